@@ -1,0 +1,236 @@
+#pragma once
+// The node tree: children ordered by local z then arrival, geometry and transforms, colour cascade,
+// user objects, held members, life-cycle hooks, and the node's actions and schedules.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Mat4.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Selectors.h"
+
+namespace engine {
+
+class Action;
+class ActionManager;
+class EventDispatcher;
+class Renderer;
+class Scene;
+class Scheduler;
+
+class Node : public Ref {
+public:
+    static constexpr int INVALID_TAG = -1;
+
+    static Node* create();
+    virtual bool init();
+    ~Node() override;
+
+    // --- tree ---------------------------------------------------------------------------------
+    // Adding a node that already has a parent writes the engine assertion and does nothing.
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int localZOrder);
+    virtual void addChild(Node* child, int localZOrder, int tag);
+    virtual void addChild(Node* child, int localZOrder, const std::string& name);
+    virtual void removeFromParent();
+    virtual void removeFromParentAndCleanup(bool cleanup);
+    virtual void removeChild(Node* child, bool cleanup = true);
+    virtual void removeChildByTag(int tag, bool cleanup = true);
+    virtual void removeChildByName(const std::string& name, bool cleanup = true);
+    virtual void removeAllChildren();
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
+    // First match among direct children in the current order.
+    Node* getChildByTag(int tag) const;
+    Node* getChildByName(const std::string& name) const;
+    const std::vector<Node*>& getChildren() const { return _children; }
+    std::size_t getChildrenCount() const { return _children.size(); }
+    Node* getParent() const { return _parent; }
+    // Changes only the parent link (no retain, no enter or exit).
+    virtual void setParent(Node* parent) { _parent = parent; }
+    // Stable sort by local z, then arrival; runs lazily at visit and at touch dispatch.
+    virtual void sortAllChildren();
+
+    // --- order ------------------------------------------------------------------------------------
+    // Changing the local z gives the node a new arrival number (last among equals).
+    virtual void setLocalZOrder(int localZOrder);
+    int getLocalZOrder() const { return _localZOrder; }
+    virtual void reorderChild(Node* child, int localZOrder);
+    virtual void setGlobalZOrder(float globalZOrder) { _globalZOrder = globalZOrder; }
+    float getGlobalZOrder() const { return _globalZOrder; }
+    unsigned long long getOrderOfArrival() const { return _orderOfArrival; }
+
+    // --- identity ---------------------------------------------------------------------------------
+    virtual void setTag(int tag) { _tag = tag; }
+    int getTag() const { return _tag; }
+    virtual void setName(const std::string& name) { _name = name; }
+    const std::string& getName() const { return _name; }
+
+    // --- geometry ---------------------------------------------------------------------------------
+    virtual void setPosition(const Vec2& position);
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    const Vec2& getPosition() const { return _position; }
+    void setPositionX(float x) { setPosition(Vec2(x, _position.y)); }
+    void setPositionY(float y) { setPosition(Vec2(_position.x, y)); }
+    float getPositionX() const { return _position.x; }
+    float getPositionY() const { return _position.y; }
+    virtual void setAnchorPoint(const Vec2& anchor);
+    const Vec2& getAnchorPoint() const { return _anchorPoint; }
+    Vec2 getAnchorPointInPoints() const;
+    virtual void setIgnoreAnchorPointForPosition(bool ignore);
+    bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorPointForPosition; }
+    virtual void setContentSize(const Size& size);
+    virtual const Size& getContentSize() const { return _contentSize; }
+    virtual void setScale(float scale);
+    virtual void setScale(float scaleX, float scaleY);
+    virtual void setScaleX(float scaleX);
+    virtual void setScaleY(float scaleY);
+    // The uniform scale; asserts when the two axes differ and gives the x scale.
+    float getScale() const;
+    float getScaleX() const { return _scaleX; }
+    float getScaleY() const { return _scaleY; }
+    // Degrees, clockwise.
+    virtual void setRotation(float degrees);
+    float getRotation() const { return _rotation; }
+    virtual void setVisible(bool visible) { _visible = visible; }
+    virtual bool isVisible() const { return _visible; }
+
+    // --- colour and opacity -----------------------------------------------------------------------
+    // Displayed = own x parent's displayed / 255 where the cascade flag is set.
+    virtual void setColor(const Color3B& color);
+    const Color3B& getColor() const { return _realColor; }
+    const Color3B& getDisplayedColor() const { return _displayedColor; }
+    virtual void setOpacity(uint8_t opacity);
+    uint8_t getOpacity() const { return _realOpacity; }
+    uint8_t getDisplayedOpacity() const { return _displayedOpacity; }
+    virtual void setCascadeColorEnabled(bool enabled);
+    bool isCascadeColorEnabled() const { return _cascadeColorEnabled; }
+    virtual void setCascadeOpacityEnabled(bool enabled);
+    bool isCascadeOpacityEnabled() const { return _cascadeOpacityEnabled; }
+    virtual void updateDisplayedColor(const Color3B& parentColor);
+    virtual void updateDisplayedOpacity(uint8_t parentOpacity);
+
+    // --- transforms -------------------------------------------------------------------------------
+    // Axis-aligned box of (0,0,size) under the local transform, in the parent's space.
+    Rect getBoundingBox() const;
+    Mat4 getNodeToParentTransform() const;
+    Mat4 getNodeToWorldTransform() const;
+    Mat4 getWorldToNodeTransform() const;
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    // Relative to the anchor point.
+    Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+
+    // --- user object and held members ---------------------------------------------------------------
+    // Retains the new object and releases the one it replaces.
+    virtual void setUserObject(Ref* object);
+    Ref* getUserObject() const { return _userObject; }
+    void setUserData(void* data) { _userData = data; }
+    void* getUserData() const { return _userData; }
+    // Retains the node, releases one held earlier under that name, renames the node to the member name.
+    void holdMember(const std::string& memberName, Node* node);
+    Node* getHeldMember(const std::string& memberName) const;
+    void releaseHeldMembers();
+
+    // --- life cycle -------------------------------------------------------------------------------
+    // Running = in the running scene's tree after its enter.
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExitTransitionDidStart();
+    virtual void onExit();
+    // Stops the actions and node-level schedules of the subtree.
+    virtual void cleanup();
+    bool isRunning() const { return _running; }
+    // Pauses or resumes this node's schedules, actions, timelines and scene-graph listeners.
+    virtual void pause();
+    virtual void resume();
+    bool isPaused() const { return _paused; }
+    virtual void update(float dt);
+    // Sorts the children, then visits those below z 0, draws itself, and visits the others.
+    virtual void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
+    // Visits with the transform of this node's parent chain.
+    void visit();
+    virtual void draw(Renderer* renderer, const Mat4& transform, uint32_t flags);
+    Scene* getScene() const;
+
+    // --- actions ----------------------------------------------------------------------------------
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    void stopAllActionsByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    std::size_t getNumberOfRunningActions() const;
+
+    // --- scheduling (node-level: follows the running state) -----------------------------------------
+    void scheduleUpdate();
+    void scheduleUpdateWithPriority(int priority);
+    void unscheduleUpdate();
+    void schedule(SEL_SCHEDULE selector);
+    void schedule(SEL_SCHEDULE selector, float interval);
+    void schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay);
+    void scheduleOnce(SEL_SCHEDULE selector, float delay);
+    void unschedule(SEL_SCHEDULE selector);
+    bool isScheduled(SEL_SCHEDULE selector) const;
+    void schedule(const std::function<void(float)>& callback, const std::string& key);
+    void schedule(const std::function<void(float)>& callback, float interval, const std::string& key);
+    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
+                  const std::string& key);
+    void scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key);
+    void unschedule(const std::string& key);
+    bool isScheduled(const std::string& key) const;
+    void unscheduleAllCallbacks();
+
+    Scheduler* getScheduler() const;
+    ActionManager* getActionManager() const;
+    EventDispatcher* getEventDispatcher() const;
+
+protected:
+    Node();
+
+    // The parent's transform dirtiness is not tracked: transforms are computed on demand.
+    Mat4 transformFromParent(const Mat4& parentTransform) const;
+    // Local z, then arrival; stable.
+    static bool lessInDrawOrder(const Node* a, const Node* b);
+    void insertChild(Node* child, int localZOrder);
+    void detachChild(Node* child, bool cleanup);
+
+    std::vector<Node*> _children;
+    Node* _parent = nullptr;
+    bool _childrenSorted = true;
+
+    int _localZOrder = 0;
+    float _globalZOrder = 0.f;
+    unsigned long long _orderOfArrival = 0;
+    int _tag = INVALID_TAG;
+    std::string _name;
+
+    Vec2 _position;
+    Vec2 _anchorPoint;
+    bool _ignoreAnchorPointForPosition = false;
+    Size _contentSize;
+    float _scaleX = 1.f;
+    float _scaleY = 1.f;
+    float _rotation = 0.f;
+    bool _visible = true;
+
+    Color3B _realColor;
+    Color3B _displayedColor;
+    uint8_t _realOpacity = 255;
+    uint8_t _displayedOpacity = 255;
+    bool _cascadeColorEnabled = false;
+    bool _cascadeOpacityEnabled = false;
+
+    Ref* _userObject = nullptr;
+    void* _userData = nullptr;
+    std::map<std::string, Node*> _heldMembers;
+
+    bool _running = false;
+    bool _paused = false;
+};
+
+}  // namespace engine
