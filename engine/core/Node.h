@@ -115,7 +115,7 @@ public:
 
     // --- transforms -------------------------------------------------------------------------------
     // Axis-aligned box of (0,0,size) under the local transform, in the parent's space.
-    Rect getBoundingBox() const;
+    virtual Rect getBoundingBox() const;
     Mat4 getNodeToParentTransform() const;
     Mat4 getNodeToWorldTransform() const;
     Mat4 getWorldToNodeTransform() const;
@@ -145,6 +145,11 @@ public:
     // Stops the actions and node-level schedules of the subtree.
     virtual void cleanup();
     bool isRunning() const { return _running; }
+    // Runs onEnter over the subtree (parent before children), then onEnterTransitionDidFinish likewise.
+    // Nodes already running are skipped, so a child added from a parent's onEnter enters once.
+    void enterTree();
+    // Runs onExitTransitionDidStart over the subtree (children before parent), then onExit likewise.
+    void exitTree();
     // Pauses or resumes this node's schedules, actions, timelines and scene-graph listeners.
     virtual void pause();
     virtual void resume();
@@ -183,6 +188,7 @@ public:
     void scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
+    // The node-level entries only; scheduler-level entries for this node stay.
     void unscheduleAllCallbacks();
 
     Scheduler* getScheduler() const;
@@ -198,6 +204,14 @@ protected:
     static bool lessInDrawOrder(const Node* a, const Node* b);
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
+    // Called when the displayed colour or opacity changes; drawn nodes refresh what they draw.
+    virtual void updateColor() {}
+    // The colour and opacity a child takes from this node: its displayed ones when it cascades, else white.
+    Color3B colorForChildren() const;
+    uint8_t opacityForChildren() const;
+    // Calls the hook on every node of the subtree, parents first or children first. Each node is kept
+    // alive during its part of the walk, so a hook may remove it.
+    void walkSubtree(bool childrenFirst, const std::function<void(Node*)>& hook);
 
     std::vector<Node*> _children;
     Node* _parent = nullptr;
@@ -230,6 +244,7 @@ protected:
     std::map<std::string, Node*> _heldMembers;
 
     bool _running = false;
+    bool _enterFinished = false;
     bool _paused = false;
 };
 

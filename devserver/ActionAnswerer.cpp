@@ -1,0 +1,107 @@
+#include "devserver/ActionAnswerer.h"
+
+#include "devserver/FixtureFolder.h"
+#include "devserver/JsonText.h"
+#include "devserver/ScriptBook.h"
+
+namespace devserver {
+
+namespace {
+// The records an action carries: the elements of the one array in its "data" ("object_list",
+// "list", ...); null when it has none or several.
+const Json::Value* actionRecords(const Json::Value& action) {
+    const Json::Value& data = member(action, "data");
+    if (!data.isObject()) return nullptr;
+    const Json::Value* records = nullptr;
+    for (const auto& key : data.getMemberNames()) {
+        const Json::Value& value = member(data, key.c_str());
+        if (!value.isArray()) continue;
+        if (records) return nullptr;
+        records = &value;
+    }
+    return records;
+}
+
+Json::Value resultEntry(const Json::Value& record, bool accepted, const std::string& message) {
+    Json::Value entry(Json::objectValue);
+    entry["result"] = accepted;
+    if (!accepted) entry["message"] = message;
+    // handlers find the object they confirm by its id
+    const Json::Value& id = member(record, "client_action_id");
+    if (!id.isNull()) entry["client_action_id"] = id;
+    return entry;
+}
+
+// One entry per record of the action (one when it carries no list).
+Json::Value resultListData(const Json::Value& action, bool accepted, const std::string& message) {
+    Json::Value list(Json::arrayValue);
+    const Json::Value* records = actionRecords(action);
+    if (!records) {
+        list.append(resultEntry(Json::Value(), accepted, message));
+    } else {
+        for (const auto& record : *records) list.append(resultEntry(record, accepted, message));
+    }
+    Json::Value data(Json::objectValue);
+    data["result_list"] = list;
+    return data;
+}
+}  // namespace
+
+ActionAnswerer::ActionAnswerer(const FixtureFolder& fixtures, const ScriptBook& scripts)
+    : _fixtures(fixtures), _scripts(scripts) {}
+
+Json::Value ActionAnswerer::errorAnswer(int code) {
+    Json::Value answer(Json::objectValue);
+    answer["error_code"] = code;
+    answer["result"] = Json::Value(Json::arrayValue);
+    return answer;
+}
+
+Json::Value ActionAnswerer::answer(const std::string& path, const std::vector<PostedAction>& actions) const {
+    std::vector<ScriptedReply> replies(actions.size());
+    std::vector<bool> scripted(actions.size(), false);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        scripted[i] = _scripts.find(actions[i].name, path, replies[i]);
+        if (scripted[i] && replies[i].kind == ScriptedReply::Kind::AnswerError) return errorAnswer(replies[i].code);
+    }
+    Json::Value answer(Json::objectValue);
+    answer["error_code"] = 0;
+    Json::Value& result = answer["result"] = Json::Value(Json::arrayValue);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        result.append(element(actions[i], scripted[i] ? &replies[i] : nullptr));
+    }
+    return answer;
+}
+
+Json::Value ActionAnswerer::element(const PostedAction& posted, const ScriptedReply* reply) const {
+    Json::Value element(Json::objectValue);
+    element["name"] = posted.name;
+    element["error_code"] = 0;
+    if (!reply) {
+        element["data"] = defaultData(posted);
+        return element;
+    }
+    switch (reply->kind) {
+        case ScriptedReply::Kind::Answer:
+            element["data"] = reply->data;
+            break;
+        case ScriptedReply::Kind::Refusal:
+            element["data"] = resultListData(posted.action, false, reply->message);
+            break;
+        case ScriptedReply::Kind::ElementError:
+        case ScriptedReply::Kind::AnswerError:
+            element["error_code"] = reply->code;
+            element["data"] = defaultData(posted);
+            break;
+    }
+    return element;
+}
+
+Json::Value ActionAnswerer::defaultData(const PostedAction& posted) const {
+    const std::string fixture = "actions/" + posted.name + ".json";
+    Json::Value data;
+    if (_fixtures.has(fixture) && _fixtures.json(fixture, data)) return data;
+    return resultListData(posted.action, true, "");
+}
+
+}  // namespace devserver

@@ -1,0 +1,70 @@
+#pragma once
+// The loopback development server: answers the game's paths from fixture files and scripts,
+// records every request and injects faults. Every operation may be called from any thread.
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "devserver/Fault.h"
+#include "devserver/FaultBook.h"
+#include "devserver/RequestRecorder.h"
+#include "devserver/ScriptBook.h"
+#include "devserver/ScriptedReply.h"
+#include "devserver/SessionBook.h"
+
+namespace devserver {
+
+struct DevServerOptions {
+    int port = 0;  // 0 takes any free port
+    std::string fixtures = PELLMOOR_SERVER_FIXTURES;
+};
+
+class DevServer {
+public:
+    DevServer();
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Listens on 127.0.0.1 only; false (logged) when the port cannot be bound or it already runs.
+    bool start(const DevServerOptions& options = DevServerOptions());
+    // Ends pending delays at once and waits for the server threads.
+    void stop();
+    bool isRunning() const;
+    int port() const;
+    std::string baseUrl() const;  // "http://127.0.0.1:<port>"
+
+    // Scripts stay until cleared; an action's script wins over its path's.
+    void scriptAction(const std::string& actionName, const ScriptedReply& reply);
+    void scriptPath(const std::string& pathPattern, const ScriptedReply& reply);
+    void clearScripts();
+
+    // The next `count` requests matching `pathPattern` get `fault`, in the order faults were added.
+    void injectFault(const std::string& pathPattern, const Fault& fault, int count = 1);
+    void clearFaults();
+
+    // Later actions get the session-ended error until the next login.
+    void endSessions();
+
+    std::vector<RecordedRequest> requests() const;
+    std::vector<RecordedRequest> requestsTo(const std::string& path) const;
+    bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
+    void clearRequests();
+
+private:
+    struct Running;
+
+    void install(Running& running);
+
+    ScriptBook _scripts;
+    FaultBook _faults;
+    SessionBook _sessions;
+    RequestRecorder _recorder;
+    mutable std::mutex _lifecycleMutex;  // guards _running
+    std::unique_ptr<Running> _running;
+};
+
+}  // namespace devserver

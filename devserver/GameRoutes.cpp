@@ -1,0 +1,131 @@
+#include "devserver/GameRoutes.h"
+
+#include "devserver/ErrorCodes.h"
+#include "devserver/FixtureFolder.h"
+#include "devserver/JsonText.h"
+#include "devserver/ScriptBook.h"
+#include "devserver/ServerLog.h"
+#include "devserver/SessionBook.h"
+
+namespace devserver {
+
+namespace {
+const char* const kVersionKeys[] = {"baseinfo_version", "eventinfo_version", "geminfo_version"};
+
+HttpReply jsonReply(const Json::Value& value) {
+    HttpReply reply;
+    reply.body = writeJson(value);
+    return reply;
+}
+
+HttpReply badRequest(const std::string& path, const std::string& reason) {
+    log("%s: bad request: %s", path.c_str(), reason.c_str());
+    Json::Value body(Json::objectValue);
+    body["error_code"] = kBadRequestStatus;
+    body["message"] = reason;
+    HttpReply reply = jsonReply(body);
+    reply.status = kBadRequestStatus;
+    return reply;
+}
+
+bool readPostedActions(const Json::Value& envelope, std::vector<PostedAction>& out, std::string& problem) {
+    const Json::Value& actions = member(envelope, "actions");
+    if (!actions.isArray()) {
+        problem = "\"actions\" is not an array";
+        return false;
+    }
+    for (const auto& action : actions) {
+        const Json::Value& name = member(action, "name");
+        if (!name.isString() || name.asString().empty()) {
+            problem = "an action has no \"name\"";
+            return false;
+        }
+        out.push_back(PostedAction{name.asString(), action});
+    }
+    return true;
+}
+}  // namespace
+
+GameRoutes::GameRoutes(const FixtureFolder& fixtures, const ScriptBook& scripts, SessionBook& sessions)
+    : _fixtures(fixtures), _scripts(scripts), _sessions(sessions), _answerer(fixtures, scripts) {}
+
+HttpReply GameRoutes::document(const std::string& path, const std::string& fixtureName) const {
+    ScriptedReply scripted;
+    if (_scripts.find("", path, scripted)) {
+        if (scripted.kind == ScriptedReply::Kind::Answer) return jsonReply(scripted.data);
+        log("%s: only a scripted answer applies to a document; script ignored", path.c_str());
+    }
+    HttpReply reply;
+    if (!_fixtures.text(fixtureName, reply.body)) return notFound(path);
+    return reply;
+}
+
+HttpReply GameRoutes::archive(const std::string& fileName) const {
+    HttpReply reply;
+    reply.contentType = "application/zip";
+    if (!_fixtures.bytes("cdn/" + fileName, reply.body)) return notFound("/cdn/" + fileName);
+    return reply;
+}
+
+HttpReply GameRoutes::batch(const std::string& path, const std::string& body, const std::string& cookie) const {
+    Json::Value envelope;
+    HttpReply refusal;
+    if (!readEnvelope(path, body, envelope, refusal)) return refusal;
+    std::vector<PostedAction> actions;
+    std::string problem;
+    if (!readPostedActions(envelope, actions, problem)) return badRequest(path, problem);
+    if (!_sessions.admits(cookie)) return sessionEnded(path);
+    return jsonReply(_answerer.answer(path, actions));
+}
+
+HttpReply GameRoutes::singleEntry(const SingleEntryRoute& route, const std::string& path, const std::string& body,
+                                  const std::string& cookie) const {
+    Json::Value entry;
+    HttpReply refusal;
+    if (!readEnvelope(path, body, entry, refusal)) return refusal;
+    if (!route.opensSession && !_sessions.admits(cookie)) return sessionEnded(path);
+    const Json::Value answer = _answerer.answer(path, {PostedAction{route.resultName, entry}});
+    HttpReply reply = jsonReply(answer);
+    if (route.opensSession) reply.setCookie = sessionCookieFor(answer);
+    return reply;
+}
+
+HttpReply GameRoutes::notFound(const std::string& path) const {
+    log("%s: not found", path.c_str());
+    HttpReply reply;
+    reply.status = 404;
+    reply.contentType = "text/plain";
+    reply.body = "not found";
+    return reply;
+}
+
+bool GameRoutes::readEnvelope(const std::string& path, const std::string& body, Json::Value& out,
+                              HttpReply& refusal) const {
+    if (!parseJson(body, out) || !out.isObject()) {
+        refusal = badRequest(path, "the body is not a JSON object");
+        return false;
+    }
+    for (const char* key : kVersionKeys) {
+        if (!member(out, key).isInt()) {
+            refusal = badRequest(path, std::string("\"") + key + "\" is missing or not an integer");
+            return false;
+        }
+    }
+    return true;
+}
+
+HttpReply GameRoutes::sessionEnded(const std::string& path) const {
+    log("%s: no open session in the cookie; answering %d", path.c_str(), kSessionEndedCode);
+    return jsonReply(ActionAnswerer::errorAnswer(kSessionEndedCode));
+}
+
+// An accepted login opens a session; a refused or failed one does not.
+std::string GameRoutes::sessionCookieFor(const Json::Value& answer) const {
+    const Json::Value& code = member(answer, "error_code");
+    const Json::Value& result = member(answer, "result");
+    if (!code.isInt() || code.asInt() > 0 || !result.isArray() || result.empty()) return "";
+    if (!readsTrue(member(member(result[0], "data"), "result"))) return "";
+    return std::string(SessionBook::cookieName()) + "=" + _sessions.open() + "; Path=/";
+}
+
+}  // namespace devserver

@@ -1,0 +1,45 @@
+#pragma once
+// What the server answers on each of the game's paths, faults aside.
+#include <string>
+
+#include "devserver/ActionAnswerer.h"
+#include "devserver/HttpReply.h"
+
+namespace devserver {
+
+class FixtureFolder;
+class ScriptBook;
+class SessionBook;
+
+// A path whose body is one flat entry rather than a batch.
+struct SingleEntryRoute {
+    const char* resultName;
+    bool opensSession;  // the logins
+};
+
+class GameRoutes {
+public:
+    GameRoutes(const FixtureFolder& fixtures, const ScriptBook& scripts, SessionBook& sessions);
+
+    // GET of a static document: the path's scripted answer, else the fixture file.
+    HttpReply document(const std::string& path, const std::string& fixtureName) const;
+    // GET of a resource archive from the fixtures' "cdn/" folder.
+    HttpReply archive(const std::string& fileName) const;
+    // POST of "actions" to a batching path.
+    HttpReply batch(const std::string& path, const std::string& body, const std::string& cookie) const;
+    HttpReply singleEntry(const SingleEntryRoute& route, const std::string& path, const std::string& body,
+                          const std::string& cookie) const;
+    HttpReply notFound(const std::string& path) const;
+
+private:
+    bool readEnvelope(const std::string& path, const std::string& body, Json::Value& out, HttpReply& refusal) const;
+    HttpReply sessionEnded(const std::string& path) const;
+    std::string sessionCookieFor(const Json::Value& answer) const;
+
+    const FixtureFolder& _fixtures;
+    const ScriptBook& _scripts;
+    SessionBook& _sessions;
+    ActionAnswerer _answerer;
+};
+
+}  // namespace devserver

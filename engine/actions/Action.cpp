@@ -1,0 +1,52 @@
+#include "engine/actions/Action.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+void Action::startWithTarget(Node* target) {
+    _originalTarget = target;
+    _target = target;
+    ++_runSerial;
+}
+
+void Action::update(float /*t*/) {}
+
+void Action::stop() {
+    _target = nullptr;
+    ++_runSerial;
+}
+
+void FiniteTimeAction::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    _elapsed = 0.0;
+}
+
+void FiniteTimeAction::step(float dt) {
+    _elapsed += dt;
+    advanceTo(_elapsed);
+}
+
+bool FiniteTimeAction::isDone() const { return reachesEnd(_elapsed); }
+
+void FiniteTimeAction::advanceTo(double time) { update(static_cast<float>(progressAt(time))); }
+
+bool FiniteTimeAction::reachesEnd(double time) const {
+    return std::isfinite(_duration) && time + TIME_TOLERANCE >= _duration;
+}
+
+void FiniteTimeAction::setDuration(double duration) {
+    // distance / speed at speed 0 gives infinity, or not a number for no distance: both never end.
+    if (std::isnan(duration)) duration = std::numeric_limits<double>::infinity();
+    _duration = std::max(0.0, duration);
+}
+
+double FiniteTimeAction::progressAt(double time) const {
+    if (reachesEnd(time)) return 1.0;
+    if (!std::isfinite(_duration)) return 0.0;
+    return std::clamp(time / _duration, 0.0, 1.0);
+}
+
+}  // namespace engine

@@ -1,0 +1,551 @@
+#include "engine/core/Node.h"
+
+#include <algorithm>
+#include <new>
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+unsigned long long nextOrderOfArrival() {
+    static unsigned long long counter = 0;  // engine thread only
+    return ++counter;
+}
+
+uint8_t scaleChannel(uint8_t own, uint8_t parent) { return static_cast<uint8_t>(own * parent / 255); }
+
+}  // namespace
+
+Node::Node() = default;
+
+Node* Node::create() {
+    Node* node = new (std::nothrow) Node();
+    if (node && node->init()) {
+        node->autorelease();
+        return node;
+    }
+    delete node;
+    return nullptr;
+}
+
+bool Node::init() { return true; }
+
+Node::~Node() {
+    // The facilities may already be gone while the engine goes down.
+    if (Scheduler* scheduler = getScheduler()) scheduler->unscheduleAllForTarget(this);
+    if (ActionManager* actions = getActionManager()) actions->removeAllActionsFromTarget(this);
+    if (EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->removeEventListenersForTarget(this);
+    std::vector<Node*> children;
+    children.swap(_children);
+    for (Node* child : children) {
+        if (child->_parent == this) child->_parent = nullptr;
+        child->release();
+    }
+    setUserObject(nullptr);
+    releaseHeldMembers();
+}
+
+// --- tree ----------------------------------------------------------------------------------------
+
+void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
+
+void Node::addChild(Node* child, int localZOrder) { insertChild(child, localZOrder); }
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (child && !child->_parent) child->setTag(tag);
+    insertChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (child && !child->_parent) child->setName(name);
+    insertChild(child, localZOrder);
+}
+
+void Node::insertChild(Node* child, int localZOrder) {
+    if (!child) {
+        ENGINE_ASSERT(false, "addChild: the child is null");
+        return;
+    }
+    if (child->_parent || child == this) {
+        ENGINE_ASSERT(false, "addChild: the child already has a parent");
+        return;
+    }
+    child->retain();
+    _children.push_back(child);
+    _childrenSorted = false;
+    child->_localZOrder = localZOrder;
+    child->_orderOfArrival = nextOrderOfArrival();
+    child->setParent(this);
+    child->updateDisplayedColor(colorForChildren());
+    child->updateDisplayedOpacity(opacityForChildren());
+    if (_running) child->enterTree();
+}
+
+void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (_parent) _parent->removeChild(this, cleanup);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    // Membership, not the parent link: the raw parent setter may have changed the link.
+    if (child && std::find(_children.begin(), _children.end(), child) != _children.end()) {
+        detachChild(child, cleanup);
+    }
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    Node* child = getChildByTag(tag);
+    if (!child) {
+        log("removeChildByTag(tag = %d): child not found", tag);
+        return;
+    }
+    detachChild(child, cleanup);
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    Node* child = getChildByName(name);
+    if (!child) {
+        log("removeChildByName(name = %s): child not found", name.c_str());
+        return;
+    }
+    detachChild(child, cleanup);
+}
+
+void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    while (!_children.empty()) detachChild(_children.front(), cleanup);
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    child->retain();  // the hooks below may remove it themselves
+    if (_running) child->exitTree();
+    if (cleanup) child->cleanup();
+    const auto it = std::find(_children.begin(), _children.end(), child);
+    if (it != _children.end()) {
+        _children.erase(it);
+        if (child->_parent == this) child->setParent(nullptr);
+        child->release();
+    }
+    child->release();
+}
+
+Node* Node::getChildByTag(int tag) const {
+    const auto it = std::find_if(_children.begin(), _children.end(), [tag](Node* c) { return c->_tag == tag; });
+    return it == _children.end() ? nullptr : *it;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    const auto it =
+        std::find_if(_children.begin(), _children.end(), [&name](Node* c) { return c->_name == name; });
+    return it == _children.end() ? nullptr : *it;
+}
+
+void Node::sortAllChildren() {
+    if (_childrenSorted) return;
+    std::stable_sort(_children.begin(), _children.end(), lessInDrawOrder);
+    _childrenSorted = true;
+}
+
+bool Node::lessInDrawOrder(const Node* a, const Node* b) {
+    if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
+    return a->_orderOfArrival < b->_orderOfArrival;
+}
+
+// --- order ---------------------------------------------------------------------------------------
+
+void Node::setLocalZOrder(int localZOrder) {
+    if (localZOrder == _localZOrder) return;
+    if (_parent) {
+        _parent->reorderChild(this, localZOrder);
+    } else {
+        _localZOrder = localZOrder;
+    }
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+    if (!child || child->_parent != this) return;
+    child->_localZOrder = localZOrder;
+    child->_orderOfArrival = nextOrderOfArrival();
+    _childrenSorted = false;
+}
+
+// --- geometry ------------------------------------------------------------------------------------
+
+void Node::setPosition(const Vec2& position) { _position = position; }
+
+void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
+
+Vec2 Node::getAnchorPointInPoints() const {
+    const Size& size = getContentSize();
+    return Vec2(_anchorPoint.x * size.width, _anchorPoint.y * size.height);
+}
+
+void Node::setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
+
+void Node::setContentSize(const Size& size) { _contentSize = size; }
+
+void Node::setScale(float scale) { setScale(scale, scale); }
+
+void Node::setScale(float scaleX, float scaleY) {
+    _scaleX = scaleX;
+    _scaleY = scaleY;
+}
+
+void Node::setScaleX(float scaleX) { _scaleX = scaleX; }
+
+void Node::setScaleY(float scaleY) { _scaleY = scaleY; }
+
+float Node::getScale() const {
+    ENGINE_ASSERT(_scaleX == _scaleY, "Node::getScale: scaleX != scaleY, the x scale is given");
+    return _scaleX;
+}
+
+void Node::setRotation(float degrees) { _rotation = degrees; }
+
+// --- colour and opacity --------------------------------------------------------------------------
+
+Color3B Node::colorForChildren() const { return _cascadeColorEnabled ? _displayedColor : Color3B::WHITE; }
+
+uint8_t Node::opacityForChildren() const { return _cascadeOpacityEnabled ? _displayedOpacity : 255; }
+
+void Node::setColor(const Color3B& color) {
+    _realColor = color;
+    updateDisplayedColor(_parent ? _parent->colorForChildren() : Color3B::WHITE);
+}
+
+void Node::setOpacity(uint8_t opacity) {
+    _realOpacity = opacity;
+    updateDisplayedOpacity(_parent ? _parent->opacityForChildren() : 255);
+}
+
+void Node::updateDisplayedColor(const Color3B& parentColor) {
+    _displayedColor = Color3B(scaleChannel(_realColor.r, parentColor.r), scaleChannel(_realColor.g, parentColor.g),
+                              scaleChannel(_realColor.b, parentColor.b));
+    updateColor();
+    if (!_cascadeColorEnabled) return;
+    for (Node* child : _children) child->updateDisplayedColor(_displayedColor);
+}
+
+void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
+    _displayedOpacity = scaleChannel(_realOpacity, parentOpacity);
+    updateColor();
+    if (!_cascadeOpacityEnabled) return;
+    for (Node* child : _children) child->updateDisplayedOpacity(_displayedOpacity);
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+    if (_cascadeColorEnabled == enabled) return;
+    _cascadeColorEnabled = enabled;
+    for (Node* child : _children) child->updateDisplayedColor(colorForChildren());
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    if (_cascadeOpacityEnabled == enabled) return;
+    _cascadeOpacityEnabled = enabled;
+    for (Node* child : _children) child->updateDisplayedOpacity(opacityForChildren());
+}
+
+// --- transforms ----------------------------------------------------------------------------------
+
+Mat4 Node::getNodeToParentTransform() const {
+    // Built directly as T(origin) x R x S x T(-anchor): this runs for every node of every frame.
+    const Vec2 anchor = getAnchorPointInPoints();
+    const Vec2 origin = _ignoreAnchorPointForPosition ? _position + anchor : _position;
+    float c = 1.f;
+    float s = 0.f;
+    if (_rotation != 0.f) {
+        const Mat4 rotation = Mat4::rotationClockwise(_rotation);
+        c = rotation.m[0];
+        s = rotation.m[1];
+    }
+    Mat4 transform;
+    transform.m[0] = c * _scaleX;
+    transform.m[1] = s * _scaleX;
+    transform.m[4] = -s * _scaleY;
+    transform.m[5] = c * _scaleY;
+    transform.m[12] = origin.x - (transform.m[0] * anchor.x + transform.m[4] * anchor.y);
+    transform.m[13] = origin.y - (transform.m[1] * anchor.x + transform.m[5] * anchor.y);
+    return transform;
+}
+
+Mat4 Node::getNodeToWorldTransform() const {
+    Mat4 transform = getNodeToParentTransform();
+    for (const Node* p = _parent; p; p = p->_parent) transform = p->getNodeToParentTransform() * transform;
+    return transform;
+}
+
+Mat4 Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().getInversed(); }
+
+Mat4 Node::transformFromParent(const Mat4& parentTransform) const {
+    return parentTransform * getNodeToParentTransform();
+}
+
+Rect Node::getBoundingBox() const {
+    const Size& size = getContentSize();
+    const Mat4 transform = getNodeToParentTransform();
+    const Vec2 corners[] = {transform.transformPoint(Vec2(0.f, 0.f)),
+                            transform.transformPoint(Vec2(size.width, 0.f)),
+                            transform.transformPoint(Vec2(0.f, size.height)),
+                            transform.transformPoint(Vec2(size.width, size.height))};
+    Vec2 low = corners[0];
+    Vec2 high = corners[0];
+    for (const Vec2& c : corners) {
+        low = Vec2(std::min(low.x, c.x), std::min(low.y, c.y));
+        high = Vec2(std::max(high.x, c.x), std::max(high.y, c.y));
+    }
+    return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().transformPoint(worldPoint);
+}
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().transformPoint(nodePoint);
+}
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+
+// --- user object and held members ----------------------------------------------------------------
+
+void Node::setUserObject(Ref* object) {
+    if (object == _userObject) return;
+    if (object) object->retain();
+    Ref* old = _userObject;
+    _userObject = object;
+    if (old) old->release();
+}
+
+void Node::holdMember(const std::string& memberName, Node* node) {
+    if (!node) return;
+    node->retain();
+    Node*& slot = _heldMembers[memberName];
+    Node* old = slot;
+    slot = node;
+    node->setName(memberName);
+    if (old) old->release();
+}
+
+Node* Node::getHeldMember(const std::string& memberName) const {
+    const auto it = _heldMembers.find(memberName);
+    return it == _heldMembers.end() ? nullptr : it->second;
+}
+
+void Node::releaseHeldMembers() {
+    std::map<std::string, Node*> held;
+    held.swap(_heldMembers);
+    for (auto& entry : held) entry.second->release();
+}
+
+// --- life cycle ----------------------------------------------------------------------------------
+
+void Node::walkSubtree(bool childrenFirst, const std::function<void(Node*)>& hook) {
+    retain();
+    if (!childrenFirst) hook(this);
+    // Indexed: hooks may add or remove children on the way.
+    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->walkSubtree(childrenFirst, hook);
+    if (childrenFirst) hook(this);
+    release();
+}
+
+void Node::enterTree() {
+    walkSubtree(false, [](Node* node) {
+        if (!node->_running) node->onEnter();
+    });
+    walkSubtree(false, [](Node* node) {
+        if (!node->_running || node->_enterFinished) return;
+        node->_enterFinished = true;
+        node->onEnterTransitionDidFinish();
+    });
+}
+
+void Node::exitTree() {
+    walkSubtree(true, [](Node* node) {
+        if (node->_running) node->onExitTransitionDidStart();
+    });
+    walkSubtree(true, [](Node* node) {
+        if (node->_running) node->onExit();
+    });
+}
+
+void Node::onEnter() {
+    _running = true;
+    resume();
+}
+
+void Node::onEnterTransitionDidFinish() {}
+
+void Node::onExitTransitionDidStart() {}
+
+void Node::onExit() {
+    pause();
+    _running = false;
+    _enterFinished = false;
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->cleanup();
+}
+
+void Node::pause() {
+    _paused = true;
+    if (ActionManager* actions = getActionManager()) actions->pauseTarget(this);
+    if (EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->pauseEventListenersForTarget(this);
+}
+
+void Node::resume() {
+    _paused = false;
+    if (ActionManager* actions = getActionManager()) actions->resumeTarget(this);
+    if (EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->resumeEventListenersForTarget(this);
+}
+
+void Node::update(float) {}
+
+void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
+    if (!isVisible()) return;
+    sortAllChildren();
+    const Mat4 transform = transformFromParent(parentTransform);
+    std::size_t i = 0;
+    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
+        _children[i]->visit(renderer, transform, parentFlags);
+    }
+    draw(renderer, transform, parentFlags);
+    for (; i < _children.size(); ++i) _children[i]->visit(renderer, transform, parentFlags);
+}
+
+void Node::visit() {
+    const Mat4 parentTransform = _parent ? _parent->getNodeToWorldTransform() : Mat4::identity();
+    visit(Director::getInstance()->getRenderer(), parentTransform, 0);
+}
+
+void Node::draw(Renderer*, const Mat4&, uint32_t) {}
+
+Scene* Node::getScene() const {
+    const Node* root = this;
+    while (root->_parent) root = root->_parent;
+    return dynamic_cast<Scene*>(const_cast<Node*>(root));
+}
+
+// --- actions -------------------------------------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+    ActionManager* actions = getActionManager();
+    if (!action || !actions) return nullptr;
+    actions->addAction(action, this, !_running || _paused);
+    return action;
+}
+
+void Node::stopAllActions() {
+    if (ActionManager* actions = getActionManager()) actions->removeAllActionsFromTarget(this);
+}
+
+void Node::stopAction(Action* action) {
+    if (ActionManager* actions = getActionManager()) actions->removeAction(action);
+}
+
+void Node::stopActionByTag(int tag) {
+    if (ActionManager* actions = getActionManager()) actions->removeActionByTag(tag, this);
+}
+
+void Node::stopAllActionsByTag(int tag) {
+    if (ActionManager* actions = getActionManager()) actions->removeAllActionsByTag(tag, this);
+}
+
+Action* Node::getActionByTag(int tag) const {
+    ActionManager* actions = getActionManager();
+    return actions ? actions->getActionByTag(tag, this) : nullptr;
+}
+
+std::size_t Node::getNumberOfRunningActions() const {
+    ActionManager* actions = getActionManager();
+    return actions ? actions->getNumberOfRunningActionsInTarget(this) : 0;
+}
+
+// --- scheduling ----------------------------------------------------------------------------------
+
+void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    if (Scheduler* scheduler = getScheduler()) scheduler->scheduleUpdateForNode(this, priority);
+}
+
+void Node::unscheduleUpdate() {
+    if (Scheduler* scheduler = getScheduler()) scheduler->unscheduleUpdate(this);
+}
+
+void Node::schedule(SEL_SCHEDULE selector) { schedule(selector, 0.f); }
+
+void Node::schedule(SEL_SCHEDULE selector, float interval) {
+    schedule(selector, interval, Scheduler::REPEAT_FOREVER, 0.f);
+}
+
+void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay) {
+    if (Scheduler* scheduler = getScheduler()) scheduler->scheduleForNode(selector, this, interval, repeat, delay);
+}
+
+void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0.f, 0, delay); }
+
+void Node::unschedule(SEL_SCHEDULE selector) {
+    if (Scheduler* scheduler = getScheduler()) scheduler->unschedule(selector, this);
+}
+
+bool Node::isScheduled(SEL_SCHEDULE selector) const {
+    Scheduler* scheduler = getScheduler();
+    return scheduler && scheduler->isScheduled(selector, this);
+}
+
+void Node::schedule(const std::function<void(float)>& callback, const std::string& key) {
+    schedule(callback, 0.f, key);
+}
+
+void Node::schedule(const std::function<void(float)>& callback, float interval, const std::string& key) {
+    schedule(callback, interval, Scheduler::REPEAT_FOREVER, 0.f, key);
+}
+
+void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
+                    const std::string& key) {
+    if (Scheduler* scheduler = getScheduler()) scheduler->scheduleForNode(callback, this, interval, repeat, delay, key);
+}
+
+void Node::scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key) {
+    schedule(callback, 0.f, 0, delay, key);
+}
+
+void Node::unschedule(const std::string& key) {
+    if (Scheduler* scheduler = getScheduler()) scheduler->unschedule(key, this);
+}
+
+bool Node::isScheduled(const std::string& key) const {
+    Scheduler* scheduler = getScheduler();
+    return scheduler && scheduler->isScheduled(key, this);
+}
+
+void Node::unscheduleAllCallbacks() {
+    if (Scheduler* scheduler = getScheduler()) scheduler->unscheduleNodeLevel(this);
+}
+
+Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
+
+ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
+
+EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
+
+}  // namespace engine

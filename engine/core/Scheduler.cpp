@@ -1,0 +1,322 @@
+#include "engine/core/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+
+namespace engine {
+namespace {
+constexpr double kEpsilon = 1e-6;
+}
+
+struct Scheduler::Entry {
+    const void* target = nullptr;
+    const Node* followedNode = nullptr;  // node-level entries run only while this node is active
+    std::function<void(float)> callback;
+    bool isUpdate = false;
+    int priority = 0;
+    std::string key;
+    SEL_SCHEDULE selector = nullptr;
+    double interval = 0.0;
+    double delay = 0.0;
+    unsigned int repeat = REPEAT_FOREVER;
+    unsigned int fires = 0;
+    double elapsed = 0.0;
+    bool removed = false;
+};
+
+Scheduler::Scheduler() = default;
+Scheduler::~Scheduler() = default;
+
+// --- step ------------------------------------------------------------------------------------------
+
+void Scheduler::update(float dt) {
+    _updating = true;
+    runUpdates(dt);
+    runTimers(dt);
+    _updating = false;
+    if (_markedDuringStep) removeWhere([](const Entry& entry) { return entry.removed; });
+    _markedDuringStep = false;
+    mergePending();
+    runMainThreadFunctions();
+}
+
+void Scheduler::runUpdates(float dt) {
+    // Nothing is inserted while updating (new entries wait in _pending), so indices stay valid.
+    for (std::size_t i = 0; i < _updates.size(); ++i) {
+        Entry& entry = *_updates[i];
+        if (isActive(entry)) entry.callback(dt);
+    }
+}
+
+void Scheduler::runTimers(float dt) {
+    for (std::size_t i = 0; i < _timers.size(); ++i) {
+        Entry& timer = *_timers[i];
+        if (isActive(timer)) fireTimer(timer, dt);
+    }
+}
+
+void Scheduler::fireTimer(Entry& timer, float dt) {
+    timer.elapsed += dt;
+    const bool firstFire = timer.fires == 0;
+    const double due = firstFire && timer.delay > 0.0 ? timer.delay : timer.interval;
+    if (timer.elapsed + kEpsilon < due) return;
+    const float firedDt = static_cast<float>(timer.elapsed);
+    timer.elapsed = 0.0;
+    ++timer.fires;
+    // Marked before the call, so that the callback may schedule the same key afresh.
+    if (timer.repeat != REPEAT_FOREVER && timer.fires > timer.repeat) {
+        timer.removed = true;
+        _markedDuringStep = true;
+    }
+    timer.callback(firedDt);
+}
+
+void Scheduler::runMainThreadFunctions() {
+    std::deque<std::function<void()>> taken;
+    {
+        std::lock_guard<std::mutex> lock(_queueMutex);
+        taken.swap(_mainThreadQueue);
+    }
+    for (auto& function : taken) function();
+}
+
+bool Scheduler::isActive(const Entry& entry) const {
+    if (entry.removed) return false;
+    if (!_pausedTargets.empty() && _pausedTargets.count(entry.target) != 0) return false;
+    const Node* node = entry.followedNode;
+    return !node || (node->isRunning() && !node->isPaused());
+}
+
+void Scheduler::mergePending() {
+    EntryList pending;
+    pending.swap(_pending);
+    for (auto& entry : pending) {
+        if (entry->isUpdate) {
+            insertUpdate(std::move(entry));
+        } else {
+            _timers.push_back(std::move(entry));
+        }
+    }
+}
+
+void Scheduler::insertUpdate(std::unique_ptr<Entry> update) {
+    const int priority = update->priority;
+    const auto place = std::upper_bound(_updates.begin(), _updates.end(), priority,
+                                        [](int p, const std::unique_ptr<Entry>& e) { return p < e->priority; });
+    _updates.insert(place, std::move(update));
+}
+
+// --- registration ----------------------------------------------------------------------------------
+
+std::unique_ptr<Scheduler::Entry> Scheduler::makeTimer(const void* target, float interval, unsigned int repeat,
+                                                      float delay) {
+    auto timer = std::make_unique<Entry>();
+    timer->target = target;
+    timer->interval = interval;
+    timer->repeat = repeat;
+    timer->delay = delay;
+    return timer;
+}
+
+std::unique_ptr<Scheduler::Entry> Scheduler::makeKeyedTimer(const std::function<void(float)>& callback,
+                                                           const void* target, float interval, unsigned int repeat,
+                                                           float delay, const std::string& key) {
+    auto timer = makeTimer(target, interval, repeat, delay);
+    timer->callback = callback;
+    timer->key = key;
+    return timer;
+}
+
+std::unique_ptr<Scheduler::Entry> Scheduler::makeSelectorTimer(SEL_SCHEDULE selector, Ref* target, float interval,
+                                                              unsigned int repeat, float delay) {
+    auto timer = makeTimer(target, interval, repeat, delay);
+    if (selector) timer->callback = [target, selector](float dt) { (target->*selector)(dt); };
+    timer->selector = selector;
+    return timer;
+}
+
+void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval,
+                         unsigned int repeat, float delay, bool paused, const std::string& key) {
+    addTimer(makeKeyedTimer(callback, target, interval, repeat, delay, key), paused);
+}
+
+void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval, bool paused,
+                         const std::string& key) {
+    schedule(callback, target, interval, REPEAT_FOREVER, 0.f, paused, key);
+}
+
+void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
+                         bool paused) {
+    addTimer(makeSelectorTimer(selector, target, interval, repeat, delay), paused);
+}
+
+void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
+    schedule(selector, target, interval, REPEAT_FOREVER, 0.f, paused);
+}
+
+void Scheduler::addTimer(std::unique_ptr<Entry> timer, bool paused) {
+    if (!timer->target || (!timer->selector && !timer->callback)) return;
+    if (paused) _pausedTargets.insert(timer->target);
+    if (Entry* existing = findTimer(timer->target, timer->key, timer->selector)) {
+        existing->interval = timer->interval;
+        return;
+    }
+    if (_updating) {
+        _pending.push_back(std::move(timer));
+    } else {
+        _timers.push_back(std::move(timer));
+    }
+}
+
+void Scheduler::addUpdate(std::function<void(float)> callback, const void* target, const Node* followedNode,
+                          int priority, bool paused) {
+    if (!target) return;
+    if (paused) _pausedTargets.insert(target);
+    if (findUpdate(target)) return;
+    auto update = std::make_unique<Entry>();
+    update->target = target;
+    update->followedNode = followedNode;
+    update->callback = std::move(callback);
+    update->isUpdate = true;
+    update->priority = priority;
+    if (_updating) {
+        _pending.push_back(std::move(update));
+    } else {
+        insertUpdate(std::move(update));
+    }
+}
+
+void Scheduler::scheduleForNode(const std::function<void(float)>& callback, Node* node, float interval,
+                                unsigned int repeat, float delay, const std::string& key) {
+    auto timer = makeKeyedTimer(callback, node, interval, repeat, delay, key);
+    timer->followedNode = node;
+    addTimer(std::move(timer), false);
+}
+
+void Scheduler::scheduleForNode(SEL_SCHEDULE selector, Node* node, float interval, unsigned int repeat,
+                                float delay) {
+    auto timer = makeSelectorTimer(selector, node, interval, repeat, delay);
+    timer->followedNode = node;
+    addTimer(std::move(timer), false);
+}
+
+void Scheduler::scheduleUpdateForNode(Node* node, int priority) {
+    addUpdate([node](float dt) { node->update(dt); }, node, node, priority, false);
+}
+
+// --- look-up and removal ---------------------------------------------------------------------------
+
+Scheduler::Entry* Scheduler::findTimer(const void* target, const std::string& key, SEL_SCHEDULE selector) const {
+    auto matches = [&](const std::unique_ptr<Entry>& e) {
+        if (e->removed || e->isUpdate || e->target != target) return false;
+        return selector ? e->selector == selector : (!e->selector && e->key == key);
+    };
+    for (const EntryList* list : {&_timers, &_pending}) {
+        const auto it = std::find_if(list->begin(), list->end(), matches);
+        if (it != list->end()) return it->get();
+    }
+    return nullptr;
+}
+
+Scheduler::Entry* Scheduler::findUpdate(const void* target) const {
+    auto matches = [&](const std::unique_ptr<Entry>& e) { return !e->removed && e->isUpdate && e->target == target; };
+    for (const EntryList* list : {&_updates, &_pending}) {
+        const auto it = std::find_if(list->begin(), list->end(), matches);
+        if (it != list->end()) return it->get();
+    }
+    return nullptr;
+}
+
+void Scheduler::removeWhere(const std::function<bool(const Entry&)>& match) {
+    auto matches = [&](const std::unique_ptr<Entry>& e) { return match(*e); };
+    // Pending entries are never running, so they can go at once.
+    _pending.erase(std::remove_if(_pending.begin(), _pending.end(), matches), _pending.end());
+    for (EntryList* list : {&_updates, &_timers}) {
+        if (_updating) {
+            // A running callback may be among them: mark now, erase after the step.
+            for (auto& entry : *list) {
+                if (!match(*entry)) continue;
+                entry->removed = true;
+                _markedDuringStep = true;
+            }
+        } else {
+            list->erase(std::remove_if(list->begin(), list->end(), matches), list->end());
+        }
+    }
+}
+
+void Scheduler::unschedule(const std::string& key, void* target) {
+    removeWhere([&](const Entry& e) { return !e.isUpdate && e.target == target && !e.selector && e.key == key; });
+}
+
+void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
+    const void* t = target;
+    removeWhere([&](const Entry& e) { return !e.isUpdate && e.target == t && e.selector == selector; });
+}
+
+bool Scheduler::isScheduled(const std::string& key, const void* target) const {
+    return findTimer(target, key, nullptr) != nullptr;
+}
+
+bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
+    return selector && findTimer(target, std::string(), selector) != nullptr;
+}
+
+void Scheduler::unscheduleUpdate(void* target) {
+    removeWhere([&](const Entry& e) { return e.isUpdate && e.target == target; });
+}
+
+void Scheduler::unscheduleNodeLevel(const Node* node) {
+    removeWhere([&](const Entry& e) { return e.followedNode == node; });
+}
+
+void Scheduler::unscheduleAllForTarget(const void* target) {
+    removeWhere([&](const Entry& e) { return e.target == target; });
+    // The address may be reused by a new object, which must not inherit the pause.
+    _pausedTargets.erase(target);
+}
+
+void Scheduler::unscheduleAll() {
+    removeWhere([](const Entry& e) { return !(e.isUpdate && e.priority == PRIORITY_SYSTEM); });
+    _pausedTargets.clear();
+}
+
+// --- pausing ---------------------------------------------------------------------------------------
+
+void Scheduler::pauseTarget(const void* target) {
+    if (target) _pausedTargets.insert(target);
+}
+
+void Scheduler::resumeTarget(const void* target) { _pausedTargets.erase(target); }
+
+bool Scheduler::isTargetPaused(const void* target) const { return _pausedTargets.count(target) != 0; }
+
+// --- main-thread queue -----------------------------------------------------------------------------
+
+void Scheduler::performFunctionInMainThread(std::function<void()> function) {
+    if (!function) return;
+    {
+        std::lock_guard<std::mutex> lock(_queueMutex);
+        _mainThreadQueue.push_back(std::move(function));
+    }
+    _queueChanged.notify_all();
+}
+
+std::size_t Scheduler::getPendingMainThreadFunctionCount() const {
+    std::lock_guard<std::mutex> lock(_queueMutex);
+    return _mainThreadQueue.size();
+}
+
+bool Scheduler::waitForMainThreadFunction(std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(_queueMutex);
+    return _queueChanged.wait_for(lock, timeout, [this] { return !_mainThreadQueue.empty(); });
+}
+
+void Scheduler::clearMainThreadFunctions() {
+    std::deque<std::function<void()>> dropped;
+    std::lock_guard<std::mutex> lock(_queueMutex);
+    dropped.swap(_mainThreadQueue);
+}
+
+}  // namespace engine

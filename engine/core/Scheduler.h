@@ -1,0 +1,120 @@
+#pragma once
+// Per-frame updates by priority, interval/once/keyed timers and the main-thread queue.
+// Order inside a step: system-priority updates (actions, timelines), other updates by priority,
+// timers in registration order, then the functions posted for the main thread.
+#include <chrono>
+#include <climits>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <condition_variable>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Selectors.h"
+
+namespace engine {
+
+class Node;
+
+class Scheduler : public Ref {
+public:
+    static constexpr unsigned int REPEAT_FOREVER = UINT_MAX - 1;
+    // Updates at this priority form the first stage of a step (the action manager, timelines).
+    static constexpr int PRIORITY_SYSTEM = INT_MIN;
+
+    Scheduler();
+    ~Scheduler() override;
+
+    // One step: entries added during it first run in the next step; entries removed during it never run again.
+    void update(float dt);
+
+    // --- timers (scheduler level: they run whatever their target node does; only pauseTarget stops them) ---
+    // Scheduling a key or selector already scheduled on the target keeps the one timer and its elapsed
+    // time and only takes the new interval. A repeat count n gives n + 1 fires.
+    void schedule(const std::function<void(float)>& callback, void* target, float interval, unsigned int repeat,
+                  float delay, bool paused, const std::string& key);
+    void schedule(const std::function<void(float)>& callback, void* target, float interval, bool paused,
+                  const std::string& key);
+    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
+                  bool paused);
+    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused);
+    void unschedule(const std::string& key, void* target);
+    void unschedule(SEL_SCHEDULE selector, Ref* target);
+    bool isScheduled(const std::string& key, const void* target) const;
+    bool isScheduled(SEL_SCHEDULE selector, const Ref* target) const;
+
+    // --- per-frame updates: lower priority first, equal priorities in registration order ---------------
+    // Calls target->update(dt) every step. An update already scheduled for the target is kept as it is.
+    template <class T>
+    void scheduleUpdate(T* target, int priority, bool paused) {
+        addUpdate([target](float dt) { target->update(dt); }, target, nullptr, priority, paused);
+    }
+    void unscheduleUpdate(void* target);
+
+    // --- node level (what Node's own schedule calls use): they run only while the node is running and
+    // not paused, and a node's cleanup removes them ---------------------------------------------------------
+    void scheduleForNode(const std::function<void(float)>& callback, Node* node, float interval,
+                         unsigned int repeat, float delay, const std::string& key);
+    void scheduleForNode(SEL_SCHEDULE selector, Node* node, float interval, unsigned int repeat, float delay);
+    void scheduleUpdateForNode(Node* node, int priority);
+    void unscheduleNodeLevel(const Node* node);
+
+    // --- targets ----------------------------------------------------------------------------------------
+    void unscheduleAllForTarget(const void* target);
+    // Keeps the system-priority updates (the action manager).
+    void unscheduleAll();
+    // Registering with paused = true pauses the target as pauseTarget does.
+    void pauseTarget(const void* target);
+    void resumeTarget(const void* target);
+    bool isTargetPaused(const void* target) const;
+
+    // --- main-thread queue (thread-safe, first in first out) ---------------------------------------------
+    // Runs in the last stage of the next step; functions posted while the queue drains wait one step more.
+    void performFunctionInMainThread(std::function<void()> function);
+    std::size_t getPendingMainThreadFunctionCount() const;
+    // Blocks until something is queued or the time-out passes; true when something is queued.
+    bool waitForMainThreadFunction(std::chrono::milliseconds timeout) const;
+    void clearMainThreadFunctions();
+
+private:
+    struct Entry;
+    using EntryList = std::vector<std::unique_ptr<Entry>>;
+
+    void addUpdate(std::function<void(float)> callback, const void* target, const Node* followedNode,
+                   int priority, bool paused);
+    static std::unique_ptr<Entry> makeTimer(const void* target, float interval, unsigned int repeat, float delay);
+    static std::unique_ptr<Entry> makeKeyedTimer(const std::function<void(float)>& callback, const void* target,
+                                                 float interval, unsigned int repeat, float delay,
+                                                 const std::string& key);
+    static std::unique_ptr<Entry> makeSelectorTimer(SEL_SCHEDULE selector, Ref* target, float interval,
+                                                    unsigned int repeat, float delay);
+    // Keeps an entry already there under the same key or selector and takes only the new interval.
+    void addTimer(std::unique_ptr<Entry> timer, bool paused);
+    Entry* findTimer(const void* target, const std::string& key, SEL_SCHEDULE selector) const;
+    Entry* findUpdate(const void* target) const;
+    void insertUpdate(std::unique_ptr<Entry> update);
+    bool isActive(const Entry& entry) const;
+    void removeWhere(const std::function<bool(const Entry&)>& match);
+    void runUpdates(float dt);
+    void runTimers(float dt);
+    void fireTimer(Entry& timer, float dt);
+    void runMainThreadFunctions();
+    void mergePending();
+
+    EntryList _updates;  // by priority, then registration
+    EntryList _timers;   // registration order
+    EntryList _pending;  // added during a step; merged after it
+    std::unordered_set<const void*> _pausedTargets;
+    bool _updating = false;
+    bool _markedDuringStep = false;  // entries marked removed wait for the end of the step
+
+    mutable std::mutex _queueMutex;  // guards _mainThreadQueue (posted from any thread)
+    mutable std::condition_variable _queueChanged;
+    std::deque<std::function<void()>> _mainThreadQueue;
+};
+
+}  // namespace engine

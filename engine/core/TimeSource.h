@@ -1,0 +1,37 @@
+#pragma once
+// The clocks the engine and the game read. Host mode reads the real clocks; test mode starts both clocks
+// at a set instant and moves them only by each frame's dt and by explicit advances.
+#include <cstdint>
+#include <mutex>
+
+namespace engine {
+
+class TimeSource {
+public:
+    static TimeSource* getInstance();
+
+    // Test mode from the given instant (wall clock in microseconds since the epoch, monotonic in ms).
+    void setTestMode(int64_t wallMicrosAtStart, int64_t monotonicMillisAtStart);
+    void setHostMode();
+    bool isTestMode() const;
+    // Moves the test clocks forward; does nothing in host mode. The director calls it once per frame.
+    void advance(double seconds);
+    // Back to host mode.
+    void reset();
+
+    int64_t getMonotonicMillis() const;
+    int64_t getWallMicros() const;
+    double getWallSeconds() const;
+
+private:
+    TimeSource() = default;
+    int64_t elapsedTestMicros() const;
+
+    mutable std::mutex _mutex;  // clocks are read from worker threads too
+    bool _testMode = false;
+    int64_t _wallMicrosAtStart = 0;
+    int64_t _monotonicMillisAtStart = 0;
+    double _elapsedSeconds = 0.0;  // kept in double so that 60 frames of 1/60 make one second
+};
+
+}  // namespace engine

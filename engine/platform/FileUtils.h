@@ -1,0 +1,76 @@
+#pragma once
+// Files, search paths and the writable folder. Names resolve through the search paths on every call
+// (no cache: a file that appears later is found). Tests may overlay in-memory files, which win over
+// disk files of the same path. Read-only operations are safe from worker threads.
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/base/Data.h"
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    static void destroyInstance();
+
+    // The writable folder: ends with "/" and is created when missing.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& path);
+
+    // Relative search paths and relative overlay names are relative to the content root.
+    std::string getContentRoot() const;
+    void setContentRoot(const std::string& path);
+
+    // Entries get a trailing "/"; the content root is searched last when not listed.
+    std::vector<std::string> getSearchPaths() const;
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+
+    // An existing absolute path is itself; else the first search path holding the file; else the
+    // name unchanged.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+    // Size in bytes, or -1 when there is no such file.
+    long getFileSize(const std::string& name) const;
+    // Null when the file cannot be read; an empty file gives an empty, non-null buffer.
+    Data getDataFromFile(const std::string& name) const;
+    std::string getStringFromFile(const std::string& name) const;
+
+    bool isDirectoryExist(const std::string& path) const;
+    // Full paths of the entries, sorted by name; folders end with "/".
+    std::vector<std::string> listFiles(const std::string& directory) const;
+
+    bool createDirectory(const std::string& path);
+    bool removeDirectory(const std::string& path);
+    bool removeFile(const std::string& path);
+    bool renameFile(const std::string& directory, const std::string& oldName, const std::string& newName);
+    bool renameFile(const std::string& oldFullPath, const std::string& newFullPath);
+    bool writeStringToFile(const std::string& text, const std::string& fullPath);
+    bool writeDataToFile(const Data& data, const std::string& fullPath);
+
+    // In-memory files for tests; a relative name lives under the content root.
+    void addOverlayFile(const std::string& name, const std::string& bytes);
+    void addOverlayFile(const std::string& name, const std::vector<unsigned char>& bytes);
+    void removeOverlayFile(const std::string& name);
+    void clearOverlay();
+
+private:
+    FileUtils() = default;
+
+    // Finds the full path of a name; false (and no path) when nothing holds it.
+    bool locate(const std::string& name, std::string& fullPath) const;
+    // The caller holds _mutex for these.
+    std::vector<std::string> searchRoots() const;
+    const std::string* overlayAt(const std::string& fullPath) const;
+
+    mutable std::mutex _mutex;  // guards everything below: workers resolve and read files
+    std::string _writablePath;
+    std::string _contentRoot;
+    std::vector<std::string> _searchPaths;        // as set, each with a trailing "/" (or empty)
+    std::map<std::string, std::string> _overlay;  // name as added -> bytes
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Records what the visit of a frame draws, in draw order. Nothing is rasterised here; a command may carry
+// work to run when the frame is rendered (custom commands, render targets).
+#include <functional>
+#include <vector>
+
+#include "engine/base/Mat4.h"
+
+namespace engine {
+
+class Node;
+
+struct RenderCommand {
+    Node* node = nullptr;  // valid until the node goes; tests read it right after the frame
+    Mat4 transform;        // node to world
+    float globalZOrder = 0.f;
+    std::function<void(const RenderCommand&)> onRender;  // empty for a plain recorded draw
+};
+
+class Renderer {
+public:
+    // Drops the recorded commands (the director calls it when a frame's visit starts).
+    void clear();
+    // Commands arrive in tree order during the visit.
+    void addCommand(RenderCommand command);
+    // Puts the commands in draw order (global z, then arrival) and runs their onRender work in that order.
+    void render();
+    const std::vector<RenderCommand>& getCommands() const { return _commands; }
+    // The recorded nodes in draw order; handy for tests.
+    std::vector<Node*> getDrawnNodes() const;
+
+private:
+    std::vector<RenderCommand> _commands;
+};
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#include "engine/skeleton/SkeletonAnimation.h"
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+namespace {
+
+constexpr float kEpsilon = 1e-6f;
+
+bool readBounds(const Json::Value& value, Rect& out) {
+    if (!value.isArray() || value.size() != 4) return false;
+    for (const auto& v : value) {
+        if (!v.isNumeric()) return false;
+    }
+    out = Rect(value[0].asFloat(), value[1].asFloat(), value[2].asFloat(), value[3].asFloat());
+    return true;
+}
+
+bool readAnimation(const Json::Value& value, SkeletonAnimationInfo& out) {
+    if (!value.isArray() || value.size() != 2 || !value[0].isString() || !value[1].isNumeric()) return false;
+    out.name = value[0].asString();
+    out.duration = value[1].asFloat();
+    return true;
+}
+
+}  // namespace
+
+SkeletonAnimation::SkeletonAnimation() { setAnchorPoint(Vec2::ANCHOR_MIDDLE); }
+
+SkeletonAnimation::~SkeletonAnimation() = default;
+
+SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& skeletonDataFile,
+                                                         const std::string& atlasFile, float scale) {
+    auto* node = new (std::nothrow) SkeletonAnimation();
+    if (node && node->init() && node->initWithFiles(skeletonDataFile, atlasFile, scale)) {
+        node->autorelease();
+        return node;
+    }
+    delete node;
+    return nullptr;
+}
+
+bool SkeletonAnimation::initWithFiles(const std::string& skeletonDataFile, const std::string& atlasFile,
+                                      float scale) {
+    auto* files = FileUtils::getInstance();
+    if (!files->isFileExist(atlasFile)) {
+        log("SkeletonAnimation: atlas not found: %s", atlasFile.c_str());
+        return false;
+    }
+    if (!files->isFileExist(skeletonDataFile) || !readData(files->getStringFromFile(skeletonDataFile))) {
+        log("SkeletonAnimation: cannot read skeleton data: %s", skeletonDataFile.c_str());
+        return false;
+    }
+    _dataScale = scale;
+    _bounds = Rect(_bounds.origin * scale, _bounds.size * scale);
+    return true;
+}
+
+bool SkeletonAnimation::readData(const std::string& text) {
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject()) return false;
+    if (!readBounds(root["bounds"], _bounds) || !root["animations"].isArray()) return false;
+    for (const auto& entry : root["animations"]) {
+        SkeletonAnimationInfo info;
+        if (!readAnimation(entry, info)) return false;
+        _animations.push_back(info);
+    }
+    return true;
+}
+
+const SkeletonAnimationInfo* SkeletonAnimation::findAnimation(const std::string& name) const {
+    const auto it = std::find_if(_animations.begin(), _animations.end(),
+                                 [&](const SkeletonAnimationInfo& a) { return a.name == name; });
+    return it == _animations.end() ? nullptr : &*it;
+}
+
+void SkeletonAnimation::setMix(const std::string& from, const std::string& to, float duration) {
+    _mixes[{from, to}] = duration;
+}
+
+float SkeletonAnimation::getMix(const std::string& from, const std::string& to) const {
+    const auto it = _mixes.find({from, to});
+    return it == _mixes.end() ? 0.f : it->second;
+}
+
+std::unique_ptr<TrackEntry> SkeletonAnimation::makeEntry(const std::string& name, bool loop, float delay) const {
+    const SkeletonAnimationInfo* info = findAnimation(name);
+    if (!info) {
+        log("SkeletonAnimation: animation not found: %s", name.c_str());
+        return nullptr;
+    }
+    auto entry = std::make_unique<TrackEntry>();
+    entry->animationName = info->name;
+    entry->duration = info->duration;
+    entry->loop = loop;
+    entry->delay = delay;
+    return entry;
+}
+
+void SkeletonAnimation::replaceCurrent(std::unique_ptr<TrackEntry> entry) {
+    if (_current) _retired.push_back(std::move(_current));
+    _current = std::move(entry);
+    _currentCompleted = false;
+}
+
+TrackEntry* SkeletonAnimation::setAnimation(int, const std::string& name, bool loop) {
+    auto entry = makeEntry(name, loop, 0.f);
+    if (!entry) return nullptr;
+    if (_queued) _retired.push_back(std::move(_queued));
+    replaceCurrent(std::move(entry));
+    return _current.get();
+}
+
+TrackEntry* SkeletonAnimation::addAnimation(int, const std::string& name, bool loop, float delay) {
+    auto entry = makeEntry(name, loop, delay);
+    if (!entry) return nullptr;
+    if (!_current) {
+        replaceCurrent(std::move(entry));
+        return _current.get();
+    }
+    if (_queued) _retired.push_back(std::move(_queued));
+    _queued = std::move(entry);
+    return _queued.get();
+}
+
+TrackEntry* SkeletonAnimation::getCurrent(int) const { return _current.get(); }
+
+void SkeletonAnimation::clearTracks() { clearTrack(0); }
+
+void SkeletonAnimation::clearTrack(int) {
+    if (_queued) _retired.push_back(std::move(_queued));
+    replaceCurrent(nullptr);
+}
+
+Rect SkeletonAnimation::getBoundingBox() const {
+    const Mat4 transform = getNodeToParentTransform();
+    const Vec2 corners[] = {
+        transform.transformPoint({_bounds.getMinX(), _bounds.getMinY()}),
+        transform.transformPoint({_bounds.getMaxX(), _bounds.getMinY()}),
+        transform.transformPoint({_bounds.getMinX(), _bounds.getMaxY()}),
+        transform.transformPoint({_bounds.getMaxX(), _bounds.getMaxY()}),
+    };
+    Rect box(corners[0], Size());
+    for (const Vec2& corner : corners) box = box.unionWithRect(Rect(corner, Size()));
+    return box;
+}
+
+void SkeletonAnimation::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void SkeletonAnimation::startQueued() {
+    if (!_queued) return;
+    _queued->trackTime = 0.f;
+    replaceCurrent(std::move(_queued));
+}
+
+void SkeletonAnimation::update(float dt) {
+    _retired.clear();
+    if (_current) advanceCurrent(dt * _timeScale);
+}
+
+void SkeletonAnimation::advanceCurrent(float dt) {
+    TrackEntry* entry = _current.get();
+    entry->trackTime += dt;
+    if (_queued && _queued->delay > 0.f && entry->trackTime + kEpsilon >= _queued->delay) {
+        startQueued();
+        return;
+    }
+    if (_currentCompleted || entry->trackTime + kEpsilon < entry->duration) return;
+    if (entry->loop) {
+        entry->trackTime = entry->duration > 0.f ? std::fmod(entry->trackTime, entry->duration) : 0.f;
+    } else {
+        _currentCompleted = true;
+    }
+    if (_completeListener) _completeListener(entry);
+    // The listener may have set another animation; a queued entry starts only when it did not.
+    const bool trackUnchanged = _current.get() == entry;
+    if (trackUnchanged && !entry->loop && _queued && _queued->delay <= 0.f) startQueued();
+}
+
+}  // namespace engine

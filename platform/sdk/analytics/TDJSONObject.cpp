@@ -1,0 +1,30 @@
+#include "platform/sdk/analytics/TDJSONObject.h"
+
+#include <utility>
+
+namespace thinkingdata {
+
+void TDJSONObject::setString(const std::string& key, const std::string& value) { _values[key] = value; }
+
+void TDJSONObject::setNumber(const std::string& key, int32_t value) { _values[key] = Json::Int(value); }
+
+void TDJSONObject::setNumber(const std::string& key, int64_t value) { _values[key] = Json::Int64(value); }
+
+void TDJSONObject::setNumber(const std::string& key, double value) { _values[key] = value; }
+
+void TDJSONObject::setBool(const std::string& key, bool value) { _values[key] = value; }
+
+void TDJSONObject::setDateTime(const std::string& key, const std::string& dateTime) { _values[key] = dateTime; }
+
+void TDJSONObject::setJsonObject(const std::string& key, const TDJSONObject& value) { _values[key] = value.toJson(); }
+
+void TDJSONObject::setList(const std::string& key, const std::vector<TDJSONObject>& values) {
+    Json::Value list(Json::arrayValue);
+    for (const auto& value : values) list.append(value.toJson());
+    _values[key] = list;
+}
+
+TDFirstEventModel::TDFirstEventModel(std::string eventName, std::string firstCheckId)
+    : _eventName(std::move(eventName)), _firstCheckId(std::move(firstCheckId)) {}
+
+}  // namespace thinkingdata

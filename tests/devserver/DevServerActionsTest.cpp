@@ -1,0 +1,142 @@
+// Answers to posted actions: the default accepted elements, scripted replies and envelope checks.
+#include "devserver/ErrorCodes.h"
+#include "tests/devserver/DevServerFixture.h"
+
+namespace devserver_test {
+namespace {
+
+using devserver::ScriptedReply;
+
+class DevServerActionsThreadTest : public DevServerFixture {};
+
+TEST_F(DevServerActionsThreadTest, EveryActionOfABatchGetsAnAcceptedElementInOrder) {
+    HttpClient client;
+    logIn(client);
+    const HttpResult result = client.post(url("/api/actions"), batchBody({
+        R"({"name": "tb_object_move", "data": {"object_list": [{"client_action_id": 11}, {"client_action_id": 12}]}})",
+        R"({"name": "account_delete"})",
+        R"({"name": "user_ad_config_set", "data": {"list": [], "note": "no records"}})",
+    }));
+    ASSERT_EQ(result.code, CURLE_OK);
+    EXPECT_EQ(result.status, 200);
+    EXPECT_EQ(parsed(result.body), parsed(R"({"error_code": 0, "result": [
+        {"name": "tb_object_move", "error_code": 0, "data": {"result_list": [
+            {"result": true, "client_action_id": 11}, {"result": true, "client_action_id": 12}]}},
+        {"name": "account_delete", "error_code": 0, "data": {"result_list": [{"result": true}]}},
+        {"name": "user_ad_config_set", "error_code": 0, "data": {"result_list": []}}]})"));
+}
+
+TEST_F(DevServerActionsThreadTest, AnActionWithAFixtureIsAnsweredFromIt) {
+    HttpClient client;
+    logIn(client);
+    const Json::Value answer = parsed(client.post(url("/api/actions"), batchBody({
+        R"({"name": "user_home_get", "data": {"user_list": [{"target_id": 1001}]}})"})).body);
+    const Json::Value& home = answer["result"][0]["data"]["user_home_list"][0];
+    EXPECT_EQ(home["user_info"]["user_id"].asInt(), 1001);
+    EXPECT_TRUE(home["result"].asBool());
+}
+
+struct ScriptCase {
+    const char* label;
+    bool byAction;        // else by path
+    const char* scriptKey;  // action name or path pattern
+    ScriptedReply reply;
+    const char* postPath;
+    const char* expected;
+};
+
+class DevServerScriptThreadTest : public DevServerFixture, public ::testing::WithParamInterface<ScriptCase> {};
+
+TEST_P(DevServerScriptThreadTest, ScriptedReplyShapesTheAnswer) {
+    const ScriptCase& c = GetParam();
+    if (c.byAction) {
+        server.scriptAction(c.scriptKey, c.reply);
+    } else {
+        server.scriptPath(c.scriptKey, c.reply);
+    }
+    HttpClient client;
+    logIn(client);
+    const HttpResult result = client.post(url(c.postPath), batchBody({
+        R"({"name": "tb_coinshop_get", "data": {"shop_list": [{"client_action_id": 5}]}})"}));
+    ASSERT_EQ(result.code, CURLE_OK);
+    EXPECT_EQ(parsed(result.body), parsed(c.expected)) << result.body;
+}
+
+const char* const kAccepted = R"({"error_code": 0, "result": [{"name": "tb_coinshop_get", "error_code": 0,
+    "data": {"result_list": [{"result": true, "client_action_id": 5}]}}]})";
+
+INSTANTIATE_TEST_SUITE_P(Replies, DevServerScriptThreadTest, ::testing::Values(
+    ScriptCase{"answer", true, "tb_coinshop_get", ScriptedReply::answer(parsed(R"({"shop": [1, 2]})")),
+               "/api/shop_actions",
+               R"({"error_code": 0, "result": [{"name": "tb_coinshop_get", "error_code": 0, "data": {"shop": [1, 2]}}]})"},
+    ScriptCase{"refusal", true, "tb_coinshop_get", ScriptedReply::refusal("sold out"), "/api/shop_actions",
+               R"({"error_code": 0, "result": [{"name": "tb_coinshop_get", "error_code": 0, "data": {"result_list": [
+                   {"result": false, "message": "sold out", "client_action_id": 5}]}}]})"},
+    ScriptCase{"elementError", true, "tb_coinshop_get", ScriptedReply::elementError(devserver::kDuplicatedSerialCode),
+               "/api/shop_actions",
+               R"({"error_code": 0, "result": [{"name": "tb_coinshop_get", "error_code": 150001,
+                   "data": {"result_list": [{"result": true, "client_action_id": 5}]}}]})"},
+    ScriptCase{"answerError", true, "tb_coinshop_get", ScriptedReply::answerError(devserver::kUpgradeCode),
+               "/api/shop_actions", R"({"error_code": 1602, "result": []})"},
+    ScriptCase{"pathError", false, "/api/shop_actions", ScriptedReply::answerError(7), "/api/shop_actions",
+               R"({"error_code": 7, "result": []})"},
+    ScriptCase{"otherPathUntouched", false, "/api/shop_actions", ScriptedReply::answerError(7), "/api/actions",
+               kAccepted},
+    ScriptCase{"otherActionUntouched", true, "tb_gemshop_get", ScriptedReply::refusal("no"), "/api/shop_actions",
+               kAccepted}),
+    [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.label); });
+
+TEST_F(DevServerActionsThreadTest, AnActionScriptWinsOverItsPathScript) {
+    server.scriptPath("/api/actions", ScriptedReply::refusal("path"));
+    server.scriptAction("tb_object_sell", ScriptedReply::refusal("action"));
+    HttpClient client;
+    logIn(client);
+    const Json::Value answer = parsed(client.post(url("/api/actions"), batchBody({
+        R"({"name": "tb_object_sell"})", R"({"name": "tb_object_keep"})"})).body);
+    EXPECT_EQ(answer["result"][0]["data"]["result_list"][0]["message"].asString(), "action");
+    EXPECT_EQ(answer["result"][1]["data"]["result_list"][0]["message"].asString(), "path");
+
+    server.clearScripts();
+    const Json::Value cleared = parsed(client.post(url("/api/actions"), batchBody({R"({"name": "tb_object_sell"})"})).body);
+    EXPECT_TRUE(cleared["result"][0]["data"]["result_list"][0]["result"].asBool());
+}
+
+TEST_F(DevServerActionsThreadTest, OneActionWithAnAnswerErrorFailsTheWholeBatch) {
+    server.scriptAction("tb_object_open", ScriptedReply::answerError(devserver::kSessionEndedCode));
+    HttpClient client;
+    logIn(client);
+    const Json::Value answer = parsed(client.post(url("/api/actions"), batchBody({
+        R"({"name": "tb_object_keep"})", R"({"name": "tb_object_open"})"})).body);
+    EXPECT_EQ(answer, parsed(R"({"error_code": 401, "result": []})"));
+}
+
+struct EnvelopeCase {
+    const char* label;
+    const char* path;
+    std::string body;
+};
+
+class DevServerEnvelopeThreadTest : public DevServerFixture, public ::testing::WithParamInterface<EnvelopeCase> {};
+
+TEST_P(DevServerEnvelopeThreadTest, ABodyThatBreaksTheEnvelopeIsABadRequest) {
+    HttpClient client;
+    logIn(client);
+    const HttpResult result = client.post(url(GetParam().path), GetParam().body);
+    ASSERT_EQ(result.code, CURLE_OK);
+    EXPECT_EQ(result.status, devserver::kBadRequestStatus);
+    EXPECT_FALSE(parsed(result.body).isMember("result"));
+    EXPECT_TRUE(devserver::serverLog().contains("bad request"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, DevServerEnvelopeThreadTest, ::testing::Values(
+    EnvelopeCase{"notJson", "/api/actions", "{\"actions\": ["},
+    EnvelopeCase{"notAnObject", "/api/actions", "[1, 2]"},
+    EnvelopeCase{"deeplyNested", "/api/actions", std::string(5000, '[')},
+    EnvelopeCase{"actionsNotAnArray", "/api/actions", R"({"actions": {}, "baseinfo_version": 1, "eventinfo_version": 1, "geminfo_version": 1})"},
+    EnvelopeCase{"actionWithoutName", "/api/actions", R"({"actions": [{"data": {}}], "baseinfo_version": 1, "eventinfo_version": 1, "geminfo_version": 1})"},
+    EnvelopeCase{"missingGemVersion", "/api/shop_actions", R"({"actions": [], "baseinfo_version": 1, "eventinfo_version": 1})"},
+    EnvelopeCase{"versionAsText", "/api/login", R"({"baseinfo_version": "1", "eventinfo_version": 1, "geminfo_version": 1})"}),
+    [](const ::testing::TestParamInfo<EnvelopeCase>& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace devserver_test

@@ -1,0 +1,81 @@
+// The static documents, the resource list and its archives.
+#include "tests/devserver/DevServerFixture.h"
+
+namespace devserver_test {
+namespace {
+
+class DevServerDocumentsThreadTest : public DevServerFixture {};
+
+TEST_F(DevServerDocumentsThreadTest, EachStaticPathServesItsDocument) {
+    struct Case {
+        const char* path;
+        const char* versionKey;
+        const char* contentKey;
+    };
+    const Case cases[] = {
+        {"/api/version", "geminfo_version", "noticeinfo_version"},
+        {"/api/getBaseInfo/", "baseinfo_version", "factor_list"},
+        {"/api/getLangInfo/ko", "langinfo_version", "langinfo"},
+        {"/api/getEventInfo/KR", "eventinfo_version", "eventinfo"},
+        {"/api/getNoticeInfo/ko/KR", "noticeinfo_version", "noticeinfo"},
+        {"/api/getDdrInfo/1/android/ko/HD", "result", "ddrinfo"},
+    };
+    HttpClient client;
+    for (const Case& c : cases) {
+        const HttpResult result = client.get(url(c.path));
+        ASSERT_EQ(result.code, CURLE_OK) << c.path;
+        EXPECT_EQ(result.status, 200) << c.path;
+        const Json::Value document = parsed(result.body);
+        EXPECT_TRUE(document.isMember(c.versionKey)) << c.path;
+        EXPECT_TRUE(document.isMember(c.contentKey)) << c.path;
+    }
+}
+
+TEST_F(DevServerDocumentsThreadTest, PathsOutsideTheGamesAreNotFound) {
+    HttpClient client;
+    for (const char* path : {"/api/getLangInfo/", "/api/getBaseInfo", "/api/unknown", "/cdn/missing.zip",
+                             "/cdn/..%2Fversion.json"}) {
+        const HttpResult result = client.get(url(path));
+        ASSERT_EQ(result.code, CURLE_OK) << path;
+        EXPECT_EQ(result.status, 404) << path;
+    }
+    EXPECT_EQ(client.post(url("/api/house_actions"), "{}").status, 404);
+}
+
+TEST_F(DevServerDocumentsThreadTest, TheListedArchivesAreServedWithTheirListedSizes) {
+    HttpClient client;
+    const Json::Value list = parsed(client.get(url("/api/getDdrInfo/1/android/ko/HD")).body);
+    ASSERT_TRUE(list["ddrinfo"].isArray());
+    ASSERT_FALSE(list["ddrinfo"].empty());
+    for (const Json::Value& entry : list["ddrinfo"]) {
+        const std::string cdnUrl = entry["cdn_url"].asString();
+        EXPECT_EQ(cdnUrl.rfind(server.baseUrl() + "/cdn/", 0), 0u) << cdnUrl;
+        const HttpResult archive = client.get(cdnUrl);
+        ASSERT_EQ(archive.code, CURLE_OK);
+        EXPECT_EQ(archive.status, 200);
+        EXPECT_EQ(static_cast<int>(archive.body.size()), entry["file_size"].asInt()) << cdnUrl;
+        EXPECT_EQ(archive.body.compare(0, 4, "PK\x03\x04"), 0) << "not a zip archive: " << cdnUrl;
+    }
+}
+
+TEST_F(DevServerDocumentsThreadTest, AScriptedAnswerReplacesTheDocumentOfItsPathOnly) {
+    server.scriptPath("/api/getLangInfo/ja", devserver::ScriptedReply::answer(parsed(R"({"langinfo_version": 9})")));
+    server.scriptPath("/api/version", devserver::ScriptedReply::refusal("documents take answers only"));
+    HttpClient client;
+    EXPECT_EQ(parsed(client.get(url("/api/getLangInfo/ja")).body), parsed(R"({"langinfo_version": 9})"));
+    EXPECT_EQ(parsed(client.get(url("/api/getLangInfo/ko")).body)["langinfo_version"].asInt(), 1);
+    EXPECT_EQ(parsed(client.get(url("/api/version")).body)["baseinfo_version"].asInt(), 1);
+}
+
+TEST_F(DevServerDocumentsThreadTest, AnotherFixtureFolderCanBeGiven) {
+    server.stop();
+    devserver::DevServerOptions options;
+    options.fixtures = "/nonexistent-fixtures";
+    ASSERT_TRUE(server.start(options));
+    HttpClient client;
+    EXPECT_EQ(client.get(url("/api/version")).status, 404);
+    EXPECT_TRUE(devserver::serverLog().contains("/nonexistent-fixtures/version.json"));
+}
+
+}  // namespace
+}  // namespace devserver_test

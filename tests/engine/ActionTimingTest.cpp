@@ -1,0 +1,264 @@
+// When actions run: the frame after runAction, on the summed dt, several instants in one frame,
+// restarts, endless durations and paused targets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/actions/Actions.h"
+#include "engine/base/RefPtr.h"
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::CallFunc;
+using engine::DelayTime;
+using engine::FiniteTimeAction;
+using engine::MoveBy;
+using engine::MoveTo;
+using engine::Node;
+using engine::Sequence;
+using engine::Vec2;
+
+class ActionTiming : public testkit::EngineTest {
+protected:
+    Node* addNode() {
+        Node* node = Node::create();
+        scene()->addChild(node);
+        return node;
+    }
+
+    // Steps one frame at a time; `frame` is the number of the frame being stepped (1 = the first).
+    void stepFrames(int frames, float dt = testkit::kFrameDt) {
+        for (int i = 0; i < frames; ++i) {
+            ++frame;
+            step(1, dt);
+        }
+    }
+
+    CallFunc* record(const std::string& name) {
+        return CallFunc::create([this, name] { calls.push_back(name + "@" + std::to_string(frame)); });
+    }
+
+    int frame = 0;
+    std::vector<std::string> calls;
+};
+
+TEST_F(ActionTiming, CallFunctionRunsInTheFrameAfterItWasRun) {
+    struct Case {
+        const char* name;
+        std::function<FiniteTimeAction*(CallFunc*)> wrap;
+    };
+    const std::vector<Case> cases = {
+        {"alone", [](CallFunc* call) { return call; }},
+        {"after a zero delay", [](CallFunc* call) { return Sequence::create(DelayTime::create(0.0), call, nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        frame = 0;
+        Node* node = addNode();
+        node->runAction(c.wrap(record("call")));
+        EXPECT_TRUE(calls.empty());
+        stepFrames(3);
+        EXPECT_EQ(calls, std::vector<std::string>{"call@1"});
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    }
+}
+
+TEST_F(ActionTiming, ActionRunFromACallbackStartsInTheNextFrame) {
+    Node* caller = addNode();
+    Node* other = addNode();
+    caller->runAction(CallFunc::create([this, caller, other] {
+        calls.push_back("outer@" + std::to_string(frame));
+        caller->runAction(record("own"));
+        other->runAction(record("other"));
+    }));
+    // Already running something, and stepped after the caller.
+    other->runAction(DelayTime::create(10.0));
+    stepFrames(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"outer@1", "own@2", "other@2"}));
+}
+
+TEST_F(ActionTiming, DelayFiresInTheFirstFrameWhereTheSummedDtReachesIt) {
+    struct Case {
+        double delay;
+        float dt;
+        int expectedFrame;
+    };
+    const std::vector<Case> cases = {
+        {0.05, 1.f / 60.f, 3}, {0.1, 1.f / 60.f, 6},  {0.3, 1.f / 60.f, 18}, {0.5, 1.f / 60.f, 30},
+        {1.0, 1.f / 60.f, 60}, {0.033, 1.f / 60.f, 2}, {0.1, 0.1f, 1},       {0.3, 0.1f, 3},
+        {1.0, 0.25f, 4},       {0.25, 0.1f, 3},       {0.7, 0.35f, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("delay " + std::to_string(c.delay) + " at dt " + std::to_string(c.dt));
+        calls.clear();
+        frame = 0;
+        Node* node = addNode();
+        node->runAction(Sequence::create(DelayTime::create(c.delay), record("fired"), nullptr));
+        stepFrames(c.expectedFrame - 1, c.dt);
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+        stepFrames(3, c.dt);
+        EXPECT_EQ(calls, std::vector<std::string>{"fired@" + std::to_string(c.expectedFrame)});
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+        node->removeFromParent();
+    }
+}
+
+TEST_F(ActionTiming, InstantsDueInTheSameFrameAllRunThereInOrder) {
+    struct Case {
+        float dt;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {1.f / 60.f, {"lock@18", "open@30", "unlock@30"}},
+        {0.1f, {"lock@3", "open@5", "unlock@5"}},
+        // The first delay ends mid-frame and hands the rest of that frame to the second.
+        {0.25f, {"lock@2", "open@2", "unlock@2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dt " + std::to_string(c.dt));
+        calls.clear();
+        frame = 0;
+        Node* node = addNode();
+        node->runAction(Sequence::create(DelayTime::create(0.3), record("lock"), DelayTime::create(0.2),
+                                         record("open"), record("unlock"), nullptr));
+        stepFrames(40, c.dt);
+        EXPECT_EQ(calls, c.expected);
+    }
+}
+
+TEST_F(ActionTiming, FinishedOrStoppedActionRestartsFromZeroWhenRunAgain) {
+    Node* node = addNode();
+    const engine::RefPtr<Sequence> walk(Sequence::create(MoveBy::create(0.5, Vec2(10.f, 0.f)), record("arrived"),
+                                                         nullptr));
+    node->runAction(walk.get());
+    stepFrames(30);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 10.f);
+    EXPECT_EQ(calls, std::vector<std::string>{"arrived@30"});
+
+    node->runAction(walk.get());
+    stepFrames(15);
+    EXPECT_NEAR(node->getPositionX(), 15.f, 1e-3);
+    node->stopAction(walk.get());
+    stepFrames(5);
+    EXPECT_NEAR(node->getPositionX(), 15.f, 1e-3);
+
+    node->runAction(walk.get());
+    stepFrames(30);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 25.f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"arrived@30", "arrived@80"}));
+}
+
+TEST_F(ActionTiming, EndlessMoveNeverMovesAndNeverFinishes) {
+    // A move at speed 0 takes distance / 0 seconds.
+    const std::vector<double> endless = {std::numeric_limits<double>::infinity(),
+                                         std::numeric_limits<double>::quiet_NaN()};
+    for (double duration : endless) {
+        SCOPED_TRACE(std::to_string(duration));
+        calls.clear();
+        Node* node = addNode();
+        node->setPosition(Vec2(5.f, 6.f));
+        node->runAction(Sequence::create(MoveTo::create(duration, Vec2(100.f, 0.f)), record("arrived"), nullptr));
+        stepFrames(600);
+        EXPECT_EQ(node->getPosition(), Vec2(5.f, 6.f));
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    }
+}
+
+TEST_F(ActionTiming, PausedOrDetachedTargetDoesNotAdvance) {
+    struct Case {
+        const char* name;
+        std::function<void(Node*)> beforeRun;
+        std::function<void(Node*)> afterRun;
+        std::function<void(Node*)> release;
+    };
+    auto nothing = [](Node*) {};
+    engine::ActionManager* manager = engine::Director::getInstance()->getActionManager();
+    const std::vector<Case> cases = {
+        {"paused node", [this](Node* n) { scene()->addChild(n); n->pause(); }, nothing,
+         [](Node* n) { n->resume(); }},
+        {"node paused after the run", [this](Node* n) { scene()->addChild(n); }, [](Node* n) { n->pause(); },
+         [](Node* n) { n->resume(); }},
+        {"node outside the running scene", nothing, nothing, [this](Node* n) { scene()->addChild(n); }},
+        {"target paused in the manager", [this](Node* n) { scene()->addChild(n); },
+         [manager](Node* n) { manager->pauseTarget(n); }, [manager](Node* n) { manager->resumeTarget(n); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::RefPtr<Node> node(Node::create());
+        c.beforeRun(node.get());
+        node->runAction(MoveBy::create(1.0, Vec2(60.f, 0.f)));
+        c.afterRun(node.get());
+        stepFrames(30);
+        EXPECT_EQ(node->getPositionX(), 0.f);
+        c.release(node.get());
+        stepFrames(30);
+        EXPECT_NEAR(node->getPositionX(), 30.f, 1e-3);
+        stepFrames(30);
+        EXPECT_FLOAT_EQ(node->getPositionX(), 60.f);
+        node->removeFromParent();
+    }
+}
+
+TEST_F(ActionTiming, SpawnRunsItsPartsTogetherForTheLongestDuration) {
+    Node* node = addNode();
+    node->runAction(Sequence::create(
+        engine::Spawn::create(MoveBy::create(0.5, Vec2(10.f, 0.f)), engine::FadeOut::create(1.0), nullptr),
+        record("done"), nullptr));
+    stepFrames(30);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 10.f);
+    EXPECT_NEAR(node->getOpacity(), 128, 1);
+    EXPECT_TRUE(calls.empty());
+    stepFrames(30);
+    EXPECT_EQ(node->getOpacity(), 0);
+    EXPECT_EQ(calls, std::vector<std::string>{"done@60"});
+}
+
+TEST_F(ActionTiming, RepeatRunsItsPartTheGivenTimesAndRepeatForeverKeepsGoing) {
+    Node* node = addNode();
+    node->runAction(engine::Repeat::create(Sequence::create(DelayTime::create(0.1), record("tick"), nullptr), 3));
+    node->runAction(engine::RepeatForever::create(Sequence::create(DelayTime::create(0.2), record("beat"), nullptr)));
+    stepFrames(6, 0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"tick@1", "tick@2", "beat@2", "tick@3", "beat@4", "beat@6"}));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+
+    // A part of zero length repeats once a frame, not without end.
+    calls.clear();
+    node->stopAllActions();
+    node->runAction(engine::RepeatForever::create(record("every frame")));
+    stepFrames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"every frame@7", "every frame@8"}));
+}
+
+TEST_F(ActionTiming, ActionsAreFoundAndStoppedByTag) {
+    Node* node = addNode();
+    auto tagged = [](int tag) {
+        engine::Action* action = DelayTime::create(10.0);
+        action->setTag(tag);
+        return action;
+    };
+    engine::Action* first = node->runAction(tagged(1));
+    engine::Action* second = node->runAction(tagged(2));
+    node->runAction(tagged(2));
+    EXPECT_EQ(node->getActionByTag(1), first);
+    EXPECT_EQ(node->getActionByTag(2), second);
+    EXPECT_EQ(node->getActionByTag(3), nullptr);
+    node->stopActionByTag(2);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 2u);
+    EXPECT_NE(node->getActionByTag(2), second);
+    node->stopAllActionsByTag(2);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    node->stopAllActions();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+}  // namespace

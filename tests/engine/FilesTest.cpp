@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/FileUtils.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::FileUtils;
+
+class FileUtilsTest : public testkit::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        files = FileUtils::getInstance();
+        root = files->getWritablePath() + "root/";
+        std::filesystem::create_directories(root);
+        files->setContentRoot(root);
+    }
+
+    // Writes a file under the test's content root, making its folders.
+    std::string put(const std::string& relativePath, const std::string& text) {
+        const std::string path = root + relativePath;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    FileUtils* files = nullptr;
+    std::string root;
+};
+
+struct ResolutionCase {
+    const char* label;
+    std::vector<std::string> searchPaths;
+    std::vector<std::string> foldersHoldingFile;  // relative to the content root, "" for the root itself
+    const char* expectedFolder;                   // nullptr: not found
+};
+
+TEST_F(FileUtilsTest, ResolvesThroughSearchPathsInOrder) {
+    const std::vector<ResolutionCase> cases = {
+        {"first listed wins", {"a", "b"}, {"a", "b", ""}, "a/"},
+        {"later entry when the first lacks it", {"a", "b"}, {"b", ""}, "b/"},
+        {"content root searched last", {"a", "b"}, {""}, ""},
+        {"content root listed first", {"", "a"}, {"a", ""}, ""},
+        {"trailing slash kept once", {"a/"}, {"a"}, "a/"},
+        {"nested entry", {"x/y"}, {"x/y", ""}, "x/y/"},
+        {"nowhere", {"a"}, {}, nullptr},
+    };
+    for (const ResolutionCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove_all(root);
+        for (const std::string& folder : c.foldersHoldingFile) {
+            put(folder + (folder.empty() ? "" : "/") + "f.txt", folder);
+        }
+        files->setSearchPaths(c.searchPaths);
+        const std::string expected = c.expectedFolder ? root + c.expectedFolder + "f.txt" : "f.txt";
+        EXPECT_EQ(files->fullPathForFilename("f.txt"), expected);
+        EXPECT_EQ(files->isFileExist("f.txt"), c.expectedFolder != nullptr);
+    }
+}
+
+TEST_F(FileUtilsTest, SearchPathsReadBackAsFullPathsWithoutDuplicates) {
+    const std::string download = files->getWritablePath() + "ddr/img";
+    files->setSearchPaths({"a"});
+    files->addSearchPath(download, true);
+    files->addSearchPath("b");
+    files->addSearchPath("a");
+    EXPECT_EQ(files->getSearchPaths(), (std::vector<std::string>{download + "/", root + "a/", root + "b/"}));
+}
+
+TEST_F(FileUtilsTest, AbsolutePathsAreUsedAsTheyAre) {
+    const std::string download = files->getWritablePath() + "ddr/";
+    std::filesystem::create_directories(download);
+    std::ofstream(download + "portrait.png") << "png";
+    put("portrait.png", "content");
+    files->setSearchPaths({download});
+
+    EXPECT_EQ(files->fullPathForFilename("portrait.png"), download + "portrait.png");
+    EXPECT_EQ(files->fullPathForFilename(root + "portrait.png"), root + "portrait.png");
+    EXPECT_EQ(files->getStringFromFile(root + "portrait.png"), "content");
+    EXPECT_EQ(files->fullPathForFilename("/no/such/file.png"), "/no/such/file.png");
+    EXPECT_FALSE(files->isFileExist("/no/such/file.png"));
+}
+
+TEST_F(FileUtilsTest, MissingFileGivesTheNameAndNeutralResults) {
+    EXPECT_EQ(files->fullPathForFilename("missing/file.json"), "missing/file.json");
+    EXPECT_EQ(files->fullPathForFilename(""), "");
+    EXPECT_FALSE(files->isFileExist("missing/file.json"));
+    EXPECT_EQ(files->getFileSize("missing/file.json"), -1);
+    EXPECT_TRUE(files->getDataFromFile("missing/file.json").isNull());
+    EXPECT_EQ(files->getStringFromFile("missing/file.json"), "");
+    EXPECT_TRUE(engineLogContains("missing/file.json"));
+}
+
+TEST_F(FileUtilsTest, FolderIsNotAFile) {
+    put("layouts/option.json", "{}");
+    EXPECT_FALSE(files->isFileExist("layouts"));
+    EXPECT_TRUE(files->isDirectoryExist("layouts"));
+    EXPECT_TRUE(files->getDataFromFile("layouts").isNull());
+    EXPECT_FALSE(files->isDirectoryExist("layouts/option.json"));
+}
+
+TEST_F(FileUtilsTest, OverlayWinsOverDiskFiles) {
+    put("a/layout.json", "disk in a");
+    put("layout.json", "disk in root");
+    files->setSearchPaths({"a"});
+
+    files->addOverlayFile("layout.json", std::string("overlay"));
+    EXPECT_EQ(files->fullPathForFilename("layout.json"), root + "layout.json");
+    EXPECT_EQ(files->getStringFromFile("layout.json"), "overlay");
+    EXPECT_EQ(files->getFileSize("layout.json"), 7);
+
+    files->addOverlayFile("a/layout.json", std::vector<unsigned char>{'x', 0, 'y'});
+    EXPECT_EQ(files->fullPathForFilename("layout.json"), root + "a/layout.json");
+    EXPECT_EQ(files->getStringFromFile("layout.json"), std::string("x\0y", 3));
+
+    files->removeOverlayFile("a/layout.json");
+    EXPECT_EQ(files->getStringFromFile("layout.json"), "overlay");
+    files->clearOverlay();
+    EXPECT_EQ(files->getStringFromFile("layout.json"), "disk in a");
+}
+
+TEST_F(FileUtilsTest, OverlayFileExistsWithoutADiskFile) {
+    files->addOverlayFile("only/in/memory.txt", std::string("text"));
+    files->addOverlayFile("/abs/memory.txt", std::string(""));
+    EXPECT_TRUE(files->isFileExist("only/in/memory.txt"));
+    EXPECT_EQ(files->getStringFromFile(files->fullPathForFilename("only/in/memory.txt")), "text");
+    EXPECT_TRUE(files->isFileExist("/abs/memory.txt"));
+    EXPECT_FALSE(files->getDataFromFile("/abs/memory.txt").isNull());
+}
+
+TEST_F(FileUtilsTest, FileCreatedAfterAFailedLookUpIsFound) {
+    files->setSearchPaths({"img"});
+    ASSERT_EQ(files->fullPathForFilename("late.png"), "late.png");
+    ASSERT_FALSE(files->isFileExist("late.png"));
+    put("img/late.png", "png");
+    EXPECT_EQ(files->fullPathForFilename("late.png"), root + "img/late.png");
+    EXPECT_TRUE(files->isFileExist("late.png"));
+}
+
+TEST_F(FileUtilsTest, EmptyFileExistsAndReadsEmpty) {
+    put("empty.txt", "");
+    EXPECT_TRUE(files->isFileExist("empty.txt"));
+    EXPECT_EQ(files->getFileSize("empty.txt"), 0);
+    const engine::Data data = files->getDataFromFile("empty.txt");
+    EXPECT_FALSE(data.isNull());
+    EXPECT_EQ(data.getSize(), 0u);
+}
+
+TEST_F(FileUtilsTest, ListsEntriesSortedByNameWithFoldersMarked) {
+    put("list/b.txt", "");
+    put("list/A.txt", "");
+    put("list/a.txt", "");
+    put("list/c/inner.txt", "");
+    EXPECT_EQ(files->listFiles("list"), (std::vector<std::string>{root + "list/A.txt", root + "list/a.txt",
+                                                                  root + "list/b.txt", root + "list/c/"}));
+    EXPECT_TRUE(files->listFiles("nowhere").empty());
+}
+
+TEST_F(FileUtilsTest, WritableFolderIsCreatedAndEndsWithSlash) {
+    const std::string folder = files->getWritablePath() + "nested/writable";
+    files->setWritablePath(folder);
+    EXPECT_EQ(files->getWritablePath(), folder + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+TEST_F(FileUtilsTest, WritesRenamesAndRemovesFiles) {
+    const std::string folder = files->getWritablePath() + "work/";
+    ASSERT_TRUE(files->createDirectory(folder + "deep/er"));
+    engine::Data bytes;
+    const unsigned char raw[] = {0, 1, 2, 255};
+    bytes.copy(raw, sizeof raw);
+    ASSERT_TRUE(files->writeDataToFile(bytes, folder + "bytes.bin"));
+    ASSERT_TRUE(files->writeStringToFile("text", folder + "text.txt"));
+
+    const engine::Data read = files->getDataFromFile(folder + "bytes.bin");
+    ASSERT_EQ(read.getSize(), sizeof raw);
+    EXPECT_EQ(std::vector<unsigned char>(read.getBytes(), read.getBytes() + read.getSize()),
+              std::vector<unsigned char>(raw, raw + sizeof raw));
+
+    EXPECT_TRUE(files->renameFile(folder, "text.txt", "renamed.txt"));
+    EXPECT_FALSE(files->isFileExist(folder + "text.txt"));
+    EXPECT_EQ(files->getStringFromFile(folder + "renamed.txt"), "text");
+    EXPECT_TRUE(files->renameFile(folder + "renamed.txt", folder + "bytes.bin"));  // replaces the target
+    EXPECT_EQ(files->getStringFromFile(folder + "bytes.bin"), "text");
+
+    EXPECT_TRUE(files->removeFile(folder + "bytes.bin"));
+    EXPECT_FALSE(files->removeFile(folder + "bytes.bin"));
+    EXPECT_FALSE(files->renameFile(folder + "gone", folder + "still-gone"));
+    EXPECT_FALSE(files->writeStringToFile("x", folder + "no/such/folder/file.txt"));
+
+    EXPECT_TRUE(files->removeDirectory(folder));
+    EXPECT_FALSE(files->isDirectoryExist(folder));
+}
+
+TEST_F(FileUtilsTest, ReadsFromWorkerThreadsWhileSearchPathsChange) {
+    put("a/shared.txt", "shared");
+    files->setSearchPaths({"a"});
+    auto reader = [this] {
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_EQ(files->getStringFromFile("shared.txt"), "shared");
+            EXPECT_TRUE(files->isFileExist("shared.txt"));
+        }
+    };
+    std::thread first(reader);
+    std::thread second(reader);
+    for (int i = 0; i < 100; ++i) {
+        files->addSearchPath("b" + std::to_string(i));
+        files->addOverlayFile("other" + std::to_string(i), std::string("x"));
+    }
+    first.join();
+    second.join();
+}
+
+}  // namespace

@@ -1,0 +1,421 @@
+// The node tree: transforms, child order, life cycle, cleanup, ownership and the colour cascade.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/actions/ActionComposite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionTween.h"
+#include "engine/base/RefPtr.h"
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::Node;
+using engine::Rect;
+using engine::RefPtr;
+using engine::Size;
+using engine::Vec2;
+
+class NodeTest : public testkit::EngineTest {
+protected:
+    // Traced nodes write here; it outlives them, as they may exit only at the kit's reset.
+    std::vector<std::string> trace;
+};
+
+std::vector<Node*> childrenOf(const Node* node) { return node->getChildren(); }
+
+// --- transforms ------------------------------------------------------------------------------------
+
+struct TransformCase {
+    const char* name;
+    Vec2 anchor;
+    bool ignoreAnchor;
+    Vec2 position;
+    float scaleX;
+    float scaleY;
+    float rotation;
+    Vec2 localPoint;
+    Vec2 parentPoint;
+};
+
+class NodeTransformTable : public ::testing::TestWithParam<TransformCase> {};
+
+TEST_P(NodeTransformTable, MapsALocalPointIntoTheParent) {
+    const TransformCase& c = GetParam();
+    RefPtr<Node> node(Node::create());
+    node->setContentSize(Size(100.f, 50.f));
+    node->setAnchorPoint(c.anchor);
+    node->setIgnoreAnchorPointForPosition(c.ignoreAnchor);
+    node->setPosition(c.position);
+    node->setScale(c.scaleX, c.scaleY);
+    node->setRotation(c.rotation);
+
+    const Vec2 mapped = node->getNodeToParentTransform().transformPoint(c.localPoint);
+
+    EXPECT_TRUE(mapped.equals(c.parentPoint)) << mapped.x << ", " << mapped.y;
+}
+
+const Vec2 kMiddle(0.5f, 0.5f);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NodeTransformTable,
+    ::testing::Values(
+        TransformCase{"defaults", Vec2(), false, Vec2(10, 20), 1, 1, 0, Vec2(0, 0), Vec2(10, 20)},
+        TransformCase{"anchorUsed", kMiddle, false, Vec2(10, 20), 1, 1, 0, Vec2(0, 0), Vec2(-40, -5)},
+        TransformCase{"anchorIgnored", kMiddle, true, Vec2(10, 20), 1, 1, 0, Vec2(0, 0), Vec2(10, 20)},
+        TransformCase{"scaleAboutAnchor", kMiddle, false, Vec2(10, 20), 2, 2, 0, Vec2(0, 0), Vec2(-90, -30)},
+        TransformCase{"scalePerAxis", Vec2(), false, Vec2(5, 5), 2, 3, 0, Vec2(1, 1), Vec2(7, 8)},
+        TransformCase{"rotation90Clockwise", Vec2(), false, Vec2(0, 0), 1, 1, 90, Vec2(10, 0), Vec2(0, -10)},
+        TransformCase{"rotation90AboutAnchor", kMiddle, false, Vec2(200, 100), 1, 1, 90, Vec2(100, 50),
+                      Vec2(225, 50)},
+        TransformCase{"rotation90AnchorIgnored", kMiddle, true, Vec2(0, 0), 1, 1, 90, Vec2(0, 0), Vec2(25, 75)}),
+    [](const ::testing::TestParamInfo<TransformCase>& info) { return std::string(info.param.name); });
+
+TEST(NodeGeometry, NestedTransformsMultiplyUpToTheRoot) {
+    RefPtr<Node> parent(Node::create());
+    parent->setPosition(100.f, 100.f);
+    parent->setScale(2.f);
+    Node* child = Node::create();
+    child->setPosition(10.f, 0.f);
+    parent->addChild(child);
+
+    EXPECT_TRUE(child->convertToWorldSpace(Vec2(1.f, 1.f)).equals(Vec2(122.f, 102.f)));
+}
+
+TEST(NodeGeometry, BoundingBoxOfARotatedNodeIsAxisAligned) {
+    RefPtr<Node> node(Node::create());
+    node->setContentSize(Size(100.f, 50.f));
+    node->setAnchorPoint(Vec2(0.5f, 0.5f));
+    node->setPosition(200.f, 100.f);
+    node->setRotation(90.f);
+    EXPECT_TRUE(node->getBoundingBox().equals(Rect(175.f, 50.f, 50.f, 100.f)));
+
+    node->setContentSize(Size(100.f, 100.f));
+    node->setRotation(45.f);
+    const Rect box = node->getBoundingBox();
+    EXPECT_NEAR(box.size.width, 141.421f, 1e-2);
+    EXPECT_NEAR(box.getMidX(), 200.f, 1e-3);
+}
+
+TEST(NodeGeometry, WorldAndNodeSpaceRoundTrip) {
+    RefPtr<Node> root(Node::create());
+    root->setPosition(30.f, -12.f);
+    root->setRotation(30.f);
+    Node* child = Node::create();
+    child->setContentSize(Size(40.f, 20.f));
+    child->setAnchorPoint(Vec2(0.5f, 0.5f));
+    child->setPosition(15.f, 7.f);
+    child->setScale(1.5f, 0.5f);
+    child->setRotation(-75.f);
+    root->addChild(child);
+
+    for (const Vec2& world : {Vec2(0.f, 0.f), Vec2(123.f, -45.f), Vec2(-7.5f, 300.f)}) {
+        EXPECT_TRUE(child->convertToWorldSpace(child->convertToNodeSpace(world)).equals(world, 1e-3f));
+        EXPECT_TRUE(child->convertToWorldSpaceAR(child->convertToNodeSpaceAR(world)).equals(world, 1e-3f));
+    }
+    // The anchor itself is the origin of the anchor-relative space.
+    EXPECT_TRUE(child->convertToNodeSpaceAR(child->convertToWorldSpace(Vec2(20.f, 10.f))).equals(Vec2(), 1e-3f));
+}
+
+// --- order -----------------------------------------------------------------------------------------
+
+TEST_F(NodeTest, ChildrenSortLazilyByZThenArrival) {
+    Node* parent = Node::create();
+    scene()->addChild(parent);
+    Node* a = Node::create();
+    Node* b = Node::create();
+    Node* c = Node::create();
+    Node* d = Node::create();
+    parent->addChild(a, 0);
+    parent->addChild(b, -1);
+    parent->addChild(c, 0);
+    parent->addChild(d, 1);
+
+    // New children are listed at the end until the next visit sorts them.
+    EXPECT_EQ(childrenOf(parent), (std::vector<Node*>{a, b, c, d}));
+    step();
+    EXPECT_EQ(childrenOf(parent), (std::vector<Node*>{b, a, c, d}));
+
+    // A new z makes the child last among its equals.
+    c->setLocalZOrder(1);
+    EXPECT_EQ(childrenOf(parent), (std::vector<Node*>{b, a, c, d}));
+    step();
+    EXPECT_EQ(childrenOf(parent), (std::vector<Node*>{b, a, d, c}));
+    parent->reorderChild(a, 1);
+    parent->sortAllChildren();
+    EXPECT_EQ(childrenOf(parent), (std::vector<Node*>{b, d, c, a}));
+}
+
+TEST_F(NodeTest, LookUpsGiveTheFirstMatchInTheCurrentOrder) {
+    Node* late = Node::create();
+    Node* early = Node::create();
+    scene()->addChild(late, 5, 7);
+    scene()->addChild(early, 0, 7);
+    EXPECT_EQ(scene()->getChildByTag(7), late);
+    step();
+    EXPECT_EQ(scene()->getChildByTag(7), early);
+
+    Node* named = Node::create();
+    scene()->addChild(named, 0, "board");
+    EXPECT_EQ(scene()->getChildByName("board"), named);
+    EXPECT_EQ(scene()->getChildByName("nothing"), nullptr);
+}
+
+// --- life cycle --------------------------------------------------------------------------------------
+
+// Records its hooks, as game code does: the base hook first, then its own work.
+class Traced : public Node {
+public:
+    static Traced* create(const std::string& name, std::vector<std::string>* trace) {
+        Traced* node = new Traced();
+        node->init();
+        node->autorelease();
+        node->setName(name);
+        node->_trace = trace;
+        return node;
+    }
+    void onEnter() override {
+        Node::onEnter();
+        record("enter", isRunning());
+        if (childOnEnter) {
+            addChild(childOnEnter);
+            childOnEnter = nullptr;
+        }
+    }
+    void onEnterTransitionDidFinish() override {
+        Node::onEnterTransitionDidFinish();
+        record("entered", isRunning());
+    }
+    void onExitTransitionDidStart() override {
+        Node::onExitTransitionDidStart();
+        record("exitStart", isRunning());
+    }
+    void onExit() override {
+        Node::onExit();
+        record("exit", isRunning());
+    }
+
+    Node* childOnEnter = nullptr;  // added from onEnter
+
+private:
+    void record(const char* hook, bool running) {
+        _trace->push_back(std::string(hook) + ":" + getName() + (running ? "" : " (not running)"));
+    }
+    std::vector<std::string>* _trace = nullptr;
+};
+
+TEST_F(NodeTest, EnterRunsParentsFirstAndExitChildrenFirst) {
+    Traced* parent = Traced::create("P", &trace);
+    Traced* first = Traced::create("C1", &trace);
+    first->addChild(Traced::create("G", &trace));
+    parent->addChild(first);
+    parent->addChild(Traced::create("C2", &trace));
+    EXPECT_TRUE(trace.empty());
+    EXPECT_FALSE(first->isRunning());
+
+    scene()->addChild(parent);
+    EXPECT_EQ(trace, (std::vector<std::string>{"enter:P", "enter:C1", "enter:G", "enter:C2", "entered:P",
+                                               "entered:C1", "entered:G", "entered:C2"}));
+    EXPECT_TRUE(first->isRunning());
+
+    trace.clear();
+    RefPtr<Node> keep(parent);
+    parent->removeFromParentAndCleanup(false);
+    EXPECT_EQ(trace, (std::vector<std::string>{"exitStart:G", "exitStart:C1", "exitStart:C2", "exitStart:P",
+                                               "exit:G (not running)", "exit:C1 (not running)",
+                                               "exit:C2 (not running)", "exit:P (not running)"}));
+    EXPECT_FALSE(first->isRunning());
+}
+
+TEST_F(NodeTest, AChildAddedFromItsParentsOnEnterEntersOnce) {
+    Traced* parent = Traced::create("P", &trace);
+    parent->childOnEnter = Traced::create("late", &trace);
+    scene()->addChild(parent);
+    EXPECT_EQ(trace, (std::vector<std::string>{"enter:P", "enter:late", "entered:late", "entered:P"}));
+}
+
+TEST_F(NodeTest, AddingANodeThatHasAParentAssertsAndDoesNothing) {
+    Node* child = Node::create();
+    Node* other = Node::create();
+    scene()->addChild(child);
+    scene()->addChild(other);
+    other->addChild(child);
+    EXPECT_TRUE(engineLogContains("Assert failed: addChild: the child already has a parent"));
+    EXPECT_EQ(child->getParent(), scene());
+    EXPECT_EQ(other->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeTest, RawParentSetterChangesOnlyTheLink) {
+    Node* child = Node::create();
+    Node* other = Node::create();
+    scene()->addChild(child);
+    scene()->addChild(other);
+    const unsigned int count = child->getReferenceCount();
+
+    child->setParent(other);
+
+    EXPECT_EQ(child->getParent(), other);
+    EXPECT_EQ(other->getChildrenCount(), 0u);
+    EXPECT_EQ(scene()->getChildrenCount(), 2u);
+    EXPECT_EQ(child->getReferenceCount(), count);
+    EXPECT_TRUE(child->isRunning());
+    scene()->removeChild(child);
+    EXPECT_EQ(scene()->getChildrenCount(), 1u);
+}
+
+TEST_F(NodeTest, CleanupStopsActionsAndSchedulesWhileDetachingKeepsThemPaused) {
+    RefPtr<Node> kept(Node::create());
+    RefPtr<Node> cleaned(Node::create());
+    int keptFires = 0;
+    int cleanedFires = 0;
+    for (Node* node : {kept.get(), cleaned.get()}) {
+        scene()->addChild(node);
+        node->runAction(engine::MoveBy::create(1.0, Vec2(60.f, 0.f)));
+    }
+    kept->schedule([&](float) { ++keptFires; }, "tick");
+    cleaned->schedule([&](float) { ++cleanedFires; }, "tick");
+    step(1);
+
+    kept->removeFromParentAndCleanup(false);
+    cleaned->removeFromParent();
+    step(5);
+
+    EXPECT_EQ(cleaned->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(cleaned->isScheduled("tick"));
+    EXPECT_EQ(kept->getNumberOfRunningActions(), 1u);
+    EXPECT_TRUE(kept->isScheduled("tick"));
+    EXPECT_NEAR(kept->getPositionX(), 1.f, 1e-3);
+    EXPECT_EQ(keptFires, 1);
+
+    scene()->addChild(kept.get());
+    step(1);
+    EXPECT_NEAR(kept->getPositionX(), 2.f, 1e-3);
+    EXPECT_EQ(keptFires, 2);
+    EXPECT_EQ(cleanedFires, 1);
+}
+
+TEST_F(NodeTest, PausedNodeKeepsItsActionsStill) {
+    Node* node = Node::create();
+    scene()->addChild(node);
+    node->runAction(engine::MoveBy::create(1.0, Vec2(60.f, 0.f)));
+    node->pause();
+    step(3);
+    EXPECT_EQ(node->getPositionX(), 0.f);
+    node->resume();
+    step(1);
+    EXPECT_NEAR(node->getPositionX(), 1.f, 1e-3);
+}
+
+TEST_F(NodeTest, RemovingANodeFromInsideItsOwnCallbackIsSafe) {
+    Node* node = Node::create();
+    scene()->addChild(node);
+    int after = 0;
+    node->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.05), engine::CallFunc::create([node] { node->removeFromParent(); }),
+        engine::CallFunc::create([&after] { ++after; }), nullptr));
+
+    step(5);
+
+    EXPECT_EQ(scene()->getChildrenCount(), 0u);
+    EXPECT_EQ(after, 0);
+}
+
+// --- ownership -------------------------------------------------------------------------------------
+
+TEST_F(NodeTest, DestructionReleasesChildrenHeldMembersUserObjectAndListeners) {
+    Node* owner = Node::create();
+    owner->retain();
+    Node* button = Node::create();
+    Node* earlier = Node::create();
+    Node* child = Node::create();
+    Node* user = Node::create();
+    for (Node* n : {button, earlier, child, user}) n->retain();
+    owner->addChild(child);
+    owner->setUserObject(user);
+    owner->holdMember("m_button", earlier);
+    owner->holdMember("m_button", button);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    RefPtr<engine::EventListenerTouchOneByOne> listenerRef(listener);
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, owner);
+    step();  // the pool lets go of everything created above
+
+    EXPECT_EQ(earlier->getReferenceCount(), 1u);
+    EXPECT_EQ(button->getReferenceCount(), 2u);
+    EXPECT_EQ(button->getName(), "m_button");
+    EXPECT_EQ(owner->getHeldMember("m_button"), button);
+    EXPECT_EQ(user->getReferenceCount(), 2u);
+
+    owner->release();
+
+    for (Node* n : {button, child, user}) EXPECT_EQ(n->getReferenceCount(), 1u);
+    EXPECT_EQ(child->getParent(), nullptr);
+    EXPECT_FALSE(dispatcher->hasEventListener(listener));
+    for (Node* n : {button, earlier, child, user}) n->release();
+}
+
+TEST_F(NodeTest, UserObjectIsRetainedAndTheReplacedOneReleased) {
+    RefPtr<Node> node(Node::create());
+    RefPtr<Node> first(Node::create());
+    RefPtr<Node> second(Node::create());
+    node->setUserObject(first.get());
+    EXPECT_EQ(first->getReferenceCount(), 3u);  // pool, holder, node
+    node->setUserObject(second.get());
+    EXPECT_EQ(first->getReferenceCount(), 2u);
+    EXPECT_EQ(node->getUserObject(), second.get());
+}
+
+// --- colour ----------------------------------------------------------------------------------------
+
+TEST_F(NodeTest, DisplayedColourAndOpacityCascadeWhereTheParentEnablesIt) {
+    using engine::Color3B;
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    Node* grandchild = Node::create();
+    parent->addChild(child);
+    child->addChild(grandchild);
+    parent->setCascadeColorEnabled(true);
+    parent->setCascadeOpacityEnabled(true);
+
+    parent->setColor(Color3B(128, 255, 0));
+    parent->setOpacity(128);
+    child->setColor(Color3B(255, 128, 255));
+
+    EXPECT_EQ(child->getDisplayedColor(), Color3B(128, 128, 0));
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+    EXPECT_EQ(child->getColor(), Color3B(255, 128, 255));
+    EXPECT_EQ(grandchild->getDisplayedColor(), Color3B::WHITE);  // the child does not cascade
+
+    child->setCascadeColorEnabled(true);
+    EXPECT_EQ(grandchild->getDisplayedColor(), Color3B(128, 128, 0));
+
+    parent->setCascadeColorEnabled(false);
+    EXPECT_EQ(child->getDisplayedColor(), Color3B(255, 128, 255));
+    EXPECT_EQ(grandchild->getDisplayedColor(), Color3B(255, 128, 255));
+}
+
+TEST_F(NodeTest, DefaultsAndTheSceneOfANode) {
+    Node* node = Node::create();
+    EXPECT_EQ(node->getAnchorPoint(), Vec2());
+    EXPECT_EQ(node->getContentSize(), Size());
+    EXPECT_FALSE(node->isIgnoreAnchorPointForPosition());
+    EXPECT_EQ(node->getTag(), Node::INVALID_TAG);
+    EXPECT_EQ(node->getName(), "");
+    EXPECT_TRUE(node->isVisible());
+    EXPECT_EQ(node->getOpacity(), 255);
+    EXPECT_EQ(node->getScene(), nullptr);
+
+    scene()->addChild(node);
+    EXPECT_EQ(node->getScene(), scene());
+    EXPECT_EQ(scene()->getContentSize(), Size(568.f, 320.f));
+    EXPECT_EQ(scene()->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    EXPECT_TRUE(scene()->isIgnoreAnchorPointForPosition());
+}
+
+}  // namespace

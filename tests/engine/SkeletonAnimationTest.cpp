@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "tests/support/EngineTest.h"
+
+using engine::SkeletonAnimation;
+using engine::TrackEntry;
+
+class SkeletonAnimationTest : public testkit::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto* files = engine::FileUtils::getInstance();
+        files->addOverlayFile("toy.json", std::string(R"({"bounds": [-20, 0, 40, 60],
+            "animations": [["idle1", 1.0], ["walk1", 0.5], ["idle2", 0.2]]})"));
+        files->addOverlayFile("toy.atlas", std::string("atlas"));
+        files->addOverlayFile("broken.json", std::string("{\"bounds\": [1, 2]}"));
+    }
+
+    SkeletonAnimation* makeRunning() {
+        auto* skeleton = SkeletonAnimation::createWithJsonFile("toy.json", "toy.atlas");
+        scene()->addChild(skeleton);
+        skeleton->setCompleteListener([this](TrackEntry* entry) { completed.push_back(entry->animationName); });
+        return skeleton;
+    }
+
+    std::vector<std::string> completed;
+};
+
+TEST_F(SkeletonAnimationTest, LoadFailuresGiveNull) {
+    EXPECT_EQ(SkeletonAnimation::createWithJsonFile("toy.json", "missing.atlas"), nullptr);
+    EXPECT_EQ(SkeletonAnimation::createWithJsonFile("missing.json", "toy.atlas"), nullptr);
+    EXPECT_EQ(SkeletonAnimation::createWithJsonFile("broken.json", "toy.atlas"), nullptr);
+}
+
+TEST_F(SkeletonAnimationTest, AnimationsInFileOrderMixesAndBounds) {
+    auto* skeleton = makeRunning();
+    ASSERT_EQ(skeleton->getAnimations().size(), 3u);
+    EXPECT_EQ(skeleton->getAnimations()[1].name, "walk1");
+    EXPECT_FLOAT_EQ(skeleton->findAnimation("idle2")->duration, 0.2f);
+    EXPECT_EQ(skeleton->findAnimation("run"), nullptr);
+    skeleton->setMix("idle1", "walk1", 0.25f);
+    EXPECT_FLOAT_EQ(skeleton->getMix("idle1", "walk1"), 0.25f);
+    EXPECT_FLOAT_EQ(skeleton->getMix("walk1", "idle1"), 0.f);
+
+    skeleton->setPosition(100, 50);
+    EXPECT_TRUE(skeleton->getBoundingBox().equals(engine::Rect(80, 50, 40, 60)));
+}
+
+TEST_F(SkeletonAnimationTest, OnceEntryCompletesThenQueuedStarts) {
+    auto* skeleton = makeRunning();
+    skeleton->setAnimation(0, "walk1", false);
+    skeleton->addAnimation(0, "idle1", true);
+    step(29);
+    EXPECT_TRUE(completed.empty());
+    step(1);
+    EXPECT_EQ(completed, std::vector<std::string>{"walk1"});
+    EXPECT_EQ(skeleton->getCurrent()->animationName, "idle1");
+    EXPECT_FLOAT_EQ(skeleton->getCurrent()->trackTime, 0.f);
+}
+
+TEST_F(SkeletonAnimationTest, LoopingEntryCompletesAtEachLoopEnd) {
+    auto* skeleton = makeRunning();
+    skeleton->setAnimation(0, "walk1", true);
+    step(90);  // 1.5 s of a 0.5 s loop
+    EXPECT_EQ(completed.size(), 3u);
+    EXPECT_EQ(skeleton->getCurrent()->animationName, "walk1");
+}
+
+TEST_F(SkeletonAnimationTest, ListenerReplacingTheAnimationKeepsQueuedEntryWaiting) {
+    auto* skeleton = makeRunning();
+    skeleton->setCompleteListener([&](TrackEntry* entry) {
+        completed.push_back(entry->animationName);
+        EXPECT_EQ(skeleton->getCurrent(), entry);  // still current when the listener runs
+        if (entry->animationName == "walk1") skeleton->setAnimation(0, "idle2", false);
+    });
+    skeleton->setAnimation(0, "walk1", false);
+    step(30);
+    EXPECT_EQ(skeleton->getCurrent()->animationName, "idle2");
+    step(12);
+    EXPECT_EQ(completed, (std::vector<std::string>{"walk1", "idle2"}));
+}
+
+TEST_F(SkeletonAnimationTest, DelayedQueuedEntryStartsWhenTheCurrentTimeReachesTheDelay) {
+    auto* skeleton = makeRunning();
+    skeleton->setAnimation(0, "idle1", true);
+    step(6);  // 0.1 s
+    skeleton->addAnimation(0, "walk1", false, skeleton->getCurrent()->trackTime);
+    step();
+    EXPECT_EQ(skeleton->getCurrent()->animationName, "walk1");
+
+    skeleton->addAnimation(0, "idle2", false, 0.25f);
+    step(14);
+    EXPECT_EQ(skeleton->getCurrent()->animationName, "walk1");
+    step(1);
+    EXPECT_EQ(skeleton->getCurrent()->animationName, "idle2");
+}

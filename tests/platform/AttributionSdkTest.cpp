@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <json/json.h>
+
+#include <sstream>
+#include <string>
+
+#include "platform/PlatformReset.h"
+#include "platform/sdk/attribution/Adjust.h"
+#include "platform/sdk/attribution/AttributionRecorder.h"
+
+namespace {
+
+using adjust::Adjust;
+
+Json::Value parse(const std::string& text) {
+    Json::Value value;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    std::istringstream stream(text);
+    EXPECT_TRUE(Json::parseFromStream(builder, stream, &value, &errors)) << errors;
+    return value;
+}
+
+class AttributionSdk : public ::testing::Test {
+protected:
+    void SetUp() override { platform::resetPlatform(); }
+    void TearDown() override { platform::resetPlatform(); }
+};
+
+TEST_F(AttributionSdk, EveryCallIsRecordedInOrderWithItsArguments) {
+    platform::attributionRecorder().setAdid("adid-1");
+    Adjust::addSessionCallbackParameter("ta_distinct_id", "distinct-1");
+    adjust::AdjustConfig config("token-from-settings", adjust::AdjustEnvironmentProduction);
+    config.setLogLevel(adjust::AdjustLogLevel::Verbose);
+    Adjust::start(config);
+    Adjust::setPushToken("push-1");
+    Adjust::onPause();
+    Adjust::onResume();
+    EXPECT_EQ(Adjust::getAdid(), "adid-1");
+
+    const auto records = platform::attributionRecorder().entries();
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(records[0],
+              parse(R"({"call":"addSessionCallbackParameter","key":"ta_distinct_id","value":"distinct-1"})"));
+    EXPECT_EQ(records[1], parse(R"({"call":"start","appToken":"token-from-settings","environment":"production",
+                                    "logLevel":"verbose"})"));
+    EXPECT_EQ(records[2], parse(R"({"call":"setPushToken","token":"push-1"})"));
+    EXPECT_EQ(records[3]["call"], "onPause");
+    EXPECT_EQ(records[4]["call"], "onResume");
+}
+
+TEST_F(AttributionSdk, AnEventCarriesOnlyWhatWasSetOnIt) {
+    adjust::AdjustEvent purchase("purchase-token");
+    purchase.setProductId("gem_100");
+    purchase.setRevenue(12.5, "USD");
+    purchase.setTransactionId("order-1");
+    Adjust::trackEvent(purchase);
+    Adjust::trackEvent(adjust::AdjustEvent("login-token"));
+
+    EXPECT_EQ(platform::attributionRecorder().eventsWithToken("purchase-token").at(0),
+              parse(R"({"call":"trackEvent","token":"purchase-token","productId":"gem_100","revenue":12.5,
+                        "currency":"USD","transactionId":"order-1"})"));
+    EXPECT_EQ(platform::attributionRecorder().eventsWithToken("login-token").at(0),
+              parse(R"({"call":"trackEvent","token":"login-token"})"));
+    EXPECT_TRUE(platform::attributionRecorder().eventsWithToken("other").empty());
+}
+
+}  // namespace
