@@ -8,12 +8,44 @@
 #include "engine/events/TouchInput.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/GLProgramStateCache.h"
+#include "engine/render/Raster.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/video/VideoPlayer.h"
 
+#include <mutex>
+#include <utility>
+#include <vector>
+
 namespace engine {
+namespace {
+
+std::mutex g_atNextResetMutex;  // guards g_atNextReset
+std::vector<std::function<void()>> g_atNextReset;
+
+void runWorkRegisteredForReset() {
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard<std::mutex> lock(g_atNextResetMutex);
+        work.swap(g_atNextReset);
+    }
+    for (const auto& item : work) item();
+}
+
+}  // namespace
+
+void runAtNextReset(std::function<void()> work) {
+    std::lock_guard<std::mutex> lock(g_atNextResetMutex);
+    g_atNextReset.push_back(std::move(work));
+}
 
 void resetEngine() {
+    // 0. Objects outside the engine that hold engine objects let them go while the facilities still exist.
+    runWorkRegisteredForReset();
+
     // 1. The scene graph and the director's facilities: scenes exit and go, then the dispatcher, action
     //    manager, texture cache and scheduler (with the main-thread queue) are released, the pool drained.
     Director::getInstance()->reset();
@@ -26,6 +58,11 @@ void resetEngine() {
     SimpleAudioEngine::end();
     VideoPlayer::clearScriptedDurations();
     Device::resetState();
+    Raster::reset();
+    GLProgramStateCache::destroyInstance();
+    GLProgramCache::destroyInstance();
+    GLProgram::setLinkFailureForTesting(false);
+    GLContext::destroyInstance();
 
     // 3. The clock and the pool last (the clock back to host mode; whatever the lines above let go).
     TimeSource::getInstance()->reset();

@@ -62,17 +62,17 @@ void ScrollView::setViewSize(const Size& size) {
 }
 
 void ScrollView::setContainer(Node* container) {
-    if (!container || container == _container) return;
+    if (!container || _container == container) return;
     if (container->getParent()) {
         log("ScrollView: the container already has a parent; the old container stays");
         return;
     }
-    if (_container) removeChild(_container, true);
+    if (_container) removeChild(_container.get(), true);
     _container = container;
     _container->setIgnoreAnchorPointForPosition(false);
     _container->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     _container->setPosition(Vec2::ZERO);
-    addChild(_container);
+    addChild(container);
 }
 
 void ScrollView::setContentSize(const Size& size) {

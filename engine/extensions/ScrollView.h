@@ -40,7 +40,7 @@ public:
     const Size& getViewSize() const { return _viewSize; }
     // Takes the container in place of the old one, its bottom-left corner at the content offset (0,0).
     void setContainer(Node* container);
-    Node* getContainer() const { return _container; }
+    Node* getContainer() const { return _container.get(); }
     void setContentSize(const Size& size) override;
     const Size& getContentSize() const override;
     void setDirection(Direction direction) { _direction = direction; }
@@ -103,7 +103,7 @@ private:
     void finishTouch(Touch* touch, Event* event);
 
     Size _viewSize;
-    Node* _container = nullptr;  // a child of the view
+    RefPtr<Node> _container;  // a child of the view, also held while it is
     Direction _direction = Direction::BOTH;
     ScrollViewDelegate* _delegate = nullptr;
     bool _bounceable = true;

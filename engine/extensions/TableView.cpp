@@ -34,7 +34,7 @@ void TableView::reloadData() {
     recycleAll();
     updateCellPositions();
     updateContentSize();
-    ScrollView::setContentOffset(restingOffset());
+    setContentOffset(restingOffset());
 }
 
 void TableView::updateCellPositions() {

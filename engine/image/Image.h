@@ -11,6 +11,9 @@ namespace engine {
 
 class Image : public Ref {
 public:
+    // Formats a caller may ask to save in; PNG is written whatever is asked.
+    enum class Format { JPG, PNG };
+
     Image() = default;
 
     // The name is resolved through FileUtils.

@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItemImage.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -125,6 +126,28 @@ void applyMenuItemProperties(Node* node, const MenuItemProperties& p, const std:
     if (Sprite* selected = itemImage(p.selected, where)) item->setSelectedImage(selected);
     if (Sprite* disabled = itemImage(p.disabled, where)) item->setDisabledImage(disabled);
     if (p.enabled) item->setEnabled(*p.enabled);
+}
+
+void applyParticleProperties(Node* node, const ParticleProperties& p, const std::string& where) {
+    auto* system = asKind<ParticleSystem>(node, "ParticleSystem", where);
+    if (!system) return;
+    if (p.particle) {
+        // Reading the file starts the emitter over from its init, which centres the anchor: keep the file's.
+        const Vec2 anchor = system->getAnchorPoint();
+        if (!system->initWithFile(*p.particle)) {
+            log("layout %s: no particle file '%s'", where.c_str(), p.particle->c_str());
+        }
+        system->setAnchorPoint(anchor);
+    }
+    if (p.texture) {
+        TextureCache* cache = Director::getInstance()->getTextureCache();
+        Texture2D* texture = cache ? cache->addImage(*p.texture) : nullptr;
+        if (texture) {
+            system->setTexture(texture);
+        } else {
+            log("layout %s: no image '%s'; the emitter keeps its texture", where.c_str(), p.texture->c_str());
+        }
+    }
 }
 
 }  // namespace engine::layout

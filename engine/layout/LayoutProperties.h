@@ -101,7 +101,7 @@ struct ParticleProperties {
 };
 
 void applyNodeProperties(Node* node, const NodeProperties& properties);
-// `where` names the node in log lines ("option.ccbi: btn_ok"). A node of another kind logs and is left
+// `where` names the node in log lines ("'option.ccbi': btn_ok"). A node of another kind logs and is left
 // as it is.
 // Sprites take a file or a frame; other nodes log and keep what they show.
 void applySpriteImage(Node* node, const SpriteImage& image, const std::string& where);
@@ -109,6 +109,7 @@ void applySpriteProperties(Node* node, const SpriteProperties& properties, bool 
 void applyLabelProperties(Node* node, const LabelProperties& properties, const std::string& where);
 // The images and the enabled flag; the reader resolves the selector.
 void applyMenuItemProperties(Node* node, const MenuItemProperties& properties, const std::string& where);
+void applyParticleProperties(Node* node, const ParticleProperties& properties, const std::string& where);
 
 }  // namespace layout
 }  // namespace engine

@@ -158,6 +158,9 @@ void LayoutReader::applyBuiltInProperties(const NodeSpec& spec, Node* node, cons
             layout::applyMenuItemProperties(node, spec.item, where);
             resolveSelector(spec.item, node, file, where);
             break;
+        case NodeKind::ParticleSystem:
+            layout::applyParticleProperties(node, spec.particle, where);
+            break;
         default:
             break;
     }

@@ -7,6 +7,7 @@
 #include "engine/layout/MenuItemImageLoader.h"
 #include "engine/layout/MenuLoader.h"
 #include "engine/layout/NodeLoader.h"
+#include "engine/layout/ParticleSystemLoader.h"
 #include "engine/layout/Scale9SpriteLoader.h"
 #include "engine/layout/SpriteLoader.h"
 
@@ -27,6 +28,7 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader("Label", LabelTTFLoader::create());
     registerNodeLoader("Menu", MenuLoader::create());
     registerNodeLoader("MenuItemImage", MenuItemImageLoader::create());
+    registerNodeLoader("ParticleSystem", ParticleSystemLoader::create());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& name, NodeLoader* loader) {

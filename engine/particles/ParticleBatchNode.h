@@ -3,14 +3,11 @@
 // refused with the engine assertion. The children draw themselves; the capacity is only recorded.
 #include <string>
 
-#include "engine/base/Color.h"
-#include "engine/base/RefPtr.h"
-#include "engine/core/Node.h"
-#include "engine/render/Texture2D.h"
+#include "engine/sprites/TextureBatchNode.h"
 
 namespace engine {
 
-class ParticleBatchNode : public Node {
+class ParticleBatchNode : public TextureBatchNode {
 public:
     static constexpr int DEFAULT_CAPACITY = 500;
 
@@ -18,25 +15,10 @@ public:
     static ParticleBatchNode* createWithTexture(Texture2D* texture, int capacity = DEFAULT_CAPACITY);
     bool initWithTexture(Texture2D* texture, int capacity);
 
-    using Node::addChild;
-    void addChild(Node* child, int localZOrder) override;
-    void addChild(Node* child, int localZOrder, int tag) override;
-    void addChild(Node* child, int localZOrder, const std::string& name) override;
-
-    Texture2D* getTexture() const { return _texture.get(); }
-    int getCapacity() const { return _capacity; }
-    void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
-    const BlendFunc& getBlendFunc() const { return _blendFunc; }
-
 protected:
     ParticleBatchNode() = default;
 
-private:
-    bool acceptsChild(Node* child) const;
-
-    RefPtr<Texture2D> _texture;
-    int _capacity = DEFAULT_CAPACITY;
-    BlendFunc _blendFunc;
+    bool acceptsChild(Node* child) const override;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class CustomCommand;
 class Node;
 
 struct RenderCommand {
@@ -21,8 +22,11 @@ class Renderer {
 public:
     // Drops the recorded commands (the director calls it when a frame's visit starts).
     void clear();
-    // Commands arrive in tree order during the visit.
+    // Commands arrive in tree order during the visit; while a sink is set they go to it at once instead.
     void addCommand(RenderCommand command);
+    void addCommand(const CustomCommand* command);
+    // Set while a render texture is active: the raster takes each command as it arrives.
+    void setSink(std::function<void(const RenderCommand&)> sink) { _sink = std::move(sink); }
     // Puts the commands in draw order (global z, then arrival) and runs their onRender work in that order.
     void render();
     const std::vector<RenderCommand>& getCommands() const { return _commands; }
@@ -31,6 +35,7 @@ public:
 
 private:
     std::vector<RenderCommand> _commands;
+    std::function<void(const RenderCommand&)> _sink;
 };
 
 }  // namespace engine

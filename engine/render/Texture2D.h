@@ -14,6 +14,9 @@ class Image;
 
 class Texture2D : public Ref {
 public:
+    // Pixels are always RGBA8888; render textures name the format.
+    enum class PixelFormat { RGBA8888 };
+
     Texture2D();
 
     bool initWithImage(Image* image);

@@ -25,27 +25,12 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, int capa
 }
 
 bool SpriteBatchNode::initWithTexture(Texture2D* texture, int capacity) {
-    if (!texture || !Node::init()) return false;
-    _texture = texture;
-    _capacity = capacity > 0 ? capacity : DEFAULT_CAPACITY;
-    return true;
-}
-
-void SpriteBatchNode::addChild(Node* child, int localZOrder) {
-    if (acceptsChild(child)) Node::addChild(child, localZOrder);
-}
-
-void SpriteBatchNode::addChild(Node* child, int localZOrder, int tag) {
-    if (acceptsChild(child)) Node::addChild(child, localZOrder, tag);
-}
-
-void SpriteBatchNode::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (acceptsChild(child)) Node::addChild(child, localZOrder, name);
+    return TextureBatchNode::initWithTexture(texture, capacity, DEFAULT_CAPACITY);
 }
 
 bool SpriteBatchNode::acceptsChild(Node* child) const {
     auto* sprite = dynamic_cast<Sprite*>(child);
-    const bool accepted = sprite && sprite->getTexture() == _texture.get();
+    const bool accepted = sprite && sprite->getTexture() == getTexture();
     ENGINE_ASSERT(accepted, "SpriteBatchNode: the child must be a sprite on the batch node's texture");
     return accepted;
 }

@@ -19,6 +19,7 @@
 #include "engine/layout/SelectorResolver.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemImage.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/sprites/LayerColor.h"
 #include "engine/sprites/Scale9Sprite.h"
@@ -268,13 +269,13 @@ TEST_F(LayoutReaderTest, LoaderIsTheRegisteredClassOrElseTheKinds) {
 TEST_F(LayoutReaderTest, DefaultLibraryBuildsEveryBuiltInKind) {
     testkit::addLayoutFile("kinds.ccbi", R"({ "layout": 1, "root": { "kind": "Node", "children": [
         { "kind": "Layer" }, { "kind": "LayerColor" }, { "kind": "Sprite" }, { "kind": "Scale9Sprite" },
-        { "kind": "Label" }, { "kind": "Menu" }, { "kind": "MenuItemImage" } ] } })");
+        { "kind": "Label" }, { "kind": "Menu" }, { "kind": "MenuItemImage" }, { "kind": "ParticleSystem" } ] } })");
 
     Node* root = testkit::readLayout("kinds.ccbi");
 
     ASSERT_NE(root, nullptr);
     const auto& children = root->getChildren();
-    ASSERT_EQ(children.size(), 7u);
+    ASSERT_EQ(children.size(), 8u);
     EXPECT_NE(dynamic_cast<Layer*>(children[0]), nullptr);
     EXPECT_NE(dynamic_cast<LayerColor*>(children[1]), nullptr);
     EXPECT_NE(dynamic_cast<Sprite*>(children[2]), nullptr);
@@ -282,6 +283,22 @@ TEST_F(LayoutReaderTest, DefaultLibraryBuildsEveryBuiltInKind) {
     EXPECT_NE(dynamic_cast<Label*>(children[4]), nullptr);
     EXPECT_NE(dynamic_cast<Menu*>(children[5]), nullptr);
     EXPECT_NE(dynamic_cast<MenuItemImage*>(children[6]), nullptr);
+    EXPECT_NE(dynamic_cast<ParticleSystem*>(children[7]), nullptr);
+}
+
+TEST_F(LayoutReaderTest, ParticleSystemReadsItsFileAndKeepsTheLayoutsAnchor) {
+    FileUtils::getInstance()->addOverlayFile("fire.plist",
+                                             "<plist><dict><key>duration</key><real>1</real></dict></plist>");
+    testkit::addLayoutFile("fire.ccbi", R"({ "layout": 1, "root": { "kind": "ParticleSystem", "anchor": [0, 0],
+        "particle": "fire.plist", "texture": "missing.png" } })");
+
+    auto* system = dynamic_cast<ParticleSystem*>(testkit::readLayout("fire.ccbi"));
+
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->getFile(), "fire.plist");
+    EXPECT_EQ(system->getAnchorPoint(), Vec2(0.f, 0.f));
+    EXPECT_NE(system->getTexture(), nullptr);
+    EXPECT_TRUE(engineLogContains("no image 'missing.png'; the emitter keeps its texture"));
 }
 
 TEST_F(LayoutReaderTest, BuiltInPropertiesAreSetOnTheNodes) {

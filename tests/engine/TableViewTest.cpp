@@ -7,10 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/extensions/TableView.h"
-#include "engine/events/EventDispatcher.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/extensions/TableView.h"
 #include "tests/engine/EventRecorder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TouchInjector.h"
@@ -65,7 +66,7 @@ private:
     void write(const std::string& call, ssize_t idx) { trace.push_back(call + " " + std::to_string(idx)); }
 };
 
-// Opens the parts a subclass sees.
+// Makes what a subclass sees readable by the tests.
 class OpenTable : public TableView {
 public:
     static OpenTable* create(engine::TableViewDataSource* source, const Size& viewSize) {

@@ -1,0 +1,40 @@
+#include "Adjust/TDManager.h"
+
+#include "Adjust/ApiCaller.h"
+#include "Adjust/SdkSettings.h"
+#include "platform/sdk/analytics/TDAnalytics.h"
+#include "platform/sdk/attribution/Adjust.h"
+
+TDManager* TDManager::instance() {
+    static TDManager* instance = new TDManager();
+    return instance;
+}
+
+void TDManager::init() {
+    thinkingdata::TDAnalytics::init(PELLMOOR_ANALYTICS_APP_ID, PELLMOOR_ANALYTICS_SERVER_URL);
+    // Attribution records are joined with analytics records through this id.
+    adjust::Adjust::addSessionCallbackParameter("ta_distinct_id", thinkingdata::TDAnalytics::getDistinctId());
+}
+
+void TDManager::userDataSetOnce() {
+    thinkingdata::TDJSONObject properties;
+    properties.setString("device_id", ApiCaller::getInstance()->getIdfaGaid());
+    properties.setString("channel", "");
+    thinkingdata::TDAnalytics::userSetOnce(properties);
+}
+
+void TDManager::trackNewDevice() { thinkingdata::TDAnalytics::trackFirst(thinkingdata::TDFirstEventModel("te_new_device")); }
+
+void TDManager::trackSplash() { thinkingdata::TDAnalytics::track("te_splash"); }
+
+void TDManager::trackIntroStart() { thinkingdata::TDAnalytics::track("te_intro_start"); }
+
+void TDManager::trackIntroEnd() { thinkingdata::TDAnalytics::track("te_intro_end"); }
+
+void TDManager::trackDdrDownloadEnd() { thinkingdata::TDAnalytics::track("te_cdn_download_end"); }
+
+void TDManager::trackOpenShop(std::string inflowPath) {
+    thinkingdata::TDJSONObject properties;
+    properties.setString("inflow_path", inflowPath);
+    thinkingdata::TDAnalytics::track("open_shop", properties);
+}

@@ -1,0 +1,316 @@
+#include "Comm/Comm.h"
+
+#include <curl/curl.h>
+
+#include "Comm/CommPaths.h"
+#include "Comm/zeloDefaults.h"
+#include "Data/DataMgr.h"
+#include "Frame/EnvMgr.h"
+#include "Frame/FileMgr.h"
+#include "Frame/GameLog.h"
+#include "Frame/STR.h"
+#include "Frame/ScreenLog.h"
+#include "Town/StageInterface.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/EngineReset.h"
+#include "engine/core/Scheduler.h"
+
+std::mutex Comm::g_inputLock;
+std::condition_variable Comm::g_inputCond;
+std::vector<_INPUT_DATA> Comm::g_inputQ;
+bool Comm::g_end = false;
+uint64_t Comm::g_inputGeneration = 0;
+std::mutex Comm::g_outputLock;
+std::condition_variable Comm::g_outputCond;
+std::vector<_OUTPUT_DATA> Comm::g_outputQ;
+bool Comm::g_shutdown = false;
+std::string Comm::g_shutdownTextKey;
+int Comm::g_shutdownErrorCode = 0;
+std::string Comm::g_shutdownLog;
+bool Comm::g_dataReset = false;
+Comm* Comm::ms_instance = nullptr;
+Comm::WorkerSettings Comm::g_workerSettings;
+
+namespace {
+
+const char* const kSessionDisconnectedKey = "SESSION_DISCONNECTED";
+
+// Texts shown by a shutdown are looked up here, on the main thread, never on the worker.
+std::string shutdownMessage(const std::string& textKey, int errorCode) {
+    if (!textKey.empty()) return STR::getUIText(textKey);
+    std::string title;
+    std::string text;
+    if (errorCode > 0) STR::getError(errorCode, title, text);
+    return text.empty() ? STR::getUIText(kSessionDisconnectedKey) : text;
+}
+
+void removeUpgradedCaches() {
+    FileMgr::removeFile("import_from_db.json");
+    FileMgr::removeFile("event_from_db_" + EnvMgr::instance()->getCountryCode() + ".json");
+}
+
+}  // namespace
+
+// --- life cycle ----------------------------------------------------------------------------------------------
+
+Comm* Comm::instance() {
+    if (!ms_instance) {
+        const curl_version_info_data* version = curl_version_info(CURLVERSION_NOW);
+        engine::log("SSL VERSION : %s", version && version->ssl_version ? version->ssl_version : "");
+        // The client holds an engine node and a thread: a reset of the engine ends both.
+        engine::runAtNextReset([] { Comm::destroyInstance(); });
+        // The screen log is made here, on the main thread, before the worker writes to it.
+        ScreenLog::instance();
+        ms_instance = new Comm();
+        ms_instance->init();
+    }
+    return ms_instance;
+}
+
+bool Comm::hasInstance() { return ms_instance != nullptr; }
+
+void Comm::destroyInstance() {
+    if (!ms_instance) return;
+    Comm* client = ms_instance;
+    cleanQ();
+    client->uninit();
+    if (client->_workerStarted) pthread_join(client->_worker, nullptr);
+    client->cancelMapBuilds();
+    client->stopAllActions();
+    client->removeFromParent();
+    ms_instance = nullptr;
+    client->release();
+    cleanQ();
+    std::lock_guard<std::mutex> input(g_inputLock);
+    g_end = false;
+    g_workerSettings = WorkerSettings();
+    std::lock_guard<std::mutex> output(g_outputLock);
+    g_shutdown = false;
+    g_shutdownTextKey.clear();
+    g_shutdownErrorCode = 0;
+    g_shutdownLog.clear();
+    g_dataReset = false;
+}
+
+Comm::~Comm() = default;
+
+bool Comm::init() {
+    if (_initialised) return true;
+    if (!Node::init()) return false;
+    _apiFormatType = zeloCurlTypes::ZELOCURL_API_FORMAT_JSON;
+    createWorker();
+    _initialised = true;
+    return true;
+}
+
+void Comm::createWorker() {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    int policy = 0;
+    sched_param parameters{};
+    pthread_getschedparam(pthread_self(), &policy, &parameters);
+    parameters.sched_priority -= 1;
+    if (parameters.sched_priority >= sched_get_priority_max(policy)) GAME_FAILED_CHECK("Invalid priority");
+    if (parameters.sched_priority < sched_get_priority_min(policy))
+        parameters.sched_priority = sched_get_priority_min(policy);
+    pthread_attr_setinheritsched(&attributes, PTHREAD_EXPLICIT_SCHED);
+    pthread_attr_setschedpolicy(&attributes, policy);
+    pthread_attr_setschedparam(&attributes, &parameters);
+    _workerStarted = pthread_create(&_worker, &attributes, &Comm::worker, this) == 0;
+    if (!_workerStarted) {
+        // Without the right to choose a scheduling, run with the default one.
+        _workerStarted = pthread_create(&_worker, nullptr, &Comm::worker, this) == 0;
+    }
+    pthread_attr_destroy(&attributes);
+    if (!_workerStarted) GAME_FAILED_CHECK("Failed to create thread");
+}
+
+void Comm::uninit() {
+    GameLog::info("Comm::uninit called.");
+    if (!_initialised) return;
+    {
+        std::lock_guard<std::mutex> lock(g_inputLock);
+        g_end = true;
+        g_inputCond.notify_all();
+    }
+    _initialised = false;
+    unscheduleAllCallbacks();
+}
+
+void Comm::onEnter() {
+    Node::onEnter();
+    schedule(schedule_selector(Comm::process), kTickInterval);
+}
+
+void Comm::onExit() {
+    Node::onExit();
+    GameLog::info("Comm::onExit called.");
+}
+
+void Comm::setWorkerSettings(const WorkerSettings& settings) {
+    std::lock_guard<std::mutex> lock(g_inputLock);
+    g_workerSettings = settings;
+}
+
+Comm::WorkerSettings Comm::getWorkerSettings() {
+    std::lock_guard<std::mutex> lock(g_inputLock);
+    return g_workerSettings;
+}
+
+// --- queues ------------------------------------------------------------------------------------------------
+
+void Comm::request(const std::string& url, Json::Value& action, bool flush) {
+    {
+        std::lock_guard<std::mutex> lock(g_inputLock);
+        if (g_end) return;
+    }
+    if (CommPaths::isStamped(url)) {
+        action["login_id"] = static_cast<Json::Int64>(EnvMgr::instance()->getLoginId());
+        action["serial"] = static_cast<Json::Int64>(++_serial);
+    }
+    std::lock_guard<std::mutex> lock(g_inputLock);
+    g_inputQ.push_back(_INPUT_DATA{url, action, g_inputGeneration});
+    if (flush) g_inputCond.notify_all();
+}
+
+bool Comm::queueAction(const std::string& url, const char* name, Json::Value data, bool flush,
+                       Json::Value attachment) {
+    Json::Value action(Json::objectValue);
+    action["name"] = name;
+    if (!data.isNull()) action["data"] = std::move(data);
+    if (!attachment.isNull()) action["attachment"] = std::move(attachment);
+    request(url, action, flush);
+    return true;
+}
+
+void Comm::flush() {
+    std::lock_guard<std::mutex> lock(g_inputLock);
+    if (!g_inputQ.empty()) g_inputCond.notify_all();
+}
+
+void Comm::cleanQ() {
+    {
+        std::lock_guard<std::mutex> lock(g_inputLock);
+        g_inputQ.clear();
+        ++g_inputGeneration;
+    }
+    {
+        std::lock_guard<std::mutex> lock(g_outputLock);
+        g_outputQ.clear();
+    }
+    if (ms_instance) ms_instance->cancelMapBuilds();
+}
+
+std::size_t Comm::getRequestQueueSize() {
+    std::lock_guard<std::mutex> lock(g_inputLock);
+    return g_inputQ.size();
+}
+
+std::size_t Comm::getResponseQueueSize() {
+    std::lock_guard<std::mutex> lock(g_outputLock);
+    return g_outputQ.size();
+}
+
+bool Comm::waitForResponses(std::size_t count, std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(g_outputLock);
+    return g_outputCond.wait_for(lock, timeout, [count] { return g_shutdown || g_outputQ.size() >= count; });
+}
+
+void Comm::process(float) {
+    bool shutdown = false;
+    {
+        std::lock_guard<std::mutex> lock(g_outputLock);
+        shutdown = g_shutdown;
+    }
+    if (shutdown) {
+        handShutdownOver();
+        return;
+    }
+    wakeWorkerPeriodically();
+    runFrontResponse();
+}
+
+void Comm::handShutdownOver() {
+    std::string textKey;
+    int errorCode = 0;
+    std::string logText;
+    bool dataReset = false;
+    {
+        std::lock_guard<std::mutex> lock(g_outputLock);
+        g_shutdown = false;
+        textKey = g_shutdownTextKey;
+        errorCode = g_shutdownErrorCode;
+        logText = g_shutdownLog;
+        dataReset = g_dataReset;
+        g_dataReset = false;
+    }
+    unschedule(schedule_selector(Comm::process));
+    const std::string message = shutdownMessage(textKey, errorCode);
+    if (dataReset) removeUpgradedCaches();
+    if (StageInterface* stage = StageInterface::instance()) {
+        stage->msgAndRestart(message, logText);
+    } else {
+        GameLog::error("Comm shutdown without a stage: %s (%s)", message.c_str(), logText.c_str());
+    }
+    if (dataReset) DataMgr::instance()->clear();
+}
+
+void Comm::wakeWorkerPeriodically() {
+    if (++_tickCount < kWakeEveryTicks) return;
+    _tickCount = 0;
+    flush();
+}
+
+void Comm::runFrontResponse() {
+    _OUTPUT_DATA front;
+    {
+        std::lock_guard<std::mutex> lock(g_outputLock);
+        if (g_outputQ.empty()) return;
+        front = std::move(g_outputQ.front());
+        g_outputQ.erase(g_outputQ.begin());
+    }
+    if (front.handler) (this->*front.handler)(front.data);
+}
+
+// --- cookie ----------------------------------------------------------------------------------------------
+
+void Comm::setCookie(CURL* handle, const _HTTP_COOKIE* cookie, const std::string& url) {
+    std::string text;
+    {
+        std::lock_guard<std::mutex> lock(g_inputLock);
+        if (cookie && !cookie->text.empty()) _cookie = *cookie;
+        text = _cookie.text;
+    }
+    if (!handle || text.empty()) return;
+    if (!url.empty() && !zeloDefaults::mayCarrySessionCookie(url)) {
+        curl_easy_setopt(handle, CURLOPT_COOKIE, nullptr);
+        GameLog::error("The session cookie is not sent over plain http to %s.", url.c_str());
+        return;
+    }
+    curl_easy_setopt(handle, CURLOPT_COOKIE, text.c_str());
+}
+
+void Comm::saveCookie(CURL* handle) {
+    if (!handle) return;
+    curl_slist* cookies = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_COOKIELIST, &cookies);
+    std::string joined;
+    for (curl_slist* entry = cookies; entry; entry = entry->next) {
+        joined += entry->data;
+        joined += zeloCurlText::COOKIE_END;
+    }
+    curl_slist_free_all(cookies);
+    std::lock_guard<std::mutex> lock(g_inputLock);
+    _savedCookieList = joined;
+}
+
+std::string Comm::getCookie() {
+    std::lock_guard<std::mutex> lock(g_inputLock);
+    return _cookie.text;
+}
+
+std::string Comm::getSavedCookieList() {
+    std::lock_guard<std::mutex> lock(g_inputLock);
+    return _savedCookieList;
+}

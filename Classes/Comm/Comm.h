@@ -1,0 +1,263 @@
+#pragma once
+// The server client: every request method builds one JSON action and queues it; a worker thread batches
+// the queued actions by address, posts them through zeloCurl, retries, parses the answer and queues one
+// handler call per answer element; on the main thread the node's 0.1 s tick runs at most one handler.
+//
+// Threads: the main thread (request methods, request, flush, process, the handlers, uninit) and the
+// worker (batching, posting, parsing, makeOutput). The input lock guards the request queue, the end
+// flag, the queue generation, the cookie and the worker settings; the output lock guards the response
+// queue and the shutdown state. Nobody holds both at once.
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <pthread.h>
+
+#include <json/value.h>
+
+#include "Comm/CommRecords.h"
+#include "Comm/zeloCurl.h"
+#include "engine/core/Node.h"
+
+class Showcase;
+class Toy;
+
+class Comm : public engine::Node {
+public:
+    enum AUTH_TYPE { AUTH_TYPE_GUEST = 1, AUTH_TYPE_GAMEPOT = 2 };
+
+    static constexpr float kTickInterval = 0.1f;
+    static constexpr int kWakeEveryTicks = 50;
+    static constexpr int kMaxAttempts = 4;
+    // Consecutive refusals with the re-login code that still log in again; the next one restarts.
+    static constexpr int kMaxRelogins = 3;
+    static constexpr int kDuplicatedSerialCode = 150001;
+    static constexpr int kSessionEndedCode = 401;
+    static constexpr int kUpgradeCode = 1602;
+    static constexpr int kReloginCode = 400002;
+    static constexpr int kUserDeletedCode = 450000;
+
+    // What the worker waits and how long its transfers may take; tests shorten them.
+    struct WorkerSettings {
+        std::chrono::milliseconds retryPause{1000};
+        zeloCurl::TimeOuts timeOuts;
+    };
+
+    // --- life cycle ------------------------------------------------------------------------------------------
+    // Created on first use (main thread); lives until the process ends.
+    static Comm* instance();
+    static bool hasInstance();
+    // Test-only: ends and joins the worker, empties both queues and drops the client.
+    static void destroyInstance();
+    bool init() override;
+    void createWorker();
+    // Ends the worker once its queue is empty; later requests are dropped.
+    void uninit();
+    void onEnter() override;
+    void onExit() override;
+    ~Comm() override;
+
+    // Takes effect for the next worker (the transfer time-outs) and the next pause (the retry pause).
+    static void setWorkerSettings(const WorkerSettings& settings);
+    static WorkerSettings getWorkerSettings();
+
+    // --- queues ------------------------------------------------------------------------------------------
+    // Stamps (login id, serial) and queues one action; a flush wakes the worker at once.
+    void request(const std::string& url, Json::Value& action, bool flush);
+    void flush();
+    // Empties both queues; an answer to a body taken before is dropped, and its requests are not resent.
+    static void cleanQ();
+    // The 0.1 s tick: the shutdown hand-over, the periodic wake and at most one handler.
+    void process(float dt);
+    // Worker thread: one answer element to the response queue.
+    static void makeOutput(const Json::Value& element);
+    static std::size_t getRequestQueueSize();
+    static std::size_t getResponseQueueSize();
+    // Blocks until at least `count` responses wait or a shutdown is pending; false after the time-out.
+    static bool waitForResponses(std::size_t count, std::chrono::milliseconds timeout);
+    int64_t getSerial() const { return _serial; }
+
+    // --- cookie ----------------------------------------------------------------------------------------------
+    // Copies a non-empty record in; sets the login cookie on the handle when the address may carry it.
+    void setCookie(CURL* handle, const _HTTP_COOKIE* cookie, const std::string& url = "");
+    // Keeps the handle's cookie list for the log; it never becomes a Cookie header.
+    void saveCookie(CURL* handle);
+    std::string getCookie();
+    std::string getSavedCookieList();
+    zeloCurlTypes::_eZeloCurlApiFormatType getApiFormatType() const { return _apiFormatType; }
+
+    // --- login and account --------------------------------------------------------------------------------
+    bool login(long userId, std::string& ticket);
+    bool loginGamePot();
+    bool userAdConfigSet();
+    bool userAccountDelete();
+    bool pennantVerifyAuth(bool billing);
+    void processLogin(Json::Value& data);
+    void processLoginGuest(Json::Value& data);
+    void processLoginGamePot(Json::Value& data);
+    void processLoginByAuthType(AUTH_TYPE type, Json::Value& data);
+    void processUserAdConfigSet(Json::Value& data);
+    void processUserAccountDelete(Json::Value& data);
+    void processPennantVerifyAuth(Json::Value& data);
+
+    // --- home --------------------------------------------------------------------------------------------------
+    bool getUserHome(long targetId, bool first);
+    void processGetUserHome(Json::Value& data);
+    void buildMapObjects(const Json::Value& list);
+    void setToyLabCompositeStatus(const Json::Value& list);
+    void doStartScene();
+    int getBuildMapIndex() const { return m_buildMapIndex; }
+
+    // --- shop, item, energy, gacha and mail ------------------------------------------------------------------
+    bool activeShopCategoryGet();
+    bool gemshopGet();
+    bool coinShopGet();
+    bool coinShopBuyCost(std::vector<int>& shopIds);
+    bool candyShopGet();
+    bool candyShopBuyCost(std::vector<int>& shopIds);
+    bool currencyShopEventGet(std::vector<int>& shopIds);
+    bool itemMakeCost(int itemId, int itemCount, int64_t clientActionId);
+    bool itemResell(int itemId, int itemCount);
+    bool tbEnergyGet();
+    bool tbEnergyShopBuyCost(int shopId);
+    bool gachaPick(std::vector<int> gachaIds);
+    bool gachaPickCost(std::vector<int> gachaIds);
+    bool mailGet();
+    bool mailTakeAttach(int64_t mailId);
+    bool mailTakeAttachAll(std::vector<int64_t> mailIds);
+
+    // --- toys and map toys ---------------------------------------------------------------------------------
+    bool tbToyGet(int64_t toyClientActionId);
+    bool tbToyAllGet();
+    bool tbToyMapObjectPoll(int64_t toyClientActionId, int64_t mapObjectClientActionId);
+    bool tbToyMapObjectMove(int64_t toyClientActionId, int64_t fromMapObjectClientActionId,
+                            int64_t toMapObjectClientActionId);
+    bool tbToyMapObjectSell(int64_t toyClientActionId, int64_t mapObjectClientActionId);
+    bool tbToyLock(int64_t toyClientActionId, int toyId, bool locked);
+    bool tbToyFeed(int64_t toyClientActionId, int toyId, int count);
+    bool tbToyFeedBatch(int64_t toyClientActionId, int toyId, int feedCount);
+    bool tbToyMapObjectCoinAutogen(Showcase* showcase, int totalCoins, int64_t gatherTime);
+    bool tbMapObjectCoinAutogen(int64_t mapObjectClientActionId, int coinCapacity, int64_t gatherTime);
+    bool tbToyTownHallCoinAutogen(int64_t toyClientActionId, int64_t townHallClientActionId, int coinsPerHour,
+                                  int64_t gatherTime);
+    bool tbMapToyMake(int64_t clientActionId, int64_t mapObjectClientActionId, int toyId, int slotId);
+    bool tbMapToyFinishCost(int64_t mapToyClientActionId, int64_t mapObjectClientActionId, int finishGems);
+    bool tbMapToyOpen(int64_t mapToyClientActionId, int64_t fromMapObjectClientActionId);
+    bool tbMapToySell(int64_t mapToyClientActionId, int64_t mapObjectClientActionId);
+    bool tbMapToyGather(int64_t mapToyClientActionId, int64_t fromMapObjectClientActionId,
+                        int64_t toMapObjectClientActionId, int64_t newToyClientActionId);
+    bool tbToyCollectionGet(int64_t userId, int64_t targetId, bool toyBook, bool setBook);
+    bool tbToyCollectionGetReward(int collectionId);
+    bool tbToyMaxLevelListGet();
+    bool tbToyCollectionPointAllGet();
+    void processTbToyGet(Json::Value& data);
+    void processTbToyMapObjectPoll(Json::Value& data);
+    Toy* addOrUpdateToy(const Json::Value& record);
+
+    // --- map objects ---------------------------------------------------------------------------------------
+    using ObjectPairList = std::vector<std::pair<int64_t, int>>;  // (client action id, object id)
+    bool tbObjectMake(Json::Value& record);
+    bool tbObjectUnlockBuildTimeCost(int64_t clientActionId, int gemPrice);
+    bool tbObjectOpen(int64_t clientActionId);
+    bool tbObjectPoll(Json::Value& record);
+    bool tbObjectKeep(int64_t clientActionId, int objectId);
+    bool tbObjectMove(Json::Value& record);
+    bool tbObjectDelete(ObjectPairList objects);
+    bool tbObjectDeleteCost(ObjectPairList objects);
+    bool tbObjectUpgrade(Json::Value& record);
+    bool tbObjectUpgradeCost(Json::Value& record);
+    bool tbObjectUpgradeFinish(int64_t clientActionId, int level);
+    bool tbObjectSlotExtend(Json::Value& record);
+    bool tbObjectSell(int64_t clientActionId);
+    bool tbInventoryObjectSell(int objectId, int level, int count);
+    bool tbInventoryDecoObjectSell(int objectId, int count);
+    bool tbObjectDecoMake(Json::Value& record);
+    bool tbObjectDecoMakeCost(Json::Value& record);
+    bool tbObjectDecoMove(Json::Value& record);
+    bool tbObjectDecoPoll(Json::Value& record);
+    bool tbObjectDecoKeep(int64_t clientActionId, int objectId);
+    bool tbObjectDecoUnlockBuildTimeCost(int64_t clientActionId, int gemPrice);
+    bool tbObjectDecoOpen(int64_t clientActionId);
+    bool tbObjectDecoSell(int64_t clientActionId);
+    void processTbObjectMake(Json::Value& data);
+    void processTbObjectDiscountMake(Json::Value& data);
+    void processTbTutorialObjectMake(Json::Value& data);
+    void processTbObjectUnlockBuildTimeCost(Json::Value& data);
+    void processTbObjectOpen(Json::Value& data);
+    void processTbObjectPoll(Json::Value& data);
+    void processTbObjectKeep(Json::Value& data);
+    void processTbObjectMove(Json::Value& data);
+    void processTbObjectDelete(Json::Value& data);
+    void processTbObjectDeleteCost(Json::Value& data);
+    void processTbObjectUpgrade(Json::Value& data);
+    void processTbObjectUpgradeCost(Json::Value& data);
+    void processTbObjectUpgradeFinish(Json::Value& data);
+    void processTbObjectSlotExtend(Json::Value& data);
+    void processTbObjectSell(Json::Value& data);
+    void processTbInventoryObjectSell(Json::Value& data);
+    void processTbInventoryDecoObjectSell(Json::Value& data);
+    void processTbObjectDecoMake(Json::Value& data);
+    void processTbObjectDecoDiscountMake(Json::Value& data);
+    void processTbObjectDecoMakeCost(Json::Value& data);
+    void processTbObjectDecoMove(Json::Value& data);
+    void processTbObjectDecoPoll(Json::Value& data);
+    void processTbObjectDecoKeep(Json::Value& data);
+    void processTbObjectDecoUnlockBuildTimeCost(Json::Value& data);
+    void processTbObjectDecoOpen(Json::Value& data);
+    void processTbObjectDecoSell(Json::Value& data);
+
+    // --- worker (shared state reached by the worker's own code) ------------------------------------------
+    static void* worker(void* client);
+    static std::mutex g_inputLock;
+    static std::condition_variable g_inputCond;
+    static std::vector<_INPUT_DATA> g_inputQ;  // oldest first; g_inputLock
+    static bool g_end;                         // g_inputLock
+    static uint64_t g_inputGeneration;         // g_inputLock: grows each time the queue is emptied
+    static std::mutex g_outputLock;
+    static std::condition_variable g_outputCond;
+    static std::vector<_OUTPUT_DATA> g_outputQ;  // oldest first; g_outputLock
+    static bool g_shutdown;                      // g_outputLock
+    static std::string g_shutdownTextKey;        // g_outputLock: a text key, or empty for an error code
+    static int g_shutdownErrorCode;              // g_outputLock: resolved through the error table
+    static std::string g_shutdownLog;            // g_outputLock
+    static bool g_dataReset;                     // g_outputLock
+
+private:
+    Comm() = default;
+
+    // Queues {"name", "data" unless null, "attachment" unless null} on the address.
+    bool queueAction(const std::string& url, const char* name, Json::Value data, bool flush = true,
+                     Json::Value attachment = Json::Value());
+    void handShutdownOver();
+    void runFrontResponse();
+    void wakeWorkerPeriodically();
+    void cancelMapBuilds();
+    void applyHomeRecord(const Json::Value& record);
+    bool refuseHome(const Json::Value& record);
+    // The standard confirmation of a map-object answer; successText logged per accepted entry when set.
+    void confirmMapObjects(Json::Value& data, const char* handler, const char* failureText,
+                           const char* successText);
+    bool buildObjectMake(Json::Value& record, const char* tutorialName, const char* discountName,
+                         const char* plainName);
+    bool queueObjectList(const char* name, Json::Value record, bool flush);
+    bool queueObjectDeletes(const char* name, const ObjectPairList& objects);
+
+    _HTTP_COOKIE _cookie;         // g_inputLock
+    std::string _savedCookieList;  // g_inputLock
+    pthread_t _worker{};
+    bool _workerStarted = false;
+    bool _initialised = false;
+    zeloCurlTypes::_eZeloCurlApiFormatType _apiFormatType = zeloCurlTypes::ZELOCURL_API_FORMAT_JSON;
+    int64_t _serial = 0;  // main thread
+    int m_buildMapIndex = 0;
+    int _tickCount = 0;
+    int _reloginCount = 0;
+    std::vector<std::string> _buildKeys;
+
+    static Comm* ms_instance;
+    static WorkerSettings g_workerSettings;  // g_inputLock
+};

@@ -1,0 +1,190 @@
+// The home request and its answer: the stage cleared, the managers filled and the map objects placed
+// one per frame per list.
+#include <memory>
+
+#include "AppDelegate.h"
+#include "Comm/Comm.h"
+#include "Comm/CommResponse.h"
+#include "Comm/zeloDefaults.h"
+#include "Data/DataMgrObjects.h"
+#include "Data/InventoryHome.h"
+#include "Frame/EnvMgr.h"
+#include "Frame/FileMgr.h"
+#include "Frame/GameLog.h"
+#include "Frame/STR.h"
+#include "Frame/SafeJson.h"
+#include "GamePot/Classes/GamePotAccount.h"
+#include "Toy/ToyMgr.h"
+#include "ToyLab/ToyCrossInfo.h"
+#include "ToyLab/ToyLab.h"
+#include "Town/MapObject.h"
+#include "Town/StageTown.h"
+#include "Town/TownMapLayer.h"
+#include "Tutorial/TutorialMgr.h"
+#include "engine/actions/ActionComposite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+
+namespace {
+
+constexpr int kToyLabWaitTag = 0x70A1;
+const char* const kBuildKeyPrefix = "build_map_objects_key";
+
+void placeMapObject(const Json::Value& element) {
+    TbObject* record = DataMgrObjects::getTbObject(SafeJson::getInt(element, "object_id"));
+    if (!record) {
+        GameLog::info("JSON : %s", element.toStyledString().c_str());
+        GAME_FAILED_CHECK("object is NULL.");
+        return;
+    }
+    StageTown* stage = StageTown::instance();
+    MapObject* object = stage ? stage->addMapObject(false, record, engine::Vec2(), nullptr, 0, false) : nullptr;
+    if (!object) {
+        GAME_FAILED_CHECK("mapObject is NULL.");
+        return;
+    }
+    object->deserialize(element);
+}
+
+}  // namespace
+
+bool Comm::getUserHome(long targetId, bool first) {
+    if (StageTown* stage = StageTown::instance()) {
+        stage->setLoadingTitle("Loading");
+        stage->runAction(engine::Sequence::create(engine::DelayTime::create(1.0), engine::CallFunc::create([stage] {
+            stage->setLoadingTitle(nullptr);
+        })));
+    }
+    Json::Value target(Json::objectValue);
+    target["target_id"] = static_cast<Json::Int64>(targetId);
+    Json::Value data(Json::objectValue);
+    data["user_list"].append(target);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), first ? "user_home_first_get" : "user_home_get", data,
+                       true);
+}
+
+void Comm::processGetUserHome(Json::Value& data) {
+    GameLog::info("processGetUserHome");
+    const std::string styled = data.toStyledString();
+    FileMgr::saveFile("user_home.json", styled.data(), styled.size());
+    // An earlier home still being placed must not put its objects onto this one.
+    cancelMapBuilds();
+    if (StageTown* stage = StageTown::instance()) stage->clear();
+    const Json::Value& homes = SafeJson::member(data, "user_home_list");
+    if (!homes.isArray() || homes.empty()) {
+        CommResponse::restart("GetUserHome failure.", "user_home_list missing");
+        return;
+    }
+    for (const Json::Value& record : homes) {
+        if (refuseHome(record)) return;
+        applyHomeRecord(record);
+    }
+}
+
+bool Comm::refuseHome(const Json::Value& record) {
+    if (SafeJson::getBool(record, "result")) return false;
+    EnvMgr* env = EnvMgr::instance();
+    if (SafeJson::getInt64(record, "error_code") != kUserDeletedCode) {
+        CommResponse::restart("GetUserHome failure.", SafeJson::getString(record, "error_name"));
+    } else if (env->getUserId() != 0 && env->amINeighborHome()) {
+        // The visited player is gone: back to the own town.
+        GameLog::info("%s", STR::getUIText("USER_ALREADY_DELETED_TEXT"));
+        env->setUserId(env->getLoginId());
+        AppDelegate::gotoTownStage();
+    } else {
+        GamePotAccount::logout();
+    }
+    return true;
+}
+
+void Comm::applyHomeRecord(const Json::Value& record) {
+    EnvMgr* env = EnvMgr::instance();
+    const Json::Value& userInfo = SafeJson::member(record, "user_info");
+    env->setUserInfo(userInfo, true);
+    const bool home = env->amIHome();
+    if (home) ToyMgr::instance()->clearSocialData();
+    env->setUserProfile(SafeJson::member(record, "user_profile"));
+    env->setToyCollectionPoint(SafeJson::getInt(record, "toy_collection_point"));
+    InventoryHome::setUserStatus(SafeJson::member(record, "user_status"));
+    ToyMgr::instance()->deserializeMaxLevel(SafeJson::member(record, "tb_toy_max_level_list"));
+
+    const Json::Value& localData = DataMgrObjects::getLocalData();
+    const bool useLocal = localData.isObject() && !localData.empty();
+    buildMapObjects(SafeJson::member(useLocal ? localData : record, "tb_map_object_list"));
+    buildMapObjects(SafeJson::member(record, "tb_static_map_object_list"));
+    buildMapObjects(SafeJson::member(record, "tb_map_deco_object_list"));
+    setToyLabCompositeStatus(SafeJson::member(record, "tb_toy_composite_status_list"));
+
+    TutorialMgr* tutorial = TutorialMgr::instance();
+    if (home) {
+        tutorial->setEventRecord(TutorialMgr::TUTORIAL_STORY, SafeJson::member(record, "my_story"));
+        tutorial->setEventRecord(TutorialMgr::TUTORIAL_STORY_EVENT, SafeJson::member(record, "my_story_event"));
+        tutorial->setEventRecord(TutorialMgr::TUTORIAL_TUTORIAL, SafeJson::member(record, "my_tutorial"));
+    }
+    tutorial->setOpeningCompleted(SafeJson::getBool(userInfo, "tutorial_completed"));
+    if (home) {
+        env->setInviteFriendURL(SafeJson::getString(record, "friend_invite_url"));
+        env->setFriendCode(SafeJson::getString(record, "friend_code"));
+    }
+}
+
+void Comm::buildMapObjects(const Json::Value& list) {
+    ++m_buildMapIndex;
+    const std::string key = kBuildKeyPrefix + std::to_string(m_buildMapIndex);
+    _buildKeys.push_back(key);
+    struct Build {
+        Json::Value list;
+        Json::ArrayIndex index = 0;
+    };
+    auto build = std::make_shared<Build>();
+    build->list = list.isArray() ? list : Json::Value(Json::arrayValue);
+    engine::Director* director = engine::Director::getInstance();
+    director->getScheduler()->schedule(
+        [this, build, key, director](float) {
+            if (build->index < build->list.size()) {
+                // A failed placement is logged and the next object follows: the load never stalls.
+                placeMapObject(build->list[build->index]);
+                ++build->index;
+                return;
+            }
+            director->getScheduler()->unschedule(key, director);
+            --m_buildMapIndex;
+            if (m_buildMapIndex == 0) doStartScene();
+        },
+        director, 0.f, false, key);
+}
+
+void Comm::cancelMapBuilds() {
+    engine::Director* director = engine::Director::getInstance();
+    for (const std::string& key : _buildKeys) director->getScheduler()->unschedule(key, director);
+    _buildKeys.clear();
+    m_buildMapIndex = 0;
+    stopAllActionsByTag(kToyLabWaitTag);
+}
+
+void Comm::setToyLabCompositeStatus(const Json::Value& list) {
+    if (m_buildMapIndex != 0) {
+        GameLog::info("setToyLabCompositeStatus : waiting mapobject completion...");
+        const Json::Value copy = list;
+        engine::Action* wait = runAction(engine::Sequence::create(
+            engine::DelayTime::create(0.1), engine::CallFunc::create([this, copy] { setToyLabCompositeStatus(copy); })));
+        wait->setTag(kToyLabWaitTag);
+        return;
+    }
+    if (!list.isArray()) return;
+    for (const Json::Value& element : list) {
+        ToyCrossInfo info;
+        info.deserialize(element);
+        StageTown* stage = StageTown::instance();
+        TownMapLayer* map = stage ? stage->getTownMapLayer() : nullptr;
+        auto* lab = map ? dynamic_cast<ToyLab*>(map->getMapObject(info.clientActionId)) : nullptr;
+        if (lab) lab->setCrossInfo(info);
+        else GAME_FAILED_CHECK("ToyLab object is nullptr.");
+    }
+}
+
+void Comm::doStartScene() {
+    if (StageTown* stage = StageTown::instance()) stage->onGetUserHome();
+}

@@ -1,0 +1,211 @@
+// Login and account actions, and the handlers of the login answers.
+#include "AppDelegate.h"
+#include "Adjust/ApiCaller.h"
+#include "Adjust/AppActivityCall.h"
+#include "Comm/Comm.h"
+#include "Comm/CommLogMask.h"
+#include "Comm/CommResponse.h"
+#include "Comm/zeloDefaults.h"
+#include "Frame/EnvMgr.h"
+#include "Frame/GameLog.h"
+#include "Frame/STR.h"
+#include "Frame/SafeJson.h"
+#include "GamePot/Classes/GamePotAccount.h"
+#include "GamePot/Classes/GamePotManager.h"
+#include "Mission/MissionMgr.h"
+#include "Pennant/Classes/PennantManager.h"
+#include "Town/StageInterface.h"
+#include "engine/app/Application.h"
+#include "platform/sdk/attribution/Adjust.h"
+
+namespace {
+
+std::string applicationVersion() {
+    engine::Application* application = engine::Application::getInstance();
+    return application ? application->getVersion() : "";
+}
+
+Json::Value deviceBody(const std::string& countryCode) {
+    Json::Value body(Json::objectValue);
+    body["client_version"] = applicationVersion();
+    body["package_version"] = AppActivityCall::callString("getVersionCode");
+    body["device_type"] = "android";
+    body["country_code"] = countryCode;
+    body["language_code"] = STR::g_locale;
+    body["device_ad_id"] = adjust::Adjust::getAdid();
+    return body;
+}
+
+// "result" is read as text: the server sends "true", and a boolean true reads the same.
+bool loginAccepted(const Json::Value& data) {
+    const Json::Value& result = SafeJson::member(data, "result");
+    if (result.isBool()) return result.asBool();
+    return SafeJson::toString(result) == "true";
+}
+
+void restartIfStaged(const std::string& clientText, const std::string& serverText) {
+    if (StageInterface* stage = StageInterface::instance()) stage->logAndRestart(clientText, serverText);
+}
+
+}  // namespace
+
+bool Comm::login(long userId, std::string& ticket) {
+    if (userId < 1 || ticket.empty()) {
+        GameLog::info("param is empty");
+        return false;
+    }
+    Json::Value body = deviceBody(EnvMgr::instance()->getCountryCode());
+    {
+        // Each login sets the whole cookie, never adding to an earlier one.
+        std::lock_guard<std::mutex> lock(g_inputLock);
+        _cookie.text = std::string(zeloCurlText::COOKIE_USER_ID) + std::to_string(userId) + zeloCurlText::COOKIE_END +
+                       zeloCurlText::COOKIE_USER_TICKET + ticket + zeloCurlText::COOKIE_END;
+        _cookie.domain = zeloDefaults::ZELOCURL_DOMAIN();
+        _cookie.path = "/";
+    }
+    _serial = 0;
+    request(zeloDefaults::ZELOCURL_LOGIN_URL(), body, true);
+    return true;
+}
+
+bool Comm::loginGamePot() {
+    const int loginType = GamePotManager::instance()->getLoginType();
+    Json::Value body = deviceBody(GamePotAccount::getCountry());
+    body["login_type"] = GamePotAccount::getLoginTypeString(loginType);
+    body["user_key"] = GamePotAccount::getMemberId();
+    {
+        std::lock_guard<std::mutex> lock(g_inputLock);
+        _cookie.text = std::string(zeloCurlText::COOKIE_USER_TOKEN) + GamePotAccount::getToken() + zeloCurlText::COOKIE_END;
+        _cookie.domain = zeloDefaults::ZELOCURL_DOMAIN();
+        _cookie.path = "/";
+    }
+    const std::string url = loginType != GamePotManager::GUEST ? zeloDefaults::ZELOCURL_LOGIN_GAMEPOT_URL()
+                                                                : zeloDefaults::ZELOCURL_LOGIN_GAMEPOT_GUEST_URL();
+    request(url, body, true);
+    return true;
+}
+
+bool Comm::userAdConfigSet() {
+    Json::Value item(Json::objectValue);
+    item["user_key"] = EnvMgr::instance()->getLoginUserKey();
+    item["ad_type"] = "GAID";
+    const std::string advertisingId = ApiCaller::getInstance()->getIdfaGaid();
+    GameLog::info("IDFA or GAID : %s", CommLogMask::text(advertisingId).c_str());
+    std::string deviceId = adjust::Adjust::getAdid();
+    if (advertisingId.empty()) {
+        item["ad_type"] = "ADID";
+        deviceId = adjust::Adjust::getAdid();
+        GameLog::info("ADID : %s", CommLogMask::text(deviceId).c_str());
+    }
+    if (deviceId.empty()) return false;
+    item["adid"] = deviceId;
+    item["idfa_gaid"] = advertisingId;
+    Json::Value data(Json::objectValue);
+    data["list"].append(item);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "user_ad_config_set", data, true);
+}
+
+bool Comm::userAccountDelete() {
+    if (StageInterface* stage = StageInterface::instance()) stage->showPacketLoading(false, true);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "account_delete", Json::Value(), true);
+}
+
+bool Comm::pennantVerifyAuth(bool billing) {
+    PennantManager* pennant = PennantManager::instance();
+    if (pennant->getProviderType() == 0) return false;
+    const std::string token = pennant->getAccessToken();
+    if (token.empty() || token == PennantManager::kNotInitialisedToken) {
+        GAME_FAILED_CHECK("token is empty.");
+        return false;
+    }
+    Json::Value data(Json::objectValue);
+    data["pennant_token"] = token;
+    Json::Value attachment;
+    if (billing) {
+        attachment["biiling"] = true;
+        if (StageInterface* stage = StageInterface::instance()) stage->showPacketLoading(false, true);
+    }
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "verify_auth", data, false, attachment);
+}
+
+void Comm::processLogin(Json::Value& data) {
+    CommResponse::logData("processLogin", data);
+    if (!loginAccepted(data)) {
+        const std::string text = "Login Failure(" + std::to_string(SafeJson::getInt64(data, "error_code")) + ")";
+        restartIfStaged(text, text);
+        return;
+    }
+    if (SafeJson::getInt64(data, "server_time") < 1) {
+        restartIfStaged("Login Failure : server_time", "Login Failure : server_time");
+        return;
+    }
+    EnvMgr::instance()->deserialize(data);
+    // A login that names no player is no login: the load would run for user 0.
+    if (EnvMgr::instance()->getLoginId() < 1) {
+        restartIfStaged("Login Failure : user_id", "Login Failure : user_id");
+        return;
+    }
+    EnvMgr::instance()->setCdnServerAddress(SafeJson::getString(data, "cdn_url").c_str());
+    if (StageInterface* stage = StageInterface::instance()) stage->onUserLoggedIn();
+}
+
+void Comm::processLoginGuest(Json::Value& data) {
+    CommResponse::logData("processLoginGuest", data);
+    processLoginByAuthType(AUTH_TYPE_GUEST, data);
+}
+
+void Comm::processLoginGamePot(Json::Value& data) {
+    CommResponse::logData("processLoginGamePot", data);
+    processLoginByAuthType(AUTH_TYPE_GAMEPOT, data);
+}
+
+void Comm::processLoginByAuthType(AUTH_TYPE, Json::Value& data) {
+    GameLog::info("processLoginByAuthType");
+    if (!loginAccepted(data)) {
+        const int64_t code = SafeJson::getInt64(data, "error_code");
+        if (code == kReloginCode && _reloginCount < kMaxRelogins) {
+            ++_reloginCount;
+            AppDelegate::relogin();
+            return;
+        }
+        const std::string text = "Pennant Login Failure(" + std::to_string(code) + ")";
+        restartIfStaged(text, text);
+        GameLog::info("%s", text.c_str());
+        return;
+    }
+    _reloginCount = 0;
+    if (SafeJson::getInt64(data, "server_time") < 1) {
+        restartIfStaged("Login Failure : server_time", "Pennant Login Failure : server_time");
+        GameLog::info("Login Failure : server_time");
+        return;
+    }
+    EnvMgr::instance()->setRawCountryCode(SafeJson::getString(data, "country_code"));
+    MissionMgr::instance()->clear();
+    EnvMgr::instance()->deserialize(data);
+    if (EnvMgr::instance()->getLoginId() < 1) {
+        restartIfStaged("Login Failure : user_id", "Pennant Login Failure : user_id");
+        return;
+    }
+    if (StageInterface* stage = StageInterface::instance()) stage->onUserLoggedIn();
+}
+
+void Comm::processUserAdConfigSet(Json::Value& data) { CommResponse::logData("processUserAdConfigSet", data); }
+
+void Comm::processUserAccountDelete(Json::Value& data) {
+    if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
+    CommResponse::logData("processUserAccountDelete", data);
+}
+
+void Comm::processPennantVerifyAuth(Json::Value& data) {
+    CommResponse::logData("processPennantVerifyAuth", data);
+    const Json::Value& list = SafeJson::member(data, "result_list");
+    if (!list.isArray()) {
+        CommResponse::restart("processPennantVerifyAuth failure.", "result_list missing");
+        return;
+    }
+    for (const Json::Value& entry : list) {
+        if (CommResponse::isAccepted(entry)) continue;
+        CommResponse::restart("processPennantVerifyAuth failure.", SafeJson::getString(data, "message"));
+        return;
+    }
+}

@@ -1,0 +1,60 @@
+#include "Comm/CommResponse.h"
+
+#include "Comm/CommLogMask.h"
+#include "Frame/GameLog.h"
+#include "Frame/SafeJson.h"
+#include "Town/StageInterface.h"
+
+void CommResponse::logData(const char* handler, const Json::Value& data) {
+    GameLog::info("%s : %s", handler, CommLogMask::styled(data).c_str());
+}
+
+bool CommResponse::isAccepted(const Json::Value& entry) {
+    const Json::Value& result = SafeJson::member(entry, "result");
+    if (result.isBool()) return result.asBool();
+    if (result.isNumeric()) return result.asDouble() != 0.0;
+    if (result.isString()) return !result.asString().empty();
+    if (result.isArray() || result.isObject()) return !result.empty();
+    return false;
+}
+
+void CommResponse::restart(const std::string& reason, const std::string& detail) {
+    if (StageInterface* stage = StageInterface::instance()) {
+        stage->logAndRestart(reason, detail);
+        return;
+    }
+    GameLog::error("%s (%s) with no stage to restart", reason.c_str(), detail.c_str());
+}
+
+bool CommResponse::walk(Shape shape, const std::string& failureText, Json::Value& data, const EntryStep& entryStep,
+                        const ClosingStep& closingStep, const char* tolerantText) {
+    Json::Value* list = data.isObject() && data.isMember("result_list") ? &data["result_list"] : nullptr;
+    if (!list || !list->isArray()) {
+        restart(failureText, "result_list missing");
+        return false;
+    }
+    bool lastAccepted = false;
+    for (Json::Value& entry : *list) {
+        const bool accepted = shape == Shape::UNCHECKED || isAccepted(entry);
+        if (!accepted && shape == Shape::TOLERANT) {
+            if (tolerantText) GAME_FAILED_CHECK(tolerantText);
+            continue;
+        }
+        if (!accepted) {
+            restart(failureText, SafeJson::getString(entry, "message"));
+            return false;
+        }
+        lastAccepted = true;
+        if (entryStep) entryStep(entry);
+        if (shape == Shape::FIRST_ONLY) break;
+    }
+    const bool runClosing = (shape != Shape::FIRST_ONLY && shape != Shape::LAST_RESULT) || lastAccepted;
+    if (runClosing && closingStep) closingStep();
+    return true;
+}
+
+int64_t CommResponse::attachedValue(const Json::Value& data, const char* key) {
+    const Json::Value& attachment = SafeJson::member(data, "attachment");
+    if (!attachment.isArray() || attachment.empty()) return 0;
+    return SafeJson::getInt64(attachment[0], key);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The frame every response handler shares: the log line of the data, the walk over "result_list" in
+// one of its shapes, and the one restart of a refused action.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <json/value.h>
+
+class CommResponse {
+public:
+    enum class Shape {
+        STANDARD,     // every entry; a refusal stops the walk and restarts; closing step after a full walk
+        FIRST_ONLY,   // the first entry only; closing step when it was accepted
+        LAST_RESULT,  // every entry; closing step after a full walk when the last one was accepted
+        TOLERANT,     // every entry; a refusal is logged and the walk goes on
+        UNCHECKED,    // every entry; "result" is not read
+    };
+    using EntryStep = std::function<void(Json::Value& entry)>;
+    using ClosingStep = std::function<void()>;
+
+    // "<handler> : <styled data>", credentials masked, on the screen log (level 16) and the engine log.
+    static void logData(const char* handler, const Json::Value& data);
+    // The walk. A "result_list" that is absent or not a list is a refusal, never a success. Returns
+    // true when the walk ended without a refusal that stopped it.
+    static bool walk(Shape shape, const std::string& failureText, Json::Value& data, const EntryStep& entryStep,
+                     const ClosingStep& closingStep = ClosingStep(), const char* tolerantText = nullptr);
+    // The stage's restart with the reason and the server's detail; logged when no stage exists.
+    static void restart(const std::string& reason, const std::string& detail);
+    // data["attachment"][0][key] as a 64-bit integer; 0 without one.
+    static int64_t attachedValue(const Json::Value& data, const char* key);
+    // "result" read as the JSON library's boolean conversion would, without its throws.
+    static bool isAccepted(const Json::Value& entry);
+};

@@ -1,0 +1,128 @@
+// Shop, item, energy, gacha and mail actions.
+#include "Comm/Comm.h"
+#include "Comm/zeloDefaults.h"
+#include "Event/EventMgr.h"
+#include "Frame/EnvMgr.h"
+#include "Town/StageInterface.h"
+
+namespace {
+
+Json::Value countryList(const char* listKey, bool withStore) {
+    Json::Value entry(Json::objectValue);
+    if (withStore) entry["app_store_code"] = "GOOGLE";
+    entry["country_code"] = EnvMgr::instance()->getCountryCode();
+    Json::Value data(Json::objectValue);
+    data[listKey].append(entry);
+    return data;
+}
+
+// {listKey: [id, ...]}; null for no ids, so that an empty request carries no list at all.
+template <class Id>
+Json::Value idList(const char* listKey, const std::vector<Id>& ids) {
+    if (ids.empty()) return Json::Value();
+    Json::Value data(Json::objectValue);
+    for (Id id : ids) data[listKey].append(static_cast<Json::Int64>(id));
+    return data;
+}
+
+Json::Value itemList(int itemId, int itemCount) {
+    Json::Value item(Json::objectValue);
+    item["item_id"] = itemId;
+    item["item_count"] = itemCount;
+    Json::Value data(Json::objectValue);
+    data["item_list"].append(item);
+    return data;
+}
+
+Json::Value gachaAttachment(const std::vector<int>& gachaIds) {
+    Json::Value attachment(Json::objectValue);
+    attachment["gacha_id"] = gachaIds.empty() ? -1 : gachaIds.back();
+    return attachment;
+}
+
+bool loggedIn() { return EnvMgr::instance()->getLoginId() > 0; }
+
+}  // namespace
+
+bool Comm::activeShopCategoryGet() {
+    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), "tb_active_shop_category_get",
+                       countryList("gemshop_list", true), true);
+}
+
+bool Comm::gemshopGet() {
+    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), "tb_gemshop_get", countryList("gemshop_list", true),
+                       true);
+}
+
+bool Comm::coinShopGet() {
+    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), "tb_coinshop_get", countryList("shop_list", false),
+                       true);
+}
+
+bool Comm::coinShopBuyCost(std::vector<int>& shopIds) {
+    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), "tb_coinshop_buy_cost", idList("shop_list", shopIds),
+                       true);
+}
+
+bool Comm::candyShopGet() {
+    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), "tb_candyshop_get", countryList("shop_list", false),
+                       true);
+}
+
+bool Comm::candyShopBuyCost(std::vector<int>& shopIds) {
+    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), "tb_candyshop_buy_cost",
+                       idList("shop_list", shopIds), true);
+}
+
+bool Comm::currencyShopEventGet(std::vector<int>& shopIds) {
+    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), "tb_user_event_shop_get",
+                       idList("shop_id_list", shopIds), true);
+}
+
+bool Comm::itemMakeCost(int itemId, int itemCount, int64_t clientActionId) {
+    if (!loggedIn()) return false;
+    Json::Value data = itemList(itemId, itemCount);
+    ObjectDiscountEvent* discount = EventMgr::instance()->getObjectDiscountEvent(itemId);
+    if (discount) data["item_list"][0]["event_id"] = discount->getEventId();
+    Json::Value attachment(Json::objectValue);
+    attachment["attachClientActionId"] = static_cast<Json::Int64>(clientActionId);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), discount ? "item_discount_make_cost" : "item_make_cost",
+                       data, true, attachment);
+}
+
+bool Comm::itemResell(int itemId, int itemCount) {
+    if (!loggedIn()) return false;
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "item_resell", itemList(itemId, itemCount), false);
+}
+
+bool Comm::tbEnergyGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_energy_get", Json::Value(), true); }
+
+bool Comm::tbEnergyShopBuyCost(int shopId) {
+    Json::Value data(Json::objectValue);
+    data["shop_id"] = shopId;
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_energy_shop_buy_cost", data, true);
+}
+
+bool Comm::gachaPick(std::vector<int> gachaIds) {
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_gacha_pick", idList("gacha_id_list", gachaIds), true,
+                       gachaAttachment(gachaIds));
+}
+
+bool Comm::gachaPickCost(std::vector<int> gachaIds) {
+    if (StageInterface* stage = StageInterface::instance()) stage->showPacketLoading(false, true);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_gacha_pick_cost", idList("gacha_id_list", gachaIds),
+                       true, gachaAttachment(gachaIds));
+}
+
+bool Comm::mailGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_mail_get", Json::Value(), true); }
+
+bool Comm::mailTakeAttach(int64_t mailId) {
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_mail_take_attach",
+                       idList("mail_id_list", std::vector<int64_t>{mailId}), false);
+}
+
+bool Comm::mailTakeAttachAll(std::vector<int64_t> mailIds) {
+    if (mailIds.empty()) return false;
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_mail_take_attach", idList("mail_id_list", mailIds),
+                       false);
+}

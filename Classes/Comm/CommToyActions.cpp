@@ -1,0 +1,233 @@
+// Toy, map-toy, coin and collection actions, and the toy answers that update the registry.
+#include "Comm/Comm.h"
+#include "Comm/CommResponse.h"
+#include "Comm/zeloDefaults.h"
+#include "Frame/EnvMgr.h"
+#include "Frame/GameLog.h"
+#include "Frame/SafeJson.h"
+#include "Showcase/Showcase.h"
+#include "Toy/Toy.h"
+#include "Toy/ToyMgr.h"
+#include "ToyBuilding/ToyBuilding.h"
+#include "Town/StageTown.h"
+#include "Town/TownMapLayer.h"
+#include "Tutorial/TutorialMgr.h"
+
+namespace {
+
+using Int64 = Json::Int64;
+
+Json::Value listOf(const char* listKey, Json::Value record) {
+    Json::Value data(Json::objectValue);
+    data[listKey].append(std::move(record));
+    return data;
+}
+
+Int64 now() { return static_cast<Int64>(EnvMgr::instance()->getCurrentTime()); }
+Int64 shownUserId() { return static_cast<Int64>(EnvMgr::instance()->getUserId()); }
+Int64 loginId() { return static_cast<Int64>(EnvMgr::instance()->getLoginId()); }
+
+Json::Value attachmentOf(const char* key, int64_t value) {
+    Json::Value attachment(Json::objectValue);
+    attachment[key] = static_cast<Int64>(value);
+    return attachment;
+}
+
+}  // namespace
+
+bool Comm::tbToyGet(int64_t toyClientActionId) {
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_get", listOf("toy_client_action_id_list", static_cast<Int64>(toyClientActionId)));
+}
+
+bool Comm::tbToyAllGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_all_get", listOf("user_list", shownUserId())); }
+
+bool Comm::tbToyMapObjectPoll(int64_t toyClientActionId, int64_t mapObjectClientActionId) {
+    Json::Value record(Json::objectValue);
+    record["user_id"] = shownUserId();
+    record["toy_client_action_id"] = static_cast<Int64>(toyClientActionId);
+    record["map_object_client_action_id"] = static_cast<Int64>(mapObjectClientActionId);
+    record["reg_time"] = now();
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_map_object_poll", listOf("map_object_toy_list", record));
+}
+
+bool Comm::tbToyMapObjectMove(int64_t toyClientActionId, int64_t fromMapObjectClientActionId,
+                              int64_t toMapObjectClientActionId) {
+    Json::Value record(Json::objectValue);
+    record["user_id"] = shownUserId();
+    record["toy_client_action_id"] = static_cast<Int64>(toyClientActionId);
+    record["from_map_object_client_action_id"] = static_cast<Int64>(fromMapObjectClientActionId);
+    record["to_map_object_client_action_id"] = static_cast<Int64>(toMapObjectClientActionId);
+    record["reg_time"] = now();
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_map_object_move", listOf("map_object_toy_list", record));
+}
+
+bool Comm::tbToyMapObjectSell(int64_t toyClientActionId, int64_t mapObjectClientActionId) {
+    Json::Value record(Json::objectValue);
+    record["toy_client_action_id"] = static_cast<Int64>(toyClientActionId);
+    record["map_object_client_action_id"] = static_cast<Int64>(mapObjectClientActionId);
+    record["sell_time"] = now();
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_map_object_sell", listOf("map_object_toy_list", record));
+}
+
+bool Comm::tbToyLock(int64_t toyClientActionId, int toyId, bool locked) {
+    Json::Value record(Json::objectValue);
+    record["toy_client_action_id"] = static_cast<Int64>(toyClientActionId);
+    record["toy_id"] = toyId;
+    record["is_locked"] = locked;
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_lock", listOf("toy_client_action_id_list", record));
+}
+
+bool Comm::tbToyFeed(int64_t toyClientActionId, int toyId, int count) {
+    Json::Value data;
+    Json::Value record(Json::objectValue);
+    record["toy_client_action_id"] = static_cast<Int64>(toyClientActionId);
+    record["toy_id"] = toyId;
+    record["request_time"] = now();
+    for (int i = 0; i < count; ++i) data["toy_client_action_id_list"].append(record);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_feed", data, false);
+}
+
+bool Comm::tbToyFeedBatch(int64_t toyClientActionId, int toyId, int feedCount) {
+    Json::Value record(Json::objectValue);
+    record["toy_client_action_id"] = static_cast<Int64>(toyClientActionId);
+    record["toy_id"] = toyId;
+    record["feed_count"] = feedCount;
+    record["request_time"] = now();
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_feed_batch", listOf("toy_client_action_id_list", record), false);
+}
+
+bool Comm::tbToyMapObjectCoinAutogen(Showcase* showcase, int totalCoins, int64_t gatherTime) {
+    if (!showcase) return false;
+    Json::Value record(Json::objectValue);
+    for (Toy* toy : showcase->getToys()) {
+        if (!toy || toy->isInToyLab()) continue;
+        record["toy_client_action_id_list"].append(static_cast<Int64>(toy->getClientActionId()));
+        record["log_toy_autogen_start_time_list"].append(static_cast<Int64>(toy->getAutogenStartTime()));
+    }
+    record["map_object_client_action_id"] = static_cast<Int64>(showcase->getClientActionId());
+    record["total_autogen_coin"] = totalCoins;
+    record["get_coin_time"] = static_cast<Int64>(gatherTime);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_map_object_coin_autogen", listOf("map_object_toy_list", record));
+}
+
+bool Comm::tbMapObjectCoinAutogen(int64_t mapObjectClientActionId, int coinCapacity, int64_t) {
+    Json::Value record(Json::objectValue);
+    record["client_action_id"] = static_cast<Int64>(mapObjectClientActionId);
+    record["get_coin_capacity"] = coinCapacity;
+    record["get_time"] = now();
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_map_object_get_coin_capacity", listOf("object_list", record));
+}
+
+bool Comm::tbToyTownHallCoinAutogen(int64_t toyClientActionId, int64_t townHallClientActionId, int coinsPerHour,
+                                    int64_t gatherTime) {
+    Json::Value record(Json::objectValue);
+    record["toy_client_action_id"] = static_cast<Int64>(toyClientActionId);
+    record["town_hall_client_action_id"] = static_cast<Int64>(townHallClientActionId);
+    record["autogen_coin_per_hour"] = coinsPerHour;
+    record["get_coin_time"] = static_cast<Int64>(gatherTime);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_town_hall_coin_autogen", listOf("map_object_toy_list", record));
+}
+
+bool Comm::tbMapToyMake(int64_t clientActionId, int64_t mapObjectClientActionId, int toyId, int slotId) {
+    Json::Value record(Json::objectValue);
+    record["toy_id"] = toyId;
+    record["slot_id"] = slotId;
+    record["client_action_id"] = static_cast<Int64>(clientActionId);
+    record["map_object_client_action_id"] = static_cast<Int64>(mapObjectClientActionId);
+    record["reg_time"] = now();
+    record["start_time"] = now();
+    int tutorialId = 0;
+    int orderIndex = 0;
+    const bool tutorial = TutorialMgr::instance()->getCurTutorialEvent("TOWN", tutorialId, orderIndex);
+    if (tutorial) {
+        record["tutorial_id"] = tutorialId;
+        record["tutorial_order_index"] = orderIndex;
+    }
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), tutorial ? "tb_tutorial_map_toy_make" : "tb_map_toy_make", listOf("map_toy_list", record));
+}
+
+bool Comm::tbMapToyFinishCost(int64_t mapToyClientActionId, int64_t mapObjectClientActionId, int finishGems) {
+    Json::Value record(Json::objectValue);
+    record["map_toy_client_action_id"] = static_cast<Int64>(mapToyClientActionId);
+    record["map_object_client_action_id"] = static_cast<Int64>(mapObjectClientActionId);
+    record["finish_gem"] = finishGems;
+    record["end_time"] = now();
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_map_toy_finish_cost", listOf("map_toy_list", record));
+}
+
+bool Comm::tbMapToyOpen(int64_t mapToyClientActionId, int64_t fromMapObjectClientActionId) {
+    Json::Value record(Json::objectValue);
+    record["map_toy_client_action_id"] = static_cast<Int64>(mapToyClientActionId);
+    record["from_map_object_client_action_id"] = static_cast<Int64>(fromMapObjectClientActionId);
+    record["open_time"] = now();
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_map_toy_open", listOf("map_toy_list", record), true,
+                          attachmentOf("attachClientActionId", fromMapObjectClientActionId));
+}
+
+bool Comm::tbMapToySell(int64_t mapToyClientActionId, int64_t mapObjectClientActionId) {
+    Json::Value record(Json::objectValue);
+    record["map_toy_client_action_id"] = static_cast<Int64>(mapToyClientActionId);
+    record["map_object_client_action_id"] = static_cast<Int64>(mapObjectClientActionId);
+    record["sell_time"] = now();
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_map_toy_sell", listOf("map_toy_list", record));
+}
+
+bool Comm::tbMapToyGather(int64_t mapToyClientActionId, int64_t fromMapObjectClientActionId,
+                          int64_t toMapObjectClientActionId, int64_t newToyClientActionId) {
+    Json::Value record(Json::objectValue);
+    record["map_toy_client_action_id"] = static_cast<Int64>(mapToyClientActionId);
+    record["from_map_object_client_action_id"] = static_cast<Int64>(fromMapObjectClientActionId);
+    record["to_map_object_client_action_id"] = static_cast<Int64>(toMapObjectClientActionId);
+    record["gather_time"] = now();
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_map_toy_gather", listOf("map_toy_list", record), true,
+                          attachmentOf("attachToyClientActionId", newToyClientActionId));
+}
+
+bool Comm::tbToyCollectionGet(int64_t userId, int64_t targetId, bool toyBook, bool setBook) {
+    Json::Value data;
+    for (const char* type : {toyBook ? "TOY_BOOK" : nullptr, setBook ? "SET_BOOK" : nullptr}) {
+        if (!type) continue;
+        Json::Value record(Json::objectValue);
+        record["user_id"] = static_cast<Int64>(userId);
+        record["target_id"] = static_cast<Int64>(targetId);
+        record["collection_type"] = type;
+        data["collection_list"].append(record);
+    }
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_collection_get", data);
+}
+
+bool Comm::tbToyCollectionGetReward(int collectionId) {
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_collection_get_reward", listOf("collection_id_list", collectionId));
+}
+
+bool Comm::tbToyMaxLevelListGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_max_level_list_get", listOf("user_list", loginId())); }
+
+bool Comm::tbToyCollectionPointAllGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_tcp_all_max_level_get", Json::Value()); }
+
+void Comm::processTbToyMapObjectPoll(Json::Value& data) {
+    CommResponse::logData("processTbToyMapObjectPoll", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyMapObjectPoll failure.", data, nullptr);
+}
+
+void Comm::processTbToyGet(Json::Value& data) {
+    CommResponse::logData("processTbToyGet", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyGet failure.", data,
+                       [this](Json::Value& entry) { addOrUpdateToy(entry); });
+}
+
+Toy* Comm::addOrUpdateToy(const Json::Value& record) {
+    const Json::Value& slot = SafeJson::member(record, "map_object_slot_id");
+    Toy* toy = ToyMgr::instance()->addToy(
+        SafeJson::getInt64(record, "client_action_id"), SafeJson::getInt(record, "toy_id"),
+        SafeJson::getInt64(record, "reg_time"), SafeJson::getInt(record, "toy_level"), -1,
+        SafeJson::getInt(record, "toy_exp"), -1, -1, 0, SafeJson::toInt64(slot), SafeJson::getInt64(record, "autogen_start_time"));
+    if (!toy) return nullptr;
+    toy->setAddData(record);
+    StageTown* stage = StageTown::instance();
+    TownMapLayer* map = stage ? stage->getTownMapLayer() : nullptr;
+    if (slot.isNull() || !map) return toy;
+    auto* building = dynamic_cast<ToyBuilding*>(map->getMapObject(SafeJson::toInt64(slot)));
+    if (building) building->addToy(toy, false);
+    else GAME_FAILED_CHECK("ToyBuilding obj is nullptr.");
+    return toy;
+}

@@ -1,0 +1,286 @@
+#include "Comm/CommWorker.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <thread>
+
+#include "Comm/Comm.h"
+#include "Comm/CommLogMask.h"
+#include "Comm/CommPaths.h"
+#include "Data/DataMgrComm.h"
+#include "Frame/EnvMgr.h"
+#include "Frame/GameLog.h"
+#include "Frame/SafeJson.h"
+#include "platform/jni/JniHelper.h"
+
+namespace {
+
+constexpr std::size_t kMaxShutdownLog = 4096;
+
+// A whole number, or a decimal text; false for anything else (absent and null included).
+bool readErrorCode(const Json::Value& answer, int64_t& code) {
+    const Json::Value& value = SafeJson::member(answer, zeloCurlText::KEY_ERROR_CODE);
+    if (!value.isIntegral() && !value.isString()) return false;
+    code = SafeJson::toInt64(value, INT64_MIN);
+    return code != INT64_MIN;
+}
+
+bool isEmptyValue(const Json::Value& value) {
+    return value.isNull() || ((value.isArray() || value.isObject()) && value.empty());
+}
+
+}  // namespace
+
+void* Comm::worker(void* client) {
+    CommWorker(*static_cast<Comm*>(client), Comm::getWorkerSettings().timeOuts).run();
+    return nullptr;
+}
+
+CommWorker::CommWorker(Comm& client, const zeloCurl::TimeOuts& timeOuts)
+    : _client(client), _http(client.getApiFormatType(), timeOuts) {}
+
+void CommWorker::run() {
+    GameLog::info("Comm::worker started.");
+    while (takeBody()) {
+        stampVersions();
+        postBody();
+    }
+    if (JavaVM* vm = engine::JniHelper::getJavaVM()) vm->DetachCurrentThread();
+    GameLog::info("Comm::worker ended.");
+}
+
+bool CommWorker::takeBody() {
+    std::unique_lock<std::mutex> lock(Comm::g_inputLock);
+    for (;;) {
+        if (_body.attempts > 0 && _body.generation != Comm::g_inputGeneration) {
+            // The queue was emptied (a restart) while this body waited for a repeat.
+            forgetBody();
+            _http.resetTimeOut();
+        }
+        if (_body.attempts > 0) return true;
+        if (!Comm::g_inputQ.empty()) {
+            buildBody();
+            return true;
+        }
+        if (Comm::g_end) return false;
+        Comm::g_inputCond.wait(lock);
+    }
+}
+
+void CommWorker::buildBody() {
+    forgetBody();
+    _body.generation = Comm::g_inputGeneration;
+    const int limit = DataMgrComm::getCommReqLimit();
+    for (const _INPUT_DATA& entry : Comm::g_inputQ) {
+        if (limit >= 1 && _body.count >= static_cast<std::size_t>(limit)) break;
+        const std::string singleName = CommPaths::singleEntryName(entry.URL);
+        if (!singleName.empty()) {
+            if (_body.count != 0) break;
+            _body.url = entry.URL;
+            _body.json = entry.action;
+            _body.names = singleName;
+            _body.count = 1;
+            break;
+        }
+        if (!appendBatchEntry(entry.URL, entry.action)) break;
+    }
+}
+
+bool CommWorker::appendBatchEntry(const std::string& url, const Json::Value& action) {
+    if (_body.url.empty()) {
+        _body.url = url;
+        _body.json[zeloCurlText::KEY_ACTIONS] = Json::Value(Json::arrayValue);
+    } else if (_body.url != url) {
+        return false;
+    }
+    Json::Value copy = action;
+    Json::Value attachment;
+    if (copy.isObject() && copy.isMember(zeloCurlText::KEY_ATTACHMENT)) {
+        if (!isEmptyValue(copy[zeloCurlText::KEY_ATTACHMENT])) attachment = copy[zeloCurlText::KEY_ATTACHMENT];
+        copy.removeMember(zeloCurlText::KEY_ATTACHMENT);
+    }
+    const std::string name = SafeJson::getString(copy, zeloCurlText::KEY_NAME);
+    _body.json[zeloCurlText::KEY_ACTIONS].append(copy);
+    _body.actionNames.push_back(name);
+    _body.attachments.push_back(attachment);
+    _body.names += name;
+    ++_body.count;
+    return true;
+}
+
+void CommWorker::stampVersions() {
+    // The version document is asked outside the queue lock and once per body, not once per repeat.
+    if (!_body.gemVersionRead) {
+        const zeloCurl::TimeOuts timeOuts = Comm::getWorkerSettings().timeOuts;
+        _body.gemVersion = DataMgrComm::fetchVersion(CommPaths::baseOf(_body.url), "geminfo_version",
+                                                     timeOuts.connectBaseMs, timeOuts.totalMs);
+        _body.gemVersionRead = true;
+    }
+    if (!_body.json.isObject()) _body.json = Json::Value(Json::objectValue);
+    _body.json["baseinfo_version"] = EnvMgr::instance()->getBaseinfoVersion();
+    _body.json["eventinfo_version"] = DataMgrComm::getEventInfoVersion();
+    _body.json["geminfo_version"] = _body.gemVersion;
+}
+
+void CommWorker::postBody() {
+    GameLog::info("Comm request : %s\n%s", _body.url.c_str(), CommLogMask::styled(_body.json).c_str());
+    _client.setCookie(_http.getCurlHandle(), nullptr, _body.url);
+    const int result = _http.performPost(_body.url, _body.json.toStyledString(), false);
+    _client.saveCookie(_http.getCurlHandle());
+    if (result != 0) {
+        GameLog::error("zeloObj.performPost returned %d", result);
+        retry("Request Error : ");
+        return;
+    }
+    std::string text;
+    _http.getLastWebResponse(text);
+    Json::Value answer;
+    if (!SafeJson::parse(text, answer) || !answer.isObject()) {
+        retry("Response Error : ");
+        return;
+    }
+    int64_t code = 0;
+    // An answer without "result" that still names an error (session ended, upgrade) is judged by it.
+    const bool judgedByCode = readErrorCode(answer, code) && code > 0;
+    if (!SafeJson::has(answer, zeloCurlText::KEY_RESULT) && !judgedByCode) {
+        retry("Response Error : ");
+        return;
+    }
+    acceptAnswer(answer);
+}
+
+void CommWorker::retry(const char* logPrefix) {
+    ++_body.attempts;
+    if (_body.attempts < Comm::kMaxAttempts) {
+        std::this_thread::sleep_for(Comm::getWorkerSettings().retryPause);
+        _http.increaseTimeOut();
+        GameLog::info("Comm retry %d of %s with a connect time-out of %ld ms", _body.attempts, _body.names.c_str(),
+                      _http.getConnectTimeOutMs());
+        return;
+    }
+    const std::string logText = logPrefix + _body.names;
+    const bool current = isBodyOfCurrentQueue();
+    forgetBody();
+    if (current) shutDown("SERVER_UNAVAILABLE_RESTART", 0, logText, false, false);
+    _http.resetTimeOut();
+}
+
+void CommWorker::acceptAnswer(const Json::Value& answer) {
+    const bool current = removeSentRequests();
+    if (!current) {
+        // The queue was emptied while this body was out: its answer belongs to a game that has ended.
+        GameLog::info("Comm answer of an emptied queue dropped: %s", _body.names.c_str());
+        forgetBody();
+        return;
+    }
+    judgeErrorCode(answer);
+    forgetBody();
+}
+
+bool CommWorker::removeSentRequests() {
+    std::lock_guard<std::mutex> lock(Comm::g_inputLock);
+    if (_body.generation != Comm::g_inputGeneration) return false;
+    const std::size_t count = std::min(_body.count, Comm::g_inputQ.size());
+    Comm::g_inputQ.erase(Comm::g_inputQ.begin(), Comm::g_inputQ.begin() + static_cast<std::ptrdiff_t>(count));
+    return true;
+}
+
+bool CommWorker::isBodyOfCurrentQueue() {
+    std::lock_guard<std::mutex> lock(Comm::g_inputLock);
+    return _body.generation == Comm::g_inputGeneration;
+}
+
+void CommWorker::judgeErrorCode(const Json::Value& answer) {
+    int64_t code = 0;
+    const bool present = readErrorCode(answer, code);
+    bool shutdownPending = false;
+    {
+        std::lock_guard<std::mutex> lock(Comm::g_outputLock);
+        shutdownPending = Comm::g_shutdown;
+    }
+    if (present && code == Comm::kSessionEndedCode && !shutdownPending) {
+        GameLog::error("ERROR : %s", CommLogMask::styled(answer).c_str());
+        shutDown("SESSION_DISCONNECTED", 0, "", true, false);
+    } else if (present && code == Comm::kUpgradeCode) {
+        GameLog::error("ERROR : %s", CommLogMask::styled(answer).c_str());
+        shutDown("SERVER_UPGRADE", 0, "", true, true);
+    } else if (present && code <= 0) {
+        dispatch(answer);
+    } else {
+        GameLog::error("ERROR : %s", CommLogMask::styled(answer).c_str());
+        const int64_t shown = present ? code : 0;
+        const int tableCode = shown > 0 && shown <= INT_MAX ? static_cast<int>(shown) : 0;
+        shutDown("", tableCode, "Result Error : " + std::to_string(shown), false, false);
+    }
+}
+
+void CommWorker::dispatch(const Json::Value& answer) {
+    const Json::Value& result = SafeJson::member(answer, zeloCurlText::KEY_RESULT);
+    std::vector<const Json::Value*> elements;
+    if (result.isArray()) {
+        for (const Json::Value& element : result) elements.push_back(&element);
+    } else {
+        elements.push_back(&result);
+    }
+    std::map<std::string, std::size_t> elementsOfName;
+    for (const Json::Value* element : elements) ++elementsOfName[SafeJson::getString(*element, zeloCurlText::KEY_NAME)];
+    std::map<std::string, std::size_t> seenOfName;
+    for (const Json::Value* element : elements) {
+        if (!element->isObject()) {
+            GameLog::error("Comm result element is not an object; dropped.");
+            continue;
+        }
+        Json::Value copy = *element;
+        const std::string name = SafeJson::getString(copy, zeloCurlText::KEY_NAME);
+        const Json::Value attachment = attachmentsFor(name, seenOfName[name]++, elementsOfName[name]);
+        if (attachment.empty()) copy.removeMember(zeloCurlText::KEY_ATTACHMENT);
+        else copy[zeloCurlText::KEY_ATTACHMENT] = attachment;
+        Comm::makeOutput(copy);
+    }
+}
+
+// The attachments of the actions this element answers: the n-th element of a name answers the n-th
+// action of that name; an answer that groups several actions of a name in fewer elements gets all of
+// that name's attachments. Never another name's.
+Json::Value CommWorker::attachmentsFor(const std::string& name, std::size_t nthOfName,
+                                       std::size_t elementsOfName) const {
+    std::vector<const Json::Value*> ofName;
+    for (std::size_t i = 0; i < _body.actionNames.size(); ++i) {
+        if (_body.actionNames[i] == name) ofName.push_back(&_body.attachments[i]);
+    }
+    Json::Value list(Json::arrayValue);
+    if (ofName.size() == elementsOfName) {
+        if (nthOfName < ofName.size() && !ofName[nthOfName]->isNull()) list.append(*ofName[nthOfName]);
+        return list;
+    }
+    for (const Json::Value* attachment : ofName) {
+        if (!attachment->isNull()) list.append(*attachment);
+    }
+    return list;
+}
+
+void CommWorker::shutDown(const std::string& textKey, int errorCode, const std::string& logText, bool clearLog,
+                          bool dataReset) {
+    // The queue is emptied first, so that whoever sees the shutdown also sees the empty queue.
+    {
+        std::lock_guard<std::mutex> lock(Comm::g_inputLock);
+        Comm::g_inputQ.clear();
+        ++Comm::g_inputGeneration;
+    }
+    {
+        std::lock_guard<std::mutex> lock(Comm::g_outputLock);
+        Comm::g_shutdown = true;
+        Comm::g_shutdownTextKey = textKey;
+        Comm::g_shutdownErrorCode = errorCode;
+        if (clearLog) Comm::g_shutdownLog.clear();
+        else Comm::g_shutdownLog += logText;
+        if (Comm::g_shutdownLog.size() > kMaxShutdownLog)
+            Comm::g_shutdownLog.erase(0, Comm::g_shutdownLog.size() - kMaxShutdownLog);
+        Comm::g_dataReset = Comm::g_dataReset || dataReset;
+        Comm::g_outputCond.notify_all();
+    }
+    _http.resetTimeOut();
+}
+
+void CommWorker::forgetBody() { _body = Body(); }

@@ -1,0 +1,58 @@
+#pragma once
+// The server client's worker thread: takes consecutive queued actions for one address into one body,
+// posts it, retries a failed post up to four attempts in all with a growing connect time-out, judges the
+// answer by its error code and hands each result element, with its own action's attachment, to the
+// dispatch. Sent actions leave the queue only once an answer has been read, and only while the queue is
+// still the one the body was taken from.
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <json/value.h>
+
+#include "Comm/zeloCurl.h"
+
+class Comm;
+
+class CommWorker {
+public:
+    CommWorker(Comm& client, const zeloCurl::TimeOuts& timeOuts);
+    void run();
+
+private:
+    struct Body {
+        std::string url;
+        Json::Value json;
+        std::string names;
+        std::vector<std::string> actionNames;  // batch order
+        std::vector<Json::Value> attachments;  // batch order; null where the action had none
+        std::size_t count = 0;
+        uint64_t generation = 0;
+        int attempts = 0;
+        bool gemVersionRead = false;
+        int gemVersion = 0;
+    };
+
+    // Steps of one pass; false when the loop ends.
+    bool takeBody();
+    void buildBody();
+    bool appendBatchEntry(const std::string& url, const Json::Value& action);
+    void stampVersions();
+    void postBody();
+    void retry(const char* logPrefix);
+    void acceptAnswer(const Json::Value& answer);
+    bool removeSentRequests();
+    void judgeErrorCode(const Json::Value& answer);
+    void dispatch(const Json::Value& answer);
+    Json::Value attachmentsFor(const std::string& name, std::size_t nthOfName, std::size_t elementsOfName) const;
+    void shutDown(const std::string& textKey, int errorCode, const std::string& logText, bool clearLog,
+                  bool dataReset);
+    void forgetBody();
+    bool isBodyOfCurrentQueue();
+
+    Comm& _client;
+    zeloCurl _http;
+    Body _body;
+};

@@ -1,0 +1,44 @@
+#include "Frame/GameLog.h"
+
+#include <cstdarg>
+#include <string>
+
+#include "Frame/ScreenLog.h"
+#include "engine/base/Log.h"
+#include "platform/android/log.h"
+#include "platform/log/Format.h"
+
+namespace {
+
+const char* const kAndroidTag = "Pellmoor";
+
+void writeBoth(int level, const char* format, va_list args) {
+    if (!format) return;
+    const std::string text = platform::vformat(format, args);
+    ScreenLog::instance()->log(level, "%s", text.c_str());
+    engine::log("%s", text.c_str());
+}
+
+}  // namespace
+
+void GameLog::info(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    writeBoth(ScreenLog::LEVEL_INFO, format, args);
+    va_end(args);
+}
+
+void GameLog::error(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    writeBoth(ScreenLog::LEVEL_ERROR, format, args);
+    va_end(args);
+}
+
+void GameLog::failedCheck(const char* message, const char* file, const char* function, int line) {
+    const char* text = message ? message : "";
+    ScreenLog::instance()->log(ScreenLog::LEVEL_ERROR, "Assert failed: %s", text);
+    engine::log("Assert failed: %s", text);
+    __android_log_print(ANDROID_LOG_ERROR, kAndroidTag, "%s function:%s line:%d", file ? file : "",
+                        function ? function : "", line);
+}

@@ -1,0 +1,112 @@
+#include "Frame/SafeJson.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+#include <json/reader.h>
+
+namespace {
+
+// The reader throws past its own depth limit; such texts are refused before it sees them.
+bool nestingWithin(const std::string& text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SafeJson::parse(const std::string& text, Json::Value& out) {
+    out = Json::Value();
+    if (!nestingWithin(text, kMaxDepth)) return false;
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    builder.settings_["stackLimit"] = kMaxDepth * 2 + 8;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    if (reader->parse(text.data(), text.data() + text.size(), &out, &errors)) return true;
+    out = Json::Value();
+    return false;
+}
+
+const Json::Value& SafeJson::member(const Json::Value& object, const char* key) {
+    static const Json::Value none;
+    if (!key || !object.isObject()) return none;
+    const Json::Value* found = object.find(key, key + std::char_traits<char>::length(key));
+    return found ? *found : none;
+}
+
+bool SafeJson::has(const Json::Value& object, const char* key) { return !member(object, key).isNull(); }
+
+bool SafeJson::parseDecimal(const std::string& text, int64_t& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || *end != '\0') return false;
+    out = value;
+    return true;
+}
+
+int64_t SafeJson::toInt64(const Json::Value& value, int64_t fallback) {
+    if (value.isInt64()) return value.asInt64();
+    int64_t parsed = 0;
+    if (value.isString() && parseDecimal(value.asString(), parsed)) return parsed;
+    return fallback;
+}
+
+int SafeJson::toInt(const Json::Value& value, int fallback) {
+    const int64_t wide = toInt64(value, static_cast<int64_t>(INT_MAX) + 1);
+    if (wide < INT_MIN || wide > INT_MAX) return fallback;
+    return static_cast<int>(wide);
+}
+
+bool SafeJson::toBool(const Json::Value& value, bool fallback) {
+    if (value.isBool()) return value.asBool();
+    if (value.isInt64()) return value.asInt64() != 0;
+    return fallback;
+}
+
+double SafeJson::toDouble(const Json::Value& value, double fallback) {
+    return value.isNumeric() ? value.asDouble() : fallback;
+}
+
+std::string SafeJson::toString(const Json::Value& value, const std::string& fallback) {
+    return value.isString() ? value.asString() : fallback;
+}
+
+int64_t SafeJson::getInt64(const Json::Value& object, const char* key, int64_t fallback) {
+    return toInt64(member(object, key), fallback);
+}
+
+int SafeJson::getInt(const Json::Value& object, const char* key, int fallback) {
+    return toInt(member(object, key), fallback);
+}
+
+bool SafeJson::getBool(const Json::Value& object, const char* key, bool fallback) {
+    return toBool(member(object, key), fallback);
+}
+
+double SafeJson::getDouble(const Json::Value& object, const char* key, double fallback) {
+    return toDouble(member(object, key), fallback);
+}
+
+std::string SafeJson::getString(const Json::Value& object, const char* key, const std::string& fallback) {
+    return toString(member(object, key), fallback);
+}

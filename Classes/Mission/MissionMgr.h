@@ -1,0 +1,17 @@
+#pragma once
+// Daily missions and achievements, as far as the login needs them: progress kept in memory.
+#include <map>
+
+class MissionMgr {
+public:
+    static MissionMgr* instance();
+    // Every mission's progress back to 0.
+    void clear();
+    int getClearCount() const { return _clearCount; }
+
+private:
+    MissionMgr() = default;
+
+    std::map<int, int> _progress;  // mission id to progress
+    int _clearCount = 0;
+};

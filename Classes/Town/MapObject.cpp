@@ -1,0 +1,43 @@
+#include "Town/MapObject.h"
+
+#include <new>
+
+#include "Data/TbObject.h"
+#include "Frame/EnvMgr.h"
+#include "Frame/SafeJson.h"
+
+MapObject* MapObject::create(TbObject* record) {
+    auto* object = new (std::nothrow) MapObject();
+    if (object && object->initWithRecord(record)) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
+bool MapObject::initWithRecord(TbObject* record) {
+    if (!Node::init()) return false;
+    _record = record;
+    return true;
+}
+
+void MapObject::deserialize(const Json::Value& record) {
+    _clientActionId = SafeJson::getInt64(record, "client_action_id");
+    _regTime = SafeJson::getInt64(record, "reg_time");
+    _tileX = SafeJson::getInt(record, "pos_x");
+    _tileY = SafeJson::getInt(record, "pos_y");
+    _flip = SafeJson::getBool(record, "is_flip");
+    _level = SafeJson::getInt(record, "object_level");
+}
+
+void MapObject::serialize(Json::Value& record) const {
+    record["client_action_id"] = static_cast<Json::Int64>(_clientActionId);
+    record["object_id"] = _record ? _record->getId() : 0;
+    record["reg_time"] = static_cast<Json::Int64>(_regTime);
+    record["pos_x"] = _tileX;
+    record["pos_y"] = _tileY;
+    record["is_flip"] = _flip;
+    record["user_id"] = static_cast<Json::Int64>(EnvMgr::instance()->getLoginId());
+    record["object_level"] = _level;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The base of everything placed on the town map, as far as the home load and the server answers need
+// it: its static record, its server record and its client action id.
+#include <cstdint>
+
+#include <json/value.h>
+
+#include "engine/core/Node.h"
+
+class TbObject;
+
+class MapObject : public engine::Node {
+public:
+    static MapObject* create(TbObject* record);
+    bool initWithRecord(TbObject* record);
+
+    // Fills the object from its home-answer record.
+    virtual void deserialize(const Json::Value& record);
+    // "client_action_id", "object_id", "reg_time", "pos_x", "pos_y", "is_flip", "user_id", "object_level".
+    virtual void serialize(Json::Value& record) const;
+
+    TbObject* getTbObject() const { return _record; }
+    int64_t getClientActionId() const { return _clientActionId; }
+    int getLevel() const { return _level; }
+    int getTileX() const { return _tileX; }
+    int getTileY() const { return _tileY; }
+    bool isFlip() const { return _flip; }
+
+protected:
+    MapObject() = default;
+
+private:
+    TbObject* _record = nullptr;  // owned by the static tables
+    int64_t _clientActionId = 0;
+    int64_t _regTime = 0;
+    int _tileX = 0;
+    int _tileY = 0;
+    bool _flip = false;
+    int _level = 0;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// One of the player's toys, as far as the server answers and the coin actions need it.
+#include <cstdint>
+#include <string>
+
+#include <json/value.h>
+
+class ToyBuilding;
+
+class Toy {
+public:
+    // "is_locked", "map_object_type" and "status" ("COMPOSITE": the toy is in the toy lab).
+    void setAddData(const Json::Value& record);
+
+    int64_t getClientActionId() const { return _clientActionId; }
+    void setClientActionId(int64_t id) { _clientActionId = id; }
+    int getId() const { return _toyId; }
+    void setId(int toyId) { _toyId = toyId; }
+    int getLevel() const { return _level; }
+    void setLevel(int level) { _level = level; }
+    int getExp() const { return _exp; }
+    void setExp(int exp) { _exp = exp; }
+    int64_t getRegTime() const { return _regTime; }
+    void setRegTime(int64_t time) { _regTime = time; }
+    int getReservedSlot() const { return _reservedSlot; }
+    void setReservedSlot(int slot) { _reservedSlot = slot; }
+    int64_t getAutogenStartTime() const { return _autogenStartTime; }
+    void setAutogenStartTime(int64_t time) { _autogenStartTime = time; }
+    bool isLocked() const { return _locked; }
+    bool isInToyLab() const { return _inToyLab; }
+    void setInToyLab(bool inLab) { _inToyLab = inLab; }
+    const std::string& getMapObjectType() const { return _mapObjectType; }
+    ToyBuilding* getBuilding() const { return _building; }
+    void setBuilding(ToyBuilding* building) { _building = building; }
+
+private:
+    int64_t _clientActionId = 0;
+    int _toyId = 0;
+    int _level = 0;
+    int _exp = 0;
+    int64_t _regTime = 0;
+    int _reservedSlot = -1;
+    int64_t _autogenStartTime = 0;
+    bool _locked = false;
+    bool _inToyLab = false;
+    std::string _mapObjectType;
+    ToyBuilding* _building = nullptr;  // a map node; the toy does not own it
+};

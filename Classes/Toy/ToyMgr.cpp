@@ -1,0 +1,81 @@
+#include "Toy/ToyMgr.h"
+
+#include "Frame/GameLog.h"
+#include "Frame/SafeJson.h"
+#include "Toy/Toy.h"
+
+namespace {
+
+std::unique_ptr<ToyMgr>& holder() {
+    static std::unique_ptr<ToyMgr> instance;
+    return instance;
+}
+
+}  // namespace
+
+ToyMgr* ToyMgr::instance() {
+    if (!holder()) holder().reset(new ToyMgr());
+    return holder().get();
+}
+
+void ToyMgr::destroyInstance() { holder().reset(); }
+
+Toy* ToyMgr::addToy(int64_t clientActionId, int toyId, int64_t regTime, int level, int reservedSlot, int exp, int,
+                    int, int, int64_t, int64_t autogenStartTime) {
+    if (toyId < 1) {
+        GameLog::info("Toy data fault.");
+        return nullptr;
+    }
+    Toy* toy = getToy(clientActionId);
+    if (!toy) {
+        _toys.push_back(std::make_unique<Toy>());
+        toy = _toys.back().get();
+    }
+    GameLog::info("addToy : autogenStartTime(%lld), autogenStartTime+1hour(%lld)",
+                  static_cast<long long>(autogenStartTime), static_cast<long long>(autogenStartTime + 3600));
+    toy->setClientActionId(clientActionId);
+    toy->setId(toyId);
+    toy->setRegTime(regTime);
+    toy->setLevel(level);
+    toy->setReservedSlot(reservedSlot);
+    toy->setExp(exp);
+    toy->setAutogenStartTime(autogenStartTime);
+    return toy;
+}
+
+std::vector<Toy*> ToyMgr::getToys() const {
+    std::vector<Toy*> toys;
+    for (const auto& toy : _toys) toys.push_back(toy.get());
+    return toys;
+}
+
+Toy* ToyMgr::getToy(int64_t clientActionId) const {
+    for (const auto& toy : _toys) {
+        if (toy->getClientActionId() == clientActionId) return toy.get();
+    }
+    return nullptr;
+}
+
+bool ToyMgr::isHaveFromToyId(int toyId) const {
+    for (const auto& toy : _toys) {
+        if (toy->getId() == toyId) return true;
+    }
+    return false;
+}
+
+void ToyMgr::deserializeMaxLevel(const Json::Value& list) {
+    _maxLevels.clear();
+    if (!list.isArray()) return;
+    for (const Json::Value& entry : list)
+        _maxLevels[SafeJson::getInt(entry, "toy_color")] = SafeJson::getInt(entry, "max_level");
+}
+
+int ToyMgr::getMaxLevel(int color) const {
+    const auto found = _maxLevels.find(color);
+    return found == _maxLevels.end() ? 0 : found->second;
+}
+
+void ToyMgr::clear() {
+    _toys.clear();
+    _maxLevels.clear();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The registry of the player's toys, as far as the server answers need it. Main thread.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <json/value.h>
+
+class Toy;
+
+class ToyMgr {
+public:
+    static ToyMgr* instance();
+    // Test-only: the next instance() starts empty.
+    static void destroyInstance();
+
+    // The owned toy of that client action id, updated, or a new one; null (logged) for a toy id below 1.
+    Toy* addToy(int64_t clientActionId, int toyId, int64_t regTime, int level, int reservedSlot, int exp, int,
+                int, int, int64_t, int64_t autogenStartTime);
+    // A copy, in the registry's order.
+    std::vector<Toy*> getToys() const;
+    Toy* getToy(int64_t clientActionId) const;
+    bool isHaveFromToyId(int toyId) const;
+    // The highest levels reached, by colour, from [{"toy_color", "max_level"}].
+    void deserializeMaxLevel(const Json::Value& list);
+    int getMaxLevel(int color) const;
+    void clearSocialData() {}
+    void clear();
+
+private:
+    ToyMgr() = default;
+
+    std::vector<std::unique_ptr<Toy>> _toys;
+    std::map<int, int> _maxLevels;
+};

@@ -1,0 +1,34 @@
+#include "ToyBuilding/ToyBuilding.h"
+
+#include <algorithm>
+#include <new>
+
+#include "Frame/GameLog.h"
+#include "Frame/SafeJson.h"
+#include "Toy/Toy.h"
+
+ToyBuilding* ToyBuilding::create(TbObject* record) {
+    auto* building = new (std::nothrow) ToyBuilding();
+    if (building && building->initWithRecord(record)) {
+        building->autorelease();
+        return building;
+    }
+    delete building;
+    return nullptr;
+}
+
+void ToyBuilding::deserialize(const Json::Value& record) {
+    MapObject::deserialize(record);
+    _slotCount = SafeJson::getInt(record, "slot_count");
+}
+
+bool ToyBuilding::addToy(Toy* toy, bool) {
+    if (!toy) {
+        GAME_FAILED_CHECK("toy is NULL.");
+        return false;
+    }
+    if (isFull() || std::find(_toys.begin(), _toys.end(), toy) != _toys.end()) return false;
+    _toys.push_back(toy);
+    toy->setBuilding(this);
+    return true;
+}

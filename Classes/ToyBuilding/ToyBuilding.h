@@ -1,0 +1,28 @@
+#pragma once
+// The base of the buildings that hold toys: an ordered list of toys up to the slot count.
+#include <vector>
+
+#include "Building/Building.h"
+
+class Toy;
+
+class ToyBuilding : public Building {
+public:
+    static ToyBuilding* create(TbObject* record);
+
+    // False without change for a null toy (failed check "toy is NULL."), a full building or a toy it holds.
+    bool addToy(Toy* toy, bool placeNow);
+    // A copy, in the building's order.
+    std::vector<Toy*> getToys() const { return _toys; }
+    bool isFull() const { return static_cast<int>(_toys.size()) >= _slotCount; }
+    void setSlotCount(int count) { _slotCount = count; }
+    int getSlotCount() const { return _slotCount; }
+    void deserialize(const Json::Value& record) override;
+
+protected:
+    ToyBuilding() = default;
+
+private:
+    std::vector<Toy*> _toys;  // owned by the toy registry
+    int _slotCount = 0;
+};

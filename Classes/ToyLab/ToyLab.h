@@ -1,0 +1,17 @@
+#pragma once
+// The toy lab: crosses two toys into a new one; here its crossing record.
+#include "Building/Building.h"
+#include "ToyLab/ToyCrossInfo.h"
+
+class ToyLab : public Building {
+public:
+    static ToyLab* create(TbObject* record);
+    void setCrossInfo(const ToyCrossInfo& info) { _crossInfo = info; }
+    const ToyCrossInfo& getCrossInfo() const { return _crossInfo; }
+
+protected:
+    ToyLab() = default;
+
+private:
+    ToyCrossInfo _crossInfo;
+};

@@ -1,0 +1,40 @@
+#include "Tutorial/TutorialMgr.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TutorialMgr>& holder() {
+    static std::unique_ptr<TutorialMgr> instance;
+    return instance;
+}
+
+}  // namespace
+
+TutorialMgr* TutorialMgr::instance() {
+    if (!holder()) holder().reset(new TutorialMgr());
+    return holder().get();
+}
+
+void TutorialMgr::destroyInstance() { holder().reset(); }
+
+bool TutorialMgr::getCurTutorialEvent(const std::string& category, int& tutorialId, int& orderIndex) const {
+    if (_runningCategory.empty() || _runningCategory != category) return false;
+    tutorialId = _tutorialId;
+    orderIndex = _orderIndex;
+    return true;
+}
+
+void TutorialMgr::setCurTutorialEvent(const std::string& category, int tutorialId, int orderIndex) {
+    _runningCategory = category;
+    _tutorialId = tutorialId;
+    _orderIndex = orderIndex;
+}
+
+void TutorialMgr::setEventRecord(eTutorialType type, const Json::Value& record) { _records[type] = record; }
+
+const Json::Value& TutorialMgr::getEventRecord(eTutorialType type) const {
+    static const Json::Value none;
+    const auto found = _records.find(type);
+    return found == _records.end() ? none : found->second;
+}

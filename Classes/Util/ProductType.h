@@ -1,0 +1,23 @@
+#pragma once
+// The kind of a reward or of a mail attachment, by the values the server uses.
+
+enum PRODUCT_TYPE : int {
+    PRODUCT_NONE = 0,
+    PRODUCT_CURRENCY = 1,
+    PRODUCT_ITEM = 2,
+    PRODUCT_ETC = 3,
+    PRODUCT_OBJECT = 4,
+    PRODUCT_TOY = 5,
+    PRODUCT_TIME = 6,
+    PRODUCT_RESIDENT = 7,
+    PRODUCT_GACHA_MAIL = 8,
+    PRODUCT_RIBON = 9,
+    PRODUCT_RESIDENT_MAIL = 10,
+    PRODUCT_CURRENCY_MAIL = 11,
+    PRODUCT_PICKUP_TICKET = 12,
+    PRODUCT_OBJECT_UPGRADE = 13,
+    PRODUCT_ITEM_MAIL = 14,
+    PRODUCT_OBJECT_MAIL = 15,
+    PRODUCT_ENERGY_BAR = 101,
+    PRODUCT_TOY_MAIL = 102,
+};

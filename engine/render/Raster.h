@@ -1,0 +1,26 @@
+#pragma once
+// The CPU raster. While a target is active, the director's renderer hands it every command at once: a
+// custom command's work runs, sprites, nine-patches and colour layers are drawn (nearest sampling, texture
+// rect with rotation and flips, node transform, displayed colour and opacity, blend factors), and other
+// nodes (labels, particles, draw nodes, skeletons) are skipped. A world point p lands on pixel p x the
+// content scale factor.
+#include "engine/render/RasterTarget.h"
+
+namespace engine {
+
+struct RenderCommand;
+
+class Raster {
+public:
+    // Targets nest; the innermost one is drawn into.
+    static void beginTarget(RasterTarget* target);
+    // Takes the target out wherever it is in the nesting (a render texture going away mid-draw).
+    static void endTarget(RasterTarget* target);
+    static RasterTarget* getActiveTarget();
+    // No active target; the renderer records again.
+    static void reset();
+
+    static void draw(RasterTarget& target, const RenderCommand& command);
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "host/FrameLoop.h"
+
+#include <thread>
+
+#include "engine/core/Director.h"
+#include "host/ScriptPlayer.h"
+
+namespace host {
+namespace {
+
+constexpr double kTimeTolerance = 1e-6;
+
+}  // namespace
+
+LoopSummary FrameLoop::run() {
+    engine::Director* director = engine::Director::getInstance();
+    LoopSummary summary;
+    _lastFrame = Clock::now();
+    _nextFrame = _lastFrame;
+    while (!limitReached(summary) && !director->isEnded()) {
+        if (_player) _player->beforeFrame(summary.frames, summary.seconds);
+        const float dt = nextDelta();
+        director->mainLoop(dt);
+        ++summary.frames;
+        summary.seconds += dt;
+    }
+    summary.directorEnded = director->isEnded();
+    return summary;
+}
+
+bool FrameLoop::limitReached(const LoopSummary& summary) const {
+    if (_limits.frames >= 0 && summary.frames >= _limits.frames) return true;
+    return _limits.seconds >= 0.0 && summary.seconds >= _limits.seconds - kTimeTolerance;
+}
+
+float FrameLoop::nextDelta() {
+    // Read every frame: the game may change the interval.
+    const double interval = engine::Director::getInstance()->getAnimationInterval();
+    if (_pacing == Pacing::Fast) return static_cast<float>(interval);
+    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
+    _nextFrame += step;
+    std::this_thread::sleep_until(_nextFrame);
+    const Clock::time_point now = Clock::now();
+    // Far behind (a slow frame): the schedule starts again from now instead of rushing to catch up.
+    if (now - _nextFrame > step) _nextFrame = now;
+    const std::chrono::duration<double> passed = now - _lastFrame;
+    _lastFrame = now;
+    return static_cast<float>(passed.count());
+}
+
+}  // namespace host

@@ -1,0 +1,46 @@
+#pragma once
+// Runs the director's frames until a limit is reached or the director has ended. Real time paces the
+// frames by the director's animation interval and gives each the time that really passed; fast runs
+// them back to back, each of exactly one interval. A script player gets the gap before every frame.
+#include <chrono>
+
+namespace host {
+
+class ScriptPlayer;
+
+enum class Pacing { RealTime, Fast };
+
+struct FrameLimits {
+    long frames = -1;       // negative: none
+    double seconds = -1.0;  // of the frame clock; negative: none
+};
+
+struct LoopSummary {
+    long frames = 0;
+    double seconds = 0.0;  // the frame clock: the sum of the frames' dt
+    bool directorEnded = false;
+};
+
+class FrameLoop {
+public:
+    FrameLoop(Pacing pacing, FrameLimits limits) : _pacing(pacing), _limits(limits) {}
+
+    // Not owned; may be null.
+    void setScriptPlayer(ScriptPlayer* player) { _player = player; }
+
+    LoopSummary run();
+
+private:
+    bool limitReached(const LoopSummary& summary) const;
+    // Waits for the frame's turn in real time; the frame's dt.
+    float nextDelta();
+
+    Pacing _pacing;
+    FrameLimits _limits;
+    ScriptPlayer* _player = nullptr;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point _lastFrame;
+    Clock::time_point _nextFrame;  // frames keep to a fixed schedule, so oversleeping does not add up
+};
+
+}  // namespace host

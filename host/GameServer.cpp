@@ -1,0 +1,38 @@
+#include "host/GameServer.h"
+
+#include "devserver/DevServer.h"
+#include "host/HostLog.h"
+
+namespace host {
+
+GameServer::GameServer() = default;
+
+GameServer::~GameServer() { stop(); }
+
+bool GameServer::start(const std::string& givenUrl, const std::string& fixtures) {
+    if (!givenUrl.empty()) {
+        _baseUrl = givenUrl;
+        __android_log_print(ANDROID_LOG_INFO, kLogTag, "game server: %s", _baseUrl.c_str());
+        return true;
+    }
+    auto server = std::make_unique<devserver::DevServer>();
+    devserver::DevServerOptions options;
+    options.fixtures = fixtures;
+    if (!server->start(options)) {
+        __android_log_print(ANDROID_LOG_ERROR, kLogTag, "the embedded devserver cannot start");
+        return false;
+    }
+    _embedded = std::move(server);
+    _baseUrl = _embedded->baseUrl();
+    __android_log_print(ANDROID_LOG_INFO, kLogTag, "game server: %s (embedded devserver, fixtures %s)",
+                        _baseUrl.c_str(), fixtures.c_str());
+    return true;
+}
+
+void GameServer::stop() {
+    if (_embedded) _embedded->stop();
+    _embedded.reset();
+    _baseUrl.clear();
+}
+
+}  // namespace host

@@ -1,0 +1,103 @@
+#include "host/Host.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/render/Screenshot.h"
+#include "host/EngineSetup.h"
+#include "host/FrameLoop.h"
+#include "host/HostActivity.h"
+#include "host/HostLog.h"
+#include "host/LibraryLaunch.h"
+#include "host/ScriptPlayer.h"
+
+namespace host {
+namespace {
+
+std::string fullPath(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::absolute(path, ignored).lexically_normal().string();
+}
+
+bool failure(const std::string& message) {
+    __android_log_print(ANDROID_LOG_ERROR, kLogTag, "%s", message.c_str());
+    return false;
+}
+
+}  // namespace
+
+int Host::run() {
+    if (!prepareFolders() || !loadScript()) return kExitFailed;
+    const std::string fixtures = (std::filesystem::path(_contentRoot) / "server/").string();
+    if (!_server.start(_options.serverUrl, fixtures)) return kExitFailed;
+    prepareEngine(_contentRoot, _writablePath);
+    startView();
+    const bool played = playGame();
+    stopEngine();
+    _server.stop();
+    return played ? kExitNormal : kExitFailed;
+}
+
+bool Host::prepareFolders() { return prepareContentRoot() && prepareWritableFolder() && checkScreenshotFolder(); }
+
+bool Host::prepareContentRoot() {
+    _contentRoot = fullPath(_options.contentRoot);
+    std::error_code error;
+    if (!std::filesystem::is_directory(_contentRoot, error)) return failure("no content folder at " + _contentRoot);
+    __android_log_print(ANDROID_LOG_INFO, kLogTag, "content: %s", _contentRoot.c_str());
+    return true;
+}
+
+bool Host::prepareWritableFolder() {
+    if (_options.writablePath.empty()) {
+        if (!_scratch.create("pellmoor-host-")) return failure("cannot make a temporary writable folder");
+        _writablePath = _scratch.path();
+    } else {
+        _writablePath = fullPath(_options.writablePath);
+        std::error_code error;
+        std::filesystem::create_directories(_writablePath, error);
+        if (!std::filesystem::is_directory(_writablePath, error)) {
+            return failure("cannot use the writable folder " + _writablePath);
+        }
+    }
+    __android_log_print(ANDROID_LOG_INFO, kLogTag, "writable: %s%s", _writablePath.c_str(),
+                        _scratch.path().empty() ? "" : " (removed at the end)");
+    return true;
+}
+
+bool Host::checkScreenshotFolder() {
+    if (_options.screenshotFile.empty()) return true;
+    const std::filesystem::path folder = std::filesystem::path(fullPath(_options.screenshotFile)).parent_path();
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) return true;
+    return failure("no folder for the screenshot at " + folder.string());
+}
+
+bool Host::loadScript() {
+    if (_options.scriptFile.empty()) return true;
+    std::string error;
+    return _script.load(_options.scriptFile, error) || failure(error);
+}
+
+bool Host::playGame() {
+    // The activity lives from before the library's start until the frames are over, and goes before the
+    // engine does, so that answers still on its thread find the engine up.
+    HostActivity activity(_options.versionCode);
+    if (launchLibrary(findLibraryEntry()) == LaunchOutcome::Failed) return false;
+    ScriptPlayer player(std::move(_script));
+    FrameLoop loop(_options.fast ? Pacing::Fast : Pacing::RealTime, FrameLimits{_options.frames, _options.seconds});
+    loop.setScriptPlayer(&player);
+    const LoopSummary summary = loop.run();
+    __android_log_print(ANDROID_LOG_INFO, kLogTag, "%ld frames, %.3f s of frame time; %s", summary.frames,
+                        summary.seconds, summary.directorEnded ? "the game ended the director" : "limit reached");
+    return _options.screenshotFile.empty() || saveScreenshot();
+}
+
+bool Host::saveScreenshot() {
+    const std::string path = fullPath(_options.screenshotFile);
+    if (!engine::saveScreenshot(path)) return failure("cannot write the screenshot " + path);
+    __android_log_print(ANDROID_LOG_INFO, kLogTag, "screenshot: %s", path.c_str());
+    return true;
+}
+
+}  // namespace host

@@ -1,0 +1,101 @@
+#include "host/ScriptPlayer.h"
+
+#include <algorithm>
+
+#include "engine/app/Application.h"
+#include "engine/core/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/events/TouchInput.h"
+#include "host/HostLog.h"
+
+namespace host {
+namespace {
+
+using Code = engine::EventTouch::EventCode;
+
+void pressBack() {
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    for (bool pressed : {true, false}) {
+        engine::EventKeyboard event(engine::EventKeyboard::KeyCode::KEY_BACK, pressed);
+        dispatcher->dispatchEvent(&event);
+    }
+}
+
+// The game's delegate decides what stops; without one there is nobody to tell.
+void sendLifecycle(ScriptCommand::Action action, int line) {
+    engine::Application* application = engine::Application::getInstance();
+    const bool background = action == ScriptCommand::Action::Background;
+    if (!application) {
+        __android_log_print(ANDROID_LOG_WARN, kLogTag, "script line %d: no application to send %s to", line,
+                            background ? "background" : "foreground");
+        return;
+    }
+    if (background) {
+        application->applicationDidEnterBackground();
+    } else {
+        application->applicationWillEnterForeground();
+    }
+}
+
+engine::Vec2 along(const engine::Vec2& from, const engine::Vec2& to, float fraction) {
+    return engine::Vec2(from.x + (to.x - from.x) * fraction, from.y + (to.y - from.y) * fraction);
+}
+
+}  // namespace
+
+void ScriptPlayer::beforeFrame(long framesRun, double seconds) {
+    // Gestures under way move on before new ones start, so that each takes exactly one step per gap.
+    stepGestures();
+    for (const ScriptCommand& command : _script.takeDue(framesRun, seconds)) start(command);
+}
+
+void ScriptPlayer::start(const ScriptCommand& command) {
+    switch (command.action) {
+        case ScriptCommand::Action::Tap:
+            startGesture({{Code::BEGAN, command.from}, {Code::ENDED, command.from}});
+            break;
+        case ScriptCommand::Action::Drag: {
+            std::vector<TouchStep> steps{{Code::BEGAN, command.from}};
+            for (int move = 1; move <= kDragMoves; ++move) {
+                steps.push_back({Code::MOVED, along(command.from, command.to, static_cast<float>(move) / kDragMoves)});
+            }
+            steps.push_back({Code::ENDED, command.to});
+            startGesture(std::move(steps));
+            break;
+        }
+        case ScriptCommand::Action::Back: pressBack(); break;
+        case ScriptCommand::Action::Background:
+        case ScriptCommand::Action::Foreground: sendLifecycle(command.action, command.line); break;
+    }
+}
+
+void ScriptPlayer::startGesture(std::vector<TouchStep> steps) {
+    Gesture gesture;
+    gesture.finger = freeFinger();
+    gesture.steps = std::move(steps);
+    _gestures.push_back(std::move(gesture));
+    deliverNextStep(_gestures.back());
+}
+
+void ScriptPlayer::stepGestures() {
+    for (Gesture& gesture : _gestures) deliverNextStep(gesture);
+    _gestures.erase(std::remove_if(_gestures.begin(), _gestures.end(),
+                                   [](const Gesture& g) { return g.next == g.steps.size(); }),
+                    _gestures.end());
+}
+
+void ScriptPlayer::deliverNextStep(Gesture& gesture) {
+    const TouchStep& step = gesture.steps[gesture.next++];
+    engine::TouchInput::getInstance()->touchesInPixels(step.code, {{gesture.finger, step.at}});
+}
+
+int ScriptPlayer::freeFinger() const {
+    int finger = 0;
+    while (std::any_of(_gestures.begin(), _gestures.end(), [finger](const Gesture& g) { return g.finger == finger; })) {
+        ++finger;
+    }
+    return finger;
+}
+
+}  // namespace host

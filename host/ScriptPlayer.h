@@ -1,0 +1,48 @@
+#pragma once
+// Plays an input script into the engine between frames, as a device delivers input: touches through the
+// engine's touch entry in frame pixels, the back key through the event dispatcher, background and
+// foreground to the application's life-cycle slots. A gesture takes one step per gap between frames: a
+// tap is down, then up; a drag is down, eight even moves along its line, then up. Gestures under way at
+// the same time each have their own finger.
+#include <utility>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/events/EventTouch.h"
+#include "host/InputScript.h"
+
+namespace host {
+
+class ScriptPlayer {
+public:
+    static constexpr int kDragMoves = 8;
+
+    explicit ScriptPlayer(InputScript script) : _script(std::move(script)) {}
+
+    // Called before each frame, with the frames run and the seconds of the frame clock so far.
+    void beforeFrame(long framesRun, double seconds);
+    // Nothing is left to start and no gesture is under way.
+    bool isFinished() const { return _script.isEmpty() && _gestures.empty(); }
+
+private:
+    struct TouchStep {
+        engine::EventTouch::EventCode code;
+        engine::Vec2 at;
+    };
+    struct Gesture {
+        int finger = 0;
+        std::vector<TouchStep> steps;
+        std::size_t next = 0;
+    };
+
+    void start(const ScriptCommand& command);
+    void startGesture(std::vector<TouchStep> steps);
+    void stepGestures();
+    void deliverNextStep(Gesture& gesture);
+    int freeFinger() const;
+
+    InputScript _script;
+    std::vector<Gesture> _gestures;
+};
+
+}  // namespace host

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Event/EventMgr.h"
+#include "Frame/STR.h"
+#include "Showcase/Showcase.h"
+#include "Toy/Toy.h"
+#include "Toy/ToyMgr.h"
+#include "Tutorial/TutorialMgr.h"
+#include "tests/Comm/CommFixture.h"
+
+namespace comm_test {
+namespace {
+
+struct BuilderCase {
+    const char* label;
+    std::function<bool(Comm*)> build;
+    const char* path;
+    bool flush;
+    const char* expected;  // {"name", "data", "attachment"} as queued; NOW stands for the server time
+};
+
+class CommBuilderThread : public CommFixture {
+protected:
+    // The queued action without its stamps, NOW in the expectation replaced by the time of the build.
+    void expectBuilt(const BuilderCase& c) {
+        ASSERT_EQ(Comm::getRequestQueueSize(), 0u) << c.label;
+        const std::string now = std::to_string(EnvMgr::instance()->getCurrentTime());
+        ASSERT_TRUE(c.build(Comm::instance())) << c.label;
+        _INPUT_DATA queued;
+        {
+            std::lock_guard<std::mutex> lock(Comm::g_inputLock);
+            ASSERT_FALSE(Comm::g_inputQ.empty()) << c.label;
+            queued = Comm::g_inputQ.back();
+        }
+        EXPECT_EQ(CommPathsOf(queued.URL), c.path) << c.label;
+        queued.action.removeMember("login_id");
+        queued.action.removeMember("serial");
+        std::string expected = c.expected;
+        for (std::size_t at = expected.find("NOW"); at != std::string::npos; at = expected.find("NOW"))
+            expected.replace(at, 3, now);
+        EXPECT_EQ(queued.action, json(expected.c_str())) << c.label << "\n" << queued.action.toStyledString();
+        ++_built;
+        if (c.flush) {
+            EXPECT_TRUE(waitForPosts(c.path, postsBefore(c.path) + 1)) << c.label;
+        } else {
+            Comm::instance()->flush();
+            EXPECT_TRUE(waitForPosts(c.path, postsBefore(c.path) + 1)) << c.label;
+        }
+        ASSERT_TRUE(Comm::waitForResponses(1, kWait)) << c.label;
+        Comm::cleanQ();
+    }
+    std::size_t postsBefore(const std::string& path) { return _posts[path]++; }
+    static std::string CommPathsOf(const std::string& url) { return url.substr(url.find("/api/")); }
+
+    std::map<std::string, std::size_t> _posts;
+    int _built = 0;
+};
+
+TEST_F(CommBuilderThread, ShopItemEnergyGachaAndMailActions) {
+    logInAsDeveloper();
+    EnvMgr::instance()->setCountryCode("KR");
+    const BuilderCase cases[] = {
+        {"active shop categories", [](Comm* c) { return c->activeShopCategoryGet(); }, "/api/shop_actions", true,
+         R"({"name": "tb_active_shop_category_get", "data": {"gemshop_list": [{"app_store_code": "GOOGLE", "country_code": "KR"}]}})"},
+        {"coin shop", [](Comm* c) { return c->coinShopGet(); }, "/api/shop_actions", true,
+         R"({"name": "tb_coinshop_get", "data": {"shop_list": [{"country_code": "KR"}]}})"},
+        {"coin purchase", [](Comm* c) { std::vector<int> ids{3, 4}; return c->coinShopBuyCost(ids); }, "/api/shop_actions", true,
+         R"({"name": "tb_coinshop_buy_cost", "data": {"shop_list": [3, 4]}})"},
+        {"candy purchase of nothing", [](Comm* c) { std::vector<int> ids; return c->candyShopBuyCost(ids); }, "/api/shop_actions", true,
+         R"({"name": "tb_candyshop_buy_cost"})"},
+        {"shop events", [](Comm* c) { std::vector<int> ids{8}; return c->currencyShopEventGet(ids); }, "/api/shop_actions", true,
+         R"({"name": "tb_user_event_shop_get", "data": {"shop_id_list": [8]}})"},
+        {"toy balls", [](Comm* c) { return c->itemMakeCost(501, 2, 900); }, "/api/actions", true,
+         R"({"name": "item_make_cost", "data": {"item_list": [{"item_id": 501, "item_count": 2}]}, "attachment": {"attachClientActionId": 900}})"},
+        {"item resale", [](Comm* c) { return c->itemResell(501, 1); }, "/api/actions", false,
+         R"({"name": "item_resell", "data": {"item_list": [{"item_id": 501, "item_count": 1}]}})"},
+        {"energy", [](Comm* c) { return c->tbEnergyGet(); }, "/api/actions", true, R"({"name": "tb_energy_get"})"},
+        {"energy purchase", [](Comm* c) { return c->tbEnergyShopBuyCost(6); }, "/api/actions", true,
+         R"({"name": "tb_energy_shop_buy_cost", "data": {"shop_id": 6}})"},
+        {"gacha", [](Comm* c) { return c->gachaPick({11, 12}); }, "/api/actions", true,
+         R"({"name": "tb_gacha_pick", "data": {"gacha_id_list": [11, 12]}, "attachment": {"gacha_id": 12}})"},
+        {"gacha of nothing", [](Comm* c) { return c->gachaPick({}); }, "/api/actions", true,
+         R"({"name": "tb_gacha_pick", "attachment": {"gacha_id": -1}})"},
+        {"mail", [](Comm* c) { return c->mailGet(); }, "/api/actions", true, R"({"name": "tb_mail_get"})"},
+        {"one attachment", [](Comm* c) { return c->mailTakeAttach(70000000001); }, "/api/actions", false,
+         R"({"name": "tb_mail_take_attach", "data": {"mail_id_list": [70000000001]}})"},
+        {"all attachments", [](Comm* c) { return c->mailTakeAttachAll({1, 2}); }, "/api/actions", false,
+         R"({"name": "tb_mail_take_attach", "data": {"mail_id_list": [1, 2]}})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
+TEST_F(CommBuilderThread, DiscountAndLoginGuards) {
+    EXPECT_FALSE(Comm::instance()->itemMakeCost(501, 1, 1));
+    EXPECT_FALSE(Comm::instance()->itemResell(501, 1));
+    Json::Value record = json(R"({"object_id": 10})");
+    EXPECT_FALSE(Comm::instance()->tbObjectMake(record));
+    EXPECT_FALSE(record.isMember("event_id"));
+    EXPECT_FALSE(Comm::instance()->mailTakeAttachAll({}));
+    EXPECT_EQ(Comm::getRequestQueueSize(), 0u);
+
+    logInAsDeveloper();
+    EventMgr::instance()->addObjectDiscountEvent(ObjectDiscountEvent(44, 501));
+    EventMgr::instance()->addObjectDiscountEvent(ObjectDiscountEvent(45, 10));
+    const BuilderCase cases[] = {
+        {"discounted toy balls", [](Comm* c) { return c->itemMakeCost(501, 2, 900); }, "/api/actions", true,
+         R"({"name": "item_discount_make_cost", "data": {"item_list": [{"item_id": 501, "item_count": 2, "event_id": 44}]},
+             "attachment": {"attachClientActionId": 900}})"},
+        {"discounted make",
+         [](Comm* c) { Json::Value r = json(R"({"object_id": 10, "client_action_id": 5})"); return c->tbObjectMake(r); },
+         "/api/actions", false,
+         R"({"name": "tb_object_discount_make", "data": {"object_list": [{"object_id": 10, "client_action_id": 5, "event_id": 45}]}})"},
+        {"tutorial make with a discount",
+         [](Comm* c) {
+             TutorialMgr::instance()->setCurTutorialEvent("TOWN", 3, 2);
+             Json::Value r = json(R"({"object_id": 10})");
+             const bool queued = c->tbObjectMake(r);
+             TutorialMgr::instance()->setCurTutorialEvent("", 0, 0);
+             return queued && r["event_id"].asInt() == 45 && r["tutorial_id"].asInt() == 3;
+         },
+         "/api/actions", false,
+         R"({"name": "tb_tutorial_object_make", "data": {"object_list": [{"object_id": 10, "event_id": 45, "tutorial_id": 3, "tutorial_order_index": 2}]}})"},
+        {"plain decoration", [](Comm* c) { Json::Value r = json(R"({"object_id": 20})"); return c->tbObjectDecoMake(r); },
+         "/api/actions", false, R"({"name": "tb_deco_object_make", "data": {"object_list": [{"object_id": 20}]}})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
+TEST_F(CommBuilderThread, MapObjectActions) {
+    logInAsDeveloper();
+    const BuilderCase cases[] = {
+        {"unlock", [](Comm* c) { return c->tbObjectUnlockBuildTimeCost(5, 30); }, "/api/actions", true,
+         R"({"name": "tb_object_unlock_build_time_cost", "data": {"object_list": [{"client_action_id": 5, "openable_time": NOW, "build_gem": 30}]}})"},
+        {"open", [](Comm* c) { return c->tbObjectOpen(5); }, "/api/actions", true,
+         R"({"name": "tb_object_open", "data": {"object_list": [{"client_action_id": 5, "opened_time": NOW}]}})"},
+        {"keep", [](Comm* c) { return c->tbObjectKeep(5, 10); }, "/api/actions", true,
+         R"({"name": "tb_object_keep", "data": {"object_list": [{"client_action_id": 5, "object_id": 10, "del_time": NOW}]}})"},
+        {"move", [](Comm* c) { Json::Value r = json(R"({"client_action_id": 5, "pos_x": 1})"); return c->tbObjectMove(r); },
+         "/api/actions", true, R"({"name": "tb_object_move", "data": {"object_list": [{"client_action_id": 5, "pos_x": 1}]}})"},
+        {"delete two", [](Comm* c) { return c->tbObjectDelete({{5, 10}, {6, 11}}); }, "/api/actions", true,
+         R"({"name": "tb_object_delete", "data": {"object_list": [{"client_action_id": 5, "object_id": 10, "del_time": NOW},
+                                                                   {"client_action_id": 6, "object_id": 11, "del_time": NOW}]}})"},
+        {"delete nothing", [](Comm* c) { return c->tbObjectDeleteCost({}); }, "/api/actions", true,
+         R"({"name": "tb_object_delete_cost"})"},
+        {"upgrade finish", [](Comm* c) { return c->tbObjectUpgradeFinish(5, 3); }, "/api/actions", true,
+         R"({"name": "tb_object_upgrade_finish", "data": {"object_list": [{"client_action_id": 5, "upgrade_level": 3, "finish_time": NOW}]}})"},
+        {"sell", [](Comm* c) { return c->tbObjectSell(5); }, "/api/actions", true,
+         R"({"name": "tb_object_sell", "data": {"object_list": [{"client_action_id": 5, "sell_time": NOW}]}})"},
+        {"stored sell", [](Comm* c) { return c->tbInventoryObjectSell(10, 2, 3); }, "/api/actions", true,
+         R"({"name": "tb_inventory_object_sell", "data": {"object_list": [{"object_id": 10, "object_level": 2, "sell_count": 3, "sell_time": NOW}]}})"},
+        {"stored decoration sell", [](Comm* c) { return c->tbInventoryDecoObjectSell(20, 3); }, "/api/actions", true,
+         R"({"name": "tb_inventory_deco_object_sell", "data": {"object_list": [{"object_id": 20, "sell_count": 3, "sell_time": NOW}]}})"},
+        {"decoration keep", [](Comm* c) { return c->tbObjectDecoKeep(7, 20); }, "/api/actions", true,
+         R"({"name": "tb_deco_object_keep", "data": {"object_list": [{"client_action_id": 7, "object_id": 20, "del_time": NOW}]}})"},
+        {"decoration sell", [](Comm* c) { return c->tbObjectDecoSell(7); }, "/api/actions", true,
+         R"({"name": "tb_deco_object_sell", "data": {"object_list": [{"client_action_id": 7, "sell_time": NOW}]}})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
+TEST_F(CommBuilderThread, ToyAndMapToyActions) {
+    logInAsDeveloper();
+    EnvMgr::instance()->setUserId(2002);
+    const BuilderCase cases[] = {
+        {"move", [](Comm* c) { return c->tbToyMapObjectMove(1, 2, 3); }, "/api/actions", true,
+         R"({"name": "tb_toy_map_object_move", "data": {"map_object_toy_list": [{"user_id": 2002, "toy_client_action_id": 1,
+             "from_map_object_client_action_id": 2, "to_map_object_client_action_id": 3, "reg_time": NOW}]}})"},
+        {"lock", [](Comm* c) { return c->tbToyLock(1, 77, true); }, "/api/actions", true,
+         R"({"name": "tb_toy_lock", "data": {"toy_client_action_id_list": [{"toy_client_action_id": 1, "toy_id": 77, "is_locked": true}]}})"},
+        {"feed of nothing", [](Comm* c) { return c->tbToyFeed(1, 77, 0); }, "/api/actions", false, R"({"name": "tb_toy_feed"})"},
+        {"feed twice", [](Comm* c) { return c->tbToyFeed(1, 77, 2); }, "/api/actions", false,
+         R"({"name": "tb_toy_feed", "data": {"toy_client_action_id_list": [{"toy_client_action_id": 1, "toy_id": 77, "request_time": NOW},
+             {"toy_client_action_id": 1, "toy_id": 77, "request_time": NOW}]}})"},
+        {"feed batch", [](Comm* c) { return c->tbToyFeedBatch(1, 77, 4); }, "/api/actions", false,
+         R"({"name": "tb_toy_feed_batch", "data": {"toy_client_action_id_list": [{"toy_client_action_id": 1, "toy_id": 77, "feed_count": 4, "request_time": NOW}]}})"},
+        {"capacity coins", [](Comm* c) { return c->tbMapObjectCoinAutogen(9, 120, 5); }, "/api/actions", true,
+         R"({"name": "tb_map_object_get_coin_capacity", "data": {"object_list": [{"client_action_id": 9, "get_coin_capacity": 120, "get_time": NOW}]}})"},
+        {"map toy make", [](Comm* c) { return c->tbMapToyMake(31, 9, 77, 2); }, "/api/actions", true,
+         R"({"name": "tb_map_toy_make", "data": {"map_toy_list": [{"toy_id": 77, "slot_id": 2, "client_action_id": 31,
+             "map_object_client_action_id": 9, "reg_time": NOW, "start_time": NOW}]}})"},
+        {"map toy open", [](Comm* c) { return c->tbMapToyOpen(31, 9); }, "/api/actions", true,
+         R"({"name": "tb_map_toy_open", "data": {"map_toy_list": [{"map_toy_client_action_id": 31, "from_map_object_client_action_id": 9,
+             "open_time": NOW}]}, "attachment": {"attachClientActionId": 9}})"},
+        {"map toy gather", [](Comm* c) { return c->tbMapToyGather(31, 9, 8, 55); }, "/api/actions", true,
+         R"({"name": "tb_map_toy_gather", "data": {"map_toy_list": [{"map_toy_client_action_id": 31, "from_map_object_client_action_id": 9,
+             "to_map_object_client_action_id": 8, "gather_time": NOW}]}, "attachment": {"attachToyClientActionId": 55}})"},
+        {"collection of both books", [](Comm* c) { return c->tbToyCollectionGet(1001, 2002, true, true); }, "/api/actions", true,
+         R"({"name": "tb_toy_collection_get", "data": {"collection_list": [{"user_id": 1001, "target_id": 2002, "collection_type": "TOY_BOOK"},
+             {"user_id": 1001, "target_id": 2002, "collection_type": "SET_BOOK"}]}})"},
+        {"collection of no book", [](Comm* c) { return c->tbToyCollectionGet(1001, 2002, false, false); }, "/api/actions", true,
+         R"({"name": "tb_toy_collection_get"})"},
+        {"max levels", [](Comm* c) { return c->tbToyMaxLevelListGet(); }, "/api/actions", true,
+         R"({"name": "tb_toy_max_level_list_get", "data": {"user_list": [1001]}})"},
+        {"collection points", [](Comm* c) { return c->tbToyCollectionPointAllGet(); }, "/api/actions", true,
+         R"({"name": "tb_tcp_all_max_level_get"})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
+TEST_F(CommBuilderThread, ShowcaseCoinsCountOnlyToysOutsideTheLab) {
+    CountingStage* stage = logInAsDeveloper();
+    DataMgrObjects::setTbObject(json(R"([{"object_id": 10, "object_type": "SHOWCASE"}])"));
+    auto* showcase = dynamic_cast<Showcase*>(stage->addMapObject(false, DataMgrObjects::getTbObject(10), {}, nullptr, 0, false));
+    ASSERT_NE(showcase, nullptr);
+    showcase->deserialize(json(R"({"client_action_id": 9, "slot_count": 3})"));
+    Toy* walking = ToyMgr::instance()->addToy(1, 77, 0, 1, -1, 0, 0, 0, 0, 0, 100);
+    Toy* crossing = ToyMgr::instance()->addToy(2, 78, 0, 1, -1, 0, 0, 0, 0, 0, 200);
+    crossing->setAddData(json(R"({"status": "COMPOSITE"})"));
+    showcase->addToy(walking, false);
+    showcase->addToy(crossing, false);
+    const BuilderCase cases[] = {
+        {"showcase coins",
+         [showcase](Comm* c) { return c->tbToyMapObjectCoinAutogen(showcase, 40, 123); }, "/api/actions", true,
+         R"({"name": "tb_toy_map_object_coin_autogen", "data": {"map_object_toy_list": [{"toy_client_action_id_list": [1],
+             "log_toy_autogen_start_time_list": [100], "map_object_client_action_id": 9, "total_autogen_coin": 40,
+             "get_coin_time": 123}]}})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+    EXPECT_FALSE(Comm::instance()->tbToyMapObjectCoinAutogen(nullptr, 1, 1));
+}
+
+}  // namespace
+}  // namespace comm_test

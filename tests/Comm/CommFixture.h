@@ -1,0 +1,166 @@
+#pragma once
+// A fresh engine, a loopback development server and a server client pointed at it, with short retry
+// pauses and time-outs. Handlers run as the game runs them: one per 0.1 s tick of the client's node.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <json/json.h>
+
+#include "Comm/Comm.h"
+#include "Data/DataMgrComm.h"
+#include "Data/DataMgrObjects.h"
+#include "Event/EventMgr.h"
+#include "Frame/EnvMgr.h"
+#include "Frame/STR.h"
+#include "Frame/SafeJson.h"
+#include "Toy/ToyMgr.h"
+#include "Town/StageTown.h"
+#include "Tutorial/TutorialMgr.h"
+#include "devserver/DevServer.h"
+#include "devserver/ServerLog.h"
+#include "engine/base/Log.h"
+#include "platform/PlatformReset.h"
+#include "platform/activity/FakeActivity.h"
+#include "tests/support/EngineTest.h"
+
+namespace comm_test {
+
+constexpr std::chrono::milliseconds kWait{5000};
+
+// The town stage with a counter of its login hook.
+class CountingStage : public StageTown {
+public:
+    ENGINE_CREATE_FUNC(CountingStage)
+    bool onUserLoggedIn() override {
+        ++loggedIn;
+        ++s_loggedInAll;
+        return true;
+    }
+    int loggedIn = 0;
+    // Over every stage of the test, since a restart replaces the stage.
+    static inline int s_loggedInAll = 0;
+};
+
+class CommFixture : public testkit::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        platform::resetPlatform();
+        CountingStage::s_loggedInAll = 0;
+        activity = std::make_unique<platform::FakeActivity>();
+        activity->setSynchronousAnswers(true);
+        devserver::serverLog().setEcho(false);
+        ASSERT_TRUE(server.start());
+        EnvMgr::instance()->setGameServerDomain(server.baseUrl().c_str());
+        Comm::WorkerSettings settings;
+        settings.retryPause = std::chrono::milliseconds(5);
+        settings.timeOuts.connectBaseMs = 1000;
+        settings.timeOuts.connectStepMs = 1000;
+        settings.timeOuts.totalMs = 1500;
+        Comm::setWorkerSettings(settings);
+        STR::g_locale = "en";
+        STR::setLocalLangInfo();
+    }
+
+    void TearDown() override {
+        Comm::destroyInstance();
+        server.stop();
+        EnvMgr::destroyInstance();
+        DataMgrComm::reset();
+        DataMgrObjects::reset();
+        ToyMgr::destroyInstance();
+        TutorialMgr::destroyInstance();
+        EventMgr::destroyInstance();
+        EngineTest::TearDown();
+        activity.reset();
+        platform::resetPlatform();
+    }
+
+    // The stage on the running scene, with its map; the client's node moves under it.
+    template <class Stage = CountingStage>
+    Stage* makeStage() {
+        Stage* stage = Stage::create();
+        scene()->addChild(stage);
+        stage->initTownMap();
+        return stage;
+    }
+
+    // One frame of 0.1 s runs exactly one tick of the client.
+    void tick(int count = 1) { step(count, Comm::kTickInterval); }
+
+    // Waits for the worker to queue `count` responses (or a shutdown), then runs `count` ticks.
+    void answerAndTick(std::size_t count = 1) {
+        ASSERT_TRUE(Comm::waitForResponses(count, kWait));
+        tick(static_cast<int>(count));
+    }
+
+    // The posts to a path, parsed, in arrival order.
+    std::vector<Json::Value> bodiesTo(const std::string& path) const {
+        std::vector<Json::Value> bodies;
+        for (const auto& request : server.requestsTo(path)) {
+            Json::Value body;
+            SafeJson::parse(request.body, body);
+            bodies.push_back(body);
+        }
+        return bodies;
+    }
+
+    bool waitForPosts(const std::string& path, std::size_t count) const {
+        const auto deadline = std::chrono::steady_clock::now() + kWait;
+        while (server.requestsTo(path).size() < count) {
+            if (!server.waitForRequests(server.requests().size() + 1, kWait)) return false;
+            if (std::chrono::steady_clock::now() > deadline) return false;
+        }
+        return true;
+    }
+
+    bool logged(const std::string& text) const { return engineLogContains(text); }
+    // Engine log lines holding the text.
+    static int loggedCount(const std::string& text) {
+        int count = 0;
+        for (const std::string& line : engine::engineLog().texts()) count += line.find(text) != std::string::npos;
+        return count;
+    }
+    static Json::Value json(const char* text) {
+        Json::Value value;
+        SafeJson::parse(text, value);
+        return value;
+    }
+
+    // A stage, then the developer login answered and handled: the client holds the server's session.
+    CountingStage* logInAsDeveloper(long userId = 1001) {
+        CountingStage* stage = makeStage();
+        std::string ticket = "ticket-1";
+        Comm::instance()->login(userId, ticket);
+        if (!Comm::waitForResponses(1, kWait)) ADD_FAILURE() << "no login answer";
+        tick();
+        return stage;
+    }
+
+    // {"name": name, "data": {"object_list": [{"client_action_id": id}]}}.
+    static Json::Value action(const std::string& name, int64_t clientActionId) {
+        Json::Value record(Json::objectValue);
+        record["client_action_id"] = static_cast<Json::Int64>(clientActionId);
+        Json::Value value(Json::objectValue);
+        value["name"] = name;
+        value["data"]["object_list"].append(record);
+        return value;
+    }
+
+    void queue(const std::string& path, Json::Value value, bool flush) {
+        Comm::instance()->request(server.baseUrl() + path, value, flush);
+    }
+
+    // The front response's data, without running its handler.
+    static Json::Value responseData(std::size_t index) {
+        std::lock_guard<std::mutex> lock(Comm::g_outputLock);
+        return index < Comm::g_outputQ.size() ? Comm::g_outputQ[index].data : Json::Value();
+    }
+
+    devserver::DevServer server;
+    std::unique_ptr<platform::FakeActivity> activity;
+};
+
+}  // namespace comm_test

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include "Data/InventoryMgr.h"
+#include "Frame/FileMgr.h"
+#include "Toy/ToyMgr.h"
+#include "ToyLab/ToyLab.h"
+#include "Town/MapObject.h"
+#include "Town/TownMapLayer.h"
+#include "devserver/ScriptedReply.h"
+#include "tests/Comm/CommFixture.h"
+
+namespace comm_test {
+namespace {
+
+class CommHomeThread : public CommFixture {
+protected:
+    void SetUp() override {
+        CommFixture::SetUp();
+        DataMgrObjects::setTbObject(json(R"([
+            {"object_id": 10, "object_type": "SHOWCASE"},
+            {"object_id": 20, "object_type": "DECORATION"},
+            {"object_id": 30, "object_type": "FIXED_BUILDING"},
+            {"object_id": 40, "object_type": "TOY_LABORATORY"}])"));
+    }
+
+    static Json::Value objects(std::initializer_list<std::pair<int, int64_t>> kinds) {
+        Json::Value list(Json::arrayValue);
+        for (const auto& kind : kinds) {
+            Json::Value record(Json::objectValue);
+            record["object_id"] = kind.first;
+            record["client_action_id"] = static_cast<Json::Int64>(kind.second);
+            record["pos_x"] = 3;
+            record["pos_y"] = 4;
+            list.append(record);
+        }
+        return list;
+    }
+
+    // A home record of the user, accepted, with empty lists unless set.
+    static Json::Value home(int64_t userId) {
+        Json::Value record(Json::objectValue);
+        record["result"] = true;
+        record["user_info"]["user_id"] = static_cast<Json::Int64>(userId);
+        record["user_info"]["nickname"] = "Town" + std::to_string(userId);
+        record["user_info"]["tutorial_completed"] = true;
+        record["user_status"]["user_id"] = static_cast<Json::Int64>(userId);
+        record["user_status"]["level"] = 9;
+        record["user_status"]["total_exp"] = 900;
+        record["my_tutorial"] = json(R"({"data": "1:2:T,"})");
+        record["friend_code"] = "CODE" + std::to_string(userId);
+        record["tb_map_object_list"] = Json::Value(Json::arrayValue);
+        record["tb_static_map_object_list"] = Json::Value(Json::arrayValue);
+        record["tb_map_deco_object_list"] = Json::Value(Json::arrayValue);
+        return record;
+    }
+
+    static Json::Value answerOf(const Json::Value& record) {
+        Json::Value data(Json::objectValue);
+        data["user_home_list"].append(record);
+        return data;
+    }
+
+    std::size_t objectsOnMap(StageTown* stage) const { return stage->getTownMapLayer()->getMapObjects().size(); }
+
+    void loggedInAs(int64_t loginId) {
+        EnvMgr::instance()->setLoginId(loginId);
+        EnvMgr::instance()->setUserId(loginId);
+    }
+};
+
+TEST_F(CommHomeThread, HomeAnswerPlacesOneObjectPerListPerFrameAndArrivesOnce) {
+    CountingStage* stage = logInAsDeveloper();
+    Json::Value record = home(1001);
+    record["tb_map_object_list"] = objects({{10, 101}, {40, 102}, {10, 103}});
+    record["tb_static_map_object_list"] = objects({{30, 201}});
+    record["tb_map_deco_object_list"] = objects({{20, 301}, {20, 302}});
+    record["tb_toy_composite_status_list"] = json(R"([{"client_action_id": 102, "toy_id1": 7, "complete_time": 99}])");
+    server.scriptAction("user_home_get", devserver::ScriptedReply::answer(answerOf(record)));
+    ASSERT_TRUE(Comm::instance()->getUserHome(1001, false));
+    answerAndTick();
+    EXPECT_EQ(bodiesTo("/api/actions")[0]["actions"][0]["data"]["user_list"][0]["target_id"].asInt64(), 1001);
+    const std::size_t perFrame[] = {3, 5, 6, 6};
+    for (int frame = 0; frame < 4; ++frame) {
+        EXPECT_EQ(stage->getHomeArrivals(), 0) << frame;
+        step(1);
+        EXPECT_EQ(objectsOnMap(stage), perFrame[frame]) << frame;
+    }
+    EXPECT_EQ(stage->getHomeArrivals(), 1);
+    step(3);
+    EXPECT_EQ(stage->getHomeArrivals(), 1);
+    auto* lab = dynamic_cast<ToyLab*>(stage->getTownMapLayer()->getMapObject(102));
+    ASSERT_NE(lab, nullptr);
+    EXPECT_EQ(stage->getTownMapLayer()->getMapObject(101)->getTileX(), 3);
+    tick(2);  // the crossing records wait in 0.1 s steps for the placing to end
+    EXPECT_EQ(lab->getCrossInfo().toyId1, 7);
+    EXPECT_EQ(lab->getCrossInfo().completeTime, 99);
+    EXPECT_TRUE(FileMgr::isExist("", "user_home.json", false));
+}
+
+TEST_F(CommHomeThread, OwnHomeFillsTheEnvironmentTutorialAndLevel) {
+    CountingStage* stage = makeStage();
+    loggedInAs(1001);
+    Json::Value data = answerOf(home(1001));
+    Comm::instance()->processGetUserHome(data);
+    EXPECT_EQ(EnvMgr::instance()->getUserId(), 1001);
+    EXPECT_EQ(InventoryMgr::instance()->getLevel(), 9);
+    EXPECT_EQ(InventoryMgr::instance()->getExp(), 900);
+    EXPECT_EQ(EnvMgr::instance()->getFriendCode(), "CODE1001");
+    EXPECT_EQ(TutorialMgr::instance()->getEventRecord(TutorialMgr::TUTORIAL_TUTORIAL)["data"].asString(), "1:2:T,");
+    EXPECT_TRUE(TutorialMgr::instance()->isOpeningCompleted());
+    step(2);
+    EXPECT_EQ(stage->getHomeArrivals(), 1);
+}
+
+TEST_F(CommHomeThread, VisitLeavesThePlayersOwnStateAlone) {
+    CountingStage* stage = makeStage();
+    loggedInAs(1001);
+    InventoryMgr::instance()->setLevel(4);
+    EnvMgr::instance()->setFriendCode("MINE");
+    Json::Value visit = home(2002);
+    visit["tb_map_object_list"] = objects({{10, 501}});
+    Json::Value data = answerOf(visit);
+    Comm::instance()->processGetUserHome(data);
+    EXPECT_EQ(EnvMgr::instance()->getUserId(), 2002);
+    EXPECT_TRUE(EnvMgr::instance()->amINeighborHome());
+    EXPECT_EQ(InventoryMgr::instance()->getLevel(), 4);
+    EXPECT_EQ(EnvMgr::instance()->getFriendCode(), "MINE");
+    EXPECT_TRUE(TutorialMgr::instance()->getEventRecord(TutorialMgr::TUTORIAL_TUTORIAL).isNull());
+    step(3);
+    EXPECT_EQ(objectsOnMap(stage), 1u);
+    EXPECT_EQ(stage->getHomeArrivals(), 1);
+}
+
+TEST_F(CommHomeThread, FailedPlacementsAreSkippedAndTheHomeStillArrives) {
+    CountingStage* stage = makeStage();
+    loggedInAs(1001);
+    Json::Value record = home(1001);
+    record["tb_map_object_list"] = objects({{99, 1}, {10, 2}});
+    Json::Value data = answerOf(record);
+    Comm::instance()->processGetUserHome(data);
+    step(3);
+    EXPECT_TRUE(logged("Assert failed: object is NULL."));
+    EXPECT_EQ(objectsOnMap(stage), 1u);
+    EXPECT_EQ(stage->getHomeArrivals(), 1);
+}
+
+TEST_F(CommHomeThread, SecondHomeCancelsThePlacingOfTheFirst) {
+    CountingStage* stage = makeStage();
+    loggedInAs(1001);
+    Json::Value first = home(1001);
+    first["tb_map_object_list"] = objects({{10, 1}, {10, 2}, {10, 3}, {10, 4}});
+    Json::Value firstData = answerOf(first);
+    Comm::instance()->processGetUserHome(firstData);
+    step(1);
+    Json::Value second = home(1001);
+    second["tb_map_object_list"] = objects({{10, 9}});
+    Json::Value secondData = answerOf(second);
+    Comm::instance()->processGetUserHome(secondData);
+    step(6);
+    ASSERT_EQ(objectsOnMap(stage), 1u);
+    EXPECT_EQ(stage->getTownMapLayer()->getMapObjects()[0]->getClientActionId(), 9);
+    EXPECT_EQ(stage->getHomeArrivals(), 1);
+}
+
+TEST_F(CommHomeThread, LocalRecordTakesThePlaceOfTheMapObjectList) {
+    CountingStage* stage = makeStage();
+    loggedInAs(1001);
+    Json::Value local(Json::objectValue);
+    local["tb_map_object_list"] = objects({{10, 77}});
+    DataMgrObjects::setLocalData(local);
+    Json::Value record = home(1001);
+    record["tb_map_object_list"] = objects({{10, 1}, {10, 2}});
+    record["tb_map_deco_object_list"] = objects({{20, 3}});
+    Json::Value data = answerOf(record);
+    Comm::instance()->processGetUserHome(data);
+    step(3);
+    EXPECT_NE(stage->getTownMapLayer()->getMapObject(77), nullptr);
+    EXPECT_EQ(stage->getTownMapLayer()->getMapObject(1), nullptr);
+    EXPECT_NE(stage->getTownMapLayer()->getMapObject(3), nullptr);
+}
+
+struct RefusedHomeCase {
+    int64_t userId;  // the shown town before the answer
+    int code;
+    const char* expectation;
+};
+
+TEST_F(CommHomeThread, RefusedHomesRestartLogOutOrGoBackHome) {
+    const RefusedHomeCase cases[] = {
+        {1001, 450001, "restart"},
+        {1001, 450000, "logout"},
+        {2002, 450000, "home"},
+    };
+    for (const RefusedHomeCase& c : cases) {
+        engine::engineLog().clear();
+        activity->clearCalls();
+        makeStage();
+        EnvMgr::instance()->setLoginId(1001);
+        EnvMgr::instance()->setUserId(c.userId);
+        Json::Value record(Json::objectValue);
+        record["result"] = false;
+        record["error_code"] = c.code;
+        record["error_name"] = "USER_GONE";
+        Json::Value data = answerOf(record);
+        Comm::instance()->processGetUserHome(data);
+        const std::string expected = c.expectation;
+        EXPECT_EQ(logged("ERRMSG CLIENT:GetUserHome failure."), expected == "restart") << c.code;
+        EXPECT_EQ(activity->calls().callsNamed("logout").size(), expected == "logout" ? 1u : 0u) << c.code;
+        if (expected == "home") {
+            EXPECT_EQ(EnvMgr::instance()->getUserId(), 1001);
+            EXPECT_TRUE(logged("StageInterface::onUserLoggedIn"));
+        }
+        step(2);
+    }
+}
+
+TEST_F(CommHomeThread, AnswerWithoutHomesIsAFailure) {
+    makeStage();
+    Json::Value data = json(R"({"user_home_list": []})");
+    Comm::instance()->processGetUserHome(data);
+    EXPECT_TRUE(logged("ERRMSG CLIENT:GetUserHome failure."));
+}
+
+}  // namespace
+}  // namespace comm_test

@@ -1,0 +1,64 @@
+#include "Frame/SafeJson.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+Json::Value parsed(const std::string& text) {
+    Json::Value value;
+    EXPECT_TRUE(SafeJson::parse(text, value)) << text;
+    return value;
+}
+
+TEST(SafeJson, RefusesWhatIsNotStrictJson) {
+    for (const std::string& text : {std::string("{\"a\": 1,}"), std::string("{'a': 1}"), std::string("12"),
+                                    std::string(""), std::string("{} extra"), std::string(5000, '[')}) {
+        Json::Value out(5);
+        EXPECT_FALSE(SafeJson::parse(text, out)) << text.substr(0, 20);
+        EXPECT_TRUE(out.isNull());
+    }
+}
+
+TEST(SafeJson, NestingIsBoundedButBracketsInTextsDoNotCount) {
+    const int depth = SafeJson::kMaxDepth;
+    Json::Value out;
+    EXPECT_TRUE(SafeJson::parse(std::string(depth, '[') + std::string(depth, ']'), out));
+    EXPECT_FALSE(SafeJson::parse(std::string(depth + 1, '[') + std::string(depth + 1, ']'), out));
+    EXPECT_TRUE(SafeJson::parse("{\"text\": \"" + std::string(1000, '[') + "\\\"\"}", out));
+}
+
+TEST(SafeJson, ReadsEachKindOrItsFallback) {
+    const Json::Value object = parsed(R"({"int": 7, "text": "12", "bad": "12a", "big": 5000000000, "real": 2.5,
+                                          "flag": true, "zero": 0, "name": "Maple", "list": [1], "null": null})");
+    EXPECT_EQ(SafeJson::getInt(object, "int"), 7);
+    EXPECT_EQ(SafeJson::getInt(object, "text"), 12);
+    EXPECT_EQ(SafeJson::getInt(object, "bad", -1), -1);
+    EXPECT_EQ(SafeJson::getInt(object, "big", -1), -1);
+    EXPECT_EQ(SafeJson::getInt64(object, "big"), 5000000000LL);
+    EXPECT_EQ(SafeJson::getInt(object, "real", -1), -1);
+    EXPECT_EQ(SafeJson::getInt(object, "list", -1), -1);
+    EXPECT_EQ(SafeJson::getInt(object, "missing", -1), -1);
+    EXPECT_TRUE(SafeJson::getBool(object, "flag"));
+    EXPECT_TRUE(SafeJson::getBool(object, "int"));
+    EXPECT_FALSE(SafeJson::getBool(object, "zero", true));
+    EXPECT_TRUE(SafeJson::getBool(object, "name", true));
+    EXPECT_DOUBLE_EQ(SafeJson::getDouble(object, "real"), 2.5);
+    EXPECT_DOUBLE_EQ(SafeJson::getDouble(object, "name", -1.0), -1.0);
+    EXPECT_EQ(SafeJson::getString(object, "name"), "Maple");
+    EXPECT_EQ(SafeJson::getString(object, "int", "none"), "none");
+    EXPECT_TRUE(SafeJson::has(object, "int"));
+    EXPECT_FALSE(SafeJson::has(object, "null"));
+    EXPECT_FALSE(SafeJson::has(object, "missing"));
+}
+
+TEST(SafeJson, MembersOfValuesThatAreNotObjectsAreNull) {
+    for (const Json::Value& value : {parsed("[1, 2]"), Json::Value("text"), Json::Value(3), Json::Value()}) {
+        EXPECT_TRUE(SafeJson::member(value, "a").isNull());
+        EXPECT_EQ(SafeJson::getInt(value, "a", 9), 9);
+    }
+    EXPECT_TRUE(SafeJson::member(parsed("{}"), nullptr).isNull());
+}
+
+}  // namespace

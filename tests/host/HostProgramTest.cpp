@@ -1,0 +1,147 @@
+// The built host program: a fast run ends by itself with 0 and takes its devserver down, the screenshot
+// flag writes a PNG that decodes, and bad starts end with a failure status.
+#include <poll.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/image/Image.h"
+
+extern char** environ;
+
+namespace host_test {
+namespace {
+
+struct HostRun {
+    int status = -1;  // the exit status; -1 when it did not exit normally
+    std::string output;  // standard output and error together
+};
+
+// Runs the host to its end. Its output is read as it comes, so that a full pipe never holds it up.
+HostRun runHost(std::vector<std::string> arguments) {
+    HostRun run;
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    arguments.insert(arguments.begin(), PELLMOOR_HOST_PROGRAM);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    char buffer[4096];
+    pollfd readable{pipeEnds[0], POLLIN, 0};
+    while (spawned && poll(&readable, 1, 60000) > 0) {
+        const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
+        if (got <= 0) break;
+        run.output.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    if (spawned && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    return run;
+}
+
+// The port of the embedded devserver the host announced; 0 when it announced none.
+int announcedServerPort(const std::string& output) {
+    const std::string prefix = "game server: http://127.0.0.1:";
+    const std::size_t at = output.find(prefix);
+    if (at == std::string::npos) return 0;
+    return std::atoi(output.c_str() + at + prefix.size());
+}
+
+class HostProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pellmoor-host-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    std::string folder;
+};
+
+TEST_F(HostProgram, RunsHundredsOfFastFramesEndsWithZeroAndTakesItsDevserverDown) {
+    const HostRun run = runHost({"--fast", "--frames", "300", "--writable", folder + "/writable"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("300 frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("embedded devserver"), std::string::npos) << run.output;
+    const int port = announcedServerPort(run.output);
+    ASSERT_GT(port, 0) << run.output;
+    httplib::Client client("127.0.0.1", port);
+    client.set_connection_timeout(2);
+    EXPECT_FALSE(client.Get("/api/version")) << "the devserver outlived the host";
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/writable"));
+}
+
+TEST_F(HostProgram, AGivenServerAddressStartsNoDevserver) {
+    const HostRun run = runHost({"--fast", "--seconds", "0.5", "--server", "http://127.0.0.1:9"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("game server: http://127.0.0.1:9\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("30 frames"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("embedded devserver"), std::string::npos) << run.output;
+}
+
+TEST_F(HostProgram, ScreenshotOfTheFinalFrameIsAPngOfTheFrameSize) {
+    const std::string path = folder + "/final.png";
+    const HostRun run = runHost({"--fast", "--frames", "5", "--screenshot", path});
+    ASSERT_EQ(run.status, 0) << run.output;
+    engine::Image* image = new engine::Image();
+    EXPECT_TRUE(image->initWithImageFile(path));
+    EXPECT_EQ(image->getWidth(), 1136);
+    EXPECT_EQ(image->getHeight(), 640);
+    image->release();
+}
+
+TEST_F(HostProgram, BadStartsEndWithAFailureStatusAndSayWhy) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--frames", "ten"}, 2, "bad value 'ten' for --frames"},
+        {{"--bogus"}, 2, "unknown argument '--bogus'"},
+        {{"--content", "/nonexistent/content"}, 1, "no content folder at /nonexistent/content"},
+        {{"--script", "/nonexistent/script.txt"}, 1, "cannot read the script"},
+        {{"--screenshot", "/nonexistent/shot.png"}, 1, "no folder for the screenshot"},
+        {{"--help"}, 0, "usage: pellmoor-host"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"--fast", "--frames", "1"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const HostRun run = runHost(arguments);
+        EXPECT_EQ(run.status, c.status) << c.says << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(HostProgram, ABadScriptLineStopsTheStartNamingTheLine) {
+    const std::string script = folder + "/input.txt";
+    std::ofstream(script) << "at 0.1 tap 568 320\nat 0.2 wave\n";
+    const HostRun run = runHost({"--fast", "--frames", "30", "--script", script});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("line 2: unknown action 'wave'"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace host_test

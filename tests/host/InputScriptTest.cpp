@@ -1,0 +1,100 @@
+// The input script's lines and when its commands come due.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/InputScript.h"
+
+namespace host_test {
+namespace {
+
+using Action = host::ScriptCommand::Action;
+
+host::ScriptCommand onlyCommand(const std::string& line) {
+    host::InputScript script;
+    std::string error;
+    EXPECT_TRUE(script.parse(line, error)) << error;
+    const std::vector<host::ScriptCommand> all = script.takeDue(1000000, 1e9);
+    EXPECT_EQ(all.size(), 1u);
+    return all.empty() ? host::ScriptCommand() : all[0];
+}
+
+TEST(InputScript, ReadsEachCommandWithItsTimeOrFrame) {
+    struct Case {
+        const char* line;
+        bool atFrame;
+        double seconds;
+        long frame;
+        Action action;
+        engine::Vec2 from;
+        engine::Vec2 to;
+    };
+    const Case cases[] = {
+        {"at 1.5 tap 284 160", false, 1.5, 0, Action::Tap, {284.f, 160.f}, {}},
+        {"  frame 90 drag 100 100 300.5 100 # swipe", true, 0.0, 90, Action::Drag, {100.f, 100.f}, {300.5f, 100.f}},
+        {"at 3 back", false, 3.0, 0, Action::Back, {}, {}},
+        {"at 4 background", false, 4.0, 0, Action::Background, {}, {}},
+        {"frame 0 foreground", true, 0.0, 0, Action::Foreground, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const host::ScriptCommand command = onlyCommand(c.line);
+        EXPECT_EQ(command.atFrame, c.atFrame);
+        EXPECT_DOUBLE_EQ(command.seconds, c.seconds);
+        EXPECT_EQ(command.frame, c.frame);
+        EXPECT_EQ(command.action, c.action);
+        EXPECT_EQ(command.from, c.from);
+        EXPECT_EQ(command.to, c.to);
+    }
+}
+
+TEST(InputScript, RefusesABadLineNamingItAndKeepsNothing) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"tap 1 2", "line 1: a command starts with 'at SECONDS' or 'frame N'"},
+        {"at 1 tap 1 2\n\nat -1 back", "line 3: bad time '-1'"},
+        {"frame 2.5 back", "line 1: bad frame number '2.5'"},
+        {"at 1", "line 1: no action after the time"},
+        {"at 1 jump", "line 1: unknown action 'jump'"},
+        {"at 1 tap 1", "line 1: tap takes 2 numbers"},
+        {"at 1 back now", "line 1: back takes 0 numbers"},
+        {"at 1 drag 1 2 x 4", "line 1: bad position 'x'"},
+    };
+    for (const Case& c : cases) {
+        host::InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.parse(c.text, error)) << c.text;
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(script.isEmpty());
+    }
+}
+
+TEST(InputScript, HandsOutCommandsOnceWhenDueInScriptOrder) {
+    host::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("# comments and blank lines are skipped\n\n"
+                             "at 0.5 back\nframe 10 background\nat 0.2 foreground\n",
+                             error));
+    EXPECT_TRUE(script.takeDue(0, 0.0).empty());
+    const auto first = script.takeDue(9, 0.5 - 1e-9);  // within the tolerance of 0.5 s
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].action, Action::Back);
+    EXPECT_EQ(first[1].action, Action::Foreground);
+    EXPECT_TRUE(script.takeDue(9, 0.6).empty());
+    ASSERT_EQ(script.takeDue(10, 0.6).size(), 1u);
+    EXPECT_TRUE(script.isEmpty());
+}
+
+TEST(InputScript, LoadNamesAMissingFile) {
+    host::InputScript script;
+    std::string error;
+    EXPECT_FALSE(script.load("/nonexistent/script.txt", error));
+    EXPECT_EQ(error, "cannot read the script '/nonexistent/script.txt'");
+}
+
+}  // namespace
+}  // namespace host_test

@@ -1,0 +1,180 @@
+// The host's script player and frame loop driving a scene: touches in frame pixels reach a node through
+// the real dispatcher, the back key reaches keyboard listeners, background and foreground the application.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "host/FrameLoop.h"
+#include "host/InputScript.h"
+#include "host/ScriptPlayer.h"
+#include "tests/host/HostEngineTest.h"
+
+namespace host_test {
+namespace {
+
+using Code = engine::EventTouch::EventCode;
+
+struct TouchSeen {
+    Code code;
+    engine::Vec2 at;  // points
+    int finger;
+    unsigned int frame;  // frames the script's loop had run when it arrived
+};
+
+class RecordingApplication : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { record("background"); }
+    void applicationWillEnterForeground() override { record("foreground"); }
+    std::vector<std::string> calls;
+
+private:
+    void record(const char* call) {
+        calls.push_back(std::string(call) + "@" + std::to_string(engine::Director::getInstance()->getTotalFrames()));
+    }
+};
+
+class ScriptedInput : public HostEngineTest {
+protected:
+    void SetUp() override {
+        HostEngineTest::SetUp();
+        engine::Scene* scene = engine::Scene::create();
+        // Points 234..334 x 110..210: the design centre (284, 160), frame pixel (568, 320), is inside.
+        _target = engine::Node::create();
+        _target->setContentSize(engine::Size(100.f, 100.f));
+        _target->setPosition(234.f, 110.f);
+        scene->addChild(_target);
+        listenToTouches();
+        engine::Director::getInstance()->runWithScene(scene);
+    }
+
+    // Plays the script over `frames` fast frames; the player must have finished by then.
+    void play(const std::string& scriptText, long frames) {
+        _framesAtStart = engine::Director::getInstance()->getTotalFrames();
+        host::InputScript script;
+        std::string error;
+        ASSERT_TRUE(script.parse(scriptText, error)) << error;
+        host::ScriptPlayer player(std::move(script));
+        host::FrameLoop loop(host::Pacing::Fast, host::FrameLimits{frames, -1.0});
+        loop.setScriptPlayer(&player);
+        EXPECT_EQ(loop.run().frames, frames);
+        EXPECT_TRUE(player.isFinished());
+    }
+
+    std::vector<TouchSeen> touches;
+
+private:
+    void listenToTouches() {
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+            if (!_target->getBoundingBox().containsPoint(touch->getLocation())) return false;
+            record(Code::BEGAN, touch);
+            return true;
+        };
+        listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { record(Code::MOVED, touch); };
+        listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { record(Code::ENDED, touch); };
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                      _target);
+    }
+
+    void record(Code code, engine::Touch* touch) {
+        touches.push_back({code, touch->getLocation(), touch->getID(),
+                           engine::Director::getInstance()->getTotalFrames() - _framesAtStart});
+    }
+
+    engine::Node* _target = nullptr;
+    unsigned int _framesAtStart = 0;
+};
+
+TEST_F(ScriptedInput, TapReachesTheNodeUnderItThroughTheDispatcherAtItsTime) {
+    struct Case {
+        const char* script;
+        bool reaches;
+        engine::Vec2 at;  // points
+        unsigned int beganAfterFrames;
+    };
+    const Case cases[] = {
+        {"at 0.5 tap 568 320", true, {284.f, 160.f}, 30},
+        {"frame 3 tap 500 250  # inside, off centre", true, {250.f, 195.f}, 3},
+        {"at 0.5 tap 100 100", false, {}, 0},  // point (50, 270): beside the node
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        touches.clear();
+        play(c.script, 40);
+        if (!c.reaches) {
+            EXPECT_TRUE(touches.empty());
+            continue;
+        }
+        ASSERT_EQ(touches.size(), 2u);
+        EXPECT_EQ(touches[0].code, Code::BEGAN);
+        EXPECT_EQ(touches[1].code, Code::ENDED);
+        EXPECT_EQ(touches[0].at, c.at);
+        EXPECT_EQ(touches[1].at, c.at);
+        EXPECT_EQ(touches[0].frame, c.beganAfterFrames);
+        EXPECT_EQ(touches[1].frame, c.beganAfterFrames + 1);
+    }
+}
+
+TEST_F(ScriptedInput, DragMovesTheClaimedTouchAlongItsLineOneStepAFrame) {
+    // Frame pixels (500, 320) to (800, 320): points (250, 160) to (400, 160), leaving the node.
+    play("frame 2 drag 500 320 800 320", 20);
+    ASSERT_EQ(touches.size(), 2u + host::ScriptPlayer::kDragMoves);
+    EXPECT_EQ(touches.front().code, Code::BEGAN);
+    EXPECT_EQ(touches.front().at, engine::Vec2(250.f, 160.f));
+    for (std::size_t i = 1; i + 1 < touches.size(); ++i) {
+        EXPECT_EQ(touches[i].code, Code::MOVED);
+        EXPECT_GT(touches[i].at.x, touches[i - 1].at.x);
+        EXPECT_FLOAT_EQ(touches[i].at.y, 160.f);
+    }
+    EXPECT_EQ(touches[touches.size() - 2].at, engine::Vec2(400.f, 160.f));
+    EXPECT_EQ(touches.back().code, Code::ENDED);
+    EXPECT_EQ(touches.back().at, engine::Vec2(400.f, 160.f));
+    for (std::size_t i = 0; i < touches.size(); ++i) EXPECT_EQ(touches[i].frame, 2u + i);
+}
+
+TEST_F(ScriptedInput, GesturesUnderWayTogetherUseTheirOwnFingers) {
+    play("frame 1 drag 500 320 520 320\nframe 2 tap 568 320", 20);
+    std::vector<int> beganFingers;
+    for (const TouchSeen& seen : touches) {
+        if (seen.code == Code::BEGAN) beganFingers.push_back(seen.finger);
+    }
+    ASSERT_EQ(beganFingers.size(), 2u);
+    EXPECT_NE(beganFingers[0], beganFingers[1]);
+    EXPECT_EQ(touches.size(), 4u + host::ScriptPlayer::kDragMoves);
+}
+
+TEST_F(ScriptedInput, BackKeyIsPressedAndReleasedForKeyboardListeners) {
+    std::vector<std::string> keys;
+    auto* listener = engine::EventListenerKeyboard::create();
+    listener->onKeyPressed = [&keys](engine::EventKeyboard::KeyCode code, engine::Event*) {
+        keys.push_back("pressed " + std::to_string(static_cast<int>(code)));
+    };
+    listener->onKeyReleased = [&keys](engine::EventKeyboard::KeyCode code, engine::Event*) {
+        keys.push_back("released " + std::to_string(static_cast<int>(code)));
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+    play("at 0.1 back", 10);
+    EXPECT_EQ(keys, (std::vector<std::string>{"pressed 6", "released 6"}));
+}
+
+TEST_F(ScriptedInput, BackgroundAndForegroundReachTheApplicationSlots) {
+    RecordingApplication application;
+    play("at 0.1 background\nframe 12 foreground", 20);
+    EXPECT_EQ(application.calls, (std::vector<std::string>{"background@6", "foreground@12"}));
+}
+
+TEST_F(ScriptedInput, LifecycleWithoutAnApplicationIsLoggedAndSkipped) {
+    play("at 0 background", 2);
+    EXPECT_TRUE(platform::androidLog().contains("no application to send background to"));
+}
+
+}  // namespace
+}  // namespace host_test
