@@ -22,11 +22,38 @@ bool AppActivityCall::callVoid(const char* method) {
 }
 
 bool AppActivityCall::callVoid(const char* method, const std::string& text) {
+    return callVoid(method, std::vector<std::string>{text});
+}
+
+bool AppActivityCall::callVoid(const char* method, const std::vector<std::string>& texts) {
+    std::string signature = "(";
+    for (size_t i = 0; i < texts.size(); ++i) signature += "Ljava/lang/String;";
+    signature += ")V";
     engine::JniMethodInfo info;
-    if (!lookUp(info, method, "(Ljava/lang/String;)V")) return false;
-    jstring argument = info.env->NewStringUTF(text.c_str());
-    info.env->CallStaticVoidMethod(info.classID, info.methodID, argument);
-    info.env->DeleteLocalRef(argument);
+    if (!lookUp(info, method, signature.c_str())) return false;
+    std::vector<jstring> arguments;
+    for (const std::string& text : texts) arguments.push_back(info.env->NewStringUTF(text.c_str()));
+    switch (arguments.size()) {
+    case 1:
+        info.env->CallStaticVoidMethod(info.classID, info.methodID, arguments[0]);
+        break;
+    case 3:
+        info.env->CallStaticVoidMethod(info.classID, info.methodID, arguments[0], arguments[1], arguments[2]);
+        break;
+    default:
+        info.env->CallStaticVoidMethod(info.classID, info.methodID);
+        break;
+    }
+    for (jstring argument : arguments) info.env->DeleteLocalRef(argument);
+    info.env->DeleteLocalRef(info.classID);
+    return true;
+}
+
+bool AppActivityCall::callVoid(const char* method, bool first, bool second) {
+    engine::JniMethodInfo info;
+    if (!lookUp(info, method, "(ZZ)V")) return false;
+    info.env->CallStaticVoidMethod(info.classID, info.methodID, static_cast<jboolean>(first),
+                                   static_cast<jboolean>(second));
     info.env->DeleteLocalRef(info.classID);
     return true;
 }
@@ -47,9 +74,11 @@ bool AppActivityCall::callBool(const char* method, bool fallback) {
     return value;
 }
 
-std::string AppActivityCall::callString(const char* method) {
+std::string AppActivityCall::callString(const char* method) { return callString(method, std::string()); }
+
+std::string AppActivityCall::callString(const char* method, const std::string& fallback) {
     engine::JniMethodInfo info;
-    if (!lookUp(info, method, "()Ljava/lang/String;")) return std::string();
+    if (!lookUp(info, method, "()Ljava/lang/String;")) return fallback;
     auto answer = static_cast<jstring>(info.env->CallStaticObjectMethod(info.classID, info.methodID));
     const std::string text = engine::JniHelper::jstring2string(answer);
     if (answer) info.env->DeleteLocalRef(answer);

@@ -13,3 +13,18 @@
 #ifndef PELLMOOR_PENNANT_APP_ID
 #define PELLMOOR_PENNANT_APP_ID "QAMDRK"
 #endif
+
+// The app's package id in the store.
+#ifndef PELLMOOR_APP_PACKAGE_ID
+#define PELLMOOR_APP_PACKAGE_ID "com.zelocorp.pellmoor"
+#endif
+
+// The game server's production API base; the CDN lies below it at "/cdn".
+#ifndef PELLMOOR_GAME_API_BASE_URL
+#define PELLMOOR_GAME_API_BASE_URL "https://127.0.0.1"
+#endif
+
+// The attribution SDK's application token.
+#ifndef PELLMOOR_ATTRIBUTION_APP_TOKEN
+#define PELLMOOR_ATTRIBUTION_APP_TOKEN ""
+#endif

@@ -2,6 +2,7 @@
 
 #include "Adjust/ApiCaller.h"
 #include "Adjust/SdkSettings.h"
+#include "Frame/EnvMgr.h"
 #include "platform/sdk/analytics/TDAnalytics.h"
 #include "platform/sdk/attribution/Adjust.h"
 
@@ -38,3 +39,18 @@ void TDManager::trackOpenShop(std::string inflowPath) {
     properties.setString("inflow_path", inflowPath);
     thinkingdata::TDAnalytics::track("open_shop", properties);
 }
+
+void TDManager::login() {
+    thinkingdata::TDAnalytics::login(EnvMgr::instance()->getLoginUserKey());
+    onAutoTrack();
+}
+
+void TDManager::onAutoTrack() { thinkingdata::TDAnalytics::enableAutoTrack(); }
+
+void TDManager::trackLoginStart() { thinkingdata::TDAnalytics::track("te_login_start"); }
+
+void TDManager::trackLoginEnd() { thinkingdata::TDAnalytics::track("login_end"); }
+
+void TDManager::trackLogout() { thinkingdata::TDAnalytics::track("te_logout"); }
+
+void TDManager::trackAccountDel() { thinkingdata::TDAnalytics::track("te_account_del"); }

@@ -10,6 +10,9 @@ public:
 
     // Starts the SDK with the build's settings and hands its distinct id to the attribution SDK.
     void init();
+    // Logs the analytics user in with the platform user key and turns automatic tracking on.
+    void login();
+    void onAutoTrack();
     // "device_id" (the advertising id) and "channel" (empty).
     void userDataSetOnce();
 
@@ -19,6 +22,10 @@ public:
     void trackIntroStart();
     void trackIntroEnd();
     void trackDdrDownloadEnd();
+    void trackLoginStart();
+    void trackLoginEnd();
+    void trackLogout();
+    void trackAccountDel();
     void trackOpenShop(std::string inflowPath);
 
 private:

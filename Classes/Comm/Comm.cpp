@@ -165,6 +165,10 @@ void Comm::request(const std::string& url, Json::Value& action, bool flush) {
         std::lock_guard<std::mutex> lock(g_inputLock);
         if (g_end) return;
     }
+    if (!action.isObject()) {
+        GameLog::error("Comm::request: the action for %s is not an object; dropped.", url.c_str());
+        return;
+    }
     if (CommPaths::isStamped(url)) {
         action["login_id"] = static_cast<Json::Int64>(EnvMgr::instance()->getLoginId());
         action["serial"] = static_cast<Json::Int64>(++_serial);

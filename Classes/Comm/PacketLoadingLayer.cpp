@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/base/RefPtr.h"
+#include "UI/CustomNodeLoaderLibrary.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/events/EventDispatcher.h"
@@ -26,7 +26,7 @@ void logBindingFault(int line) {
 }  // namespace
 
 PacketLoadingLayer* PacketLoadingLayer::createByCCB() {
-    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
     library->registerNodeLoader("PacketLoading", PacketLoadingLayerLoader::create());
     auto* reader = new engine::LayoutReader(library);
     // The reader lives until the end of the frame.

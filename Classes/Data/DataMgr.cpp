@@ -2,14 +2,76 @@
 
 #include <memory>
 
+#include "AppDelegate.h"
+#include "Comm/zeloDefaults.h"
+#include "Data/DataMgrIcons.h"
+#include "Data/DataMgrObjects.h"
+#include "Frame/EnvMgr.h"
+#include "Frame/FileMgr.h"
 #include "Frame/GameLog.h"
+#include "Frame/STR.h"
 #include "Frame/SafeJson.h"
+#include "Util/make_string.h"
+
+using StaticDataDownload::Kind;
 
 namespace {
+
+struct KindInfo {
+    const char* name;        // the stem of every log text of the kind
+    const char* versionKey;
+    const char* downloadingLog;
+    bool required;
+};
+
+const KindInfo kKinds[StaticDataDownload::KIND_COUNT] = {
+    {"langinfo", "langinfo_version", "lang info downloading..", true},
+    {"baseinfo", "baseinfo_version", "base info downloading..", true},
+    {"eventinfo", "eventinfo_version", "event info downloading..", false},
+    {"noticeinfo", "noticeinfo_version", "notice info downloading..", false},
+};
+
 std::unique_ptr<DataMgr>& holder() {
     static std::unique_ptr<DataMgr> instance;
     return instance;
 }
+
+// A locale reaches a file name or an address only when it is one of the game's languages.
+bool localeUsable() {
+    if (STR::isKnownLocale(STR::g_locale)) return true;
+    GameLog::error("unknown locale '%s'.", STR::g_locale.c_str());
+    return false;
+}
+
+bool fileNameOf(Kind kind, std::string& name) {
+    switch (kind) {
+        case StaticDataDownload::LANG:
+            if (!localeUsable()) return false;
+            name = make_string::format("lang_from_db_%s.json", STR::g_locale.c_str());
+            return true;
+        case StaticDataDownload::BASE:
+            name = "import_from_db.json";
+            return true;
+        case StaticDataDownload::EVENT:
+            name = make_string::format("event_from_db_%s.json", EnvMgr::instance()->getCountryCode().c_str());
+            return true;
+        default:
+            if (!localeUsable()) return false;
+            name = make_string::format("notice_from_db_%s_%s.json", STR::g_locale.c_str(),
+                                       EnvMgr::instance()->getCountryCode().c_str());
+            return true;
+    }
+}
+
+std::string serverPathOf(Kind kind) {
+    switch (kind) {
+        case StaticDataDownload::LANG: return "/api/getLangInfo/" + STR::g_locale;
+        case StaticDataDownload::BASE: return "/api/getBaseInfo/";
+        case StaticDataDownload::EVENT: return "/api/getEventInfo/" + EnvMgr::instance()->getCountryCode();
+        default: return "/api/getNoticeInfo/" + STR::g_locale + "/" + EnvMgr::instance()->getCountryCode();
+    }
+}
+
 }  // namespace
 
 DataMgr* DataMgr::instance() {
@@ -19,7 +81,195 @@ DataMgr* DataMgr::instance() {
 
 void DataMgr::destroyInstance() { holder().reset(); }
 
-void DataMgr::clear() { _levels.clear(); }
+// The version document belongs to the data it was checked against.
+DataMgr::~DataMgr() { StaticDataDownload::forgetVersionDocument(); }
+
+bool DataMgr::initialize() {
+    for (Kind kind : {StaticDataDownload::LANG, StaticDataDownload::BASE, StaticDataDownload::EVENT,
+                      StaticDataDownload::NOTICE}) {
+        // A kind whose download runs waits for it rather than reading a file being replaced.
+        if (StaticDataDownload::isDownloading(kind)) {
+            GameLog::info("%s", kKinds[kind].downloadingLog);
+            return false;
+        }
+        // A given-up optional kind is not asked again: its version check would hold back the next kind.
+        const bool givenUp = !kKinds[kind].required && _kinds[kind].attempts > kMaxAttempts;
+        const Check result = givenUp ? Check::FAILED : check(kind);
+        if (result == Check::WAITING) return false;
+        if (result == Check::LOADED) continue;
+        if (retry(kind)) return false;
+        if (kKinds[kind].required) {
+            GameLog::error("%s fault.", kKinds[kind].name);
+            showErrorMessage(make_string::format("Please check your network environment(%s failure).",
+                                                 kKinds[kind].name));
+            return false;
+        }
+        GameLog::info("no %s.", kKinds[kind].name);
+    }
+    return true;
+}
+
+bool DataMgr::retry(Kind kind) {
+    if (++_kinds[kind].attempts > kMaxAttempts) return false;
+    startDownload(kind);
+    return true;
+}
+
+void DataMgr::startDownload(Kind kind) {
+    std::string fileName;
+    if (!fileNameOf(kind, fileName)) return;
+    StaticDataDownload::start(kind, zeloDefaults::ZELOCURL_BASE_URL() + serverPathOf(kind),
+                              FileMgr::writablePath() + fileName);
+}
+
+bool DataMgr::initLangFromDB() { return check(StaticDataDownload::LANG) == Check::LOADED; }
+bool DataMgr::initFromDB() { return check(StaticDataDownload::BASE) == Check::LOADED; }
+bool DataMgr::initEventFromDB() { return check(StaticDataDownload::EVENT) == Check::LOADED; }
+bool DataMgr::initNoticeFromDB() { return check(StaticDataDownload::NOTICE) == Check::LOADED; }
+
+DataMgr::Check DataMgr::check(Kind kind) {
+    const KindInfo& info = kKinds[kind];
+    if (StaticDataDownload::isDownloading(kind)) return Check::FAILED;
+    std::string fileName;
+    if (!fileNameOf(kind, fileName)) return Check::FAILED;
+    Json::Value document;
+    if (!readDocument(kind, fileName, document)) return Check::FAILED;
+    if (!SafeJson::has(document, info.versionKey)) {
+        GameLog::error("%s version none.", info.name);
+        return Check::FAILED;
+    }
+    const int fileVersion = SafeJson::getInt(document, info.versionKey);
+    if (fileVersion == _kinds[kind].loadedVersion) return Check::LOADED;
+    int server = 0;
+    if (!serverVersion(kind, server)) return Check::WAITING;
+    if (kind == StaticDataDownload::LANG) {
+        GameLog::info("new langinfo version : %d, old : %d", fileVersion, _kinds[kind].loadedVersion);
+        EnvMgr::instance()->setLanginfoVersion(fileVersion);
+    } else {
+        GameLog::info("new %s version : %d", info.name, fileVersion);
+        if (kind == StaticDataDownload::BASE) EnvMgr::instance()->setBaseinfoVersion(fileVersion);
+    }
+    const bool required = info.required;
+    if (required ? fileVersion < server : fileVersion != server) {
+        GameLog::info("%s version older.", info.name);
+        StaticDataDownload::forgetVersionDocument();
+        return Check::FAILED;
+    }
+    if (hand(kind, document)) {
+        _kinds[kind].loadedVersion = fileVersion;
+        if (kind == StaticDataDownload::EVENT) _loadedEventVersion.store(fileVersion);
+    }
+    return Check::LOADED;
+}
+
+bool DataMgr::readDocument(Kind kind, const std::string& fileName, Json::Value& document) const {
+    const KindInfo& info = kKinds[kind];
+    std::string text;
+    if (!FileMgr::isExist("", fileName, false) || !FileMgr::loadFile(fileName.c_str(), text)) {
+        GameLog::info("%s none.", info.name);
+        return false;
+    }
+    if (SafeJson::parse(text, document) && (document.isObject() || document.isArray())) return true;
+    // The base document can be megabytes: only the smaller kinds show their text.
+    if (kind != StaticDataDownload::BASE) {
+        if (text.empty()) GameLog::info("%s empty", info.name);
+        else GameLog::info("%s", text.c_str());
+    }
+    GameLog::error("%s parse error.", info.name);
+    return false;
+}
+
+bool DataMgr::serverVersion(Kind kind, int& version) {
+    Json::Value document;
+    switch (StaticDataDownload::takeVersionDocument(zeloDefaults::ZELOCURL_BASE_URL(), document)) {
+        case StaticDataDownload::VersionState::PENDING:
+            GameLog::info("%s version checking..", kKinds[kind].name);
+            return false;
+        case StaticDataDownload::VersionState::FAILED:
+            GameLog::error("%s failure.", kKinds[kind].versionKey);
+            version = 0;
+            return true;
+        case StaticDataDownload::VersionState::READY:
+            version = SafeJson::getInt(document, kKinds[kind].versionKey);
+            GameLog::info("file %s version : %d", kKinds[kind].versionKey, version);
+            return true;
+    }
+    return false;
+}
+
+bool DataMgr::hand(Kind kind, const Json::Value& document) {
+    switch (kind) {
+        case StaticDataDownload::LANG: return STR::setLangInfo(document);
+        case StaticDataDownload::BASE: dispatchBase(document); return true;
+        // The event and notice managers read their documents themselves once they exist here.
+        default: return true;
+    }
+}
+
+void DataMgr::dispatchBase(const Json::Value& d) {
+    DataMgrObjects::setTbObject(SafeJson::member(d, "tb_object"));
+    DataMgrIcons::setTbObjectUpgrade(SafeJson::member(d, "tb_object_upgrade_list"));
+    DataMgrIcons::setTbToyTower(SafeJson::member(d, "tb_toy_tower_list"));
+    DataMgrIcons::setTbItem(SafeJson::member(d, "tb_base_item"));
+    DataMgrIcons::setTbToy(SafeJson::member(d, "toy_list"));
+    loadFactor(SafeJson::member(d, "factor_list"));
+    loadJsonFactor(SafeJson::member(d, "json_factor_list"));
+    loadRequiredCandyFactor(SafeJson::member(d, "tb_toy_level"));
+    setLevels(SafeJson::member(d, "exp"));
+    _kinds[StaticDataDownload::BASE].loadedVersion = EnvMgr::instance()->getBaseinfoVersion();
+    setTutorialEventInfo(1, SafeJson::member(d, "story_list"));
+    setTutorialEventInfo(3, SafeJson::member(d, "story_event_list"));
+    setTutorialEventInfo(2, SafeJson::member(d, "tutorial_list"));
+    DataMgrIcons::setBlockAssemblyInfo(SafeJson::member(d, "tb_block_assembly_list"));
+}
+
+void DataMgr::setTutorialEventInfo(int type, const Json::Value& rows) {
+    const int size = rows.isArray() ? static_cast<int>(rows.size()) : 0;
+    GameLog::info("story_list data size : %d (type %d)", size, type);
+}
+
+void DataMgr::resetKind(Kind kind) {
+    _kinds[kind] = KindState();
+    if (kind == StaticDataDownload::EVENT) _loadedEventVersion.store(-1);
+}
+
+void DataMgr::clear() {
+    for (Kind kind : {StaticDataDownload::LANG, StaticDataDownload::BASE, StaticDataDownload::EVENT,
+                      StaticDataDownload::NOTICE})
+        resetKind(kind);
+    StaticDataDownload::forgetVersionDocument();
+    clearFactor();
+    clearJsonFactor();
+    DataMgrObjects::reset();
+    DataMgrIcons::reset();
+    _levels.clear();
+}
+
+void DataMgr::showErrorMessage(const std::string& message) {
+    GameLog::error("%s", message.c_str());
+    shutDown();
+}
+
+void DataMgr::shutDown() { AppDelegate::restartWithMsg(STR::getUIText("SERVER_UNAVAILABLE_RESTART")); }
+
+int DataMgr::getVersion(const std::string& baseUrl, const std::string& key,
+                        const StaticDataTransfer::TimeOuts& timeOuts) {
+    Json::Value document;
+    if (!StaticDataDownload::fetchVersionDocument(baseUrl, timeOuts, document)) {
+        GameLog::error("%s failure.", key.c_str());
+        return 0;
+    }
+    if (!SafeJson::has(document, key.c_str())) return 0;
+    const int version = SafeJson::getInt(document, key.c_str());
+    GameLog::info("file %s version : %d", key.c_str(), version);
+    return version;
+}
+
+void DataMgr::setTransferTimeOuts(const StaticDataTransfer::TimeOuts& timeOuts) {
+    StaticDataDownload::setTimeOuts(timeOuts);
+}
+
+bool DataMgr::waitForTransfers(std::chrono::milliseconds timeout) { return StaticDataDownload::waitUntilIdle(timeout); }
 
 void DataMgr::setLevels(const Json::Value& table) {
     _levels.clear();

@@ -14,10 +14,13 @@ public:
     void setLevel(int level) { _level = level; }
     int64_t getExp() const { return _exp; }
     void setExp(int64_t exp) { _exp = exp; }
+    int getMaxEnergy() const { return _maxEnergy; }
+    void setMaxEnergy(int maxEnergy) { _maxEnergy = maxEnergy; }
 
 private:
     InventoryMgr() = default;
 
     int32_t _level = 1;
     int64_t _exp = 0;
+    int32_t _maxEnergy = 0;
 };

@@ -1,5 +1,8 @@
 #pragma once
-// A toy definition of the static tables. For now only its grade enumeration.
+// A toy definition of the static tables. For now its grade enumeration and the text conversions.
+#include <string>
+
+#include "Data/ColorType.h"
 
 class TbToy {
 public:
@@ -11,4 +14,9 @@ public:
         GRADE_A = 3,
         GRADE_S = 4,
     };
+
+    // "D" ... "S"; any other text gives GRADE_NONE.
+    static TbToyGradeType getToyGradeType(const std::string& text);
+    // "RED" ... "VIOLET"; any other text gives COLOR_ALL (-1).
+    static COLOR_TYPE getToyColorType(const std::string& text);
 };

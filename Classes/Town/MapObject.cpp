@@ -22,6 +22,19 @@ bool MapObject::initWithRecord(TbObject* record) {
     return true;
 }
 
+bool MapObject::quonTouchBegan(engine::Touch*) { return true; }
+
+bool MapObject::quonTouchMoved(engine::Touch*) { return true; }
+
+bool MapObject::quonTouchEnded(engine::Touch*) { return true; }
+
+bool MapObject::quonTouchCancelled(engine::Touch*) { return true; }
+
+bool MapObject::isSelected(const engine::Vec2& location) {
+    const engine::Vec2 local = convertToNodeSpace(location);
+    return engine::Rect(engine::Vec2(0.f, 0.f), getContentSize()).containsPoint(local);
+}
+
 void MapObject::deserialize(const Json::Value& record) {
     _clientActionId = SafeJson::getInt64(record, "client_action_id");
     _regTime = SafeJson::getInt64(record, "reg_time");

@@ -1,15 +1,16 @@
 #pragma once
 // The base of everything placed on the town map, as far as the home load and the server answers need
-// it: its static record, its server record and its client action id.
+// it: its static record, its server record and its client action id; and, as a touch target of the
+// stage, its move mode, its selection and its hit test.
 #include <cstdint>
 
 #include <json/value.h>
 
-#include "engine/core/Node.h"
+#include "UI/LayerTouch.h"
 
 class TbObject;
 
-class MapObject : public engine::Node {
+class MapObject : public LayerTouch {
 public:
     static MapObject* create(TbObject* record);
     bool initWithRecord(TbObject* record);
@@ -18,6 +19,19 @@ public:
     virtual void deserialize(const Json::Value& record);
     // "client_action_id", "object_id", "reg_time", "pos_x", "pos_y", "is_flip", "user_id", "object_level".
     virtual void serialize(Json::Value& record) const;
+
+    // --- touches -----------------------------------------------------------------------------------------
+    bool quonTouchBegan(engine::Touch* touch) override;
+    bool quonTouchMoved(engine::Touch* touch) override;
+    bool quonTouchEnded(engine::Touch* touch) override;
+    bool quonTouchCancelled(engine::Touch* touch) override;
+    // Whether the location (world) lies on the object's box.
+    bool isSelected(const engine::Vec2& location) override;
+    virtual void setSelected(bool selected) { _selected = selected; }
+    bool isSelected() const { return _selected; }
+    // Move mode: the touches that follow go to the object.
+    virtual void setMovable() { _inMovable = true; }
+    bool inMovable() const { return _inMovable; }
 
     TbObject* getTbObject() const { return _record; }
     int64_t getClientActionId() const { return _clientActionId; }
@@ -37,4 +51,6 @@ private:
     int _tileY = 0;
     bool _flip = false;
     int _level = 0;
+    bool _inMovable = false;
+    bool _selected = false;
 };

@@ -17,7 +17,7 @@ StageInterface::~StageInterface() {
 }
 
 bool StageInterface::init() {
-    if (!Layer::init()) return false;
+    if (!LayerTouchDispatcher::init()) return false;
     Comm* client = Comm::instance();
     client->retain();
     client->removeFromParent();
@@ -45,6 +45,8 @@ void StageInterface::hidePacketLoading() {
     _packetLoading->removeFromParent();
     _packetLoading = nullptr;
 }
+
+void StageInterface::onCloseUI(UILayer*) {}
 
 void StageInterface::setLoadingTitle(const char* title) { _loadingTitle = title ? title : "Loading"; }
 

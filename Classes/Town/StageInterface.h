@@ -1,14 +1,15 @@
 #pragma once
 // The base of the scene layer that runs the game after login, as far as the server client needs it: the
-// current stage, the wait layer, the loading title, the restarts and the login hook. The town stage is
-// its implementation.
+// current stage, the wait layer, the loading title, the restarts and the login hook. It routes the
+// stage's touches as their dispatcher; the town stage is its implementation.
 #include <string>
 
-#include "engine/core/Layer.h"
+#include "UI/LayerTouchDispatcher.h"
 
 class PacketLoadingLayer;
+class UILayer;
 
-class StageInterface : public engine::Layer {
+class StageInterface : public LayerTouchDispatcher {
 public:
     static constexpr int kPacketLoadingZOrder = 259;
 
@@ -26,6 +27,10 @@ public:
     virtual void hidePacketLoading();
     virtual bool isPacketLoadingVisible() const { return _packetLoading != nullptr; }
     PacketLoadingLayer* getPacketLoadingLayer() const { return _packetLoading; }
+
+    // --- screens -------------------------------------------------------------------------------------------
+    // A screen on the stage closed; nothing in the base.
+    virtual void onCloseUI(UILayer* layer);
 
     // --- loading screen -------------------------------------------------------------------------------------
     // A null title shows "Loading".

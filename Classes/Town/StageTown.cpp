@@ -37,6 +37,14 @@ void StageTown::clear() {
     ToyMgr::instance()->clear();
 }
 
+bool StageTown::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    if (_allTouchLocked) {
+        GameLog::info("All touch is locked.");
+        return false;
+    }
+    return StageInterface::onTouchBegan(touch, event);
+}
+
 void StageTown::onGetUserHome() {
     ++_homeArrivals;
     GameLog::info("StageTown::onGetUserHome");

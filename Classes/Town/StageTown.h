@@ -28,6 +28,14 @@ public:
 
     // Every map object removed, the stage's actions and schedules stopped, the town's managers cleared.
     void clear() override;
+    // --- touches -------------------------------------------------------------------------------------------
+    // While locked the stage refuses every touch.
+    void lockAllTouch() { _allTouchLocked = true; }
+    void unlockAllTouch() { _allTouchLocked = false; }
+    bool isAllTouchLocked() const { return _allTouchLocked; }
+    // The stage's own checks, then the dispatcher's began.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
     // The home is complete; the town's user interface follows.
     virtual void onGetUserHome();
     int getHomeArrivals() const { return _homeArrivals; }
@@ -35,4 +43,5 @@ public:
 private:
     TownMapLayer* _mapLayer = nullptr;  // a child once built
     int _homeArrivals = 0;
+    bool _allTouchLocked = false;
 };

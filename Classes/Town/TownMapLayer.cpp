@@ -9,6 +9,16 @@ bool TownMapLayer::init() {
     return true;
 }
 
+bool TownMapLayer::quonTouchBegan(engine::Touch*) { return true; }
+
+bool TownMapLayer::quonTouchMoved(engine::Touch*) { return true; }
+
+bool TownMapLayer::quonTouchEnded(engine::Touch*) { return true; }
+
+bool TownMapLayer::quonTouchCancelled(engine::Touch*) { return true; }
+
+bool TownMapLayer::isSelected(const engine::Vec2&) { return true; }
+
 void TownMapLayer::addMapObject(MapObject* object) {
     if (object) _mapNode->addChild(object);
 }

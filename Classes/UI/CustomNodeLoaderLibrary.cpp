@@ -4,11 +4,15 @@
 #include "UI/CustomClippingNode.h"
 #include "UI/CustomClippingRectangleNode.h"
 // --- loaders of the game's node classes: headers (keep in the order of the list below) ---------------
+#include "UI/JellButtonLoader.h"
+#include "UI/UITextLabelLoader.h"
 
 namespace {
 
 void registerGameLoaders(engine::NodeLoaderLibrary* library) {
     // --- loaders of the game's node classes: one line each, in registration order ---------------------
+    library->registerNodeLoader("JellButton", JellButtonLoader::loader());
+    library->registerNodeLoader("UITextLabel", UITextLabelLoader::loader());
     library->registerNodeLoader("ClippingNode", CustomClippingNodeLoader::create());
     library->registerNodeLoader("ClippingRectangleNode", CustomClippingRectangleNodeLoader::create());
     // --- end of the list --------------------------------------------------------------------------------

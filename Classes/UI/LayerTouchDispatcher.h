@@ -11,9 +11,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Layer.h"
+#include "UI/LayerTouch.h"
 
-class LayerTouch;
-class MapObject;
 class StageTown;
 
 class LayerTouchDispatcher : public engine::Layer {
@@ -65,8 +64,6 @@ private:
     // The forward walk of a later phase, first child first.
     bool recursiveDispatch(const NodeList& nodes, Phase phase, engine::Touch* touch);
     static bool deliver(LayerTouch* target, Phase phase, engine::Touch* touch);
-    // The moving map object that a refused move or end falls back from, or null.
-    MapObject* movingFocusOn(StageTown* town) const;
     void endOrCancelWhileZooming();
 
     static NodeList snapshotChildren(const engine::Node* node);

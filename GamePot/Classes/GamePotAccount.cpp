@@ -9,19 +9,6 @@ std::string GamePotAccount::getMemberId() { return AppActivityCall::callString("
 
 std::string GamePotAccount::getCountry() { return AppActivityCall::callString("getGamePotCountry"); }
 
-std::string GamePotAccount::getLoginTypeString(int loginType) {
-    switch (loginType) {
-    case GamePotManager::GUEST:
-        return "GUEST";
-    case GamePotManager::GOOGLE:
-        return "GOOGLE";
-    case GamePotManager::APPLE:
-        return "APPLE";
-    case GamePotManager::THIRDPARTYSDK:
-        return "THIRDPARTYSDK";
-    default:
-        return "";
-    }
-}
+std::string GamePotAccount::getLoginTypeString(int loginType) { return GamePotManager::loginTypeString(loginType); }
 
 void GamePotAccount::logout() { AppActivityCall::callVoid("logout"); }

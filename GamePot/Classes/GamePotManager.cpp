@@ -1,6 +1,14 @@
 #include "GamePot/Classes/GamePotManager.h"
 
+#include "Adjust/SdkSettings.h"
+#include "Adjust/TDManager.h"
+#include "AppDelegate.h"
+#include "Frame/GameLog.h"
+#include "Frame/STR.h"
 #include "GamePot/Classes/GamePotCaller.h"
+#include "GamePot/Classes/LoginHandoff.h"
+#include "Pennant/Classes/PennantManager.h"
+#include "Town/StageInterface.h"
 #include "engine/core/EngineReset.h"
 
 namespace {
@@ -22,14 +30,192 @@ void GamePotManager::destroyInstance() {
 
 GamePotManager::GamePotManager() {
     auto* caller = new GamePotCaller();
-    if (caller->init()) _caller = caller;
+    if (caller->init()) m_caller = caller;
     caller->release();
 }
 
-int GamePotManager::getLoginType() { return _caller ? _caller->getLoginType() : NONE; }
+GamePotManager::~GamePotManager() = default;
 
-void GamePotManager::thirdPartySDKLogin(const std::string& userKey) {
-    if (_caller) _caller->thirdPartySDKLogin(userKey);
+// --- requests -------------------------------------------------------------------------------------------
+
+void GamePotManager::login(int type) {
+    TDManager::instance()->trackLoginStart();
+    _curLoginType = type;
+    _touchLock.add();
+    if (m_caller) m_caller->showTerms();
 }
 
-std::string GamePotManager::getPushToken() { return _caller ? _caller->getPushToken() : std::string(); }
+bool GamePotManager::autoLogin() {
+    const int stored = getLoginType();
+    if (stored == NONE || !m_caller) return false;
+    TDManager::instance()->trackLoginStart();
+    if (stored != THIRDPARTYSDK) {
+        m_caller->autoLogin();
+        return true;
+    }
+    // A messenger login otherwise resumes through the platform SDK's token refresh of the title scene.
+    if (_reLogin) {
+        _reLogin = false;
+        if (getToken().empty())
+            gameReStart();
+        else
+            onGameLogin();
+    }
+    return true;
+}
+
+void GamePotManager::logout() { startAccountRequest(false); }
+
+void GamePotManager::deleteAccount() { startAccountRequest(true); }
+
+void GamePotManager::startAccountRequest(bool deletion) {
+    _curLoginType = getLoginType();
+    _touchLock.add();
+    if (!m_caller) return;
+    if (deletion)
+        m_caller->deleteAccount();
+    else
+        m_caller->logout();
+}
+
+void GamePotManager::thirdPartySDKLogin(const std::string& userKey) {
+    if (m_caller) m_caller->thirdPartySDKLogin(userKey);
+}
+
+// --- answers --------------------------------------------------------------------------------------------
+
+void GamePotManager::receiveTerms(bool accepted, bool, bool) {
+    _touchLock.remove();
+    if (!accepted) return;
+    if (!m_caller) {
+        GAME_FAILED_CHECK("m_caller is null.");
+        return;
+    }
+    startLoginOfCurrentKind();
+}
+
+void GamePotManager::startLoginOfCurrentKind() {
+    switch (_curLoginType) {
+    case GUEST:
+        _touchLock.add();
+        m_caller->guestLogin();
+        return;
+    case GOOGLE:
+        _touchLock.add();
+        m_caller->googleLogin();
+        return;
+    case APPLE:
+        _touchLock.add();
+        m_caller->appleLogin();
+        return;
+    case THIRDPARTYSDK:
+        continueMessengerLogin();
+        return;
+    default:
+        GAME_FAILED_CHECK("invalid m_curLoginType.");
+        return;
+    }
+}
+
+void GamePotManager::continueMessengerLogin() {
+    // The messenger terms screen is not built yet: with the platform account signed in the game backend
+    // takes its user key, otherwise the platform sign-in starts.
+    PennantManager* pennant = PennantManager::instance();
+    if (pennant->getProviderType() == PennantManager::kProviderMessenger && !pennant->getUserKey().empty()) {
+        _touchLock.add();
+        thirdPartySDKLogin(pennant->getUserKey());
+        return;
+    }
+    if (pennant->pennantAuthZELOLogin()) _touchLock.add();
+}
+
+void GamePotManager::receiveTermsError(const std::string&) { _touchLock.remove(); }
+
+void GamePotManager::receiveLogin() {
+    TDManager::instance()->trackLoginEnd();
+    GameLog::info("GamePotManager::receiveLogin()");
+    _touchLock.remove();
+    onGameLogin();
+}
+
+void GamePotManager::receiveLoginError(const std::string&) { receiveLoginCancel(); }
+
+void GamePotManager::receiveLoginCancel() { _touchLock.remove(); }
+
+void GamePotManager::receiveLogout() {
+    TDManager::instance()->trackLogout();
+    finishAccountRequest();
+}
+
+void GamePotManager::receiveDeleteAccount() {
+    TDManager::instance()->trackAccountDel();
+    finishAccountRequest();
+}
+
+void GamePotManager::finishAccountRequest() {
+    _touchLock.remove();
+    if (_curLoginType == THIRDPARTYSDK)
+        PennantManager::instance()->logOut();
+    else
+        gameReStart();
+}
+
+void GamePotManager::receiveLogoutError(const std::string&) { _touchLock.remove(); }
+
+void GamePotManager::receiveDeleteAccountError(const std::string&) { _touchLock.remove(); }
+
+// --- hand-offs ------------------------------------------------------------------------------------------
+
+void GamePotManager::onGameLogin() {
+    const std::string server = PELLMOOR_GAME_API_BASE_URL;
+    LoginHandoff::LoginFacts facts{server, server + "/cdn", getMemberId(), "", "", getCountry(), STR::g_locale};
+    _loggedIn = true;
+    LoginHandoff::loggedIn(facts);
+}
+
+void GamePotManager::gameReStart() {
+    if (StageInterface* stage = StageInterface::instance()) {
+        stage->msgAndRestart("", "");
+        return;
+    }
+    AppDelegate::restartWithMsg("");
+}
+
+void GamePotManager::gameReLogin() { AppDelegate::relogin(); }
+
+// --- stored account -------------------------------------------------------------------------------------
+
+int GamePotManager::getLoginType() { return m_caller ? m_caller->getLoginType() : NONE; }
+
+std::string GamePotManager::getLoginTypeString() { return loginTypeString(getLoginType()); }
+
+std::string GamePotManager::loginTypeString(int type) {
+    switch (type) {
+    case GUEST:
+        return "GUEST";
+    case GOOGLE:
+        return "GOOGLE";
+    case APPLE:
+        return "APPLE";
+    case THIRDPARTYSDK:
+        return "THIRDPARTYSDK";
+    default:
+        return "";
+    }
+}
+
+std::string GamePotManager::getToken() { return m_caller ? m_caller->getToken() : std::string(); }
+
+std::string GamePotManager::getMemberId() { return m_caller ? m_caller->getMemberId() : std::string(); }
+
+std::string GamePotManager::getCountry() { return m_caller ? m_caller->getCountry() : std::string(); }
+
+std::string GamePotManager::getPushToken() { return m_caller ? m_caller->getPushToken() : std::string(); }
+
+void GamePotManager::setPushEnable(bool push, bool nightPush) {
+    if (m_caller) m_caller->setPushEnable(push, nightPush);
+}
+
+bool GamePotManager::getPushEnable() { return m_caller && m_caller->getPushEnable(); }
+
+bool GamePotManager::getNightPushEnable() { return m_caller && m_caller->getNightPushEnable(); }

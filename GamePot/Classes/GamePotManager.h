@@ -1,8 +1,10 @@
 #pragma once
-// The game-backend SDK bridge. For now the stored login kind, the push token and the login by a
-// platform account's user key.
+// The player's account on the game-backend SDK: explicit logins after its terms, the automatic login,
+// logout, deletion and re-login, and the account questions of the game-server login. Engine thread only:
+// the activity's answers are re-posted here before they reach the manager.
 #include <string>
 
+#include "GamePot/Classes/LoginTouchLock.h"
 #include "engine/base/RefPtr.h"
 
 class GamePotCaller;
@@ -14,16 +16,66 @@ public:
     static GamePotManager* instance();
     // Goes with the engine when the test kit resets it.
     static void destroyInstance();
+    virtual ~GamePotManager();
 
-    // The kind of the last login the SDK stored; NONE when nothing is stored or there is no SDK object.
-    int getLoginType();
-    // The result arrives like any login result.
+    // --- requests -------------------------------------------------------------------------------------
+    // Shows the SDK's terms first; the login of the kind follows their acceptance.
+    void login(int type);
+    // False when nothing is stored or there is no bridge.
+    bool autoLogin();
+    void logout();
+    void deleteAccount();
+    // The result arrives like any login result; nothing without a bridge.
     void thirdPartySDKLogin(const std::string& userKey);
-    // Empty without the SDK.
+
+    // --- answers of the SDK ----------------------------------------------------------------------------
+    void receiveTerms(bool accepted, bool second, bool third);
+    void receiveTermsError(const std::string& message);
+    void receiveLogin();
+    void receiveLoginError(const std::string& message);
+    void receiveLoginCancel();
+    void receiveLogout();
+    void receiveLogoutError(const std::string& message);
+    void receiveDeleteAccount();
+    void receiveDeleteAccountError(const std::string& message);
+
+    // --- hand-offs ------------------------------------------------------------------------------------
+    // The server addresses and the account facts to the application; sets the logged-in flag.
+    void onGameLogin();
+    // Back to the title scene with the login cleared.
+    void gameReStart();
+    // Logs in again from the current scene.
+    void gameReLogin();
+
+    // --- state ----------------------------------------------------------------------------------------
+    bool isLogined() const { return _loggedIn; }
+    void setReLogin(bool flag) { _reLogin = flag; }
+    int getCurLoginType() const { return _curLoginType; }
+    // Held locks of the login flow.
+    int getTouchLockCount() const { return _touchLock.count(); }
+
+    // --- stored account (empty, 999 or false without a bridge) --------------------------------------------
+    int getLoginType();
+    std::string getLoginTypeString();
+    static std::string loginTypeString(int type);
+    std::string getToken();
+    std::string getMemberId();
+    std::string getCountry();
     std::string getPushToken();
+    void setPushEnable(bool push, bool nightPush);
+    bool getPushEnable();
+    bool getNightPushEnable();
 
 private:
     GamePotManager();
+    void startAccountRequest(bool deletion);
+    void finishAccountRequest();
+    void startLoginOfCurrentKind();
+    void continueMessengerLogin();
 
-    engine::RefPtr<GamePotCaller> _caller;
+    engine::RefPtr<GamePotCaller> m_caller;
+    int _curLoginType = NONE;
+    bool _loggedIn = false;
+    bool _reLogin = false;
+    LoginTouchLock _touchLock;
 };

@@ -9,7 +9,10 @@ public:
     // Nothing to do on this platform.
     void enterForeground() {}
     // The activity's phase text ("SandboxPhase", "StagingPhase", anything else is release).
+    // "ReleasePhase" when the activity cannot be asked.
     std::string getAosPennantPhase();
+    // The outcome comes back as the activity's logout notice.
+    void Pennant3rdPartyLogout();
 
 private:
     Pennant3rdPartyCaller() = default;

@@ -5,6 +5,15 @@
 #include "Adjust/ApiCaller.h"
 #include "Adjust/SdkSettings.h"
 #include "Frame/GameLog.h"
+#include "GamePot/Classes/GamePotManager.h"
+#include "AppDelegate.h"
+#include "Town/StageInterface.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionComposite.h"
+#include "engine/actions/ActionInterval.h"
+#include <functional>
+#include <initializer_list>
+#include "engine/core/Scene.h"
 #include "Pennant/Classes/Pennant3rdPartyCaller.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -21,10 +30,10 @@ pennant::PennantPhase phaseFromText(const std::string& text) {
     return pennant::PennantPhase::Release;
 }
 
-pennant::PennantConfigurations configurations() {
+pennant::PennantConfigurations configurations(pennant::PennantPhase phase) {
     auto sdk = std::make_shared<pennant::PennantConfiguration>();
     sdk->setAppId(PELLMOOR_PENNANT_APP_ID);
-    sdk->setAppPhase(phaseFromText(Pennant3rdPartyCaller::getInstance()->getAosPennantPhase()));
+    sdk->setAppPhase(phase);
     sdk->setUILanguage(pennant::PennantSDK::getInstance()->getDeviceDetails().getLanguage());
     sdk->setDebugLevel(0);
     sdk->setAllowAndroidInternalStorage(true);
@@ -36,6 +45,19 @@ pennant::PennantConfigurations configurations() {
 }
 
 bool initialized() { return pennant::PennantSDK::getInstance()->isInitialized(); }
+
+void onEngineThread(std::function<void()> work) {
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(work));
+}
+
+// A user key acts as a login: only its first characters reach the log.
+std::string masked(const std::string& text) { return text.size() <= 2 ? std::string("**") : text.substr(0, 2) + "***"; }
+
+bool isOneOf(int code, std::initializer_list<int> codes) {
+    for (int listed : codes)
+        if (code == listed) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -55,12 +77,19 @@ bool PennantManager::pennantInitialize() {
         GameLog::info("TAGPennant SDK is initialized.");
         return true;
     }
-    sdk->initialize(configurations(), [](bool success, const pennant::Error& error) {
+    pennant::AuthManager::getInstance()->setCredentialsChangedCallback(
+        [](bool signedIn, const std::string&, pennant::AuthProvider provider) {
+            const int providerId = static_cast<int>(provider);
+            onEngineThread([signedIn, providerId] { PennantManager::instance()->onCredentialsChanged(signedIn, providerId); });
+        });
+    const pennant::PennantPhase phase = phaseFromText(Pennant3rdPartyCaller::getInstance()->getAosPennantPhase());
+    _phase = static_cast<int>(phase);
+    pennant::PennantConfigurations list = configurations(phase);
+    sdk->initialize(list, [](bool success, const pennant::Error& error) {
         // The SDK answers on a thread of its own.
         const int code = error.getCode();
         const std::string message = error.getMessage();
-        engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(
-            [success, code, message] { PennantManager::instance()->onInitialized(success, code, message); });
+        onEngineThread([success, code, message] { PennantManager::instance()->onInitialized(success, code, message); });
     });
     return false;
 }
@@ -80,9 +109,10 @@ std::string PennantManager::getAccessToken() {
     if (!initialized()) return kNotInitialisedToken;
     pennant::AuthManager* auth = pennant::AuthManager::getInstance();
     const std::string token = auth->getAccessToken();
+    // An empty token is answered as such; the caller decides on a sign-out.
     if (token.empty()) return std::string();
     GameLog::info("Pennant getAccessTokenExpireTime : %lld", static_cast<long long>(auth->getAccessTokenExpireTime()));
-    GameLog::info("Pennant userKey : %s", auth->getUserKey().c_str());
+    GameLog::info("Pennant userKey : %s", masked(auth->getUserKey()).c_str());
     return token;
 }
 
@@ -96,4 +126,160 @@ int PennantManager::getProviderType() {
 
 std::string PennantManager::getCountryCode() {
     return initialized() ? pennant::PennantSDK::getInstance()->getDeviceDetails().getCountryCode() : std::string();
+}
+
+std::string PennantManager::getProviderName() {
+    return initialized() ? pennant::AuthManager::getInstance()->getProviderName() : std::string();
+}
+
+std::string PennantManager::getPhase() {
+    if (_phase == 0) return "sandbox";
+    if (_phase == 1) return "staging";
+    return "release";
+}
+
+bool PennantManager::pennantIsWhiteListUser() {
+    GameLog::info("PennantManager::pennantIsWhiteListUser()");
+    const bool whiteListed = initialized() && pennant::PennantSDK::getInstance()->isWhiteListUser();
+    GameLog::info("Pennant WhiteList User %d", whiteListed ? 1 : 0);
+    return whiteListed;
+}
+
+// --- sign-in ---------------------------------------------------------------------------------------------
+
+void PennantManager::pennantAuth(int action) {
+    GameLog::info("PennantManager::pennantAuth()");
+    if (!initialized()) return;
+    if (action == AUTH_ZELO_LOGIN) pennantAuthZELOLogin();
+    else if (action == AUTH_REFRESH) pennantAuthRefresh();
+    else if (action == AUTH_SIGN_OUT) logOut();
+}
+
+bool PennantManager::pennantAuthZELOLogin() {
+    GameLog::info("PennantManager::pennantAuthZELOLogin()");
+    if (!initialized()) return false;
+    pennant::AuthManager::getInstance()->signIn(pennant::AuthProvider::Zelo, [](bool success, const pennant::Error& error) {
+        const int code = error.getCode();
+        const std::string message = error.getMessage();
+        onEngineThread([success, code, message] { PennantManager::instance()->onSignInResult(success, code, message); });
+    });
+    return true;
+}
+
+void PennantManager::onSignInResult(bool success, int code, const std::string& message) {
+    GameLog::info("PennantManager::pennantAuthZELOLogin Callback");
+    if (success) {
+        _signInAttempts = 0;
+        GameLog::info("PennantManager::pennantAuthZELOLogin Success");
+        return;
+    }
+    GameLog::info("PennantManager::pennantAuthZELOLogin failed : %s, %d", message.c_str(), code);
+    if (isOneOf(code, {-3856, -3857, -528, -529, -531, -545, -546, -62082, -62019})) {
+        if (mayRetry(_signInAttempts)) pennantAuthZELOLogin();
+    } else if (code == -512) {
+        if (mayRetry(_signInAttempts)) pennantInitialize();
+    } else if (code == -62080 || code == -62081) {
+        GamePotManager::instance()->receiveLoginCancel();
+    }
+}
+
+bool PennantManager::pennantAuthRefresh() {
+    GameLog::info("PennantManager::pennantAuthRefresh()");
+    if (!initialized() || getAccessToken().empty()) return false;
+    if (_refreshed) {
+        GameLog::info("PennantManager::pennantAuthRefresh(), refresh is true");
+        onGameLogin();
+        return false;
+    }
+    pennant::AuthManager::getInstance()->refresh([](bool success, const pennant::Error& error) {
+        const int code = error.getCode();
+        onEngineThread([success, code] { PennantManager::instance()->onRefreshResult(success, code); });
+    });
+    return true;
+}
+
+void PennantManager::onRefreshResult(bool success, int code) {
+    if (success) {
+        _refreshAttempts = 0;
+        _refreshed = true;
+        return;
+    }
+    if (code == -61953) {
+        onGameLogin();
+    } else if (isOneOf(code, {-3856, -3857, -537})) {
+        if (getProviderType() == kProviderMessenger) {
+            if (mayRetry(_refreshAttempts)) pennantAuthZELOLogin();
+        } else {
+            GAME_FAILED_CHECK("not supported providerType");
+            pennantAuthSignout();
+        }
+    } else if (isOneOf(code, {-512, -528, -529, -531, -545, -546})) {
+        if (mayRetry(_refreshAttempts)) pennantAuthRefresh();
+    } else if (code == -62080) {
+        if (mayRetry(_refreshAttempts)) pennantAuthZELOLogin();
+    } else {
+        AppDelegate::relogin();
+    }
+    GameLog::info("pennantAuthRefresh errorcode : %d", code);
+}
+
+bool PennantManager::mayRetry(int& attempts) {
+    if (++attempts <= kMaxRetries) return true;
+    attempts = 0;
+    GameLog::error("LOGIN_FAILED_TEXT");
+    GamePotManager::instance()->receiveLoginCancel();
+    return false;
+}
+
+void PennantManager::onCredentialsChanged(bool signedIn, int provider) {
+    // A new credential has not been refreshed yet.
+    _refreshed = false;
+    if (!signedIn || provider != kProviderMessenger) return;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    scene->runAction(engine::Sequence::createWithTwoActions(
+        engine::DelayTime::create(0.1), engine::CallFunc::create([] { PennantManager::instance()->onGameLogin(); })));
+}
+
+void PennantManager::onGameLogin() {
+    GameLog::info("PennantManager::onGameLogin()");
+    if (getProviderType() != kProviderMessenger) return;
+    GamePotManager::instance()->thirdPartySDKLogin(getUserKey());
+}
+
+// --- sign-out --------------------------------------------------------------------------------------------
+
+void PennantManager::pennantAuthSignout() {
+    GameLog::info("PennantManager::pennantAuthSignout()");
+    if (!initialized()) return;
+    pennant::AuthManager* auth = pennant::AuthManager::getInstance();
+    if (static_cast<int>(auth->getProviderId()) <= 0 && auth->getAccessToken().empty()) return;
+    auth->signOut([](bool success, const pennant::Error& error) {
+        const int code = error.getCode();
+        const std::string message = error.getMessage();
+        onEngineThread([success, code, message] { PennantManager::instance()->onSignOutResult(success, code, message); });
+    });
+}
+
+void PennantManager::onSignOutResult(bool success, int code, const std::string& message) {
+    if (success)
+        GameLog::info("Pennant signOut Success");
+    else
+        GameLog::info("Pennant signOut failed message:%s , errorCode:%d", message.c_str(), code);
+    // The game-backend account is already gone: the title follows even when the platform refused.
+    GamePotManager::instance()->gameReStart();
+}
+
+void PennantManager::logOut() {
+    GameLog::info("PennantManager::logOut()");
+    const int provider = initialized() ? getProviderType() : 0;
+    if (provider == kProviderGeneric)
+        Pennant3rdPartyCaller::getInstance()->Pennant3rdPartyLogout();
+    else if (provider == kProviderGuest || provider == kProviderMessenger)
+        pennantAuthSignout();
+}
+
+void PennantManager::pennantLogout() {
+    GameLog::info("PennantManager::pennantLogout()");
+    if (getProviderName() != "GUEST") pennantAuthSignout();
 }

@@ -6,6 +6,13 @@
 class PennantManager {
 public:
     static constexpr const char* kNotInitialisedToken = "Pennant_init_error";
+    static constexpr int kProviderGuest = 1;
+    static constexpr int kProviderGeneric = 2;
+    static constexpr int kProviderMessenger = 3;
+    // Sign-in actions of pennantAuth.
+    enum PENNANT_AUTH { AUTH_GENERIC = 2, AUTH_ZELO_LOGIN = 3, AUTH_REFRESH = 4, AUTH_SIGN_OUT = 5 };
+    // Retries of a failed sign-in or refresh before the player is told.
+    static constexpr int kMaxRetries = 3;
 
     static PennantManager* instance();
 
@@ -13,6 +20,20 @@ public:
     bool pennantInitialize();
     // 0 after a successful initialisation; the SDK's code after a failed one.
     int getInitErrorCode() const { return _initErrorCode; }
+
+    // --- sign-in ----------------------------------------------------------------------------------------
+    void pennantAuth(int action);
+    // False when the SDK is not initialised.
+    bool pennantAuthZELOLogin();
+    // False when not initialised, signed out, or already refreshed (then the login goes on at once).
+    bool pennantAuthRefresh();
+    void pennantAuthSignout();
+    void logOut();
+    // The activity logged the other SDK's account out.
+    void pennantLogout();
+    // Hands a signed-in messenger account to the game-backend login.
+    void onGameLogin();
+    bool isRefreshed() const { return _refreshed; }
 
     // The access token; empty when signed out, kNotInitialisedToken when the SDK is not initialised.
     std::string getAccessToken();
@@ -22,10 +43,24 @@ public:
     int getProviderType();
     // Empty when not initialised or not reported.
     std::string getCountryCode();
+    std::string getProviderName();
+    // "sandbox", "staging" or "release".
+    std::string getPhase();
+    bool pennantIsWhiteListUser();
 
 private:
     PennantManager() = default;
     void onInitialized(bool success, int code, const std::string& message);
+    void onCredentialsChanged(bool signedIn, int provider);
+    void onSignInResult(bool success, int code, const std::string& message);
+    void onRefreshResult(bool success, int code);
+    void onSignOutResult(bool success, int code, const std::string& message);
+    // False when the bound is reached: the player is told and the login unlocked.
+    bool mayRetry(int& attempts);
 
     int _initErrorCode = 0;
+    int _phase = 2;
+    bool _refreshed = false;
+    int _signInAttempts = 0;
+    int _refreshAttempts = 0;
 };

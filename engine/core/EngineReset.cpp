@@ -26,13 +26,15 @@ namespace {
 std::mutex g_atNextResetMutex;  // guards g_atNextReset
 std::vector<std::function<void()>> g_atNextReset;
 
-void runWorkRegisteredForReset() {
+// True when there was work to run.
+bool runWorkRegisteredForReset() {
     std::vector<std::function<void()>> work;
     {
         std::lock_guard<std::mutex> lock(g_atNextResetMutex);
         work.swap(g_atNextReset);
     }
     for (const auto& item : work) item();
+    return !work.empty();
 }
 
 }  // namespace
@@ -63,6 +65,10 @@ void resetEngine() {
     GLProgramCache::destroyInstance();
     GLProgram::setLinkFailureForTesting(false);
     GLContext::destroyInstance();
+
+    // Objects made while the engine went down (a log line written from a scene's exit) registered their
+    // work too; what they brought up in the director goes with them.
+    if (runWorkRegisteredForReset()) Director::getInstance()->reset();
 
     // 3. The clock and the pool last (the clock back to host mode; whatever the lines above let go).
     TimeSource::getInstance()->reset();

@@ -109,11 +109,13 @@ protected:
 
     bool waitForPosts(const std::string& path, std::size_t count) const {
         const auto deadline = std::chrono::steady_clock::now() + kWait;
-        while (server.requestsTo(path).size() < count) {
-            if (!server.waitForRequests(server.requests().size() + 1, kWait)) return false;
-            if (std::chrono::steady_clock::now() > deadline) return false;
+        for (;;) {
+            // The total is read first: a request arriving after it ends the wait below at once.
+            const std::size_t total = server.requests().size();
+            if (server.requestsTo(path).size() >= count) return true;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || !server.waitForRequests(total + 1, left)) return false;
         }
-        return true;
     }
 
     bool logged(const std::string& text) const { return engineLogContains(text); }

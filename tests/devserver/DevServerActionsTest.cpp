@@ -1,6 +1,7 @@
 // Answers to posted actions: the default accepted elements, scripted replies and envelope checks.
 #include "devserver/ErrorCodes.h"
 #include "tests/devserver/DevServerFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace devserver_test {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(DevServerActionsThreadTest, AnActionWithAFixtureIsAnsweredFromIt) {
 }
 
 struct ScriptCase {
-    const char* label;
+    const char* name;
     bool byAction;        // else by path
     const char* scriptKey;  // action name or path pattern
     ScriptedReply reply;
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, DevServerScriptThreadTest, ::testing::Values(
                kAccepted},
     ScriptCase{"otherActionUntouched", true, "tb_gemshop_get", ScriptedReply::refusal("no"), "/api/shop_actions",
                kAccepted}),
-    [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.label); });
+    testkit::CaseName());
 
 TEST_F(DevServerActionsThreadTest, AnActionScriptWinsOverItsPathScript) {
     server.scriptPath("/api/actions", ScriptedReply::refusal("path"));
@@ -111,7 +112,7 @@ TEST_F(DevServerActionsThreadTest, OneActionWithAnAnswerErrorFailsTheWholeBatch)
 }
 
 struct EnvelopeCase {
-    const char* label;
+    const char* name;
     const char* path;
     std::string body;
 };
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Bodies, DevServerEnvelopeThreadTest, ::testing::Values(
     EnvelopeCase{"actionWithoutName", "/api/actions", R"({"actions": [{"data": {}}], "baseinfo_version": 1, "eventinfo_version": 1, "geminfo_version": 1})"},
     EnvelopeCase{"missingGemVersion", "/api/shop_actions", R"({"actions": [], "baseinfo_version": 1, "eventinfo_version": 1})"},
     EnvelopeCase{"versionAsText", "/api/login", R"({"baseinfo_version": "1", "eventinfo_version": 1, "geminfo_version": 1})"}),
-    [](const ::testing::TestParamInfo<EnvelopeCase>& info) { return std::string(info.param.label); });
+    testkit::CaseName());
 
 }  // namespace
 }  // namespace devserver_test

@@ -1,5 +1,6 @@
 // Faults injected for the next requests of a path.
 #include "tests/devserver/DevServerFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace devserver_test {
 namespace {
@@ -9,7 +10,7 @@ using devserver::Fault;
 class DevServerFaultThreadTest : public DevServerFixture {};
 
 struct FaultCase {
-    const char* label;
+    const char* name;
     Fault fault;
     CURLcode code;
     long status;
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DevServerFaultKindThreadTest, ::testing::Values(
     FaultCase{"closed", Fault::closedConnection(), CURLE_GOT_NOTHING, 0, false},
     FaultCase{"truncated", Fault::truncatedBody(), CURLE_PARTIAL_FILE, 0, false},
     FaultCase{"malformed", Fault::malformedBody(), CURLE_OK, 200, false}),
-    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.label); });
+    testkit::CaseName());
 
 TEST_F(DevServerFaultThreadTest, ALongDelayOutlastsTheClientAndEndsWhenTheServerStops) {
     server.injectFault("/api/version", Fault::delayed(std::chrono::seconds(8)));

@@ -12,6 +12,7 @@
 #include "engine/core/EngineReset.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"zeroText", Value("0"), 0, 0.0, false, "0"},
                       ConversionCase{"hugeDouble", Value(1e20), 2147483647, 1e20, true, "1e+20"},
                       ConversionCase{"list", Value(ValueVector{Value(1)}), 0, 0.0, false, ""}),
-    [](const ::testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
+    testkit::CaseName());
 
 TEST(CoreValue, ListAndMapFormsCopyDeeply) {
     ValueMap properties;

@@ -8,6 +8,7 @@
 #include "engine/extensions/EditBox.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Scale9Sprite.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TouchInjector.h"
 
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"FourByteEmoji", 3, "ab\xF0\x9F\x98\x80" "cd", "ab\xF0\x9F\x98\x80"},
                       CutCase{"ThaiMarksCount", 2, "\xE0\xB8\x81\xE0\xB9\x88\xE0\xB8\xB2", "\xE0\xB8\x81\xE0\xB9\x88"},
                       CutCase{"LineBreaksDropped", 0, "one\ntwo\r\n", "onetwo"}),
-    [](const ::testing::TestParamInfo<CutCase>& info) { return info.param.name; });
+    testkit::CaseName());
 
 TEST_F(EditBoxTest, TypingAppendsAndReportsTheWholeText) {
     EditBox* box = makeBox(&delegate);
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{"Hidden", [](EditBox* b) { b->setVisible(false); }, kBoxCentre, false},
                       TapCase{"HiddenParent", [](EditBox* b) { b->getParent()->setVisible(false); }, kBoxCentre,
                               false}),
-    [](const ::testing::TestParamInfo<TapCase>& info) { return info.param.name; });
+    testkit::CaseName());
 
 struct KeyboardCase {
     const char* name;
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        b->closeKeyboard();
                                    },
                                    {}}),
-    [](const ::testing::TestParamInfo<KeyboardCase>& info) { return info.param.name; });
+    testkit::CaseName());
 
 TEST_F(EditBoxTest, OpeningAnotherBoxEndsEditingInTheFirst) {
     TracingDelegate other(trace, "b");

@@ -18,6 +18,7 @@
 #include "engine/events/EventTouch.h"
 #include "engine/events/TouchInput.h"
 #include "tests/engine/EventRecorder.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TouchInjector.h"
 
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"C1", "C2", "B", "A1", "A", "An", "S"}},
         OrderCase{"GlobalZComesFirst", [](OrderTree& t) { t.aBelow->setGlobalZOrder(1.f); },
                   {"An", "B", "C1", "C2", "A1", "A", "S"}}),
-    [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
+    testkit::CaseName());
 
 // --- claims and swallowing ---------------------------------------------------------------------------
 
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"top:b", "middle:b", "bottom:b", "middle:m", "bottom:m", "middle:e", "bottom:e"}},
         SwallowCase{"NobodyClaims", {false, false}, {false, true}, {false, false},
                     {"top:b", "middle:b", "bottom:b"}}),
-    [](const ::testing::TestParamInfo<SwallowCase>& info) { return info.param.name; });
+    testkit::CaseName());
 
 TEST_F(EventDispatcherTest, AnInvisibleSwallowingListenerStillSwallows) {
     bind("bottom", addNode(scene(), 0));
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RunningCase{"PutBack", nullptr, [](Node* n, Node* s) { takeOut(n, s); putBack(n, s); }, true},
                       RunningCase{"Paused", nullptr, [](Node* n, Node*) { n->pause(); }, false},
                       RunningCase{"Resumed", nullptr, [](Node* n, Node*) { n->pause(); n->resume(); }, true}),
-    [](const ::testing::TestParamInfo<RunningCase>& info) { return info.param.name; });
+    testkit::CaseName());
 
 // --- changes during dispatch -------------------------------------------------------------------------
 
@@ -252,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"NodeRemovedForGood", [](EventDispatcher*, EventListener*, Node* n) { n->removeFromParent(); }},
         ChangeCase{"NodeListenersRemoved",
                    [](EventDispatcher* d, EventListener*, Node* n) { d->removeEventListenersForTarget(n); }}),
-    [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+    testkit::CaseName());
 
 TEST_F(EventDispatcherTest, AListenerAddedDuringADispatchTakesPartFromTheNextEvent) {
     EventListenerTouchOneByOne* top = bind("top", addNode(scene()));

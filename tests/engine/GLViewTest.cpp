@@ -5,6 +5,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/core/GLView.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Vec2(44, 0)},
         DesignCase{"noBorderCropsHeight", Size(1136, 568), ResolutionPolicy::NO_BORDER, 2, 2, Size(568, 284),
                    Vec2(0, 18)}),
-    [](const ::testing::TestParamInfo<DesignCase>& info) { return std::string(info.param.name); });
+    testkit::CaseName());
 
 struct PixelCase {
     const char* name;
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // visible origin.
                       PixelCase{"croppedLeftEdge", Size(1136, 768), Vec2(0, 768), Vec2(47.333f, 0)},
                       PixelCase{"croppedCentre", Size(1136, 768), Vec2(568, 384), Vec2(284, 160)}),
-    [](const ::testing::TestParamInfo<PixelCase>& info) { return std::string(info.param.name); });
+    testkit::CaseName());
 
 TEST(GLView, WithoutADesignResolutionTheFrameIsTheDesign) {
     RefPtr<GLView> view(GLView::create("Pellmoor"));

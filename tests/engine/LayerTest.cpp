@@ -12,6 +12,7 @@
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/TouchInput.h"
 #include "tests/engine/EventRecorder.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TouchInjector.h"
 
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                            l->setTouchEnabled(true);
                        },
                        kOnlyLower}),
-    [](const ::testing::TestParamInfo<LayerTouchCase>& info) { return info.param.name; });
+    testkit::CaseName());
 
 struct HandleCase {
     const char* name;
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
     Layer, LayerHandleTable,
     ::testing::Values(HandleCase{"TouchesOff", [](RefPtr<Layer>& l) { l->setTouchEnabled(false); }},
                       HandleCase{"Destruction", [](RefPtr<Layer>& l) { l.reset(); }}),
-    [](const ::testing::TestParamInfo<HandleCase>& info) { return info.param.name; });
+    testkit::CaseName());
 
 TEST_F(LayerTest, TheDefaultCancelErasesFromTheTouchList) {
     TracedLayer* layer = layerOverLower();
@@ -236,7 +237,7 @@ TEST_P(LayerEraseTable, EraseRemovesTheEntryOfTheTouchGiven) {
 INSTANTIATE_TEST_SUITE_P(Layer, LayerEraseTable,
                          ::testing::Values(EraseCase{"First", 0, {1, 2}}, EraseCase{"Middle", 1, {0, 2}},
                                            EraseCase{"Last", 2, {0, 1}}, EraseCase{"NotListed", 3, {0, 1, 2}}),
-                         [](const ::testing::TestParamInfo<EraseCase>& info) { return info.param.name; });
+                         testkit::CaseName());
 
 TEST_F(LayerTest, ClearingEmptiesTheListAndErasingFromAnEmptyListOnlyLogs) {
     RefPtr<Layer> layer(Layer::create());

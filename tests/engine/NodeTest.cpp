@@ -13,6 +13,7 @@
 #include "engine/core/Node.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         TransformCase{"rotation90AboutAnchor", kMiddle, false, Vec2(200, 100), 1, 1, 90, Vec2(100, 50),
                       Vec2(225, 50)},
         TransformCase{"rotation90AnchorIgnored", kMiddle, true, Vec2(0, 0), 1, 1, 90, Vec2(0, 0), Vec2(25, 75)}),
-    [](const ::testing::TestParamInfo<TransformCase>& info) { return std::string(info.param.name); });
+    testkit::CaseName());
 
 TEST(NodeGeometry, NestedTransformsMultiplyUpToTheRoot) {
     RefPtr<Node> parent(Node::create());

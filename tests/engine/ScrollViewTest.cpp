@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/extensions/ScrollView.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TouchInjector.h"
 
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     9},
                       AnimationCase{"OverHalfASecond",
                                     [](ScrollView* v, const Vec2& to) { v->setContentOffsetInDuration(to, 0.5); }, 30}),
-    [](const ::testing::TestParamInfo<AnimationCase>& info) { return info.param.name; });
+    testkit::CaseName());
 
 struct InterruptCase {
     const char* name;
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         testkit::tapAt(kViewCentre);
                                         return v->getContentOffset();
                                     }}),
-    [](const ::testing::TestParamInfo<InterruptCase>& info) { return info.param.name; });
+    testkit::CaseName());
 
 // --- drags --------------------------------------------------------------------------------------
 
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"Both", Direction::BOTH, Vec2(30.f, -20.f), Vec2(-70.f, -120.f), Vec2(-70.f, -120.f)},
                       DragCase{"PastBothLimits", Direction::BOTH, Vec2(150.f, -150.f), Vec2(50.f, -250.f),
                                Vec2(0.f, -200.f)}),
-    [](const ::testing::TestParamInfo<DragCase>& info) { return info.param.name; });
+    testkit::CaseName());
 
 TEST_F(ScrollViewTest, ShortContentGoesBackToTheTopOnRelease) {
     ScrollView* view = makeView();

@@ -13,6 +13,7 @@
 #include "engine/events/Touch.h"
 #include "engine/extensions/TableView.h"
 #include "tests/engine/EventRecorder.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TouchInjector.h"
 
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Size(100.f, 30.f), Vec2(0.f, 0.f), {{0, Vec2(0.f, 0.f)}}, Vec2(50.f, 10.f), {"touched 0"}},
         PlacementCase{"NoCells", Direction::VERTICAL, FillOrder::TOP_DOWN, {}, Size(100.f, 0.f), Vec2(0.f, 100.f),
                       {}, Vec2(50.f, 50.f), {}}),
-    [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
+    testkit::CaseName());
 
 TEST_F(TableViewTest, ChangingTheFillOrderPutsTheCellsInUseInTheirNewPlaces) {
     OpenTable* table = makeTable({30.f, 50.f});
@@ -257,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScrollCase{"TopDown", Direction::VERTICAL, FillOrder::TOP_DOWN, Vec2(0.f, -240.f)},
                       ScrollCase{"BottomUp", Direction::VERTICAL, FillOrder::BOTTOM_UP, Vec2(0.f, -60.f)},
                       ScrollCase{"Horizontal", Direction::HORIZONTAL, FillOrder::TOP_DOWN, Vec2(-60.f, 0.f)}),
-    [](const ::testing::TestParamInfo<ScrollCase>& info) { return info.param.name; });
+    testkit::CaseName());
 
 // --- offsets ------------------------------------------------------------------------------------
 
@@ -296,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   Vec2(0.f, 70.f)},
                       ReleaseCase{"ShortBottomUpBackToTheBottom", FillOrder::BOTTOM_UP, {30.f}, Vec2(0.f, 40.f),
                                   Vec2(0.f, 0.f)}),
-    [](const ::testing::TestParamInfo<ReleaseCase>& info) { return info.param.name; });
+    testkit::CaseName());
 
 TEST_F(TableViewTest, OffsetLimitsComeFromTheViewAndContentSizes) {
     OpenTable* table = makeTable(kLong);
@@ -350,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TapOrDragCase{"SidewaysDragMovesNothing", Vec2(7.5f, 0.f), kDragged, -200.f},
                       TapOrDragCase{"DownDragFollowsTheFinger", Vec2(0.f, -30.f), kDragged, -230.f},
                       TapOrDragCase{"DragPastTheTopIsClamped", Vec2(0.f, 250.f), kDragged, 0.f}),
-    [](const ::testing::TestParamInfo<TapOrDragCase>& info) { return info.param.name; });
+    testkit::CaseName());
 
 TEST_F(TableViewTest, ADraggedOffsetFollowsTheFingerUntilTheRelease) {
     OpenTable* table = makeTable(kLong);
@@ -405,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(TableView, TableClaims,
                                            ClaimCase{"OnTheEdge", true, inView(100.f, 100.f), true},
                                            ClaimCase{"Outside", true, inView(50.f, 101.f), false},
                                            ClaimCase{"TouchesOff", false, inView(50.f, 50.f), false}),
-                         [](const ::testing::TestParamInfo<ClaimCase>& info) { return info.param.name; });
+                         testkit::CaseName());
 
 TEST_F(TableViewTest, AStaleTouchInTheListBlocksClaimsUntilCleared) {
     OpenTable* table = makeTable(kLong);
@@ -489,7 +490,7 @@ INSTANTIATE_TEST_SUITE_P(TableView, TableUpdate,
                                            UpdateCase{"NotVisible", 7, {}},
                                            UpdateCase{"OutOfRange", 10, {}},
                                            UpdateCase{"Invalid", engine::INVALID_INDEX, {}}),
-                         [](const ::testing::TestParamInfo<UpdateCase>& info) { return info.param.name; });
+                         testkit::CaseName());
 
 TEST_F(TableViewTest, TheReuseQueueHandsOutItsCellsUntilCleared) {
     OpenTable* table = makeTable(kLong);

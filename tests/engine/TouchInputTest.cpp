@@ -12,6 +12,7 @@
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/EventTouch.h"
 #include "engine/events/TouchInput.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TouchInjector.h"
 
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Touch, TouchPixelTable,
                          ::testing::Values(PixelCase{"TopLeft", Vec2(2.f, 2.f), Vec2(1.f, 319.f)},
                                            PixelCase{"BottomRight", Vec2(1134.f, 638.f), Vec2(567.f, 1.f)},
                                            PixelCase{"Inside", Vec2(200.f, 100.f), Vec2(100.f, 270.f)}),
-                         [](const ::testing::TestParamInfo<PixelCase>& info) { return info.param.name; });
+                         testkit::CaseName());
 
 TEST_F(TouchInputTest, DesignPointTouchesGetTheirViewPixels) {
     watchedNode(false);

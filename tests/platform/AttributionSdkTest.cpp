@@ -2,31 +2,17 @@
 
 #include <json/json.h>
 
-#include <sstream>
 #include <string>
 
-#include "platform/PlatformReset.h"
 #include "platform/sdk/attribution/Adjust.h"
 #include "platform/sdk/attribution/AttributionRecorder.h"
+#include "tests/platform/PlatformTest.h"
 
 namespace {
 
 using adjust::Adjust;
 
-Json::Value parse(const std::string& text) {
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::istringstream stream(text);
-    EXPECT_TRUE(Json::parseFromStream(builder, stream, &value, &errors)) << errors;
-    return value;
-}
-
-class AttributionSdk : public ::testing::Test {
-protected:
-    void SetUp() override { platform::resetPlatform(); }
-    void TearDown() override { platform::resetPlatform(); }
-};
+class AttributionSdk : public PlatformTest {};
 
 TEST_F(AttributionSdk, EveryCallIsRecordedInOrderWithItsArguments) {
     platform::attributionRecorder().setAdid("adid-1");
@@ -42,10 +28,10 @@ TEST_F(AttributionSdk, EveryCallIsRecordedInOrderWithItsArguments) {
     const auto records = platform::attributionRecorder().entries();
     ASSERT_EQ(records.size(), 5u);
     EXPECT_EQ(records[0],
-              parse(R"({"call":"addSessionCallbackParameter","key":"ta_distinct_id","value":"distinct-1"})"));
-    EXPECT_EQ(records[1], parse(R"({"call":"start","appToken":"token-from-settings","environment":"production",
+              parseJson(R"({"call":"addSessionCallbackParameter","key":"ta_distinct_id","value":"distinct-1"})"));
+    EXPECT_EQ(records[1], parseJson(R"({"call":"start","appToken":"token-from-settings","environment":"production",
                                     "logLevel":"verbose"})"));
-    EXPECT_EQ(records[2], parse(R"({"call":"setPushToken","token":"push-1"})"));
+    EXPECT_EQ(records[2], parseJson(R"({"call":"setPushToken","token":"push-1"})"));
     EXPECT_EQ(records[3]["call"], "onPause");
     EXPECT_EQ(records[4]["call"], "onResume");
 }
@@ -59,10 +45,10 @@ TEST_F(AttributionSdk, AnEventCarriesOnlyWhatWasSetOnIt) {
     Adjust::trackEvent(adjust::AdjustEvent("login-token"));
 
     EXPECT_EQ(platform::attributionRecorder().eventsWithToken("purchase-token").at(0),
-              parse(R"({"call":"trackEvent","token":"purchase-token","productId":"gem_100","revenue":12.5,
+              parseJson(R"({"call":"trackEvent","token":"purchase-token","productId":"gem_100","revenue":12.5,
                         "currency":"USD","transactionId":"order-1"})"));
     EXPECT_EQ(platform::attributionRecorder().eventsWithToken("login-token").at(0),
-              parse(R"({"call":"trackEvent","token":"login-token"})"));
+              parseJson(R"({"call":"trackEvent","token":"login-token"})"));
     EXPECT_TRUE(platform::attributionRecorder().eventsWithToken("other").empty());
 }
 

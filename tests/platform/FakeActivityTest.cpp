@@ -6,13 +6,13 @@
 #include <thread>
 #include <vector>
 
-#include "platform/PlatformReset.h"
 #include "platform/activity/ActivityBinding.h"
 #include "platform/activity/FakeActivity.h"
 #include "platform/android/log.h"
 #include "platform/jni/JniHelper.h"
 #include "platform/jni/JniRuntime.h"
 #include "platform/jni/LocalRefs.h"
+#include "tests/platform/PlatformTest.h"
 #include "tests/platform/TestNatives.h"
 
 namespace {
@@ -83,12 +83,10 @@ std::string callActivity(const char* method, const char* signature, Arguments...
 
 std::vector<std::string> texts(std::initializer_list<const char*> list) { return {list.begin(), list.end()}; }
 
-class FakeActivityTest : public ::testing::Test {
+class FakeActivityTest : public PlatformTest {
 protected:
     void SetUp() override {
-        platform::resetPlatform();
-        platform::androidLog().setEcho(false);
-        platform::androidLog().clear();
+        PlatformTest::SetUp();
         receivedNatives().clear();
         activity = std::make_unique<FakeActivity>();
         activity->setSynchronousAnswers(true);
@@ -98,7 +96,7 @@ protected:
     void TearDown() override {
         EXPECT_EQ(platform::jni::localRefCount(), refsBefore);
         activity.reset();
-        platform::resetPlatform();
+        PlatformTest::TearDown();
     }
 
     std::vector<ReceivedNative> received() const { return receivedNatives().entries(); }

@@ -5,7 +5,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/PlatformReset.h"
 #include "platform/android/log.h"
 #include "platform/jni/BuiltInClasses.h"
 #include "platform/jni/JavaRegistry.h"
@@ -13,18 +12,17 @@
 #include "platform/jni/JniRuntime.h"
 #include "platform/jni/LocalRefs.h"
 #include "platform/jni/MethodSignature.h"
+#include "tests/platform/PlatformTest.h"
 
 namespace {
 
 using platform::jni::JavaCall;
 using platform::jni::JavaRegistry;
 
-class Jni : public ::testing::Test {
+class Jni : public PlatformTest {
 protected:
     void SetUp() override {
-        platform::resetPlatform();
-        platform::androidLog().setEcho(false);
-        platform::androidLog().clear();
+        PlatformTest::SetUp();
         refsBefore = platform::jni::localRefCount();
     }
 
@@ -32,7 +30,7 @@ protected:
         EXPECT_EQ(platform::jni::localRefCount(), refsBefore) << "a local reference was not deleted";
         EXPECT_EQ(platform::jni::outstandingUtfChars(), 0) << "a UTF copy was not released";
         EXPECT_FALSE(env->ExceptionCheck());
-        platform::resetPlatform();
+        PlatformTest::TearDown();
     }
 
     // Looks the static method up as the game does and hands the env, class and id to call.

@@ -10,6 +10,7 @@
 #include "platform/sdk/pennant/GraphService.h"
 #include "platform/sdk/pennant/PennantSDK.h"
 #include "platform/sdk/pennant/PennantStandIn.h"
+#include "tests/platform/PlatformTest.h"
 
 namespace {
 
@@ -45,14 +46,12 @@ platform::PennantAccount messengerAccount() {
     return account;
 }
 
-class PennantSdk : public ::testing::Test {
+class PennantSdk : public PlatformTest {
 protected:
     void SetUp() override {
-        platform::resetPlatform();
+        PlatformTest::SetUp();
         standIn.setSynchronousCallbacks(true);
     }
-
-    void TearDown() override { platform::resetPlatform(); }
 
     pennant::PennantConfigurations configurations() const {
         auto sdkConfiguration = std::make_shared<pennant::PennantConfiguration>();

@@ -10,25 +10,6 @@ std::vector<Json::Value> AnalyticsRecorder::eventsNamed(const std::string& event
     });
 }
 
-std::vector<Json::Value> AnalyticsRecorder::callsNamed(const std::string& call) const {
-    return where([&call](const Json::Value& record) { return record["call"] == call; });
-}
-
-void AnalyticsRecorder::setDistinctId(const std::string& distinctId) {
-    std::lock_guard<std::mutex> lock(_mutex);
-    _distinctId = distinctId;
-}
-
-std::string AnalyticsRecorder::distinctId() const {
-    std::lock_guard<std::mutex> lock(_mutex);
-    return _distinctId;
-}
-
-void AnalyticsRecorder::reset() {
-    clear();
-    setDistinctId("");
-}
-
 AnalyticsRecorder& analyticsRecorder() {
     static AnalyticsRecorder recorder;
     return recorder;

@@ -8,25 +8,20 @@
 
 #include <json/value.h>
 
-#include "platform/common/Recorder.h"
+#include "platform/common/JsonCallRecorder.h"
 
 namespace platform {
 
-class AnalyticsRecorder : public Recorder<Json::Value> {
+class AnalyticsRecorder : public JsonCallRecorder {
 public:
     // "track" and "trackFirst" records of that event.
     std::vector<Json::Value> eventsNamed(const std::string& eventName) const;
-    std::vector<Json::Value> callsNamed(const std::string& call) const;
 
-    void setDistinctId(const std::string& distinctId);
-    std::string distinctId() const;
+    void setDistinctId(const std::string& distinctId) { setId(distinctId); }
+    std::string distinctId() const { return id(); }
 
     // No records, no distinct id.
-    void reset();
-
-private:
-    mutable std::mutex _mutex;  // guards _distinctId
-    std::string _distinctId;
+    void reset() { resetRecords(); }
 };
 
 AnalyticsRecorder& analyticsRecorder();

@@ -1,30 +1,24 @@
 #pragma once
 // What the attribution SDK was asked, one JSON record per call in order (see Adjust.h).
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include <json/value.h>
 
-#include "platform/common/Recorder.h"
+#include "platform/common/JsonCallRecorder.h"
 
 namespace platform {
 
-class AttributionRecorder : public Recorder<Json::Value> {
+class AttributionRecorder : public JsonCallRecorder {
 public:
-    std::vector<Json::Value> callsNamed(const std::string& call) const;
     // "trackEvent" records of that token.
     std::vector<Json::Value> eventsWithToken(const std::string& token) const;
 
-    void setAdid(const std::string& adid);
-    std::string adid() const;
+    void setAdid(const std::string& adid) { setId(adid); }
+    std::string adid() const { return id(); }
 
     // No records, no device id.
-    void reset();
-
-private:
-    mutable std::mutex _mutex;  // guards _adid
-    std::string _adid;
+    void reset() { resetRecords(); }
 };
 
 AttributionRecorder& attributionRecorder();

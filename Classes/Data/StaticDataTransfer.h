@@ -1,0 +1,22 @@
+#pragma once
+// The libcurl transfers of the static data: a GET into memory with a size bound, and a GET into a file
+// that appears under its name only once the transfer is complete. Safe from any thread; each call uses
+// its own handle and a fresh connection, verifies certificates and host names, and fails on HTTP 400+.
+#include <cstddef>
+#include <string>
+
+namespace StaticDataTransfer {
+
+struct TimeOuts {
+    long connectMs = 10000;
+    // The overall bound, so that a stalled server cannot keep a download running for ever.
+    long totalMs = 60000;
+};
+
+// False on any failure, including an answer longer than maxBytes.
+bool fetchText(const std::string& url, std::size_t maxBytes, const TimeOuts& timeOuts, std::string& text);
+// Writes to path + ".part" as the bytes arrive and renames it to path on success; a failure leaves
+// neither file, so readers never see a partial document.
+bool downloadToFile(const std::string& url, const std::string& path, const TimeOuts& timeOuts);
+
+}  // namespace StaticDataTransfer

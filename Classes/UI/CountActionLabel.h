@@ -1,0 +1,46 @@
+#pragma once
+// A text label that rolls a number up to a target in steps, one step at most per drawn frame, and slows
+// down at the end of the roll. The number is shown with thousands separators.
+#include <cstdint>
+
+#include "UI/UITextLabel.h"
+
+class CountActionLabel : public UITextLabel {
+public:
+    static constexpr int64_t kDefaultStepMs = 10;
+    static constexpr int64_t kSlowStepMs = 15;
+    static constexpr int64_t kSlowdownMs = 5;
+
+    ENGINE_CREATE_FUNC(CountActionLabel)
+
+    // Rolls from the lower of `from` and the shown number up to `to`, a step every `stepMs` milliseconds
+    // (10 when not positive); nothing when from is not below to.
+    void setActionInfo(int from, int to, long stepMs);
+    // Shows the value at once and ends a roll.
+    void setActionInfoNotRolling(int value);
+
+    int getCurrentValue() const { return _current; }
+    int getTargetValue() const { return _target; }
+    int getStep() const { return _step; }
+    int64_t getStepInterval() const { return _stepIntervalMs; }
+
+    // Advances a running roll by at most one step, then draws.
+    void visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) override;
+
+protected:
+    CountActionLabel() = default;
+
+private:
+    void advanceRoll();
+    // From 99 % of the target on, the interval grows by 5 ms a step until it passes 15 ms.
+    void slowDownNear(int64_t reached);
+    void showValue(int value);
+    // 10^(digits of the distance - 2), at least 1: at most about a hundred steps per roll.
+    static int32_t stepFor(int64_t distance);
+
+    int32_t _current = 0;
+    int32_t _target = 0;
+    int32_t _step = 0;
+    int64_t _lastStepMillis = 0;
+    int64_t _stepIntervalMs = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// A stencil clipping node laid out in a layout file: its child with tag 9999, a sprite, gives the stencil
+// shape. When loaded the sprite is hidden and a new sprite on its texture (with its anchor point, scale
+// and position) becomes the stencil; pixels under alpha 0.05 clip away.
+#include "engine/clipping/ClippingNode.h"
+#include "engine/layout/KindLoader.h"
+#include "engine/layout/NodeLoaderListener.h"
+
+class CustomClippingNode : public engine::ClippingNode, public engine::NodeLoaderListener {
+public:
+    static constexpr int kStencilSpriteTag = 9999;
+    static constexpr float kAlphaThreshold = 0.05f;
+
+    ENGINE_CREATE_FUNC(CustomClippingNode)
+    // Without a usable stencil sprite it logs the failed check and clips nothing.
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+
+protected:
+    CustomClippingNode() = default;
+};
+
+class CustomClippingNodeLoader : public engine::KindLoader<CustomClippingNode> {
+public:
+    ENGINE_CREATE_FUNC(CustomClippingNodeLoader)
+
+protected:
+    CustomClippingNodeLoader() = default;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// A rectangle clipping node laid out in a layout file: when loaded it clips to its own content size.
+#include "engine/clipping/ClippingRectangleNode.h"
+#include "engine/layout/KindLoader.h"
+#include "engine/layout/NodeLoaderListener.h"
+
+class CustomClippingRectangleNode : public engine::ClippingRectangleNode, public engine::NodeLoaderListener {
+public:
+    ENGINE_CREATE_FUNC(CustomClippingRectangleNode)
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+
+protected:
+    CustomClippingRectangleNode() = default;
+};
+
+class CustomClippingRectangleNodeLoader : public engine::KindLoader<CustomClippingRectangleNode> {
+public:
+    ENGINE_CREATE_FUNC(CustomClippingRectangleNodeLoader)
+
+protected:
+    CustomClippingRectangleNodeLoader() = default;
+};

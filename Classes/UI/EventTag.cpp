@@ -1,0 +1,42 @@
+#include "UI/EventTag.h"
+
+#include <map>
+
+#include "Frame/GameLog.h"
+#include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/EventTagLoader.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+
+EventTag* EventTag::createByCCB(bool small) {
+    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
+    library->registerNodeLoader("EventTag", EventTagLoader::loader());
+    auto* reader = new engine::LayoutReader(library);
+    reader->autorelease();
+    const char* file = small ? kSmallLayoutFile : kBigLayoutFile;
+    auto* tag = dynamic_cast<EventTag*>(reader->readNodeGraphFromFile(file));
+    if (!tag) GameLog::error("EventTag: %s gives no EventTag.", file);
+    return tag;
+}
+
+std::string EventTag::getTimelineNameFromEventTypeName(const std::string& typeName) {
+    static const std::map<std::string, std::string> timelines = {
+        {"NEW", "new"}, {"HOT", "hot"}, {"EVENT", "event"}, {"LIMITED", "limited"}, {"SALE", "sale"}};
+    const auto found = timelines.find(typeName);
+    return found == timelines.end() ? std::string() : found->second;
+}
+
+void EventTag::runAnimation(const std::string& typeName) {
+    const std::string timeline = getTimelineNameFromEventTypeName(typeName);
+    if (timeline.empty()) {
+        setVisible(false);
+        return;
+    }
+    setVisible(true);
+    if (!_animationManager) setAnimationManager(getUserObject());
+    if (_animationManager) _animationManager->runAnimationsForSequenceNamed(timeline);
+}
+
+void EventTag::setAnimationManager(engine::Ref* manager) {
+    _animationManager = dynamic_cast<engine::AnimationManager*>(manager);
+}

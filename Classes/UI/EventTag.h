@@ -1,0 +1,33 @@
+#pragma once
+// The badge on shop and gacha rows: it plays the timeline named after the row's tag ("NEW" plays "new",
+// "HOT" "hot", "EVENT" "event", "LIMITED" "limited", "SALE" "sale") and hides itself for any other tag.
+#include <string>
+
+#include "engine/base/RefPtr.h"
+#include "engine/core/Layer.h"
+#include "engine/layout/AnimationManager.h"
+
+class EventTag : public engine::Layer {
+public:
+    static constexpr const char* kSmallLayoutFile = "eff_tag.ccbi";
+    static constexpr const char* kBigLayoutFile = "eff_tag_big.ccbi";
+
+    ENGINE_CREATE_FUNC(EventTag)
+    // The small or the big tag; null when the file gives no EventTag.
+    static EventTag* createByCCB(bool small);
+
+    // "" for a tag without a timeline (the names are compared exactly).
+    static std::string getTimelineNameFromEventTypeName(const std::string& typeName);
+    // Shows the tag and plays the tag's timeline, or hides it.
+    void runAnimation(const std::string& typeName);
+
+    // Held when it is a layout animation manager; anything else leaves the tag without one.
+    void setAnimationManager(engine::Ref* manager);
+    engine::AnimationManager* getAnimationManager() const { return _animationManager.get(); }
+
+protected:
+    EventTag() = default;
+
+private:
+    engine::RefPtr<engine::AnimationManager> _animationManager;
+};

@@ -1,0 +1,82 @@
+#include "UI/JellButtonParticle.h"
+
+#include <string>
+
+#include "Frame/GameLog.h"
+#include "Town/StageTown.h"
+#include "UI/JellButtonParticleLoader.h"
+#include "UI/LayoutMemberBinding.h"
+#include "Util/make_string.h"
+#include "engine/actions/ActionComposite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
+#include "engine/label/Label.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/particles/ParticleBatchNode.h"
+#include "engine/particles/ParticleSystem.h"
+
+JellButtonParticle* JellButtonParticle::createByCCB() {
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    library->registerNodeLoader("JellButtonParticle", JellButtonParticleLoader::loader());
+    auto* reader = new engine::LayoutReader(library);
+    reader->autorelease();
+    auto* effect = dynamic_cast<JellButtonParticle*>(reader->readNodeGraphFromFile(kLayoutFile));
+    if (!effect) GAME_FAILED_CHECK("JellButtonParticle loading failed.");
+    return effect;
+}
+
+bool JellButtonParticle::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (UI_BIND_MEMBER(target, memberName, node, "particle", _particle)) return true;
+    return UI_BIND_MEMBER(target, memberName, node, "count", _count);
+}
+
+void JellButtonParticle::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    if (!_particle) return;
+    engine::ParticleBatchNode* batch =
+        engine::ParticleBatchNode::createWithTexture(_particle->getTexture(), kParticleCapacity);
+    if (!batch) return;
+    const engine::RefPtr<engine::ParticleSystem> moving(_particle);
+    _particle->removeFromParentAndCleanup(false);
+    batch->addChild(_particle);
+    addChild(batch, kParticleZOrder);
+}
+
+void JellButtonParticle::play(engine::Node* node, int amount) {
+    StageTown* stage = StageTown::instance();
+    if (!node || !stage) {
+        GameLog::error("JellButtonParticle::play without %s.", node ? "a town stage" : "a node");
+        return;
+    }
+    const engine::Vec2 world = worldPositionOf(node);
+    stage->addChild(this, kStageZOrder);
+    setPosition(stage->convertToNodeSpace(world));
+    if (_count) _count->setString("-" + make_string::formatNumber(amount));
+    const double duration = playTimeline();
+    runAction(engine::Sequence::create(engine::DelayTime::create(duration + kLingerSeconds),
+                                       engine::RemoveSelf::create()));
+}
+
+void JellButtonParticle::returnTo(engine::Node* button) {
+    if (!button) return;
+    const engine::RefPtr<JellButtonParticle> keepAlive(this);
+    const engine::Vec2 world = worldPositionOf(this);
+    removeFromParentAndCleanup(false);
+    button->addChild(this);
+    setPosition(button->convertToNodeSpace(world));
+    stopAllActions();
+}
+
+double JellButtonParticle::playTimeline() {
+    auto* manager = dynamic_cast<engine::AnimationManager*>(getUserObject());
+    if (!manager) return 0.0;
+    manager->runAnimationsForSequenceNamed("play");
+    return manager->getSequenceDuration("play");
+}
+
+engine::Vec2 JellButtonParticle::worldPositionOf(const engine::Node* node) {
+    const engine::Node* parent = node->getParent();
+    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}

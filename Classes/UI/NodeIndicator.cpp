@@ -1,0 +1,83 @@
+#include "UI/NodeIndicator.h"
+
+#include <utility>
+
+#include "Frame/GameLog.h"
+#include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/IndicatorOwner.h"
+#include "UI/NodeIndicatorLoader.h"
+#include "engine/base/RefPtr.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+
+NodeIndicator::~NodeIndicator() {
+    // A finger taken away under its key may die after a newer finger took the key over.
+    IndicatorMap& map = getIndicatorMap();
+    const auto entry = map.find(_globalKey);
+    if (!_globalKey.empty() && entry != map.end() && entry->second == this) map.erase(entry);
+    releaseOwner();
+}
+
+NodeIndicator* NodeIndicator::createByCCB(const engine::Vec2& position, const char* key) {
+    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
+    library->registerNodeLoader("NodeIndicator", NodeIndicatorLoader::create());
+    auto* reader = new engine::LayoutReader(library);
+    reader->autorelease();
+    auto* finger = dynamic_cast<NodeIndicator*>(reader->readNodeGraphFromFile(kLayoutFile));
+    if (!finger) {
+        GAME_FAILED_CHECK("Indicator creation failure.");
+        return nullptr;
+    }
+    finger->setPosition(position);
+    finger->setVisible(true);
+    if (key && *key) finger->takeGlobalKey(key);
+    finger->playIdle();
+    return finger;
+}
+
+bool NodeIndicator::hideWithGlobalKey(const char* key) {
+    if (!key) return false;
+    IndicatorMap& map = getIndicatorMap();
+    const auto entry = map.find(key);
+    if (entry == map.end()) return false;
+    NodeIndicator* finger = entry->second;
+    map.erase(entry);
+    finger->takeAway();
+    return true;
+}
+
+bool NodeIndicator::findGlobalKey(const char* key) {
+    if (!key) return false;
+    const IndicatorMap& map = getIndicatorMap();
+    return map.find(key) != map.end();
+}
+
+NodeIndicator::IndicatorMap& NodeIndicator::getIndicatorMap() {
+    static IndicatorMap* map = new IndicatorMap();  // lives to the end of the process
+    return *map;
+}
+
+void NodeIndicator::takeAway() {
+    const engine::RefPtr<NodeIndicator> keepAlive(this);
+    releaseOwner();
+    removeFromParentAndCleanup(true);
+}
+
+void NodeIndicator::takeGlobalKey(const std::string& key) {
+    _globalKey = key;
+    IndicatorMap& map = getIndicatorMap();
+    const auto previous = map.find(key);
+    if (previous != map.end() && previous->second != this) previous->second->takeAway();
+    map[key] = this;
+}
+
+void NodeIndicator::releaseOwner() {
+    if (IndicatorOwner* owner = std::exchange(_owner, nullptr)) owner->indicatorDestroyed();
+}
+
+void NodeIndicator::playIdle() {
+    if (auto* manager = dynamic_cast<engine::AnimationManager*>(getUserObject())) {
+        manager->runAnimationsForSequenceNamed("idle");
+    }
+}

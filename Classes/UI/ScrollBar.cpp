@@ -1,0 +1,44 @@
+#include "UI/ScrollBar.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/extensions/ScrollView.h"
+#include "engine/sprites/Sprite.h"
+
+void ScrollBar::setBody(engine::Sprite* body) { _body.reset(body); }
+
+void ScrollBar::onDidScroll(engine::ScrollView* table) {
+    engine::Node* body = _body.get();
+    if (!body || !table) return;
+    const float travel = body->getContentSize().height;
+    const float lowest = table->minContainerOffset().y;
+    const float range = table->maxContainerOffset().y - lowest;
+    // Content that fits has no range to divide by: the bar rests at the top.
+    const float share = range != 0.f ? (table->getContentOffset().y - lowest) / range : 0.f;
+    setPositionY(std::clamp(travel - travel * share, 0.f, travel));
+    fadeIn();
+}
+
+void ScrollBar::fadeIn() {
+    _idleTime = 0.f;
+    if (!_animationManager || isPlaying("open") || isPlaying("ing")) return;
+    _animationManager->runAnimationsForSequenceNamed("open");
+    scheduleUpdate();
+}
+
+void ScrollBar::fadeOut() {
+    if (!_animationManager || isPlaying("close")) return;
+    _animationManager->runAnimationsForSequenceNamed("close");
+    unscheduleUpdate();
+}
+
+void ScrollBar::update(float dt) {
+    _idleTime += dt;
+    if (_idleTime > kFadeOutDelay) fadeOut();
+}
+
+bool ScrollBar::isPlaying(const char* timeline) const {
+    const char* running = _animationManager->getRunningSequenceName();
+    return running && std::strcmp(running, timeline) == 0;
+}

@@ -1,0 +1,31 @@
+#include "UI/UITextLabel.h"
+
+#include "UI/FontUtil.h"
+
+void UITextLabel::setFontName(const std::string& fontName) { setAndMarkDirty(_fontName, fontName); }
+
+void UITextLabel::updateContent() {
+    layoutText();
+    if (!_systemFont || _text.empty()) return;
+    const engine::FontDefinition definition = getFontDefinition();
+    createSpriteForSystemFontSpecific(definition);
+    if (_shadow.enabled) createShadowSpriteForSystemFontSpecific(definition);
+}
+
+void UITextLabel::createSpriteForSystemFontSpecific(const engine::FontDefinition& definition) {
+    createSpriteForSystemFont(withGameFont(definition));
+}
+
+void UITextLabel::createShadowSpriteForSystemFontSpecific(const engine::FontDefinition& definition) {
+    createShadowSpriteForSystemFont(withGameFont(definition));
+}
+
+engine::FontDefinition UITextLabel::withGameFont(const engine::FontDefinition& definition) const {
+    if (_fontName.empty()) return definition;
+    // An unknown font (already reported by FontUtil) would give the renderer a bare suffix for a name.
+    const std::string path = FontUtil::getFontPath(_fontName);
+    if (path.empty()) return definition;
+    engine::FontDefinition mapped = definition;
+    mapped.fontName = path + kFontSuffix;
+    return mapped;
+}

@@ -1,0 +1,91 @@
+// The activity's AppCallback natives of the game-backend SDK and of the device. They run on the
+// activity's thread: each copies its arguments and re-posts the work, in arrival order, to the engine thread.
+#include <functional>
+#include <string>
+
+#include "AppDelegate.h"
+#include "GamePot/Classes/GamePotManager.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+#include "platform/jni/JniHelper.h"
+#include "platform/android/log.h"
+#include "platform/jni/NativeCall.h"
+#include "platform/jni/jni.h"
+
+namespace {
+
+void onEngineThread(std::function<void()> work) {
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(work));
+}
+
+void toManager(std::function<void(GamePotManager*)> operation) {
+    onEngineThread([operation] { operation(GamePotManager::instance()); });
+}
+
+void debugRecord(const char* text) { __android_log_print(ANDROID_LOG_DEBUG, "main", "%s", text); }
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, nativeReceiveLogin)(JNIEnv*, jclass) {
+    toManager([](GamePotManager* manager) { manager->receiveLogin(); });
+}
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, nativeReceiveLoginCancel)(JNIEnv*, jclass) {
+    toManager([](GamePotManager* manager) { manager->receiveLoginCancel(); });
+}
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, nativeReceiveLoginError)(JNIEnv*, jclass, jstring message) {
+    const std::string text = engine::JniHelper::jstring2string(message);
+    toManager([text](GamePotManager* manager) { manager->receiveLoginError(text); });
+}
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, nativeReceiveTerms)(JNIEnv*, jclass, jboolean first,
+                                                                                jboolean second, jboolean third) {
+    const bool accepted = first != 0, other = second != 0, last = third != 0;
+    toManager([accepted, other, last](GamePotManager* manager) { manager->receiveTerms(accepted, other, last); });
+}
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, nativeReceiveTermsError)(JNIEnv*, jclass, jstring message) {
+    const std::string text = engine::JniHelper::jstring2string(message);
+    toManager([text](GamePotManager* manager) { manager->receiveTermsError(text); });
+}
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, nativeReceiveLogout)(JNIEnv*, jclass) {
+    toManager([](GamePotManager* manager) { manager->receiveLogout(); });
+}
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, nativeReceiveLogoutError)(JNIEnv*, jclass, jstring message) {
+    const std::string text = engine::JniHelper::jstring2string(message);
+    toManager([text](GamePotManager* manager) { manager->receiveLogoutError(text); });
+}
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, nativeReceiveDeleteAccount)(JNIEnv*, jclass) {
+    toManager([](GamePotManager* manager) { manager->receiveDeleteAccount(); });
+}
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, nativeReceiveDeleteAccountError)(JNIEnv*, jclass,
+                                                                                             jstring message) {
+    const std::string text = engine::JniHelper::jstring2string(message);
+    toManager([text](GamePotManager* manager) { manager->receiveDeleteAccountError(text); });
+}
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, nativeReceiveReLogin)(JNIEnv*, jclass) {
+    toManager([](GamePotManager* manager) { manager->gameReLogin(); });
+}
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, restart)(JNIEnv*, jclass) {
+    debugRecord("restart called.");
+    onEngineThread([] { AppDelegate::restartWithMsg(""); });
+}
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, quit)(JNIEnv*, jclass) {
+    debugRecord("quit called.");
+    onEngineThread([] { engine::Director::getInstance()->end(); });
+}
+
+}  // extern "C"
+
+// Referenced by the tests so that this object, and with it the natives, is linked.
+void appCallbackNativesLinked() {}

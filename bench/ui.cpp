@@ -1,0 +1,129 @@
+// The toolkit's hot paths: a touch began routed by the town stage through 500 touch targets on the map
+// (a miss, so the whole tree is searched), and a popup opened and closed 1,000 times, which must leave
+// no engine objects behind.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "Town/MapObject.h"
+#include "Town/StageTown.h"
+#include "Town/TownMapLayer.h"
+#include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/UILayerLoader.h"
+#include "UI/UILayerModal.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Director.h"
+#include "engine/core/EngineReset.h"
+#include "engine/core/GLView.h"
+#include "engine/core/Scene.h"
+#include "engine/events/TouchInput.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+
+constexpr float kFrameDt = 1.f / 60.f;
+constexpr int kTargets = 500;
+
+engine::Scene* startEngine() {
+    engine::engineLog().setEcho(false);
+    engine::FileUtils::getInstance()->setContentRoot(PELLMOOR_CONTENT_ROOT);
+    engine::FileUtils::getInstance()->addSearchPath("ccbi");
+    engine::GLView* view = engine::GLView::createWithRect("Pellmoor", engine::Rect(0.f, 0.f, 1136.f, 640.f));
+    view->setDesignResolutionSize(568.f, 320.f, engine::ResolutionPolicy::NO_BORDER);
+    engine::Director* director = engine::Director::getInstance();
+    director->setOpenGLView(view);
+    director->setContentScaleFactor(2.f);
+    director->runWithScene(engine::Scene::create());
+    director->mainLoop(0.f);
+    return director->getRunningScene();
+}
+
+void touch(engine::EventTouch::EventCode code, const engine::Vec2& at) {
+    engine::TouchInput::getInstance()->touchesInPoints(code, {{0, at}});
+}
+
+void BM_TouchBeganThroughStageOf500Targets(benchmark::State& state) {
+    engine::Scene* scene = startEngine();
+    StageTown* stage = StageTown::create();
+    stage->initTownMap();
+    scene->addChild(stage);
+    for (int i = 0; i < kTargets; ++i) {
+        MapObject* object = MapObject::create(nullptr);
+        object->setContentSize(engine::Size(8.f, 8.f));
+        object->setPosition(engine::Vec2(static_cast<float>(i % 50) * 10.f, static_cast<float>(i / 50) * 10.f));
+        stage->getTownMapLayer()->addMapObject(object);
+    }
+    const engine::Vec2 ground(560.f, 310.f);
+    for (auto _ : state) {
+        touch(engine::EventTouch::EventCode::BEGAN, ground);
+        state.PauseTiming();
+        touch(engine::EventTouch::EventCode::ENDED, ground);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations());
+    engine::resetEngine();
+}
+BENCHMARK(BM_TouchBeganThroughStageOf500Targets);
+
+class BenchPopup : public UILayerModal {
+public:
+    ENGINE_CREATE_FUNC(BenchPopup)
+
+protected:
+    BenchPopup() = default;
+};
+
+class BenchPopupLoader : public UILayerKindLoader<BenchPopup> {
+public:
+    ENGINE_CREATE_FUNC(BenchPopupLoader)
+
+protected:
+    BenchPopupLoader() = default;
+};
+
+const char* const kPopupLayout = R"({"layout": 1, "root": {"kind": "Layer", "class": "BenchPopup",
+    "custom": [{"name": "class_id", "type": "string", "value": "BenchPopup"}], "children": [
+      {"kind": "Scale9Sprite", "member": "board", "position": [284, 160], "size": [200, 100]},
+      {"kind": "Sprite", "texture": "dummy.png", "position": [284, 200]}]},
+    "timelines": [{"name": "open", "duration": 0.25}]})";
+
+BenchPopup* createByCCB() {
+    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
+    library->registerNodeLoader("BenchPopup", BenchPopupLoader::create());
+    auto* reader = new engine::LayoutReader(library);
+    reader->autorelease();
+    auto* popup = dynamic_cast<BenchPopup*>(reader->readNodeGraphFromFile("bench_popup.ccbi"));
+    if (popup) popup->setAnimationManager(reader->getAnimationManager());
+    return popup;
+}
+
+void openAndClose(engine::Scene* scene) {
+    BenchPopup* popup = createByCCB();
+    if (!popup) return;
+    scene->addChild(popup);
+    if (popup->open()) popup->getAnimationManager()->runAnimationsForSequenceNamed("open");
+    popup->close();
+    engine::Director::getInstance()->mainLoop(kFrameDt);
+}
+
+void BM_OpenAndClosePopup(benchmark::State& state) {
+    engine::Scene* scene = startEngine();
+    engine::FileUtils::getInstance()->addOverlayFile("bench_popup.ccbi", std::string(kPopupLayout));
+    // The first round makes what stays: the screen log, the textures.
+    openAndClose(scene);
+    const std::size_t liveBefore = engine::debug::liveRefCount();
+    for (auto _ : state) openAndClose(scene);
+    state.counters["live_growth"] =
+        static_cast<double>(engine::debug::liveRefCount()) - static_cast<double>(liveBefore);
+    state.SetItemsProcessed(state.iterations());
+    engine::resetEngine();
+}
+BENCHMARK(BM_OpenAndClosePopup)->Iterations(1000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

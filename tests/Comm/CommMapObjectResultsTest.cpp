@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "Showcase/Showcase.h"
+#include "Toy/Toy.h"
+#include "Toy/ToyMgr.h"
+#include "Town/MapObject.h"
+#include "Town/TownMapLayer.h"
+#include "tests/Comm/CommFixture.h"
+
+namespace comm_test {
+namespace {
+
+class CommMapObjectResultsThread : public CommFixture {
+protected:
+    void SetUp() override {
+        CommFixture::SetUp();
+        DataMgrObjects::setTbObject(json(R"([
+            {"object_id": 10, "object_type": "SHOWCASE"},
+            {"object_id": 11, "object_type": "OBSTACLE"},
+            {"object_id": 12, "object_type": "TOY_TOWER"}])"));
+        _stage = makeStage();
+        place(10, 100);
+        place(11, 110);
+        place(12, 120);
+    }
+
+    MapObject* place(int objectId, int64_t clientActionId) {
+        MapObject* object = _stage->addMapObject(false, DataMgrObjects::getTbObject(objectId), {}, nullptr, 0, false);
+        Json::Value record(Json::objectValue);
+        record["client_action_id"] = static_cast<Json::Int64>(clientActionId);
+        record["slot_count"] = 2;
+        object->deserialize(record);
+        return object;
+    }
+
+    std::vector<std::string> queuedNames() const {
+        std::vector<std::string> names;
+        std::lock_guard<std::mutex> lock(Comm::g_inputLock);
+        for (const _INPUT_DATA& entry : Comm::g_inputQ) names.push_back(entry.action["name"].asString());
+        return names;
+    }
+
+    CountingStage* _stage = nullptr;
+};
+
+TEST_F(CommMapObjectResultsThread, ConfirmedUpgradeReachesOnlyBuildings) {
+    Json::Value data = json(R"({"result_list": [{"result": true, "client_action_id": 110},
+        {"result": true, "client_action_id": 999}, {"result": true, "client_action_id": 100},
+        {"result": true, "client_action_id": 120}]})");
+    Comm::instance()->processTbObjectUpgradeFinish(data);
+    // Only the toy tower answers a confirmed upgrade: it asks for the highest toy levels again.
+    EXPECT_EQ(queuedNames(), (std::vector<std::string>{"tb_toy_max_level_list_get"}));
+    EXPECT_FALSE(logged("ERRMSG CLIENT:"));
+}
+
+TEST_F(CommMapObjectResultsThread, ToyAnswerCreatesUpdatesAndPlacesToys) {
+    Json::Value data = json(R"({"result_list": [
+        {"result": true, "client_action_id": 1, "toy_id": 77, "toy_level": 3, "map_object_slot_id": null},
+        {"result": true, "client_action_id": 2, "toy_id": 0},
+        {"result": true, "client_action_id": 3, "toy_id": 78, "map_object_slot_id": 100, "status": "COMPOSITE"},
+        {"result": true, "client_action_id": 4, "toy_id": 79, "map_object_slot_id": 110},
+        {"result": true, "client_action_id": 1, "toy_id": 77, "toy_level": 5}]})");
+    Comm::instance()->processTbToyGet(data);
+    ToyMgr* toys = ToyMgr::instance();
+    ASSERT_EQ(toys->getToys().size(), 3u);
+    EXPECT_EQ(toys->getToy(1)->getLevel(), 5);
+    EXPECT_EQ(toys->getToy(1)->getBuilding(), nullptr);
+    EXPECT_EQ(toys->getToy(2), nullptr);
+    EXPECT_TRUE(logged("Toy data fault."));
+    auto* showcase = dynamic_cast<Showcase*>(_stage->getTownMapLayer()->getMapObject(100));
+    ASSERT_NE(showcase, nullptr);
+    EXPECT_EQ(showcase->getToys(), (std::vector<Toy*>{toys->getToy(3)}));
+    EXPECT_TRUE(toys->getToy(3)->isInToyLab());
+    EXPECT_NE(toys->getToy(4), nullptr);
+    EXPECT_TRUE(logged("Assert failed: ToyBuilding obj is nullptr."));
+}
+
+TEST_F(CommMapObjectResultsThread, RefusedToyEntryStopsBeforeLaterToys) {
+    Json::Value data = json(R"({"result_list": [{"result": true, "client_action_id": 1, "toy_id": 77},
+        {"result": false, "message": "gone"}, {"result": true, "client_action_id": 5, "toy_id": 77}]})");
+    Comm::instance()->processTbToyGet(data);
+    // The first toy was added before the refusal; the restart then cleared the town, toys included.
+    EXPECT_EQ(loggedCount("addToy : "), 1);
+    EXPECT_EQ(ToyMgr::instance()->getToy(5), nullptr);
+    EXPECT_TRUE(logged("ERRMSG CLIENT:processTbToyGet failure."));
+    EXPECT_TRUE(logged("ERRMSG SERVER:gone"));
+}
+
+struct FailureTextCase {
+    void (Comm::*handler)(Json::Value&);
+    const char* failureText;
+};
+
+TEST_F(CommMapObjectResultsThread, EachHandlerRestartsWithItsOwnFailureText) {
+    const FailureTextCase cases[] = {
+        {&Comm::processTbObjectMake, "TbObjectMake failure."},
+        {&Comm::processTbTutorialObjectMake, "processTbTutorialObjectMake failure."},
+        {&Comm::processTbObjectDecoMove, "TbObjectDecoMove failure."},
+        {&Comm::processTbInventoryDecoObjectSell, "TbInventoryDecoObjectSell failure."},
+        {&Comm::processTbToyMapObjectPoll, "processTbToyMapObjectPoll failure."},
+    };
+    for (const FailureTextCase& c : cases) {
+        engine::engineLog().clear();
+        makeStage();
+        Json::Value data = json(R"({"result_list": [{"result": false, "message": "refused"}]})");
+        (Comm::instance()->*c.handler)(data);
+        EXPECT_TRUE(logged(std::string("ERRMSG CLIENT:") + c.failureText)) << c.failureText;
+        step(2);
+    }
+}
+
+}  // namespace
+}  // namespace comm_test

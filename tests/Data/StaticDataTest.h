@@ -1,0 +1,67 @@
+#pragma once
+// A fresh engine and static-data manager, with a loopback development server answering the static paths
+// from the repository's fixtures and short transfer time-outs.
+#include <string>
+
+#include "Data/DataMgr.h"
+#include "Data/InventoryMgr.h"
+#include "Frame/EnvMgr.h"
+#include "Frame/FileMgr.h"
+#include "Frame/STR.h"
+#include "Frame/SafeJson.h"
+#include "devserver/DevServer.h"
+#include "devserver/ServerLog.h"
+#include "tests/support/EngineTest.h"
+
+namespace data_test {
+
+constexpr std::chrono::milliseconds kWait{5000};
+
+class StaticDataTest : public testkit::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        DataMgr::destroyInstance();
+        devserver::serverLog().setEcho(false);
+        ASSERT_TRUE(server.start());
+        EnvMgr::instance()->setGameServerDomain(server.baseUrl().c_str());
+        EnvMgr::instance()->setCountryCode("KR");
+        StaticDataTransfer::TimeOuts timeOuts;
+        timeOuts.connectMs = 1000;
+        timeOuts.totalMs = 1000;
+        DataMgr::setTransferTimeOuts(timeOuts);
+        STR::g_locale = "ko";
+        STR::setLocalLangInfo();
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(DataMgr::waitForTransfers(kWait));
+        server.stop();
+        DataMgr::destroyInstance();
+        InventoryMgr::destroyInstance();
+        EnvMgr::destroyInstance();
+        DataMgr::setTransferTimeOuts(StaticDataTransfer::TimeOuts());
+        EngineTest::TearDown();
+    }
+
+    // Polls as the stage does, letting every started transfer end between two polls.
+    bool pollUntilReady(int maxPolls = 60) {
+        for (int poll = 0; poll < maxPolls; ++poll) {
+            if (DataMgr::instance()->initialize()) return true;
+            if (!DataMgr::waitForTransfers(kWait)) return false;
+        }
+        return false;
+    }
+
+    std::size_t gets(const std::string& path) const { return server.requestsTo(path).size(); }
+
+    static Json::Value json(const char* text) {
+        Json::Value value;
+        EXPECT_TRUE(SafeJson::parse(text, value)) << text;
+        return value;
+    }
+
+    devserver::DevServer server;
+};
+
+}  // namespace data_test
