@@ -28,3 +28,9 @@
 #ifndef PELLMOOR_ATTRIBUTION_APP_TOKEN
 #define PELLMOOR_ATTRIBUTION_APP_TOKEN ""
 #endif
+
+// The attribution SDK's event tokens, comma-separated, in this order: the login, the purchase, the 48 game
+// events (types 0 to 47), the levels 2 to 30. A build that supplies no full list gets development tokens.
+#ifndef PELLMOOR_ATTRIBUTION_EVENT_TOKENS
+#define PELLMOOR_ATTRIBUTION_EVENT_TOKENS ""
+#endif

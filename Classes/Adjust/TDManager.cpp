@@ -34,11 +34,7 @@ void TDManager::trackIntroEnd() { thinkingdata::TDAnalytics::track("te_intro_end
 
 void TDManager::trackDdrDownloadEnd() { thinkingdata::TDAnalytics::track("te_cdn_download_end"); }
 
-void TDManager::trackOpenShop(std::string inflowPath) {
-    thinkingdata::TDJSONObject properties;
-    properties.setString("inflow_path", inflowPath);
-    thinkingdata::TDAnalytics::track("open_shop", properties);
-}
+void TDManager::trackDdrDownloadStart() { thinkingdata::TDAnalytics::track("te_cdn_download_start"); }
 
 void TDManager::login() {
     thinkingdata::TDAnalytics::login(EnvMgr::instance()->getLoginUserKey());
@@ -54,3 +50,15 @@ void TDManager::trackLoginEnd() { thinkingdata::TDAnalytics::track("login_end");
 void TDManager::trackLogout() { thinkingdata::TDAnalytics::track("te_logout"); }
 
 void TDManager::trackAccountDel() { thinkingdata::TDAnalytics::track("te_account_del"); }
+
+void TDManager::trackChangeNickname() { thinkingdata::TDAnalytics::track("te_change_nickname"); }
+
+void TDManager::trackNickNameStart() { thinkingdata::TDAnalytics::track("te_nickname_start"); }
+
+void TDManager::trackNickNameEnd() { thinkingdata::TDAnalytics::track("te_nickname_end"); }
+
+void TDManager::trackTutorialStart() { thinkingdata::TDAnalytics::track("te_tutorial_start"); }
+
+void TDManager::trackLevelUp(int32_t) { thinkingdata::TDAnalytics::track("te_levelup"); }
+
+void TDManager::trackWelcomMissionComplete() { thinkingdata::TDAnalytics::track("te_welcome_mission"); }

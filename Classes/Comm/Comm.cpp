@@ -11,6 +11,7 @@
 #include "Frame/STR.h"
 #include "Frame/ScreenLog.h"
 #include "Town/StageInterface.h"
+#include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EngineReset.h"
@@ -67,8 +68,6 @@ Comm* Comm::instance() {
     }
     return ms_instance;
 }
-
-bool Comm::hasInstance() { return ms_instance != nullptr; }
 
 void Comm::destroyInstance() {
     if (!ms_instance) return;
@@ -161,6 +160,7 @@ Comm::WorkerSettings Comm::getWorkerSettings() {
 // --- queues ------------------------------------------------------------------------------------------------
 
 void Comm::request(const std::string& url, Json::Value& action, bool flush) {
+    TimeUtil::tick();
     {
         std::lock_guard<std::mutex> lock(g_inputLock);
         if (g_end) return;
@@ -275,6 +275,7 @@ void Comm::runFrontResponse() {
         g_outputQ.erase(g_outputQ.begin());
     }
     if (front.handler) (this->*front.handler)(front.data);
+    TimeUtil::tock();
 }
 
 // --- cookie ----------------------------------------------------------------------------------------------

@@ -50,7 +50,6 @@ public:
     // --- life cycle ------------------------------------------------------------------------------------------
     // Created on first use (main thread); lives until the process ends.
     static Comm* instance();
-    static bool hasInstance();
     // Test-only: ends and joins the worker, empties both queues and drops the client.
     static void destroyInstance();
     bool init() override;

@@ -6,14 +6,14 @@
 #include "Comm/Comm.h"
 #include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
-#include "Data/DataMgrObjects.h"
-#include "Data/InventoryHome.h"
+#include "Data/DataMgr.h"
+#include "Data/InventoryMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
-#include "GamePot/Classes/GamePotAccount.h"
+#include "GamePot/Classes/GamePotManager.h"
 #include "Toy/ToyMgr.h"
 #include "ToyLab/ToyCrossInfo.h"
 #include "ToyLab/ToyLab.h"
@@ -21,10 +21,12 @@
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
 #include "Tutorial/TutorialMgr.h"
+#include "UI/MsgBox.h"
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 
 namespace {
@@ -33,7 +35,7 @@ constexpr int kToyLabWaitTag = 0x70A1;
 const char* const kBuildKeyPrefix = "build_map_objects_key";
 
 void placeMapObject(const Json::Value& element) {
-    TbObject* record = DataMgrObjects::getTbObject(SafeJson::getInt(element, "object_id"));
+    TbObject* record = DataMgr::instance()->getTbObject(SafeJson::getInt(element, "object_id"));
     if (!record) {
         GameLog::info("JSON : %s", element.toStyledString().c_str());
         GAME_FAILED_CHECK("object is NULL.");
@@ -46,6 +48,23 @@ void placeMapObject(const Json::Value& element) {
         return;
     }
     object->deserialize(element);
+}
+
+// The visited player is gone: a message, whose OK or cancel goes back to the own town.
+void tellVisitedUserGone() {
+    EnvMgr* env = EnvMgr::instance();
+    MsgBox* box = MsgBox::createWithFormat(STR::getUIText("USER_ALREADY_DELETED_TEXT"), MsgBox::TYPE_OK);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    env->setUserId(env->getLoginId());
+    if (!box || !scene) {
+        GameLog::error("No message box for USER_ALREADY_DELETED_TEXT; going home.");
+        AppDelegate::gotoTownStage();
+        return;
+    }
+    scene->addChild(box, 2147483647);
+    engine::CallFunc* goHome = engine::CallFunc::create([] { AppDelegate::gotoTownStage(); });
+    box->setSelector(goHome, goHome);
+    box->open();
 }
 
 }  // namespace
@@ -89,12 +108,9 @@ bool Comm::refuseHome(const Json::Value& record) {
     if (SafeJson::getInt64(record, "error_code") != kUserDeletedCode) {
         CommResponse::restart("GetUserHome failure.", SafeJson::getString(record, "error_name"));
     } else if (env->getUserId() != 0 && env->amINeighborHome()) {
-        // The visited player is gone: back to the own town.
-        GameLog::info("%s", STR::getUIText("USER_ALREADY_DELETED_TEXT"));
-        env->setUserId(env->getLoginId());
-        AppDelegate::gotoTownStage();
+        tellVisitedUserGone();
     } else {
-        GamePotAccount::logout();
+        GamePotManager::instance()->logout();
     }
     return true;
 }
@@ -107,10 +123,10 @@ void Comm::applyHomeRecord(const Json::Value& record) {
     if (home) ToyMgr::instance()->clearSocialData();
     env->setUserProfile(SafeJson::member(record, "user_profile"));
     env->setToyCollectionPoint(SafeJson::getInt(record, "toy_collection_point"));
-    InventoryHome::setUserStatus(SafeJson::member(record, "user_status"));
+    InventoryMgr::instance()->setUserStatus(SafeJson::member(record, "user_status"));
     ToyMgr::instance()->deserializeMaxLevel(SafeJson::member(record, "tb_toy_max_level_list"));
 
-    const Json::Value& localData = DataMgrObjects::getLocalData();
+    const Json::Value& localData = DataMgr::instance()->getLocalData();
     const bool useLocal = localData.isObject() && !localData.empty();
     buildMapObjects(SafeJson::member(useLocal ? localData : record, "tb_map_object_list"));
     buildMapObjects(SafeJson::member(record, "tb_static_map_object_list"));

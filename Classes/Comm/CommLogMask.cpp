@@ -37,7 +37,8 @@ void CommLogMask::maskInPlace(Json::Value& value, int depth) {
     for (const std::string& key : value.getMemberNames()) {
         Json::Value& member = value[key];
         if (isCredentialKey(key) && !member.isObject() && !member.isArray()) {
-            if (!member.isNull()) member = kMask;
+            const bool emptyText = member.isString() && member.asString().empty();
+            if (!member.isNull() && !emptyText) member = kMask;
         } else {
             maskInPlace(member, depth + 1);
         }

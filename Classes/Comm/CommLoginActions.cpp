@@ -1,6 +1,8 @@
 // Login and account actions, and the handlers of the login answers.
 #include "AppDelegate.h"
+#include "Adjust/AdjustCaller.h"
 #include "Adjust/ApiCaller.h"
+#include "Adjust/TDManager.h"
 #include "Adjust/AppActivityCall.h"
 #include "Comm/Comm.h"
 #include "Comm/CommLogMask.h"
@@ -10,7 +12,6 @@
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
-#include "GamePot/Classes/GamePotAccount.h"
 #include "GamePot/Classes/GamePotManager.h"
 #include "Mission/MissionMgr.h"
 #include "Pennant/Classes/PennantManager.h"
@@ -69,13 +70,14 @@ bool Comm::login(long userId, std::string& ticket) {
 }
 
 bool Comm::loginGamePot() {
-    const int loginType = GamePotManager::instance()->getLoginType();
-    Json::Value body = deviceBody(GamePotAccount::getCountry());
-    body["login_type"] = GamePotAccount::getLoginTypeString(loginType);
-    body["user_key"] = GamePotAccount::getMemberId();
+    GamePotManager* gamePot = GamePotManager::instance();
+    const int loginType = gamePot->getLoginType();
+    Json::Value body = deviceBody(gamePot->getCountry());
+    body["login_type"] = GamePotManager::loginTypeString(loginType);
+    body["user_key"] = gamePot->getMemberId();
     {
         std::lock_guard<std::mutex> lock(g_inputLock);
-        _cookie.text = std::string(zeloCurlText::COOKIE_USER_TOKEN) + GamePotAccount::getToken() + zeloCurlText::COOKIE_END;
+        _cookie.text = std::string(zeloCurlText::COOKIE_USER_TOKEN) + gamePot->getToken() + zeloCurlText::COOKIE_END;
         _cookie.domain = zeloDefaults::ZELOCURL_DOMAIN();
         _cookie.path = "/";
     }
@@ -112,7 +114,7 @@ bool Comm::userAccountDelete() {
 
 bool Comm::pennantVerifyAuth(bool billing) {
     PennantManager* pennant = PennantManager::instance();
-    if (pennant->getProviderType() == 0) return false;
+    if (pennant->getProviderName().empty()) return false;
     const std::string token = pennant->getAccessToken();
     if (token.empty() || token == PennantManager::kNotInitialisedToken) {
         GAME_FAILED_CHECK("token is empty.");
@@ -146,6 +148,7 @@ void Comm::processLogin(Json::Value& data) {
         return;
     }
     EnvMgr::instance()->setCdnServerAddress(SafeJson::getString(data, "cdn_url").c_str());
+    TDManager::instance()->login();
     if (StageInterface* stage = StageInterface::instance()) stage->onUserLoggedIn();
 }
 
@@ -159,7 +162,7 @@ void Comm::processLoginGamePot(Json::Value& data) {
     processLoginByAuthType(AUTH_TYPE_GAMEPOT, data);
 }
 
-void Comm::processLoginByAuthType(AUTH_TYPE, Json::Value& data) {
+void Comm::processLoginByAuthType(AUTH_TYPE type, Json::Value& data) {
     GameLog::info("processLoginByAuthType");
     if (!loginAccepted(data)) {
         const int64_t code = SafeJson::getInt64(data, "error_code");
@@ -186,6 +189,8 @@ void Comm::processLoginByAuthType(AUTH_TYPE, Json::Value& data) {
         restartIfStaged("Login Failure : user_id", "Pennant Login Failure : user_id");
         return;
     }
+    TDManager::instance()->login();
+    AdjustCaller::Instance()->sendLogin(type == AUTH_TYPE_GUEST);
     if (StageInterface* stage = StageInterface::instance()) stage->onUserLoggedIn();
 }
 

@@ -5,7 +5,6 @@
 #include "AppDelegate.h"
 #include "Comm/zeloDefaults.h"
 #include "Data/DataMgrIcons.h"
-#include "Data/DataMgrObjects.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
 #include "Frame/GameLog.h"
@@ -207,11 +206,23 @@ bool DataMgr::hand(Kind kind, const Json::Value& document) {
 }
 
 void DataMgr::dispatchBase(const Json::Value& d) {
-    DataMgrObjects::setTbObject(SafeJson::member(d, "tb_object"));
-    DataMgrIcons::setTbObjectUpgrade(SafeJson::member(d, "tb_object_upgrade_list"));
-    DataMgrIcons::setTbToyTower(SafeJson::member(d, "tb_toy_tower_list"));
-    DataMgrIcons::setTbItem(SafeJson::member(d, "tb_base_item"));
-    DataMgrIcons::setTbToy(SafeJson::member(d, "toy_list"));
+    setTbObject(SafeJson::member(d, "tb_object"));
+    setTbObjectPriceMake(SafeJson::member(d, "tb_object_price_make_list"));
+    setTbObjectPriceSell(SafeJson::member(d, "tb_object_price_sell_list"));
+    setTbObjectPriceDelete(SafeJson::member(d, "tb_object_price_delete_list"));
+    setTbObjectPriceDeleteReward(SafeJson::member(d, "tb_object_price_delete_reward_list"));
+    setTbObjectSlotPrice(SafeJson::member(d, "tb_object_slot_price_list"));
+    setTbObjectBalance(SafeJson::member(d, "tb_object_balance_list"));
+    setTbObjectUpgrade(SafeJson::member(d, "tb_object_upgrade_list"));
+    setTbObjectLimitCount(SafeJson::member(d, "tb_object_count_list"));
+    setTbItem(SafeJson::member(d, "tb_base_item"));
+    setTbToy(SafeJson::member(d, "toy_list"));
+    setTbShowcase(SafeJson::member(d, "tb_object_showcase_allow_list"));
+    setTbCandyProductList(SafeJson::member(d, "tb_candy_product_list"));
+    setTbToyTowerList(SafeJson::member(d, "tb_toy_tower_list"));
+    setTbToyCollectionList(SafeJson::member(d, "tb_toy_collection"));
+    setTbTownRewardList(SafeJson::member(d, "tb_town_reward_list"));
+    setTbTownUnlockList(SafeJson::member(d, "tb_town_unlock_list"));
     loadFactor(SafeJson::member(d, "factor_list"));
     loadJsonFactor(SafeJson::member(d, "json_factor_list"));
     loadRequiredCandyFactor(SafeJson::member(d, "tb_toy_level"));
@@ -240,7 +251,11 @@ void DataMgr::clear() {
     StaticDataDownload::forgetVersionDocument();
     clearFactor();
     clearJsonFactor();
-    DataMgrObjects::reset();
+    clearObjectTables();
+    clearTownTables();
+    setTbItem(Json::Value());
+    setTbToy(Json::Value());
+    _localData = Json::Value();
     DataMgrIcons::reset();
     _levels.clear();
 }

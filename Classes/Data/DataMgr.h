@@ -6,7 +6,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <json/value.h>
@@ -14,6 +17,11 @@
 #include "Data/CurrencyType.h"
 #include "Data/StaticDataDownload.h"
 #include "Data/TbFactor.h"
+#include "Data/TbItem.h"
+#include "Data/TbObject.h"
+#include "Data/TbObjectRecords.h"
+#include "Data/TbTownRecords.h"
+#include "Data/TbToy.h"
 
 class DataMgr {
 public:
@@ -73,11 +81,83 @@ public:
     // Gems for amount units of the currency, a started gem counting whole; 0 for no amount or no rate.
     int64_t getCurrnecyExchangePerGem(CURRENCY_TYPE type, int64_t amount) const;
 
+    // --- map-object tables: each setter replaces its table from the base document's rows -----------------
+    void setTbObject(const Json::Value& rows);
+    // The three price parsers append to the kinds of the table set just before.
+    void setTbObjectPriceMake(const Json::Value& rows);
+    void setTbObjectPriceSell(const Json::Value& rows);
+    void setTbObjectPriceDelete(const Json::Value& rows);
+    void setTbObjectPriceDeleteReward(const Json::Value& rows);
+    // Appends delete rewards without emptying the lists first.
+    void setObjectDeleteRewards(const Json::Value& rows);
+    // The keyed tables keep the first row of a repeated key.
+    void setTbObjectSlotPrice(const Json::Value& rows);
+    void setTbObjectBalance(const Json::Value& rows);
+    void setTbObjectUpgrade(const Json::Value& rows);
+    void setTbObjectLimitCount(const Json::Value& rows);
+    void setTbShowcase(const Json::Value& rows);
+    // Records, or null; valid until their table is set again or cleared.
+    TbObject* getTbObject(int objectId) const;
+    TbObject* getTbObjectFromObjectType(TbObject::TbObjectType type) const;
+    const TbObjectSlotPrice* getTbObjectSlotPrice(int objectId, int slotNumber) const;
+    const TbObjectBalance* getTbObjectBalance(int objectId, int level) const;
+    const TbObjectUpgrade* getTbObjectUpgrade(int objectId, int level) const;
+    const TbShowcase* getTbShowcase(int objectId) const;
+    // 0 for an object without upgrade rows.
+    int getTbObjectMaxLevel(int objectId) const;
+    int getTbObjectMaxImgStep(int objectId) const;
+    // The limit of the greatest listed town level not above townLevel; 0 below the first or unlisted.
+    int getTbObjectLimitCount(int objectId, int townLevel) const;
+    // The constants table's showcase limit for exactly this town level; 0 when none.
+    int getShowcaseLimit(int townLevel) const { return _factor.getShowcaseLimitAt(townLevel); }
+    // Visible kinds by order.
+    std::vector<TbObject*> getShopShowcaseList() const { return _shopShowcases; }
+    std::vector<TbObject*> getShopFacilityList() const { return _shopFacilities; }
+    std::vector<TbObject*> getShopDecoList() const { return _shopDecos; }
+
+    // --- toy and item tables --------------------------------------------------------------------------
+    void setTbItem(const Json::Value& rows);
+    // A repeated toy id or link item id keeps its first toy.
+    void setTbToy(const Json::Value& rows);
+    const TbToy* getTbToy(int toyId) const;
+    // The toy the toy-ball item opens into, or null.
+    const TbToy* getTbToyLinkItemId(int itemId) const;
+    const TbItem* getTbItem(int itemId) const;
+    // Null, with a log line, for a code no item has.
+    const TbItem* getTbItem(const std::string& itemCode) const;
+    // Visible toy balls by order.
+    std::vector<const TbItem*> getShopToyballList() const { return _shopToyBalls; }
+
+    // --- production, tower, collection and town tables: keyed, the first row of a key kept ---------------
+    void setTbCandyProductList(const Json::Value& rows);
+    void setTbToyTowerList(const Json::Value& rows);
+    void setTbToyCollectionList(const Json::Value& rows);
+    void setTbTownRewardList(const Json::Value& rows);
+    void setTbTownUnlockList(const Json::Value& rows);
+    const tbCandyProduct* getTbCandyProductList(int productId) const;
+    const std::map<int, tbCandyProduct>& getTbCandyProductList() const { return _candyProducts; }
+    const tbToyTower* getTbToyTowerList(int objectId, int level) const;
+    // -1 for an empty table.
+    int getToyTowerMaxLevel() const;
+    // The first row in (object id, level) order whose tower property is the colour, or null.
+    const tbToyTower* getTbToyTowerFromColor(COLOR_TYPE color) const;
+    const tbToyCollection* getTbToyCollectionList(int collectionId) const;
+    const tbTownRewardInfo* getTbTownRewardList(int level) const;
+    bool isTbTownRewardList(int level) const;
+    const tbTownUnlockInfo* getTbTownUnlockList(int level) const;
+    bool isTbTownUnlockList(int level) const;
+
+    // --- local data ---------------------------------------------------------------------------------------
+    // The packaged "import_from_local.json" record; null when there is none.
+    const Json::Value& getLocalData() const { return _localData; }
+    void setLocalData(const Json::Value& record) { _localData = record; }
+
     // --- levels ------------------------------------------------------------------------------------------
     // From the base document's "exp" array of {"total_exp"}; replaces the table.
     void setLevels(const Json::Value& table);
     // 0 for an empty table or a level below 1; the level's entry; past the end a failed check and -1.
     int64_t getNeedExp(int level) const;
+    int getLevelCount() const { return static_cast<int>(_levels.size()); }
 
 private:
     enum class Check { LOADED, FAILED, WAITING };
@@ -100,6 +180,17 @@ private:
     bool retry(StaticDataDownload::Kind kind);
     void startDownload(StaticDataDownload::Kind kind);
     void resetKind(StaticDataDownload::Kind kind);
+    // How one price parser reports: a failed check where one is named, else a log line.
+    struct PriceParser {
+        const char* name;
+        void (TbObject::*add)(const Price&);
+        const char* unknownObjectCheck;
+        const char* unsupportedTypeCheck;
+    };
+    // Appends one price of each row to the row's kind; rows of unknown kinds are dropped.
+    void addObjectPrices(const Json::Value& rows, const PriceParser& parser);
+    void clearObjectTables();
+    void clearTownTables();
 
     KindState _kinds[StaticDataDownload::KIND_COUNT];
     std::atomic<int> _loadedEventVersion{-1};  // the server client's worker reads it
@@ -113,4 +204,31 @@ private:
     int _gemCapsuleUnlockLevel = 0;
 
     std::vector<int32_t> _levels;  // entry n - 1 belongs to town level n
+
+    using ObjectLevelKey = std::pair<int, int>;
+    std::vector<std::unique_ptr<TbObject>> _objects;  // row order
+    std::vector<TbObject*> _shopShowcases;
+    std::vector<TbObject*> _shopFacilities;
+    std::vector<TbObject*> _shopDecos;
+    std::map<ObjectLevelKey, TbObjectSlotPrice> _slotPrices;
+    std::map<ObjectLevelKey, TbObjectBalance> _balances;
+    std::map<ObjectLevelKey, TbObjectUpgrade> _upgrades;
+    std::map<int, int> _maxLevels;
+    std::map<int, int> _maxImageSteps;
+    std::map<int, std::map<int, int>> _limits;  // object id -> town level -> limit
+    std::map<int, TbShowcase> _showcases;
+
+    std::vector<std::unique_ptr<TbToy>> _toys;
+    std::map<int, const TbToy*> _toysById;
+    std::map<int, const TbToy*> _toysByLinkItem;
+    std::vector<std::unique_ptr<TbItem>> _itemTable;  // row order
+    std::vector<const TbItem*> _shopToyBalls;
+
+    std::map<int, tbCandyProduct> _candyProducts;
+    std::map<ObjectLevelKey, tbToyTower> _toyTowers;
+    std::map<int, tbToyCollection> _collections;
+    std::map<int, tbTownRewardInfo> _townRewards;
+    std::map<int, tbTownUnlockInfo> _townUnlocks;
+
+    Json::Value _localData;
 };

@@ -1,5 +1,6 @@
 #include "Data/TbToy.h"
 
+#include "Frame/SafeJson.h"
 #include "Util/CommonUtil.h"
 
 TbToy::TbToyGradeType TbToy::getToyGradeType(const std::string& text) {
@@ -11,3 +12,27 @@ TbToy::TbToyGradeType TbToy::getToyGradeType(const std::string& text) {
 }
 
 COLOR_TYPE TbToy::getToyColorType(const std::string& text) { return CommonUtil::getColorTypeFromString(text); }
+
+void TbToy::deserialize(const Json::Value& row) {
+    _id = SafeJson::getInt(row, "toy_id");
+    _resourceCode = SafeJson::getString(row, "toy_resource_code");
+    _sound = SafeJson::getString(row, "sound");
+    _linkItemId = SafeJson::getInt(row, "link_item_id");
+    _gradeName = SafeJson::getString(row, "grade");
+    _grade = getToyGradeType(_gradeName);
+    const char* const colorKeys[] = {"color_1", "color_2", "color_3"};
+    _colors.clear();
+    for (int index = 0; index < 3; ++index) {
+        _colorNames[index] = SafeJson::getString(row, colorKeys[index]);
+        const COLOR_TYPE color = getToyColorType(_colorNames[index]);
+        if (color != COLOR_ALL) _colors.push_back(color);
+    }
+    _toyScore = SafeJson::getInt(row, "toy_score");
+    _sellPriceCoin = SafeJson::getInt(row, "sell_price_coin");
+    _makeObjectId = SafeJson::getInt(row, "make_object_id");
+    _tagCategory = SafeJson::getString(row, "tag_category");
+    _speed = static_cast<float>(SafeJson::getDouble(row, "speed"));
+    _buildingSpeed = static_cast<float>(SafeJson::getDouble(row, "building_speed"));
+    _active = SafeJson::getBool(row, "is_active");
+    _sellable = SafeJson::getBool(row, "is_sellable");
+}

@@ -48,8 +48,6 @@ void StageInterface::hidePacketLoading() {
 
 void StageInterface::onCloseUI(UILayer*) {}
 
-void StageInterface::setLoadingTitle(const char* title) { _loadingTitle = title ? title : "Loading"; }
-
 void StageInterface::msgAndRestart(const std::string& msg, const std::string& log) {
     GameLog::error("ERRMSG:%s", msg.c_str());
     GameLog::error("ERRLOG:%s", log.c_str());

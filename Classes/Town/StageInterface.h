@@ -33,9 +33,8 @@ public:
     virtual void onCloseUI(UILayer* layer);
 
     // --- loading screen -------------------------------------------------------------------------------------
-    // A null title shows "Loading".
-    virtual void setLoadingTitle(const char* title);
-    const std::string& getLoadingTitle() const { return _loadingTitle; }
+    // Passed to the loading screens that exist (a null title shows "Loading"); none exists yet.
+    virtual void setLoadingTitle(const char*) {}
 
     // --- restarts -------------------------------------------------------------------------------------------
     virtual void clear() = 0;
@@ -53,5 +52,4 @@ private:
     static StageInterface* m_instance;
 
     PacketLoadingLayer* _packetLoading = nullptr;  // a child while shown
-    std::string _loadingTitle = "Loading";
 };

@@ -15,7 +15,6 @@ public:
     // A copy, in the building's order.
     std::vector<Toy*> getToys() const { return _toys; }
     bool isFull() const { return static_cast<int>(_toys.size()) >= _slotCount; }
-    void setSlotCount(int count) { _slotCount = count; }
     int getSlotCount() const { return _slotCount; }
     void deserialize(const Json::Value& record) override;
 

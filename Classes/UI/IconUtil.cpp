@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "Data/DataMgrIcons.h"
-#include "Data/DataMgrObjects.h"
+#include "Data/DataMgr.h"
 #include "Data/TbItem.h"
 #include "Data/TbObject.h"
 #include "Frame/GameLog.h"
@@ -143,9 +143,8 @@ std::string IconUtil::getFromType(const std::string& type, int64_t id, std::stri
         icon = fromItem(recordId, isSmall, nameWanted);
         displayName = STR::getItemNameText(recordId);
     } else if (type == "TOY") {
-        std::string resourceCode;
-        if (DataMgrIcons::getToyResourceCode(recordId, resourceCode)) {
-            icon = resourceCode + "_icon.png";
+        if (const TbToy* toy = DataMgr::instance()->getTbToy(recordId)) {
+            icon = toy->getResourceCode() + "_icon.png";
         } else {
             GAME_FAILED_CHECK("Unknown TOY type id.");
         }
@@ -158,16 +157,15 @@ std::string IconUtil::getFromType(const std::string& type, int64_t id, std::stri
 }
 
 std::string IconUtil::fromItem(int itemId, bool isSmall, bool& nameWanted) {
-    const TbItem* item = DataMgrIcons::getTbItem(itemId);
+    const TbItem* item = DataMgr::instance()->getTbItem(itemId);
     if (!item) {
         GAME_FAILED_CHECK("Unknown ITEM type id.");
         return "";
     }
     switch (item->getType()) {
         case TbItem::ITEM_TOY_BALL: {
-            std::string resourceCode;
-            if (DataMgrIcons::getToyResourceCodeLinkedToItem(itemId, resourceCode)) {
-                return getToyballFromResourceCode(resourceCode);
+            if (const TbToy* toy = DataMgr::instance()->getTbToyLinkItemId(itemId)) {
+                return getToyballFromResourceCode(toy->getResourceCode());
             }
             GAME_FAILED_CHECK("Unknown toy type id.");
             return "";
@@ -199,8 +197,8 @@ std::string IconUtil::fromItem(int itemId, bool isSmall, bool& nameWanted) {
 std::string IconUtil::getItemFromType(int type, int id) {
     if (type == TbItem::ITEM_EXPANSION) return "common_icon_map_expand.png";
     if (type == TbItem::ITEM_TOY_BALL) {
-        std::string resourceCode;
-        return DataMgrIcons::getToyResourceCode(id, resourceCode) ? getToyballFromResourceCode(resourceCode) : "";
+        const TbToy* toy = DataMgr::instance()->getTbToy(id);
+        return toy ? getToyballFromResourceCode(toy->getResourceCode()) : "";
     }
     GAME_FAILED_CHECK("Unknown type.");
     return "";
@@ -301,28 +299,28 @@ std::string IconUtil::getObjectFromResourceCode(const std::string& resourceCode,
 }
 
 std::string IconUtil::getObjectFromResourceCode(int objectId) {
-    const TbObject* object = DataMgrObjects::getTbObject(objectId);
+    const TbObject* object = DataMgr::instance()->getTbObject(objectId);
     if (!object) {
         GAME_FAILED_CHECK("Unknown object type id.");
         return "";
     }
-    return getObjectFromResourceCode(object->getResourceCode(), DataMgrIcons::getTbObjectMaxImgStep(objectId));
+    return getObjectFromResourceCode(object->getResourceCode(), DataMgr::instance()->getTbObjectMaxImgStep(objectId));
 }
 
 std::string IconUtil::getObjectFromResourceCode(int objectId, int level) {
-    const TbObject* object = DataMgrObjects::getTbObject(objectId);
+    const TbObject* object = DataMgr::instance()->getTbObject(objectId);
     if (!object) {
         GAME_FAILED_CHECK("Unknown object type id.");
         return "";
     }
-    int imageStep = 1;
-    DataMgrIcons::getTbObjectUpgradeImageStep(objectId, level, imageStep);
-    return getObjectFromResourceCode(object->getResourceCode(), imageStep);
+    const TbObjectUpgrade* upgrade = DataMgr::instance()->getTbObjectUpgrade(objectId, level);
+    return getObjectFromResourceCode(object->getResourceCode(), upgrade ? upgrade->imageStep : 1);
 }
 
 std::string IconUtil::getObjectFromObjectType(int objectType, COLOR_TYPE color) {
     if (objectType == kToyTowerType) {
-        const int towerId = DataMgrIcons::getToyTowerObjectId(color);
+        const tbToyTower* tower = DataMgr::instance()->getTbToyTowerFromColor(color);
+        const int towerId = tower ? tower->objectId : 0;
         if (towerId == 0) {
             GAME_FAILED_CHECK("Can not Find Toy Tower.");
             return "";

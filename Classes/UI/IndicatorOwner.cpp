@@ -4,7 +4,7 @@
 #include "engine/core/Node.h"
 
 IndicatorOwner::~IndicatorOwner() {
-    // The host's children outlive this part of the object: the finger must not call back into it.
+    // The host node releases its children only after this base is gone: the finger must not call back.
     if (_indicator) _indicator->setIndicatorOwner(nullptr);
 }
 

@@ -6,7 +6,6 @@
 #include "UI/CustomNodeLoaderLibrary.h"
 #include "UI/IndicatorOwner.h"
 #include "UI/NodeIndicatorLoader.h"
-#include "engine/base/RefPtr.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -59,7 +58,6 @@ NodeIndicator::IndicatorMap& NodeIndicator::getIndicatorMap() {
 }
 
 void NodeIndicator::takeAway() {
-    const engine::RefPtr<NodeIndicator> keepAlive(this);
     releaseOwner();
     removeFromParentAndCleanup(true);
 }

@@ -7,9 +7,9 @@
 //     public:
 //         ENGINE_CREATE_FUNC(ShopUILoader)
 //     };
-#include "engine/layout/NodeLoader.h"
+#include "engine/layout/LayerLoader.h"
 
-class UILayerLoader : public engine::NodeLoader {
+class UILayerLoader : public engine::LayerLoader {
 public:
     void onHandlePropTypeString(engine::Node* node, engine::Node* parent, const char* propertyName,
                                 const char* value, engine::LayoutReader* reader) override;

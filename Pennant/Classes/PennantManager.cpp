@@ -5,6 +5,8 @@
 #include "Adjust/ApiCaller.h"
 #include "Adjust/SdkSettings.h"
 #include "Frame/GameLog.h"
+#include "Frame/STR.h"
+#include "UI/MsgBox.h"
 #include "GamePot/Classes/GamePotManager.h"
 #include "AppDelegate.h"
 #include "Town/StageInterface.h"
@@ -16,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "Pennant/Classes/Pennant3rdPartyCaller.h"
 #include "engine/core/Director.h"
+#include "engine/core/EngineReset.h"
 #include "engine/core/Scheduler.h"
 #include "platform/sdk/pennant/AuthManager.h"
 #include "platform/sdk/pennant/PennantSDK.h"
@@ -61,9 +64,21 @@ bool isOneOf(int code, std::initializer_list<int> codes) {
 
 }  // namespace
 
+namespace {
+PennantManager* g_instance = nullptr;
+}  // namespace
+
 PennantManager* PennantManager::instance() {
-    static PennantManager* instance = new PennantManager();
-    return instance;
+    if (!g_instance) {
+        g_instance = new PennantManager();
+        engine::runAtNextReset([] { PennantManager::destroyInstance(); });
+    }
+    return g_instance;
+}
+
+void PennantManager::destroyInstance() {
+    delete g_instance;
+    g_instance = nullptr;
 }
 
 bool PennantManager::pennantInitialize() {
@@ -78,9 +93,10 @@ bool PennantManager::pennantInitialize() {
         return true;
     }
     pennant::AuthManager::getInstance()->setCredentialsChangedCallback(
-        [](bool signedIn, const std::string&, pennant::AuthProvider provider) {
+        [](bool signedIn, const std::string& userKey, pennant::AuthProvider provider) {
             const int providerId = static_cast<int>(provider);
-            onEngineThread([signedIn, providerId] { PennantManager::instance()->onCredentialsChanged(signedIn, providerId); });
+            const std::string key = signedIn ? userKey : std::string();
+            onEngineThread([key, providerId] { PennantManager::instance()->onCredentialsChanged(key, providerId); });
         });
     const pennant::PennantPhase phase = phaseFromText(Pennant3rdPartyCaller::getInstance()->getAosPennantPhase());
     _phase = static_cast<int>(phase);
@@ -175,9 +191,9 @@ void PennantManager::onSignInResult(bool success, int code, const std::string& m
     }
     GameLog::info("PennantManager::pennantAuthZELOLogin failed : %s, %d", message.c_str(), code);
     if (isOneOf(code, {-3856, -3857, -528, -529, -531, -545, -546, -62082, -62019})) {
-        if (mayRetry(_signInAttempts)) pennantAuthZELOLogin();
+        retryLater(_signInAttempts, [] { PennantManager::instance()->pennantAuthZELOLogin(); });
     } else if (code == -512) {
-        if (mayRetry(_signInAttempts)) pennantInitialize();
+        retryLater(_signInAttempts, [] { PennantManager::instance()->pennantInitialize(); });
     } else if (code == -62080 || code == -62081) {
         GamePotManager::instance()->receiveLoginCancel();
     }
@@ -202,39 +218,56 @@ void PennantManager::onRefreshResult(bool success, int code) {
     if (success) {
         _refreshAttempts = 0;
         _refreshed = true;
+        _refreshedUserKey = getUserKey();
         return;
     }
     if (code == -61953) {
         onGameLogin();
     } else if (isOneOf(code, {-3856, -3857, -537})) {
         if (getProviderType() == kProviderMessenger) {
-            if (mayRetry(_refreshAttempts)) pennantAuthZELOLogin();
+            retryLater(_refreshAttempts, [] { PennantManager::instance()->pennantAuthZELOLogin(); });
         } else {
             GAME_FAILED_CHECK("not supported providerType");
             pennantAuthSignout();
         }
     } else if (isOneOf(code, {-512, -528, -529, -531, -545, -546})) {
-        if (mayRetry(_refreshAttempts)) pennantAuthRefresh();
+        retryLater(_refreshAttempts, [] { PennantManager::instance()->pennantAuthRefresh(); });
     } else if (code == -62080) {
-        if (mayRetry(_refreshAttempts)) pennantAuthZELOLogin();
+        retryLater(_refreshAttempts, [] { PennantManager::instance()->pennantAuthZELOLogin(); });
     } else {
-        AppDelegate::relogin();
+        retryLater(_refreshAttempts, [] { AppDelegate::relogin(); });
     }
     GameLog::info("pennantAuthRefresh errorcode : %d", code);
 }
 
-bool PennantManager::mayRetry(int& attempts) {
-    if (++attempts <= kMaxRetries) return true;
+bool PennantManager::retryLater(int& attempts, std::function<void()> retry) {
+    if (++attempts <= kMaxRetries) {
+        // Each retry waits twice as long as the one before, so a failing service is not hammered.
+        const float delay = kFirstRetryDelay * static_cast<float>(1 << (attempts - 1));
+        engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+        scheduler->unschedule(kRetryKey, this);
+        scheduler->schedule([retry](float) { retry(); }, this, 0.f, 0, delay, false, kRetryKey);
+        return true;
+    }
     attempts = 0;
-    GameLog::error("LOGIN_FAILED_TEXT");
     GamePotManager::instance()->receiveLoginCancel();
+    tellLoginFailed();
     return false;
 }
 
-void PennantManager::onCredentialsChanged(bool signedIn, int provider) {
-    // A new credential has not been refreshed yet.
-    _refreshed = false;
-    if (!signedIn || provider != kProviderMessenger) return;
+void PennantManager::tellLoginFailed() {
+    GameLog::error("Pennant login failed after %d retries.", kMaxRetries);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    MsgBox* box = MsgBox::createWithFormat(STR::getUIText(kLoginFailedTextKey), MsgBox::TYPE_OK);
+    if (!scene || !box) return;
+    scene->addChild(box, kMessageZOrder);
+    box->open();
+}
+
+void PennantManager::onCredentialsChanged(const std::string& userKey, int provider) {
+    // Another account's token has not been refreshed yet; a report of the refreshed account keeps the flag.
+    if (userKey != _refreshedUserKey) _refreshed = false;
+    if (userKey.empty() || provider != kProviderMessenger) return;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return;
     scene->runAction(engine::Sequence::createWithTwoActions(

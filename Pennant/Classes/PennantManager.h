@@ -1,6 +1,7 @@
 #pragma once
 // The maker's platform SDK: its start and the account questions of the rest of the game. Main thread;
 // SDK callbacks move their work onto it.
+#include <functional>
 #include <string>
 
 class PennantManager {
@@ -13,8 +14,16 @@ public:
     enum PENNANT_AUTH { AUTH_GENERIC = 2, AUTH_ZELO_LOGIN = 3, AUTH_REFRESH = 4, AUTH_SIGN_OUT = 5 };
     // Retries of a failed sign-in or refresh before the player is told.
     static constexpr int kMaxRetries = 3;
+    // Seconds before the first retry; each later one waits twice as long.
+    static constexpr float kFirstRetryDelay = 0.5f;
+    static constexpr const char* kRetryKey = "PennantRetry";
+    // The player's message when the retries are used up.
+    static constexpr const char* kLoginFailedTextKey = "LOGIN_FAILED_TEXT";
+    static constexpr int kMessageZOrder = 2147483647;
 
     static PennantManager* instance();
+    // Goes with the engine when the test kit resets it.
+    static void destroyInstance();
 
     // True when the SDK was already initialising or initialised; false when an initialisation was started.
     bool pennantInitialize();
@@ -51,16 +60,20 @@ public:
 private:
     PennantManager() = default;
     void onInitialized(bool success, int code, const std::string& message);
-    void onCredentialsChanged(bool signedIn, int provider);
+    // An empty user key: signed out.
+    void onCredentialsChanged(const std::string& userKey, int provider);
     void onSignInResult(bool success, int code, const std::string& message);
     void onRefreshResult(bool success, int code);
     void onSignOutResult(bool success, int code, const std::string& message);
-    // False when the bound is reached: the player is told and the login unlocked.
-    bool mayRetry(int& attempts);
+    // Schedules the retry after its back-off; false when the bound is reached: the player is told and
+    // the login unlocked.
+    bool retryLater(int& attempts, std::function<void()> retry);
+    void tellLoginFailed();
 
     int _initErrorCode = 0;
     int _phase = 2;
     bool _refreshed = false;
+    std::string _refreshedUserKey;  // whose token _refreshed speaks of
     int _signInAttempts = 0;
     int _refreshAttempts = 0;
 };

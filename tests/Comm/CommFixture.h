@@ -10,7 +10,7 @@
 
 #include "Comm/Comm.h"
 #include "Data/DataMgrComm.h"
-#include "Data/DataMgrObjects.h"
+#include "Data/DataMgr.h"
 #include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/STR.h"
@@ -69,7 +69,7 @@ protected:
         server.stop();
         EnvMgr::destroyInstance();
         DataMgrComm::reset();
-        DataMgrObjects::reset();
+        DataMgr::destroyInstance();
         ToyMgr::destroyInstance();
         TutorialMgr::destroyInstance();
         EventMgr::destroyInstance();

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/actions/ActionInstant.h"  // the message box holds call-function actions
 #include "Data/InventoryMgr.h"
 #include "Frame/FileMgr.h"
 #include "Toy/ToyMgr.h"
 #include "ToyLab/ToyLab.h"
 #include "Town/MapObject.h"
 #include "Town/TownMapLayer.h"
+#include "UI/MsgBox.h"
+#include "engine/platform/FileUtils.h"
 #include "devserver/ScriptedReply.h"
 #include "tests/Comm/CommFixture.h"
 
@@ -16,7 +19,8 @@ class CommHomeThread : public CommFixture {
 protected:
     void SetUp() override {
         CommFixture::SetUp();
-        DataMgrObjects::setTbObject(json(R"([
+        engine::FileUtils::getInstance()->addSearchPath("ccbi/");
+        DataMgr::instance()->setTbObject(json(R"([
             {"object_id": 10, "object_type": "SHOWCASE"},
             {"object_id": 20, "object_type": "DECORATION"},
             {"object_id": 30, "object_type": "FIXED_BUILDING"},
@@ -86,6 +90,7 @@ TEST_F(CommHomeThread, HomeAnswerPlacesOneObjectPerListPerFrameAndArrivesOnce) {
         EXPECT_EQ(objectsOnMap(stage), perFrame[frame]) << frame;
     }
     EXPECT_EQ(stage->getHomeArrivals(), 1);
+    EXPECT_EQ(Comm::instance()->getBuildMapIndex(), 0);
     step(3);
     EXPECT_EQ(stage->getHomeArrivals(), 1);
     auto* lab = dynamic_cast<ToyLab*>(stage->getTownMapLayer()->getMapObject(102));
@@ -167,7 +172,7 @@ TEST_F(CommHomeThread, LocalRecordTakesThePlaceOfTheMapObjectList) {
     loggedInAs(1001);
     Json::Value local(Json::objectValue);
     local["tb_map_object_list"] = objects({{10, 77}});
-    DataMgrObjects::setLocalData(local);
+    DataMgr::instance()->setLocalData(local);
     Json::Value record = home(1001);
     record["tb_map_object_list"] = objects({{10, 1}, {10, 2}});
     record["tb_map_deco_object_list"] = objects({{20, 3}});
@@ -208,6 +213,15 @@ TEST_F(CommHomeThread, RefusedHomesRestartLogOutOrGoBackHome) {
         EXPECT_EQ(activity->calls().callsNamed("logout").size(), expected == "logout" ? 1u : 0u) << c.code;
         if (expected == "home") {
             EXPECT_EQ(EnvMgr::instance()->getUserId(), 1001);
+            MsgBox* box = nullptr;
+            for (engine::Node* child : scene()->getChildren()) {
+                if (auto* found = dynamic_cast<MsgBox*>(child)) box = found;
+            }
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->getMessage(), STR::getUIText("USER_ALREADY_DELETED_TEXT"));
+            EXPECT_FALSE(logged("StageInterface::onUserLoggedIn"));
+            box->onBg();
+            step(2);
             EXPECT_TRUE(logged("StageInterface::onUserLoggedIn"));
         }
         step(2);

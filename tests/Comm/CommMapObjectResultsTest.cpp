@@ -14,7 +14,7 @@ class CommMapObjectResultsThread : public CommFixture {
 protected:
     void SetUp() override {
         CommFixture::SetUp();
-        DataMgrObjects::setTbObject(json(R"([
+        DataMgr::instance()->setTbObject(json(R"([
             {"object_id": 10, "object_type": "SHOWCASE"},
             {"object_id": 11, "object_type": "OBSTACLE"},
             {"object_id": 12, "object_type": "TOY_TOWER"}])"));
@@ -25,7 +25,7 @@ protected:
     }
 
     MapObject* place(int objectId, int64_t clientActionId) {
-        MapObject* object = _stage->addMapObject(false, DataMgrObjects::getTbObject(objectId), {}, nullptr, 0, false);
+        MapObject* object = _stage->addMapObject(false, DataMgr::instance()->getTbObject(objectId), {}, nullptr, 0, false);
         Json::Value record(Json::objectValue);
         record["client_action_id"] = static_cast<Json::Int64>(clientActionId);
         record["slot_count"] = 2;

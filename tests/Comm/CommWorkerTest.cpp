@@ -180,6 +180,18 @@ TEST_F(CommWorkerThread, AnswerErrorCodesReachTheRestartMessage) {
     }
 }
 
+TEST_F(CommWorkerThread, AnswerWithoutResultIsJudgedByItsErrorCodeWithoutRepeats) {
+    logInAsDeveloper();
+    // An action without a name breaks the envelope: the server answers {"error_code": 400} alone.
+    Json::Value nameless(Json::objectValue);
+    nameless["data"]["list"] = Json::Value(Json::arrayValue);
+    queue("/api/actions", nameless, true);
+    ASSERT_TRUE(Comm::waitForResponses(1, kWait));
+    EXPECT_EQ(server.requestsTo("/api/actions").size(), 1u);
+    tick();
+    EXPECT_TRUE(logged("ERRLOG:Result Error : 400"));
+}
+
 TEST_F(CommWorkerThread, UpgradeCodeRemovesTheCachedStaticData) {
     logInAsDeveloper();
     const std::string cache = "{}";
@@ -260,7 +272,9 @@ TEST_F(CommWorkerThread, SessionCookieAndLoginCookieTravelTogetherAndEachLoginRe
     EXPECT_NE(cookie.find("session_id=dev-session-"), std::string::npos) << cookie;
     EXPECT_NE(cookie.find("user_id=1002;user_ticket=ticket-9;"), std::string::npos) << cookie;
     EXPECT_EQ(cookie.find("user_id=1001"), std::string::npos) << cookie;
+    // The server's cookies stay in the cookie engine; the login cookie is the only header the game builds.
     EXPECT_EQ(Comm::instance()->getCookie().find("session_id"), std::string::npos);
+    EXPECT_NE(Comm::instance()->getSavedCookieList().find("session_id"), std::string::npos);
 }
 
 TEST_F(CommWorkerThread, TheVersionRequestHoldsNoQueueLock) {

@@ -41,6 +41,18 @@ TEST_F(StaticDataThreadTest, FreshInstallDownloadsEveryKindOnceThenReadsTheCache
     for (const char* path : kDownloadPaths) EXPECT_EQ(gets(path), 0u) << path;
     EXPECT_EQ(gets("/api/version"), 1u);
     EXPECT_EQ(DataMgr::instance()->getNeedExp(2), 250);
+    // The cached base document fills the record tables, prices going to their kinds.
+    DataMgr* data = DataMgr::instance();
+    ASSERT_NE(data->getTbObject(1001), nullptr);
+    EXPECT_EQ(data->getTbObject(1001)->getObjectPrices().size(), 1u);
+    EXPECT_EQ(data->getShopShowcaseList().size(), 2u);
+    EXPECT_EQ(data->getTbObjectBalance(1001, 2)->coinCapacity, 900);
+    EXPECT_EQ(data->getTbObjectLimitCount(1001, 7), 4);
+    EXPECT_EQ(data->getTbShowcase(1002)->color, COLOR_BLUE);
+    EXPECT_EQ(data->getTbToyLinkItemId(501)->getId(), 11);
+    EXPECT_EQ(data->getTbItem("expand_ticket")->getType(), TbItem::ITEM_EXPANSION);
+    EXPECT_EQ(data->getShopToyballList().size(), 1u);
+    EXPECT_FALSE(engineLogContains("Assert failed"));
 }
 
 TEST_F(StaticDataThreadTest, ClearComparesEveryKindAgainAndParsesTheBaseAfresh) {

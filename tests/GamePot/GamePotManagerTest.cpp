@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Adjust/SdkSettings.h"
 
 #include "Frame/EnvMgr.h"
 #include "Frame/ScreenLog.h"
 #include "platform/PlatformReset.h"
 #include "GamePot/Classes/GamePotManager.h"
+#include "Pennant/Classes/PennantManager.h"
+#include "engine/base/Log.h"
+#include "platform/jni/NativeCall.h"
+#include "platform/sdk/pennant/PennantStandIn.h"
 #include "platform/activity/FakeActivity.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/support/EngineTest.h"
@@ -22,6 +31,7 @@ protected:
         appCallbackNativesLinked();
         holder = std::make_unique<platform::FakeActivity>();
         holder->setSynchronousAnswers(true);
+        platform::PennantStandIn::instance().setSynchronousCallbacks(true);
         platform::GamePotAccount account;
         account.memberId = "member-9";
         account.country = "KR";
@@ -38,18 +48,40 @@ protected:
     std::unique_ptr<platform::FakeActivity> holder;
 };
 
-TEST_F(GamePotManagerTest, GuestLoginReachesEnvMgrWithTheMemberIdAsUserKey) {
-    manager()->login(GamePotManager::GUEST);
+TEST_F(GamePotManagerTest, EachLoginTypeReachesEnvMgrWithTheMemberIdAsUserKey) {
+    PennantManager::instance()->pennantInitialize();
     ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
-    EXPECT_TRUE(manager()->isLogined());
-    EXPECT_EQ(manager()->getTouchLockCount(), 0);
-    EXPECT_EQ(EnvMgr::instance()->getLoginUserKey(), "member-9");
-    EXPECT_EQ(EnvMgr::instance()->getCdnServerAddress(), EnvMgr::instance()->getGameServerDomain() + "/cdn");
-    EXPECT_EQ(platform::analyticsRecorder().eventsNamed("te_login_start").size(), 1u);
-    EXPECT_EQ(platform::analyticsRecorder().eventsNamed("login_end").size(), 1u);
-    // The town stage logs as it goes; take it down before the reset checks for live objects.
-    manager()->gameReStart();
-    step(2);
+    platform::PennantAccount messenger;
+    messenger.userKey = "zelo-user-5";
+    messenger.accessToken = "access-5";
+    messenger.provider = zelocorp::pennant::AuthProvider::Zelo;
+    platform::PennantStandIn::instance().setSignedInAccount(messenger);
+    struct Case {
+        int type;
+        const char* activityLogin;
+    };
+    const std::vector<Case> cases{{GamePotManager::GUEST, "guestLogin"},
+                                  {GamePotManager::GOOGLE, "googleLogin"},
+                                  {GamePotManager::APPLE, "appleLogin"},
+                                  {GamePotManager::THIRDPARTYSDK, "thirdPartySDKLogin"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.activityLogin);
+        EnvMgr::instance()->setLoginUserKey("");
+        manager()->login(c.type);
+        ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
+        EXPECT_EQ(holder->calls().callsNamed(c.activityLogin).size(), 1u);
+        EXPECT_TRUE(manager()->isLogined());
+        EXPECT_EQ(manager()->getTouchLockCount(), 0);
+        EXPECT_EQ(EnvMgr::instance()->getLoginUserKey(), "member-9");
+        EXPECT_EQ(EnvMgr::instance()->getGameServerDomain(), PELLMOOR_GAME_API_BASE_URL);
+        EXPECT_EQ(EnvMgr::instance()->getCdnServerAddress(), std::string(PELLMOOR_GAME_API_BASE_URL) + "/cdn");
+        // The town stage logs as it goes; take it down before the next login and the reset.
+        manager()->gameReStart();
+        step(2);
+    }
+    EXPECT_EQ(holder->calls().callsNamed("thirdPartySDKLogin").at(0).arguments.at(0), "zelo-user-5");
+    EXPECT_EQ(platform::analyticsRecorder().eventsNamed("te_login_start").size(), cases.size());
+    EXPECT_EQ(platform::analyticsRecorder().eventsNamed("login_end").size(), cases.size());
     ScreenLog::destroyInstance();
 }
 
@@ -91,6 +123,68 @@ TEST_F(GamePotManagerTest, LogoutRecordsAnalyticsAndReturnsToTheTitle) {
     ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
     EXPECT_EQ(manager()->getTouchLockCount(), 0);
     EXPECT_EQ(platform::analyticsRecorder().eventsNamed("te_logout").size(), 1u);
+    EXPECT_TRUE(engineLogContains("restartWithMsg"));
+}
+
+TEST_F(GamePotManagerTest, AccountDeletionRecordsAnalyticsAndReturnsToTheTitle) {
+    manager()->deleteAccount();
+    ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
+    EXPECT_EQ(holder->calls().callsNamed("deleteAccount").size(), 1u);
+    EXPECT_EQ(manager()->getTouchLockCount(), 0);
+    EXPECT_EQ(platform::analyticsRecorder().eventsNamed("te_account_del").size(), 1u);
+    EXPECT_TRUE(engineLogContains("restartWithMsg"));
+}
+
+TEST_F(GamePotManagerTest, AFailedDeletionStaysAndUnlocks) {
+    holder->setDeleteAccountOutcome(platform::ResultOutcome::Error, "no");
+    manager()->deleteAccount();
+    ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
+    EXPECT_EQ(manager()->getTouchLockCount(), 0);
+    EXPECT_TRUE(platform::analyticsRecorder().eventsNamed("te_account_del").empty());
+    EXPECT_FALSE(engineLogContains("restartWithMsg"));
+}
+
+TEST_F(GamePotManagerTest, TheReLoginFlagResumesAStoredMessengerLoginOnce) {
+    struct Case {
+        const char* token;
+        bool logsIn;
+    };
+    for (const Case& c : std::vector<Case>{{"token-9", true}, {"", false}}) {
+        SCOPED_TRACE(c.token);
+        platform::GamePotAccount account;
+        account.loginType = platform::kLoginThirdParty;
+        account.memberId = "member-9";
+        account.token = c.token;
+        holder->setAccount(account);
+        engine::engineLog().clear();
+        manager()->setReLogin(true);
+        EXPECT_TRUE(manager()->autoLogin());
+        ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
+        EXPECT_EQ(manager()->isLogined(), c.logsIn);
+        EXPECT_EQ(engineLogContains("restartWithMsg"), !c.logsIn);
+        manager()->gameReStart();
+        step(2);
+        GamePotManager::destroyInstance();
+    }
+    // Without the flag the platform SDK's refresh resumes the login, not the manager.
+    EXPECT_TRUE(manager()->autoLogin());
+    ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
+    EXPECT_FALSE(manager()->isLogined());
+    ScreenLog::destroyInstance();
+}
+
+TEST_F(GamePotManagerTest, ThreadCallbacksReachTheManagerOnlyOnTheEngineThreadInOrder) {
+    std::thread activityThread([] {
+        platform::jni::callNative("AppCallback", "nativeReceiveDeleteAccount");
+        platform::jni::callNative("AppCallback", "nativeReceiveLogout");
+    });
+    activityThread.join();
+    EXPECT_TRUE(platform::analyticsRecorder().callsNamed("track").empty());
+    ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
+    const auto tracked = platform::analyticsRecorder().callsNamed("track");
+    ASSERT_EQ(tracked.size(), 2u);
+    EXPECT_EQ(tracked[0]["event"].asString(), "te_account_del");
+    EXPECT_EQ(tracked[1]["event"].asString(), "te_logout");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <json/value.h>
 
 #include "Data/DataMgrIcons.h"
-#include "Data/DataMgrObjects.h"
+#include "Data/DataMgr.h"
 #include "Frame/STR.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -15,7 +15,7 @@ class IconUtilTest : public testkit::EngineTest {
 protected:
     void TearDown() override {
         DataMgrIcons::reset();
-        DataMgrObjects::reset();
+        DataMgr::destroyInstance();
         STR::reset();
         testkit::EngineTest::TearDown();
     }
@@ -34,19 +34,23 @@ protected:
     // A bear toy (id 11, opened by item 501), a red level 2 block item 601, the map expansion item, an
     // odd item type, a house object (id 7) with image steps 1 to 3 and a blue toy tower (id 9).
     static void loadTables() {
-        DataMgrIcons::setTbToy(rows({row({{"toy_id", 11}, {"toy_resource_code", "bear"}, {"link_item_id", 501}})}));
-        DataMgrIcons::setTbItem(rows({row({{"item_id", 501}, {"type", 1}}), row({{"item_id", 601}, {"type", 3}}),
-                                      row({{"item_id", 2001}, {"type", 2}}), row({{"item_id", 2002}, {"type", 2}}),
-                                      row({{"item_id", 701}, {"type", 9}}), row({{"item_id", 502}, {"type", 1}}),
-                                      row({{"item_id", 602}, {"type", 3}})}));
+        DataMgr::instance()->setTbToy(rows({row({{"toy_id", 11}, {"toy_resource_code", "bear"}, {"link_item_id", 501}})}));
+        DataMgr::instance()->setTbItem(
+            rows({row({{"item_id", 501}, {"type", "TOY_BALL"}}), row({{"item_id", 601}, {"type", "BLOCK"}}),
+                  row({{"item_id", 2001}, {"type", "EXPAND"}}), row({{"item_id", 2002}, {"type", "EXPAND"}}),
+                  row({{"item_id", 701}, {"type", "ODD"}}), row({{"item_id", 502}, {"type", "TOY_BALL"}}),
+                  row({{"item_id", 602}, {"type", "BLOCK"}})}));
         DataMgrIcons::setBlockAssemblyInfo(
             rows({row({{"block_id", 601}, {"block_type", "RED"}, {"block_level", 2}})}));
-        DataMgrIcons::setTbObjectUpgrade(rows({row({{"object_id", 7}, {"object_level", 1}, {"object_image_step", 1}}),
-                                               row({{"object_id", 7}, {"object_level", 2}, {"object_image_step", 3}}),
-                                               row({{"object_id", 7}, {"object_level", 3}, {"object_image_step", 2}})}));
-        DataMgrIcons::setTbToyTower(rows({row({{"object_id", 9}, {"color", "BLUE"}})}));
-        DataMgrObjects::setTbObject(rows({row({{"object_id", 7}, {"object_type", "DECORATION"}, {"resource_code", "house"}}),
-                                          row({{"object_id", 9}, {"object_type", "TOY_TOWER"}, {"resource_code", "tower_blue"}})}));
+        DataMgr::instance()->setTbObjectUpgrade(
+            rows({row({{"object_id", 7}, {"object_level", 1}, {"object_image_step", 1}}),
+                  row({{"object_id", 7}, {"object_level", 2}, {"object_image_step", 3}}),
+                  row({{"object_id", 7}, {"object_level", 3}, {"object_image_step", 2}})}));
+        DataMgr::instance()->setTbToyTowerList(rows({row({{"object_id", 9}, {"tower_property", "BLUE"}})}));
+        DataMgr::instance()->setTbObject(rows({row({{"object_id", 7}, {"object_type", "DECORATION"},
+                                                    {"deco_category", "DECORATION"}, {"object_resource_code", "house"}}),
+                                               row({{"object_id", 9}, {"object_type", "TOY_TOWER"},
+                                                    {"object_resource_code", "tower_blue"}})}));
         Json::Value texts;
         const std::pair<const char*, const char*> names[][2] = {
             {{"id", "EXP"}, {"type", "UI"}},          {{"id", "2"}, {"type", "CURRENCY"}},

@@ -1,0 +1,44 @@
+#include "UI/Cutton.h"
+
+#include "Frame/GameLog.h"
+#include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/CuttonLoader.h"
+#include "UI/FullScreenCover.h"
+#include "UI/LayoutMemberBinding.h"
+#include "engine/base/RefPtr.h"
+#include "engine/label/Label.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/sprites/Sprite.h"
+
+Cutton* Cutton::createByCCB() {
+    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
+    library->registerNodeLoader("cutton", CuttonLoader::create());
+    auto* reader = new engine::LayoutReader(library);
+    reader->autorelease();
+    auto* curtain = dynamic_cast<Cutton*>(reader->readNodeGraphFromFile(kLayoutFile));
+    if (!curtain) {
+        GAME_FAILED_CHECK("Cutton loading failed.");
+        return nullptr;
+    }
+    curtain->setAnimationManager(reader->getAnimationManager());
+    return curtain;
+}
+
+bool Cutton::close() {
+    // a refused close (not open, or closed already) must not run the callback again
+    if (!isOpen()) return false;
+    const engine::RefPtr<Cutton> keepAlive(this);
+    if (_closeCallback) _closeCallback();
+    return UILayerModal::close();
+}
+
+bool Cutton::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (UI_BIND_MEMBER(target, memberName, node, "bg", _backdrop)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "title", _title)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "desc", _desc)) return true;
+    return UI_BIND_MEMBER(target, memberName, node, "desc2", _desc2);
+}
+
+void Cutton::onNodeLoaded(engine::Node*, engine::NodeLoader*) { FullScreenCover::stretchToDesign(_backdrop); }

@@ -1,0 +1,37 @@
+#pragma once
+// The screen lock from "screen_lock_cutton.ccbi": a full-screen modal curtain that swallows every touch
+// that reaches it. The stage puts it right under the tutorial layer and removes it directly.
+#include "UI/UILayerModal.h"
+#include "engine/layout/NodeLoaderListener.h"
+#include "engine/layout/SelectorResolver.h"
+
+namespace engine {
+class Sprite;
+}
+
+class ScreenLockCutton : public UILayerModal, public engine::NodeLoaderListener, public engine::SelectorResolver {
+public:
+    static constexpr const char* kLayoutFile = "screen_lock_cutton.ccbi";
+
+    ENGINE_CREATE_FUNC(ScreenLockCutton)
+
+    // An autoreleased curtain without a parent, or null (a failed check) when the layout is not one.
+    static ScreenLockCutton* createByCCB();
+
+    // False: a tap anywhere does nothing (the touches are still swallowed); true by default.
+    void setTouchable(bool touchable) { setCloseOnBackground(touchable); }
+    engine::Sprite* getBackdrop() const { return _backdrop; }
+
+    // --- layout: "bg", then the popup's own names; no handler ----------------------------------------------
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) override { return nullptr; }
+    engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override { return nullptr; }
+    // Stretches the backdrop over the design resolution.
+    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override;
+
+protected:
+    ScreenLockCutton() = default;
+
+private:
+    engine::Sprite* _backdrop = nullptr;
+};

@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include <json/json.h>
+
+#include "Comm/CommLogMask.h"
+#include "Frame/SafeJson.h"
+
+namespace {
+
+TEST(CommLogMask, CredentialsAreMaskedWhereverTheySitAndTheRestStays) {
+    Json::Value value;
+    ASSERT_TRUE(SafeJson::parse(R"({"name": "verify_auth", "data": {"pennant_token": "tok-1", "list": [
+        {"user_key": "key-1", "adid": "ad-1", "idfa_gaid": "", "ad_type": "GAID"}]},
+        "device_ad_id": "dev-1", "user_token": null, "nested": {"token": {"deep": "x"}}})", value));
+    const std::string text = CommLogMask::styled(value);
+    for (const char* secret : {"tok-1", "key-1", "ad-1", "dev-1"}) EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+    for (const char* kept : {"verify_auth", "GAID", "\"idfa_gaid\" : \"\"", "\"user_token\" : null", "\"deep\" : \"x\""})
+        EXPECT_NE(text.find(kept), std::string::npos) << kept;
+    EXPECT_EQ(CommLogMask::text(""), "");
+    EXPECT_EQ(CommLogMask::text("secret"), CommLogMask::kMask);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "tests/Data/StaticDataTest.h"
+
+namespace data_test {
+namespace {
+
+class ToyItemTablesTest : public testkit::EngineTest {
+protected:
+    void TearDown() override {
+        DataMgr::destroyInstance();
+        InventoryMgr::destroyInstance();
+        EngineTest::TearDown();
+    }
+    static Json::Value json(const char* text) {
+        Json::Value value;
+        EXPECT_TRUE(SafeJson::parse(text, value)) << text;
+        return value;
+    }
+    static DataMgr* data() { return DataMgr::instance(); }
+};
+
+TEST_F(ToyItemTablesTest, ToysKeepTheFirstOfARepeatedKeyInEachMap) {
+    data()->setTbToy(json(R"([
+        {"toy_id": 11, "toy_resource_code": "bear", "link_item_id": 501, "grade": "A",
+         "color_1": "RED", "color_2": "PINK", "color_3": "VIOLET", "speed": 1.5},
+        {"toy_id": 12, "link_item_id": 501, "grade": "Z"},
+        {"toy_id": 11, "link_item_id": 502, "toy_resource_code": "second"}])"));
+    const TbToy* bear = data()->getTbToy(11);
+    ASSERT_NE(bear, nullptr);
+    EXPECT_EQ(bear->getResourceCode(), "bear");
+    EXPECT_EQ(bear->getGrade(), TbToy::GRADE_A);
+    EXPECT_EQ(bear->getColors(), (std::vector<COLOR_TYPE>{COLOR_RED, COLOR_VIOLET}));
+    EXPECT_FLOAT_EQ(bear->getSpeed(), 1.5f);
+    EXPECT_EQ(data()->getTbToyLinkItemId(501), bear);
+    EXPECT_EQ(data()->getTbToyLinkItemId(502)->getResourceCode(), "second");
+    EXPECT_EQ(data()->getTbToy(12)->getGrade(), TbToy::GRADE_NONE);
+    EXPECT_EQ(data()->getTbToy(13), nullptr);
+}
+
+TEST_F(ToyItemTablesTest, ItemsByIdAndCodeAndTheShopToyBalls) {
+    data()->setTbItem(json(R"([
+        {"item_id": 501, "item_code": "ball_bear", "type": "TOY_BALL", "is_visible": true, "order_seq": 3,
+         "make_time": 6000000000},
+        {"item_id": 502, "type": "TOY_BALL", "is_visible": true, "order_seq": 1},
+        {"item_id": 503, "type": "TOY_BALL", "is_visible": false},
+        {"item_id": 601, "type": "BLOCK", "is_visible": true},
+        {"item_id": 701, "type": 7}])"));
+    std::vector<int> shop;
+    for (const TbItem* item : data()->getShopToyballList()) shop.push_back(item->getId());
+    EXPECT_EQ(shop, (std::vector<int>{502, 501}));
+    EXPECT_EQ(data()->getTbItem(501)->getMakeTime(), 6000000000);
+    EXPECT_EQ(data()->getTbItem("ball_bear")->getId(), 501);
+    EXPECT_EQ(data()->getTbItem("nothing"), nullptr);
+    EXPECT_TRUE(engineLogContains("Item 'nothing' not found."));
+    EXPECT_EQ(data()->getTbItem(701)->getType(), TbItem::ITEM_NONE);
+    EXPECT_EQ(data()->getTbItem(502)->getName(), "");  // no toy opens from it
+    InventoryMgr::instance()->increaseItemCount(501, 2);
+    EXPECT_EQ(InventoryMgr::instance()->getItemCount("ball_bear"), 2);
+    EXPECT_EQ(InventoryMgr::instance()->getItemCount("nothing"), 0);
+    EXPECT_TRUE(engineLogContains("Assert failed: itemCode is not found in getItemCount."));
+}
+
+}  // namespace
+}  // namespace data_test
