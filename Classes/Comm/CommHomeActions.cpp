@@ -117,14 +117,19 @@ bool Comm::refuseHome(const Json::Value& record) {
 
 void Comm::applyHomeRecord(const Json::Value& record) {
     EnvMgr* env = EnvMgr::instance();
+    InventoryMgr* inventory = InventoryMgr::instance();
     const Json::Value& userInfo = SafeJson::member(record, "user_info");
+    inventory->setUserStarPoint(SafeJson::getInt(record, "total_star_count"));
     env->setUserInfo(userInfo, true);
     const bool home = env->amIHome();
+    if (home) inventory->clear();
+    inventory->setUserInfo(userInfo);
     if (home) ToyMgr::instance()->clearSocialData();
     env->setUserProfile(SafeJson::member(record, "user_profile"));
     env->setToyCollectionPoint(SafeJson::getInt(record, "toy_collection_point"));
-    InventoryMgr::instance()->setUserStatus(SafeJson::member(record, "user_status"));
+    inventory->setUserStatus(SafeJson::member(record, "user_status"));
     ToyMgr::instance()->deserializeMaxLevel(SafeJson::member(record, "tb_toy_max_level_list"));
+    if (home) inventory->setUserCurrency(SafeJson::member(record, "user_currency"));
 
     const Json::Value& localData = DataMgr::instance()->getLocalData();
     const bool useLocal = localData.isObject() && !localData.empty();
@@ -132,6 +137,8 @@ void Comm::applyHomeRecord(const Json::Value& record) {
     buildMapObjects(SafeJson::member(record, "tb_static_map_object_list"));
     buildMapObjects(SafeJson::member(record, "tb_map_deco_object_list"));
     setToyLabCompositeStatus(SafeJson::member(record, "tb_toy_composite_status_list"));
+    // A visited town's holdings are shown with its map; they never replace the player's own.
+    inventory->setHomeHoldings(record, home);
 
     TutorialMgr* tutorial = TutorialMgr::instance();
     if (home) {

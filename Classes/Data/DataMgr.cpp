@@ -226,11 +226,15 @@ void DataMgr::dispatchBase(const Json::Value& d) {
     loadFactor(SafeJson::member(d, "factor_list"));
     loadJsonFactor(SafeJson::member(d, "json_factor_list"));
     loadRequiredCandyFactor(SafeJson::member(d, "tb_toy_level"));
+    setSocialGiftInfo(SafeJson::member(d, "tb_gift_box_list"));
+    setSocialGiftStampInfo(SafeJson::member(d, "tb_gift_stamp_reward_info"));
     setLevels(SafeJson::member(d, "exp"));
+    setMapExpandPriceList(SafeJson::member(d, "tb_object_price_expand_list"));
     _kinds[StaticDataDownload::BASE].loadedVersion = EnvMgr::instance()->getBaseinfoVersion();
     setTutorialEventInfo(1, SafeJson::member(d, "story_list"));
     setTutorialEventInfo(3, SafeJson::member(d, "story_event_list"));
     setTutorialEventInfo(2, SafeJson::member(d, "tutorial_list"));
+    setEnergyShopInfos(SafeJson::member(d, "tb_energy_shop_list"));
     DataMgrIcons::setBlockAssemblyInfo(SafeJson::member(d, "tb_block_assembly_list"));
 }
 
@@ -253,6 +257,7 @@ void DataMgr::clear() {
     clearJsonFactor();
     clearObjectTables();
     clearTownTables();
+    clearSocialTables();
     setTbItem(Json::Value());
     setTbToy(Json::Value());
     _localData = Json::Value();

@@ -20,6 +20,7 @@
 #include "Data/TbItem.h"
 #include "Data/TbObject.h"
 #include "Data/TbObjectRecords.h"
+#include "Data/TbSocialRecords.h"
 #include "Data/TbTownRecords.h"
 #include "Data/TbToy.h"
 
@@ -147,6 +148,30 @@ public:
     const tbTownUnlockInfo* getTbTownUnlockList(int level) const;
     bool isTbTownUnlockList(int level) const;
 
+    // --- social, shop, energy and expansion tables ---------------------------------------------------------
+    // An empty table keeps the previous list; gift boxes by order, descending.
+    void setSocialGiftInfo(const Json::Value& table);
+    // An empty card keeps the previous one.
+    void setSocialGiftStampInfo(const Json::Value& card);
+    void setMapExpandPriceList(const Json::Value& table);
+    void setEnergyShopInfos(const Json::Value& table);
+    // The home answer's purchase counts; unknown shop ids are passed over.
+    void setEnergyShopUserDatas(const Json::Value& list);
+    std::vector<SocialGiftInfo> getSocialGiftInfoList() const { return _giftBoxes; }
+    const SocialGiftInfo* getSocialGiftInfo(int64_t giftBoxId) const;
+    const SocialGiftInfo* getSocialGiftInfoListAt(int position) const;
+    std::vector<SocialStampInfo> getSocialStampInfo() const { return _stampCards; }
+    const EnergyShopInfo* getEnergyShopInfoById(int shopId) const;
+    // Offers on show: not sold out, and without a parent or with a used-up parent.
+    int getEnergyShopInfoSize() const;
+    const EnergyShopInfo* getEnergyShopInfo(int position) const;
+    const MapExpandPrice* getMapExpandPriceInfo(int objectId) const;
+    // The shop lists by position; null past the end.
+    TbObject* getShopShowcaseInfo(int i) const;
+    TbObject* getShopFacilityInfo(int i) const;
+    TbObject* getShopDecoInfo(int i) const;
+    const TbItem* getShopToyballInfo(int i) const;
+
     // --- local data ---------------------------------------------------------------------------------------
     // The packaged "import_from_local.json" record; null when there is none.
     const Json::Value& getLocalData() const { return _localData; }
@@ -191,6 +216,8 @@ private:
     void addObjectPrices(const Json::Value& rows, const PriceParser& parser);
     void clearObjectTables();
     void clearTownTables();
+    void clearSocialTables();
+    bool onShow(const EnergyShopInfo& offer) const;
 
     KindState _kinds[StaticDataDownload::KIND_COUNT];
     std::atomic<int> _loadedEventVersion{-1};  // the server client's worker reads it
@@ -229,6 +256,11 @@ private:
     std::map<int, tbToyCollection> _collections;
     std::map<int, tbTownRewardInfo> _townRewards;
     std::map<int, tbTownUnlockInfo> _townUnlocks;
+
+    std::vector<SocialGiftInfo> _giftBoxes;
+    std::vector<SocialStampInfo> _stampCards;
+    std::vector<EnergyShopInfo> _energyShop;  // table order
+    std::vector<MapExpandPrice> _expandPrices;
 
     Json::Value _localData;
 };

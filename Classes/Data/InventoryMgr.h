@@ -107,6 +107,8 @@ public:
     int getObjectCountMapped(int64_t uniqueId) const;
     int getObjectCountMappable(int64_t uniqueId) const;
     int getObjectCountMax(int64_t uniqueId) const;
+    // Placed showcases of every kind of the showcase shop, all levels.
+    int getAllShowcaseCountMapped() const;
     // The stored entry, or null; valid until it is removed or clear() runs.
     TbInvenObject* getObjectInfo(int64_t uniqueId) const;
     int getObjectLevel(int64_t uniqueId) const;

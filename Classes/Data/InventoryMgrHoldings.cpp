@@ -194,6 +194,13 @@ int InventoryMgr::getObjectCountMax(int64_t uniqueId) const {
     return countIn(_max, uniqueId);
 }
 
+int InventoryMgr::getAllShowcaseCountMapped() const {
+    int total = 0;
+    for (const TbObject* showcase : DataMgr::instance()->getShopShowcaseList())
+        total += getObjectCountMappedAllLevel(showcase->getId());
+    return total;
+}
+
 TbInvenObject* InventoryMgr::getObjectInfo(int64_t uniqueId) const {
     for (const ObjectList* list : {&_showcases, &_facilities, &_decos}) {
         for (const auto& entry : *list) {

@@ -11,6 +11,7 @@
 #include "Comm/Comm.h"
 #include "Data/DataMgrComm.h"
 #include "Data/DataMgr.h"
+#include "Data/InventoryMgr.h"
 #include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/STR.h"
@@ -70,6 +71,7 @@ protected:
         EnvMgr::destroyInstance();
         DataMgrComm::reset();
         DataMgr::destroyInstance();
+        InventoryMgr::destroyInstance();
         ToyMgr::destroyInstance();
         TutorialMgr::destroyInstance();
         EventMgr::destroyInstance();
@@ -149,6 +151,24 @@ protected:
         value["name"] = name;
         value["data"]["object_list"].append(record);
         return value;
+    }
+
+    // The posted action whose first record has that client action id; null when none was posted.
+    Json::Value postedActionWithClientId(int64_t clientActionId) const {
+        for (const Json::Value& body : bodiesTo("/api/actions")) {
+            for (const Json::Value& posted : body["actions"]) {
+                const Json::Value& id = posted["data"]["object_list"][0]["client_action_id"];
+                if (id.isIntegral() && id.asInt64() == clientActionId) return posted;
+            }
+        }
+        return Json::Value();
+    }
+
+    bool waitForActionWithClientId(int64_t clientActionId) const {
+        for (std::size_t posts = 1;; ++posts) {
+            if (!postedActionWithClientId(clientActionId).isNull()) return true;
+            if (!waitForPosts("/api/actions", posts)) return false;
+        }
     }
 
     void queue(const std::string& path, Json::Value value, bool flush) {

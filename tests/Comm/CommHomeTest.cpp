@@ -25,6 +25,7 @@ protected:
             {"object_id": 20, "object_type": "DECORATION"},
             {"object_id": 30, "object_type": "FIXED_BUILDING"},
             {"object_id": 40, "object_type": "TOY_LABORATORY"}])"));
+        DataMgr::instance()->setTbItem(json(R"([{"item_id": 501, "item_code": "TOY_BALL", "type": "TOY_BALL"}])"));
     }
 
     static Json::Value objects(std::initializer_list<std::pair<int, int64_t>> kinds) {
@@ -44,6 +45,7 @@ protected:
     static Json::Value home(int64_t userId) {
         Json::Value record(Json::objectValue);
         record["result"] = true;
+        record["total_star_count"] = 12;
         record["user_info"]["user_id"] = static_cast<Json::Int64>(userId);
         record["user_info"]["nickname"] = "Town" + std::to_string(userId);
         record["user_info"]["tutorial_completed"] = true;
@@ -110,6 +112,7 @@ TEST_F(CommHomeThread, OwnHomeFillsTheEnvironmentTutorialAndLevel) {
     EXPECT_EQ(EnvMgr::instance()->getUserId(), 1001);
     EXPECT_EQ(InventoryMgr::instance()->getLevel(), 9);
     EXPECT_EQ(InventoryMgr::instance()->getExp(), 900);
+    EXPECT_EQ(InventoryMgr::instance()->getUserStarPoint(), 12);
     EXPECT_EQ(EnvMgr::instance()->getFriendCode(), "CODE1001");
     EXPECT_EQ(TutorialMgr::instance()->getEventRecord(TutorialMgr::TUTORIAL_TUTORIAL)["data"].asString(), "1:2:T,");
     EXPECT_TRUE(TutorialMgr::instance()->isOpeningCompleted());
@@ -120,20 +123,29 @@ TEST_F(CommHomeThread, OwnHomeFillsTheEnvironmentTutorialAndLevel) {
 TEST_F(CommHomeThread, VisitLeavesThePlayersOwnStateAlone) {
     CountingStage* stage = makeStage();
     loggedInAs(1001);
+    Json::Value own = home(1001);
+    own["tb_inven_item_list"] = json(R"([{"item_id": 501, "item_count": 3, "update_time": 1}])");
+    Json::Value ownData = answerOf(own);
+    Comm::instance()->processGetUserHome(ownData);
+    step(2);
+    ASSERT_EQ(InventoryMgr::instance()->getItemCount(501), 3);
     InventoryMgr::instance()->setLevel(4);
     EnvMgr::instance()->setFriendCode("MINE");
+    TutorialMgr::destroyInstance();
     Json::Value visit = home(2002);
+    visit["tb_inven_item_list"] = json(R"([{"item_id": 501, "item_count": 40, "update_time": 2}])");
     visit["tb_map_object_list"] = objects({{10, 501}});
     Json::Value data = answerOf(visit);
     Comm::instance()->processGetUserHome(data);
     EXPECT_EQ(EnvMgr::instance()->getUserId(), 2002);
     EXPECT_TRUE(EnvMgr::instance()->amINeighborHome());
     EXPECT_EQ(InventoryMgr::instance()->getLevel(), 4);
+    EXPECT_EQ(InventoryMgr::instance()->getItemCount(501), 3);
     EXPECT_EQ(EnvMgr::instance()->getFriendCode(), "MINE");
     EXPECT_TRUE(TutorialMgr::instance()->getEventRecord(TutorialMgr::TUTORIAL_TUTORIAL).isNull());
     step(3);
     EXPECT_EQ(objectsOnMap(stage), 1u);
-    EXPECT_EQ(stage->getHomeArrivals(), 1);
+    EXPECT_EQ(stage->getHomeArrivals(), 2);
 }
 
 TEST_F(CommHomeThread, FailedPlacementsAreSkippedAndTheHomeStillArrives) {

@@ -120,8 +120,10 @@ TEST_F(CommLoginThread, DeveloperLoginRestartsTheSerialsAndRefusesEmptyParameter
     EXPECT_EQ(Comm::instance()->getSerial(), 1);
     answerAndTick();
     queue("/api/actions", action("tb_object_open", 3), true);
-    ASSERT_TRUE(waitForPosts("/api/actions", 1));
-    EXPECT_EQ(bodiesTo("/api/actions")[0]["actions"][0]["serial"].asInt64(), 2);
+    // A worker that was still starting may have posted the two earlier actions before the queue was
+    // emptied: the action to check is the one with client action id 3, wherever it went.
+    ASSERT_TRUE(waitForActionWithClientId(3));
+    EXPECT_EQ(postedActionWithClientId(3)["serial"].asInt64(), 2);
 }
 
 TEST_F(CommLoginThread, AdvertisingIdReportFallsBackToTheAttributionIdAndMasksBoth) {

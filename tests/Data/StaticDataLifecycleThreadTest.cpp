@@ -52,6 +52,10 @@ TEST_F(StaticDataThreadTest, FreshInstallDownloadsEveryKindOnceThenReadsTheCache
     EXPECT_EQ(data->getTbToyLinkItemId(501)->getId(), 11);
     EXPECT_EQ(data->getTbItem("expand_ticket")->getType(), TbItem::ITEM_EXPANSION);
     EXPECT_EQ(data->getShopToyballList().size(), 1u);
+    EXPECT_EQ(data->getTbToyTowerFromColor(COLOR_RED)->objectLevel, 1);
+    EXPECT_TRUE(data->isTbTownUnlockList(3));
+    EXPECT_EQ(data->getEnergyShopInfoSize(), 1);
+    EXPECT_EQ(data->getMapExpandPriceInfo(8001)->prices.size(), 1u);
     EXPECT_FALSE(engineLogContains("Assert failed"));
 }
 
