@@ -3,47 +3,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <memory>
 
-#include <json/reader.h>
-
-namespace {
-
-// The reader throws past its own depth limit; such texts are refused before it sees them.
-bool nestingWithin(const std::string& text, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
-bool SafeJson::parse(const std::string& text, Json::Value& out) {
-    out = Json::Value();
-    if (!nestingWithin(text, kMaxDepth)) return false;
-    Json::CharReaderBuilder builder;
-    Json::CharReaderBuilder::strictMode(&builder.settings_);
-    builder.settings_["stackLimit"] = kMaxDepth * 2 + 8;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (reader->parse(text.data(), text.data() + text.size(), &out, &errors)) return true;
-    out = Json::Value();
-    return false;
-}
+bool SafeJson::parse(const std::string& text, Json::Value& out) { return engine::parseJson(text, out); }
 
 const Json::Value& SafeJson::member(const Json::Value& object, const char* key) {
     static const Json::Value none;

@@ -5,35 +5,12 @@
 #include <memory>
 
 #include "engine/base/GLConstants.h"
+#include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
 
 namespace engine::layout {
 
 namespace {
-
-// The JSON reader gives up by throwing past its own nesting limit; deeper text is refused before it
-// gets there. Layout trees are nowhere near this deep.
-constexpr int kMaxNesting = 256;
-
-bool nestingWithinLimit(const std::string& text) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxNesting) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
 
 // --- value conversions: each checks the JSON type before converting ---------------------------------
 
@@ -325,14 +302,9 @@ std::string indexPath(const std::string& path, Json::ArrayIndex index) {
 
 bool LayoutParser::parse(const std::string& fileName, const std::string& text, LayoutDocument& document) {
     LayoutParser parser(fileName);
-    if (!nestingWithinLimit(text)) return parser.fail("", "nested too deeply");
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value json;
     std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &json, &errors)) {
-        return parser.fail("", "not JSON: " + errors);
-    }
+    if (!parseJson(text, json, &errors)) return parser.fail("", "not JSON: " + errors);
     return parser.parseDocument(json, document);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/platform/UserDefault.h"
 
+#include "engine/base/JsonParse.h"
+
 #include <memory>
 
 #include <json/reader.h>
@@ -118,11 +120,9 @@ void UserDefault::load() {
     FileUtils* files = FileUtils::getInstance();
     if (!files->isFileExist(path)) return;
     const std::string text = files->getStringFromFile(path);
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject()) {
+    if (!parseJson(text, root, &errors) || !root.isObject()) {
         log("UserDefault: ignoring malformed '%s': %s", path.c_str(), errors.c_str());
         return;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <new>
 
+#include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -65,10 +66,7 @@ bool SkeletonAnimation::initWithFiles(const std::string& skeletonDataFile, const
 
 bool SkeletonAnimation::readData(const std::string& text) {
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject()) return false;
+    if (!parseJson(text, root) || !root.isObject()) return false;
     if (!readBounds(root["bounds"], _bounds) || !root["animations"].isArray()) return false;
     for (const auto& entry : root["animations"]) {
         SkeletonAnimationInfo info;

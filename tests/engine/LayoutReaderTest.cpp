@@ -392,7 +392,7 @@ TEST_F(LayoutReaderTest, UnreadableFileGivesNullAndALog) {
     const Case cases[] = {
         {"missing", "", "layout 'bad.ccbi' not found"},
         {"not JSON", "{ \"layout\": 1, ", "layout 'bad.ccbi' is malformed: (document): not JSON"},
-        {"nested too deeply", deep, "layout 'bad.ccbi' is malformed: (document): nested too deeply"},
+        {"nested too deeply", deep, "layout 'bad.ccbi' is malformed: (document): not JSON: nested too deeply"},
         {"no version", R"({ "root": { "kind": "Node" } })", "malformed: layout: missing"},
         {"other version", R"({ "layout": 2, "root": { "kind": "Node" } })", "layout: unknown version 2"},
         {"no root", R"({ "layout": 1 })", "root: missing"},
