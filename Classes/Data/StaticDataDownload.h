@@ -16,7 +16,7 @@ enum Kind : int { LANG = 0, BASE = 1, EVENT = 2, NOTICE = 3, KIND_COUNT = 4 };
 constexpr std::size_t kMaxVersionAnswerBytes = 4095;
 
 bool isDownloading(Kind kind);
-// Starts the kind's download of url into path unless one runs; logs the spec'd creation messages.
+// Starts the kind's download of url into path unless one runs; logs the thread's creation messages.
 void start(Kind kind, const std::string& url, const std::string& path);
 
 enum class VersionState { PENDING, READY, FAILED };
