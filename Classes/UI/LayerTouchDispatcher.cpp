@@ -170,17 +170,20 @@ void LayerTouchDispatcher::onTouchMoved(engine::Touch* touch, engine::Event*) {
     if (_focused == focus.get()) letFocusGo();
 }
 
-void LayerTouchDispatcher::onTouchEnded(engine::Touch* touch, engine::Event* event) {
-    engine::RefPtr<engine::Node> alive(this);
+bool LayerTouchDispatcher::finishedWithoutFocus(engine::Touch* touch, engine::Event* event, Phase phase) {
     eraseTouch(touch, event);
     if (_zooming) {
         endOrCancelWhileZooming();
-        return;
+        return true;
     }
-    if (!_focused) {
-        recursiveDispatch(snapshotChildren(this), Phase::ENDED, touch);
-        return;
-    }
+    if (_focused) return false;
+    recursiveDispatch(snapshotChildren(this), phase, touch);
+    return true;
+}
+
+void LayerTouchDispatcher::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+    engine::RefPtr<engine::Node> alive(this);
+    if (finishedWithoutFocus(touch, event, Phase::ENDED)) return;
     engine::RefPtr<LayerTouch> focus = _focused;
     if (focus->quonTouchEnded(touch)) return;
     auto* town = dynamic_cast<StageTown*>(this);
@@ -190,15 +193,7 @@ void LayerTouchDispatcher::onTouchEnded(engine::Touch* touch, engine::Event* eve
 
 void LayerTouchDispatcher::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
     engine::RefPtr<engine::Node> alive(this);
-    eraseTouch(touch, event);
-    if (_zooming) {
-        endOrCancelWhileZooming();
-        return;
-    }
-    if (!_focused) {
-        recursiveDispatch(snapshotChildren(this), Phase::CANCELLED, touch);
-        return;
-    }
+    if (finishedWithoutFocus(touch, event, Phase::CANCELLED)) return;
     engine::RefPtr<LayerTouch> focus = _focused;
     focus->quonTouchCancelled(touch);
     if (_focused == focus.get()) letFocusGo();

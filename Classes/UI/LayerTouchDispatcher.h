@@ -65,6 +65,9 @@ private:
     bool recursiveDispatch(const NodeList& nodes, Phase phase, engine::Touch* touch);
     static bool deliver(LayerTouch* target, Phase phase, engine::Touch* touch);
     void endOrCancelWhileZooming();
+    // The common start of an end or a cancel: the touch leaves the list; while zooming, or with no focus
+    // (the touch goes to the children), the touch is done with and this answers true.
+    bool finishedWithoutFocus(engine::Touch* touch, engine::Event* event, Phase phase);
 
     static NodeList snapshotChildren(const engine::Node* node);
 

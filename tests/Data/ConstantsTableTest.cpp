@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/Data/DataTest.h"
+
 #include <vector>
 
 #include "Data/Reward.h"
@@ -9,20 +11,7 @@
 namespace data_test {
 namespace {
 
-class ConstantsTableTest : public testkit::EngineTest {
-protected:
-    void TearDown() override {
-        DataMgr::destroyInstance();
-        InventoryMgr::destroyInstance();
-        EngineTest::TearDown();
-    }
-    static Json::Value json(const char* text) {
-        Json::Value value;
-        EXPECT_TRUE(SafeJson::parse(text, value)) << text;
-        return value;
-    }
-    DataMgr* data() const { return DataMgr::instance(); }
-};
+class ConstantsTableTest : public DataTest {};
 
 TEST_F(ConstantsTableTest, RequestLimitIsClampedToOneToTen) {
     EXPECT_EQ(data()->getCommReqLimit(), 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/Data/DataTest.h"
+
 #include "tests/Data/StaticDataTest.h"
 
 namespace data_test {
@@ -13,7 +15,7 @@ constexpr int kExpand = 601;
 constexpr int kBlock = 701;
 constexpr int64_t kLevel = TbInvenObject::kLevelFactor;
 
-class InventoryHoldingsTest : public testkit::EngineTest {
+class InventoryHoldingsTest : public DataTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -23,17 +25,6 @@ protected:
         DataMgr::instance()->setTbItem(json(R"([{"item_id": 501, "type": "TOY_BALL"},
             {"item_id": 601, "type": "EXPAND"}, {"item_id": 701, "type": "BLOCK"}])"));
     }
-    void TearDown() override {
-        DataMgr::destroyInstance();
-        InventoryMgr::destroyInstance();
-        EngineTest::TearDown();
-    }
-    static Json::Value json(const char* text) {
-        Json::Value value;
-        EXPECT_TRUE(SafeJson::parse(text, value)) << text;
-        return value;
-    }
-    static InventoryMgr* inv() { return InventoryMgr::instance(); }
 };
 
 TEST_F(InventoryHoldingsTest, UniqueIdsIgnoreTheLevelOfDecorationsOnly) {

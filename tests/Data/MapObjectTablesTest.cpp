@@ -1,22 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "tests/Data/DataTest.h"
+
 #include "tests/Data/StaticDataTest.h"
 
 namespace data_test {
 namespace {
 
-class MapObjectTablesTest : public testkit::EngineTest {
+class MapObjectTablesTest : public DataTest {
 protected:
-    void TearDown() override {
-        DataMgr::destroyInstance();
-        EngineTest::TearDown();
-    }
-    static Json::Value json(const char* text) {
-        Json::Value value;
-        EXPECT_TRUE(SafeJson::parse(text, value)) << text;
-        return value;
-    }
-    static DataMgr* data() { return DataMgr::instance(); }
     static std::vector<int> ids(const std::vector<TbObject*>& list) {
         std::vector<int> out;
         for (const TbObject* object : list) out.push_back(object->getId());

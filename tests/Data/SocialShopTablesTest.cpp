@@ -1,22 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "tests/Data/DataTest.h"
+
 #include "tests/Data/StaticDataTest.h"
 
 namespace data_test {
 namespace {
 
-class SocialShopTablesTest : public testkit::EngineTest {
+class SocialShopTablesTest : public DataTest {
 protected:
-    void TearDown() override {
-        DataMgr::destroyInstance();
-        EngineTest::TearDown();
-    }
-    static Json::Value json(const char* text) {
-        Json::Value value;
-        EXPECT_TRUE(SafeJson::parse(text, value)) << text;
-        return value;
-    }
-    static DataMgr* data() { return DataMgr::instance(); }
     static std::vector<int> shownOffers() {
         std::vector<int> ids;
         for (int i = 0; i < data()->getEnergyShopInfoSize(); ++i) ids.push_back(data()->getEnergyShopInfo(i)->shopId);

@@ -1,24 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "tests/Data/DataTest.h"
+
 #include "engine/base/Log.h"
 #include "tests/Data/StaticDataTest.h"
 
 namespace data_test {
 namespace {
 
-class TownTablesTest : public testkit::EngineTest {
-protected:
-    void TearDown() override {
-        DataMgr::destroyInstance();
-        EngineTest::TearDown();
-    }
-    static Json::Value json(const char* text) {
-        Json::Value value;
-        EXPECT_TRUE(SafeJson::parse(text, value)) << text;
-        return value;
-    }
-    static DataMgr* data() { return DataMgr::instance(); }
-};
+class TownTablesTest : public DataTest {};
 
 TEST_F(TownTablesTest, TowersByKeyColourAndMaximum) {
     EXPECT_EQ(data()->getToyTowerMaxLevel(), -1);

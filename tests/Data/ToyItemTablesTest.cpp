@@ -1,24 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "tests/Data/DataTest.h"
+
 #include "tests/Data/StaticDataTest.h"
 
 namespace data_test {
 namespace {
 
-class ToyItemTablesTest : public testkit::EngineTest {
-protected:
-    void TearDown() override {
-        DataMgr::destroyInstance();
-        InventoryMgr::destroyInstance();
-        EngineTest::TearDown();
-    }
-    static Json::Value json(const char* text) {
-        Json::Value value;
-        EXPECT_TRUE(SafeJson::parse(text, value)) << text;
-        return value;
-    }
-    static DataMgr* data() { return DataMgr::instance(); }
-};
+class ToyItemTablesTest : public DataTest {};
 
 TEST_F(ToyItemTablesTest, ToysKeepTheFirstOfARepeatedKeyInEachMap) {
     data()->setTbToy(json(R"([

@@ -1,0 +1,25 @@
+#pragma once
+// The static-table suites' fixture: tables written by the test as JSON text, and the data and inventory
+// managers gone after every test.
+#include <json/value.h>
+
+#include "Data/DataMgr.h"
+#include "Data/InventoryMgr.h"
+#include "Frame/SafeJson.h"
+#include "tests/support/EngineTest.h"
+
+class DataTest : public testkit::EngineTest {
+protected:
+    void TearDown() override {
+        DataMgr::destroyInstance();
+        InventoryMgr::destroyInstance();
+        EngineTest::TearDown();
+    }
+    static Json::Value json(const char* text) {
+        Json::Value value;
+        EXPECT_TRUE(SafeJson::parse(text, value)) << text;
+        return value;
+    }
+    static DataMgr* data() { return DataMgr::instance(); }
+    static InventoryMgr* inv() { return InventoryMgr::instance(); }
+};
