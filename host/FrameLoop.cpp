@@ -19,6 +19,10 @@ LoopSummary FrameLoop::run() {
     _nextFrame = _lastFrame;
     while (!limitReached(summary) && !director->isEnded()) {
         if (_player) _player->beforeFrame(summary.frames, summary.seconds);
+        if (_player && _player->endRequested()) {
+            summary.scriptEnded = true;
+            break;
+        }
         const float dt = nextDelta();
         director->mainLoop(dt);
         ++summary.frames;

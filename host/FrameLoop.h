@@ -19,6 +19,7 @@ struct LoopSummary {
     long frames = 0;
     double seconds = 0.0;  // the frame clock: the sum of the frames' dt
     bool directorEnded = false;
+    bool scriptEnded = false;  // an "end" command stopped the run
 };
 
 class FrameLoop {

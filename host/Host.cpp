@@ -24,6 +24,11 @@ bool failure(const std::string& message) {
     return false;
 }
 
+const char* endReason(const LoopSummary& summary) {
+    if (summary.directorEnded) return "the game ended the director";
+    return summary.scriptEnded ? "the script ended the run" : "limit reached";
+}
+
 }  // namespace
 
 int Host::run() {
@@ -89,7 +94,7 @@ bool Host::playGame() {
     loop.setScriptPlayer(&player);
     const LoopSummary summary = loop.run();
     __android_log_print(ANDROID_LOG_INFO, kLogTag, "%ld frames, %.3f s of frame time; %s", summary.frames,
-                        summary.seconds, summary.directorEnded ? "the game ended the director" : "limit reached");
+                        summary.seconds, endReason(summary));
     return _options.screenshotFile.empty() || saveScreenshot();
 }
 

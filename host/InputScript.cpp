@@ -22,43 +22,91 @@ constexpr ActionShape kActions[] = {
     {"back", ScriptCommand::Action::Back, 0},
     {"background", ScriptCommand::Action::Background, 0},
     {"foreground", ScriptCommand::Action::Foreground, 0},
+    {"end", ScriptCommand::Action::End, 0},
 };
 
-std::vector<std::string> wordsOf(const std::string& line) {
-    std::istringstream stream(line.substr(0, line.find('#')));
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;) words.push_back(word);
-    return words;
+struct Word {
+    std::string text;
+    bool quoted = false;
+};
+
+// Words split at blanks; a double-quoted text is one word; '#' outside quotes ends the line.
+bool wordsOf(const std::string& line, std::vector<Word>& words, std::string& problem) {
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const char c = line[at];
+        if (c == '#') break;
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++at;
+            continue;
+        }
+        if (c == '"') {
+            const std::size_t close = line.find('"', at + 1);
+            if (close == std::string::npos) {
+                problem = "a quoted text has no closing quote";
+                return false;
+            }
+            words.push_back({line.substr(at + 1, close - at - 1), true});
+            at = close + 1;
+            continue;
+        }
+        const std::size_t end = line.find_first_of(" \t\r#\"", at);
+        words.push_back({line.substr(at, end == std::string::npos ? std::string::npos : end - at), false});
+        at = end == std::string::npos ? line.size() : end;
+    }
+    return true;
 }
 
-// The "at S" or "frame N" that opens a command.
-bool parseWhen(const std::vector<std::string>& words, ScriptCommand& command, std::string& problem) {
-    if (words.size() < 2 || (words[0] != "at" && words[0] != "frame")) {
-        problem = "a command starts with 'at SECONDS' or 'frame N'";
+bool parseLogged(const std::vector<Word>& words, ScriptCommand& command, std::size_t& next, std::string& problem) {
+    if (!words[1].quoted || words[1].text.empty()) {
+        problem = "'when' takes a quoted, non-empty text";
         return false;
     }
-    command.atFrame = words[0] == "frame";
-    const bool valid = command.atFrame ? parseCount(words[1], command.frame)
-                                       : parseNumber(words[1], command.seconds) && command.seconds >= 0.0;
-    if (!valid) problem = "bad " + std::string(command.atFrame ? "frame number" : "time") + " '" + words[1] + "'";
+    command.when = ScriptCommand::When::Logged;
+    command.logText = words[1].text;
+    next = 2;
+    if (words.size() > 2 && !words[2].text.empty() && words[2].text[0] == '+' && !words[2].quoted) {
+        if (!parseNumber(words[2].text.substr(1), command.seconds) || command.seconds < 0.0) {
+            problem = "bad delay '" + words[2].text + "'";
+            return false;
+        }
+        next = 3;
+    }
+    return true;
+}
+
+// The "at S", "frame N" or "when TEXT [+S]" that opens a command; `next` is the index of the action.
+bool parseWhen(const std::vector<Word>& words, ScriptCommand& command, std::size_t& next, std::string& problem) {
+    const std::string& first = words[0].text;
+    if (words.size() < 2 || words[0].quoted || (first != "at" && first != "frame" && first != "when")) {
+        problem = "a command starts with 'at SECONDS', 'frame N' or 'when \"TEXT\"'";
+        return false;
+    }
+    if (first == "when") return parseLogged(words, command, next, problem);
+    next = 2;
+    const bool atFrame = first == "frame";
+    command.when = atFrame ? ScriptCommand::When::Frame : ScriptCommand::When::Seconds;
+    const bool valid = atFrame ? parseCount(words[1].text, command.frame)
+                               : parseNumber(words[1].text, command.seconds) && command.seconds >= 0.0;
+    if (!valid) problem = "bad " + std::string(atFrame ? "frame number" : "time") + " '" + words[1].text + "'";
     return valid;
 }
 
-bool parseAction(const std::vector<std::string>& words, ScriptCommand& command, std::string& problem) {
-    if (words.size() < 3) {
+bool parseAction(const std::vector<Word>& words, std::size_t at, ScriptCommand& command, std::string& problem) {
+    if (words.size() <= at) {
         problem = "no action after the time";
         return false;
     }
     for (const ActionShape& shape : kActions) {
-        if (words[2] != shape.name) continue;
-        if (words.size() != 3u + shape.coordinates) {
+        if (words[at].text != shape.name) continue;
+        if (words.size() != at + 1 + shape.coordinates) {
             problem = std::string(shape.name) + " takes " + std::to_string(shape.coordinates) + " numbers";
             return false;
         }
         double numbers[4] = {};
         for (int i = 0; i < shape.coordinates; ++i) {
-            if (!parseNumber(words[3 + i], numbers[i])) {
-                problem = "bad position '" + words[3 + i] + "'";
+            if (!parseNumber(words[at + 1 + i].text, numbers[i])) {
+                problem = "bad position '" + words[at + 1 + i].text + "'";
                 return false;
             }
         }
@@ -67,12 +115,27 @@ bool parseAction(const std::vector<std::string>& words, ScriptCommand& command, 
         command.to = engine::Vec2(static_cast<float>(numbers[2]), static_cast<float>(numbers[3]));
         return true;
     }
-    problem = "unknown action '" + words[2] + "'";
+    problem = "unknown action '" + words[at].text + "'";
     return false;
 }
 
-bool isDue(const ScriptCommand& command, long framesRun, double seconds) {
-    return command.atFrame ? command.frame <= framesRun : command.seconds <= seconds + kTimeTolerance;
+bool parseCommand(const std::string& line, ScriptCommand& command, bool& blank, std::string& problem) {
+    std::vector<Word> words;
+    if (!wordsOf(line, words, problem)) return false;
+    blank = words.empty();
+    std::size_t action = 0;
+    return blank || (parseWhen(words, command, action, problem) && parseAction(words, action, command, problem));
+}
+
+bool isDue(ScriptCommand& command, long framesRun, double seconds, const InputScript::LogProbe& logged) {
+    switch (command.when) {
+        case ScriptCommand::When::Frame: return command.frame <= framesRun;
+        case ScriptCommand::When::Seconds: return command.seconds <= seconds + kTimeTolerance;
+        case ScriptCommand::When::Logged:
+            if (command.seenAt < 0.0 && logged && logged(command.logText)) command.seenAt = seconds;
+            return command.seenAt >= 0.0 && command.seenAt + command.seconds <= seconds + kTimeTolerance;
+    }
+    return false;
 }
 
 }  // namespace
@@ -83,12 +146,13 @@ bool InputScript::parse(const std::string& text, std::string& error) {
     int lineNumber = 0;
     for (std::string line; std::getline(lines, line);) {
         ++lineNumber;
-        const std::vector<std::string> words = wordsOf(line);
-        if (words.empty()) continue;
         ScriptCommand command;
         command.line = lineNumber;
         std::string problem;
-        if (!parseWhen(words, command, problem) || !parseAction(words, command, problem)) {
+        bool blank = false;
+        const bool parsed = parseCommand(line, command, blank, problem);
+        if (parsed && blank) continue;
+        if (!parsed) {
             error = "line " + std::to_string(lineNumber) + ": " + problem;
             _pending.clear();
             return false;
@@ -112,11 +176,11 @@ bool InputScript::load(const std::string& path, std::string& error) {
     return false;
 }
 
-std::vector<ScriptCommand> InputScript::takeDue(long framesRun, double seconds) {
+std::vector<ScriptCommand> InputScript::takeDue(long framesRun, double seconds, const LogProbe& logged) {
     std::vector<ScriptCommand> due;
     std::vector<ScriptCommand> later;
-    for (const ScriptCommand& command : _pending) {
-        (isDue(command, framesRun, seconds) ? due : later).push_back(command);
+    for (ScriptCommand& command : _pending) {
+        (isDue(command, framesRun, seconds, logged) ? due : later).push_back(command);
     }
     _pending.swap(later);
     return due;

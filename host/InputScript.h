@@ -2,9 +2,13 @@
 // A script of inputs for the host, one command a line:
 //   at 1.5 tap 568 320            at a time of the host's frame clock, in seconds
 //   frame 90 drag 100 100 300 100 after a number of frames have run
-//   at 3 back | background | foreground
+//   at 3 back | background | foreground | end
+//   when "Start onEnter" +0.5 tap 568 480
+//                                 once a log line holds the quoted text, plus an optional delay in
+//                                 seconds of the frame clock
 // Positions are frame pixels (origin top-left, y down), as a device reports touches. '#' starts a
-// comment; blank lines are skipped.
+// comment outside quotes; blank lines are skipped.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,11 +17,14 @@
 namespace host {
 
 struct ScriptCommand {
-    enum class Action { Tap, Drag, Back, Background, Foreground };
+    enum class Action { Tap, Drag, Back, Background, Foreground, End };
+    enum class When { Seconds, Frame, Logged };
 
-    bool atFrame = false;  // when: after `frame` frames, instead of at `seconds`
-    double seconds = 0.0;
+    When when = When::Seconds;
+    double seconds = 0.0;  // Seconds: the time; Logged: the delay after the text was seen
     long frame = 0;
+    std::string logText;   // Logged
+    double seenAt = -1.0;  // Logged: the frame clock when the text was first seen; negative: not yet
     Action action = Action::Tap;
     engine::Vec2 from;  // taps and drags
     engine::Vec2 to;    // drags
@@ -26,12 +33,16 @@ struct ScriptCommand {
 
 class InputScript {
 public:
+    // Whether some log line written so far holds the text.
+    using LogProbe = std::function<bool(const std::string&)>;
+
     // False, with the line and what is wrong with it in `error`; the script is then left empty.
     bool parse(const std::string& text, std::string& error);
     bool load(const std::string& path, std::string& error);
 
-    // The commands whose time has come, in script order, each handed out once.
-    std::vector<ScriptCommand> takeDue(long framesRun, double seconds);
+    // The commands whose time has come, in script order, each handed out once. Without a probe no text
+    // is ever seen.
+    std::vector<ScriptCommand> takeDue(long framesRun, double seconds, const LogProbe& logged = nullptr);
     bool isEmpty() const { return _pending.empty(); }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/Application.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventKeyboard.h"
@@ -38,6 +39,10 @@ void sendLifecycle(ScriptCommand::Action action, int line) {
     }
 }
 
+bool anyLogHolds(const std::string& text) {
+    return engine::engineLog().contains(text) || platform::androidLog().contains(text);
+}
+
 engine::Vec2 along(const engine::Vec2& from, const engine::Vec2& to, float fraction) {
     return engine::Vec2(from.x + (to.x - from.x) * fraction, from.y + (to.y - from.y) * fraction);
 }
@@ -47,7 +52,7 @@ engine::Vec2 along(const engine::Vec2& from, const engine::Vec2& to, float fract
 void ScriptPlayer::beforeFrame(long framesRun, double seconds) {
     // Gestures under way move on before new ones start, so that each takes exactly one step per gap.
     stepGestures();
-    for (const ScriptCommand& command : _script.takeDue(framesRun, seconds)) start(command);
+    for (const ScriptCommand& command : _script.takeDue(framesRun, seconds, anyLogHolds)) start(command);
 }
 
 void ScriptPlayer::start(const ScriptCommand& command) {
@@ -67,6 +72,10 @@ void ScriptPlayer::start(const ScriptCommand& command) {
         case ScriptCommand::Action::Back: pressBack(); break;
         case ScriptCommand::Action::Background:
         case ScriptCommand::Action::Foreground: sendLifecycle(command.action, command.line); break;
+        case ScriptCommand::Action::End:
+            __android_log_print(ANDROID_LOG_INFO, kLogTag, "script line %d: end", command.line);
+            _endRequested = true;
+            break;
     }
 }
 

@@ -3,7 +3,8 @@
 // engine's touch entry in frame pixels, the back key through the event dispatcher, background and
 // foreground to the application's life-cycle slots. A gesture takes one step per gap between frames: a
 // tap is down, then up; a drag is down, eight even moves along its line, then up. Gestures under way at
-// the same time each have their own finger.
+// the same time each have their own finger. Texts of "when" commands are looked for in the engine's log
+// and the Android log.
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     void beforeFrame(long framesRun, double seconds);
     // Nothing is left to start and no gesture is under way.
     bool isFinished() const { return _script.isEmpty() && _gestures.empty(); }
+    // An "end" command came due: the run stops before the next frame.
+    bool endRequested() const { return _endRequested; }
 
 private:
     struct TouchStep {
@@ -43,6 +46,7 @@ private:
 
     InputScript _script;
     std::vector<Gesture> _gestures;
+    bool _endRequested = false;
 };
 
 }  // namespace host

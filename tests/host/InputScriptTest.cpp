@@ -10,6 +10,7 @@ namespace host_test {
 namespace {
 
 using Action = host::ScriptCommand::Action;
+using When = host::ScriptCommand::When;
 
 host::ScriptCommand onlyCommand(const std::string& line) {
     host::InputScript script;
@@ -23,7 +24,7 @@ host::ScriptCommand onlyCommand(const std::string& line) {
 TEST(InputScript, ReadsEachCommandWithItsTimeOrFrame) {
     struct Case {
         const char* line;
-        bool atFrame;
+        When when;
         double seconds;
         long frame;
         Action action;
@@ -31,16 +32,17 @@ TEST(InputScript, ReadsEachCommandWithItsTimeOrFrame) {
         engine::Vec2 to;
     };
     const Case cases[] = {
-        {"at 1.5 tap 284 160", false, 1.5, 0, Action::Tap, {284.f, 160.f}, {}},
-        {"  frame 90 drag 100 100 300.5 100 # swipe", true, 0.0, 90, Action::Drag, {100.f, 100.f}, {300.5f, 100.f}},
-        {"at 3 back", false, 3.0, 0, Action::Back, {}, {}},
-        {"at 4 background", false, 4.0, 0, Action::Background, {}, {}},
-        {"frame 0 foreground", true, 0.0, 0, Action::Foreground, {}, {}},
+        {"at 1.5 tap 284 160", When::Seconds, 1.5, 0, Action::Tap, {284.f, 160.f}, {}},
+        {"  frame 90 drag 100 100 300.5 100 # swipe", When::Frame, 0.0, 90, Action::Drag, {100.f, 100.f}, {300.5f, 100.f}},
+        {"at 3 back", When::Seconds, 3.0, 0, Action::Back, {}, {}},
+        {"at 4 background", When::Seconds, 4.0, 0, Action::Background, {}, {}},
+        {"frame 0 foreground", When::Frame, 0.0, 0, Action::Foreground, {}, {}},
+        {"at 9 end", When::Seconds, 9.0, 0, Action::End, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const host::ScriptCommand command = onlyCommand(c.line);
-        EXPECT_EQ(command.atFrame, c.atFrame);
+        EXPECT_EQ(command.when, c.when);
         EXPECT_DOUBLE_EQ(command.seconds, c.seconds);
         EXPECT_EQ(command.frame, c.frame);
         EXPECT_EQ(command.action, c.action);
@@ -55,7 +57,12 @@ TEST(InputScript, RefusesABadLineNamingItAndKeepsNothing) {
         const char* error;
     };
     const Case cases[] = {
-        {"tap 1 2", "line 1: a command starts with 'at SECONDS' or 'frame N'"},
+        {"tap 1 2", "line 1: a command starts with 'at SECONDS', 'frame N' or 'when \"TEXT\"'"},
+        {"when title tap 1 2", "line 1: 'when' takes a quoted, non-empty text"},
+        {"when \"\" tap 1 2", "line 1: 'when' takes a quoted, non-empty text"},
+        {"when \"title tap 1 2", "line 1: a quoted text has no closing quote"},
+        {"when \"title\" +x tap 1 2", "line 1: bad delay '+x'"},
+        {"when \"title\"", "line 1: no action after the time"},
         {"at 1 tap 1 2\n\nat -1 back", "line 3: bad time '-1'"},
         {"frame 2.5 back", "line 1: bad frame number '2.5'"},
         {"at 1", "line 1: no action after the time"},
@@ -86,6 +93,35 @@ TEST(InputScript, HandsOutCommandsOnceWhenDueInScriptOrder) {
     EXPECT_EQ(first[1].action, Action::Foreground);
     EXPECT_TRUE(script.takeDue(9, 0.6).empty());
     ASSERT_EQ(script.takeDue(10, 0.6).size(), 1u);
+    EXPECT_TRUE(script.isEmpty());
+}
+
+TEST(InputScript, LoggedCommandsComeDueTheirDelayAfterTheTextIsFirstSeen) {
+    host::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("when \"title # shown\" +0.5 tap 10 20  # the text keeps its '#'\n"
+                             "when \"town\" end\n",
+                             error))
+        << error;
+    std::vector<std::string> log;
+    const host::InputScript::LogProbe probe = [&log](const std::string& text) {
+        for (const std::string& line : log) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(script.takeDue(0, 0.0).empty());  // no probe: nothing is ever seen
+    EXPECT_TRUE(script.takeDue(1, 1.0, probe).empty());
+    log.push_back("the title # shown now");
+    EXPECT_TRUE(script.takeDue(2, 2.0, probe).empty());  // seen at 2.0; due at 2.5
+    log.clear();                                         // once seen, it stays seen
+    const auto tap = script.takeDue(3, 2.5, probe);
+    ASSERT_EQ(tap.size(), 1u);
+    EXPECT_EQ(tap[0].action, Action::Tap);
+    log.push_back("town");
+    const auto end = script.takeDue(4, 2.6, probe);
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_EQ(end[0].action, Action::End);
     EXPECT_TRUE(script.isEmpty());
 }
 

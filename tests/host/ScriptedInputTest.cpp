@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/ActionComposite.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/app/Application.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/events/EventDispatcher.h"
@@ -163,6 +166,32 @@ TEST_F(ScriptedInput, BackKeyIsPressedAndReleasedForKeyboardListeners) {
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
     play("at 0.1 back", 10);
     EXPECT_EQ(keys, (std::vector<std::string>{"pressed 6", "released 6"}));
+}
+
+TEST_F(ScriptedInput, LoggedTextStartsATapAfterItsDelayAndEndStopsTheRun) {
+    play("", 1);  // the scene runs from its first frame
+    engine::Director* director = engine::Director::getInstance();
+    unsigned int loggedAt = 0;
+    director->getRunningScene()->runAction(engine::Sequence::create(
+        engine::DelayTime::create(10.f / 60.f), engine::CallFunc::create([&loggedAt, director] {
+            loggedAt = director->getTotalFrames();
+            engine::log("the target is ready");
+        }),
+        nullptr));
+    host::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("when \"target is ready\" +0.1 tap 568 320\nwhen \"target is ready\" +0.5 end", error))
+        << error;
+    host::ScriptPlayer player(std::move(script));
+    host::FrameLoop loop(host::Pacing::Fast, host::FrameLimits{200, -1.0});
+    loop.setScriptPlayer(&player);
+    const host::LoopSummary summary = loop.run();
+    EXPECT_TRUE(summary.scriptEnded);
+    EXPECT_GT(loggedAt, 0u);
+    ASSERT_EQ(touches.size(), 2u);
+    // The tap starts 0.1 s after the text was seen and the run ends 0.5 s after it: 24 frames apart.
+    const long tapFrameOfTheLoop = static_cast<long>(touches[0].frame) - 1;  // one frame ran before the loop
+    EXPECT_EQ(summary.frames - tapFrameOfTheLoop, 24);
 }
 
 TEST_F(ScriptedInput, BackgroundAndForegroundReachTheApplicationSlots) {
