@@ -6,6 +6,7 @@
 // --- loaders of the game's node classes: headers (keep in the order of the list below) ---------------
 #include "UI/JellButtonLoader.h"
 #include "UI/UITextLabelLoader.h"
+#include "UI/IconLabelLoader.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary* library) {
     // --- loaders of the game's node classes: one line each, in registration order ---------------------
     library->registerNodeLoader("JellButton", JellButtonLoader::loader());
     library->registerNodeLoader("UITextLabel", UITextLabelLoader::loader());
+    library->registerNodeLoader("IconLabel", IconLabelLoader::loader());
     library->registerNodeLoader("ClippingNode", CustomClippingNodeLoader::create());
     library->registerNodeLoader("ClippingRectangleNode", CustomClippingRectangleNodeLoader::create());
     // --- end of the list --------------------------------------------------------------------------------

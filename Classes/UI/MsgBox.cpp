@@ -7,6 +7,7 @@
 #include "UI/BypassMenuLoader.h"
 #include "UI/CustomNodeLoaderLibrary.h"
 #include "UI/FullScreenCover.h"
+#include "UI/IconLabel.h"
 #include "UI/IconUtil.h"
 #include "UI/IndicatorNode.h"
 #include "UI/IndicatorNodeLoader.h"

@@ -18,6 +18,7 @@ class Label;
 class MenuItemImage;
 }  // namespace engine
 class IndicatorNode;
+class IconLabel;
 class UITextLabel;
 
 class MsgBox : public UILayerModal, public engine::SelectorResolver, public engine::NodeLoaderListener {
@@ -91,7 +92,7 @@ private:
     bool _lockBackground = false;
     UITextLabel* _strYes = nullptr;
     UITextLabel* _strNo = nullptr;
-    UITextLabel* _strCaution = nullptr;
+    IconLabel* _strCaution = nullptr;
     engine::Node* _nodeCurrency = nullptr;
     engine::Scale9Sprite* _currencyBg = nullptr;
     engine::Sprite* _currencyIcon = nullptr;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UI/IconLabel.h"
 #include "UI/UILayerMgr.h"
 #include "UI/UITextLabel.h"
 #include "engine/actions/ActionInstant.h"
@@ -93,6 +94,8 @@ TEST_F(MsgBoxTest, EachTypeRunsItsTimeline) {
         EXPECT_STREQ(box->getAnimationManager()->getRunningSequenceName(), c.timeline);
         EXPECT_EQ(part(box, "str_no")->isVisible(), c.cancelShown);
         EXPECT_EQ(part(box, "str_caution")->isVisible(), c.type == MsgBox::TYPE_OK_CANCEL_CAUTION);
+        EXPECT_EQ(part(box, "root")->getChildByTag(IconLabel::kIconTag)->isVisible(),
+                  c.type == MsgBox::TYPE_OK_CANCEL_CAUTION);
         EXPECT_EQ(part(box, "node_currency")->isVisible(), c.type == MsgBox::TYPE_OK_CANCEL_CURRENCY);
     }
 }
@@ -242,6 +245,31 @@ TEST_F(MsgBoxTest, OnlyTheTwoButtonHandlersResolve) {
     EXPECT_NE(box->onResolveCCBCCMenuItemSelector(box, "onCancel"), nullptr);
     EXPECT_EQ(box->onResolveCCBCCMenuItemSelector(box, "onClose"), nullptr);
     EXPECT_EQ(box->onResolveCCBCCControlSelector(box, "onOk"), nullptr);
+}
+
+TEST_F(MsgBoxTest, CautionIconStaysBesideTheCautionText) {
+    for (const char* title : {"", "Notice"}) {
+        SCOPED_TRACE(title);
+        MsgBox* box = MsgBox::createWithFormat("m", MsgBox::TYPE_OK_CANCEL_CAUTION, title, "", "", false,
+                                               "Gems spent here are not refunded");
+        ASSERT_NE(box, nullptr);
+        scene()->addChild(box);
+        box->open();
+        step();
+        auto* caution = dynamic_cast<IconLabel*>(part(box, "str_caution"));
+        ASSERT_NE(caution, nullptr);
+        engine::Node* icon = caution->getIcon();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->isVisible());
+        const float iconRight = icon->getBoundingBox().getMaxX();
+        EXPECT_FLOAT_EQ(iconRight, caution->getBoundingBox().getMinX() - caution->getIconGap());
+
+        caution->setString("No refund");
+        step();
+        EXPECT_GT(icon->getBoundingBox().getMaxX(), iconRight);
+        EXPECT_FLOAT_EQ(icon->getBoundingBox().getMaxX(), caution->getBoundingBox().getMinX() - caution->getIconGap());
+        box->close();
+    }
 }
 
 }  // namespace

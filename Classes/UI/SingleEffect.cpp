@@ -1,0 +1,74 @@
+#include "UI/SingleEffect.h"
+
+#include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/LayoutMemberBinding.h"
+#include "UI/SingleEffectLoader.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/particles/ParticleSystem.h"
+
+namespace {
+
+constexpr int kParticleTags[] = {1, 2};
+
+}  // namespace
+
+SingleEffect* SingleEffect::createByCCB(const char* className, const char* file) {
+    return dynamic_cast<SingleEffect*>(readEffectLayout(className, file, SingleEffectLoader::loader()));
+}
+
+engine::Node* SingleEffect::readEffectLayout(const char* className, const char* file, engine::NodeLoader* loader) {
+    if (!className || !file) return nullptr;
+    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
+    library->registerNodeLoader(className, loader);
+    auto* reader = new engine::LayoutReader(library);
+    reader->autorelease();
+    engine::Node* root = reader->readNodeGraphFromFile(file);
+    if (auto* effect = dynamic_cast<SingleEffect*>(root)) effect->setAnimationManager(effect->getUserObject());
+    return root;
+}
+
+void SingleEffect::setAnimationManager(engine::Ref* manager) {
+    _animationManager = dynamic_cast<engine::AnimationManager*>(manager);
+}
+
+void SingleEffect::runAnimation(const std::string& name, engine::CallFunc* onEnd) {
+    if (_animationManager) playTimeline(name, onEnd);
+    restartParticleSystems();
+}
+
+void SingleEffect::runAnimation(engine::CallFunc* onEnd) {
+    if (_animationManager) playTimeline(kRunTimeline, onEnd);
+}
+
+void SingleEffect::playTimeline(const std::string& name, engine::CallFunc* onEnd) {
+    _animationManager->runAnimationsForSequenceNamed(name);
+    if (!onEnd) return;
+    _endCallback = onEnd;
+    _animationManager->setAnimationCompletedCallback(this, callfunc_selector(SingleEffect::onAnimationEnd));
+}
+
+void SingleEffect::restartParticleSystems() {
+    for (int tag : kParticleTags) {
+        auto* particles = dynamic_cast<engine::ParticleSystem*>(getChildByTag(tag));
+        if (!particles) return;
+        particles->resetSystem();
+    }
+}
+
+void SingleEffect::onAnimationEnd() {
+    if (_animationManager) _animationManager->clearAnimationCompletedCallback();
+    // the callback usually removes the effect: both stay alive until it returns
+    engine::RefPtr<SingleEffect> self(this);
+    engine::RefPtr<engine::CallFunc> callback = _endCallback;
+    if (callback) callback->execute();
+}
+
+void SingleEffect::setFlip(bool flip) {
+    if (_nodeTop) _nodeTop->setScaleX(flip ? -1.f : 1.f);
+}
+
+bool SingleEffect::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    return UI_BIND_MEMBER(target, memberName, node, "node_top", _nodeTop);
+}
