@@ -1,17 +1,26 @@
 #pragma once
-// The town's map layer, as far as the home load needs it: the map node that holds the placed objects
-// and the look-up of an object by its client action id. It is the stage's touch target of last resort.
+// The town's map layer: it holds the tiled map node, and through it every tile layer, map object, actor
+// and toy of the town. It is the stage's touch target of last resort and takes every touch.
 #include <cstdint>
 #include <vector>
 
+#include "Town/TiledMap.h"
 #include "UI/LayerTouch.h"
+
+namespace engine {
+class Scene;
+}
 
 class MapObject;
 
 class TownMapLayer : public LayerTouch {
 public:
     ENGINE_CREATE_FUNC(TownMapLayer)
+    // Loads the map file that suits the content scale factor and hides the marker layers; false when the
+    // file or one of the required layers is missing.
     bool init() override;
+    // A scene holding a new map layer.
+    static engine::Scene* scene();
 
     // --- touches: the map takes every touch that nothing above it took; it is hit everywhere ------------
     bool quonTouchBegan(engine::Touch* touch) override;
@@ -20,13 +29,29 @@ public:
     bool quonTouchCancelled(engine::Touch* touch) override;
     bool isSelected(const engine::Vec2& location) override;
 
-    engine::Node* getMapNode() const { return _mapNode; }
+    // --- the map ----------------------------------------------------------------------------------------
+    // The node under which objects, actors and toys stand; null until the map is built.
+    TiledMap* getMapNode() const { return _map; }
+    // The ground layer's size in tiles; 0 until the map is built.
+    float getMapColumns() const { return _mapColumns; }
+    float getMapRows() const { return _mapRows; }
+
+    // --- objects on the map -----------------------------------------------------------------------------
+    // Nothing without a map node.
     void addMapObject(MapObject* object);
     // The placed object with that client action id, or null.
     MapObject* getMapObject(int64_t clientActionId) const;
     std::vector<MapObject*> getMapObjects() const;
     void removeAllMapObjects();
 
+protected:
+    TownMapLayer() = default;
+
 private:
-    engine::Node* _mapNode = nullptr;  // a child
+    bool hideMarkerLayers();
+    bool readGroundSize();
+
+    TiledMap* _map = nullptr;  // a child once built
+    float _mapColumns = 0.f;
+    float _mapRows = 0.f;
 };

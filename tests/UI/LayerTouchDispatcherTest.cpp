@@ -119,6 +119,8 @@ protected:
         map = stage->getTownMapLayer();
         building = ProbeObject::create(kBuildingAt);
         map->addMapObject(building);
+        // The map node is scaled: place the building so that its box starts at kBuildingAt on the stage.
+        building->setPosition(building->getParent()->convertToNodeSpace(kBuildingAt));
     }
 
     ZoomStage* stage = nullptr;

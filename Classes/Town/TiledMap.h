@@ -1,0 +1,19 @@
+#pragma once
+// The town's tiled-map node: the engine's map, built with the town's own tile layers (TiledLayer). The
+// engine's createWithXML, inherited as it is, still builds engine layers.
+#include <string>
+
+#include "engine/tilemap/TMXTiledMap.h"
+
+class TiledMap : public engine::TMXTiledMap {
+public:
+    // Null when the file is missing or cannot be parsed (the reader logs why).
+    static TiledMap* create(const std::string& tmxFile);
+    ~TiledMap() override = default;
+
+    // A TiledLayer for the layer; null when no tileset serves it or its set-up fails.
+    engine::TMXLayer* parseLayer(engine::TMXLayerInfo* layerInfo, engine::TMXMapInfo* mapInfo) override;
+
+protected:
+    TiledMap() = default;
+};
