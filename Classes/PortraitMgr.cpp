@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "Frame/SafeJson.h"
+
 namespace {
 std::unique_ptr<PortraitMgr>& holder() {
     static std::unique_ptr<PortraitMgr> instance;
@@ -15,3 +17,13 @@ PortraitMgr* PortraitMgr::instance() {
 }
 
 void PortraitMgr::destroyInstance() { holder().reset(); }
+
+void PortraitMgr::setProfileImageList(const Json::Value& list) {
+    if (!list.isArray() || list.empty()) return;
+    _imageList.clear();
+    for (const Json::Value& entry : list) {
+        PortraitItem item;
+        item.id = SafeJson::toInt(entry);
+        _imageList.push_back(item);
+    }
+}

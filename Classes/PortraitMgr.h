@@ -1,5 +1,15 @@
 #pragma once
-// Turns a player's portrait reference into a picture. For now only the player's current portrait id.
+// Turns a player's portrait reference into a picture. For now the player's current portrait id and the
+// list of selectable portraits.
+#include <string>
+#include <vector>
+
+#include <json/value.h>
+
+struct PortraitItem {
+    int id = 0;
+    std::string imageName;
+};
 
 class PortraitMgr {
 public:
@@ -10,8 +20,13 @@ public:
     void setCurrentID(int id) { _currentId = id; }
     int getCurrentID() const { return _currentId; }
 
+    // An empty or non-list value keeps the earlier list; entries keep the server's order and duplicates.
+    void setProfileImageList(const Json::Value& list);
+    std::vector<PortraitItem> getPortraitList() const { return _imageList; }
+
 private:
     PortraitMgr() = default;
 
     int _currentId = 0;
+    std::vector<PortraitItem> _imageList;
 };

@@ -42,8 +42,8 @@ public:
         std::string toyName;
         int32_t toyLevel = 0;
         std::string toyRating;
-        // The index always; the toy's id and level when there is a toy. Its name and grade letter need its
-        // toy-table record, which the static tables do not hold yet.
+        // The index always; the toy's id and level when there is a toy; its display name and grade letter
+        // when the toy table knows it (empty texts otherwise).
         void setInfo(const Toy* toy, int32_t slotIndex);
     };
     // The seven keys that a store order's events share.
@@ -72,9 +72,13 @@ public:
     // --- properties by bit mask ------------------------------------------------------------------------------
     enum SuperPropertyBit { SUPER_ACCOUNT = 1, SUPER_LEVEL = 2, SUPER_CURRENCY = 4, SUPER_TOYS = 8, SUPER_BUILDINGS = 16 };
     enum UserPropertyBit { USER_NAME = 1, USER_CURRENCY = 2, USER_TOYS = 4 };
-    // Mask 0 sets an empty set; unknown bits add nothing.
+    // Mask 0 sets an empty set; unknown bits add nothing. "nick_name" is the player's own town name.
     void setSuperProperties(int mask);
     void userDataSet(int mask);
+    // The town snapshot, once per run: "storage_info" (stored objects, then items), "toy_place_info" (toys
+    // in buildings) and "build_info" (the buildings on the map; empty without a town map). Entries whose
+    // table record or inventory entry is missing are left out.
+    void userDataSetOnLogIn();
     // The screen that started a placement or production; it keeps the last value set.
     void setPreCalledClassName(const std::string& name) { _preCalledClassName = name; }
     const std::string& getPreCalledClassName() const { return _preCalledClassName; }

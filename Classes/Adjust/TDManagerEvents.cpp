@@ -1,7 +1,10 @@
 // The analytics events that carry properties.
 #include "Adjust/TDManager.h"
 
+#include "Data/DataMgr.h"
+#include "Data/TbToy.h"
 #include "Frame/EnvMgr.h"
+#include "Frame/STR.h"
 #include "Toy/Toy.h"
 #include "Util/TimeUtil.h"
 #include "platform/sdk/analytics/TDAnalytics.h"
@@ -326,6 +329,10 @@ void TDManager::CombieInfo::setInfo(const Toy* toy, int32_t slotIndex) {
     if (!toy) return;
     toyId = toy->getId();
     toyLevel = toy->getLevel();
+    const TbToy* record = DataMgr::instance()->getTbToy(toyId);
+    if (!record) return;
+    toyName = STR::getToyNameText(toyId);
+    toyRating = record->getGradeName();
 }
 
 void TDManager::trackToyLabCombieStart(bool isRepeat, const CombieInfo& first, const CombieInfo& second) {

@@ -35,7 +35,7 @@ void TDManager::setSuperProperties(int mask) {
         properties.setString("account", std::to_string(env->getLoginId()));
     }
     if (mask & SUPER_LEVEL) {
-        properties.setString("nick_name", env->getTownName());
+        properties.setString("nick_name", env->getOwnTownName());
         properties.setNumber("tmp_account_level", static_cast<int32_t>(inventory->getLevel()));
         properties.setNumber("tmp_account_exp", static_cast<int64_t>(inventory->getExp()));
     }
@@ -59,7 +59,7 @@ void TDManager::userDataSet(int mask) {
     const InventoryMgr* inventory = InventoryMgr::instance();
     TDJSONObject properties;
     if (mask & USER_NAME) {
-        properties.setString("nick_name", EnvMgr::instance()->getTownName());
+        properties.setString("nick_name", EnvMgr::instance()->getOwnTownName());
         properties.setNumber("total_login_day", 0);
     }
     if (mask & USER_CURRENCY) {

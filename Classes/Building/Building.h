@@ -1,5 +1,7 @@
 #pragma once
 // The base of the buildings on the map, as far as the server answers reach it.
+#include <cstdint>
+
 #include "Town/MapObject.h"
 
 class Building : public MapObject {
@@ -7,6 +9,14 @@ public:
     static Building* create(TbObject* record);
     // The server confirmed the running upgrade; the base does nothing.
     virtual void resCommObjectUpgradeFinish() {}
+
+    // --- construction state (the base knows no construction: it stands finished and opened) -------------
+    // The construction's openable time is set and the server time has reached it.
+    virtual bool isConstructionDone() const { return true; }
+    // Opened after its construction.
+    virtual bool isOpened() const { return true; }
+    // Seconds left of the current work.
+    virtual int64_t getRemainTime() const { return 0; }
 
 protected:
     Building() = default;

@@ -75,7 +75,7 @@ void Comm::destroyInstance() {
     cleanQ();
     client->uninit();
     if (client->_workerStarted) pthread_join(client->_worker, nullptr);
-    client->cancelMapBuilds();
+    client->cancelHomeLoad();
     client->stopAllActions();
     client->removeFromParent();
     ms_instance = nullptr;
@@ -203,7 +203,7 @@ void Comm::cleanQ() {
         std::lock_guard<std::mutex> lock(g_outputLock);
         g_outputQ.clear();
     }
-    if (ms_instance) ms_instance->cancelMapBuilds();
+    if (ms_instance) ms_instance->cancelHomeLoad();
 }
 
 std::size_t Comm::getRequestQueueSize() {

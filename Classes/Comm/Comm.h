@@ -94,6 +94,11 @@ public:
     bool loginGamePot();
     bool userAdConfigSet();
     bool userAccountDelete();
+    // The player's push switches, read from and sent to the server.
+    bool getUserPush();
+    bool setUserPushConfig();
+    // The selectable profile images; queued without waking the worker.
+    bool profileImageList();
     bool pennantVerifyAuth(bool billing);
     void processLogin(Json::Value& data);
     void processLoginGuest(Json::Value& data);
@@ -102,6 +107,9 @@ public:
     void processUserAdConfigSet(Json::Value& data);
     void processUserAccountDelete(Json::Value& data);
     void processPennantVerifyAuth(Json::Value& data);
+    void processGetUserPush(Json::Value& data);
+    void processSetUserPushConfig(Json::Value& data);
+    void processProfileImageList(Json::Value& data);
 
     // --- home --------------------------------------------------------------------------------------------------
     bool getUserHome(long targetId, bool first);
@@ -110,6 +118,8 @@ public:
     void setToyLabCompositeStatus(const Json::Value& list);
     void doStartScene();
     int getBuildMapIndex() const { return m_buildMapIndex; }
+    // The toys of the home, added one per frame per accepted element once every map object stands.
+    void processTbToyAllGet(Json::Value& data);
 
     // --- shop, item, energy, gacha and mail ------------------------------------------------------------------
     bool activeShopCategoryGet();
@@ -235,6 +245,10 @@ private:
     void runFrontResponse();
     void wakeWorkerPeriodically();
     void cancelMapBuilds();
+    // The map-object and toy tasks and their waits, for a restart or the end of the client.
+    void cancelHomeLoad();
+    void addToysPerTick(const Json::Value& element);
+    void finishToyLoad();
     void applyHomeRecord(const Json::Value& record);
     bool refuseHome(const Json::Value& record);
     // The standard confirmation of a map-object answer; successText logged per accepted entry when set.
@@ -256,7 +270,9 @@ private:
     int _tickCount = 0;
     int _reloginCount = 0;
     std::vector<std::string> _buildKeys;
+    std::vector<std::string> _toyKeys;  // toy tasks still running
 
+    static int g_toyTaskCount;  // main thread; never reset, so toy task keys stay unique
     static Comm* ms_instance;
     static WorkerSettings g_workerSettings;  // g_inputLock
 };

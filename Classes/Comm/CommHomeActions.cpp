@@ -1,8 +1,10 @@
 // The home request and its answer: the stage cleared, the managers filled and the map objects placed
-// one per frame per list.
+// one per frame per list; then the home's toys, one per frame per accepted element.
+#include <algorithm>
 #include <memory>
 
 #include "AppDelegate.h"
+#include "Adjust/TDManager.h"
 #include "Comm/Comm.h"
 #include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
@@ -14,6 +16,8 @@
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
 #include "GamePot/Classes/GamePotManager.h"
+#include "Mail/MailMgr.h"
+#include "Social/SocialMgr.h"
 #include "Toy/ToyMgr.h"
 #include "ToyLab/ToyCrossInfo.h"
 #include "ToyLab/ToyLab.h"
@@ -32,7 +36,10 @@
 namespace {
 
 constexpr int kToyLabWaitTag = 0x70A1;
+constexpr int kToyWaitTag = 0x70A2;
+constexpr int kAllAnalyticsProperties = 255;
 const char* const kBuildKeyPrefix = "build_map_objects_key";
+const char* const kToyKeyPrefix = "add_or_update_toy_key";
 
 void placeMapObject(const Json::Value& element) {
     TbObject* record = DataMgr::instance()->getTbObject(SafeJson::getInt(element, "object_id"));
@@ -50,6 +57,20 @@ void placeMapObject(const Json::Value& element) {
     object->deserialize(element);
 }
 
+// What only the player's own town carries: the representative toy, sent gifts, stamps, badges and links.
+void applyOwnSocialRecord(const Json::Value& record) {
+    SocialMgr* social = SocialMgr::instance();
+    social->setRepresentToy(SafeJson::member(record, "tb_toy_represent"));
+    social->setUserSendGiftList(SafeJson::member(record, "user_send_gift_list"));
+    social->addUserSendGiftList(SafeJson::member(record, "user_send_gift_guide_list"));
+    social->setStampList(SafeJson::member(record, "user_stamp_list"));
+    social->setGiftBadgeList(SafeJson::member(record, "user_gift_badge_list"));
+    social->setNewFlag(SafeJson::getBool(record, "is_flag_friend"));
+    EnvMgr* env = EnvMgr::instance();
+    env->setInviteFriendURL(SafeJson::getString(record, "friend_invite_url"));
+    env->setFriendCode(SafeJson::getString(record, "friend_code"));
+}
+
 // The visited player is gone: a message, whose OK or cancel goes back to the own town.
 void tellVisitedUserGone() {
     EnvMgr* env = EnvMgr::instance();
@@ -58,16 +79,20 @@ void tellVisitedUserGone() {
     env->setUserId(env->getLoginId());
     if (!box || !scene) {
         GameLog::error("No message box for USER_ALREADY_DELETED_TEXT; going home.");
-        AppDelegate::gotoTownStage();
+        if (AppDelegate* app = AppDelegate::instance()) app->gotoTownStage();
         return;
     }
     scene->addChild(box, 2147483647);
-    engine::CallFunc* goHome = engine::CallFunc::create([] { AppDelegate::gotoTownStage(); });
+    engine::CallFunc* goHome = engine::CallFunc::create([] {
+        if (AppDelegate* app = AppDelegate::instance()) app->gotoTownStage();
+    });
     box->setSelector(goHome, goHome);
     box->open();
 }
 
 }  // namespace
+
+int Comm::g_toyTaskCount = 0;
 
 bool Comm::getUserHome(long targetId, bool first) {
     if (StageTown* stage = StageTown::instance()) {
@@ -124,6 +149,7 @@ void Comm::applyHomeRecord(const Json::Value& record) {
     const bool home = env->amIHome();
     if (home) inventory->clear();
     inventory->setUserInfo(userInfo);
+    if (home) MailMgr::instance()->setUserInfo(userInfo, true);
     if (home) ToyMgr::instance()->clearSocialData();
     env->setUserProfile(SafeJson::member(record, "user_profile"));
     env->setToyCollectionPoint(SafeJson::getInt(record, "toy_collection_point"));
@@ -131,7 +157,7 @@ void Comm::applyHomeRecord(const Json::Value& record) {
     ToyMgr::instance()->deserializeMaxLevel(SafeJson::member(record, "tb_toy_max_level_list"));
     if (home) inventory->setUserCurrency(SafeJson::member(record, "user_currency"));
 
-    const Json::Value& localData = DataMgr::instance()->getLocalData();
+    const Json::Value localData = DataMgr::getLocalData();
     const bool useLocal = localData.isObject() && !localData.empty();
     buildMapObjects(SafeJson::member(useLocal ? localData : record, "tb_map_object_list"));
     buildMapObjects(SafeJson::member(record, "tb_static_map_object_list"));
@@ -147,10 +173,11 @@ void Comm::applyHomeRecord(const Json::Value& record) {
         tutorial->setEventRecord(TutorialMgr::TUTORIAL_TUTORIAL, SafeJson::member(record, "my_tutorial"));
     }
     tutorial->setOpeningCompleted(SafeJson::getBool(userInfo, "tutorial_completed"));
-    if (home) {
-        env->setInviteFriendURL(SafeJson::getString(record, "friend_invite_url"));
-        env->setFriendCode(SafeJson::getString(record, "friend_code"));
-    }
+    if (home) applyOwnSocialRecord(record);
+    SocialMgr* social = SocialMgr::instance();
+    social->setReceiveGiftList(SafeJson::member(record, "user_receive_gift_list"));
+    social->addReceiveGiftList(SafeJson::member(record, "user_receive_gift_guide_list"));
+    DataMgr::instance()->setEnergyShopUserDatas(SafeJson::member(record, "tb_user_energy_shop_list"));
 }
 
 void Comm::buildMapObjects(const Json::Value& list) {
@@ -187,6 +214,14 @@ void Comm::cancelMapBuilds() {
     stopAllActionsByTag(kToyLabWaitTag);
 }
 
+void Comm::cancelHomeLoad() {
+    cancelMapBuilds();
+    engine::Director* director = engine::Director::getInstance();
+    for (const std::string& key : _toyKeys) director->getScheduler()->unschedule(key, director);
+    _toyKeys.clear();
+    stopAllActionsByTag(kToyWaitTag);
+}
+
 void Comm::setToyLabCompositeStatus(const Json::Value& list) {
     if (m_buildMapIndex != 0) {
         GameLog::info("setToyLabCompositeStatus : waiting mapobject completion...");
@@ -210,4 +245,63 @@ void Comm::setToyLabCompositeStatus(const Json::Value& list) {
 
 void Comm::doStartScene() {
     if (StageTown* stage = StageTown::instance()) stage->onGetUserHome();
+}
+
+void Comm::processTbToyAllGet(Json::Value& data) {
+    // A toy is put into the building that holds it, so every map object must stand first.
+    if (m_buildMapIndex != 0) {
+        GameLog::info("processTbToyAllGet : waiting mapobject completion...");
+        const Json::Value copy = data;
+        engine::Action* wait = runAction(engine::Sequence::create(
+            engine::DelayTime::create(0.1), engine::CallFunc::create([this, copy] {
+                Json::Value again = copy;
+                processTbToyAllGet(again);
+            })));
+        wait->setTag(kToyWaitTag);
+        return;
+    }
+    CommResponse::logData("processTbToyAllGet", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyAllGet failure.", data,
+                       [this](Json::Value& element) { addToysPerTick(element); });
+}
+
+void Comm::addToysPerTick(const Json::Value& element) {
+    ++g_toyTaskCount;
+    const std::string key = kToyKeyPrefix + std::to_string(g_toyTaskCount);
+    struct ToyTask {
+        Json::Value toys;
+        Json::ArrayIndex index = 0;
+    };
+    _toyKeys.push_back(key);
+    auto task = std::make_shared<ToyTask>();
+    const Json::Value& toys = SafeJson::member(element, "toy_list");
+    task->toys = toys.isArray() ? toys : Json::Value(Json::arrayValue);
+    engine::Director* director = engine::Director::getInstance();
+    director->getScheduler()->schedule(
+        [this, task, key, director](float) {
+            if (m_buildMapIndex != 0) GAME_FAILED_CHECK("processTbToyAllGet m_buildMapIndex != 0");
+            if (task->index < task->toys.size()) {
+                // A toy without a table record is skipped: the next one follows.
+                addOrUpdateToy(task->toys[task->index]);
+                ++task->index;
+                return;
+            }
+            const std::string done = key;  // the callback may be dropped by its own unschedule
+            director->getScheduler()->unschedule(done, director);
+            _toyKeys.erase(std::remove(_toyKeys.begin(), _toyKeys.end(), done), _toyKeys.end());
+            finishToyLoad();
+        },
+        director, 0.f, false, key);
+}
+
+void Comm::finishToyLoad() {
+    tbToyCollectionPointAllGet();
+    TDManager* analytics = TDManager::instance();
+    analytics->setSuperProperties(kAllAnalyticsProperties);
+    analytics->userDataSet(kAllAnalyticsProperties);
+    EnvMgr* env = EnvMgr::instance();
+    if (!env->isFirstGettingHome()) return;
+    // The town snapshot goes once per run of the game, with the first complete home.
+    analytics->userDataSetOnLogIn();
+    env->setFirstGettingHome(false);
 }

@@ -168,7 +168,7 @@ void Comm::processLoginByAuthType(AUTH_TYPE type, Json::Value& data) {
         const int64_t code = SafeJson::getInt64(data, "error_code");
         if (code == kReloginCode && _reloginCount < kMaxRelogins) {
             ++_reloginCount;
-            AppDelegate::relogin();
+            if (AppDelegate* app = AppDelegate::instance()) app->relogin();
             return;
         }
         const std::string text = "Pennant Login Failure(" + std::to_string(code) + ")";

@@ -26,11 +26,19 @@ void CommResponse::restart(const std::string& reason, const std::string& detail)
     GameLog::error("%s (%s) with no stage to restart", reason.c_str(), detail.c_str());
 }
 
+void CommResponse::refuse(Shape shape, const std::string& failureText, const std::string& detail) {
+    if (shape == Shape::CHECKED) {
+        GAME_FAILED_CHECK(failureText.c_str());
+        return;
+    }
+    restart(failureText, detail);
+}
+
 bool CommResponse::walk(Shape shape, const std::string& failureText, Json::Value& data, const EntryStep& entryStep,
                         const ClosingStep& closingStep, const char* tolerantText) {
     Json::Value* list = data.isObject() && data.isMember("result_list") ? &data["result_list"] : nullptr;
     if (!list || !list->isArray()) {
-        restart(failureText, "result_list missing");
+        refuse(shape, failureText, "result_list missing");
         return false;
     }
     bool lastAccepted = false;
@@ -41,7 +49,7 @@ bool CommResponse::walk(Shape shape, const std::string& failureText, Json::Value
             continue;
         }
         if (!accepted) {
-            restart(failureText, SafeJson::getString(entry, "message"));
+            refuse(shape, failureText, SafeJson::getString(entry, "message"));
             return false;
         }
         lastAccepted = true;

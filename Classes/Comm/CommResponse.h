@@ -14,6 +14,7 @@ public:
         FIRST_ONLY,   // the first entry only; closing step when it was accepted
         LAST_RESULT,  // every entry; closing step after a full walk when the last one was accepted
         TOLERANT,     // every entry; a refusal is logged and the walk goes on
+        CHECKED,      // every entry; a refusal stops the walk as a failed check, without a restart
         UNCHECKED,    // every entry; "result" is not read
     };
     using EntryStep = std::function<void(Json::Value& entry)>;
@@ -21,7 +22,8 @@ public:
 
     // "<handler> : <styled data>", credentials masked, on the screen log (level 16) and the engine log.
     static void logData(const char* handler, const Json::Value& data);
-    // The walk. A "result_list" that is absent or not a list is a refusal, never a success. Returns
+    // The walk. A "result_list" that is absent or not a list is a refusal, never a success; a refusal of a
+    // checked walk reports failureText as a failed check. Returns
     // true when the walk ended without a refusal that stopped it.
     static bool walk(Shape shape, const std::string& failureText, Json::Value& data, const EntryStep& entryStep,
                      const ClosingStep& closingStep = ClosingStep(), const char* tolerantText = nullptr);
@@ -31,4 +33,8 @@ public:
     static int64_t attachedValue(const Json::Value& data, const char* key);
     // "result" read as the JSON library's boolean conversion would, without its throws.
     static bool isAccepted(const Json::Value& entry);
+
+private:
+    // A checked walk's failed check, or the restart of every other shape.
+    static void refuse(Shape shape, const std::string& failureText, const std::string& detail);
 };

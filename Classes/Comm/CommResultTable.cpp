@@ -15,6 +15,9 @@ const Row kRows[] = {
     {"login_gamepot_guest", &Comm::processLoginGuest},
     {"login_gamepot", &Comm::processLoginGamePot},
     {"user_ad_config_set", &Comm::processUserAdConfigSet},
+    {"user_push_get", &Comm::processGetUserPush},
+    {"user_push_config_set", &Comm::processSetUserPushConfig},
+    {"profile_image_list_get", &Comm::processProfileImageList},
     {"user_home_get", &Comm::processGetUserHome},
     {"user_home_first_get", &Comm::processGetUserHome},
     // map objects
@@ -45,6 +48,7 @@ const Row kRows[] = {
     {"tb_deco_object_sell", &Comm::processTbObjectDecoSell},
     // toys
     {"tb_toy_get", &Comm::processTbToyGet},
+    {"tb_toy_all_get", &Comm::processTbToyAllGet},
     {"tb_toy_map_object_poll", &Comm::processTbToyMapObjectPoll},
     // account
     {"verify_auth", &Comm::processPennantVerifyAuth},

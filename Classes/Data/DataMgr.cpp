@@ -10,6 +10,7 @@
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
+#include "Tutorial/TutorialMgr.h"
 #include "Util/make_string.h"
 
 using StaticDataDownload::Kind;
@@ -231,16 +232,16 @@ void DataMgr::dispatchBase(const Json::Value& d) {
     setLevels(SafeJson::member(d, "exp"));
     setMapExpandPriceList(SafeJson::member(d, "tb_object_price_expand_list"));
     _kinds[StaticDataDownload::BASE].loadedVersion = EnvMgr::instance()->getBaseinfoVersion();
-    setTutorialEventInfo(1, SafeJson::member(d, "story_list"));
-    setTutorialEventInfo(3, SafeJson::member(d, "story_event_list"));
-    setTutorialEventInfo(2, SafeJson::member(d, "tutorial_list"));
+    setTutorialEventInfo(TutorialMgr::TUTORIAL_STORY, SafeJson::member(d, "story_list"));
+    setTutorialEventInfo(TutorialMgr::TUTORIAL_STORY_EVENT, SafeJson::member(d, "story_event_list"));
+    setTutorialEventInfo(TutorialMgr::TUTORIAL_TUTORIAL, SafeJson::member(d, "tutorial_list"));
     setEnergyShopInfos(SafeJson::member(d, "tb_energy_shop_list"));
     DataMgrIcons::setBlockAssemblyInfo(SafeJson::member(d, "tb_block_assembly_list"));
 }
 
-void DataMgr::setTutorialEventInfo(int type, const Json::Value& rows) {
-    const int size = rows.isArray() ? static_cast<int>(rows.size()) : 0;
-    GameLog::info("story_list data size : %d (type %d)", size, type);
+void DataMgr::setTutorialEventInfo(TutorialMgr::eTutorialType type, const Json::Value& rows) {
+    if (TutorialMgr::instance()->setData(type, rows)) return;
+    GameLog::info("story_list data size : %d", rows.isArray() ? static_cast<int>(rows.size()) : 0);
 }
 
 void DataMgr::resetKind(Kind kind) {
@@ -260,9 +261,10 @@ void DataMgr::clear() {
     clearSocialTables();
     setTbItem(Json::Value());
     setTbToy(Json::Value());
-    _localData = Json::Value();
     DataMgrIcons::reset();
     _levels.clear();
+    TutorialMgr::resetTutorial();
+    TutorialMgr::instance()->clear();
 }
 
 void DataMgr::showErrorMessage(const std::string& message) {
@@ -270,7 +272,9 @@ void DataMgr::showErrorMessage(const std::string& message) {
     shutDown();
 }
 
-void DataMgr::shutDown() { AppDelegate::restartWithMsg(STR::getUIText("SERVER_UNAVAILABLE_RESTART")); }
+void DataMgr::shutDown() {
+    if (AppDelegate* app = AppDelegate::instance()) app->restartWithMsg(STR::getUIText("SERVER_UNAVAILABLE_RESTART"));
+}
 
 int DataMgr::getVersion(const std::string& baseUrl, const std::string& key,
                         const StaticDataTransfer::TimeOuts& timeOuts) {

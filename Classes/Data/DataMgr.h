@@ -23,6 +23,7 @@
 #include "Data/TbSocialRecords.h"
 #include "Data/TbTownRecords.h"
 #include "Data/TbToy.h"
+#include "Tutorial/TutorialMgr.h"
 
 class DataMgr {
 public:
@@ -173,9 +174,9 @@ public:
     const TbItem* getShopToyballInfo(int i) const;
 
     // --- local data ---------------------------------------------------------------------------------------
-    // The packaged "import_from_local.json" record; null when there is none.
-    const Json::Value& getLocalData() const { return _localData; }
-    void setLocalData(const Json::Value& record) { _localData = record; }
+    // "import_from_local.json" of the packaged content, read on each call; a copy in a downloaded or
+    // writable folder is never read. Null (logged) when there is none or it is not JSON.
+    static Json::Value getLocalData();
 
     // --- levels ------------------------------------------------------------------------------------------
     // From the base document's "exp" array of {"total_exp"}; replaces the table.
@@ -200,7 +201,7 @@ private:
     bool serverVersion(StaticDataDownload::Kind kind, int& version);
     bool hand(StaticDataDownload::Kind kind, const Json::Value& document);
     void dispatchBase(const Json::Value& document);
-    void setTutorialEventInfo(int type, const Json::Value& rows);
+    void setTutorialEventInfo(TutorialMgr::eTutorialType type, const Json::Value& rows);
     // Counts a failed check and starts a download while attempts remain; false when they are used up.
     bool retry(StaticDataDownload::Kind kind);
     void startDownload(StaticDataDownload::Kind kind);
@@ -261,6 +262,4 @@ private:
     std::vector<SocialStampInfo> _stampCards;
     std::vector<EnergyShopInfo> _energyShop;  // table order
     std::vector<MapExpandPrice> _expandPrices;
-
-    Json::Value _localData;
 };

@@ -67,5 +67,5 @@ void DataMgr::changeLang() {
         stage->showPacketLoading(false, true);
     }
     setSearchPath();
-    AppDelegate::relogin();
+    if (AppDelegate* app = AppDelegate::instance()) app->relogin();
 }

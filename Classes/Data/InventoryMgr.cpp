@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Adjust/TDManager.h"
 #include "Data/DataMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
@@ -71,6 +72,13 @@ std::deque<int32_t>* InventoryMgr::queueOf(CURRENCY_TYPE type) {
 void InventoryMgr::addExp(int64_t amount) {
     _exp += amount;
     _expQueue.push_back(cut32(_exp));
+    refreshAnalytics();
+}
+
+void InventoryMgr::refreshAnalytics() {
+    TDManager* analytics = TDManager::instance();
+    analytics->setSuperProperties(TDManager::SUPER_CURRENCY);
+    analytics->userDataSet(TDManager::USER_CURRENCY);
 }
 
 bool InventoryMgr::checkLevelUp() {
@@ -152,6 +160,7 @@ int InventoryMgr::addCurrency(CURRENCY_TYPE type, int freePart, int paidPart) {
     } else {
         *single = cut32(total);
     }
+    refreshAnalytics();
     return cut32(total);
 }
 

@@ -152,6 +152,8 @@ public:
     int getAllInventoryListSize() const { return static_cast<int>(_allStored.size()); }
 
 private:
+    // The analytics currency properties follow every change of a currency or of the experience.
+    static void refreshAnalytics();
     struct Parts {
         int32_t* freePart;
         int32_t* paidPart;

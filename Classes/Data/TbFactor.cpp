@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Frame/SafeJson.h"
+#include "Tutorial/TutorialMgr.h"
 
 int ExChangeCurrencyFactor::getCurrency(CURRENCY_TYPE type) const {
     for (const auto& rate : _rates) {
@@ -70,6 +71,14 @@ void TbFactor::clearJsonMaps() {
     _gradeWeights.clear();
     _colorWeights.clear();
     _collectionPoints.clear();
+}
+
+int64_t TbFactor::tutorialProcessTimeOr(int id, std::initializer_list<int> tutorialIds, int64_t storedTime) const {
+    if (id == 0 || !TutorialMgr::isCurFlag("TOWN")) return storedTime;
+    for (int tutorialId : tutorialIds) {
+        if (tutorialId == id) return tutorialProcessTime;
+    }
+    return storedTime;
 }
 
 void TbFactor::setCommReqLimit(int rawLimit) {

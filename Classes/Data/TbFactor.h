@@ -4,6 +4,7 @@
 // limit, which the server client's worker reads while a new base document may be loading.
 #include <atomic>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <utility>
 #include <vector>
@@ -64,6 +65,10 @@ public:
     int getColorWeight(COLOR_TYPE color) const;
     // Null when the toy level has no entry.
     const TbRequiredCandy* getRequiredCandy(int toyLevel) const;
+
+    // The tutorial's short process time while the town tutorial runs and the id is one of the tutorial's
+    // ids (ids of 0 are no ids); else the stored time.
+    int64_t tutorialProcessTimeOr(int id, std::initializer_list<int> tutorialIds, int64_t storedTime) const;
 
     // Clamped to 1..10 when stored.
     int getCommReqLimit() const { return _commReqLimit.load(); }

@@ -1,10 +1,12 @@
 #include "Data/TbItem.h"
 
 #include "Data/DataMgr.h"
+#include "Data/DataMgrIcons.h"
 #include "Data/TbToy.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
+#include "UI/IconUtil.h"
 
 namespace {
 
@@ -59,4 +61,31 @@ std::string TbItem::getDesc() const {
     if (_type != ITEM_TOY_BALL) return text(STR::getItemDescText(_id));
     const TbToy* toy = DataMgr::instance()->getTbToyLinkItemId(_id);
     return toy ? text(STR::getToyDescText(toy->getId())) : "";
+}
+
+std::string TbItem::getResourceCode() const {
+    const DataMgr* data = DataMgr::instance();
+    switch (_type) {
+        case ITEM_TOY_BALL:
+            if (const TbToy* toy = data->getTbToyLinkItemId(_id)) return toy->getResourceCode();
+            break;
+        case ITEM_EXPANSION:
+            if (data->getTbItem(_id)) return IconUtil::getFromType("ITEM", _id, nullptr, false);
+            break;
+        case ITEM_BLOCK: {
+            COLOR_TYPE color = COLOR_ALL;
+            int level = 0;
+            if (DataMgrIcons::getBlockAssemblyInfo(_id, color, level))
+                return IconUtil::getToyBlockImageFromType(color, level, false);
+            break;
+        }
+        default: break;
+    }
+    GAME_FAILED_CHECK("Unknown item in TbItem::getResourceCode.");
+    return "";
+}
+
+int64_t TbItem::getMakeTime() const {
+    const TbFactor* factor = DataMgr::instance()->getTbFactor();
+    return factor->tutorialProcessTimeOr(_id, {factor->tutorialItem}, _makeTime);
 }

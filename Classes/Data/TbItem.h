@@ -39,11 +39,15 @@ public:
     const std::string& getTagCategory() const { return _tagCategory; }
     bool isVisible() const { return _visible; }
     bool isCrossInvisible() const { return _crossInvisible; }
-    int64_t getMakeTime() const { return _makeTime; }
+    // The tutorial's process time for the tutorial item while the town tutorial runs.
+    int64_t getMakeTime() const;
     void setMakeTime(int64_t makeTime) { _makeTime = makeTime; }
     // Toy balls take the name and description of the toy they open into; the empty text when none does.
     std::string getName() const;
     std::string getDesc() const;
+    // The picture: the toy's for a toy ball, the item icon for an expansion, the block's for a block; the
+    // empty text (a failed check) when there is none.
+    std::string getResourceCode() const;
 
 private:
     int _id = 0;

@@ -1,5 +1,6 @@
 #include "Data/TbObject.h"
 
+#include "Data/DataMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
@@ -66,4 +67,10 @@ std::string TbObject::getName() const {
 std::string TbObject::getDesc() const {
     const char* desc = STR::getObjectDescText(_id);
     return desc ? desc : "";
+}
+
+int TbObject::getBuildTime() const {
+    const TbFactor* factor = DataMgr::instance()->getTbFactor();
+    return static_cast<int>(
+        factor->tutorialProcessTimeOr(_id, {factor->tutorialObject1, factor->tutorialObject2}, _buildTime));
 }

@@ -55,7 +55,8 @@ public:
     // The object name text, or "OBJECT_<id>" when the language has none.
     std::string getName() const;
     std::string getDesc() const;
-    int getBuildTime() const { return _buildTime; }
+    // The tutorial's process time for the two tutorial objects while the town tutorial runs.
+    int getBuildTime() const;
     void setBuildTime(int buildTime) { _buildTime = buildTime; }
 
     // --- prices, appended by the price parsers ---------------------------------------------------------

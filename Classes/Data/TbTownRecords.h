@@ -21,7 +21,8 @@ struct tbCandyProduct {
     int currencyTypeId = 0;
     int64_t makeTime = 0;
 
-    int64_t getMakeTime() const { return makeTime; }
+    // The tutorial's process time for the tutorial candy while the town tutorial runs.
+    int64_t getMakeTime() const;
     void setMakeTime(int64_t time) { makeTime = time; }
 };
 

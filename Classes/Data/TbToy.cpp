@@ -1,6 +1,8 @@
 #include "Data/TbToy.h"
 
+#include "Data/InventoryMgr.h"
 #include "Frame/SafeJson.h"
+#include "Toy/ToyMgr.h"
 #include "Util/CommonUtil.h"
 
 TbToy::TbToyGradeType TbToy::getToyGradeType(const std::string& text) {
@@ -35,4 +37,8 @@ void TbToy::deserialize(const Json::Value& row) {
     _buildingSpeed = static_cast<float>(SafeJson::getDouble(row, "building_speed"));
     _active = SafeJson::getBool(row, "is_active");
     _sellable = SafeJson::getBool(row, "is_sellable");
+}
+
+bool TbToy::isHave() const {
+    return InventoryMgr::instance()->getItemCount(_linkItemId) > 0 || ToyMgr::instance()->isHaveFromToyId(_id);
 }

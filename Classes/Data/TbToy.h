@@ -42,6 +42,8 @@ public:
     float getBuildingSpeed() const { return _buildingSpeed; }
     bool isActive() const { return _active; }
     bool isSellable() const { return _sellable; }
+    // The player holds one of its toy balls or owns a toy of this kind.
+    bool isHave() const;
 
 private:
     int _id = 0;

@@ -112,12 +112,10 @@ bool EnvMgr::setUserInfo(const Json::Value& userInfo, bool takeUserId) {
     if (takeUserId) _userId = recordUserId;
 
     const std::string nickname = SafeJson::getString(userInfo, "nickname");
-    if (amIHome()) {
-        _loginName = nickname;
-        _townName = nickname;
-    } else {
-        _townName = amIGuideTownHome() ? STR::getUIText(nickname) : nickname;
-    }
+    if (amIHome()) _loginName = nickname;
+    // The guide town's record names its town by a UI text key.
+    const bool guideTown = !amIHome() && amIGuideTownHome();
+    setTownName(guideTown ? STR::getUIText(nickname) : nickname);
 
     const std::string picture = SafeJson::getString(userInfo, "img_url");
     if (!picture.empty() && amIHome()) PortraitMgr::instance()->setCurrentID(decimalValue(picture));
@@ -142,6 +140,11 @@ bool EnvMgr::setUserProfile(const Json::Value& profile) {
 }
 
 // --- the shown town ---------------------------------------------------------------------------------------
+
+void EnvMgr::setTownName(std::string name) {
+    if (amIHome()) _ownTownName = name;
+    _townName = std::move(name);
+}
 
 void EnvMgr::setResidentSlotGrade(int grade) {
     _shownResidentSlotGrade = grade;

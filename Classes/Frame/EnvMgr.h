@@ -52,6 +52,7 @@ public:
     void setCdnServerAddress(const char* address) { _cdnServerAddress = address ? address : ""; }
     std::string getLoginUserKey() const { return _loginUserKey; }
     void setLoginUserKey(std::string key) { _loginUserKey = std::move(key); }
+    std::string getRawCountryCode() const { return _rawCountryCode; }
     void setRawCountryCode(std::string code) { _rawCountryCode = std::move(code); }
     std::string getLoginPictureUrl() const { return _loginPictureUrl; }
     void setLoginPictureUrl(std::string url) { _loginPictureUrl = std::move(url); }
@@ -59,8 +60,12 @@ public:
     void setLoginSNSPictureUrl(std::string url) { _loginSNSPictureUrl = std::move(url); }
     std::string getCountryCode() const;
     void setCountryCode(std::string code);
+    // The shown town's name: a visited friend's while visiting.
     std::string getTownName() const { return _townName; }
-    void setTownName(std::string name) { _townName = std::move(name); }
+    // The shown town's name, and the own one at home.
+    void setTownName(std::string name);
+    // The player's own town name, whatever town is shown.
+    std::string getOwnTownName() const { return _ownTownName; }
     std::string getUserPictureUrl() const { return _userPictureUrl; }
     void setUserPictureUrl(std::string url) { _userPictureUrl = std::move(url); }
     std::string getInviteFriendURL() const { return _inviteFriendURL; }
@@ -154,6 +159,7 @@ private:
     mutable std::mutex _countryCodeMutex;  // guards _countryCode: the worker reads it while building a batch
     std::string _countryCode;
     std::string _townName;
+    std::string _ownTownName;
     std::string _userPictureUrl;
     bool _firstGettingHome = true;
     int64_t _clientActionId = 0;

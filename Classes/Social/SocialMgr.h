@@ -1,18 +1,52 @@
 #pragma once
-// The social store. For now only the player's representative toy.
+// The social store, as far as the home answer fills it: the representative toy, the sent and received
+// gifts, the stamp cards, the gift badges and the new-friend flag. Main thread.
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <json/value.h>
 
 #include "Social/RepresentToyData.h"
 
 class SocialMgr {
 public:
     static SocialMgr* instance();
+    // Test-only: the next instance() starts empty.
+    static void destroyInstance();
 
-    // Null while the player has no representative toy.
+    // Null while the player has no representative toy; an empty record leaves none (logged).
     const RepresentToyData* getRepresentToy() const { return _representToy.get(); }
+    void setRepresentToy(const Json::Value& record);
+
+    // The set operations replace the list; the add operations append. Values that are not arrays add
+    // nothing.
+    const std::vector<Json::Value>& getUserSendGiftList() const { return _sentGifts; }
+    void setUserSendGiftList(const Json::Value& list);
+    void addUserSendGiftList(const Json::Value& list);
+    const std::vector<Json::Value>& getReceiveGiftList() const { return _receivedGifts; }
+    void setReceiveGiftList(const Json::Value& list);
+    void addReceiveGiftList(const Json::Value& list);
+    const std::vector<Json::Value>& getStampList() const { return _stampCards; }
+    void setStampList(const Json::Value& list);
+
+    // Counts by "badge_type"; an empty list keeps the earlier counts. 0 for a type without a count.
+    int getGiftBadgeCount(const std::string& badgeType) const;
+    void setGiftBadgeList(const Json::Value& list);
+
+    bool isNewFlag() const { return _newFlag; }
+    void setNewFlag(bool isNew) { _newFlag = isNew; }
 
 private:
     SocialMgr() = default;
+    static bool hasEntries(const Json::Value& list) { return list.isArray() && !list.empty(); }
+    static void append(std::vector<Json::Value>& records, const Json::Value& list);
 
     std::unique_ptr<RepresentToyData> _representToy;
+    std::vector<Json::Value> _sentGifts;
+    std::vector<Json::Value> _receivedGifts;
+    std::vector<Json::Value> _stampCards;
+    std::map<std::string, int> _giftBadges;
+    bool _newFlag = false;
 };

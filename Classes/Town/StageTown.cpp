@@ -1,51 +1,200 @@
 #include "Town/StageTown.h"
 
+#include "Comm/Comm.h"
+#include "Ddr/DdrMgr.h"
+#include "Frame/EnvMgr.h"
+#include "Frame/FileMgr.h"
 #include "Frame/GameLog.h"
+#include "Frame/STR.h"
+#include "Loading/LoadingLayer.h"
 #include "Toy/ToyMgr.h"
 #include "Town/MapObject.h"
 #include "Town/MapObjectFactory.h"
 #include "Town/TownMapLayer.h"
+#include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/UILayerMgr.h"
+#include "Util/make_string.h"
+#include "engine/core/Scene.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+
+StageTown* StageTown::g_stageTown = nullptr;
+std::atomic<bool> StageTown::g_refreshPortraitFlag{false};
+
+namespace {
+
+// A downloaded text used as the format of two whole numbers; empty or unusable gives the fall-back.
+std::string progressTitle(const char* key, int current, int count, const char* fallback) {
+    const char* format = STR::getUIText(key);
+    if (!format || !*format) return fallback;
+    return make_string::format(format, current, count);
+}
+
+}  // namespace
+
+engine::Scene* StageTown::scene() {
+    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
+    library->registerNodeLoader("StageTown", StageTownLoader::create());
+    auto* reader = new engine::LayoutReader(library);
+    reader->autorelease();
+    engine::Scene* scene = reader->readSceneFromFile(kLayoutFile);
+    if (!scene) {
+        GAME_FAILED_CHECK("StageTown creation failure!");
+        return nullptr;
+    }
+    for (engine::Node* child : scene->getChildren()) {
+        auto* stage = dynamic_cast<StageTown*>(child);
+        if (!stage) continue;
+        stage->makeCurrent();
+        UILayerMgr::instance()->uiLayerModalQueueClean();
+        stage->m_animationManager = reader->getAnimationManager();
+        break;
+    }
+    return scene;
+}
+
+StageTown* StageTown::instance() { return g_stageTown; }
+
+StageTown::StageTown() { GameLog::info("StageTown"); }
 
 bool StageTown::init() {
+    GameLog::info("StageTown init start.");
     if (!StageInterface::init()) return false;
-    setInterface(this);
+    makeCurrent();
+    GameLog::info("StageTown init end.");
     return true;
 }
 
-StageTown* StageTown::instance() { return dynamic_cast<StageTown*>(StageInterface::instance()); }
+StageTown::~StageTown() {
+    if (StageInterface::instance() == this) setInterface(nullptr);
+    if (g_stageTown == this) g_stageTown = nullptr;
+}
 
-void StageTown::initTownMap() {
-    if (_mapLayer) return;
-    _mapLayer = TownMapLayer::create();
-    addChild(_mapLayer);
+void StageTown::makeCurrent() {
+    g_stageTown = this;
+    setInterface(this);
+}
+
+// --- layout ----------------------------------------------------------------------------------------------
+
+bool StageTown::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+
+engine::SEL_MenuHandler StageTown::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+void StageTown::onNodeLoaded(engine::Node*, engine::NodeLoader*) { GameLog::info("StageTown::onNodeLoaded"); }
+
+// --- start-up road ---------------------------------------------------------------------------------------
+
+bool StageTown::onUserLoggedIn() {
+    if (!StageInterface::onUserLoggedIn()) return false;
+    showLoading(false);
+    return true;
+}
+
+bool StageTown::onDdrDownloading() {
+    const DdrStatus status = getDdrStatus();
+    bool tipSet = false;
+    if (status.state == DdrMgr::STATE_DOWNLOADING) {
+        setLoadingTitle(progressTitle("DDR_DOWNLOAD", status.currentArchive, status.archiveCount, "downloading").c_str());
+        const char* tip = STR::getUIText("DOWNLOAD_TIP");
+        for (LoadingLayer* layer : {getLoadingLayer(), getDownloadLayer()}) {
+            if (layer) layer->setTip(tip);
+        }
+        tipSet = true;
+        const float percent = status.total == 0 ? 0.f : static_cast<float>(status.current) * 100.0f / status.total;
+        setLoadingPercent(static_cast<int>(percent));
+    }
+    if (!StageInterface::onDdrDownloading()) return false;
+    if (tipSet) {
+        for (LoadingLayer* layer : {getLoadingLayer(), getDownloadLayer()}) {
+            if (layer) layer->refreshTip();
+        }
+    }
+    return true;
+}
+
+bool StageTown::onDdrDownloaded() {
+    const DdrStatus status = getDdrStatus();
+    if (status.state == DdrMgr::STATE_EXTRACTING) {
+        setLoadingTitle(progressTitle("DDR_EXTRACT", status.currentArchive, status.archiveCount, "extracting").c_str());
+        setLoadingPercent(status.total == 0 ? 0 : status.current * 100 / status.total);
+    }
+    return StageInterface::onDdrDownloaded();
+}
+
+bool StageTown::onDdrExtracted() {
+    if (!StageInterface::onDdrExtracted()) return false;
+    FileMgr::removeZeroFilesInFolder("ddr/");
+    initMap();
+    getTown();
+    return true;
+}
+
+// --- map and home ----------------------------------------------------------------------------------------
+
+void StageTown::initMap() {
+    if (getChildByTag(kMapLayerTag)) removeChildByTag(kMapLayerTag, true);
+    m_mapLayer = TownMapLayer::create();
+    if (!m_mapLayer) {
+        GAME_FAILED_CHECK("m_mapLayer is nullptr.");
+        return;
+    }
+    addChild(m_mapLayer, kMapLayerZOrder, kMapLayerTag);
+}
+
+void StageTown::getTown() {
+    schedule(schedule_selector(StageTown::updatePortrait), kPortraitPollSeconds);
+    Comm::instance()->profileImageList();
+    EnvMgr* env = EnvMgr::instance();
+    const long shownUser = env->getUserId() > 0 ? env->getUserId() : env->getLoginId();
+    Comm::instance()->getUserHome(shownUser, false);
+}
+
+void StageTown::updatePortrait(float) {
+    if (!g_refreshPortraitFlag.exchange(false)) return;
+    refreshHUD(false);
+    unschedule(schedule_selector(StageTown::updatePortrait));
 }
 
 MapObject* StageTown::addMapObject(bool, TbObject* record, const engine::Vec2&, engine::CallFunc*, int, bool) {
-    if (!_mapLayer || !record) {
-        GameLog::error("StageTown::addMapObject without %s.", _mapLayer ? "a record" : "a map layer");
+    if (!m_mapLayer || !record) {
+        GameLog::error("StageTown::addMapObject without %s.", m_mapLayer ? "a record" : "a map layer");
         return nullptr;
     }
     MapObject* object = MapObjectFactory::create(record);
-    _mapLayer->addMapObject(object);
+    m_mapLayer->addMapObject(object);
     return object;
-}
-
-void StageTown::clear() {
-    if (_mapLayer) _mapLayer->removeAllMapObjects();
-    stopAllActions();
-    unscheduleAllCallbacks();
-    ToyMgr::instance()->clear();
-}
-
-bool StageTown::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    if (_allTouchLocked) {
-        GameLog::info("All touch is locked.");
-        return false;
-    }
-    return StageInterface::onTouchBegan(touch, event);
 }
 
 void StageTown::onGetUserHome() {
     ++_homeArrivals;
     GameLog::info("StageTown::onGetUserHome");
+}
+
+// --- stage contract --------------------------------------------------------------------------------------
+
+void StageTown::clear() {
+    if (m_mapLayer) m_mapLayer->removeAllMapObjects();
+    stopAllActions();
+    unscheduleAllCallbacks();
+    ToyMgr::instance()->clear();
+}
+
+void StageTown::onCloseUI(UILayer* layer) {
+    if (layer && getCurUI() == layer) setCurUI(nullptr);
+}
+
+// The town's HUD and the gem shortage screen are not on this stage yet.
+void StageTown::refreshHUD(bool) {}
+
+void StageTown::openInsufficientDiaUI() {}
+
+// --- touches ---------------------------------------------------------------------------------------------
+
+bool StageTown::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    if (m_allTouchLocked) {
+        GameLog::info("All touch is locked.");
+        return false;
+    }
+    return StageInterface::onTouchBegan(touch, event);
 }

@@ -1,47 +1,117 @@
 #pragma once
-// The town stage, as far as the server client needs it: the map layer, the placing of map objects,
-// clearing and the arrival of the home.
+// The town scene's root layer, read from "stage_town.ccbi", and the implementation of the stage
+// contract: it carries the game from a successful login through static data and resource archives to
+// the map and the request of the town's home, then places the home's map objects and routes touches.
+#include <atomic>
+
 #include "Town/StageInterface.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/layout/LayerLoader.h"
+#include "engine/layout/MemberVariableAssigner.h"
+#include "engine/layout/NodeLoaderListener.h"
+#include "engine/layout/SelectorResolver.h"
 
 class MapObject;
 class TbObject;
 class TownMapLayer;
 namespace engine {
 class CallFunc;
-}
+class Scene;
+}  // namespace engine
 
-class StageTown : public StageInterface {
+class StageTown : public StageInterface,
+                  public engine::NodeLoaderListener,
+                  public engine::MemberVariableAssigner,
+                  public engine::SelectorResolver {
 public:
-    ENGINE_CREATE_FUNC(StageTown)
-    // Registers itself as the current stage.
-    bool init() override;
-    // The town stage, or null when the current stage is another or there is none.
-    static StageTown* instance();
+    static constexpr const char* kLayoutFile = "stage_town.ccbi";
+    static constexpr int kMapLayerTag = 5;
+    // Beneath every other child of the stage: screens and the HUD draw and take touches first.
+    static constexpr int kMapLayerZOrder = -1;
+    static constexpr float kPortraitPollSeconds = 1.0f;
 
-    // Builds the map layer; the home's objects go onto it.
-    void initTownMap();
-    TownMapLayer* getTownMapLayer() const { return _mapLayer; }
+    // The current town stage; null outside the town scene.
+    static StageTown* g_stageTown;
+    // Raised by the portrait worker when a portrait file is ready; lowered by the stage's poll.
+    static std::atomic<bool> g_refreshPortraitFlag;
+
+    ENGINE_CREATE_FUNC(StageTown)
+    // The town scene from its layout, its stage made current; null (a failed check) when it cannot be read.
+    static engine::Scene* scene();
+    static StageTown* instance();
+    // Registers itself as the current stage, so that a stage made without its scene is current too.
+    bool init() override;
+    ~StageTown() override;
+
+    // --- map and home ------------------------------------------------------------------------------------
+    // A new map layer in place of an earlier one, with its terrain.
+    void initMap();
+    // The server client's tests build the map under this name.
+    void initTownMap() { initMap(); }
+    // Starts the portrait poll, requests the selectable portraits and the shown town's home.
+    void getTown();
+    TownMapLayer* getTownMapLayer() const { return m_mapLayer; }
+    const engine::Vec2& getTouchedTilePos() const { return m_touchedTilePos; }
+    engine::AnimationManager* getAnimationManager() const { return m_animationManager.get(); }
     // The new object on the map layer; null, logged, without a map layer or a record.
     MapObject* addMapObject(bool fromUser, TbObject* record, const engine::Vec2& tile, engine::CallFunc* onPlaced,
                             int slot, bool moving);
-
-    // Every map object removed, the stage's actions and schedules stopped, the town's managers cleared.
-    void clear() override;
-    // --- touches -------------------------------------------------------------------------------------------
-    // While locked the stage refuses every touch.
-    void lockAllTouch() { _allTouchLocked = true; }
-    void unlockAllTouch() { _allTouchLocked = false; }
-    bool isAllTouchLocked() const { return _allTouchLocked; }
-    // The stage's own checks, then the dispatcher's began.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-
     // The home is complete; the town's user interface follows.
     virtual void onGetUserHome();
     int getHomeArrivals() const { return _homeArrivals; }
 
+    // --- stage contract ----------------------------------------------------------------------------------
+    // Every map object removed, the stage's actions and schedules stopped, the town's managers cleared.
+    void clear() override;
+    void onCloseUI(UILayer* layer) override;
+    void refreshHUD(bool flush) override;
+    void openInsufficientDiaUI() override;
+
+    // --- start-up road -----------------------------------------------------------------------------------
+    // The loading screen once the static data are ready.
+    bool onUserLoggedIn() override;
+    // Title, tip and percentage from the resource manager's status, then the base step.
+    bool onDdrDownloading() override;
+    bool onDdrDownloaded() override;
+    // Once the loading screen is back: the empty leftovers removed, the map built, the home requested.
+    bool onDdrExtracted() override;
+
+    // --- touches -------------------------------------------------------------------------------------------
+    // While locked the stage refuses every touch.
+    void lockAllTouch() { m_allTouchLocked = true; }
+    void unlockAllTouch() { m_allTouchLocked = false; }
+    bool isAllTouchLocked() const { return m_allTouchLocked; }
+    // The stage's own checks, then the dispatcher's began.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
+    // --- layout: nothing bound, nothing resolved ----------------------------------------------------------
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override { return nullptr; }
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+
+protected:
+    StageTown();
+
 private:
-    TownMapLayer* _mapLayer = nullptr;  // a child once built
+    void makeCurrent();
+    void updatePortrait(float dt);
+
+    TownMapLayer* m_mapLayer = nullptr;  // a child once built
+    engine::Vec2 m_touchedTilePos;
+    engine::Vec2 m_prevTouchedTilePos;
+    engine::RefPtr<engine::AnimationManager> m_animationManager;
+    bool m_allTouchLocked = false;
+    bool m_skipNextGlobalMessage = true;
     int _homeArrivals = 0;
-    bool _allTouchLocked = false;
+};
+
+class StageTownLoader : public engine::KindLoader<StageTown> {
+public:
+    ENGINE_CREATE_FUNC(StageTownLoader)
+
+protected:
+    StageTownLoader() = default;
 };

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "Frame/FileMgr.h"
+
 namespace {
 
 std::unique_ptr<TutorialMgr>& holder() {
@@ -18,8 +20,31 @@ TutorialMgr* TutorialMgr::instance() {
 
 void TutorialMgr::destroyInstance() { holder().reset(); }
 
+bool TutorialMgr::setData(eTutorialType type, const Json::Value& list) {
+    if (!list.isArray() || list.empty()) return false;
+    _definitions[type] = list;
+    return true;
+}
+
+void TutorialMgr::clear() {
+    _definitions.clear();
+    _records.clear();
+    setCurTutorialEvent("", 0, 0);
+}
+
+void TutorialMgr::resetTutorial() { FileMgr::removeFile("tutorial_save_data.json"); }
+
+bool TutorialMgr::isCurFlag(const std::string& category) {
+    const TutorialMgr* manager = instance();
+    return manager->hasData(TUTORIAL_TUTORIAL) && manager->isPlaying(category);
+}
+
+bool TutorialMgr::isPlaying(const std::string& category) const {
+    return !_runningCategory.empty() && _runningCategory == category;
+}
+
 bool TutorialMgr::getCurTutorialEvent(const std::string& category, int& tutorialId, int& orderIndex) const {
-    if (_runningCategory.empty() || _runningCategory != category) return false;
+    if (!isPlaying(category)) return false;
     tutorialId = _tutorialId;
     orderIndex = _orderIndex;
     return true;

@@ -13,6 +13,17 @@ public:
     // Test-only: the next instance() starts empty.
     static void destroyInstance();
 
+    // The definitions of one sequence kind from the base document; an empty or absent list changes nothing
+    // and gives false.
+    bool setData(eTutorialType type, const Json::Value& list);
+    bool hasData(eTutorialType type) const { return _definitions.count(type) != 0; }
+    // Drops every loaded sequence, with its progress and the running tutorial.
+    void clear();
+    // Deletes the local progress file "tutorial_save_data.json" of the writable folder.
+    static void resetTutorial();
+    // True while the tutorial sequence is loaded and plays the category (for example "TOWN").
+    static bool isCurFlag(const std::string& category);
+
     // True, with the running sequence's id and step, while a tutorial of the category runs.
     bool getCurTutorialEvent(const std::string& category, int& tutorialId, int& orderIndex) const;
     // Starts (or, with an empty category, ends) the running town tutorial.
@@ -25,10 +36,12 @@ public:
 
 private:
     TutorialMgr() = default;
+    bool isPlaying(const std::string& category) const;
 
     std::string _runningCategory;
     int _tutorialId = 0;
     int _orderIndex = 0;
+    std::map<int, Json::Value> _definitions;
     std::map<int, Json::Value> _records;
     bool _openingCompleted = false;
 };

@@ -22,6 +22,13 @@ void toManager(std::function<void(GamePotManager*)> operation) {
     onEngineThread([operation] { operation(GamePotManager::instance()); });
 }
 
+// Looked up on the engine thread: without a delegate there is nobody to tell.
+void toDelegate(std::function<void(AppDelegate&)> operation) {
+    onEngineThread([operation] {
+        if (AppDelegate* app = AppDelegate::instance()) operation(*app);
+    });
+}
+
 void debugRecord(const char* text) { __android_log_print(ANDROID_LOG_DEBUG, "main", "%s", text); }
 
 }  // namespace
@@ -77,12 +84,23 @@ JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, nativeReceiveReLogin)(
 
 JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, restart)(JNIEnv*, jclass) {
     debugRecord("restart called.");
-    onEngineThread([] { AppDelegate::restartWithMsg(""); });
+    toDelegate([](AppDelegate& app) { app.restart(); });
 }
 
 JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, quit)(JNIEnv*, jclass) {
     debugRecord("quit called.");
-    onEngineThread([] { engine::Director::getInstance()->end(); });
+    toDelegate([](AppDelegate& app) { app.quit(); });
+}
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, showPermissionNeed)(JNIEnv*, jclass, jboolean okOnly) {
+    debugRecord("showPermissionNeed called.");
+    const bool onlyOk = okOnly == 1;
+    toDelegate([onlyOk](AppDelegate& app) { app.showPermissionNeed(onlyOk); });
+}
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, setPermissionAllGranted)(JNIEnv*, jclass) {
+    debugRecord("setPermissionAllGranted called.");
+    toDelegate([](AppDelegate& app) { app.setPermissionAllGranted(); });
 }
 
 }  // extern "C"

@@ -8,6 +8,7 @@
 #include "GamePot/Classes/GamePotCaller.h"
 #include "GamePot/Classes/LoginHandoff.h"
 #include "Pennant/Classes/PennantManager.h"
+#include "Title/Start.h"
 #include "Town/StageInterface.h"
 #include "engine/core/EngineReset.h"
 
@@ -109,7 +110,7 @@ void GamePotManager::startLoginOfCurrentKind() {
         m_caller->appleLogin();
         return;
     case THIRDPARTYSDK:
-        continueMessengerLogin();
+        showMessengerTerms();
         return;
     default:
         GAME_FAILED_CHECK("invalid m_curLoginType.");
@@ -117,16 +118,13 @@ void GamePotManager::startLoginOfCurrentKind() {
     }
 }
 
-void GamePotManager::continueMessengerLogin() {
-    // The messenger terms screen is not built yet: with the platform account signed in the game backend
-    // takes its user key, otherwise the platform sign-in starts.
-    PennantManager* pennant = PennantManager::instance();
-    if (pennant->getProviderType() == PennantManager::kProviderMessenger && !pennant->getUserKey().empty()) {
-        _touchLock.add();
-        thirdPartySDKLogin(pennant->getUserKey());
-        return;
-    }
-    if (pennant->pennantAuthZELOLogin()) _touchLock.add();
+void GamePotManager::showMessengerTerms() {
+    // The title's terms step goes on to the platform sign-in or the login with its user key; the login
+    // popup that asks for this kind lives on the title.
+    if (Start::g_start)
+        Start::g_start->showZeloTermsView();
+    else
+        GameLog::info("GamePotManager: no title scene for the messenger terms.");
 }
 
 void GamePotManager::receiveTermsError(const std::string&) { _touchLock.remove(); }
@@ -140,7 +138,10 @@ void GamePotManager::receiveLogin() {
 
 void GamePotManager::receiveLoginError(const std::string&) { receiveLoginCancel(); }
 
-void GamePotManager::receiveLoginCancel() { _touchLock.remove(); }
+void GamePotManager::receiveLoginCancel() {
+    if (_curLoginType == THIRDPARTYSDK && Start::g_start) Start::g_start->hideZeloTermsView();
+    _touchLock.remove();
+}
 
 void GamePotManager::receiveLogout() {
     TDManager::instance()->trackLogout();
@@ -178,10 +179,12 @@ void GamePotManager::gameReStart() {
         stage->msgAndRestart("", "");
         return;
     }
-    AppDelegate::restartWithMsg("");
+    if (AppDelegate* app = AppDelegate::instance()) app->restartWithMsg("");
 }
 
-void GamePotManager::gameReLogin() { AppDelegate::relogin(); }
+void GamePotManager::gameReLogin() {
+    if (AppDelegate* app = AppDelegate::instance()) app->relogin();
+}
 
 // --- stored account -------------------------------------------------------------------------------------
 

@@ -71,7 +71,7 @@ private:
     void startAccountRequest(bool deletion);
     void finishAccountRequest();
     void startLoginOfCurrentKind();
-    void continueMessengerLogin();
+    void showMessengerTerms();
 
     engine::RefPtr<GamePotCaller> m_caller;
     int _curLoginType = NONE;

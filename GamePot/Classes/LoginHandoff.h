@@ -1,6 +1,6 @@
 #pragma once
-// What the application does with an accepted game-backend login: it keeps the server addresses and the
-// account facts in EnvMgr and moves to the town stage, whose launch sends the game-server login.
+// An accepted game-backend login handed to the application delegate, which keeps the server addresses
+// and the account facts in EnvMgr and launches the town stage, whose start sends the game-server login.
 #include <string>
 
 namespace LoginHandoff {

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include "engine/core/Scene.h"
 #include "Pennant/Classes/Pennant3rdPartyCaller.h"
+#include "Title/Start.h"
 #include "engine/core/Director.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Scheduler.h"
@@ -140,6 +141,10 @@ int PennantManager::getProviderType() {
     return initialized() ? static_cast<int>(pennant::AuthManager::getInstance()->getProviderId()) : 0;
 }
 
+bool PennantManager::isMessengerSignedIn() {
+    return getProviderType() == kProviderMessenger && !getAccessToken().empty();
+}
+
 std::string PennantManager::getCountryCode() {
     return initialized() ? pennant::PennantSDK::getInstance()->getDeviceDetails().getCountryCode() : std::string();
 }
@@ -235,7 +240,9 @@ void PennantManager::onRefreshResult(bool success, int code) {
     } else if (code == -62080) {
         retryLater(_refreshAttempts, [] { PennantManager::instance()->pennantAuthZELOLogin(); });
     } else {
-        retryLater(_refreshAttempts, [] { AppDelegate::relogin(); });
+        retryLater(_refreshAttempts, [] {
+            if (AppDelegate* app = AppDelegate::instance()) app->relogin();
+        });
     }
     GameLog::info("pennantAuthRefresh errorcode : %d", code);
 }
@@ -277,7 +284,11 @@ void PennantManager::onCredentialsChanged(const std::string& userKey, int provid
 void PennantManager::onGameLogin() {
     GameLog::info("PennantManager::onGameLogin()");
     if (getProviderType() != kProviderMessenger) return;
-    GamePotManager::instance()->thirdPartySDKLogin(getUserKey());
+    // At the title the terms come first; elsewhere (an account link in the town) the login goes on.
+    if (Start::g_start)
+        Start::g_start->showZeloTermsView();
+    else
+        GamePotManager::instance()->thirdPartySDKLogin(getUserKey());
 }
 
 // --- sign-out --------------------------------------------------------------------------------------------

@@ -50,6 +50,8 @@ public:
     std::string getUserKey();
     // 1 guest, 2 generic, 3 messenger; 0 when not initialised.
     int getProviderType();
+    // The messenger account is signed in: provider 3 with a non-empty access token.
+    bool isMessengerSignedIn();
     // Empty when not initialised or not reported.
     std::string getCountryCode();
     std::string getProviderName();

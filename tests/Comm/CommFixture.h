@@ -16,6 +16,8 @@
 #include "Frame/EnvMgr.h"
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
+#include "Mail/MailMgr.h"
+#include "Social/SocialMgr.h"
 #include "Toy/ToyMgr.h"
 #include "Town/StageTown.h"
 #include "Tutorial/TutorialMgr.h"
@@ -25,6 +27,7 @@
 #include "platform/PlatformReset.h"
 #include "platform/activity/FakeActivity.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScopedAppDelegate.h"
 
 namespace comm_test {
 
@@ -46,6 +49,8 @@ public:
 
 class CommFixture : public testkit::EngineTest {
 protected:
+    testkit::ScopedAppDelegate app;  // restarts and re-logins go to it
+
     void SetUp() override {
         EngineTest::SetUp();
         platform::resetPlatform();
@@ -74,6 +79,8 @@ protected:
         InventoryMgr::destroyInstance();
         ToyMgr::destroyInstance();
         TutorialMgr::destroyInstance();
+        SocialMgr::destroyInstance();
+        MailMgr::destroyInstance();
         EventMgr::destroyInstance();
         EngineTest::TearDown();
         activity.reset();

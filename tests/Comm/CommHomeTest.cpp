@@ -2,6 +2,8 @@
 
 #include "engine/actions/ActionInstant.h"  // the message box holds call-function actions
 #include "Data/InventoryMgr.h"
+#include "Mail/MailMgr.h"
+#include "Social/SocialMgr.h"
 #include "Frame/FileMgr.h"
 #include "Toy/ToyMgr.h"
 #include "ToyLab/ToyLab.h"
@@ -60,6 +62,24 @@ protected:
         return record;
     }
 
+    // A home with every social, mail and energy-shop member the handler reads.
+    static Json::Value socialHome(int64_t userId, int64_t sentTo, int badgeCount) {
+        Json::Value record = home(userId);
+        record["user_info"]["mail_receive_time"] = static_cast<Json::Int64>(5000000000);
+        record["user_info"]["mail_read_time"] = 4000;
+        record["tb_toy_represent"] = json(R"({"toy_id": 11, "toy_level": 4})");
+        record["user_send_gift_list"][0]["friend_id"] = static_cast<Json::Int64>(sentTo);
+        record["user_send_gift_guide_list"][0]["friend_id"] = 99;
+        record["user_stamp_list"][0]["stamp_id"] = 1;
+        record["user_gift_badge_list"][0]["badge_type"] = "GIFT";
+        record["user_gift_badge_list"][0]["badge_count"] = badgeCount;
+        record["is_flag_friend"] = true;
+        record["user_receive_gift_list"][0]["friend_id"] = static_cast<Json::Int64>(userId + 1);
+        record["user_receive_gift_guide_list"][0]["friend_id"] = 98;
+        record["tb_user_energy_shop_list"] = json(R"([{"shop_id": 1, "purchased_count": 1}])");
+        return record;
+    }
+
     static Json::Value answerOf(const Json::Value& record) {
         Json::Value data(Json::objectValue);
         data["user_home_list"].append(record);
@@ -67,6 +87,23 @@ protected:
     }
 
     std::size_t objectsOnMap(StageTown* stage) const { return stage->getTownMapLayer()->getMapObjects().size(); }
+
+    // {"tb_map_object_list": [map object 77]}.
+    static std::string localRecordText() {
+        Json::Value local(Json::objectValue);
+        local["tb_map_object_list"] = objects({{10, 77}});
+        return local.toStyledString();
+    }
+
+    // An own home of map objects 1 and 2 and decoration 3, handled and placed.
+    void placeHome() {
+        Json::Value record = home(1001);
+        record["tb_map_object_list"] = objects({{10, 1}, {10, 2}});
+        record["tb_map_deco_object_list"] = objects({{20, 3}});
+        Json::Value data = answerOf(record);
+        Comm::instance()->processGetUserHome(data);
+        step(3);
+    }
 
     void loggedInAs(int64_t loginId) {
         EnvMgr::instance()->setLoginId(loginId);
@@ -148,6 +185,41 @@ TEST_F(CommHomeThread, VisitLeavesThePlayersOwnStateAlone) {
     EXPECT_EQ(stage->getHomeArrivals(), 2);
 }
 
+TEST_F(CommHomeThread, OwnHomeFillsSocialMailAndEnergyShopAndAVisitOnlyTheReceivedGiftsAndShop) {
+    makeStage();
+    loggedInAs(1001);
+    DataMgr::instance()->setEnergyShopInfos(json(R"([{"shop_id": 1, "max_purchased_count": 3}])"));
+    Json::Value own = answerOf(socialHome(1001, 7, 2));
+    Comm::instance()->processGetUserHome(own);
+    SocialMgr* social = SocialMgr::instance();
+    ASSERT_NE(social->getRepresentToy(), nullptr);
+    EXPECT_EQ(social->getRepresentToy()->toy_level, 4);
+    ASSERT_EQ(social->getUserSendGiftList().size(), 2u);
+    EXPECT_EQ(social->getUserSendGiftList()[0]["friend_id"].asInt64(), 7);
+    EXPECT_EQ(social->getStampList().size(), 1u);
+    EXPECT_EQ(social->getGiftBadgeCount("GIFT"), 2);
+    EXPECT_TRUE(social->isNewFlag());
+    ASSERT_EQ(social->getReceiveGiftList().size(), 2u);
+    EXPECT_EQ(MailMgr::instance()->getReceiveTime(), 5000000000);
+    EXPECT_TRUE(MailMgr::instance()->hasNewMail());
+    EXPECT_EQ(DataMgr::instance()->getEnergyShopInfoById(1)->purchasedCount, 1);
+    step(2);
+
+    Json::Value visitRecord = socialHome(2002, 8, 5);
+    visitRecord["tb_toy_represent"] = Json::Value(Json::objectValue);
+    visitRecord["user_info"]["mail_read_time"] = static_cast<Json::Int64>(6000000000);
+    visitRecord["tb_user_energy_shop_list"][0]["purchased_count"] = 2;
+    Json::Value visit = answerOf(visitRecord);
+    Comm::instance()->processGetUserHome(visit);
+    EXPECT_EQ(social->getRepresentToy()->toy_id, 11);
+    EXPECT_EQ(social->getUserSendGiftList()[0]["friend_id"].asInt64(), 7);
+    EXPECT_EQ(social->getGiftBadgeCount("GIFT"), 2);
+    EXPECT_TRUE(MailMgr::instance()->hasNewMail());
+    EXPECT_EQ(social->getReceiveGiftList()[0]["friend_id"].asInt64(), 2003);
+    EXPECT_EQ(DataMgr::instance()->getEnergyShopInfoById(1)->purchasedCount, 2);
+    step(2);
+}
+
 TEST_F(CommHomeThread, FailedPlacementsAreSkippedAndTheHomeStillArrives) {
     CountingStage* stage = makeStage();
     loggedInAs(1001);
@@ -179,21 +251,27 @@ TEST_F(CommHomeThread, SecondHomeCancelsThePlacingOfTheFirst) {
     EXPECT_EQ(stage->getHomeArrivals(), 1);
 }
 
-TEST_F(CommHomeThread, LocalRecordTakesThePlaceOfTheMapObjectList) {
+TEST_F(CommHomeThread, PackagedLocalRecordTakesThePlaceOfTheMapObjectList) {
     CountingStage* stage = makeStage();
     loggedInAs(1001);
-    Json::Value local(Json::objectValue);
-    local["tb_map_object_list"] = objects({{10, 77}});
-    DataMgr::instance()->setLocalData(local);
-    Json::Value record = home(1001);
-    record["tb_map_object_list"] = objects({{10, 1}, {10, 2}});
-    record["tb_map_deco_object_list"] = objects({{20, 3}});
-    Json::Value data = answerOf(record);
-    Comm::instance()->processGetUserHome(data);
-    step(3);
+    engine::FileUtils::getInstance()->addOverlayFile("ccbi/import_from_local.json", localRecordText());
+    placeHome();
     EXPECT_NE(stage->getTownMapLayer()->getMapObject(77), nullptr);
     EXPECT_EQ(stage->getTownMapLayer()->getMapObject(1), nullptr);
     EXPECT_NE(stage->getTownMapLayer()->getMapObject(3), nullptr);
+}
+
+TEST_F(CommHomeThread, LocalRecordInTheDownloadFolderIsNeverRead) {
+    CountingStage* stage = makeStage();
+    loggedInAs(1001);
+    const std::string text = localRecordText();
+    ASSERT_TRUE(FileMgr::saveFile("ddr", "import_from_local.json", text.data(), text.size()));
+    DataMgr::setSearchPath();
+    placeHome();
+    EXPECT_EQ(stage->getTownMapLayer()->getMapObject(77), nullptr);
+    EXPECT_NE(stage->getTownMapLayer()->getMapObject(1), nullptr);
+    EXPECT_NE(stage->getTownMapLayer()->getMapObject(2), nullptr);
+    EXPECT_TRUE(logged("import_from_local.json outside the packaged content is not read."));
 }
 
 struct RefusedHomeCase {

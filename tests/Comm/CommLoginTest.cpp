@@ -5,6 +5,8 @@
 #include "platform/sdk/attribution/AttributionRecorder.h"
 #include "tests/Comm/CommFixture.h"
 
+void appCallbackNativesLinked();
+
 namespace comm_test {
 namespace {
 
@@ -17,6 +19,14 @@ protected:
         account.memberId = "member-7";
         account.country = "KR";
         activity->setAccount(account);
+    }
+    // A re-login runs the SDK's automatic login, whose hand-over stores the configured game server; the
+    // new town stage's login, a frame later, is pointed back at the test's server.
+    void loginAgainThroughTheSdk() {
+        appCallbackNativesLinked();  // the SDK's answer comes through the natives
+        for (int frame = 0; frame < 10 && EnvMgr::instance()->getGameServerDomain() == server.baseUrl(); ++frame) tick();
+        EnvMgr::instance()->setGameServerDomain(server.baseUrl().c_str());
+        tick(2);
     }
 };
 
@@ -99,7 +109,7 @@ TEST_F(CommLoginThread, ReloginCodeLogsInAgainOnlyABoundedNumberOfTimes) {
     for (int attempt = 1; attempt <= Comm::kMaxRelogins + 1; ++attempt) {
         ASSERT_TRUE(waitForPosts("/api/login_gamepot", static_cast<std::size_t>(attempt)));
         answerAndTick();
-        tick();  // the login runs again from the scene's action
+        loginAgainThroughTheSdk();
     }
     EXPECT_EQ(server.requestsTo("/api/login_gamepot").size(), static_cast<std::size_t>(Comm::kMaxRelogins + 1));
     EXPECT_TRUE(logged("ERRMSG CLIENT:Pennant Login Failure(400002)"));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/SimpleAudioEngine.h"
+#include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/Data/StaticDataTest.h"
 
 namespace data_test {
@@ -170,6 +171,30 @@ TEST_F(InventoryCurrencyTest, AnotherUsersStatusSetsOnlyTheNeighbourLevel) {
     EXPECT_FLOAT_EQ(inv()->getLevelPercent(), 0.5f);
     inv()->setUserStatus(Json::Value(Json::arrayValue));
     EXPECT_TRUE(engineLogContains("Assert failed: user_id is empty in InventoryMgr::setUserStatus."));
+}
+
+// The currency properties of the last analytics call of that kind, or null.
+Json::Value lastProperties(const char* call) {
+    const auto calls = platform::analyticsRecorder().callsNamed(call);
+    return calls.empty() ? Json::Value() : calls.back()["properties"];
+}
+
+TEST_F(InventoryCurrencyTest, EveryCurrencyOrExperienceChangeRefreshesTheAnalyticsProperties) {
+    platform::analyticsRecorder().reset();
+    inv()->setCurrency(CURRENCY_COIN, 100, 20);
+    EXPECT_TRUE(platform::analyticsRecorder().callsNamed("setSuperProperties").empty());
+    inv()->addCurrency(CURRENCY_COIN, 0, 0);
+    inv()->addCurrency(CURRENCY_COIN, -500, 0);
+    EXPECT_TRUE(platform::analyticsRecorder().callsNamed("userSet").empty());
+    inv()->addCurrency(CURRENCY_COIN, 5, 0);
+    EXPECT_EQ(lastProperties("setSuperProperties")["tmp_free_coin"].asInt(), 105);
+    EXPECT_EQ(lastProperties("userSet")["current_paid_coin"].asInt(), 20);
+    inv()->addCurrency(CURRENCY_COIN, -30, 0);
+    EXPECT_EQ(lastProperties("setSuperProperties")["tmp_paid_coin"].asInt(), 0);
+    EXPECT_EQ(lastProperties("userSet")["current_free_coin"].asInt(), 95);
+    const std::size_t before = platform::analyticsRecorder().callsNamed("userSet").size();
+    inv()->addExp(10);
+    EXPECT_EQ(platform::analyticsRecorder().callsNamed("userSet").size(), before + 1);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Data/StaticDataDownload.h"
+#include "Title/Start.h"
 #include "devserver/Fault.h"
 #include "devserver/ScriptedReply.h"
 #include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/Data/StaticDataTest.h"
 
 namespace data_test {
@@ -95,14 +97,14 @@ TEST_F(StaticDataThreadTest, ServerDownWithCacheLoadsRequiredKindsAndGivesUpOpti
 }
 
 TEST_F(StaticDataThreadTest, ServerDownWithoutLanguageRestartsAfterThreeDownloads) {
+    engine::FileUtils::getInstance()->addSearchPath("ccbi");  // the title scene's layout
     server.stop();
     EXPECT_FALSE(pollUntilReady());
     EXPECT_TRUE(engineLogContains("langinfo fault."));
     EXPECT_TRUE(engineLogContains("Please check your network environment(langinfo failure)."));
     step();
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    ASSERT_NE(running, nullptr);
-    EXPECT_EQ(running->getName(), STR::getUIText("SERVER_UNAVAILABLE_RESTART"));
+    ASSERT_NE(Start::g_start, nullptr);
+    EXPECT_EQ(Start::g_start->getRestartMessage(), STR::getUIText("SERVER_UNAVAILABLE_RESTART"));
 }
 
 // Each spoilt answer fails the download without a file or a crash; the next attempt succeeds.

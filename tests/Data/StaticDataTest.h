@@ -12,6 +12,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/ServerLog.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScopedAppDelegate.h"
 
 namespace data_test {
 
@@ -19,6 +20,8 @@ constexpr std::chrono::milliseconds kWait{5000};
 
 class StaticDataTest : public testkit::EngineTest {
 protected:
+    testkit::ScopedAppDelegate app;  // a failed download restarts through it
+
     void SetUp() override {
         EngineTest::SetUp();
         DataMgr::destroyInstance();

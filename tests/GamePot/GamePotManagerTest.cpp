@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "Adjust/SdkSettings.h"
+#include "LoginZeloTermsView/LoginZeloTermsView.h"
+#include "Title/Start.h"
+#include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
 
 #include "Frame/EnvMgr.h"
 #include "Frame/ScreenLog.h"
@@ -18,6 +23,7 @@
 #include "platform/activity/FakeActivity.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScopedAppDelegate.h"
 
 void appCallbackNativesLinked();
 
@@ -37,36 +43,50 @@ protected:
         account.country = "KR";
         account.token = "token-9";
         holder->setAccount(account);
+        engine::FileUtils::getInstance()->addSearchPath("ccbi");
+        delegate = std::make_unique<testkit::ScopedAppDelegate>();
     }
     GamePotManager* manager() { return GamePotManager::instance(); }
 
     void TearDown() override {
+        if (engine::Scene* running = scene()) running->removeAllChildren();
+        step();
         holder.reset();
+        delegate.reset();
         testkit::EngineTest::TearDown();
+    }
+    // The messenger account signed in on the platform SDK.
+    void signInMessenger() {
+        PennantManager::instance()->pennantInitialize();
+        ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
+        platform::PennantAccount messenger;
+        messenger.userKey = "zelo-user-5";
+        messenger.accessToken = "access-5";
+        messenger.provider = zelocorp::pennant::AuthProvider::Zelo;
+        platform::PennantStandIn::instance().setSignedInAccount(messenger);
+    }
+    // The title scene running, as the login popup's login starts from it.
+    void enterTitle() {
+        engine::Director::getInstance()->replaceScene(Start::scene(nullptr, false));
+        step();
     }
 
     std::unique_ptr<platform::FakeActivity> holder;
+    std::unique_ptr<testkit::ScopedAppDelegate> delegate;  // restarts and logins go to it
 };
 
 TEST_F(GamePotManagerTest, EachLoginTypeReachesEnvMgrWithTheMemberIdAsUserKey) {
-    PennantManager::instance()->pennantInitialize();
-    ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
-    platform::PennantAccount messenger;
-    messenger.userKey = "zelo-user-5";
-    messenger.accessToken = "access-5";
-    messenger.provider = zelocorp::pennant::AuthProvider::Zelo;
-    platform::PennantStandIn::instance().setSignedInAccount(messenger);
     struct Case {
         int type;
         const char* activityLogin;
     };
     const std::vector<Case> cases{{GamePotManager::GUEST, "guestLogin"},
                                   {GamePotManager::GOOGLE, "googleLogin"},
-                                  {GamePotManager::APPLE, "appleLogin"},
-                                  {GamePotManager::THIRDPARTYSDK, "thirdPartySDKLogin"}};
+                                  {GamePotManager::APPLE, "appleLogin"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.activityLogin);
         EnvMgr::instance()->setLoginUserKey("");
+        enterTitle();
         manager()->login(c.type);
         ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
         EXPECT_EQ(holder->calls().callsNamed(c.activityLogin).size(), 1u);
@@ -79,10 +99,38 @@ TEST_F(GamePotManagerTest, EachLoginTypeReachesEnvMgrWithTheMemberIdAsUserKey) {
         manager()->gameReStart();
         step(2);
     }
-    EXPECT_EQ(holder->calls().callsNamed("thirdPartySDKLogin").at(0).arguments.at(0), "zelo-user-5");
     EXPECT_EQ(platform::analyticsRecorder().eventsNamed("te_login_start").size(), cases.size());
     EXPECT_EQ(platform::analyticsRecorder().eventsNamed("login_end").size(), cases.size());
     ScreenLog::destroyInstance();
+}
+
+TEST_F(GamePotManagerTest, AMessengerLoginWithoutTheAgreementOpensTheTermsAndAFailedLoginClosesThem) {
+    signInMessenger();
+    enterTitle();
+    ASSERT_NE(Start::g_start, nullptr);
+    manager()->login(GamePotManager::THIRDPARTYSDK);
+    ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
+    EXPECT_EQ(manager()->getTouchLockCount(), 0) << "the terms view must take touches";
+    EXPECT_TRUE(holder->calls().callsNamed("thirdPartySDKLogin").empty());
+    auto* view = dynamic_cast<LoginZeloTermsView*>(Start::g_start->getChildByTag(Start::kTermsViewTag));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isOpen());
+
+    manager()->receiveLoginError("no");
+    EXPECT_EQ(Start::g_start->getChildByTag(Start::kTermsViewTag), nullptr);
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(LoginZeloTermsView::kAgreeKey));
+}
+
+TEST_F(GamePotManagerTest, AStoredAgreementSkipsTheTermsAndLogsInWithThePlatformUserKey) {
+    enterTitle();
+    signInMessenger();
+    engine::UserDefault::getInstance()->setBoolForKey(LoginZeloTermsView::kAgreeKey, true);
+    manager()->login(GamePotManager::THIRDPARTYSDK);
+    ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
+    const auto logins = holder->calls().callsNamed("thirdPartySDKLogin");
+    ASSERT_FALSE(logins.empty());
+    EXPECT_EQ(logins[0].arguments.at(0), "zelo-user-5");
+    EXPECT_TRUE(manager()->isLogined());
 }
 
 TEST_F(GamePotManagerTest, DeclinedTermsUnlockAndStartNothing) {

@@ -12,6 +12,7 @@
 #include "platform/activity/FakeActivity.h"
 #include "platform/sdk/pennant/PennantStandIn.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScopedAppDelegate.h"
 
 void appCallbackNativesLinked();
 
@@ -24,6 +25,8 @@ platform::PennantStandIn& sdk() { return platform::PennantStandIn::instance(); }
 
 class PennantManagerTest : public testkit::EngineTest {
 protected:
+    testkit::ScopedAppDelegate app;  // restarts and re-logins go to it
+
     void SetUp() override {
         testkit::EngineTest::SetUp();
         platform::resetPlatform();
@@ -164,7 +167,7 @@ TEST_F(PennantManagerTest, RetriesAreBoundedThenThePlayerIsToldAndTheLoginUnlock
     initialise();
     for (int failure = 0; failure <= PennantManager::kMaxRetries; ++failure)
         sdk().failNext(PennantOperation::SignIn, -528);
-    GamePotManager::instance()->login(GamePotManager::THIRDPARTYSDK);
+    manager()->pennantAuthZELOLogin();
     ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
     for (int retry = 0; retry < PennantManager::kMaxRetries; ++retry) runOutTheBackOff();
     EXPECT_EQ(sdkCalls("AuthManager::signIn"), 1u + PennantManager::kMaxRetries);

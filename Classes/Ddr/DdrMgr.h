@@ -1,0 +1,134 @@
+#pragma once
+// The resource archives of the device's language: the list from the game server, the archives still
+// missing, their downloads into the writable "ddr/" folder and their extraction there. Every operation
+// is called on the main thread, which polls; the list, each download and each extraction run on a
+// thread of their own, at most one of each at a time.
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <mutex>
+#include <string>
+
+#include <pthread.h>
+
+#include "Ddr/DdrInfo.h"
+
+class DdrMgr {
+public:
+    enum STATE : int32_t { STATE_IDLE = 0, STATE_DOWNLOADING = 1, STATE_EXTRACTING = 2 };
+
+    // Transfer limits; tests shorten them. The pause keeps a failing server from being asked at poll speed.
+    struct Settings {
+        long listConnectMs = 10000;
+        long listTotalMs = 20000;
+        long archiveConnectMs = 10000;
+        // A stalled archive transfer ends once it moves slower than this for that long.
+        long archiveLowSpeedBytesPerSecond = 1;
+        long archiveLowSpeedSeconds = 30;
+        int threadEndPauseMs = 1000;
+    };
+
+    static constexpr int kMaxAttempts = 3;
+
+    static DdrMgr* instance();
+    // Waits for the running threads and forgets everything, as a new process would start.
+    static void destroyInstance();
+
+    // --- the start-up road's polls ----------------------------------------------------------------------
+    // True once the list is read and the pending lists are ready.
+    bool initialize();
+    bool canRetry() const;
+    // True when every archive is downloaded (extracted); false while one runs or the attempts are spent.
+    bool downloadDdrs();
+    bool extractDdrs();
+    // Clears the thread flags, the list-deleted flag and the attempt counter: the next initialize starts over.
+    void resetFlag();
+
+    // --- what the loading screen shows ------------------------------------------------------------------
+    int64_t getTotalDownloadSize();
+    STATE getState() const { return _state; }
+    int64_t getArchiveCount() const { return _archiveCount; }
+    int getAttemptCount() const { return _attemptCount; }
+    void getUpdateStatus(STATE& state, int& current, int& total, int& currentArchive, int& archiveCount);
+
+    // --- installed files -------------------------------------------------------------------------------
+    // Removes "ddr/" + relativePath under the writable folder.
+    static void deleteDdrFile(const char* relativePath);
+    // The sprite's png (and plist) of both graphics folders.
+    static void deleteDdrSprite(const char* name, bool withPlist);
+    // "ddr/" under the writable folder (or the given one), with its final "/".
+    static std::string ddrFolder();
+    static std::string ddrFolder(const std::string& writablePath);
+    // The one name of an archive's installed marker, used by the manager and the extraction alike.
+    static std::string markerPath(const std::string& ddrFolder, const std::string& key);
+    // The last path segment of the address: the archive's file name in the resource folder.
+    static std::string archiveFileName(const std::string& cdnUrl);
+    // The cached list of the language.
+    static std::string listFileName(const std::string& language);
+
+    // --- test kit --------------------------------------------------------------------------------------
+    void setSettings(const Settings& settings);
+    Settings getSettings();
+    // Until the running threads have ended.
+    void waitForThreads();
+
+    static std::mutex g_ddrMutex;             // guards both pending lists
+    static std::atomic<int32_t> g_writtenSum;  // bytes of the running transfer
+
+private:
+    // What a thread needs, fixed on the main thread when it starts.
+    struct ThreadJob {
+        DdrMgr* mgr;
+        void (*body)(const ThreadJob&);
+        Settings settings;
+        std::string writablePath;
+        std::string language;
+    };
+    struct ThreadSlot {
+        pthread_t thread{};
+        bool started = false;  // joinable: its end has not been waited for
+    };
+
+    DdrMgr() = default;
+    ~DdrMgr();
+
+    bool deleteDdrInfo();
+    bool initDdrInfoFromDB();
+    // A repeated attempt on the same archive counts; false once they are spent (logged, message shown).
+    bool mayAttempt(const DdrInfo& first, DdrInfo& lastStarted, const char* errorText);
+    void showUnavailableOnce();
+    void showUnavailable();
+    void startThread(ThreadSlot& slot, std::atomic<bool>& running, void (*body)(const ThreadJob&));
+    static void joinThread(ThreadSlot& slot);
+    static void* runThread(void* job);
+    static void endThread(const ThreadJob& job, std::atomic<bool>& running);
+    bool hasPendingDownloads();
+
+    static void downloadDdrInfo(const ThreadJob& job);
+    static void downloadDdr(const ThreadJob& job);
+    static void extractDdr(const ThreadJob& job);
+
+    STATE _state = STATE_IDLE;
+    int64_t _archiveCount = 0;
+    bool _listDeleted = false;
+    int _attemptCount = 0;
+    std::atomic<bool> _listThreadRunning{false};
+    std::atomic<bool> _downloadThreadRunning{false};
+    std::atomic<bool> _extractThreadRunning{false};
+    ThreadSlot _listThread;
+    ThreadSlot _downloadThread;
+    ThreadSlot _extractThread;
+    std::list<DdrInfo> _pendingDownloads;    // guarded by g_ddrMutex
+    std::list<DdrInfo> _pendingExtractions;  // guarded by g_ddrMutex
+    // The archive the previous thread of each kind was started for, to tell a repeated attempt.
+    DdrInfo _lastDownloaded;
+    DdrInfo _lastExtracted;
+    std::mutex _settingsLock;
+    Settings _settings;  // guarded by _settingsLock
+};
+
+// Reads the cached list of the language into the list; false (logged) when it is missing or refused.
+bool ddrListParse(const std::string& language, std::list<DdrInfo>& list);
+// Fetches the list of the language into its cached file under the writable folder; false when the
+// transfer failed (no file then).
+bool downloadingDdrInfo(const std::string& language, const DdrMgr::Settings& settings, const std::string& writablePath);

@@ -1,0 +1,90 @@
+#include "Ddr/DdrTransfer.h"
+
+#include <cstdio>
+#include <limits>
+
+#include <curl/curl.h>
+
+#include "Comm/zeloDefaults.h"
+#include "Frame/GameLog.h"
+
+namespace {
+
+struct Target {
+    std::FILE* file;
+    std::atomic<int32_t>* written;
+    int64_t expectedSize;
+    int64_t received = 0;
+};
+
+std::size_t writeBlock(char* data, std::size_t size, std::size_t count, void* target) {
+    auto* into = static_cast<Target*>(target);
+    const std::size_t length = size * count;
+    // An answer longer than the list says is not the archive the list names.
+    if (into->expectedSize > 0 && into->received + static_cast<int64_t>(length) > into->expectedSize) return 0;
+    if (std::fwrite(data, 1, length, into->file) != length) return 0;
+    into->received += static_cast<int64_t>(length);
+    const int64_t sum = static_cast<int64_t>(into->written->load()) + static_cast<int64_t>(length);
+    into->written->store(static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max())));
+    return length;
+}
+
+bool perform(const std::string& url, const DdrTransfer::Limits& limits, Target& target) {
+    CURL* handle = curl_easy_init();
+    if (!handle) {
+        GameLog::error("no transfer handle for %s", url.c_str());
+        return false;
+    }
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(handle, CURLOPT_PROXY, "");
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, limits.connectMs);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, limits.totalMs);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedSeconds);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &writeBlock);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &target);
+    const CURLcode result = curl_easy_perform(handle);
+    curl_easy_cleanup(handle);
+    if (result != CURLE_OK) {
+        GameLog::error("GET %s failed (%d: %s)", url.c_str(), static_cast<int>(result), curl_easy_strerror(result));
+        return false;
+    }
+    if (target.expectedSize > 0 && target.received != target.expectedSize) {
+        GameLog::error("GET %s gave %lld bytes, not %lld", url.c_str(), static_cast<long long>(target.received),
+                       static_cast<long long>(target.expectedSize));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DdrTransfer::isAllowedAddress(const std::string& url) { return zeloDefaults::mayCarrySessionCookie(url); }
+
+bool DdrTransfer::downloadToFile(const std::string& url, const std::string& path, const Limits& limits,
+                                 std::atomic<int32_t>& written, int64_t expectedSize) {
+    if (!isAllowedAddress(url)) {
+        GameLog::error("refused address %s", url.c_str());
+        return false;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        GameLog::error("cannot open %s", path.c_str());
+        return false;
+    }
+    Target target{file, &written, expectedSize};
+    bool done = perform(url, limits, target);
+    done = std::fclose(file) == 0 && done;
+    if (!done) std::remove(path.c_str());
+    return done;
+}

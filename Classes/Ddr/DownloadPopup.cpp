@@ -1,0 +1,88 @@
+#include "Ddr/DownloadPopup.h"
+
+#include <cstring>
+#include <limits>
+
+#include "Adjust/TDManager.h"
+#include "Ddr/DdrMgr.h"
+#include "Ddr/size_to_str.h"
+#include "Frame/GameLog.h"
+#include "Frame/STR.h"
+#include "Town/StageInterface.h"
+#include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/IconLabel.h"
+#include "UI/LayoutMemberBinding.h"
+#include "Util/CommonUtil.h"
+#include "engine/label/Label.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+
+DownloadPopup* DownloadPopup::createByCCB() {
+    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
+    library->registerNodeLoader("DownloadPopup", DownloadPopupLoader::create());
+    auto* reader = new engine::LayoutReader(library);
+    // The reader lives until the end of the frame.
+    reader->autorelease();
+    auto* popup = dynamic_cast<DownloadPopup*>(reader->readNodeGraphFromFile(kLayoutFile));
+    if (!popup) {
+        GAME_FAILED_CHECK("DownloadPopup loading failed.");
+        return nullptr;
+    }
+    popup->_animationManager = dynamic_cast<engine::AnimationManager*>(popup->getUserObject());
+    return popup;
+}
+
+DownloadPopup::~DownloadPopup() = default;
+
+bool DownloadPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_description", _description)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_size", _size)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_tip", _tip)) return true;
+    return UI_BIND_MEMBER(target, memberName, node, "lbl_ok", _ok);
+}
+
+engine::SEL_MenuHandler DownloadPopup::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
+    if (target == this && selectorName && std::strcmp(selectorName, "onOk") == 0) {
+        return menu_selector(DownloadPopup::onOk);
+    }
+    return nullptr;
+}
+
+engine::SEL_ControlHandler DownloadPopup::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+void DownloadPopup::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    fillOkText();
+    if (_description) _description->setString(STR::getUIText("DOWNLOAD_POPUP_MSG"));
+    fillTipText();
+    fillSizeText();
+}
+
+void DownloadPopup::fillOkText() {
+    if (!_ok) return;
+    const std::string text = STR::get("OK");
+    // The button keeps a caption even without the language tables: no text, or the look-up's own fall-back.
+    const bool missing = text.empty() || text == STR::get(static_cast<const char*>(nullptr));
+    _ok->setString(missing ? "OK" : text);
+}
+
+void DownloadPopup::fillTipText() {
+    if (!_tip) return;
+    const float width = _tip->getWidth();
+    CommonUtil::setString(_tip, STR::getUIText("DOWNLOAD_POPUP_TIP"), true, width, std::numeric_limits<int>::max());
+    _tip->setDimensions(0.f, _tip->getHeight());
+    _tip->forceContentDirty();
+}
+
+void DownloadPopup::fillSizeText() {
+    if (!_size) return;
+    std::string number;
+    std::string unit;
+    size_to_str::convert(static_cast<uint64_t>(DdrMgr::instance()->getTotalDownloadSize()), number, unit);
+    _size->setString(number + " " + unit);
+}
+
+void DownloadPopup::onOk(engine::Ref*) {
+    if (StageInterface* stage = StageInterface::instance()) stage->onDdrInitialized();
+    TDManager::instance()->trackDdrDownloadStart();
+    removeFromParent();
+}

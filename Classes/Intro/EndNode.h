@@ -1,0 +1,13 @@
+#pragma once
+// An end marker of the intro layout: its timeline ends the intro by showing the marker.
+#include "engine/core/Node.h"
+
+class EndNode : public engine::Node {
+public:
+    ENGINE_CREATE_FUNC(EndNode)
+    // Shown under the intro layer: the intro ends.
+    void setVisible(bool visible) override;
+
+protected:
+    EndNode() = default;
+};

@@ -1,0 +1,173 @@
+#include "LoginZeloTermsView/LoginZeloTermsView.h"
+
+#include <string>
+
+#include "Frame/GameLog.h"
+#include "GamePot/Classes/GamePotManager.h"
+#include "LoginZeloTermsView/LoginZeloTermsViewLoader.h"
+#include "LoginZeloTermsView/LoginZeloTermsViewTable.h"
+#include "LoginZeloTermsView/LoginZeloTermsViewTableLoader.h"
+#include "LoginZeloTermsView/LoginZeloTermsViewTableView.h"
+#include "Pennant/Classes/PennantManager.h"
+#include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/LayoutMemberBinding.h"
+#include "UI/ScrollBar.h"
+#include "UI/ScrollBarLoader.h"
+#include "Util/CommonUtil.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/layout/WeakNodePtr.h"
+#include "engine/menu/MenuItemSprite.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+engine::Texture2D* textureOf(engine::Node* image) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(image);
+    return sprite ? sprite->getTexture() : nullptr;
+}
+
+engine::Sprite* spriteOf(engine::Texture2D* texture) {
+    return texture ? engine::Sprite::createWithTexture(texture) : nullptr;
+}
+
+}  // namespace
+
+LoginZeloTermsView::~LoginZeloTermsView() = default;
+
+LoginZeloTermsView* LoginZeloTermsView::createByCCB() {
+    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
+    library->registerNodeLoader("LoginZeloTermsView", LoginZeloTermsViewLoader::loader());
+    library->registerNodeLoader("LoginZeloTermsViewTable", LoginZeloTermsViewTableLoader::loader());
+    library->registerNodeLoader("ScrollBar", ScrollBarLoader::loader());
+    auto* reader = new engine::LayoutReader(library);
+    reader->autorelease();
+    auto* view = dynamic_cast<LoginZeloTermsView*>(reader->readNodeGraphFromFile(kLayoutFile));
+    if (!view) {
+        GAME_FAILED_CHECK("Failed to load LoginZeloTermsView.");
+        return nullptr;
+    }
+    view->setAnimationManager(dynamic_cast<engine::AnimationManager*>(view->getUserObject()));
+    view->connectScrollThumb();
+    return view;
+}
+
+void LoginZeloTermsView::connectScrollThumb() {
+    if (!m_scrollThumb) return;
+    m_scrollThumb->setAnimationManager(dynamic_cast<engine::AnimationManager*>(m_scrollThumb->getUserObject()));
+    m_scrollThumb->setBody(m_scrollBar);
+    if (!m_table) return;
+    // Weak: the call is held by the table, beside the bar, and both go with the view.
+    engine::WeakNodePtr thumb(m_scrollThumb);
+    engine::WeakNodePtr table(m_table->getTableView());
+    m_table->setOnDidScroll(engine::CallFunc::create([thumb, table] {
+        auto* bar = static_cast<ScrollBar*>(thumb.get());
+        auto* list = static_cast<LoginZeloTermsViewTableView*>(table.get());
+        if (bar && list) bar->onDidScroll(list);
+    }));
+}
+
+// --- open and refresh -----------------------------------------------------------------------------------
+
+bool LoginZeloTermsView::open() {
+    // The plain screen open: the view stays out of the modal stack.
+    if (!UILayer::open()) return false;
+    CommonUtil::runAnimationsForSequenceNamed(getAnimationManager(),
+                                              m_isSignedIn ? "zelo_login_check_agree" : "zelo_login_check");
+    return true;
+}
+
+void LoginZeloTermsView::refresh() {
+    if (m_table) m_table->reload();
+    refreshAgreeBtnEnable();
+}
+
+// --- the agree buttons ----------------------------------------------------------------------------------
+
+void LoginZeloTermsView::readAll() {
+    m_isReadAll = true;
+    refreshAgreeBtnEnable();
+}
+
+void LoginZeloTermsView::refreshAgreeBtnEnable() {
+    const bool enabled = m_isSignedIn ? m_isReadAll : m_isReadAll && m_isChecked;
+    CommonUtil::setEnableButton(m_btnAgree, enabled);
+    CommonUtil::setEnableButton(m_btnOk, enabled);
+}
+
+// --- handlers -------------------------------------------------------------------------------------------
+
+void LoginZeloTermsView::onCheck(engine::Ref*) {
+    if (!m_btnCheck) return;
+    m_isChecked = !m_isChecked;
+    if (m_isChecked)
+        setCheckImages(m_checkedTexture.get(), m_uncheckedTexture.get());
+    else
+        setCheckImages(m_uncheckedTexture.get(), m_checkedTexture.get());
+    refreshAgreeBtnEnable();
+}
+
+void LoginZeloTermsView::setCheckImages(engine::Texture2D* normal, engine::Texture2D* selected) {
+    m_btnCheck->setNormalImage(spriteOf(normal));
+    m_btnCheck->setSelectedImage(spriteOf(selected));
+}
+
+void LoginZeloTermsView::onOk(engine::Ref*) {
+    const engine::RefPtr<LoginZeloTermsView> keepAlive(this);  // the logins may replace the scene
+    PennantManager* pennant = PennantManager::instance();
+    if (m_isSignedIn) {
+        // Written through at once: a consent given must survive the process being killed right after.
+        engine::UserDefault* settings = engine::UserDefault::getInstance();
+        settings->setBoolForKey(kAgreeKey, true);
+        settings->flush();
+        GamePotManager::instance()->thirdPartySDKLogin(pennant->getUserKey());
+    } else {
+        pennant->pennantAuthZELOLogin();
+    }
+    close();
+}
+
+void LoginZeloTermsView::onCancel(engine::Ref*) { close(); }
+
+void LoginZeloTermsView::onBg() {
+    if (m_isSignedIn) return;
+    UILayerModal::onBg();
+}
+
+// --- layout ---------------------------------------------------------------------------------------------
+
+bool LoginZeloTermsView::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (UI_BIND_MEMBER(target, memberName, node, "table", m_table)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "scrollThumb", m_scrollThumb)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "scrollBar", m_scrollBar)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_agree", m_btnAgree)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_ok", m_btnOk)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_check", m_btnCheck)) return true;
+    return UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
+}
+
+void LoginZeloTermsView::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    m_isSignedIn = PennantManager::instance()->isMessengerSignedIn();
+    if (m_btnCheck) {
+        m_uncheckedTexture = textureOf(m_btnCheck->getNormalImage());
+        m_checkedTexture = textureOf(m_btnCheck->getSelectedImage());
+    }
+    if (m_table) m_table->setParent(this);
+}
+
+engine::SEL_MenuHandler LoginZeloTermsView::onResolveCCBCCMenuItemSelector(engine::Ref* target,
+                                                                          const char* selectorName) {
+    if (target != this || !selectorName) return nullptr;
+    const std::string name = selectorName;
+    if (name == "onOk") return menu_selector(LoginZeloTermsView::onOk);
+    if (name == "onCancel") return menu_selector(LoginZeloTermsView::onCancel);
+    if (name == "onCheck") return menu_selector(LoginZeloTermsView::onCheck);
+    return nullptr;
+}
+
+engine::SEL_ControlHandler LoginZeloTermsView::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}

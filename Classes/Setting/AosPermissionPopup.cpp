@@ -1,0 +1,67 @@
+#include "Setting/AosPermissionPopup.h"
+
+#include <string>
+
+#include "Frame/GameLog.h"
+#include "Setting/AosPermissionPopupLoader.h"
+#include "UI/CustomNodeLoaderLibrary.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+
+AosPermissionPopup* AosPermissionPopup::createWithFormat(int type) {
+    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
+    library->registerNodeLoader("AosPermissionPopup", AosPermissionPopupLoader::create());
+    auto* reader = new engine::LayoutReader(library);
+    reader->autorelease();
+    auto* popup = dynamic_cast<AosPermissionPopup*>(reader->readNodeGraphFromFile(kLayoutFile));
+    if (!popup) {
+        GameLog::error("Failed to load %s.", kLayoutFile);
+        return nullptr;
+    }
+    popup->runTypeTimeline(type);
+    return popup;
+}
+
+void AosPermissionPopup::runTypeTimeline(int type) {
+    const char* timeline = type == TYPE_OK_CANCEL ? "ok_cancel" : type == TYPE_OK ? "ok" : nullptr;
+    if (!timeline) {
+        GameLog::error("Invalid AosPermissionPopup type");
+        return;
+    }
+    if (auto* manager = dynamic_cast<engine::AnimationManager*>(getUserObject())) {
+        manager->runAnimationsForSequenceNamed(timeline);
+    }
+}
+
+void AosPermissionPopup::setSelector(engine::CallFunc* okAction, engine::CallFunc* cancelAction) {
+    _okAction = okAction;
+    _cancelAction = cancelAction;
+}
+
+void AosPermissionPopup::onOk(engine::Ref*) { press(_okAction); }
+
+void AosPermissionPopup::onCancel(engine::Ref*) { press(_cancelAction); }
+
+void AosPermissionPopup::press(engine::RefPtr<engine::CallFunc> action) {
+    // A second press before the removal would run a second action (quit after ask-again).
+    if (_pressed) return;
+    _pressed = true;
+    runAction(engine::RemoveSelf::create());
+    if (action) action->execute();
+}
+
+engine::SEL_MenuHandler AosPermissionPopup::onResolveCCBCCMenuItemSelector(engine::Ref* target,
+                                                                           const char* selectorName) {
+    if (target != this || !selectorName) return nullptr;
+    const std::string name = selectorName;
+    if (name == "onOk") return menu_selector(AosPermissionPopup::onOk);
+    if (name == "onCancel") return menu_selector(AosPermissionPopup::onCancel);
+    return nullptr;
+}
+
+engine::SEL_ControlHandler AosPermissionPopup::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}

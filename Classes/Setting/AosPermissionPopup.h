@@ -1,0 +1,42 @@
+#pragma once
+// Explains the Android permissions the player refused, read from "aos_permission_popup.ccbi": OK and
+// cancel when the activity may ask again, OK alone when it may not. A button removes the popup on the
+// next frame and runs its action at once. The caller adds the popup to a parent.
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/RefPtr.h"
+#include "engine/core/Layer.h"
+#include "engine/layout/NodeLoaderListener.h"
+#include "engine/layout/SelectorResolver.h"
+
+class AosPermissionPopup : public engine::Layer, public engine::SelectorResolver, public engine::NodeLoaderListener {
+public:
+    enum TYPE { TYPE_OK_CANCEL = 0, TYPE_OK = 1 };
+    static constexpr const char* kLayoutFile = "aos_permission_popup.ccbi";
+
+    ENGINE_CREATE_FUNC(AosPermissionPopup)
+    // Null when the layout cannot be read; an unknown type is logged and runs no timeline.
+    static AosPermissionPopup* createWithFormat(int type);
+
+    // Either action may be null; the popup holds each until replaced or destroyed.
+    void setSelector(engine::CallFunc* okAction, engine::CallFunc* cancelAction);
+
+    // --- handlers ---------------------------------------------------------------------------------------------
+    void onOk(engine::Ref* sender);
+    void onCancel(engine::Ref* sender);
+
+    // --- layout -----------------------------------------------------------------------------------------------
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
+
+protected:
+    AosPermissionPopup() = default;
+
+private:
+    void runTypeTimeline(int type);
+    void press(engine::RefPtr<engine::CallFunc> action);
+
+    engine::RefPtr<engine::CallFunc> _okAction;
+    engine::RefPtr<engine::CallFunc> _cancelAction;
+    bool _pressed = false;
+};

@@ -1,0 +1,32 @@
+#include "SingletonManager.h"
+
+#include "CandyFactory/CandyFactoryDataManager.h"
+#include "Exchanger/ExchangerDataManager.h"
+#include "Gacha/GachaDataManager.h"
+#include "ToyAdmin/ToyAdminDataManager.h"
+#include "ToyCollection/ToyCollectionDataManager.h"
+
+SingletonManager::SingletonManager() {
+    Singleton<CandyFactoryDataManager>::construct<CandyFactoryDataManager>();
+    Singleton<ToyCollectionDataManager>::construct<ToyCollectionDataManager>();
+    Singleton<ToyAdminDataManager>::construct<ToyAdminDataManager>();
+    Singleton<GachaDataManager>::construct<GachaDataManager>();
+    Singleton<ExchangerDataManager>::construct<ExchangerDataManager>();
+}
+
+SingletonManager::~SingletonManager() { finalize(); }
+
+void SingletonManager::update(float) {
+    if (_finalized) return;
+    if (CandyFactoryDataManager* factories = Singleton<CandyFactoryDataManager>::instance()) factories->update();
+}
+
+void SingletonManager::finalize() {
+    if (_finalized) return;
+    _finalized = true;
+    Singleton<CandyFactoryDataManager>::destruct();
+    Singleton<ToyCollectionDataManager>::destruct();
+    Singleton<ToyAdminDataManager>::destruct();
+    Singleton<GachaDataManager>::destruct();
+    Singleton<ExchangerDataManager>::destruct();
+}

@@ -1,0 +1,8 @@
+#include "Social/RepresentToyData.h"
+
+#include "Frame/SafeJson.h"
+
+void RepresentToyData::deserialize(const Json::Value& record) {
+    toy_id = SafeJson::getInt(record, "toy_id");
+    toy_level = SafeJson::getInt(record, "toy_level");
+}

@@ -1,0 +1,54 @@
+#include "Title/TitleAniLayer.h"
+
+#include "Title/TitleAniLayerLoader.h"
+#include "Title/TitleArt.h"
+#include "Title/TitleLayout.h"
+#include "UI/LayoutMemberBinding.h"
+#include "Util/CommonUtil.h"
+#include "engine/label/Label.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/sprites/Sprite.h"
+
+TitleAniLayer* TitleAniLayer::createByCCB() {
+    TitleAniLayer* layer =
+        title_layout::read<TitleAniLayer>(kLayoutFile, {{"TitleAniLayer", TitleAniLayerLoader::loader()}});
+    if (layer) layer->_animationManager = dynamic_cast<engine::AnimationManager*>(layer->getUserObject());
+    return layer;
+}
+
+float TitleAniLayer::doTitleAnimation() {
+    if (!_animationManager) return kDefaultTitleDuration;
+    runTimeline("title");
+    for (const engine::Timeline& timeline : _animationManager->getSequences()) {
+        if (timeline.getName() == "title") return static_cast<float>(timeline.getDuration());
+    }
+    return kDefaultTitleDuration;
+}
+
+void TitleAniLayer::doLoginAnimation() {
+    for (int index = 0; index < TitleArt::kCheckingLabelCount; ++index) {
+        CommonUtil::setString(_labelState[index], TitleArt::checkingText(index + 1));
+    }
+    runTimeline("login");
+}
+
+void TitleAniLayer::showTitle(bool visible) { CommonUtil::setVisible(_title, visible); }
+
+void TitleAniLayer::runTimeline(const char* name) {
+    if (_animationManager) _animationManager->runAnimationsForSequenceNamed(name);
+}
+
+bool TitleAniLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (UI_BIND_MEMBER(target, memberName, node, "bg", _bg)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "flower", _flower)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "label_state_1", _labelState[0])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "label_state_2", _labelState[1])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "label_state_3", _labelState[2])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "title", _title)) return true;
+    return false;
+}
+
+void TitleAniLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    TitleArt::fitToScreenWidth(_bg);
+    TitleArt::fitToScreenWidth(_flower);
+}

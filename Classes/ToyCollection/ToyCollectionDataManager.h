@@ -1,0 +1,9 @@
+#pragma once
+// The toy collection book's data for the whole process; made and destroyed by the singleton manager.
+#include "Util/Singleton.h"
+
+class ToyCollectionDataManager : public Singleton<ToyCollectionDataManager> {
+public:
+    ToyCollectionDataManager() = default;
+    ~ToyCollectionDataManager() override = default;
+};

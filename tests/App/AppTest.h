@@ -1,0 +1,74 @@
+#pragma once
+// A fresh engine, the platform stand-ins and an application delegate per test; the activity answers at
+// once on the calling thread, through the exported natives, which re-post to the engine thread.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "AppDelegate.h"
+#include "Comm/Comm.h"
+#include "Frame/EnvMgr.h"
+#include "Frame/STR.h"
+#include "Frame/SoundMgr.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/FileUtils.h"
+#include "platform/PlatformReset.h"
+#include "platform/activity/FakeActivity.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/ScopedAppDelegate.h"
+
+void appCallbackNativesLinked();
+
+namespace app_test {
+
+class AppTest : public testkit::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        platform::resetPlatform();
+        appCallbackNativesLinked();
+        engine::FileUtils::getInstance()->addSearchPath("ccbi");
+        STR::g_locale = "en";
+        STR::setLocalLangInfo();
+        activity = std::make_unique<platform::FakeActivity>();
+        activity->setSynchronousAnswers(true);
+        app = std::make_unique<testkit::ScopedAppDelegate>();
+    }
+
+    void TearDown() override {
+        activity.reset();
+        Comm::destroyInstance();
+        EnvMgr::destroyInstance();
+        SoundMgr::destroyInstance();
+        EngineTest::TearDown();
+        app.reset();
+        platform::resetPlatform();
+    }
+
+    AppDelegate& delegate() { return **app; }
+
+    // Engine log lines holding the text.
+    static int loggedCount(const std::string& text) {
+        int count = 0;
+        for (const std::string& line : engine::engineLog().texts()) count += line.find(text) != std::string::npos;
+        return count;
+    }
+
+    // The direct children of the running scene of that class.
+    template <class Type>
+    static int childrenOfType() {
+        int count = 0;
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        if (!running) return 0;
+        for (engine::Node* child : running->getChildren()) count += dynamic_cast<Type*>(child) != nullptr;
+        return count;
+    }
+
+    std::unique_ptr<platform::FakeActivity> activity;
+    std::unique_ptr<testkit::ScopedAppDelegate> app;
+};
+
+}  // namespace app_test

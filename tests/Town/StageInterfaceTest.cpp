@@ -1,0 +1,550 @@
+#include <gtest/gtest.h>
+
+#include "Comm/Comm.h"
+#include "Comm/PacketLoadingLayer.h"
+#include "CurrencyShop/CurrencyShopUI.h"
+#include "Data/DataMgr.h"
+#include "Ddr/DdrMgr.h"
+#include "Ddr/DownloadPopup.h"
+#include "Frame/EnvMgr.h"
+#include "Frame/STR.h"
+#include "Hud/IconGetEffect.h"
+#include "Hud/OutputIcon.h"
+#include "Loading/LoadingLayer.h"
+#include "Toy/ToyMgr.h"
+#include "Town/StageTown.h"
+#include "Tutorial/TutorialLayer.h"
+#include "UI/MsgBox.h"
+#include "UI/ScreenLockCutton.h"
+#include "Util/SimpleTimer.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/label/Label.h"
+#include "engine/sprites/LayerColor.h"
+#include "Tutorial/CustomShader/CustomShader_Blur.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+// The town stage with the managers it polls stood in for, so that each chain state can be reached.
+class ChainStage : public StageTown {
+public:
+    ENGINE_CREATE_FUNC(ChainStage)
+
+    bool staticDataReady = true;
+    bool listReady = true;
+    bool retry = true;
+    int64_t downloadSize = 0;
+    bool downloaded = true;
+    int extractionsPending = 0;  // checks that still find the extraction running
+    DdrStatus status;
+
+    int staticDataChecks = 0;
+    int listChecks = 0;
+    int downloadChecks = 0;
+    int extractionChecks = 0;
+    int extractedCalls = 0;
+    int extractedCompleted = 0;
+
+    bool onDdrExtracted() override {
+        ++extractedCalls;
+        // The town part needs a map file and the server: only the contract's step is watched here.
+        const bool done = StageInterface::onDdrExtracted();
+        if (done) ++extractedCompleted;
+        return done;
+    }
+
+protected:
+    bool isStaticDataReady() override {
+        ++staticDataChecks;
+        return staticDataReady;
+    }
+    bool initializeDdrList() override {
+        ++listChecks;
+        return listReady;
+    }
+    bool canRetryDdr() override { return retry; }
+    int64_t getTotalDownloadSize() override { return downloadSize; }
+    bool downloadDdrs() override {
+        ++downloadChecks;
+        return downloaded;
+    }
+    bool extractDdrs() override {
+        ++extractionChecks;
+        if (extractionsPending == 0) return true;
+        --extractionsPending;
+        return false;
+    }
+    DdrStatus getDdrStatus() override { return status; }
+};
+
+class StageInterfaceTest : public testkit::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        _contentPaths = engine::FileUtils::getInstance()->getSearchPaths();
+        useLayouts(true);
+        STR::g_locale = "en";
+        STR::setLocalLangInfo();
+        EnvMgr::instance()->setLoginId(1001);
+        EnvMgr::instance()->setUserId(1001);
+    }
+
+    void TearDown() override {
+        Comm::destroyInstance();
+        SimpleTimer::destroyInstance();
+        ToyMgr::destroyInstance();
+        DataMgr::destroyInstance();
+        DdrMgr::destroyInstance();
+        EnvMgr::destroyInstance();
+        EngineTest::TearDown();
+    }
+
+    void useLayouts(bool on) {
+        std::vector<std::string> paths = _contentPaths;
+        if (on) paths.push_back("ccbi/");
+        engine::FileUtils::getInstance()->setSearchPaths(paths);
+    }
+
+    ChainStage* makeStage() {
+        ChainStage* stage = ChainStage::create();
+        scene()->addChild(stage);
+        return stage;
+    }
+
+    template <class T>
+    static int countChildren(engine::Node* parent) {
+        int count = 0;
+        for (engine::Node* child : parent->getChildren()) count += dynamic_cast<T*>(child) ? 1 : 0;
+        return count;
+    }
+
+private:
+    std::vector<std::string> _contentPaths;
+};
+
+// --- loading layers ----------------------------------------------------------------------------------------
+
+TEST_F(StageInterfaceTest, ShowLoadingMakesBothLayersOnceAndARemovingHideMakesThemAnew) {
+    ChainStage* stage = makeStage();
+    stage->showLoading(false);
+    LoadingLayer* loading = stage->getLoadingLayer();
+    LoadingLayer* download = stage->getDownloadLayer();
+    ASSERT_NE(loading, nullptr);
+    ASSERT_NE(download, nullptr);
+    EXPECT_EQ(loading->getLocalZOrder(), StageInterface::kLoadingZOrder);
+    EXPECT_TRUE(loading->isVisible());
+    EXPECT_FALSE(download->isVisible());
+    EXPECT_TRUE(stage->isLoading());
+    EXPECT_TRUE(stage->isAllTouchLocked());
+
+    stage->showLoading(false);
+    EXPECT_EQ(stage->getLoadingLayer(), loading);
+    EXPECT_EQ(countChildren<LoadingLayer>(stage), 2);
+
+    stage->hideLoading(false);
+    EXPECT_EQ(stage->getLoadingLayer(), loading);
+    EXPECT_FALSE(stage->isLoading());
+    EXPECT_FALSE(stage->isAllTouchLocked());
+
+    stage->hideLoading(true);
+    EXPECT_EQ(stage->getLoadingLayer(), nullptr);
+    EXPECT_EQ(countChildren<LoadingLayer>(stage), 0);
+    stage->showLoading(true);
+    ASSERT_NE(stage->getLoadingLayer(), nullptr);
+    EXPECT_EQ(countChildren<LoadingLayer>(stage), 2);
+    EXPECT_EQ(stage->getLoadingLayer()->getTitleLabel(0), nullptr);
+}
+
+TEST_F(StageInterfaceTest, TitleAndPercentGoToBothLayers) {
+    ChainStage* stage = makeStage();
+    stage->setLoadingTitle("nothing yet");
+    stage->setLoadingPercent(10);
+    stage->showLoading(false);
+    stage->setLoadingTitle("Working");
+    stage->setLoadingPercent(42);
+    for (LoadingLayer* layer : {stage->getLoadingLayer(), stage->getDownloadLayer()}) {
+        EXPECT_EQ(layer->getTitleLabel(1)->getString(), "Working.");
+        EXPECT_EQ(layer->getPercentLabel()->getString(), "42%");
+        EXPECT_FALSE(layer->isSimulatingProgress());
+    }
+}
+
+TEST_F(StageInterfaceTest, MissingLoadingLayoutIsAFailedCheckAndALaterCallTriesAgain) {
+    useLayouts(false);
+    ChainStage* stage = makeStage();
+    stage->showLoading(false);
+    EXPECT_TRUE(engineLogContains("Assert failed: Failed to create LoadingLayer."));
+    EXPECT_EQ(stage->getLoadingLayer(), nullptr);
+    useLayouts(true);
+    stage->showLoading(false);
+    EXPECT_NE(stage->getLoadingLayer(), nullptr);
+}
+
+// --- wait layer, curtain, shop, overlays ---------------------------------------------------------------------
+
+TEST_F(StageInterfaceTest, SecondWaitLayerChangesNothing) {
+    ChainStage* stage = makeStage();
+    stage->hidePacketLoading();
+    stage->showPacketLoading(false, true);
+    PacketLoadingLayer* layer = stage->getPacketLoadingLayer();
+    ASSERT_NE(layer, nullptr);
+    stage->showPacketLoading(true, false);
+    EXPECT_EQ(stage->getPacketLoadingLayer(), layer);
+    EXPECT_EQ(countChildren<PacketLoadingLayer>(stage), 1);
+    EXPECT_FALSE(layer->getBgColor()->isVisible());
+    EXPECT_TRUE(layer->getAni()->isVisible());
+    stage->hidePacketLoading();
+    EXPECT_FALSE(stage->isPacketLoadingVisible());
+    EXPECT_EQ(countChildren<PacketLoadingLayer>(stage), 0);
+}
+
+TEST_F(StageInterfaceTest, CurrencyShopOpensOnceAndASecondOpenOnlySwitchesTheTab) {
+    ChainStage* stage = makeStage();
+    stage->openCurrencyShopUI(CURRENCY_GEM);
+    CurrencyShopUI* shop = stage->getCurrencyShopUI();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->isOpen());
+    EXPECT_EQ(shop->getLocalZOrder(), StageInterface::kCurrencyShopZOrder);
+    stage->openCurrencyShopUI(CURRENCY_COIN);
+    EXPECT_EQ(stage->getCurrencyShopUI(), shop);
+    EXPECT_EQ(countChildren<CurrencyShopUI>(stage), 1);
+    EXPECT_EQ(shop->getSelectTab(), CURRENCY_COIN);
+    stage->refreshCurrencyShopUI();
+    stage->refreshCurrencyShopInfo();
+    stage->closeCurrencyShopUI();
+    EXPECT_EQ(stage->getCurrencyShopUI(), nullptr);
+    stage->closeCurrencyShopUI();
+}
+
+TEST_F(StageInterfaceTest, TutorialOverlayComesWithOneCurtainAndGoesWithIt) {
+    ChainStage* stage = makeStage();
+    EXPECT_EQ(stage->getTutorialLayer(), nullptr);
+    TutorialLayer* overlay = stage->createTutorialLayer();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(stage->getTutorialLayer(), overlay);
+    EXPECT_EQ(overlay->getLocalZOrder(), StageInterface::kTutorialZOrder);
+    auto* curtain = dynamic_cast<ScreenLockCutton*>(stage->getChildByTag(StageInterface::kScreenLockTag));
+    ASSERT_NE(curtain, nullptr);
+    EXPECT_EQ(curtain->getLocalZOrder(), 256);
+    EXPECT_TRUE(curtain->isVisible());
+    stage->removeTutorialLayer();
+    EXPECT_EQ(stage->getTutorialLayer(), nullptr);
+    EXPECT_EQ(stage->getChildByTag(StageInterface::kScreenLockTag), nullptr);
+    EXPECT_TRUE(engineLogContains("removeTutorialLayer"));
+}
+
+TEST_F(StageInterfaceTest, BlurIsMadeOnceAndGivesItsLayerBack) {
+    ChainStage* stage = makeStage();
+    engine::Layer* background = engine::Layer::create();
+    scene()->addChild(background);
+    CustomShader_Blur* blur = stage->createBlurShader(background, 20);
+    EXPECT_FALSE(background->isVisible());
+    EXPECT_EQ(stage->createBlurShader("dummy.png", 20), blur);
+    stage->removeBlurShader();
+    EXPECT_TRUE(background->isVisible());
+    EXPECT_EQ(stage->getChildByTag(StageInterface::kBlurTag), nullptr);
+}
+
+TEST_F(StageInterfaceTest, MessageBoxOpensOnTopOfEverything) {
+    ChainStage* stage = makeStage();
+    MsgBox* box = stage->showMessage("Hello", MsgBox::TYPE_OK_CANCEL, "", 0.f);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getParent(), stage);
+    EXPECT_EQ(box->getLocalZOrder(), StageInterface::kTopZOrder);
+    EXPECT_TRUE(box->isOpen());
+    EXPECT_EQ(box->getMessage(), "Hello");
+    MsgBox* unknown = stage->showMessage("Odd", 9, "", 0.f);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->getType(), MsgBox::TYPE_OK);
+}
+
+// --- fly-ins -----------------------------------------------------------------------------------------------
+
+TEST_F(StageInterfaceTest, AcquisitionFliesInRunsItsArrivalAndGoesAway) {
+    struct Case {
+        int count;
+        bool minus;
+    };
+    for (const Case& c : {Case{5, false}, Case{0, true}, Case{-3, true}}) {
+        ChainStage* stage = makeStage();
+        int arrivals = 0;
+        stage->showAcquisition(engine::Vec2(100, 100), engine::Vec2(500, 300), 30, "dummy.png", c.count,
+                               engine::CallFunc::create([&arrivals] { ++arrivals; }), 0.5f);
+        ASSERT_EQ(countChildren<OutputIcon>(stage), 1);
+        OutputIcon* icon = nullptr;
+        for (engine::Node* child : stage->getChildren()) {
+            if (auto* found = dynamic_cast<OutputIcon*>(child)) icon = found;
+        }
+        EXPECT_EQ(icon->isMinus(), c.minus) << c.count;
+        EXPECT_FALSE(icon->isVisible());
+        EXPECT_FLOAT_EQ(icon->getScale(), 0.4f);
+        stepSeconds(0.6);
+        EXPECT_TRUE(icon->isVisible());
+        // 0.22 s to the first stop, 0.4 s there, 0.5 s to the target.
+        stepSeconds(1.1);
+        EXPECT_EQ(arrivals, 1);
+        EXPECT_FALSE(icon->getLight(0)->isVisible());
+        stepSeconds(1.5);
+        EXPECT_EQ(countChildren<OutputIcon>(stage), 0);
+        stage->removeFromParent();
+    }
+}
+
+TEST_F(StageInterfaceTest, GetEffectShowsOnlyForAGain) {
+    ChainStage* stage = makeStage();
+    stage->showGetEffectAction(engine::Vec2(10, 10), engine::Vec2(100, 100), 30, "dummy.png", 0, nullptr, 0.f);
+    EXPECT_EQ(countChildren<IconGetEffect>(stage), 0);
+    int arrivals = 0;
+    stage->showGetEffectAction(engine::Vec2(10, 10), engine::Vec2(100, 100), 30, "dummy.png", 2,
+                               engine::CallFunc::create([&arrivals] { ++arrivals; }), 0.f);
+    EXPECT_EQ(countChildren<IconGetEffect>(stage), 1);
+    stepSeconds(1.0);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(countChildren<IconGetEffect>(stage), 0);
+}
+
+// --- start-up chain ----------------------------------------------------------------------------------------
+
+TEST_F(StageInterfaceTest, StaticDataArePolledEverySecondUntilReady) {
+    ChainStage* stage = makeStage();
+    stage->staticDataReady = false;
+    stage->listReady = false;
+    stage->retry = false;
+    EXPECT_FALSE(stage->onUserLoggedIn());
+    step(59);
+    EXPECT_EQ(stage->staticDataChecks, 1);
+    step(2);
+    EXPECT_EQ(stage->staticDataChecks, 2);
+    stage->staticDataReady = true;
+    for (int frame = 0; frame < 70 && stage->staticDataChecks < 3; ++frame) step(1);
+    EXPECT_EQ(stage->staticDataChecks, 3);
+    // The town stage then shows the loading screen, and the resource list is asked on the next frame.
+    EXPECT_TRUE(stage->isLoading());
+    EXPECT_EQ(stage->listChecks, 0);
+    step(1);
+    EXPECT_EQ(stage->listChecks, 1);
+}
+
+TEST_F(StageInterfaceTest, ResourceListIsPolledWhileTheManagerAllowsRetries) {
+    ChainStage* stage = makeStage();
+    stage->listReady = false;
+    EXPECT_FALSE(stage->onInitializeDdr());
+    stepSeconds(0.34);
+    EXPECT_EQ(stage->listChecks, 2);
+    stage->retry = false;
+    stepSeconds(2.0);
+    EXPECT_EQ(stage->listChecks, 3);
+}
+
+TEST_F(StageInterfaceTest, OnlyADownloadOfAtLeastOneByteAsksThePlayer) {
+    struct Case {
+        int64_t size;
+        bool prompt;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}}) {
+        ChainStage* stage = makeStage();
+        stage->showLoading(false);
+        stage->downloadSize = c.size;
+        EXPECT_TRUE(stage->onInitializeDdr());
+        step(1);
+        EXPECT_EQ(countChildren<DownloadPopup>(stage), c.prompt ? 1 : 0) << c.size;
+        // An old account without a prompt goes straight on with the download.
+        EXPECT_EQ(stage->downloadChecks, c.prompt ? 0 : 1) << c.size;
+        if (c.prompt) {
+            for (engine::Node* child : stage->getChildren()) {
+                if (dynamic_cast<DownloadPopup*>(child)) {
+                    EXPECT_EQ(child->getLocalZOrder(), StageInterface::kTopZOrder);
+                }
+            }
+        }
+        stage->removeFromParent();
+    }
+}
+
+TEST_F(StageInterfaceTest, OldAccountWithNothingToDownloadRunsTheStepsOneFrameApart) {
+    ChainStage* stage = makeStage();
+    stage->showLoading(false);
+    EXPECT_TRUE(stage->onInitializeDdr());
+    step(1);
+    EXPECT_EQ(stage->downloadChecks, 1);
+    step(1);
+    EXPECT_EQ(stage->extractionChecks, 1);
+    step(1);
+    EXPECT_EQ(stage->extractedCompleted, 1);
+    EXPECT_TRUE(stage->getLoadingLayer()->isVisible());
+    EXPECT_FALSE(stage->getDownloadLayer()->isVisible());
+}
+
+TEST_F(StageInterfaceTest, DownloadAndExtractionArePolledEveryThirdOfASecond) {
+    ChainStage* stage = makeStage();
+    stage->showLoading(false);
+    stage->downloaded = false;
+    EXPECT_FALSE(stage->onDdrDownloading());
+    stepSeconds(0.34);
+    EXPECT_EQ(stage->downloadChecks, 2);
+    stage->downloaded = true;
+    stepSeconds(0.34);
+    EXPECT_EQ(stage->downloadChecks, 3);
+    step(1);
+    EXPECT_EQ(stage->extractionChecks, 1);
+}
+
+TEST_F(StageInterfaceTest, ExtractionThatWasWaitedForRemovesTheLoadingLayersAtTheNextHide) {
+    ChainStage* stage = makeStage();
+    stage->showLoading(false);
+    stage->extractionsPending = 1;
+    EXPECT_FALSE(stage->onDdrDownloaded());
+    EXPECT_TRUE(stage->isExtractionWaited());
+    stepSeconds(0.34);
+    EXPECT_EQ(stage->extractionChecks, 2);
+    EXPECT_FALSE(stage->isExtractionWaited());
+    EXPECT_TRUE(stage->isRemoveLoadingOnHide());
+    stage->hideLoading(false);
+    EXPECT_EQ(stage->getLoadingLayer(), nullptr);
+    EXPECT_FALSE(stage->isRemoveLoadingOnHide());
+    // The mark is spent: the next layers stay through a keeping hide.
+    stage->showLoading(false);
+    stage->hideLoading(false);
+    EXPECT_NE(stage->getLoadingLayer(), nullptr);
+}
+
+TEST_F(StageInterfaceTest, NewAccountSeesTheDownloadScreenForEightSecondsUnlessItSkips) {
+    for (bool skip : {false, true}) {
+        ChainStage* stage = makeStage();
+        EnvMgr::instance()->setIsNewAccount(true);
+        stage->showLoading(false);
+        EXPECT_TRUE(stage->onInitializeDdr());
+        step(1);
+        LoadingLayer* download = stage->getDownloadLayer();
+        EXPECT_TRUE(download->isVisible());
+        EXPECT_FALSE(stage->getLoadingLayer()->isVisible());
+        EXPECT_EQ(stage->getDownloadStartTime(), EnvMgr::instance()->getCurrentTime());
+        step(3);
+        EXPECT_EQ(stage->extractedCalls, 1);
+        EXPECT_EQ(stage->extractedCompleted, 0);
+        EXPECT_STREQ(download->getAnimationManager()->getRunningSequenceName(), "skip_loading");
+        if (skip) {
+            download->onSkip(nullptr);
+            EXPECT_EQ(stage->getDownloadStartTime(), 0);
+        } else {
+            stepSeconds(7.0);
+            EXPECT_EQ(stage->extractedCompleted, 0);
+            stepSeconds(1.1);
+        }
+        EXPECT_EQ(stage->extractedCompleted, 1) << skip;
+        EXPECT_FALSE(download->isVisible());
+        EXPECT_TRUE(stage->getLoadingLayer()->isVisible());
+        EXPECT_FALSE(EnvMgr::instance()->getIsNewAccount());
+        stage->removeFromParent();
+    }
+}
+
+TEST_F(StageInterfaceTest, SkipBeforeTheResourcesAreExtractedIsIgnored) {
+    ChainStage* stage = makeStage();
+    EnvMgr::instance()->setIsNewAccount(true);
+    stage->showLoading(false);
+    stage->downloaded = false;
+    EXPECT_TRUE(stage->onDdrInitialized());
+    step(1);
+    stage->getDownloadLayer()->onSkip(nullptr);
+    EXPECT_EQ(stage->extractedCalls, 0);
+    EXPECT_TRUE(stage->getDownloadLayer()->isVisible());
+    // The poll goes on.
+    stepSeconds(0.34);
+    EXPECT_EQ(stage->downloadChecks, 2);
+}
+
+TEST_F(StageInterfaceTest, ClearingTheStageEndsTheChain) {
+    ChainStage* stage = makeStage();
+    stage->downloaded = false;
+    stage->onDdrDownloading();
+    stage->clear();
+    stepSeconds(2.0);
+    EXPECT_EQ(stage->downloadChecks, 1);
+}
+
+TEST_F(StageInterfaceTest, DownloadStatusSetsTitleTipAndPercent) {
+    struct Case {
+        int state;
+        int current;
+        int total;
+        const char* title;
+        int percent;
+    };
+    const Case cases[] = {
+        {DdrMgr::STATE_DOWNLOADING, 512, 2048, "downloading", 25},
+        {DdrMgr::STATE_DOWNLOADING, 512, 0, "downloading", 0},
+        {DdrMgr::STATE_EXTRACTING, 3, 7, "extracting", 42},
+        {DdrMgr::STATE_EXTRACTING, 3, 0, "extracting", 0},
+    };
+    for (const Case& c : cases) {
+        ChainStage* stage = makeStage();
+        stage->showLoading(false);
+        stage->downloaded = false;
+        stage->extractionsPending = 1;
+        stage->status.state = c.state;
+        stage->status.current = c.current;
+        stage->status.total = c.total;
+        stage->status.currentArchive = 1;
+        stage->status.archiveCount = 2;
+        if (c.state == DdrMgr::STATE_DOWNLOADING) {
+            stage->onDdrDownloading();
+        } else {
+            stage->onDdrDownloaded();
+        }
+        for (LoadingLayer* layer : {stage->getLoadingLayer(), stage->getDownloadLayer()}) {
+            EXPECT_EQ(layer->getTitleLabel(0)->getString(), c.title);
+            EXPECT_EQ(layer->getPercentLabel()->getString(), std::to_string(c.percent) + "%") << c.current;
+            if (c.state == DdrMgr::STATE_DOWNLOADING) {
+                EXPECT_EQ(layer->getTipLabel()->getString(), STR::getUIText("DOWNLOAD_TIP"));
+            }
+        }
+        stage->removeFromParent();
+    }
+}
+
+// --- the current stage -------------------------------------------------------------------------------------
+
+TEST_F(StageInterfaceTest, CurrentStageIsForgottenWhenItGoes) {
+    ChainStage* stage = makeStage();
+    EXPECT_EQ(StageInterface::instance(), stage);
+    EXPECT_EQ(StageTown::instance(), stage);
+    stage->removeFromParent();
+    step(1);
+    EXPECT_EQ(StageInterface::instance(), nullptr);
+    EXPECT_EQ(StageTown::instance(), nullptr);
+    // What the application's background hook does after a restart: nothing to touch.
+    if (StageInterface* current = StageInterface::instance()) current->enteredBackground();
+}
+
+TEST_F(StageInterfaceTest, SceneBuildsTheStageFromItsLayoutAndASecondSceneTakesOver) {
+    engine::Scene* first = StageTown::scene();
+    ASSERT_NE(first, nullptr);
+    first->retain();
+    StageTown* firstStage = StageTown::instance();
+    ASSERT_NE(firstStage, nullptr);
+    EXPECT_EQ(firstStage->getParent(), first);
+    EXPECT_NE(firstStage->getAnimationManager(), nullptr);
+    EXPECT_TRUE(engineLogContains("StageTown::onNodeLoaded"));
+
+    engine::Scene* second = StageTown::scene();
+    ASSERT_NE(second, nullptr);
+    second->retain();
+    StageTown* secondStage = StageTown::instance();
+    EXPECT_NE(secondStage, firstStage);
+    EXPECT_EQ(StageInterface::instance(), secondStage);
+    first->release();
+    step(1);
+    EXPECT_EQ(StageTown::instance(), secondStage);
+    EXPECT_EQ(StageInterface::instance(), secondStage);
+    second->release();
+}
+
+TEST_F(StageInterfaceTest, MissingStageLayoutGivesNoScene) {
+    useLayouts(false);
+    EXPECT_EQ(StageTown::scene(), nullptr);
+    EXPECT_TRUE(engineLogContains("Assert failed: StageTown creation failure!"));
+}
+
+}  // namespace
