@@ -1,6 +1,7 @@
 #include "host/EngineSetup.h"
 
 #include "engine/core/Director.h"
+#include "engine/core/EngineReset.h"
 #include "engine/core/GLView.h"
 #include "engine/core/TimeSource.h"
 #include "engine/platform/FileUtils.h"
@@ -25,9 +26,13 @@ void startView() {
 
 void stopEngine() {
     engine::Director* director = engine::Director::getInstance();
-    if (director->isEnded()) return;
-    director->end();
-    director->mainLoop(0.f);
+    if (!director->isEnded()) {
+        director->end();
+        director->mainLoop(0.f);
+    }
+    // What the game keeps for the whole process (the server client's worker among it) goes now, while
+    // the library is loaded: a worker still waiting when the library's statics go would hang the exit.
+    engine::resetEngine();
 }
 
 }  // namespace host

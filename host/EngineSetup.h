@@ -16,7 +16,8 @@ constexpr float kContentScaleFactor = 2.f;
 void prepareEngine(const std::string& contentRoot, const std::string& writablePath);
 // A "Pellmoor" view of the frame over the design resolution, set on the director with its scale factor.
 void startView();
-// Ends the director and runs the frame that takes the running scene down; nothing when it has ended.
+// Ends the director (unless it has ended) and runs the frame that takes the running scene down, then lets
+// go of everything the engine and the game hold process-wide, their threads included.
 void stopEngine();
 
 }  // namespace host

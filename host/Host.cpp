@@ -1,8 +1,11 @@
 #include "host/Host.h"
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <system_error>
 
+#include "Classes/Adjust/GameApiBaseUrl.h"
 #include "engine/render/Screenshot.h"
 #include "host/EngineSetup.h"
 #include "host/FrameLoop.h"
@@ -35,6 +38,8 @@ int Host::run() {
     if (!prepareFolders() || !loadScript()) return kExitFailed;
     const std::string fixtures = (std::filesystem::path(_contentRoot) / "server/").string();
     if (!_server.start(_options.serverUrl, fixtures)) return kExitFailed;
+    // The game reads its server's address from the environment when it logs in.
+    setenv(kGameApiBaseUrlVariable, _server.baseUrl().c_str(), 1);
     prepareEngine(_contentRoot, _writablePath);
     startView();
     const bool played = playGame();
@@ -87,7 +92,7 @@ bool Host::loadScript() {
 bool Host::playGame() {
     // The activity lives from before the library's start until the frames are over, and goes before the
     // engine does, so that answers still on its thread find the engine up.
-    HostActivity activity(_options.versionCode);
+    HostActivity activity(_options.versionCode, _writablePath);
     if (launchLibrary(findLibraryEntry()) == LaunchOutcome::Failed) return false;
     ScriptPlayer player(std::move(_script));
     FrameLoop loop(_options.fast ? Pacing::Fast : Pacing::RealTime, FrameLimits{_options.frames, _options.seconds});

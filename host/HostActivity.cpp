@@ -4,10 +4,17 @@
 
 namespace host {
 
-HostActivity::HostActivity(const std::string& versionCode) {
+HostActivity::HostActivity(const std::string& versionCode, const std::string& writablePath)
+    : _storedLogin(writablePath) {
     setNetworkAvailable(true);
     setPermissionAnswer(platform::PermissionAnswer::AllGranted);
     setVersionCode(versionCode);
+    setAccount(_storedLogin.load());
+}
+
+HostActivity::~HostActivity() {
+    waitForAnswers();
+    _storedLogin.save(account());
 }
 
 void HostActivity::sendToPastBoard(const std::string& text) {

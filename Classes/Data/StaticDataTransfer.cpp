@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include <curl/curl.h>
-
+#include "Comm/HttpGet.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -29,30 +28,17 @@ std::size_t writeToFile(char* data, std::size_t size, std::size_t count, void* f
     return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
 }
 
-// Runs a GET of url through the writer; true when the transfer completed with a status below 400.
-bool performGet(const std::string& url, const StaticDataTransfer::TimeOuts& timeOuts, curl_write_callback writer,
+HttpGet::Limits limitsOf(const StaticDataTransfer::TimeOuts& timeOuts) {
+    HttpGet::Limits limits;
+    limits.connectMs = timeOuts.connectMs;
+    limits.totalMs = timeOuts.totalMs;
+    return limits;
+}
+
+// The static data comes from the game's own server: a redirect is never followed.
+bool performGet(const std::string& url, const StaticDataTransfer::TimeOuts& timeOuts, HttpGet::Writer writer,
                 void* target) {
-    CURL* handle = curl_easy_init();
-    if (!handle) {
-        engine::log("no transfer handle for %s", url.c_str());
-        return false;
-    }
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
-    curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeOuts.connectMs);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeOuts.totalMs);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writer);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, target);
-    const CURLcode result = curl_easy_perform(handle);
-    curl_easy_cleanup(handle);
-    if (result != CURLE_OK) engine::log("GET %s failed (%d)", url.c_str(), static_cast<int>(result));
-    return result == CURLE_OK;
+    return HttpGet::perform(url, limitsOf(timeOuts), HttpGet::Redirects::REFUSED, writer, target);
 }
 
 }  // namespace

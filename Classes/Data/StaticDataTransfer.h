@@ -1,7 +1,8 @@
 #pragma once
 // The libcurl transfers of the static data: a GET into memory with a size bound, and a GET into a file
 // that appears under its name only once the transfer is complete. Safe from any thread; each call uses
-// its own handle and a fresh connection, verifies certificates and host names, and fails on HTTP 400+.
+// its own handle and a fresh connection, verifies certificates and host names, fails on HTTP 400+ and
+// follows no redirect.
 #include <cstddef>
 #include <string>
 

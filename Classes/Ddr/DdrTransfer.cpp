@@ -1,9 +1,8 @@
 #include "Ddr/DdrTransfer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
-
-#include <curl/curl.h>
 
 #include "Comm/zeloDefaults.h"
 #include "Frame/GameLog.h"
@@ -29,36 +28,9 @@ std::size_t writeBlock(char* data, std::size_t size, std::size_t count, void* ta
     return length;
 }
 
-bool perform(const std::string& url, const DdrTransfer::Limits& limits, Target& target) {
-    CURL* handle = curl_easy_init();
-    if (!handle) {
-        GameLog::error("no transfer handle for %s", url.c_str());
-        return false;
-    }
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(handle, CURLOPT_PROXY, "");
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, limits.connectMs);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, limits.totalMs);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedSeconds);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &writeBlock);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &target);
-    const CURLcode result = curl_easy_perform(handle);
-    curl_easy_cleanup(handle);
-    if (result != CURLE_OK) {
-        GameLog::error("GET %s failed (%d: %s)", url.c_str(), static_cast<int>(result), curl_easy_strerror(result));
-        return false;
-    }
+// The whole answer, of the expected length when one is given.
+bool transferWhole(const std::string& url, const DdrTransfer::Limits& limits, Target& target) {
+    if (!HttpGet::perform(url, limits, HttpGet::Redirects::HTTPS_ONLY, &writeBlock, &target)) return false;
     if (target.expectedSize > 0 && target.received != target.expectedSize) {
         GameLog::error("GET %s gave %lld bytes, not %lld", url.c_str(), static_cast<long long>(target.received),
                        static_cast<long long>(target.expectedSize));
@@ -83,7 +55,7 @@ bool DdrTransfer::downloadToFile(const std::string& url, const std::string& path
         return false;
     }
     Target target{file, &written, expectedSize};
-    bool done = perform(url, limits, target);
+    bool done = transferWhole(url, limits, target);
     done = std::fclose(file) == 0 && done;
     if (!done) std::remove(path.c_str());
     return done;

@@ -1,20 +1,15 @@
 #pragma once
-// The libcurl GETs of the resource list and the archives: one handle and a fresh connection per
-// transfer, certificates and host names verified, an error status a failure, redirects to https only.
-// Every received block goes to the file and into the byte counter. Safe from any thread.
+// The GETs of the resource list and the archives, with redirects to https only. Every received block
+// goes to the file and into the byte counter. Safe from any thread.
 #include <atomic>
 #include <cstdint>
 #include <string>
 
+#include "Comm/HttpGet.h"
+
 namespace DdrTransfer {
 
-struct Limits {
-    long connectMs = 10000;
-    long totalMs = 0;  // 0: no bound on the whole transfer
-    // A transfer slower than this many bytes a second for that many seconds ends (0: no such bound).
-    long lowSpeedBytesPerSecond = 0;
-    long lowSpeedSeconds = 0;
-};
+using Limits = HttpGet::Limits;
 
 // Plain http only to the development host or a loopback address; https anywhere.
 bool isAllowedAddress(const std::string& url);

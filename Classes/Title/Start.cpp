@@ -52,6 +52,8 @@ void Start::setUp(engine::AnimationManager* animationManager, const char* messag
 
 void Start::onEnter() {
     engine::Layer::onEnter();
+    // Every login begins here and every restart lands here: the log says which, with its reason.
+    engine::log("Start onEnter \"%s\"", _restartMessage.c_str());
     SoundMgr::instance()->playOtherBgm(kMusic);
     if (_restartMessage.empty()) {
         enterWithoutMessage();
@@ -84,7 +86,7 @@ void Start::enterWithMessage() {
 
 void Start::refreshMessengerToken() {
     PennantManager* pennant = PennantManager::instance();
-    if (!pennant->getAccessToken().empty()) pennant->pennantAuthRefresh();
+    if (pennant->hasAccessToken()) pennant->pennantAuthRefresh();
 }
 
 void Start::runTimeline(const char* name) {
@@ -116,7 +118,7 @@ void Start::showLoginPopup() {
 void Start::showZeloTermsView() {
     if (engine::UserDefault::getInstance()->getBoolForKey(LoginZeloTermsView::kAgreeKey, false)) {
         PennantManager* pennant = PennantManager::instance();
-        if (pennant->getProviderType() == PennantManager::kProviderMessenger && !pennant->getAccessToken().empty()) {
+        if (pennant->isMessengerSignedIn()) {
             GamePotManager::instance()->thirdPartySDKLogin(pennant->getUserKey());
         } else {
             pennant->pennantAuthZELOLogin();
@@ -149,9 +151,11 @@ void Start::onStart(engine::Ref*) {
         return;
     }
     const int loginType = GamePotManager::instance()->getLoginType();
-    const bool messengerWithoutToken =
-        loginType == GamePotManager::THIRDPARTYSDK && PennantManager::instance()->getAccessToken().empty();
-    if (loginType == GamePotManager::NONE || messengerWithoutToken) {
+    // A stored messenger login resumes only through a signed-in platform account; anything else (signed
+    // out, or the SDK not initialised) would use the start up and wait for a login that never comes.
+    const bool messengerSignedOut =
+        loginType == GamePotManager::THIRDPARTYSDK && !PennantManager::instance()->isMessengerSignedIn();
+    if (loginType == GamePotManager::NONE || messengerSignedOut) {
         showLoginPopup();
         return;
     }

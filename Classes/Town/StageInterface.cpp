@@ -376,6 +376,8 @@ bool StageInterface::doDdrExtracted() {
 }
 
 void StageInterface::showDownloadSize() {
+    // The road waits here for the player's OK.
+    GameLog::info("StageInterface::showDownloadSize");
     if (DownloadPopup* popup = DownloadPopup::createByCCB()) addChild(popup, kTopZOrder);
 }
 

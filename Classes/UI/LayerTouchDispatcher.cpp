@@ -1,5 +1,8 @@
 #include "UI/LayerTouchDispatcher.h"
 
+#include <algorithm>
+
+
 #include "engine/events/Touch.h"
 #include "Town/MapObject.h"
 #include "Town/StageTown.h"
@@ -235,7 +238,14 @@ bool LayerTouchDispatcher::deliver(LayerTouch* target, Phase phase, engine::Touc
     return false;
 }
 
+// In draw order: children added since the last frame are not sorted yet, and the walks must still meet
+// the child drawn on top first.
 LayerTouchDispatcher::NodeList LayerTouchDispatcher::snapshotChildren(const engine::Node* node) {
     const std::vector<engine::Node*>& children = node->getChildren();
-    return NodeList(children.begin(), children.end());
+    NodeList list(children.begin(), children.end());
+    std::stable_sort(list.begin(), list.end(), [](const engine::RefPtr<engine::Node>& a, const engine::RefPtr<engine::Node>& b) {
+        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+        return a->getOrderOfArrival() < b->getOrderOfArrival();
+    });
+    return list;
 }

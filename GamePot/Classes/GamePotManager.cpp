@@ -1,6 +1,6 @@
 #include "GamePot/Classes/GamePotManager.h"
 
-#include "Adjust/SdkSettings.h"
+#include "Adjust/GameApiBaseUrl.h"
 #include "Adjust/TDManager.h"
 #include "AppDelegate.h"
 #include "Frame/GameLog.h"
@@ -42,7 +42,7 @@ GamePotManager::~GamePotManager() = default;
 void GamePotManager::login(int type) {
     TDManager::instance()->trackLoginStart();
     _curLoginType = type;
-    _touchLock.add();
+    addTouchLock();
     if (m_caller) m_caller->showTerms();
 }
 
@@ -51,7 +51,7 @@ bool GamePotManager::autoLogin() {
     if (stored == NONE || !m_caller) return false;
     TDManager::instance()->trackLoginStart();
     if (stored != THIRDPARTYSDK) {
-        m_caller->autoLogin();
+        requestLogin([](GamePotCaller& caller) { caller.autoLogin(); });
         return true;
     }
     // A messenger login otherwise resumes through the platform SDK's token refresh of the title scene.
@@ -71,7 +71,7 @@ void GamePotManager::deleteAccount() { startAccountRequest(true); }
 
 void GamePotManager::startAccountRequest(bool deletion) {
     _curLoginType = getLoginType();
-    _touchLock.add();
+    addTouchLock();
     if (!m_caller) return;
     if (deletion)
         m_caller->deleteAccount();
@@ -80,13 +80,36 @@ void GamePotManager::startAccountRequest(bool deletion) {
 }
 
 void GamePotManager::thirdPartySDKLogin(const std::string& userKey) {
-    if (m_caller) m_caller->thirdPartySDKLogin(userKey);
+    if (!m_caller) return;
+    // The title's token refresh and the player's own messenger login can both arrive here; a second
+    // login would hand the account over twice and launch the town twice.
+    if (_loginAwaited) {
+        GameLog::info("GamePotManager: a game-backend login is already under way.");
+        return;
+    }
+    requestLogin([userKey](GamePotCaller& caller) { caller.thirdPartySDKLogin(userKey); });
+}
+
+void GamePotManager::requestLogin(const std::function<void(GamePotCaller&)>& request) {
+    _loginAwaited = true;
+    request(*m_caller);
+}
+
+void GamePotManager::addTouchLock() {
+    ++_touchLocks;
+    if (AppDelegate* app = AppDelegate::instance()) app->addTouchLockToRunningScene();
+}
+
+void GamePotManager::removeTouchLock() {
+    if (_touchLocks == 0) return;
+    --_touchLocks;
+    if (AppDelegate* app = AppDelegate::instance()) app->removeTouchLockFromRunningScene();
 }
 
 // --- answers --------------------------------------------------------------------------------------------
 
 void GamePotManager::receiveTerms(bool accepted, bool, bool) {
-    _touchLock.remove();
+    removeTouchLock();
     if (!accepted) return;
     if (!m_caller) {
         GAME_FAILED_CHECK("m_caller is null.");
@@ -98,16 +121,16 @@ void GamePotManager::receiveTerms(bool accepted, bool, bool) {
 void GamePotManager::startLoginOfCurrentKind() {
     switch (_curLoginType) {
     case GUEST:
-        _touchLock.add();
-        m_caller->guestLogin();
+        addTouchLock();
+        requestLogin([](GamePotCaller& caller) { caller.guestLogin(); });
         return;
     case GOOGLE:
-        _touchLock.add();
-        m_caller->googleLogin();
+        addTouchLock();
+        requestLogin([](GamePotCaller& caller) { caller.googleLogin(); });
         return;
     case APPLE:
-        _touchLock.add();
-        m_caller->appleLogin();
+        addTouchLock();
+        requestLogin([](GamePotCaller& caller) { caller.appleLogin(); });
         return;
     case THIRDPARTYSDK:
         showMessengerTerms();
@@ -127,20 +150,22 @@ void GamePotManager::showMessengerTerms() {
         GameLog::info("GamePotManager: no title scene for the messenger terms.");
 }
 
-void GamePotManager::receiveTermsError(const std::string&) { _touchLock.remove(); }
+void GamePotManager::receiveTermsError(const std::string&) { removeTouchLock(); }
 
 void GamePotManager::receiveLogin() {
     TDManager::instance()->trackLoginEnd();
     GameLog::info("GamePotManager::receiveLogin()");
-    _touchLock.remove();
+    _loginAwaited = false;
+    removeTouchLock();
     onGameLogin();
 }
 
 void GamePotManager::receiveLoginError(const std::string&) { receiveLoginCancel(); }
 
 void GamePotManager::receiveLoginCancel() {
+    _loginAwaited = false;
     if (_curLoginType == THIRDPARTYSDK && Start::g_start) Start::g_start->hideZeloTermsView();
-    _touchLock.remove();
+    removeTouchLock();
 }
 
 void GamePotManager::receiveLogout() {
@@ -154,21 +179,21 @@ void GamePotManager::receiveDeleteAccount() {
 }
 
 void GamePotManager::finishAccountRequest() {
-    _touchLock.remove();
+    removeTouchLock();
     if (_curLoginType == THIRDPARTYSDK)
         PennantManager::instance()->logOut();
     else
         gameReStart();
 }
 
-void GamePotManager::receiveLogoutError(const std::string&) { _touchLock.remove(); }
+void GamePotManager::receiveLogoutError(const std::string&) { removeTouchLock(); }
 
-void GamePotManager::receiveDeleteAccountError(const std::string&) { _touchLock.remove(); }
+void GamePotManager::receiveDeleteAccountError(const std::string&) { removeTouchLock(); }
 
 // --- hand-offs ------------------------------------------------------------------------------------------
 
 void GamePotManager::onGameLogin() {
-    const std::string server = PELLMOOR_GAME_API_BASE_URL;
+    const std::string server = gameApiBaseUrl();
     LoginHandoff::LoginFacts facts{server, server + "/cdn", getMemberId(), "", "", getCountry(), STR::g_locale};
     _loggedIn = true;
     LoginHandoff::loggedIn(facts);
@@ -183,7 +208,7 @@ void GamePotManager::gameReStart() {
 }
 
 void GamePotManager::gameReLogin() {
-    if (AppDelegate* app = AppDelegate::instance()) app->relogin();
+    if (AppDelegate* app = AppDelegate::instance()) app->reloginWithReplaceScene();
 }
 
 // --- stored account -------------------------------------------------------------------------------------

@@ -2,9 +2,9 @@
 // The player's account on the game-backend SDK: explicit logins after its terms, the automatic login,
 // logout, deletion and re-login, and the account questions of the game-server login. Engine thread only:
 // the activity's answers are re-posted here before they reach the manager.
+#include <functional>
 #include <string>
 
-#include "GamePot/Classes/LoginTouchLock.h"
 #include "engine/base/RefPtr.h"
 
 class GamePotCaller;
@@ -25,7 +25,8 @@ public:
     bool autoLogin();
     void logout();
     void deleteAccount();
-    // The result arrives like any login result; nothing without a bridge.
+    // The result arrives like any login result; nothing without a bridge, nor while another login of the
+    // game backend is still unanswered.
     void thirdPartySDKLogin(const std::string& userKey);
 
     // --- answers of the SDK ----------------------------------------------------------------------------
@@ -51,8 +52,10 @@ public:
     bool isLogined() const { return _loggedIn; }
     void setReLogin(bool flag) { _reLogin = flag; }
     int getCurLoginType() const { return _curLoginType; }
-    // Held locks of the login flow.
-    int getTouchLockCount() const { return _touchLock.count(); }
+    // Touch locks the login flow holds on the running scene.
+    int getTouchLockCount() const { return _touchLocks; }
+    // An SDK login was asked for and its answer has not come yet.
+    bool isLoginAwaited() const { return _loginAwaited; }
 
     // --- stored account (empty, 999 or false without a bridge) --------------------------------------------
     int getLoginType();
@@ -72,10 +75,16 @@ private:
     void finishAccountRequest();
     void startLoginOfCurrentKind();
     void showMessengerTerms();
+    // Marks the login as awaited, then asks the bridge.
+    void requestLogin(const std::function<void(GamePotCaller&)>& request);
+    // The application delegate's lock nodes, counted: an answer takes down only a lock the flow raised.
+    void addTouchLock();
+    void removeTouchLock();
 
     engine::RefPtr<GamePotCaller> m_caller;
     int _curLoginType = NONE;
     bool _loggedIn = false;
     bool _reLogin = false;
-    LoginTouchLock _touchLock;
+    bool _loginAwaited = false;
+    int _touchLocks = 0;
 };

@@ -141,9 +141,9 @@ int PennantManager::getProviderType() {
     return initialized() ? static_cast<int>(pennant::AuthManager::getInstance()->getProviderId()) : 0;
 }
 
-bool PennantManager::isMessengerSignedIn() {
-    return getProviderType() == kProviderMessenger && !getAccessToken().empty();
-}
+bool PennantManager::hasAccessToken() { return initialized() && !getAccessToken().empty(); }
+
+bool PennantManager::isMessengerSignedIn() { return getProviderType() == kProviderMessenger && hasAccessToken(); }
 
 std::string PennantManager::getCountryCode() {
     return initialized() ? pennant::PennantSDK::getInstance()->getDeviceDetails().getCountryCode() : std::string();
@@ -206,7 +206,7 @@ void PennantManager::onSignInResult(bool success, int code, const std::string& m
 
 bool PennantManager::pennantAuthRefresh() {
     GameLog::info("PennantManager::pennantAuthRefresh()");
-    if (!initialized() || getAccessToken().empty()) return false;
+    if (!hasAccessToken()) return false;
     if (_refreshed) {
         GameLog::info("PennantManager::pennantAuthRefresh(), refresh is true");
         onGameLogin();

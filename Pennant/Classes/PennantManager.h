@@ -46,6 +46,9 @@ public:
 
     // The access token; empty when signed out, kNotInitialisedToken when the SDK is not initialised.
     std::string getAccessToken();
+    // A real token is held: the SDK is initialised and its token is not empty. The error answer of
+    // getAccessToken is not a token.
+    bool hasAccessToken();
     // Empty when not initialised.
     std::string getUserKey();
     // 1 guest, 2 generic, 3 messenger; 0 when not initialised.

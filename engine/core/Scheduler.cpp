@@ -26,7 +26,9 @@ struct Scheduler::Entry {
 };
 
 Scheduler::Scheduler() = default;
-Scheduler::~Scheduler() = default;
+// A poster still inside performFunctionInMainThread holds the lock; it is waited for before the queue
+// and its condition go.
+Scheduler::~Scheduler() { std::lock_guard<std::mutex> lock(_queueMutex); }
 
 // --- step ------------------------------------------------------------------------------------------
 
@@ -296,10 +298,9 @@ bool Scheduler::isTargetPaused(const void* target) const { return _pausedTargets
 
 void Scheduler::performFunctionInMainThread(std::function<void()> function) {
     if (!function) return;
-    {
-        std::lock_guard<std::mutex> lock(_queueMutex);
-        _mainThreadQueue.push_back(std::move(function));
-    }
+    // Notified under the lock: the main thread may destroy the scheduler as soon as the lock is free.
+    std::lock_guard<std::mutex> lock(_queueMutex);
+    _mainThreadQueue.push_back(std::move(function));
     _queueChanged.notify_all();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/PlatformReset.h"
 #include "platform/activity/FakeActivity.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameThreads.h"
 #include "tests/support/ScopedAppDelegate.h"
 
 void appCallbackNativesLinked();
@@ -39,7 +40,10 @@ protected:
     }
 
     void TearDown() override {
+        EXPECT_TRUE(testkit::endGameThreads());
         activity.reset();
+        // The SDK stand-ins' threads stop before the engine that they post to.
+        platform::resetPlatform();
         Comm::destroyInstance();
         EnvMgr::destroyInstance();
         SoundMgr::destroyInstance();

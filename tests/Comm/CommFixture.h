@@ -27,6 +27,7 @@
 #include "platform/PlatformReset.h"
 #include "platform/activity/FakeActivity.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameThreads.h"
 #include "tests/support/ScopedAppDelegate.h"
 
 namespace comm_test {
@@ -71,6 +72,7 @@ protected:
     }
 
     void TearDown() override {
+        EXPECT_TRUE(testkit::endGameThreads());
         Comm::destroyInstance();
         server.stop();
         EnvMgr::destroyInstance();

@@ -8,6 +8,8 @@
 #include "Adjust/SdkSettings.h"
 #include "LoginZeloTermsView/LoginZeloTermsView.h"
 #include "Title/Start.h"
+#include "AppDelegate.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -75,33 +77,100 @@ protected:
     std::unique_ptr<testkit::ScopedAppDelegate> delegate;  // restarts and logins go to it
 };
 
-TEST_F(GamePotManagerTest, EachLoginTypeReachesEnvMgrWithTheMemberIdAsUserKey) {
+// The town brings up the server client's worker thread.
+TEST_F(GamePotManagerTest, EachLoginTypeLaunchesTheTownThreadWithTheMemberIdAsUserKey) {
     struct Case {
         int type;
         const char* activityLogin;
     };
     const std::vector<Case> cases{{GamePotManager::GUEST, "guestLogin"},
                                   {GamePotManager::GOOGLE, "googleLogin"},
-                                  {GamePotManager::APPLE, "appleLogin"}};
+                                  {GamePotManager::APPLE, "appleLogin"},
+                                  {GamePotManager::THIRDPARTYSDK, "thirdPartySDKLogin"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.activityLogin);
         EnvMgr::instance()->setLoginUserKey("");
+        if (c.type == GamePotManager::THIRDPARTYSDK) {
+            // Signed in on the platform: the title's token refresh hands the account on as well.
+            signInMessenger();
+            engine::UserDefault::getInstance()->setBoolForKey(LoginZeloTermsView::kAgreeKey, true);
+        }
         enterTitle();
         manager()->login(c.type);
-        ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
+        stepSeconds(1);
         EXPECT_EQ(holder->calls().callsNamed(c.activityLogin).size(), 1u);
         EXPECT_TRUE(manager()->isLogined());
         EXPECT_EQ(manager()->getTouchLockCount(), 0);
         EXPECT_EQ(EnvMgr::instance()->getLoginUserKey(), "member-9");
         EXPECT_EQ(EnvMgr::instance()->getGameServerDomain(), PELLMOOR_GAME_API_BASE_URL);
         EXPECT_EQ(EnvMgr::instance()->getCdnServerAddress(), std::string(PELLMOOR_GAME_API_BASE_URL) + "/cdn");
-        // The town stage logs as it goes; take it down before the next login and the reset.
-        manager()->gameReStart();
-        step(2);
+        // Logging out takes the town down (a messenger account also leaves the platform, so the next
+        // title does not log it in again) before the next login and the reset.
+        manager()->logout();
+        stepSeconds(1);
+        ASSERT_NE(Start::g_start, nullptr);
+        EXPECT_EQ(scene()->getChildByName(AppDelegate::kTouchLockName), nullptr);
     }
     EXPECT_EQ(platform::analyticsRecorder().eventsNamed("te_login_start").size(), cases.size());
     EXPECT_EQ(platform::analyticsRecorder().eventsNamed("login_end").size(), cases.size());
     ScreenLog::destroyInstance();
+}
+
+TEST_F(GamePotManagerTest, AGameBackendLoginUnderWayIsNotAskedForTwice) {
+    signInMessenger();
+    enterTitle();
+    holder->setLoginOutcome(platform::LoginOutcome::NoAnswer);
+    manager()->thirdPartySDKLogin("zelo-user-5");
+    ASSERT_TRUE(manager()->isLoginAwaited());
+    // The platform's own hand-over of the same account while the first login waits.
+    PennantManager::instance()->onGameLogin();
+    manager()->thirdPartySDKLogin("zelo-user-5");
+    EXPECT_EQ(holder->calls().callsNamed("thirdPartySDKLogin").size(), 1u);
+
+    // Once answered, a later login (an account link from the town) goes out again.
+    manager()->receiveLoginCancel();
+    EXPECT_FALSE(manager()->isLoginAwaited());
+    manager()->thirdPartySDKLogin("zelo-user-5");
+    EXPECT_EQ(holder->calls().callsNamed("thirdPartySDKLogin").size(), 2u);
+}
+
+TEST_F(GamePotManagerTest, TheLoginFlowLocksWithTheDelegatesNodesAndTakesDownOnlyItsOwn) {
+    auto lockNodes = [this] {
+        int count = 0;
+        for (engine::Node* child : scene()->getChildren())
+            if (child->getName() == AppDelegate::kTouchLockName) ++count;
+        return count;
+    };
+    holder->setLoginOutcome(platform::LoginOutcome::NoAnswer);
+    holder->setDeleteAccountOutcome(platform::ResultOutcome::Error, "no");
+    manager()->deleteAccount();
+    manager()->login(GamePotManager::GOOGLE);
+    EXPECT_EQ(lockNodes(), 2) << "each wait holds its own lock";
+    ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
+    EXPECT_EQ(lockNodes(), 1) << "the Google login still waits";
+    EXPECT_EQ(manager()->getTouchLockCount(), 1);
+    manager()->receiveLoginCancel();
+    EXPECT_EQ(lockNodes(), 0);
+
+    // Answers that no lock waits for leave another owner's lock up.
+    (*delegate)->addTouchLockToRunningScene();
+    manager()->receiveLoginError("late");
+    manager()->receiveTermsError("late");
+    manager()->receiveLogoutError("late");
+    EXPECT_EQ(lockNodes(), 1);
+    EXPECT_EQ(manager()->getTouchLockCount(), 0);
+}
+
+TEST_F(GamePotManagerTest, TheActivitysReLoginEmptiesThePopupQueueAndKeepsTheScenesActions) {
+    constexpr int kTag = 71;
+    engine::Action* pending = engine::DelayTime::create(10.0);
+    pending->setTag(kTag);
+    scene()->runAction(pending);
+    platform::jni::callNative("AppCallback", "nativeReceiveReLogin");
+    ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
+    EXPECT_TRUE(engineLogContains("reloginWithReplaceScene"));
+    EXPECT_FALSE(engineLogContains("AppDelegate::relogin called."));
+    EXPECT_NE(scene()->getActionByTag(kTag), nullptr);
 }
 
 TEST_F(GamePotManagerTest, AMessengerLoginWithoutTheAgreementOpensTheTermsAndAFailedLoginClosesThem) {
@@ -121,7 +190,7 @@ TEST_F(GamePotManagerTest, AMessengerLoginWithoutTheAgreementOpensTheTermsAndAFa
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(LoginZeloTermsView::kAgreeKey));
 }
 
-TEST_F(GamePotManagerTest, AStoredAgreementSkipsTheTermsAndLogsInWithThePlatformUserKey) {
+TEST_F(GamePotManagerTest, AStoredAgreementSkipsTheTermsAndLaunchesTheTownThreadWithThePlatformUserKey) {
     enterTitle();
     signInMessenger();
     engine::UserDefault::getInstance()->setBoolForKey(LoginZeloTermsView::kAgreeKey, true);

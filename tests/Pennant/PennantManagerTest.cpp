@@ -93,6 +93,8 @@ TEST_F(PennantManagerTest, AFailedInitialisationKeepsItsCodeAndEveryQuestionAnsw
     initialise();
     EXPECT_EQ(manager()->getInitErrorCode(), -512);
     EXPECT_EQ(manager()->getAccessToken(), PennantManager::kNotInitialisedToken);
+    EXPECT_FALSE(manager()->hasAccessToken()) << "the error answer is not a token";
+    EXPECT_FALSE(manager()->isMessengerSignedIn());
     EXPECT_EQ(manager()->getUserKey(), "");
     EXPECT_EQ(manager()->getProviderType(), 0);
     EXPECT_FALSE(manager()->pennantAuthZELOLogin());
@@ -115,6 +117,8 @@ TEST_F(PennantManagerTest, TheUserKeyReachesTheLogMasked) {
     initialise();
     signInAs(AuthProvider::Zelo);
     EXPECT_EQ(manager()->getAccessToken(), "access-77");
+    EXPECT_TRUE(manager()->hasAccessToken());
+    EXPECT_TRUE(manager()->isMessengerSignedIn());
     EXPECT_TRUE(engineLogContains("Pennant userKey : ze***"));
     EXPECT_FALSE(engineLogContains("zelo-user-77"));
 }

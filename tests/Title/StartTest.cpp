@@ -192,14 +192,27 @@ TEST_F(StartTest, AStoredMessengerLoginWithATokenLogsIn) {
 }
 
 TEST_F(StartTest, WithoutAUsableLoginEveryPressOpensTheLoginPopup) {
+    enum class Platform { NotInitialised, SignedOut, GuestSignedIn };
     struct Case {
         int storedType;
+        Platform platform;
         const char* what;
     };
-    startPlatformSdk("");
-    for (const Case& c : std::vector<Case>{{GamePotManager::NONE, "nothing stored"},
-                                           {GamePotManager::THIRDPARTYSDK, "messenger without token"}}) {
+    // The SDK's error answer for its token is not a token: a stored messenger login cannot resume then.
+    for (const Case& c : std::vector<Case>{
+             {GamePotManager::THIRDPARTYSDK, Platform::NotInitialised, "messenger, platform SDK not initialised"},
+             {GamePotManager::NONE, Platform::SignedOut, "nothing stored"},
+             {GamePotManager::THIRDPARTYSDK, Platform::SignedOut, "messenger without token"},
+             {GamePotManager::THIRDPARTYSDK, Platform::GuestSignedIn, "messenger, platform guest signed in"}}) {
         SCOPED_TRACE(c.what);
+        if (c.platform != Platform::NotInitialised) startPlatformSdk("");
+        if (c.platform == Platform::GuestSignedIn) {
+            platform::PennantAccount guest;
+            guest.userKey = "guest-1";
+            guest.accessToken = "access-guest";
+            guest.provider = zelocorp::pennant::AuthProvider::Guest;
+            platform::PennantStandIn::instance().setSignedInAccount(guest);
+        }
         storeLogin(c.storedType);
         Start* title = enterTitle(nullptr, false);
         ASSERT_NE(title, nullptr);

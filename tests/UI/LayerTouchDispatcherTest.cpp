@@ -155,6 +155,33 @@ TEST_F(TouchDispatcherThread, BuildingIsFoundBeforeTheMapBelowIt) {
     EXPECT_EQ(building->probe.endedCalls, 1);
 }
 
+// No frame runs between the additions and the tap, so the children are not sorted for drawing yet.
+TEST_F(TouchDispatcherThread, TargetDrawnOnTopWinsBeforeAFrameSortsTheChildren) {
+    const engine::Rect wholeStage(0.f, 0.f, 568.f, 320.f);
+    ProbeTarget* top = ProbeTarget::create(wholeStage);
+    stage->addChild(top, 2);
+    ProbeTarget* below = ProbeTarget::create(wholeStage);
+    stage->addChild(below, 1);
+    testkit::tapAt(kOnBuilding);
+    EXPECT_EQ(stage->getFocusedLayer(), top);
+    EXPECT_EQ(below->probe.beganCalls, 0);
+}
+
+TEST_F(TouchDispatcherThread, RebuiltMapStaysBeneathTheStagesOtherChildren) {
+    ProbeTarget* hud = ProbeTarget::create(engine::Rect(0.f, 0.f, 568.f, 320.f));
+    stage->addChild(hud);
+    stage->initTownMap();
+    ProbeObject* rebuilt = ProbeObject::create(kBuildingAt);
+    stage->getTownMapLayer()->addMapObject(rebuilt);
+    rebuilt->setPosition(rebuilt->getParent()->convertToNodeSpace(kBuildingAt));
+    testkit::tapAt(kOnBuilding);
+    EXPECT_EQ(stage->getFocusedLayer(), hud);
+    EXPECT_EQ(rebuilt->probe.beganCalls, 0);
+    step();
+    testkit::tapAt(kOnBuilding);
+    EXPECT_EQ(stage->getFocusedLayer(), hud);
+}
+
 TEST_F(TouchDispatcherThread, OpenScreenThatTakesTheTouchWinsOverATargetDrawnAboveIt) {
     ProbeScreen* screen = ProbeScreen::create();
     stage->addChild(screen, 1);

@@ -1,10 +1,6 @@
 // The built host program: a fast run ends by itself with 0 and takes its devserver down, the screenshot
 // flag writes a PNG that decodes, and bad starts end with a failure status.
-#include <poll.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -16,47 +12,10 @@
 #include <vector>
 
 #include "engine/image/Image.h"
-
-extern char** environ;
+#include "tests/host/HostProgramRun.h"
 
 namespace host_test {
 namespace {
-
-struct HostRun {
-    int status = -1;  // the exit status; -1 when it did not exit normally
-    std::string output;  // standard output and error together
-};
-
-// Runs the host to its end. Its output is read as it comes, so that a full pipe never holds it up.
-HostRun runHost(std::vector<std::string> arguments) {
-    HostRun run;
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    arguments.insert(arguments.begin(), PELLMOOR_HOST_PROGRAM);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    char buffer[4096];
-    pollfd readable{pipeEnds[0], POLLIN, 0};
-    while (spawned && poll(&readable, 1, 60000) > 0) {
-        const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
-        if (got <= 0) break;
-        run.output.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(pipeEnds[0]);
-    int status = 0;
-    if (spawned && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    return run;
-}
 
 // The port of the embedded devserver the host announced; 0 when it announced none.
 int announcedServerPort(const std::string& output) {

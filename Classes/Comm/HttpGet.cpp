@@ -1,0 +1,59 @@
+#include "Comm/HttpGet.h"
+
+#include <curl/curl.h>
+
+#include "Frame/GameLog.h"
+
+namespace {
+
+void applyRedirects(CURL* handle, HttpGet::Redirects redirects) {
+    if (redirects == HttpGet::Redirects::REFUSED) {
+        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+        return;
+    }
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+}
+
+void applyLimits(CURL* handle, const HttpGet::Limits& limits) {
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, limits.connectMs);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, limits.totalMs);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedSeconds);
+}
+
+void applyStandardOptions(CURL* handle, const std::string& url) {
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+    // Only web addresses: an address from the server can never turn into a file or other transfer.
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(handle, CURLOPT_PROXY, "");
+}
+
+}  // namespace
+
+bool HttpGet::perform(const std::string& url, const Limits& limits, Redirects redirects, Writer writer,
+                      void* target) {
+    CURL* handle = curl_easy_init();
+    if (!handle) {
+        GameLog::error("no transfer handle for %s", url.c_str());
+        return false;
+    }
+    applyStandardOptions(handle, url);
+    applyRedirects(handle, redirects);
+    applyLimits(handle, limits);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writer);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, target);
+    const CURLcode result = curl_easy_perform(handle);
+    curl_easy_cleanup(handle);
+    if (result != CURLE_OK) {
+        GameLog::error("GET %s failed (%d: %s)", url.c_str(), static_cast<int>(result), curl_easy_strerror(result));
+    }
+    return result == CURLE_OK;
+}

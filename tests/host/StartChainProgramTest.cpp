@@ -1,0 +1,125 @@
+// The start-up chain in the built host program, fast and headless: a new player's script from the
+// title to the home, a later run on the same writable folder that logs in by itself from cached static
+// data and installed resources, and servers that refuse the login, fail the download or send a
+// malformed home, each ending on the screen with its message.
+#include <stdlib.h>
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "devserver/DevServer.h"
+#include "tests/host/HostProgramRun.h"
+
+namespace host_test {
+namespace {
+
+const std::string kContent = PELLMOOR_CONTENT_ROOT_DEFAULT;
+const std::string kNewPlayerScript = kContent + "host/new_player.script";
+const char* const kRestartTitle = "Start onEnter \"The server cannot be reached. The game restarts.\"";
+
+// Where each text first shows in the output after the one before it; fails naming the first missing one.
+void expectInOrder(const std::string& output, const std::vector<std::string>& steps) {
+    std::size_t from = 0;
+    for (const std::string& step : steps) {
+        const std::size_t at = output.find(step, from);
+        ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << step << "\n" << output;
+        from = at + step.size();
+    }
+}
+
+bool says(const HostRun& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
+
+class StartChainProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pellmoor-chain-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    // The new player's script on the writable folder of the test, with a limit for a chain that stops.
+    HostRun play(const std::vector<std::string>& more = {}) {
+        std::vector<std::string> arguments = {"--fast",   "--seconds", "60",     "--writable",
+                                              writable(), "--script",  kNewPlayerScript};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return runHost(arguments);
+    }
+    std::string writable() const { return folder + "/writable"; }
+    std::string folder;
+};
+
+TEST_F(StartChainProgram, NewPlayerGoesFromSplashToHomeAndTheNextRunLogsInByItself) {
+    const HostRun first = play();
+    ASSERT_EQ(first.status, 0) << first.output;
+    expectInOrder(first.output, {"showSplash", "playIntro", "IntroLayer::videoEnd()", "showTitle",
+                                 "AppDelegate::initialize", "Start onEnter \"\"", "LoginPopup onEnter",
+                                 "GamePotManager::receiveLogin()", "AppDelegate::loggedIn called.",
+                                 "AppDelegate::launch called.", "/api/login_gamepot", "StageInterface::onUserLoggedIn",
+                                 "baseinfo url", "StageInterface::showDownloadSize", "downloadDdr thread creating...",
+                                 "extractDdr thread creating...", "processGetUserHome", "StageTown::onGetUserHome",
+                                 "the script ended the run"});
+    EXPECT_TRUE(std::filesystem::exists(writable() + "/ddr/ddr_common_01")) << "no installed-archive marker";
+
+    const HostRun second = play();
+    ASSERT_EQ(second.status, 0) << second.output;
+    expectInOrder(second.output, {"stored login: type 1", "showTitle", "GamePotManager::receiveLogin()",
+                                  "AppDelegate::launch called.", "StageInterface::onUserLoggedIn",
+                                  "StageTown::onGetUserHome", "the script ended the run"});
+    EXPECT_FALSE(says(second, "LoginPopup onEnter")) << "the stored login was not used";
+    EXPECT_FALSE(says(second, "baseinfo url")) << "static data was fetched again";
+    EXPECT_FALSE(says(second, "StageInterface::showDownloadSize")) << "installed resources were offered again";
+}
+
+// Each server fault ends the chain on the screen its failure leads to, saying why.
+TEST_F(StartChainProgram, ServerFaultsEndTheChainWithTheirMessageThread) {
+    struct Case {
+        const char* name;
+        void (*spoil)(devserver::DevServer&);
+        std::vector<std::string> ending;
+    };
+    const Case cases[] = {
+        {"login refused",
+         [](devserver::DevServer& server) {
+             server.scriptAction("login_gamepot", devserver::ScriptedReply::refusal("banned"));
+         },
+         {"ERRMSG CLIENT:Pennant Login Failure", "restartWithMsg replaceScene.", kRestartTitle}},
+        {"download failing",
+         [](devserver::DevServer& server) { server.injectFault("/cdn/", devserver::Fault::httpStatus(500), 100); },
+         {"downloadDdr thread creating...", "ddr download error."}},
+        {"malformed home",
+         [](devserver::DevServer& server) {
+             Json::Value home(Json::objectValue);
+             home["user_home_list"] = "not a list";
+             server.scriptAction("user_home_get", devserver::ScriptedReply::answer(home));
+         },
+         {"processGetUserHome", "ERRMSG CLIENT:GetUserHome failure.", "restartWithMsg replaceScene.", kRestartTitle}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ignored;
+        std::filesystem::remove_all(writable(), ignored);
+        devserver::DevServer server;
+        devserver::DevServerOptions options;
+        options.fixtures = kContent + "server/";
+        ASSERT_TRUE(server.start(options));
+        c.spoil(server);
+        const HostRun run = play({"--server", server.baseUrl()});
+        // A broken download is tried a bounded number of times, never for ever.
+        EXPECT_LE(server.requestsTo("/cdn/ddr_common_01.zip").size(), 4u);
+        server.stop();
+        EXPECT_EQ(run.status, 0) << run.output;
+        expectInOrder(run.output, c.ending);
+        EXPECT_FALSE(says(run, "StageTown::onGetUserHome")) << run.output;
+    }
+}
+
+}  // namespace
+}  // namespace host_test
