@@ -1,5 +1,6 @@
 #include "Data/DataMgr.h"
 
+#include <chrono>
 #include <memory>
 
 #include "AppDelegate.h"
@@ -81,8 +82,15 @@ DataMgr* DataMgr::instance() {
 
 void DataMgr::destroyInstance() { holder().reset(); }
 
-// The version document belongs to the data it was checked against.
-DataMgr::~DataMgr() { StaticDataDownload::forgetVersionDocument(); }
+// The version document belongs to the data it was checked against. Downloads still running are waited
+// for (each is bounded by its overall time-out), so that none outlives the state it reports to, at exit
+// least of all.
+DataMgr::~DataMgr() {
+    const StaticDataTransfer::TimeOuts timeOuts = StaticDataDownload::getTimeOuts();
+    const std::chrono::milliseconds bound(timeOuts.connectMs + timeOuts.totalMs);
+    if (!StaticDataDownload::waitUntilIdle(bound)) GameLog::error("static data downloads still running at the end");
+    StaticDataDownload::forgetVersionDocument();
+}
 
 bool DataMgr::initialize() {
     for (Kind kind : {StaticDataDownload::LANG, StaticDataDownload::BASE, StaticDataDownload::EVENT,

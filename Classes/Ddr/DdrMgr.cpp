@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <memory>
 #include <thread>
 
 #include <sys/stat.h>
@@ -26,8 +27,9 @@ std::atomic<int32_t> DdrMgr::g_writtenSum{0};
 
 namespace {
 
-DdrMgr*& holder() {
-    static DdrMgr* instance = nullptr;
+// Owning: at exit the manager goes and joins its threads before the state they use.
+std::unique_ptr<DdrMgr>& holder() {
+    static std::unique_ptr<DdrMgr> instance;
     return instance;
 }
 
@@ -51,14 +53,13 @@ int clampToInt(int64_t value) { return static_cast<int>(std::min<int64_t>(std::m
 // --- instance --------------------------------------------------------------------------------------------
 
 DdrMgr* DdrMgr::instance() {
-    DdrMgr*& instance = holder();
-    if (!instance) instance = new DdrMgr();
-    return instance;
+    std::unique_ptr<DdrMgr>& instance = holder();
+    if (!instance) instance.reset(new DdrMgr());
+    return instance.get();
 }
 
 void DdrMgr::destroyInstance() {
-    delete holder();
-    holder() = nullptr;
+    holder().reset();
     g_writtenSum.store(0);
 }
 

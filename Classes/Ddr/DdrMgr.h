@@ -33,6 +33,8 @@ public:
     static DdrMgr* instance();
     // Waits for the running threads and forgets everything, as a new process would start.
     static void destroyInstance();
+    // Joins the running threads.
+    ~DdrMgr();
 
     // --- the start-up road's polls ----------------------------------------------------------------------
     // True once the list is read and the pending lists are ready.
@@ -90,7 +92,6 @@ private:
     };
 
     DdrMgr() = default;
-    ~DdrMgr();
 
     bool deleteDdrInfo();
     bool initDdrInfoFromDB();
