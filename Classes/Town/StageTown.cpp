@@ -1,5 +1,7 @@
 #include "Town/StageTown.h"
 
+#include <functional>
+
 #include "Comm/Comm.h"
 #include "Ddr/DdrMgr.h"
 #include "Frame/EnvMgr.h"
@@ -14,6 +16,10 @@
 #include "UI/CustomNodeLoaderLibrary.h"
 #include "UI/UILayerMgr.h"
 #include "Util/make_string.h"
+#include "engine/actions/ActionComposite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -28,6 +34,22 @@ std::string progressTitle(const char* key, int current, int count, const char* f
     const char* format = STR::getUIText(key);
     if (!format || !*format) return fallback;
     return make_string::format(format, current, count);
+}
+
+// After the home arrives: the loading bar fills, then the loading screen goes for good.
+constexpr float kHomeLoadingFullSeconds = 0.33f;
+constexpr float kHomeLoadingHideSeconds = 2.33f;
+
+// The call waits on the running scene, which outlives the stage's own clearing; on the node itself when no
+// scene runs.
+void runOnSceneLater(engine::Node* node, float seconds, const std::function<void()>& call) {
+    engine::Node* runner = engine::Director::getInstance()->getRunningScene();
+    if (!runner) {
+        GameLog::error("StageTown: no running scene; the stage runs its own delayed call.");
+        runner = node;
+    }
+    runner->runAction(
+        engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(call), nullptr));
 }
 
 }  // namespace
@@ -169,6 +191,10 @@ MapObject* StageTown::addMapObject(bool, TbObject* record, const engine::Vec2&, 
 void StageTown::onGetUserHome() {
     ++_homeArrivals;
     GameLog::info("StageTown::onGetUserHome");
+    // The holder keeps the stage for the calls even if it leaves the scene before they come.
+    engine::RefPtr<StageTown> stage(this);
+    runOnSceneLater(this, kHomeLoadingFullSeconds, [stage]() { stage->setLoadingPercent(100); });
+    runOnSceneLater(this, kHomeLoadingHideSeconds, [stage]() { stage->hideLoading(true); });
 }
 
 // --- stage contract --------------------------------------------------------------------------------------

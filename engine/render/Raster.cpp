@@ -12,6 +12,7 @@
 #include "engine/sprites/LayerColor.h"
 #include "engine/sprites/Scale9Sprite.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/tilemap/TMXLayer.h"
 
 namespace engine {
 
@@ -160,6 +161,33 @@ void drawColorLayer(RasterTarget& target, const Mat4& transform, const LayerColo
     drawQuad(target, transform, quad);
 }
 
+// Where a tile's sprite stood when its quad was appended: place, turn and anchor, as a node transform.
+Mat4 tileToLayerTransform(const TMXLayer::TileQuad& tile) {
+    const Vec2 anchor(tile.anchorPoint.x * tile.rect.size.width, tile.anchorPoint.y * tile.rect.size.height);
+    return Mat4::translation(tile.position.x, tile.position.y) * Mat4::rotationClockwise(tile.rotation) *
+           Mat4::translation(-anchor.x, -anchor.y);
+}
+
+// Each quad as its tile sprite would draw, under the layer's transform; the quad's own opacity (the
+// layer's from the map file) combines with the node's displayed colour and opacity.
+void drawTileLayer(RasterTarget& target, const Mat4& transform, const TMXLayer& layer) {
+    if (!layer.getTexture()) return;
+    const float scale = Director::getInstance()->getContentScaleFactor();
+    const Color3B& color = layer.getDisplayedColor();
+    const int opacity = layer.getDisplayedOpacity();
+    Quad quad;
+    quad.texture = layer.getTexture();
+    quad.blend = layer.getBlendFunc();
+    for (const TMXLayer::TileQuad& tile : layer.getQuads()) {
+        quad.nodeRect = Rect(Vec2::ZERO, tile.rect.size);
+        quad.regionInPixels = Rect(tile.rect.origin * scale, tile.rect.size * scale);
+        quad.flippedX = tile.flippedX;
+        quad.flippedY = tile.flippedY;
+        quad.tint = Color4B(color, static_cast<uint8_t>(opacity * tile.opacity / 255));
+        drawQuad(target, transform * tileToLayerTransform(tile), quad);
+    }
+}
+
 // Three spans of one axis: the fixed start, the stretched middle and the fixed end. When the length is
 // shorter than the two fixed spans, they shrink in proportion and the middle vanishes.
 struct Spans {
@@ -239,6 +267,8 @@ void Raster::draw(RasterTarget& target, const RenderCommand& command) {
         drawNinePatch(target, command.transform, *patch);
     } else if (const auto* layer = dynamic_cast<const LayerColor*>(command.node)) {
         drawColorLayer(target, command.transform, *layer);
+    } else if (const auto* tiles = dynamic_cast<const TMXLayer*>(command.node)) {
+        drawTileLayer(target, command.transform, *tiles);
     }
 }
 
