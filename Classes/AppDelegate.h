@@ -87,6 +87,8 @@ public:
     void launch();
     void resetScene();
     void gotoTownStage();
+    // A developer aid: the language popup, opened over the running scene.
+    void showLangSelection();
 
 private:
     // An action that runs the operation on the process's delegate, if there still is one.

@@ -14,6 +14,7 @@
 #include "Frame/SoundMgr.h"
 #include "GamePot/Classes/GamePotManager.h"
 #include "Pennant/Classes/PennantManager.h"
+#include "Setting/OptionLanguage.h"
 #include "Title/Start.h"
 #include "Town/StageInterface.h"
 #include "Town/StageTown.h"
@@ -165,4 +166,16 @@ void AppDelegate::gotoTownStage() {
     resetScene();
     engine::Director::getInstance()->replaceScene(StageTown::scene());
     if (StageTown* town = StageTown::instance()) town->onUserLoggedIn();
+}
+
+void AppDelegate::showLangSelection() {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (!running) {
+        logMissingRunningScene("showLangSelection");
+        return;
+    }
+    OptionLanguage* popup = OptionLanguage::createByCCB();
+    if (!popup) return;
+    running->addChild(popup);
+    popup->open();
 }

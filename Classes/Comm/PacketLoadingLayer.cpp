@@ -2,13 +2,11 @@
 
 #include <cstring>
 
-#include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/LayoutFile.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/sprites/LayerColor.h"
 #include "platform/android/log.h"
@@ -26,12 +24,7 @@ void logBindingFault(int line) {
 }  // namespace
 
 PacketLoadingLayer* PacketLoadingLayer::createByCCB() {
-    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-    library->registerNodeLoader("PacketLoading", PacketLoadingLayerLoader::create());
-    auto* reader = new engine::LayoutReader(library);
-    // The reader lives until the end of the frame.
-    reader->autorelease();
-    return dynamic_cast<PacketLoadingLayer*>(reader->readNodeGraphFromFile(kLayoutFile));
+    return LayoutFile::read<PacketLoadingLayer>(kLayoutFile, {{"PacketLoading", PacketLoadingLayerLoader::create()}});
 }
 
 PacketLoadingLayer::~PacketLoadingLayer() = default;

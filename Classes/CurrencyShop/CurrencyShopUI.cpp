@@ -2,21 +2,15 @@
 
 #include "Frame/GameLog.h"
 #include "Town/StageInterface.h"
-#include "UI/CustomNodeLoaderLibrary.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
+#include "UI/LayoutFile.h"
 
 CurrencyShopUI* CurrencyShopUI::createByCCB() {
-    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-    library->registerNodeLoader("CurrencyShopUI", CurrencyShopUILoader::create());
-    auto* reader = new engine::LayoutReader(library);
-    reader->autorelease();
-    auto* shop = dynamic_cast<CurrencyShopUI*>(reader->readNodeGraphFromFile(kLayoutFile));
+    auto* shop = LayoutFile::read<CurrencyShopUI>(kLayoutFile, {{"CurrencyShopUI", CurrencyShopUILoader::create()}});
     if (!shop) {
         GAME_FAILED_CHECK("CurrencyShopUI loading failed.");
         return nullptr;
     }
-    shop->setAnimationManager(reader->getAnimationManager());
+    shop->setAnimationManager(LayoutFile::animationManagerOf(shop));
     return shop;
 }
 

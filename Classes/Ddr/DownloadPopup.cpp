@@ -9,26 +9,19 @@
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "Town/StageInterface.h"
-#include "UI/CustomNodeLoaderLibrary.h"
 #include "UI/IconLabel.h"
+#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
 #include "engine/label/Label.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 
 DownloadPopup* DownloadPopup::createByCCB() {
-    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-    library->registerNodeLoader("DownloadPopup", DownloadPopupLoader::create());
-    auto* reader = new engine::LayoutReader(library);
-    // The reader lives until the end of the frame.
-    reader->autorelease();
-    auto* popup = dynamic_cast<DownloadPopup*>(reader->readNodeGraphFromFile(kLayoutFile));
+    auto* popup = LayoutFile::read<DownloadPopup>(kLayoutFile, {{"DownloadPopup", DownloadPopupLoader::create()}});
     if (!popup) {
         GAME_FAILED_CHECK("DownloadPopup loading failed.");
         return nullptr;
     }
-    popup->_animationManager = dynamic_cast<engine::AnimationManager*>(popup->getUserObject());
+    popup->_animationManager = LayoutFile::animationManagerOf(popup);
     return popup;
 }
 

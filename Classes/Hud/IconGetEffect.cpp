@@ -1,6 +1,6 @@
 #include "Hud/IconGetEffect.h"
 
-#include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
 #include "Util/make_string.h"
@@ -9,16 +9,10 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionTween.h"
 #include "engine/label/Label.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/sprites/Sprite.h"
 
 IconGetEffect* IconGetEffect::createByCCB(std::string icon) {
-    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-    library->registerNodeLoader("IconGetEffect", IconGetEffectLoader::create());
-    auto* reader = new engine::LayoutReader(library);
-    reader->autorelease();
-    auto* effect = dynamic_cast<IconGetEffect*>(reader->readNodeGraphFromFile(kLayoutFile));
+    auto* effect = LayoutFile::read<IconGetEffect>(kLayoutFile, {{"IconGetEffect", IconGetEffectLoader::create()}});
     if (effect && !icon.empty()) CommonUtil::setTexture(effect->_icon, icon);
     return effect;
 }

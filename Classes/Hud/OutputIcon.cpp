@@ -1,12 +1,10 @@
 #include "Hud/OutputIcon.h"
 
-#include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
 #include "Util/make_string.h"
 #include "engine/label/Label.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/Sprite.h"
 
@@ -16,11 +14,7 @@ const char* const kParticleNames[] = {"particle_1", "particle_2"};
 }  // namespace
 
 OutputIcon* OutputIcon::createByCCB() {
-    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-    library->registerNodeLoader("OutputIcon", OutputIconLoader::create());
-    auto* reader = new engine::LayoutReader(library);
-    reader->autorelease();
-    return dynamic_cast<OutputIcon*>(reader->readNodeGraphFromFile(kLayoutFile));
+    return LayoutFile::read<OutputIcon>(kLayoutFile, {{"OutputIcon", OutputIconLoader::create()}});
 }
 
 bool OutputIcon::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

@@ -4,6 +4,7 @@
 #include "Frame/GameLog.h"
 #include "Intro/EndNodeLoader.h"
 #include "Intro/IntroLayerLoader.h"
+#include "UI/LayoutFile.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -12,8 +13,6 @@
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/sprites/LayerColor.h"
 
 engine::Scene* IntroLayer::scene() {
@@ -32,18 +31,14 @@ engine::Scene* IntroLayer::scene() {
 }
 
 IntroLayer* IntroLayer::createByCCB() {
-    // A fresh library: the intro needs none of the game's other classes.
-    auto* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-    library->registerNodeLoader("IntroLayer", IntroLayerLoader::create());
-    library->registerNodeLoader("EndNode", EndNodeLoader::create());
-    auto* reader = new engine::LayoutReader(library);
-    reader->autorelease();
-    auto* layer = dynamic_cast<IntroLayer*>(reader->readNodeGraphFromFile(kLayoutFile));
+    // The intro needs none of the game's other classes.
+    auto* layer = LayoutFile::readWithEngineLoaders<IntroLayer>(
+        kLayoutFile, {{"IntroLayer", IntroLayerLoader::create()}, {"EndNode", EndNodeLoader::create()}});
     if (!layer) {
         GAME_FAILED_CHECK("Failed to load intro_move.ccbi.");
         return nullptr;
     }
-    layer->_animationManager = dynamic_cast<engine::AnimationManager*>(layer->getUserObject());
+    layer->_animationManager = LayoutFile::animationManagerOf(layer);
     return layer;
 }
 

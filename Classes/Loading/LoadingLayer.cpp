@@ -12,14 +12,12 @@
 #include "Social/SocialMgr.h"
 #include "Town/StageInterface.h"
 #include "Town/StageTown.h"
-#include "UI/CustomNodeLoaderLibrary.h"
 #include "UI/FullScreenCover.h"
+#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
 #include "Util/make_string.h"
 #include "engine/label/Label.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Scale9Sprite.h"
@@ -49,12 +47,8 @@ LoadingLayer* LoadingLayer::createByCCB(bool visiting) {
 LoadingLayer* LoadingLayer::createByCCB_download() { return readLayout(kDownloadLayoutFile); }
 
 LoadingLayer* LoadingLayer::readLayout(const char* fileName) {
-    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-    library->registerNodeLoader("LoadingLayer", LoadingLayerLoader::create());
-    auto* reader = new engine::LayoutReader(library);
-    reader->autorelease();
-    auto* layer = dynamic_cast<LoadingLayer*>(reader->readNodeGraphFromFile(fileName));
-    if (layer) layer->_animationManager = reader->getAnimationManager();
+    auto* layer = LayoutFile::read<LoadingLayer>(fileName, {{"LoadingLayer", LoadingLayerLoader::create()}});
+    if (layer) layer->_animationManager = LayoutFile::animationManagerOf(layer);
     return layer;
 }
 

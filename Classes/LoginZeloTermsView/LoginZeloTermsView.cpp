@@ -9,15 +9,13 @@
 #include "LoginZeloTermsView/LoginZeloTermsViewTableLoader.h"
 #include "LoginZeloTermsView/LoginZeloTermsViewTableView.h"
 #include "Pennant/Classes/PennantManager.h"
-#include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/ScrollBar.h"
 #include "UI/ScrollBarLoader.h"
 #include "Util/CommonUtil.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/WeakNodePtr.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/platform/UserDefault.h"
@@ -39,25 +37,22 @@ engine::Sprite* spriteOf(engine::Texture2D* texture) {
 LoginZeloTermsView::~LoginZeloTermsView() = default;
 
 LoginZeloTermsView* LoginZeloTermsView::createByCCB() {
-    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-    library->registerNodeLoader("LoginZeloTermsView", LoginZeloTermsViewLoader::loader());
-    library->registerNodeLoader("LoginZeloTermsViewTable", LoginZeloTermsViewTableLoader::loader());
-    library->registerNodeLoader("ScrollBar", ScrollBarLoader::loader());
-    auto* reader = new engine::LayoutReader(library);
-    reader->autorelease();
-    auto* view = dynamic_cast<LoginZeloTermsView*>(reader->readNodeGraphFromFile(kLayoutFile));
+    auto* view = LayoutFile::read<LoginZeloTermsView>(
+        kLayoutFile, {{"LoginZeloTermsView", LoginZeloTermsViewLoader::loader()},
+                      {"LoginZeloTermsViewTable", LoginZeloTermsViewTableLoader::loader()},
+                      {"ScrollBar", ScrollBarLoader::loader()}});
     if (!view) {
         GAME_FAILED_CHECK("Failed to load LoginZeloTermsView.");
         return nullptr;
     }
-    view->setAnimationManager(dynamic_cast<engine::AnimationManager*>(view->getUserObject()));
+    view->setAnimationManager(LayoutFile::animationManagerOf(view));
     view->connectScrollThumb();
     return view;
 }
 
 void LoginZeloTermsView::connectScrollThumb() {
     if (!m_scrollThumb) return;
-    m_scrollThumb->setAnimationManager(dynamic_cast<engine::AnimationManager*>(m_scrollThumb->getUserObject()));
+    m_scrollThumb->setAnimationManager(LayoutFile::animationManagerOf(m_scrollThumb));
     m_scrollThumb->setBody(m_scrollBar);
     if (!m_table) return;
     // Weak: the call is held by the table, beside the bar, and both go with the view.

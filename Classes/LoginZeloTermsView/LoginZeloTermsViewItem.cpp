@@ -4,20 +4,15 @@
 #include "Frame/STR.h"
 #include "LoginZeloTermsView/LoginZeloTermsViewItemLoader.h"
 #include "Pennant/Classes/PennantManager.h"
-#include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/UITextLabel.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 
 LoginZeloTermsViewItem::~LoginZeloTermsViewItem() = default;
 
 LoginZeloTermsViewItem* LoginZeloTermsViewItem::createByCCB() {
-    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-    library->registerNodeLoader("LoginZeloTermsViewItem", LoginZeloTermsViewItemLoader::loader());
-    auto* reader = new engine::LayoutReader(library);
-    reader->autorelease();
-    auto* item = dynamic_cast<LoginZeloTermsViewItem*>(reader->readNodeGraphFromFile(kLayoutFile));
+    auto* item = LayoutFile::read<LoginZeloTermsViewItem>(
+        kLayoutFile, {{"LoginZeloTermsViewItem", LoginZeloTermsViewItemLoader::loader()}});
     if (!item) {
         GAME_FAILED_CHECK("Failed to load LoginZeloTermsViewItem.");
         return nullptr;

@@ -4,19 +4,14 @@
 
 #include "Frame/GameLog.h"
 #include "Setting/AosPermissionPopupLoader.h"
-#include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/LayoutFile.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 
 AosPermissionPopup* AosPermissionPopup::createWithFormat(int type) {
-    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-    library->registerNodeLoader("AosPermissionPopup", AosPermissionPopupLoader::create());
-    auto* reader = new engine::LayoutReader(library);
-    reader->autorelease();
-    auto* popup = dynamic_cast<AosPermissionPopup*>(reader->readNodeGraphFromFile(kLayoutFile));
+    auto* popup =
+        LayoutFile::read<AosPermissionPopup>(kLayoutFile, {{"AosPermissionPopup", AosPermissionPopupLoader::create()}});
     if (!popup) {
         GameLog::error("Failed to load %s.", kLayoutFile);
         return nullptr;
@@ -31,7 +26,7 @@ void AosPermissionPopup::runTypeTimeline(int type) {
         GameLog::error("Invalid AosPermissionPopup type");
         return;
     }
-    if (auto* manager = dynamic_cast<engine::AnimationManager*>(getUserObject())) {
+    if (engine::AnimationManager* manager = LayoutFile::animationManagerOf(this)) {
         manager->runAnimationsForSequenceNamed(timeline);
     }
 }

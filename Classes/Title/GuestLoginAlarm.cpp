@@ -5,15 +5,15 @@
 #include "Frame/STR.h"
 #include "GamePot/Classes/GamePotManager.h"
 #include "Title/GuestLoginAlarmLoader.h"
-#include "Title/TitleLayout.h"
+#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
 #include "engine/label/Label.h"
 
 GuestLoginAlarm* GuestLoginAlarm::createByCCB() {
     GuestLoginAlarm* alarm =
-        title_layout::read<GuestLoginAlarm>(kLayoutFile, {{"GuestLoginAlarm", GuestLoginAlarmLoader::loader()}});
-    if (alarm) alarm->setAnimationManager(dynamic_cast<engine::AnimationManager*>(alarm->getUserObject()));
+        LayoutFile::read<GuestLoginAlarm>(kLayoutFile, {{"GuestLoginAlarm", GuestLoginAlarmLoader::loader()}});
+    if (alarm) alarm->setAnimationManager(LayoutFile::animationManagerOf(alarm));
     return alarm;
 }
 

@@ -9,7 +9,7 @@
 #include "GamePot/Classes/GamePotManager.h"
 #include "Title/GuestLoginAlarm.h"
 #include "Title/LoginPopupLoader.h"
-#include "Title/TitleLayout.h"
+#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/MsgBox.h"
 #include "Util/CommonUtil.h"
@@ -35,8 +35,8 @@ void openOnRunningScene(UILayerModal* popup, const char* caller) {
 }  // namespace
 
 LoginPopup* LoginPopup::createByCCB() {
-    LoginPopup* popup = title_layout::read<LoginPopup>(kLayoutFile, {{"LoginAccountPopup", LoginPopupLoader::loader()}});
-    if (popup) popup->setAnimationManager(dynamic_cast<engine::AnimationManager*>(popup->getUserObject()));
+    LoginPopup* popup = LayoutFile::read<LoginPopup>(kLayoutFile, {{"LoginAccountPopup", LoginPopupLoader::loader()}});
+    if (popup) popup->setAnimationManager(LayoutFile::animationManagerOf(popup));
     return popup;
 }
 

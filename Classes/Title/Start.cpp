@@ -11,10 +11,10 @@
 #include "Title/LoginPopup.h"
 #include "Title/StartLoader.h"
 #include "Title/TitleArt.h"
-#include "Title/TitleLayout.h"
 #include "Tutorial/TutorialMgr.h"
 #include "UI/BypassMenuLoader.h"
 #include "UI/JellButton.h"
+#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/MsgBox.h"
 #include "Util/CommonUtil.h"
@@ -34,10 +34,10 @@ Start::~Start() {
 
 engine::Scene* Start::scene(const char* message, bool firstShow) {
     engine::Scene* scene = engine::Scene::create();
-    g_start = title_layout::read<Start>(
+    g_start = LayoutFile::read<Start>(
         kLayoutFile, {{"Start", StartLoader::loader()}, {"BypassMenu", BypassMenuLoader::loader()}});
     if (!g_start) return scene;
-    g_start->setUp(dynamic_cast<engine::AnimationManager*>(g_start->getUserObject()), message, firstShow);
+    g_start->setUp(LayoutFile::animationManagerOf(g_start), message, firstShow);
     scene->addChild(g_start);
     return scene;
 }

@@ -2,7 +2,7 @@
 
 #include "Title/TitleAniLayerLoader.h"
 #include "Title/TitleArt.h"
-#include "Title/TitleLayout.h"
+#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
 #include "engine/label/Label.h"
@@ -11,8 +11,8 @@
 
 TitleAniLayer* TitleAniLayer::createByCCB() {
     TitleAniLayer* layer =
-        title_layout::read<TitleAniLayer>(kLayoutFile, {{"TitleAniLayer", TitleAniLayerLoader::loader()}});
-    if (layer) layer->_animationManager = dynamic_cast<engine::AnimationManager*>(layer->getUserObject());
+        LayoutFile::read<TitleAniLayer>(kLayoutFile, {{"TitleAniLayer", TitleAniLayerLoader::loader()}});
+    if (layer) layer->_animationManager = LayoutFile::animationManagerOf(layer);
     return layer;
 }
 

@@ -13,7 +13,7 @@
 #include "Town/MapObject.h"
 #include "Town/MapObjectFactory.h"
 #include "Town/TownMapLayer.h"
-#include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/LayoutFile.h"
 #include "UI/UILayerMgr.h"
 #include "Util/make_string.h"
 #include "engine/actions/ActionComposite.h"
@@ -21,8 +21,6 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 
 StageTown* StageTown::g_stageTown = nullptr;
 std::atomic<bool> StageTown::g_refreshPortraitFlag{false};
@@ -55,22 +53,18 @@ void runOnSceneLater(engine::Node* node, float seconds, const std::function<void
 }  // namespace
 
 engine::Scene* StageTown::scene() {
-    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-    library->registerNodeLoader("StageTown", StageTownLoader::create());
-    auto* reader = new engine::LayoutReader(library);
-    reader->autorelease();
-    engine::Scene* scene = reader->readSceneFromFile(kLayoutFile);
+    // Any root makes the scene; only a stage root becomes the current stage.
+    engine::Node* root = LayoutFile::read<engine::Node>(kLayoutFile, {{"StageTown", StageTownLoader::create()}});
+    engine::Scene* scene = root ? engine::Scene::create() : nullptr;
     if (!scene) {
         GAME_FAILED_CHECK("StageTown creation failure!");
         return nullptr;
     }
-    for (engine::Node* child : scene->getChildren()) {
-        auto* stage = dynamic_cast<StageTown*>(child);
-        if (!stage) continue;
+    scene->addChild(root);
+    if (auto* stage = dynamic_cast<StageTown*>(root)) {
         stage->makeCurrent();
         UILayerMgr::instance()->uiLayerModalQueueClean();
-        stage->m_animationManager = reader->getAnimationManager();
-        break;
+        stage->m_animationManager = LayoutFile::animationManagerOf(stage);
     }
     return scene;
 }

@@ -1,28 +1,22 @@
 #include "UI/Cutton.h"
 
 #include "Frame/GameLog.h"
-#include "UI/CustomNodeLoaderLibrary.h"
 #include "UI/CuttonLoader.h"
 #include "UI/FullScreenCover.h"
+#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "engine/base/RefPtr.h"
 #include "engine/label/Label.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/sprites/Sprite.h"
 
 Cutton* Cutton::createByCCB() {
-    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-    library->registerNodeLoader("cutton", CuttonLoader::create());
-    auto* reader = new engine::LayoutReader(library);
-    reader->autorelease();
-    auto* curtain = dynamic_cast<Cutton*>(reader->readNodeGraphFromFile(kLayoutFile));
+    auto* curtain = LayoutFile::read<Cutton>(kLayoutFile, {{"cutton", CuttonLoader::create()}});
     if (!curtain) {
         GAME_FAILED_CHECK("Cutton loading failed.");
         return nullptr;
     }
-    curtain->setAnimationManager(reader->getAnimationManager());
+    curtain->setAnimationManager(LayoutFile::animationManagerOf(curtain));
     return curtain;
 }
 

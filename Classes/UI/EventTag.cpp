@@ -3,18 +3,12 @@
 #include <map>
 
 #include "Frame/GameLog.h"
-#include "UI/CustomNodeLoaderLibrary.h"
 #include "UI/EventTagLoader.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
+#include "UI/LayoutFile.h"
 
 EventTag* EventTag::createByCCB(bool small) {
-    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-    library->registerNodeLoader("EventTag", EventTagLoader::loader());
-    auto* reader = new engine::LayoutReader(library);
-    reader->autorelease();
     const char* file = small ? kSmallLayoutFile : kBigLayoutFile;
-    auto* tag = dynamic_cast<EventTag*>(reader->readNodeGraphFromFile(file));
+    auto* tag = LayoutFile::read<EventTag>(file, {{"EventTag", EventTagLoader::loader()}});
     if (!tag) GameLog::error("EventTag: %s gives no EventTag.", file);
     return tag;
 }

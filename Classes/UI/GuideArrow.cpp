@@ -3,25 +3,19 @@
 #include <utility>
 
 #include "Frame/GameLog.h"
-#include "UI/CustomNodeLoaderLibrary.h"
 #include "UI/GuideArrowLoader.h"
+#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/sprites/Sprite.h"
 
 GuideArrow* GuideArrow::createByCCB() {
-    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-    library->registerNodeLoader("TutorialGuideArrow", GuideArrowLoader::loader());
-    auto* reader = new engine::LayoutReader(library);
-    reader->autorelease();
-    auto* arrow = dynamic_cast<GuideArrow*>(reader->readNodeGraphFromFile(kLayoutFile));
+    auto* arrow = LayoutFile::read<GuideArrow>(kLayoutFile, {{"TutorialGuideArrow", GuideArrowLoader::loader()}});
     if (!arrow) {
         GAME_FAILED_CHECK("Failed to load GuideArrow");
         return nullptr;
     }
-    arrow->setAnimationManager(dynamic_cast<engine::AnimationManager*>(arrow->getUserObject()));
+    arrow->setAnimationManager(LayoutFile::animationManagerOf(arrow));
     return arrow;
 }
 

@@ -5,6 +5,7 @@
 #include "Frame/GameLog.h"
 #include "Town/StageTown.h"
 #include "UI/JellButtonParticleLoader.h"
+#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/make_string.h"
 #include "engine/actions/ActionComposite.h"
@@ -13,17 +14,12 @@
 #include "engine/base/RefPtr.h"
 #include "engine/label/Label.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/particles/ParticleBatchNode.h"
 #include "engine/particles/ParticleSystem.h"
 
 JellButtonParticle* JellButtonParticle::createByCCB() {
-    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-    library->registerNodeLoader("JellButtonParticle", JellButtonParticleLoader::loader());
-    auto* reader = new engine::LayoutReader(library);
-    reader->autorelease();
-    auto* effect = dynamic_cast<JellButtonParticle*>(reader->readNodeGraphFromFile(kLayoutFile));
+    auto* effect = LayoutFile::readWithEngineLoaders<JellButtonParticle>(
+        kLayoutFile, {{"JellButtonParticle", JellButtonParticleLoader::loader()}});
     if (!effect) GAME_FAILED_CHECK("JellButtonParticle loading failed.");
     return effect;
 }
@@ -70,7 +66,7 @@ void JellButtonParticle::returnTo(engine::Node* button) {
 }
 
 double JellButtonParticle::playTimeline() {
-    auto* manager = dynamic_cast<engine::AnimationManager*>(getUserObject());
+    engine::AnimationManager* manager = LayoutFile::animationManagerOf(this);
     if (!manager) return 0.0;
     manager->runAnimationsForSequenceNamed("play");
     return manager->getSequenceDuration("play");

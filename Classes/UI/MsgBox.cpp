@@ -5,12 +5,12 @@
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "UI/BypassMenuLoader.h"
-#include "UI/CustomNodeLoaderLibrary.h"
 #include "UI/FullScreenCover.h"
 #include "UI/IconLabel.h"
 #include "UI/IconUtil.h"
 #include "UI/IndicatorNode.h"
 #include "UI/IndicatorNodeLoader.h"
+#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/MsgBoxLoader.h"
 #include "UI/NodeSortInfo.h"
@@ -22,8 +22,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/sprites/LayerColor.h"
 #include "engine/sprites/Scale9Sprite.h"
@@ -49,18 +47,15 @@ void setTextUnlessEmpty(engine::Label* label, const std::string& text) {
 
 MsgBox* MsgBox::createWithFormat(std::string message, TYPE type, std::string title, std::string yesText,
                                  std::string noText, bool dark, std::string cautionText) {
-    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-    library->registerNodeLoader("msg_box", MsgBoxLoader::loader());
-    library->registerNodeLoader("BypassMenu", BypassMenuLoader::loader());
-    library->registerNodeLoader("IndicatorNode", IndicatorNodeLoader::loader());
-    auto* reader = new engine::LayoutReader(library);
-    reader->autorelease();
-    auto* box = dynamic_cast<MsgBox*>(reader->readNodeGraphFromFile(title.empty() ? kLayoutFile : kTitledLayoutFile));
+    auto* box = LayoutFile::read<MsgBox>(title.empty() ? kLayoutFile : kTitledLayoutFile,
+                                         {{"msg_box", MsgBoxLoader::loader()},
+                                          {"BypassMenu", BypassMenuLoader::loader()},
+                                          {"IndicatorNode", IndicatorNodeLoader::loader()}});
     if (!box) {
         engine::log("MsgBox: layout is missing or not a message box");
         return nullptr;
     }
-    box->setAnimationManager(dynamic_cast<engine::AnimationManager*>(box->getUserObject()));
+    box->setAnimationManager(LayoutFile::animationManagerOf(box));
     box->setUp(std::move(message), type, std::move(title), dark);
     box->fillTexts(yesText, noText, cautionText);
     box->runTypeTimeline();

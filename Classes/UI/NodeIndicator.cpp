@@ -3,12 +3,10 @@
 #include <utility>
 
 #include "Frame/GameLog.h"
-#include "UI/CustomNodeLoaderLibrary.h"
 #include "UI/IndicatorOwner.h"
+#include "UI/LayoutFile.h"
 #include "UI/NodeIndicatorLoader.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 
 NodeIndicator::~NodeIndicator() {
     // A finger taken away under its key may die after a newer finger took the key over.
@@ -19,11 +17,7 @@ NodeIndicator::~NodeIndicator() {
 }
 
 NodeIndicator* NodeIndicator::createByCCB(const engine::Vec2& position, const char* key) {
-    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-    library->registerNodeLoader("NodeIndicator", NodeIndicatorLoader::create());
-    auto* reader = new engine::LayoutReader(library);
-    reader->autorelease();
-    auto* finger = dynamic_cast<NodeIndicator*>(reader->readNodeGraphFromFile(kLayoutFile));
+    auto* finger = LayoutFile::read<NodeIndicator>(kLayoutFile, {{"NodeIndicator", NodeIndicatorLoader::create()}});
     if (!finger) {
         GAME_FAILED_CHECK("Indicator creation failure.");
         return nullptr;
@@ -75,7 +69,7 @@ void NodeIndicator::releaseOwner() {
 }
 
 void NodeIndicator::playIdle() {
-    if (auto* manager = dynamic_cast<engine::AnimationManager*>(getUserObject())) {
+    if (engine::AnimationManager* manager = LayoutFile::animationManagerOf(this)) {
         manager->runAnimationsForSequenceNamed("idle");
     }
 }

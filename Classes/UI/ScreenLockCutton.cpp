@@ -1,26 +1,21 @@
 #include "UI/ScreenLockCutton.h"
 
 #include "Frame/GameLog.h"
-#include "UI/CustomNodeLoaderLibrary.h"
 #include "UI/FullScreenCover.h"
+#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/ScreenLockCuttonLoader.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/sprites/Sprite.h"
 
 ScreenLockCutton* ScreenLockCutton::createByCCB() {
-    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-    library->registerNodeLoader("ScreenLockCutton", ScreenLockCuttonLoader::create());
-    auto* reader = new engine::LayoutReader(library);
-    reader->autorelease();
-    auto* curtain = dynamic_cast<ScreenLockCutton*>(reader->readNodeGraphFromFile(kLayoutFile));
+    auto* curtain =
+        LayoutFile::read<ScreenLockCutton>(kLayoutFile, {{"ScreenLockCutton", ScreenLockCuttonLoader::create()}});
     if (!curtain) {
         GAME_FAILED_CHECK("ScreenLockCutton loading failed.");
         return nullptr;
     }
-    curtain->setAnimationManager(reader->getAnimationManager());
+    curtain->setAnimationManager(LayoutFile::animationManagerOf(curtain));
     return curtain;
 }
 

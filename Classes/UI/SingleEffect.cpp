@@ -1,11 +1,9 @@
 #include "UI/SingleEffect.h"
 
-#include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/SingleEffectLoader.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace {
@@ -19,12 +17,8 @@ SingleEffect* SingleEffect::createByCCB(const char* className, const char* file)
 }
 
 engine::Node* SingleEffect::readEffectLayout(const char* className, const char* file, engine::NodeLoader* loader) {
-    if (!className || !file) return nullptr;
-    engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-    library->registerNodeLoader(className, loader);
-    auto* reader = new engine::LayoutReader(library);
-    reader->autorelease();
-    engine::Node* root = reader->readNodeGraphFromFile(file);
+    if (!className) return nullptr;
+    engine::Node* root = LayoutFile::read<engine::Node>(file, {{className, loader}});
     if (auto* effect = dynamic_cast<SingleEffect*>(root)) effect->setAnimationManager(effect->getUserObject());
     return root;
 }
