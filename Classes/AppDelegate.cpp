@@ -24,7 +24,6 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/audio/SimpleAudioEngine.h"
-#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Scene.h"
@@ -42,12 +41,11 @@ namespace {
 
 AppDelegate* g_delegate = nullptr;
 
-constexpr int kIntroLayerTag = 1000;
 constexpr float kDesignRowHeight = 320.f;
 
 IntroLayer* runningIntroLayer() {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    return running ? dynamic_cast<IntroLayer*>(running->getChildByTag(kIntroLayerTag)) : nullptr;
+    return running ? dynamic_cast<IntroLayer*>(running->getChildByTag(IntroLayer::kTag)) : nullptr;
 }
 
 int evenTruncated(float value) {
@@ -253,9 +251,13 @@ void AppDelegate::switchToScene(engine::Scene* scene) {
         director->runWithScene(scene);
         return;
     }
-    running->stopAllActions();
-    running->unscheduleAllCallbacks();
+    stopSceneWork(running);
     director->replaceScene(scene);
+}
+
+void AppDelegate::stopSceneWork(engine::Scene* scene) {
+    scene->stopAllActions();
+    scene->unscheduleAllCallbacks();
 }
 
 void AppDelegate::logMissingRunningScene(const char* operation) {

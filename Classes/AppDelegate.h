@@ -97,6 +97,8 @@ private:
     static bool runOnRunningScene(engine::FiniteTimeAction* action);
     // Stops the running scene's actions and schedules, then replaces it (or runs the engine with the scene).
     static void switchToScene(engine::Scene* scene);
+    // Nothing left on a scene that is being left or restarted may still call back into the chain.
+    static void stopSceneWork(engine::Scene* scene);
     static void logMissingRunningScene(const char* operation);
     void startAttribution();
     void chooseLanguageFromCountry();

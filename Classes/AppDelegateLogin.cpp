@@ -97,8 +97,7 @@ void AppDelegate::relogin() {
         logMissingRunningScene("relogin");
         return;
     }
-    running->stopAllActions();
-    running->unscheduleAllCallbacks();
+    stopSceneWork(running);
     running->runAction(callOnDelegate([](AppDelegate& app) { app.login(); }));
 }
 
@@ -158,8 +157,7 @@ void AppDelegate::resetScene() {
     }
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     if (!running) return;
-    if (running->getNumberOfRunningActions() > 0) running->stopAllActions();
-    running->unscheduleAllCallbacks();
+    stopSceneWork(running);
 }
 
 void AppDelegate::gotoTownStage() {

@@ -22,7 +22,7 @@ public:
 
     // An empty or non-list value keeps the earlier list; entries keep the server's order and duplicates.
     void setProfileImageList(const Json::Value& list);
-    std::vector<PortraitItem> getPortraitList() const { return _imageList; }
+    const std::vector<PortraitItem>& getPortraitList() const { return _imageList; }
 
 private:
     PortraitMgr() = default;

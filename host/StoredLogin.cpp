@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "host/HostLog.h"
@@ -41,15 +40,14 @@ StoredLogin::StoredLogin(const std::string& writablePath)
     : _path(writablePath.empty() ? "" : (std::filesystem::path(writablePath) / kFileName).string()) {}
 
 platform::GamePotAccount StoredLogin::load() const {
-    platform::GamePotAccount account;
     std::ifstream file(_path);
-    if (_path.empty() || !file) return account;
+    if (_path.empty() || !file) return {};
     bool valid = false;
     platform::GamePotAccount stored;
     for (std::string line; std::getline(file, line);) readField(line, stored, valid);
     if (!valid) {
         __android_log_print(ANDROID_LOG_WARN, kLogTag, "stored login %s is unreadable: none is used", _path.c_str());
-        return account;
+        return {};
     }
     __android_log_print(ANDROID_LOG_INFO, kLogTag, "stored login: type %d", stored.loginType);
     return stored;
@@ -62,20 +60,19 @@ bool StoredLogin::save(const platform::GamePotAccount& account) const {
         std::filesystem::remove(_path, ignored);
         return true;
     }
-    std::ostringstream text;
-    text << "login_type " << account.loginType << "\nmember_id " << account.memberId << "\ncountry "
-         << account.country << "\n";
     const std::string temporary = _path + ".new";
     {
         std::ofstream file(temporary, std::ios::trunc);
-        file << text.str();
+        // The player's own data: readable by the owner alone, before any of it is written.
+        chmod(temporary.c_str(), 0600);
+        file << "login_type " << account.loginType << "\nmember_id " << account.memberId << "\ncountry "
+             << account.country << "\n";
         if (!file.flush()) {
             __android_log_print(ANDROID_LOG_ERROR, kLogTag, "cannot write the stored login %s", temporary.c_str());
             return false;
         }
     }
-    // The player's own data: readable by the owner alone; replaced whole, so a cut-off write loses nothing.
-    chmod(temporary.c_str(), 0600);
+    // Replaced whole, so a cut-off write loses nothing.
     if (std::rename(temporary.c_str(), _path.c_str()) != 0) {
         __android_log_print(ANDROID_LOG_ERROR, kLogTag, "cannot keep the stored login %s", _path.c_str());
         return false;

@@ -286,9 +286,8 @@ void Comm::addToysPerTick(const Json::Value& element) {
                 ++task->index;
                 return;
             }
-            const std::string done = key;  // the callback may be dropped by its own unschedule
-            director->getScheduler()->unschedule(done, director);
-            _toyKeys.erase(std::remove(_toyKeys.begin(), _toyKeys.end(), done), _toyKeys.end());
+            director->getScheduler()->unschedule(key, director);
+            _toyKeys.erase(std::remove(_toyKeys.begin(), _toyKeys.end(), key), _toyKeys.end());
             finishToyLoad();
         },
         director, 0.f, false, key);

@@ -219,6 +219,10 @@ int64_t DdrMgr::getTotalDownloadSize() {
     return total;
 }
 
+int DdrMgr::archivePosition(std::size_t pending, int archiveCount) const {
+    return std::min(clampToInt(_archiveCount - static_cast<int64_t>(pending) + 1), archiveCount);
+}
+
 void DdrMgr::getUpdateStatus(STATE& state, int& current, int& total, int& currentArchive, int& archiveCount) {
     state = _state;
     archiveCount = clampToInt(_archiveCount);
@@ -227,8 +231,7 @@ void DdrMgr::getUpdateStatus(STATE& state, int& current, int& total, int& curren
         // With nothing left to download the last archive is complete: a full bar, never a division by 0.
         current = _pendingDownloads.empty() ? 100 : g_writtenSum.load();
         total = _pendingDownloads.empty() ? 100 : clampToInt(_pendingDownloads.front().fileSize);
-        currentArchive = std::min(clampToInt(_archiveCount - static_cast<int64_t>(_pendingDownloads.size()) + 1),
-                                  archiveCount);
+        currentArchive = archivePosition(_pendingDownloads.size(), archiveCount);
         GameLog::info("DOWNLOAD CUR:%d, TOT:%d, CUR_DDR:%d, TOT_DDR:%d", current, total, currentArchive, archiveCount);
         return;
     }
@@ -236,8 +239,7 @@ void DdrMgr::getUpdateStatus(STATE& state, int& current, int& total, int& curren
         ZipExtract::EXTRACT_RESULT result;
         ZipExtract::getInstance()->getStatus(result, current, total);
         std::lock_guard<std::mutex> hold(g_ddrMutex);
-        currentArchive = std::min(clampToInt(_archiveCount - static_cast<int64_t>(_pendingExtractions.size()) + 1),
-                                  archiveCount);
+        currentArchive = archivePosition(_pendingExtractions.size(), archiveCount);
         GameLog::info("EXTRACT CUR:%d, TOT:%d, CUR_DDR:%d, TOT_DDR:%d", current, total, currentArchive, archiveCount);
         return;
     }

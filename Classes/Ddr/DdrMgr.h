@@ -98,6 +98,8 @@ private:
     // A repeated attempt on the same archive counts; false once they are spent (logged, message shown).
     bool mayAttempt(const DdrInfo& first, DdrInfo& lastStarted, const char* errorText);
     void showUnavailableOnce();
+    // Which of the archives the one at work is, while `pending` of its kind (itself among them) remain.
+    int archivePosition(std::size_t pending, int archiveCount) const;
     void showUnavailable();
     void startThread(ThreadSlot& slot, std::atomic<bool>& running, void (*body)(const ThreadJob&));
     static void joinThread(ThreadSlot& slot);

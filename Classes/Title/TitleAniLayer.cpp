@@ -19,10 +19,8 @@ TitleAniLayer* TitleAniLayer::createByCCB() {
 float TitleAniLayer::doTitleAnimation() {
     if (!_animationManager) return kDefaultTitleDuration;
     runTimeline("title");
-    for (const engine::Timeline& timeline : _animationManager->getSequences()) {
-        if (timeline.getName() == "title") return static_cast<float>(timeline.getDuration());
-    }
-    return kDefaultTitleDuration;
+    if (_animationManager->getSequenceId("title") == engine::Timeline::NO_TIMELINE) return kDefaultTitleDuration;
+    return static_cast<float>(_animationManager->getSequenceDuration("title"));
 }
 
 void TitleAniLayer::doLoginAnimation() {

@@ -105,22 +105,22 @@ LoadingLayer* StageInterface::addLoadingLayer(LoadingLayer* layer, const char* f
     return layer;
 }
 
-void StageInterface::setLoadingTitle(const char* text) {
+void StageInterface::forEachLoadingLayer(const std::function<void(LoadingLayer&)>& apply) const {
     for (LoadingLayer* layer : {_loadingLayer, _downloadLayer}) {
-        if (layer) layer->setTitle(text);
+        if (layer) apply(*layer);
     }
+}
+
+void StageInterface::setLoadingTitle(const char* text) {
+    forEachLoadingLayer([text](LoadingLayer& layer) { layer.setTitle(text); });
 }
 
 void StageInterface::setLoadingPercent(int percent) {
-    for (LoadingLayer* layer : {_loadingLayer, _downloadLayer}) {
-        if (layer) layer->setPercent(percent, false);
-    }
+    forEachLoadingLayer([percent](LoadingLayer& layer) { layer.setPercent(percent, false); });
 }
 
 void StageInterface::hideLoading(bool remove) {
-    for (LoadingLayer* layer : {_loadingLayer, _downloadLayer}) {
-        if (layer) layer->setVisible(false);
-    }
+    forEachLoadingLayer([](LoadingLayer& layer) { layer.setVisible(false); });
     if (!remove && !_removeLoadingOnHide) return;
     _removeLoadingOnHide = false;
     removeLoadingLayers();
@@ -403,17 +403,21 @@ void StageInterface::removeTutorialLayer() {
 }
 
 CustomShader_Blur* StageInterface::createBlurShader(engine::Layer* background, int zOrder) {
-    if (auto* existing = dynamic_cast<CustomShader_Blur*>(getChildByTag(kBlurTag))) return existing;
+    if (CustomShader_Blur* existing = getBlurShader()) return existing;
     CustomShader_Blur* blur = CustomShader_Blur::create();
     blur->setBackground(background);
     return addBlurShader(blur, zOrder);
 }
 
 CustomShader_Blur* StageInterface::createBlurShader(const std::string& imageFile, int zOrder) {
-    if (auto* existing = dynamic_cast<CustomShader_Blur*>(getChildByTag(kBlurTag))) return existing;
+    if (CustomShader_Blur* existing = getBlurShader()) return existing;
     CustomShader_Blur* blur = CustomShader_Blur::create();
     blur->setBackground(imageFile);
     return addBlurShader(blur, zOrder);
+}
+
+CustomShader_Blur* StageInterface::getBlurShader() const {
+    return dynamic_cast<CustomShader_Blur*>(getChildByTag(kBlurTag));
 }
 
 CustomShader_Blur* StageInterface::addBlurShader(CustomShader_Blur* blur, int zOrder) {
@@ -422,7 +426,7 @@ CustomShader_Blur* StageInterface::addBlurShader(CustomShader_Blur* blur, int zO
 }
 
 void StageInterface::removeBlurShader() {
-    auto* blur = dynamic_cast<CustomShader_Blur*>(getChildByTag(kBlurTag));
+    CustomShader_Blur* blur = getBlurShader();
     if (!blur) return;
     blur->removeBackground();
     blur->removeFromParentAndCleanup(true);

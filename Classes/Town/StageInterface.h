@@ -164,6 +164,8 @@ protected:
 
     // Runs the step on this stage after `seconds` (0: next frame); clearing the stage's actions ends it.
     void callLater(const std::function<void()>& step, float seconds);
+    // Each loading layer that exists, the loading screen's first.
+    void forEachLoadingLayer(const std::function<void(LoadingLayer&)>& apply) const;
     void setCurUI(UILayer* layer) { _curUI = layer; }
 
 private:
@@ -172,6 +174,7 @@ private:
     void adoptTickingNode(engine::Node* node);
     LoadingLayer* addLoadingLayer(LoadingLayer* layer, const char* failure);
     void removeLoadingLayers();
+    CustomShader_Blur* getBlurShader() const;
     CustomShader_Blur* addBlurShader(CustomShader_Blur* blur, int zOrder);
 
     LoadingLayer* _loadingLayer = nullptr;   // a child once created

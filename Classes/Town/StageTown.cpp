@@ -81,8 +81,8 @@ bool StageTown::init() {
     return true;
 }
 
+// The base forgets the current stage itself.
 StageTown::~StageTown() {
-    if (StageInterface::instance() == this) setInterface(nullptr);
     if (g_stageTown == this) g_stageTown = nullptr;
 }
 
@@ -109,23 +109,16 @@ bool StageTown::onUserLoggedIn() {
 
 bool StageTown::onDdrDownloading() {
     const DdrStatus status = getDdrStatus();
-    bool tipSet = false;
-    if (status.state == DdrMgr::STATE_DOWNLOADING) {
+    const bool downloading = status.state == DdrMgr::STATE_DOWNLOADING;
+    if (downloading) {
         setLoadingTitle(progressTitle("DDR_DOWNLOAD", status.currentArchive, status.archiveCount, "downloading").c_str());
         const char* tip = STR::getUIText("DOWNLOAD_TIP");
-        for (LoadingLayer* layer : {getLoadingLayer(), getDownloadLayer()}) {
-            if (layer) layer->setTip(tip);
-        }
-        tipSet = true;
+        forEachLoadingLayer([tip](LoadingLayer& layer) { layer.setTip(tip); });
         const float percent = status.total == 0 ? 0.f : static_cast<float>(status.current) * 100.0f / status.total;
         setLoadingPercent(static_cast<int>(percent));
     }
     if (!StageInterface::onDdrDownloading()) return false;
-    if (tipSet) {
-        for (LoadingLayer* layer : {getLoadingLayer(), getDownloadLayer()}) {
-            if (layer) layer->refreshTip();
-        }
-    }
+    if (downloading) forEachLoadingLayer([](LoadingLayer& layer) { layer.refreshTip(); });
     return true;
 }
 

@@ -38,25 +38,25 @@ bool TownMapLayer::init() {
     return true;
 }
 
+engine::TMXLayer* TownMapLayer::requiredLayer(const char* name) const {
+    engine::TMXLayer* layer = _map->getLayer(name);
+    if (!layer) engine::log("TownMapLayer: the town map has no visible layer \"%s\"", name);
+    return layer;
+}
+
 // Stops at the first missing layer; those hidden before it stay hidden.
 bool TownMapLayer::hideMarkerLayers() {
     for (const char* name : kMarkerLayers) {
-        engine::TMXLayer* layer = _map->getLayer(name);
-        if (!layer) {
-            engine::log("TownMapLayer: the town map has no visible layer \"%s\"", name);
-            return false;
-        }
+        engine::TMXLayer* layer = requiredLayer(name);
+        if (!layer) return false;
         layer->setVisible(false);
     }
     return true;
 }
 
 bool TownMapLayer::readGroundSize() {
-    engine::TMXLayer* ground = _map->getLayer(kGroundLayer);
-    if (!ground) {
-        engine::log("TownMapLayer: the town map has no visible layer \"%s\"", kGroundLayer);
-        return false;
-    }
+    engine::TMXLayer* ground = requiredLayer(kGroundLayer);
+    if (!ground) return false;
     _mapColumns = ground->getLayerSize().width;
     _mapRows = ground->getLayerSize().height;
     return true;

@@ -9,7 +9,8 @@
 
 namespace engine {
 class Scene;
-}
+class TMXLayer;
+}  // namespace engine
 
 class MapObject;
 
@@ -48,6 +49,8 @@ protected:
     TownMapLayer() = default;
 
 private:
+    // Null, logged, when the map has no layer of that name.
+    engine::TMXLayer* requiredLayer(const char* name) const;
     bool hideMarkerLayers();
     bool readGroundSize();
 

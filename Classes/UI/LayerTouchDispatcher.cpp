@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "engine/events/Touch.h"
 #include "Town/MapObject.h"
 #include "Town/StageTown.h"
@@ -243,9 +242,8 @@ bool LayerTouchDispatcher::deliver(LayerTouch* target, Phase phase, engine::Touc
 LayerTouchDispatcher::NodeList LayerTouchDispatcher::snapshotChildren(const engine::Node* node) {
     const std::vector<engine::Node*>& children = node->getChildren();
     NodeList list(children.begin(), children.end());
-    std::stable_sort(list.begin(), list.end(), [](const engine::RefPtr<engine::Node>& a, const engine::RefPtr<engine::Node>& b) {
-        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
-        return a->getOrderOfArrival() < b->getOrderOfArrival();
+    std::stable_sort(list.begin(), list.end(), [](const NodeList::value_type& a, const NodeList::value_type& b) {
+        return engine::Node::lessInDrawOrder(a.get(), b.get());
     });
     return list;
 }

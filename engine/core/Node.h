@@ -62,6 +62,8 @@ public:
     virtual void setGlobalZOrder(float globalZOrder) { _globalZOrder = globalZOrder; }
     float getGlobalZOrder() const { return _globalZOrder; }
     unsigned long long getOrderOfArrival() const { return _orderOfArrival; }
+    // The order children are drawn in: local z, then arrival.
+    static bool lessInDrawOrder(const Node* a, const Node* b);
 
     // --- identity ---------------------------------------------------------------------------------
     virtual void setTag(int tag) { _tag = tag; }
@@ -200,8 +202,6 @@ protected:
 
     // The parent's transform dirtiness is not tracked: transforms are computed on demand.
     Mat4 transformFromParent(const Mat4& parentTransform) const;
-    // Local z, then arrival; stable.
-    static bool lessInDrawOrder(const Node* a, const Node* b);
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
     // Called when the displayed colour or opacity changes; drawn nodes refresh what they draw.
