@@ -7,8 +7,6 @@
 
 namespace {
 
-bool rowsOf(const Json::Value& rows) { return rows.isArray(); }
-
 Price currencyPrice(int typeId, int value) {
     Price price;
     price.type = PRODUCT_CURRENCY;
@@ -39,7 +37,7 @@ void DataMgr::setTbObject(const Json::Value& rows) {
     _shopShowcases.clear();
     _shopFacilities.clear();
     _shopDecos.clear();
-    if (!rowsOf(rows)) return;
+    if (!rows.isArray()) return;
     for (const Json::Value& row : rows) {
         auto record = std::make_unique<TbObject>();
         record->deserialize(row);
@@ -63,7 +61,7 @@ void DataMgr::setTbObject(const Json::Value& rows) {
 }
 
 void DataMgr::addObjectPrices(const Json::Value& rows, const PriceParser& parser) {
-    if (!rowsOf(rows)) return;
+    if (!rows.isArray()) return;
     for (const Json::Value& row : rows) {
         const int objectId = SafeJson::getInt(row, "object_id");
         TbObject* object = getTbObject(objectId);
@@ -110,7 +108,7 @@ void DataMgr::setObjectDeleteRewards(const Json::Value& rows) {
 
 void DataMgr::setTbObjectSlotPrice(const Json::Value& rows) {
     _slotPrices.clear();
-    if (!rowsOf(rows)) return;
+    if (!rows.isArray()) return;
     for (const Json::Value& row : rows) {
         TbObjectSlotPrice record;
         record.objectId = SafeJson::getInt(row, "object_id");
@@ -123,7 +121,7 @@ void DataMgr::setTbObjectSlotPrice(const Json::Value& rows) {
 
 void DataMgr::setTbObjectBalance(const Json::Value& rows) {
     _balances.clear();
-    if (!rowsOf(rows)) return;
+    if (!rows.isArray()) return;
     for (const Json::Value& row : rows) {
         TbObjectBalance record;
         record.objectId = SafeJson::getInt(row, "object_id");
@@ -138,7 +136,7 @@ void DataMgr::setTbObjectUpgrade(const Json::Value& rows) {
     _upgrades.clear();
     _maxLevels.clear();
     _maxImageSteps.clear();
-    if (!rowsOf(rows)) return;
+    if (!rows.isArray()) return;
     for (const Json::Value& row : rows) {
         TbObjectUpgrade record;
         record.objectId = SafeJson::getInt(row, "object_id");
@@ -162,7 +160,7 @@ void DataMgr::setTbObjectUpgrade(const Json::Value& rows) {
 
 void DataMgr::setTbObjectLimitCount(const Json::Value& rows) {
     _limits.clear();
-    if (!rowsOf(rows)) return;
+    if (!rows.isArray()) return;
     for (const Json::Value& row : rows) {
         _limits[SafeJson::getInt(row, "object_id")].emplace(SafeJson::getInt(row, "town_level"),
                                                              SafeJson::getInt(row, "object_limit"));
@@ -171,7 +169,7 @@ void DataMgr::setTbObjectLimitCount(const Json::Value& rows) {
 
 void DataMgr::setTbShowcase(const Json::Value& rows) {
     _showcases.clear();
-    if (!rowsOf(rows)) return;
+    if (!rows.isArray()) return;
     for (const Json::Value& row : rows) {
         TbShowcase record;
         record.objectId = SafeJson::getInt(row, "object_id");

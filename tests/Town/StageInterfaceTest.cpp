@@ -22,7 +22,7 @@
 #include "engine/sprites/LayerColor.h"
 #include "Tutorial/CustomShader/CustomShader_Blur.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/support/EngineTest.h"
+#include "tests/Town/StageFixture.h"
 
 namespace {
 
@@ -78,34 +78,8 @@ protected:
     DdrStatus getDdrStatus() override { return status; }
 };
 
-class StageInterfaceTest : public testkit::EngineTest {
+class StageInterfaceTest : public town_test::StageFixture {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        _contentPaths = engine::FileUtils::getInstance()->getSearchPaths();
-        useLayouts(true);
-        STR::g_locale = "en";
-        STR::setLocalLangInfo();
-        EnvMgr::instance()->setLoginId(1001);
-        EnvMgr::instance()->setUserId(1001);
-    }
-
-    void TearDown() override {
-        Comm::destroyInstance();
-        SimpleTimer::destroyInstance();
-        ToyMgr::destroyInstance();
-        DataMgr::destroyInstance();
-        DdrMgr::destroyInstance();
-        EnvMgr::destroyInstance();
-        EngineTest::TearDown();
-    }
-
-    void useLayouts(bool on) {
-        std::vector<std::string> paths = _contentPaths;
-        if (on) paths.push_back("ccbi/");
-        engine::FileUtils::getInstance()->setSearchPaths(paths);
-    }
-
     ChainStage* makeStage() {
         ChainStage* stage = ChainStage::create();
         scene()->addChild(stage);
@@ -118,9 +92,6 @@ protected:
         for (engine::Node* child : parent->getChildren()) count += dynamic_cast<T*>(child) ? 1 : 0;
         return count;
     }
-
-private:
-    std::vector<std::string> _contentPaths;
 };
 
 // --- loading layers ----------------------------------------------------------------------------------------

@@ -13,7 +13,7 @@
 #include "Town/StageTown.h"
 #include "Util/SimpleTimer.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/support/EngineTest.h"
+#include "tests/Town/StageFixture.h"
 
 namespace {
 
@@ -21,29 +21,8 @@ namespace {
 constexpr int kFramesBeforeFull = 19;
 constexpr int kFramesBeforeHide = 139;
 
-class StageTownHomeArrivalTest : public testkit::EngineTest {
+class StageTownHomeArrivalTest : public town_test::StageFixture {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
-        paths.push_back("ccbi/");
-        engine::FileUtils::getInstance()->setSearchPaths(paths);
-        STR::g_locale = "en";
-        STR::setLocalLangInfo();
-        EnvMgr::instance()->setLoginId(1001);
-        EnvMgr::instance()->setUserId(1001);
-    }
-
-    void TearDown() override {
-        Comm::destroyInstance();
-        SimpleTimer::destroyInstance();
-        ToyMgr::destroyInstance();
-        DataMgr::destroyInstance();
-        DdrMgr::destroyInstance();
-        EnvMgr::destroyInstance();
-        EngineTest::TearDown();
-    }
-
     // A stage in the running scene with its loading screen up part way.
     StageTown* loadingStage() {
         StageTown* stage = StageTown::create();

@@ -1,0 +1,52 @@
+#pragma once
+// A fresh engine with the layouts on the search paths, the local strings and a logged-in player, for
+// tests that build a town stage; the managers a stage reaches go with the test.
+#include <string>
+#include <vector>
+
+#include "Comm/Comm.h"
+#include "Data/DataMgr.h"
+#include "Ddr/DdrMgr.h"
+#include "Frame/EnvMgr.h"
+#include "Frame/STR.h"
+#include "Toy/ToyMgr.h"
+#include "Util/SimpleTimer.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/EngineTest.h"
+
+namespace town_test {
+
+class StageFixture : public testkit::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        _contentPaths = engine::FileUtils::getInstance()->getSearchPaths();
+        useLayouts(true);
+        STR::g_locale = "en";
+        STR::setLocalLangInfo();
+        EnvMgr::instance()->setLoginId(1001);
+        EnvMgr::instance()->setUserId(1001);
+    }
+
+    void TearDown() override {
+        Comm::destroyInstance();
+        SimpleTimer::destroyInstance();
+        ToyMgr::destroyInstance();
+        DataMgr::destroyInstance();
+        DdrMgr::destroyInstance();
+        EnvMgr::destroyInstance();
+        EngineTest::TearDown();
+    }
+
+    // With or without the layout folder on the search paths.
+    void useLayouts(bool on) {
+        std::vector<std::string> paths = _contentPaths;
+        if (on) paths.push_back("ccbi/");
+        engine::FileUtils::getInstance()->setSearchPaths(paths);
+    }
+
+private:
+    std::vector<std::string> _contentPaths;
+};
+
+}  // namespace town_test
