@@ -116,7 +116,7 @@ TEST_F(PennantManagerTest, AFailedInitialisationKeepsItsCodeAndEveryQuestionAnsw
     EXPECT_FALSE(manager()->pennantIsWhiteListUser());
 }
 
-TEST_F(PennantManagerTest, AMessengerSignInWithoutItsTokenIsSignedOutOnceAndReturnsToTheTitle) {
+TEST_F(PennantManagerTest, AnExpiredMessengerTokenSignsOutOnceWhileTheSdkThreadAnswersLate) {
     struct Case {
         AuthProvider provider;
         std::size_t signOuts;
