@@ -13,6 +13,7 @@
 #include "GamePot/Classes/GamePotManager.h"
 #include "Pennant/Classes/PennantManager.h"
 #include "Town/StageTown.h"
+#include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -214,7 +215,7 @@ TEST_F(PennantManagerTest, RetriesAreBoundedThenThePlayerIsToldAndTheLoginUnlock
     EXPECT_EQ(GamePotManager::instance()->getTouchLockCount(), 0);
     int boxes = 0;
     for (engine::Node* child : scene()->getChildren()) {
-        if (dynamic_cast<MsgBox*>(child) && child->getLocalZOrder() == PennantManager::kMessageZOrder) ++boxes;
+        if (dynamic_cast<MsgBox*>(child) && child->getLocalZOrder() == ZLayer::kTop) ++boxes;
     }
     EXPECT_EQ(boxes, 1) << "the player is told once";
     runOutTheBackOff();
