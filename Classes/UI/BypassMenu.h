@@ -4,6 +4,8 @@
 // handed to the listeners below, so that a drag that starts on a button scrolls the list.
 #include "engine/base/Geometry.h"
 #include "engine/menu/Menu.h"
+#include "UI/LayoutLoader.h"
+#include "engine/layout/MenuLoader.h"
 
 class BypassMenu : public engine::Menu {
 public:
@@ -26,3 +28,6 @@ private:
     engine::Vec2 _startLocation;
     bool _handingOver = false;
 };
+
+// Makes the layout class "BypassMenu".
+using BypassMenuLoader = LayoutLoader<BypassMenu, engine::MenuLoader>;

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "UI/UITextLabel.h"
+#include "UI/LayoutLoader.h"
+#include "engine/layout/LabelTTFLoader.h"
 
 class CountActionLabel : public UITextLabel {
 public:
@@ -44,3 +46,6 @@ private:
     int64_t _lastStepMillis = 0;
     int64_t _stepIntervalMs = 0;
 };
+
+// Makes the layout class "CountActionLabel".
+using CountActionLabelLoader = LayoutLoader<CountActionLabel, engine::LabelTTFLoader>;

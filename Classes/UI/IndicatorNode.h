@@ -3,6 +3,7 @@
 // bars): the finger is added to this node, so its position is in this node's space.
 #include "UI/IndicatorOwner.h"
 #include "engine/core/Node.h"
+#include "UI/LayoutLoader.h"
 
 class IndicatorNode : public engine::Node, public IndicatorOwner {
 public:
@@ -12,3 +13,6 @@ protected:
     IndicatorNode() = default;
     engine::Node* getIndicatorHost() override { return this; }
 };
+
+// Makes the layout class "IndicatorNode".
+using IndicatorNodeLoader = LayoutLoader<IndicatorNode, engine::NodeLoader>;

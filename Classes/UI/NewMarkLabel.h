@@ -6,6 +6,8 @@
 #include "UI/NewMark.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
+#include "UI/LayoutLoader.h"
+#include "engine/layout/LayerLoader.h"
 
 class NewMarkLabelRepeat;
 
@@ -29,3 +31,6 @@ protected:
 private:
     NewMarkLabelRepeat* _ccbRepeat = nullptr;
 };
+
+// Makes the layout class "NewMarkLabel".
+using NewMarkLabelLoader = LayoutLoader<NewMarkLabel, engine::LayerLoader>;

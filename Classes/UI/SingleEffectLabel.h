@@ -3,6 +3,8 @@
 #include <string>
 
 #include "UI/SingleEffect.h"
+#include "UI/LayoutLoader.h"
+#include "engine/layout/LayerLoader.h"
 
 namespace engine {
 class Label;
@@ -26,3 +28,7 @@ protected:
 private:
     engine::Label* _label = nullptr;
 };
+
+// Makes the layout class of an effect with a label: registered as "SingleEffectLabel", or under the
+// class name an effect file uses.
+using SingleEffectLabelLoader = LayoutLoader<SingleEffectLabel, engine::LayerLoader>;
