@@ -3,8 +3,8 @@
 // from "icon_get_effect.ccbi".
 #include <string>
 
-#include "engine/base/Geometry.h"
 #include "UI/LayoutLoader.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
 #include "engine/layout/MemberVariableAssigner.h"
 

@@ -2,10 +2,10 @@
 // The menu of buttons that lie on a scrolling list. Once the finger has travelled a small physical
 // distance from where the menu took the touch, the press is cancelled (no action) and the same touch is
 // handed to the listeners below, so that a drag that starts on a button scrolls the list.
-#include "engine/base/Geometry.h"
-#include "engine/menu/Menu.h"
 #include "UI/LayoutLoader.h"
+#include "engine/base/Geometry.h"
 #include "engine/layout/MenuLoader.h"
+#include "engine/menu/Menu.h"
 
 class BypassMenu : public engine::Menu {
 public:

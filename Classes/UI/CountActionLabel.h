@@ -3,8 +3,8 @@
 // down at the end of the roll. The number is shown with thousands separators.
 #include <cstdint>
 
-#include "UI/UITextLabel.h"
 #include "UI/LayoutLoader.h"
+#include "UI/UITextLabel.h"
 #include "engine/layout/LabelTTFLoader.h"
 
 class CountActionLabel : public UITextLabel {

@@ -4,11 +4,11 @@
 #include <functional>
 #include <utility>
 
-#include "UI/UILayerModal.h"
-#include "engine/layout/NodeLoaderListener.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
 #include "UI/UILayerLoader.h"
+#include "UI/UILayerModal.h"
+#include "engine/layout/NodeLoaderListener.h"
 
 namespace engine {
 class Label;

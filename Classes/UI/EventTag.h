@@ -4,8 +4,8 @@
 #include <string>
 
 #include "UI/LayoutAnimated.h"
-#include "engine/core/Layer.h"
 #include "UI/LayoutLoader.h"
+#include "engine/core/Layer.h"
 #include "engine/layout/LayerLoader.h"
 
 class EventTag : public engine::Layer, public LayoutAnimated {
@@ -19,8 +19,8 @@ public:
 
     // "" for a tag without a timeline (the names are compared exactly).
     static std::string getTimelineNameFromEventTypeName(const std::string& typeName);
-    // Shows the tag and plays the tag's timeline, or hides it.
-    // Without a manager handed over, it takes its own node's (as a sub-layout of a row).
+    // Shows the tag and plays the tag's timeline, or hides it. A tag placed in a row's layout and handed no
+    // manager plays with its own node's.
     void runAnimation(const std::string& typeName);
 
 protected:

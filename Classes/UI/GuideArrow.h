@@ -2,14 +2,14 @@
 // The bouncing arrow the town puts over a map object to show where to tap next. It holds the action to
 // run when the player taps there, once: a tap runs it and drops it. Its tap area is its icon.
 #include "UI/LayoutAnimated.h"
+#include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Layer.h"
+#include "engine/layout/LayerLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
-#include "UI/LayoutLoader.h"
-#include "engine/layout/LayerLoader.h"
 
 namespace engine {
 class Sprite;

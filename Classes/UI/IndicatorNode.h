@@ -2,8 +2,8 @@
 // A layout node that can carry the tutorial's finger ("IndicatorNode" in the layouts of popups and edit
 // bars): the finger is added to this node, so its position is in this node's space.
 #include "UI/IndicatorOwner.h"
-#include "engine/core/Node.h"
 #include "UI/LayoutLoader.h"
+#include "engine/core/Node.h"
 
 class IndicatorNode : public engine::Node, public IndicatorOwner {
 public:

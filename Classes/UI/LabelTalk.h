@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/label/Label.h"
 #include "UI/LayoutLoader.h"
+#include "engine/label/Label.h"
 #include "engine/layout/LabelTTFLoader.h"
 
 class LabelTalk : public engine::Label {

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "Data/CurrencyType.h"
-#include "UI/UILayerModal.h"
-#include "engine/base/RefPtr.h"
-#include "engine/layout/NodeLoaderListener.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
 #include "UI/UILayerLoader.h"
+#include "UI/UILayerModal.h"
+#include "engine/base/RefPtr.h"
+#include "engine/layout/NodeLoaderListener.h"
 
 namespace engine {
 class CallFunc;

@@ -3,8 +3,8 @@
 // it as a sub-layout ("NewMark"), hand it its layout's animation manager after reading, and decide
 // themselves when it shows; the badge only pops with its timeline "new".
 #include "UI/LayoutAnimated.h"
-#include "engine/core/Layer.h"
 #include "UI/LayoutLoader.h"
+#include "engine/core/Layer.h"
 #include "engine/layout/LayerLoader.h"
 
 class NewMark : public engine::Layer, public LayoutAnimated {

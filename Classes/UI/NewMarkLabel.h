@@ -3,11 +3,11 @@
 // hands that part's own animation manager. Placed by screens' layouts as the sub-layout "NewMarkLabel".
 #include <string>
 
+#include "UI/LayoutLoader.h"
 #include "UI/NewMark.h"
+#include "engine/layout/LayerLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
-#include "UI/LayoutLoader.h"
-#include "engine/layout/LayerLoader.h"
 
 class NewMarkLabelRepeat;
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "UI/LayoutAnimated.h"
+#include "UI/LayoutLoader.h"
 #include "engine/core/Layer.h"
+#include "engine/layout/LayerLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
-#include "UI/LayoutLoader.h"
-#include "engine/layout/LayerLoader.h"
 
 namespace engine {
 class Label;

@@ -1,11 +1,11 @@
 #pragma once
 // The screen lock from "screen_lock_cutton.ccbi": a full-screen modal curtain that swallows every touch
 // that reaches it. The stage puts it right under the tutorial layer and removes it directly.
-#include "UI/UILayerModal.h"
-#include "engine/layout/NodeLoaderListener.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
 #include "UI/UILayerLoader.h"
+#include "UI/UILayerModal.h"
+#include "engine/layout/NodeLoaderListener.h"
 
 namespace engine {
 class Sprite;

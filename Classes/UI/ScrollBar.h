@@ -4,10 +4,10 @@
 // scroll. The owning screen gives it its layout's animation manager and the track's sprite, and calls
 // onDidScroll from the list's scroll callback.
 #include "UI/LayoutAnimated.h"
-#include "engine/core/Layer.h"
-#include "engine/layout/WeakNodePtr.h"
 #include "UI/LayoutLoader.h"
 #include "UI/UILayerLoader.h"
+#include "engine/core/Layer.h"
+#include "engine/layout/WeakNodePtr.h"
 
 namespace engine {
 class ScrollView;

@@ -2,8 +2,8 @@
 // A single effect with a text label "label" inside (the points a toy collected, for example).
 #include <string>
 
-#include "UI/SingleEffect.h"
 #include "UI/LayoutLoader.h"
+#include "UI/SingleEffect.h"
 #include "engine/layout/LayerLoader.h"
 
 namespace engine {
