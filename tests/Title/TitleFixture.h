@@ -68,6 +68,8 @@ protected:
     // The platform SDK initialised and, with a token, the messenger account signed in.
     void startPlatformSdk(const std::string& accessToken) {
         PennantManager::instance()->pennantInitialize();
+        // A reset stand-in answers on its own thread again: its answer is awaited before the frames run.
+        ASSERT_TRUE(platform::PennantStandIn::instance().waitForCallbacks());
         ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
         if (accessToken.empty()) return;
         platform::PennantAccount messenger;
