@@ -220,13 +220,17 @@ TEST_F(StaticDataThreadTest, StalledOptionalDownloadHoldsStartUpOnlyForItsAttemp
         EXPECT_TRUE(ready);
         EXPECT_TRUE(StaticDataDownload::isDownloading(c.kind));
         EXPECT_TRUE(engineLogContains(c.givenUp));
+        // The stalled request may still be on its way to the server; nothing else is.
+        const std::size_t seen = server.requests().size();
+        if (gets(c.path) == 0) {
+            ASSERT_TRUE(server.waitForRequests(seen + 1, kWait));
+        }
         EXPECT_EQ(gets(c.path), 1u);
         std::string cached;
         ASSERT_TRUE(FileMgr::loadFile(c.file, cached));
         EXPECT_EQ(cached, older);
         EXPECT_EQ(DataMgr::instance()->getEventInfoVersion(), c.kind == StaticDataDownload::EVENT ? -1 : 1);
 
-        server.clearFaults();
         server.stop();  // ends the stalled answer: the download fails and leaves the older cache
         EXPECT_TRUE(DataMgr::waitForTransfers(kWait));
         ASSERT_TRUE(FileMgr::loadFile(c.file, cached));
