@@ -12,8 +12,9 @@ public:
     std::vector<std::pair<int32_t, int32_t>> discounts;  // (key, rate)
 
 protected:
-    // Appends the members of the condition's discount object, named by their key in decimal.
-    void readDiscounts(const Json::Value& table);
+    // The shared fields, then per "event_detail" element the condition's id and the members of its
+    // discount object, named by their key in decimal.
+    bool setDiscountInfo(const Json::Value& entry, const char* idKey, const char* tableKey, int32_t& id);
 };
 
 class ItemDiscountEvent : public DiscountEvent {

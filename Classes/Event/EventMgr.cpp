@@ -1,17 +1,10 @@
 #include "Event/EventMgr.h"
 
-#include <memory>
-
 #include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
 #include "engine/base/Log.h"
 
 namespace {
-
-std::unique_ptr<EventMgr>& holder() {
-    static std::unique_ptr<EventMgr> instance;
-    return instance;
-}
 
 // Every entry of the section as a record of its kind; keep decides where it goes, or that it is dropped.
 template <class Record, class Keep>
@@ -44,13 +37,6 @@ Record* firstWithId(std::vector<Record>& list, int id) {
 }
 
 }  // namespace
-
-EventMgr* EventMgr::instance() {
-    if (!holder()) holder().reset(new EventMgr());
-    return holder().get();
-}
-
-void EventMgr::destroyInstance() { holder().reset(); }
 
 bool EventMgr::initInfo(const Json::Value& doc) {
     clear();

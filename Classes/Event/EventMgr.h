@@ -10,13 +10,12 @@
 #include "Event/DiscountEvent.h"
 #include "Event/EventRecords.h"
 #include "Event/WelcomeMissionEvent.h"
+#include "Util/LazySingleton.h"
 
-class EventMgr {
+class EventMgr : public LazySingleton<EventMgr> {
+    friend class LazySingleton<EventMgr>;
+
 public:
-    static EventMgr* instance();
-    // Test-only: the next instance() starts empty.
-    static void destroyInstance();
-
     // Replaces every record from the event document's "eventinfo" sections; true.
     bool initInfo(const Json::Value& doc);
     void clear();

@@ -1,7 +1,6 @@
 #include "Notice/NoticeMgr.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "Frame/FileMgr.h"
@@ -9,11 +8,6 @@
 #include "Frame/SafeJson.h"
 
 namespace {
-
-std::unique_ptr<NoticeMgr>& holder() {
-    static std::unique_ptr<NoticeMgr> instance;
-    return instance;
-}
 
 void sortByOrder(std::vector<NoticeInfo>& list) {
     std::stable_sort(list.begin(), list.end(),
@@ -26,13 +20,6 @@ NoticeInfo* at(List& list, int index) {
 }
 
 }  // namespace
-
-NoticeMgr* NoticeMgr::instance() {
-    if (!holder()) holder().reset(new NoticeMgr());
-    return holder().get();
-}
-
-void NoticeMgr::destroyInstance() { holder().reset(); }
 
 bool NoticeMgr::initInfo(const Json::Value& table) {
     GameLog::info("NOTICE_INFO : %s", table.toStyledString().c_str());

@@ -8,12 +8,12 @@
 #include <json/value.h>
 
 #include "Notice/NoticeInfo.h"
+#include "Util/LazySingleton.h"
 
-class NoticeMgr {
+class NoticeMgr : public LazySingleton<NoticeMgr> {
+    friend class LazySingleton<NoticeMgr>;
+
 public:
-    static NoticeMgr* instance();
-    // Test-only: the next instance() starts empty.
-    static void destroyInstance();
     virtual ~NoticeMgr() = default;
 
     // Rebuilds both lists from the notice table and applies the read state; true.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Data/StaticDataDownload.h"
+#include "Event/EventMgr.h"
+#include "Notice/NoticeMgr.h"
 #include "Title/Start.h"
 #include "devserver/Fault.h"
 #include "devserver/ScriptedReply.h"

@@ -5,12 +5,10 @@
 
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
-#include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
-#include "Notice/NoticeMgr.h"
 #include "devserver/DevServer.h"
 #include "devserver/ServerLog.h"
 #include "tests/support/EngineTest.h"
@@ -44,8 +42,6 @@ protected:
         server.stop();
         DataMgr::destroyInstance();
         InventoryMgr::destroyInstance();
-        EventMgr::destroyInstance();
-        NoticeMgr::destroyInstance();
         EnvMgr::destroyInstance();
         DataMgr::setTransferTimeOuts(StaticDataTransfer::TimeOuts());
         EngineTest::TearDown();

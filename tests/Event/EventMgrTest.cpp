@@ -4,19 +4,18 @@
 
 #include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
 // The test clock's instant: every event below is timed around it.
 constexpr int64_t kNow = testkit::kStartWallMicros / 1000000;
 
-class EventMgrTest : public testkit::EngineTest {
+class EventMgrTest : public testkit::GameTest {
 protected:
     void TearDown() override {
-        EventMgr::destroyInstance();
         EnvMgr::destroyInstance();
-        testkit::EngineTest::TearDown();
+        testkit::GameTest::TearDown();
     }
     static EventMgr* events() { return EventMgr::instance(); }
     static Json::Value json(const std::string& text) {

@@ -4,16 +4,12 @@
 
 #include "Frame/FileMgr.h"
 #include "Frame/SafeJson.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class NoticeMgrTest : public testkit::EngineTest {
+class NoticeMgrTest : public testkit::GameTest {
 protected:
-    void TearDown() override {
-        NoticeMgr::destroyInstance();
-        testkit::EngineTest::TearDown();
-    }
     static NoticeMgr* notices() { return NoticeMgr::instance(); }
     static Json::Value json(const char* text) {
         Json::Value value;
