@@ -95,7 +95,8 @@ bool Host::playGame() {
     HostActivity activity(_options.versionCode, _writablePath);
     if (launchLibrary(findLibraryEntry()) == LaunchOutcome::Failed) return false;
     ScriptPlayer player(std::move(_script));
-    FrameLoop loop(_options.fast ? Pacing::Fast : Pacing::RealTime, FrameLimits{_options.frames, _options.seconds});
+    FrameLoop loop(_options.fast ? Pacing::Fast : Pacing::RealTime, FrameLimits{_options.frames, _options.seconds},
+                   _options.fastRatio);
     loop.setScriptPlayer(&player);
     const LoopSummary summary = loop.run();
     __android_log_print(ANDROID_LOG_INFO, kLogTag, "%ld frames, %.3f s of frame time; %s", summary.frames,

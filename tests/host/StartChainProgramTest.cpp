@@ -1,13 +1,16 @@
 // The start-up chain in the built host program, fast and headless: a new player's script from the
 // title to the home, a later run on the same writable folder that logs in by itself from cached static
 // data and installed resources, and servers that refuse the login, fail the download or send a
-// malformed home, each ending on the screen with its message.
+// malformed home, each ending on the screen with its message. Every run ends on a log line, as the
+// script says; a frame limit would make a loaded machine's slow threads look like a stalled chain.
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
 #include <json/json.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -21,6 +24,7 @@ namespace {
 const std::string kContent = PELLMOOR_CONTENT_ROOT_DEFAULT;
 const std::string kNewPlayerScript = kContent + "host/new_player.script";
 const char* const kRestartTitle = "Start onEnter \"The server cannot be reached. The game restarts.\"";
+const char* const kRestarted = "restartWithMsg replaceScene.";
 
 // Where each text first shows in the output after the one before it; fails naming the first missing one.
 void expectInOrder(const std::string& output, const std::vector<std::string>& steps) {
@@ -45,12 +49,20 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
-    // The new player's script on the writable folder of the test, with a limit for a chain that stops.
-    HostRun play(const std::vector<std::string>& more = {}) {
-        std::vector<std::string> arguments = {"--fast",   "--seconds", "60",     "--writable",
-                                              writable(), "--script",  kNewPlayerScript};
+    // The new player's script on the writable folder of the test. It ends itself after the home; for a
+    // chain that cannot reach the home, `endsAfter` names the log line a second after which it ends.
+    HostRun play(const std::vector<std::string>& more = {}, const std::string& endsAfter = "") {
+        std::vector<std::string> arguments = {"--fast", "--writable", writable(), "--script",
+                                              endsAfter.empty() ? kNewPlayerScript : scriptEndingAfter(endsAfter)};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return runHost(arguments);
+    }
+    std::string scriptEndingAfter(const std::string& line) const {
+        const std::string path = folder + "/ending.script";
+        std::ostringstream script;
+        script << std::ifstream(kNewPlayerScript).rdbuf() << "when \"" << line << "\" +1 end\n";
+        std::ofstream(path) << script.str();
+        return path;
     }
     std::string writable() const { return folder + "/writable"; }
     std::string folder;
@@ -84,23 +96,27 @@ TEST_F(StartChainProgram, ServerFaultsEndTheChainWithTheirMessageThread) {
         const char* name;
         void (*spoil)(devserver::DevServer&);
         std::vector<std::string> ending;
+        const char* endsAfter;
     };
     const Case cases[] = {
         {"login refused",
          [](devserver::DevServer& server) {
              server.scriptAction("login_gamepot", devserver::ScriptedReply::refusal("banned"));
          },
-         {"ERRMSG CLIENT:Pennant Login Failure", "restartWithMsg replaceScene.", kRestartTitle}},
+         {"ERRMSG CLIENT:Pennant Login Failure", kRestarted, kRestartTitle},
+         kRestarted},
         {"download failing",
          [](devserver::DevServer& server) { server.injectFault("/cdn/", devserver::Fault::httpStatus(500), 100); },
-         {"downloadDdr thread creating...", "ddr download error."}},
+         {"downloadDdr thread creating...", "ddr download error."},
+         "ddr download error."},
         {"malformed home",
          [](devserver::DevServer& server) {
              Json::Value home(Json::objectValue);
              home["user_home_list"] = "not a list";
              server.scriptAction("user_home_get", devserver::ScriptedReply::answer(home));
          },
-         {"processGetUserHome", "ERRMSG CLIENT:GetUserHome failure.", "restartWithMsg replaceScene.", kRestartTitle}},
+         {"processGetUserHome", "ERRMSG CLIENT:GetUserHome failure.", kRestarted, kRestartTitle},
+         kRestarted},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,12 +127,13 @@ TEST_F(StartChainProgram, ServerFaultsEndTheChainWithTheirMessageThread) {
         options.fixtures = kContent + "server/";
         ASSERT_TRUE(server.start(options));
         c.spoil(server);
-        const HostRun run = play({"--server", server.baseUrl()});
+        const HostRun run = play({"--server", server.baseUrl()}, c.endsAfter);
         // A broken download is tried a bounded number of times, never for ever.
         EXPECT_LE(server.requestsTo("/cdn/ddr_common_01.zip").size(), 4u);
         server.stop();
         EXPECT_EQ(run.status, 0) << run.output;
         expectInOrder(run.output, c.ending);
+        EXPECT_TRUE(says(run, "the script ended the run")) << run.output;
         EXPECT_FALSE(says(run, "StageTown::onGetUserHome")) << run.output;
     }
 }
