@@ -1,5 +1,6 @@
 #include "host/HostOptions.h"
 
+#include <cstdint>
 #include <functional>
 
 #include "host/NumberText.h"
@@ -18,6 +19,14 @@ bool parseAtLeast(const std::string& text, double least, double& number) {
     double value = 0.0;
     if (!parseNumber(text, value) || value < least) return false;
     number = value;
+    return true;
+}
+
+// The game's random source takes 32 bits.
+bool parseSeed(const std::string& text, long& seed) {
+    long value = 0;
+    if (!parseCount(text, value) || value > static_cast<long>(UINT32_MAX)) return false;
+    seed = value;
     return true;
 }
 
@@ -48,6 +57,7 @@ const std::vector<Flag>& flags() {
         // Below 1 a fast run would be slower than real time.
         {"--fast-ratio", "K",
          [](HostOptions& o, const std::string& v) { return parseAtLeast(v, 1.0, o.fastRatio); }},
+        {"--seed", "N", [](HostOptions& o, const std::string& v) { return parseSeed(v, o.seed); }},
         {"--frames", "N", [](HostOptions& o, const std::string& v) { return parseCount(v, o.frames); }},
         {"--seconds", "S", [](HostOptions& o, const std::string& v) { return parseAtLeast(v, 0.0, o.seconds); }},
         {"--script", "FILE", [](HostOptions& o, const std::string& v) { return setText(o.scriptFile, v); }},
@@ -109,6 +119,8 @@ std::string usageText() {
            "                      time (default: real time at the director's animation interval, 60 fps)\n"
            "  --fast-ratio K      with --fast, the frame clock runs at most K times ahead of wall time\n"
            "                      (at least 1; default: 50)\n"
+           "  --seed N            seed of the game's random numbers, 0 to 4294967295, to replay a run\n"
+           "                      (default: from the clock; the log says which)\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of frame time\n"
            "                      (without either the host runs until the game ends the director;\n"

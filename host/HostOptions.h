@@ -14,6 +14,7 @@ struct HostOptions {
     std::string serverUrl;     // empty: the embedded devserver on a free loopback port
     bool fast = false;         // frames of one interval each, up to fastRatio times faster than real time
     double fastRatio = kDefaultFastRatio;
+    long seed = -1;            // of the game's random source; negative: from the clock
     long frames = -1;          // negative: no frame limit
     double seconds = -1.0;     // negative: no time limit
     std::string scriptFile;

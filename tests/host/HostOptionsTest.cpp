@@ -19,6 +19,7 @@ TEST(HostOptions, DefaultsAreTheRepositoryContentTheEmbeddedServerAndNoLimit) {
     EXPECT_TRUE(parsed.options.serverUrl.empty());
     EXPECT_FALSE(parsed.options.fast);
     EXPECT_DOUBLE_EQ(parsed.options.fastRatio, host::kDefaultFastRatio);
+    EXPECT_LT(parsed.options.seed, 0) << "from the clock";
     EXPECT_LT(parsed.options.frames, 0);
     EXPECT_LT(parsed.options.seconds, 0.0);
 }
@@ -26,8 +27,8 @@ TEST(HostOptions, DefaultsAreTheRepositoryContentTheEmbeddedServerAndNoLimit) {
 TEST(HostOptions, EveryFlagSetsItsOption) {
     const host::ParsedCommandLine parsed = host::parseCommandLine(
         {"--content", "c/", "--writable", "w", "--server", "http://127.0.0.1:9000", "--fast", "--fast-ratio", "20",
-         "--frames", "300", "--seconds", "2.5", "--script", "s.txt", "--screenshot", "shot.png", "--version-code",
-         "42"});
+         "--seed", "4294967295", "--frames", "300", "--seconds", "2.5", "--script", "s.txt", "--screenshot",
+         "shot.png", "--version-code", "42"});
     ASSERT_EQ(parsed.outcome, ParseOutcome::Run) << parsed.error;
     const host::HostOptions& o = parsed.options;
     EXPECT_EQ(o.contentRoot, "c/");
@@ -35,6 +36,7 @@ TEST(HostOptions, EveryFlagSetsItsOption) {
     EXPECT_EQ(o.serverUrl, "http://127.0.0.1:9000");
     EXPECT_TRUE(o.fast);
     EXPECT_DOUBLE_EQ(o.fastRatio, 20.0);
+    EXPECT_EQ(o.seed, 4294967295L);
     EXPECT_EQ(o.frames, 300);
     EXPECT_DOUBLE_EQ(o.seconds, 2.5);
     EXPECT_EQ(o.scriptFile, "s.txt");
@@ -62,6 +64,8 @@ TEST(HostOptions, RefusesWhatItCannotTake) {
         {{"--seconds", "-2"}, "bad value '-2' for --seconds"},
         {{"--seconds", "inf"}, "bad value 'inf' for --seconds"},
         {{"--fast-ratio", "0.5"}, "bad value '0.5' for --fast-ratio"},
+        {{"--seed", "4294967296"}, "bad value '4294967296' for --seed"},
+        {{"--seed", "-3"}, "bad value '-3' for --seed"},
         {{"--fast-ratio", "inf"}, "bad value 'inf' for --fast-ratio"},
         {{"--server", "127.0.0.1:9000"}, "bad value '127.0.0.1:9000' for --server"},
         {{"--content", ""}, "bad value '' for --content"},

@@ -38,6 +38,15 @@ void expectInOrder(const std::string& output, const std::vector<std::string>& st
 
 bool says(const HostRun& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
 
+// The seed the host handed to the game, as its log gives it; empty when it says none.
+std::string seedOf(const HostRun& run) {
+    const std::string said = "PellmoorHost: seed: ";
+    const std::size_t at = run.output.find(said);
+    if (at == std::string::npos) return "";
+    const std::size_t from = at + said.size();
+    return run.output.substr(from, run.output.find_first_not_of("0123456789", from) - from);
+}
+
 class StartChainProgram : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -79,12 +88,19 @@ TEST_F(StartChainProgram, NewPlayerGoesFromSplashToHomeAndTheNextRunLogsInByItse
                                  "extractDdr thread creating...", "processGetUserHome", "StageTown::onGetUserHome",
                                  "the script ended the run"});
     EXPECT_TRUE(std::filesystem::exists(writable() + "/ddr/ddr_common_01")) << "no installed-archive marker";
+    const std::string seed = seedOf(first);
+    ASSERT_FALSE(seed.empty()) << first.output;
+    EXPECT_TRUE(says(first, "seed: " + seed + " (from the clock; --seed replays it)"));
+    EXPECT_TRUE(says(first, "GameRandom seed " + seed + "\n")) << "the game draws from the host's seed";
 
-    const HostRun second = play();
+    // The second run replays the first one's draws.
+    const HostRun second = play({"--seed", seed});
     ASSERT_EQ(second.status, 0) << second.output;
     expectInOrder(second.output, {"stored login: type 1", "showTitle", "GamePotManager::receiveLogin()",
                                   "AppDelegate::launch called.", "StageInterface::onUserLoggedIn",
                                   "StageTown::onGetUserHome", "the script ended the run"});
+    EXPECT_EQ(seedOf(second), seed);
+    EXPECT_TRUE(says(second, "GameRandom seed " + seed + "\n")) << second.output;
     EXPECT_FALSE(says(second, "LoginPopup onEnter")) << "the stored login was not used";
     EXPECT_FALSE(says(second, "baseinfo url")) << "static data was fetched again";
     EXPECT_FALSE(says(second, "StageInterface::showDownloadSize")) << "installed resources were offered again";
