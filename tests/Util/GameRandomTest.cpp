@@ -1,4 +1,4 @@
-// The game's random source: a seed gives the same draws every time, the engine's reset starts the draws
+// The game's random source: a seed gives the same draws every time, the game reset starts the draws
 // again from the process's seed, and that seed comes from the environment when it holds one.
 #include "Util/GameRandom.h"
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "Util/GameReset.h"
 #include "engine/base/Log.h"
-#include "engine/core/EngineReset.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::vector<int> draws(int count = 32) {
     return out;
 }
 
-// Sets the seed variable for one test and puts back what was there.
+// Sets the seed variable (null: unsets it) for a while and puts back what was there.
 class ScopedSeedVariable {
 public:
     explicit ScopedSeedVariable(const char* value) {
@@ -29,7 +29,11 @@ public:
             _was = was;
             _had = true;
         }
-        setenv(kRandomSeedVariable, value, 1);
+        if (value) {
+            setenv(kRandomSeedVariable, value, 1);
+        } else {
+            unsetenv(kRandomSeedVariable);
+        }
         GameRandom::reseed();
     }
     ~ScopedSeedVariable() {
@@ -46,7 +50,7 @@ private:
     bool _had = false;
 };
 
-using GameRandomTest = testkit::EngineTest;
+using GameRandomTest = testkit::GameTest;
 
 TEST_F(GameRandomTest, SameSeedGivesTheSameDrawsAndAnotherSeedOthers) {
     GameRandom::seed(42);
@@ -58,13 +62,13 @@ TEST_F(GameRandomTest, SameSeedGivesTheSameDrawsAndAnotherSeedOthers) {
     EXPECT_TRUE(engineLogContains("GameRandom seed 42"));
 }
 
-TEST_F(GameRandomTest, ResetStartsTheDrawsAgainFromTheProcessSeed) {
+TEST_F(GameRandomTest, GameResetStartsTheDrawsAgainFromTheProcessSeed) {
     const std::vector<int> fromTheStart = draws();
-    engine::resetEngine();
+    GameReset::run();
     EXPECT_EQ(draws(), fromTheStart);
     GameRandom::seed(7);  // a test's own seed lasts until the reset
     draws();
-    engine::resetEngine();
+    GameReset::run();
     EXPECT_EQ(draws(), fromTheStart);
 }
 
@@ -75,7 +79,7 @@ TEST_F(GameRandomTest, EnvironmentSeedIsTakenWhenItIsAWholeNumberBelowTwoToThe32
         ScopedSeedVariable variable("4294967295");
         EXPECT_EQ(draws(), largest);
     }
-    engine::resetEngine();
+    const ScopedSeedVariable unset(nullptr);
     const std::vector<int> deviceSeed = draws();
     struct Case {
         const char* value;
