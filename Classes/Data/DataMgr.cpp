@@ -3,13 +3,12 @@
 #include <chrono>
 #include <memory>
 
-#include "AppDelegate.h"
-#include "Comm/zeloDefaults.h"
 #include "Data/DataMgrIcons.h"
 #include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
 #include "Frame/GameLog.h"
+#include "Frame/GameServices.h"
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
 #include "Notice/NoticeMgr.h"
@@ -131,7 +130,7 @@ bool DataMgr::retry(Kind kind) {
 void DataMgr::startDownload(Kind kind) {
     std::string fileName;
     if (!fileNameOf(kind, fileName)) return;
-    StaticDataDownload::start(kind, zeloDefaults::ZELOCURL_BASE_URL() + serverPathOf(kind),
+    StaticDataDownload::start(kind, GameServices::serverBaseUrl() + serverPathOf(kind),
                               FileMgr::writablePath() + fileName);
 }
 
@@ -193,7 +192,7 @@ bool DataMgr::readDocument(Kind kind, const std::string& fileName, Json::Value& 
 
 bool DataMgr::serverVersion(Kind kind, int& version) {
     Json::Value document;
-    switch (StaticDataDownload::takeVersionDocument(zeloDefaults::ZELOCURL_BASE_URL(), document)) {
+    switch (StaticDataDownload::takeVersionDocument(GameServices::serverBaseUrl(), document)) {
         case StaticDataDownload::VersionState::PENDING:
             GameLog::info("%s version checking..", kKinds[kind].name);
             return false;
@@ -283,7 +282,7 @@ void DataMgr::showErrorMessage(const std::string& message) {
 }
 
 void DataMgr::shutDown() {
-    if (AppDelegate* app = AppDelegate::instance()) app->restartWithMsg(STR::getUIText("SERVER_UNAVAILABLE_RESTART"));
+    GameServices::restartWithMsg(STR::getUIText("SERVER_UNAVAILABLE_RESTART"));
 }
 
 int DataMgr::getVersion(const std::string& baseUrl, const std::string& key,
