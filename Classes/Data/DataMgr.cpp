@@ -4,6 +4,11 @@
 #include <memory>
 
 #include "Data/DataMgrIcons.h"
+#include "Data/DataMgrObjectTables.h"
+#include "Data/DataMgrSocialTables.h"
+#include "Data/DataMgrTownTables.h"
+#include "Data/DataMgrToyTables.h"
+#include "Data/TbFactor.h"
 #include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
@@ -74,6 +79,11 @@ std::string serverPathOf(Kind kind) {
     }
 }
 
+void setTutorialEventInfo(TutorialMgr::eTutorialType type, const Json::Value& rows) {
+    if (TutorialMgr::instance()->setData(type, rows)) return;
+    GameLog::info("story_list data size : %d", rows.isArray() ? static_cast<int>(rows.size()) : 0);
+}
+
 }  // namespace
 
 DataMgr* DataMgr::instance() {
@@ -82,6 +92,13 @@ DataMgr* DataMgr::instance() {
 }
 
 void DataMgr::destroyInstance() { holder().reset(); }
+
+DataMgr::DataMgr()
+    : _factor(std::make_unique<TbFactor>()),
+      _objectTables(std::make_unique<ObjectTables>()),
+      _toyTables(std::make_unique<ToyTables>()),
+      _townTables(std::make_unique<TownTables>()),
+      _socialTables(std::make_unique<SocialTables>()) {}
 
 // The version document belongs to the data it was checked against. Downloads still running are waited
 // for (each is bounded by its overall time-out), so that none outlives the state it reports to, at exit
@@ -248,11 +265,6 @@ void DataMgr::dispatchBase(const Json::Value& d) {
     setTutorialEventInfo(TutorialMgr::TUTORIAL_TUTORIAL, SafeJson::member(d, "tutorial_list"));
     setEnergyShopInfos(SafeJson::member(d, "tb_energy_shop_list"));
     DataMgrIcons::setBlockAssemblyInfo(SafeJson::member(d, "tb_block_assembly_list"));
-}
-
-void DataMgr::setTutorialEventInfo(TutorialMgr::eTutorialType type, const Json::Value& rows) {
-    if (TutorialMgr::instance()->setData(type, rows)) return;
-    GameLog::info("story_list data size : %d", rows.isArray() ? static_cast<int>(rows.size()) : 0);
 }
 
 void DataMgr::resetKind(Kind kind) {
