@@ -122,7 +122,12 @@ bool DdrMgr::extractDdrs() {
         if (_pendingExtractions.empty()) return true;
         first = _pendingExtractions.front();
     }
-    if (!mayAttempt(first, _lastExtracted, "ddr extract error.")) return false;
+    if (!mayAttempt(first, _lastExtracted, "ddr extract error.")) {
+        // Not to be extracted now: the archive goes, as a refused one does.
+        const std::string archive = archivePath(ddrFolder(), first.cdnUrl);
+        if (!archive.empty()) std::remove(archive.c_str());
+        return false;
+    }
     GameLog::info("extractDdr thread creating...");
     startThread(_extractThread, _extractThreadRunning, &DdrMgr::extractDdr);
     return false;
@@ -283,9 +288,11 @@ std::string DdrMgr::ddrFolder(const std::string& writablePath) { return writable
 
 std::string DdrMgr::markerPath(const std::string& ddrFolder, const std::string& key) { return ddrFolder + key; }
 
-std::string DdrMgr::archiveFileName(const std::string& cdnUrl) {
+std::string DdrMgr::archivePath(const std::string& ddrFolder, const std::string& cdnUrl) {
     const std::size_t slash = cdnUrl.rfind('/');
-    return slash == std::string::npos ? "" : cdnUrl.substr(slash + 1);
+    const std::string fileName = slash == std::string::npos ? "" : cdnUrl.substr(slash + 1);
+    if (!ZipEntryPath::isPlainFileName(fileName)) return "";
+    return ddrFolder + fileName;
 }
 
 std::string DdrMgr::listFileName(const std::string& language) { return "ddr_info_from_db_" + language + ".json"; }
@@ -384,13 +391,12 @@ void DdrMgr::downloadDdr(const ThreadJob& job) {
     }
     g_writtenSum.store(0);
     GameLog::info("ddr cdn url : %s", info.cdnUrl.c_str());
-    // The name comes from the server: it must stay a plain file in the resource folder.
-    const std::string fileName = archiveFileName(info.cdnUrl);
     const std::string folder = ddrFolder(job.writablePath);
-    if (!ZipEntryPath::isPlainFileName(fileName)) {
-        GameLog::error("ddr archive name refused: '%s'", fileName.c_str());
+    const std::string archive = archivePath(folder, info.cdnUrl);
+    if (archive.empty()) {
+        GameLog::error("ddr archive name refused: '%s'", info.cdnUrl.c_str());
     } else if (makeFolder(folder)) {
-        if (DdrTransfer::downloadToFile(info.cdnUrl, folder + fileName, archiveLimits(job.settings, info.fileSize),
+        if (DdrTransfer::downloadToFile(info.cdnUrl, archive, archiveLimits(job.settings, info.fileSize),
                                         g_writtenSum, info.fileSize, job.stop)) {
             std::lock_guard<std::mutex> hold(g_ddrMutex);
             // The list may have been read again meanwhile: only the entry this thread fetched moves on.
@@ -412,10 +418,9 @@ void DdrMgr::extractDdr(const ThreadJob& job) {
     }
     const std::string folder = ddrFolder(job.writablePath);
     const std::string marker = markerPath(folder, info.key);
-    const std::string fileName = archiveFileName(info.cdnUrl);
+    const std::string archive = archivePath(folder, info.cdnUrl);
     ZipExtract::EXTRACT_RESULT result = ZipExtract::RESULT_FAILED;
-    if (ZipEntryPath::isPlainFileName(fileName)) {
-        const std::string archive = folder + fileName;
+    if (!archive.empty()) {
         result = ZipExtract::getInstance()->doExtract(archive.c_str(), marker, job.settings.extraction, job.stop);
         std::remove(archive.c_str());
     }

@@ -77,8 +77,9 @@ public:
     static std::string ddrFolder(const std::string& writablePath);
     // The one name of an archive's installed marker, used by the manager and the extraction alike.
     static std::string markerPath(const std::string& ddrFolder, const std::string& key);
-    // The last path segment of the address: the archive's file name in the resource folder.
-    static std::string archiveFileName(const std::string& cdnUrl);
+    // The archive's place in the resource folder, under the last path segment of its address; empty when
+    // that is no plain file name (the address comes from the server).
+    static std::string archivePath(const std::string& ddrFolder, const std::string& cdnUrl);
     // The cached list of the language.
     static std::string listFileName(const std::string& language);
     // The transfer limits of an archive of the listed size.
