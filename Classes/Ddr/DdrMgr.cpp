@@ -16,6 +16,7 @@
 #include "Frame/FileMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
+#include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/core/Director.h"
@@ -219,7 +220,7 @@ void DdrMgr::showUnavailable() {
                          if (AppDelegate* app = AppDelegate::instance()) app->relogin();
                      }),
                      nullptr);
-    running->addChild(box, INT_MAX);
+    running->addChild(box, ZLayer::kTop);
     box->open();
 }
 

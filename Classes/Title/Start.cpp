@@ -14,6 +14,7 @@
 #include "Tutorial/TutorialMgr.h"
 #include "UI/BypassMenuLoader.h"
 #include "UI/JellButton.h"
+#include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/MsgBox.h"
@@ -76,7 +77,7 @@ void Start::enterWithMessage() {
         box->setSelector(engine::CallFunc::create(this, loginAllowed ? callfunc_selector(Start::doStart)
                                                                       : callfunc_selector(Start::doCancel)),
                          engine::CallFunc::create(this, callfunc_selector(Start::doCancel)));
-        addChild(box, kMessageZOrder);
+        addChild(box, ZLayer::kTop);
         box->setLockBGClick(true);
         box->open();
     }

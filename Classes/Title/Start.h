@@ -27,7 +27,6 @@ public:
     static constexpr const char* kMusic = "BGM_splash.mp3";
     // The child tag of the messenger terms view.
     static constexpr int kTermsViewTag = 3;
-    static constexpr int kMessageZOrder = 2147483647;
 
     // The live title layer, or null; cleared when that layer is destroyed.
     static Start* g_start;

@@ -19,6 +19,7 @@
 #include "Loading/LoadingLayer.h"
 #include "Tutorial/CustomShader/CustomShader_Blur.h"
 #include "Tutorial/TutorialLayer.h"
+#include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "UI/ScreenLockCutton.h"
 #include "Util/BezierUtil.h"
@@ -100,7 +101,7 @@ LoadingLayer* StageInterface::addLoadingLayer(LoadingLayer* layer, const char* f
         GAME_FAILED_CHECK(failure);
         return nullptr;
     }
-    addChild(layer, kLoadingZOrder);
+    addChild(layer, ZLayer::kLoading);
     layer->setVisible(false);
     return layer;
 }
@@ -147,7 +148,7 @@ void StageInterface::showPacketLoading(bool showBg, bool showAni) {
         return;
     }
     layer->setVisible(true);
-    addChild(layer, kPacketLoadingZOrder);
+    addChild(layer, ZLayer::kLoading);
     _packetLoading = layer;
     if (showBg) layer->showBg();
     if (!showAni) layer->hideAni();
@@ -164,13 +165,13 @@ void StageInterface::hidePacketLoading() {
 void StageInterface::onScreenLockCutton(int zOrder) {
     ScreenLockCutton* curtain = ScreenLockCutton::createByCCB();
     if (!curtain) return;
-    addChild(curtain, zOrder, kScreenLockTag);
+    addChild(curtain, zOrder, StageTag::kScreenLock);
     curtain->setTouchable(false);
     curtain->setVisible(true);
 }
 
 void StageInterface::offScreenLockCutton() {
-    engine::Node* curtain = getChildByTag(kScreenLockTag);
+    engine::Node* curtain = getChildByTag(StageTag::kScreenLock);
     if (!curtain) return;
     curtain->setVisible(false);
     curtain->removeFromParentAndCleanup(true);
@@ -186,7 +187,7 @@ MsgBox* StageInterface::showMessage(std::string text, int type, std::string titl
     MsgBox* box = MsgBox::createWithFormat(std::move(text), static_cast<MsgBox::TYPE>(type), std::move(title));
     if (!box) return nullptr;
     if (fontSize != 0.f) box->setFontSize(fontSize);
-    addChild(box, kTopZOrder);
+    addChild(box, ZLayer::kTop);
     box->open();
     return box;
 }
@@ -378,27 +379,27 @@ bool StageInterface::doDdrExtracted() {
 void StageInterface::showDownloadSize() {
     // The road waits here for the player's OK.
     GameLog::info("StageInterface::showDownloadSize");
-    if (DownloadPopup* popup = DownloadPopup::createByCCB()) addChild(popup, kTopZOrder);
+    if (DownloadPopup* popup = DownloadPopup::createByCCB()) addChild(popup, ZLayer::kTop);
 }
 
 // --- tutorial overlay and blur ---------------------------------------------------------------------------
 
 TutorialLayer* StageInterface::createTutorialLayer() {
     engine::log("createTutorialLayer");
-    onScreenLockCutton(kScreenLockUnderTutorialZOrder);
+    onScreenLockCutton(ZLayer::kScreenLockUnderTutorial);
     if (TutorialLayer* existing = getTutorialLayer()) return existing;
     TutorialLayer* overlay = TutorialLayer::create();
-    if (overlay) addChild(overlay, kTutorialZOrder, kTutorialTag);
+    if (overlay) addChild(overlay, ZLayer::kTutorial, StageTag::kTutorial);
     return overlay;
 }
 
 TutorialLayer* StageInterface::getTutorialLayer() const {
-    return dynamic_cast<TutorialLayer*>(getChildByTag(kTutorialTag));
+    return dynamic_cast<TutorialLayer*>(getChildByTag(StageTag::kTutorial));
 }
 
 void StageInterface::removeTutorialLayer() {
     engine::log("removeTutorialLayer");
-    if (getChildByTag(kTutorialTag)) removeChildByTag(kTutorialTag, true);
+    if (getChildByTag(StageTag::kTutorial)) removeChildByTag(StageTag::kTutorial, true);
     offScreenLockCutton();
 }
 
@@ -417,11 +418,11 @@ CustomShader_Blur* StageInterface::createBlurShader(const std::string& imageFile
 }
 
 CustomShader_Blur* StageInterface::getBlurShader() const {
-    return dynamic_cast<CustomShader_Blur*>(getChildByTag(kBlurTag));
+    return dynamic_cast<CustomShader_Blur*>(getChildByTag(StageTag::kBlur));
 }
 
 CustomShader_Blur* StageInterface::addBlurShader(CustomShader_Blur* blur, int zOrder) {
-    addChild(blur, zOrder, kBlurTag);
+    addChild(blur, zOrder, StageTag::kBlur);
     return blur;
 }
 
@@ -440,7 +441,7 @@ void StageInterface::openCurrencyShopUI(CURRENCY_TYPE tab) {
         shop = CurrencyShopUI::createByCCB();
         if (!shop) return;
         shop->open();
-        addChild(shop, kCurrencyShopZOrder, kCurrencyShopTag);
+        addChild(shop, ZLayer::kCurrencyShop, StageTag::kCurrencyShop);
     }
     shop->setSelectTab(tab);
 }
@@ -453,7 +454,7 @@ void StageInterface::closeCurrencyShopUI() {
 }
 
 CurrencyShopUI* StageInterface::getCurrencyShopUI() const {
-    return dynamic_cast<CurrencyShopUI*>(getChildByTag(kCurrencyShopTag));
+    return dynamic_cast<CurrencyShopUI*>(getChildByTag(StageTag::kCurrencyShop));
 }
 
 void StageInterface::refreshCurrencyShopUI() {

@@ -13,6 +13,7 @@
 #include "Town/MapObject.h"
 #include "Town/MapObjectFactory.h"
 #include "Town/TownMapLayer.h"
+#include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/UILayerMgr.h"
 #include "Util/make_string.h"
@@ -142,13 +143,13 @@ bool StageTown::onDdrExtracted() {
 // --- map and home ----------------------------------------------------------------------------------------
 
 void StageTown::initMap() {
-    if (getChildByTag(kMapLayerTag)) removeChildByTag(kMapLayerTag, true);
+    if (getChildByTag(StageTag::kMapLayer)) removeChildByTag(StageTag::kMapLayer, true);
     m_mapLayer = TownMapLayer::create();
     if (!m_mapLayer) {
         GAME_FAILED_CHECK("m_mapLayer is nullptr.");
         return;
     }
-    addChild(m_mapLayer, kMapLayerZOrder, kMapLayerTag);
+    addChild(m_mapLayer, ZLayer::kMap, StageTag::kMapLayer);
 }
 
 void StageTown::getTown() {

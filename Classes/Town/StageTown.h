@@ -27,9 +27,6 @@ class StageTown : public StageInterface,
                   public engine::SelectorResolver {
 public:
     static constexpr const char* kLayoutFile = "stage_town.ccbi";
-    static constexpr int kMapLayerTag = 5;
-    // Beneath every other child of the stage: screens and the HUD draw and take touches first.
-    static constexpr int kMapLayerZOrder = -1;
     static constexpr float kPortraitPollSeconds = 1.0f;
 
     // The current town stage; null outside the town scene.

@@ -17,7 +17,6 @@ public:
     static constexpr const char* kLayoutFile = "jell_button_particle.ccbi";
     static constexpr int kParticleCapacity = 500;
     static constexpr int kParticleZOrder = 10;
-    static constexpr int kStageZOrder = 9;
     // How long the effect stays after its timeline.
     static constexpr double kLingerSeconds = 1.0;
 

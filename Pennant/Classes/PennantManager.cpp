@@ -6,6 +6,7 @@
 #include "Adjust/SdkSettings.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
+#include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "GamePot/Classes/GamePotManager.h"
 #include "AppDelegate.h"
@@ -267,7 +268,7 @@ void PennantManager::tellLoginFailed() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     MsgBox* box = MsgBox::createWithFormat(STR::getUIText(kLoginFailedTextKey), MsgBox::TYPE_OK);
     if (!scene || !box) return;
-    scene->addChild(box, kMessageZOrder);
+    scene->addChild(box, ZLayer::kTop);
     box->open();
 }
 

@@ -19,7 +19,6 @@ public:
     static constexpr const char* kRetryKey = "PennantRetry";
     // The player's message when the retries are used up.
     static constexpr const char* kLoginFailedTextKey = "LOGIN_FAILED_TEXT";
-    static constexpr int kMessageZOrder = 2147483647;
 
     static PennantManager* instance();
     // Goes with the engine when the test kit resets it.
