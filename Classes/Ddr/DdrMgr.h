@@ -42,9 +42,9 @@ public:
     static constexpr int kMaxAttempts = 3;
 
     static DdrMgr* instance();
-    // Waits for the running threads and forgets everything, as a new process would start.
+    // Ends the running threads and forgets everything, as a new process would start.
     static void destroyInstance();
-    // Joins the running threads.
+    // Tells the running threads to stop and joins them.
     ~DdrMgr();
 
     // --- the start-up road's polls ----------------------------------------------------------------------

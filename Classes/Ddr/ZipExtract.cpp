@@ -172,7 +172,8 @@ bool ZipExtract::extractEntries(unzFile archive, uint64_t entryCount) {
     return true;
 }
 
-// Every entry is looked at before the first is written, so a refused archive leaves nothing behind.
+// Every entry is looked at before the first is written, so a refused archive leaves nothing behind. The
+// stated sizes bind: minizip never inflates an entry past its stated size (the checksum then fails).
 bool ZipExtract::checkEntries(unzFile archive) {
     uint64_t inflated = 0;
     uint64_t stored = 0;
@@ -264,7 +265,6 @@ int ZipExtract::writeCurrentEntry(unzFile archive, const std::string& path, cons
     GameLog::info(" extracting: %s\n", path.c_str());
     int code = fchmod(file, kFileMode) == 0 ? UNZ_OK : UNZ_ERRNO;
     std::vector<char> buffer(kBufferSize);
-    uint64_t written = 0;
     while (code == UNZ_OK) {
         if (isStopped()) {
             GameLog::info("extraction stopped\n");
@@ -278,13 +278,6 @@ int ZipExtract::writeCurrentEntry(unzFile archive, const std::string& path, cons
             break;
         }
         if (read == 0) break;
-        // The limits were checked against the stated size: no entry writes more than that.
-        written += static_cast<uint64_t>(read);
-        if (written > info.uncompressed_size) {
-            GameLog::error("archive refused: entry %s inflates beyond its stated size\n", path.c_str());
-            code = UNZ_BADZIPFILE;
-            break;
-        }
         if (write(file, buffer.data(), static_cast<std::size_t>(read)) != read) {
             GameLog::info("error in writing extracted file\n");
             code = UNZ_ERRNO;

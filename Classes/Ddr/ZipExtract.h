@@ -13,7 +13,7 @@
 
 #include <unzip.h>
 
-// What one archive may write, as its entries state it (an entry is never written beyond its stated size).
+// What one archive may write, as its entries state it (an entry is never inflated past its stated size).
 // Resource art is mostly packed already; far higher ratios are what a crafted archive shows.
 struct ZipExtractLimits {
     uint64_t maxEntryBytes = 256ull << 20;
