@@ -1,7 +1,6 @@
 #include "Loading/LoadingLayer.h"
 
 #include <algorithm>
-#include <cstring>
 #include <random>
 
 #include "Data/DataMgr.h"
@@ -47,9 +46,7 @@ LoadingLayer* LoadingLayer::createByCCB(bool visiting) {
 LoadingLayer* LoadingLayer::createByCCB_download() { return readLayout(kDownloadLayoutFile); }
 
 LoadingLayer* LoadingLayer::readLayout(const char* fileName) {
-    auto* layer = LayoutFile::read<LoadingLayer>(fileName, {{"LoadingLayer", LoadingLayerLoader::create()}});
-    if (layer) layer->_animationManager = LayoutFile::animationManagerOf(layer);
-    return layer;
+    return LayoutFile::read<LoadingLayer>(fileName, {{"LoadingLayer", LoadingLayerLoader::loader()}});
 }
 
 LoadingLayer::~LoadingLayer() {
@@ -76,10 +73,8 @@ bool LoadingLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* me
 }
 
 engine::SEL_MenuHandler LoadingLayer::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
-    if (target != this || !selectorName) return nullptr;
-    if (std::strcmp(selectorName, "onLoading") == 0) return menu_selector(LoadingLayer::onLoading);
-    if (std::strcmp(selectorName, "onSkip") == 0) return menu_selector(LoadingLayer::onSkip);
-    return nullptr;
+    return UI_BIND_MENU_SELECTORS(target, selectorName, {{"onLoading", menu_selector(LoadingLayer::onLoading)},
+                                                         {"onSkip", menu_selector(LoadingLayer::onSkip)}});
 }
 
 void LoadingLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
@@ -200,10 +195,6 @@ void LoadingLayer::refreshTip() {
 void LoadingLayer::setDownLoading() { runTimeline("loading"); }
 
 void LoadingLayer::setCompleted() { runTimeline("skip_loading"); }
-
-void LoadingLayer::runTimeline(const char* name) {
-    if (_animationManager) _animationManager->runAnimationsForSequenceNamed(name);
-}
 
 // --- visiting --------------------------------------------------------------------------------------------
 

@@ -55,7 +55,7 @@ void runOnSceneLater(engine::Node* node, float seconds, const std::function<void
 
 engine::Scene* StageTown::scene() {
     // Any root makes the scene; only a stage root becomes the current stage.
-    engine::Node* root = LayoutFile::read<engine::Node>(kLayoutFile, {{"StageTown", StageTownLoader::create()}});
+    engine::Node* root = LayoutFile::read<engine::Node>(kLayoutFile, {{"StageTown", StageTownLoader::loader()}});
     engine::Scene* scene = root ? engine::Scene::create() : nullptr;
     if (!scene) {
         GAME_FAILED_CHECK("StageTown creation failure!");
@@ -65,7 +65,6 @@ engine::Scene* StageTown::scene() {
     if (auto* stage = dynamic_cast<StageTown*>(root)) {
         stage->makeCurrent();
         UILayerMgr::instance()->uiLayerModalQueueClean();
-        stage->m_animationManager = LayoutFile::animationManagerOf(stage);
     }
     return scene;
 }
@@ -95,8 +94,6 @@ void StageTown::makeCurrent() {
 // --- layout ----------------------------------------------------------------------------------------------
 
 bool StageTown::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-
-engine::SEL_MenuHandler StageTown::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
 void StageTown::onNodeLoaded(engine::Node*, engine::NodeLoader*) { GameLog::info("StageTown::onNodeLoaded"); }
 

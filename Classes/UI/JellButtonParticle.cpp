@@ -4,7 +4,6 @@
 
 #include "Frame/GameLog.h"
 #include "Town/StageTown.h"
-#include "UI/JellButtonParticleLoader.h"
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
@@ -67,9 +66,9 @@ void JellButtonParticle::returnTo(engine::Node* button) {
 }
 
 double JellButtonParticle::playTimeline() {
-    engine::AnimationManager* manager = LayoutFile::animationManagerOf(this);
+    engine::AnimationManager* manager = getAnimationManager();
     if (!manager) return 0.0;
-    manager->runAnimationsForSequenceNamed("play");
+    runTimeline("play");
     return manager->getSequenceDuration("play");
 }
 
