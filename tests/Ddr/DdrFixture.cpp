@@ -35,6 +35,10 @@ void DdrFixture::SetUp() {
     STR::setLocalLangInfo();
     // The game's log exists before any thread writes to it, as in the game.
     ScreenLog::instance();
+    freshManager();
+}
+
+void DdrFixture::freshManager() {
     DdrMgr::destroyInstance();
     mgr = DdrMgr::instance();
     DdrMgr::Settings settings;

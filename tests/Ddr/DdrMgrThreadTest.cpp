@@ -233,9 +233,9 @@ TEST_F(DdrMgrThreadTest, ResetFlagLetsTheNextInitializeStartOver) {
     EXPECT_EQ(mgr->getArchiveCount(), 1);
 }
 
-// A transfer the low-speed rule lets through still ends at the whole-transfer bound, which grows with the
-// listed size at the lowest rate allowed.
-TEST_F(DdrMgrThreadTest, AnArchiveTransferEndsAtABoundThatGrowsWithItsListedSize) {
+// A server that trickles the archive faster than the low-speed rule allows still ends at the whole-transfer
+// bound, which grows with the listed size at the lowest rate allowed.
+TEST_F(DdrMgrThreadTest, ATrickledArchiveEndsAtABoundThatGrowsWithItsListedSize) {
     struct Case {
         const char* name;
         long minBytesPerSecond;
@@ -244,17 +244,15 @@ TEST_F(DdrMgrThreadTest, AnArchiveTransferEndsAtABoundThatGrowsWithItsListedSize
     const Case cases[] = {{"the base time alone", 1L << 30, false}, {"grown by the listed size", 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DdrMgr::destroyInstance();
-        mgr = DdrMgr::instance();
+        freshManager();
         changeSettings([&c](DdrMgr::Settings& settings) {
-            settings.archiveLowSpeedBytesPerSecond = 0;
             settings.archiveBaseMs = 300;
             settings.archiveMinBytesPerSecond = c.minBytesPerSecond;
-            settings.threadEndPauseMs = 0;
         });
         engine::engineLog().clear();
         serveArchives({"pack"});
-        server.injectFault("/cdn/", devserver::Fault::delayed(std::chrono::milliseconds(3000)), 1);
+        // A byte every 10 ms: far above the low-speed rule, and the archive's bytes take over a second.
+        server.injectFault("/cdn/", devserver::Fault::trickled(std::chrono::milliseconds(10)), 1);
         ASSERT_TRUE(initialized());
         EXPECT_FALSE(mgr->downloadDdrs());
         mgr->waitForThreads();
@@ -286,8 +284,7 @@ TEST_F(DdrMgrThreadTest, AStalledTransferEndsAtOnceWhenItsThreadIsToldToStop) {
     };
     for (const Case& c : {Case{"new login", true}, Case{"manager's end", false}}) {
         SCOPED_TRACE(c.name);
-        DdrMgr::destroyInstance();
-        mgr = DdrMgr::instance();
+        freshManager();
         changeSettings([](DdrMgr::Settings& settings) {
             settings.archiveLowSpeedBytesPerSecond = 0;
             settings.archiveBaseMs = 10 * 60 * 1000;
