@@ -100,13 +100,10 @@ DataMgr::DataMgr()
       _townTables(std::make_unique<TownTables>()),
       _socialTables(std::make_unique<SocialTables>()) {}
 
-// The version document belongs to the data it was checked against. Downloads still running are waited
-// for (each is bounded by its overall time-out), so that none outlives the state it reports to, at exit
-// least of all.
+// The version document belongs to the data it was checked against. Transfers still running give up and
+// are joined, so that none outlives the state it reports to and none holds the end for its time-out.
 DataMgr::~DataMgr() {
-    const StaticDataTransfer::TimeOuts timeOuts = StaticDataDownload::getTimeOuts();
-    const std::chrono::milliseconds bound(timeOuts.connectMs + timeOuts.totalMs);
-    if (!StaticDataDownload::waitUntilIdle(bound)) GameLog::error("static data downloads still running at the end");
+    StaticDataDownload::endTransfers();
     StaticDataDownload::forgetVersionDocument();
     DataMgrIcons::reset();
 }

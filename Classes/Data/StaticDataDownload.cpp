@@ -1,13 +1,11 @@
 #include "Data/StaticDataDownload.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
-
-#include <pthread.h>
 
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
+#include "Util/WorkerThread.h"
 
 namespace {
 
@@ -17,11 +15,8 @@ const char* const kUrlLogs[StaticDataDownload::KIND_COUNT] = {"langinfo url : %s
                                                               "eventinfo url : %s", "noticeinfo url : %s"};
 
 std::atomic<bool> g_downloading[StaticDataDownload::KIND_COUNT];
-
-// Transfers in flight, so that tests and shutdown can wait for them without sleeping.
-std::mutex g_runningLock;
-std::condition_variable g_runningCond;
-int g_running = 0;  // guarded by g_runningLock
+// Raised while the transfers are ended, so that none waits out its time-out.
+std::atomic<bool> g_stop{false};
 
 std::mutex g_timeOutsLock;
 StaticDataTransfer::TimeOuts g_timeOuts;  // guarded by g_timeOutsLock
@@ -33,70 +28,41 @@ bool g_versionHeld = false;     // guarded by g_versionLock
 bool g_versionFetching = false;  // guarded by g_versionLock
 Json::Value g_versionDocument;  // guarded by g_versionLock
 
-void transferStarted() {
-    std::lock_guard<std::mutex> hold(g_runningLock);
-    ++g_running;
-}
-
-void transferEnded() {
-    std::lock_guard<std::mutex> hold(g_runningLock);
-    --g_running;
-    g_runningCond.notify_all();
-}
-
-struct Job {
-    StaticDataDownload::Kind kind;
-    std::string url;  // a download's address, or the base URL of a version fetch
-    std::string path;
-    StaticDataTransfer::TimeOuts timeOuts;
+// Started and joined on the main thread. Made on first use, after the workers' registry, so that they go
+// before it at exit.
+struct Workers {
+    WorkerThread downloads[StaticDataDownload::KIND_COUNT];
+    WorkerThread versionFetch;
 };
 
-void* runDownload(void* argument) {
-    Job* job = static_cast<Job*>(argument);
-    GameLog::info(kUrlLogs[job->kind], job->url.c_str());
-    StaticDataTransfer::downloadToFile(job->url, job->path, job->timeOuts);
+Workers& workers() {
+    static Workers instance;
+    return instance;
+}
+
+int runningTransfers() {
+    int running = workers().versionFetch.isRunning() ? 1 : 0;
+    for (const WorkerThread& download : workers().downloads) running += download.isRunning() ? 1 : 0;
+    return running;
+}
+
+void runDownload(StaticDataDownload::Kind kind, const std::string& url, const std::string& path,
+                 const StaticDataTransfer::TimeOuts& timeOuts) {
+    GameLog::info(kUrlLogs[kind], url.c_str());
+    StaticDataTransfer::downloadToFile(url, path, timeOuts, &g_stop);
     // The file may have changed: the next check compares it with the server's version anew.
     StaticDataDownload::forgetVersionDocument();
-    g_downloading[job->kind].store(false);
-    delete job;
-    transferEnded();
-    return nullptr;
+    g_downloading[kind].store(false);
 }
 
-void* runVersionFetch(void* argument) {
-    Job* job = static_cast<Job*>(argument);
+void runVersionFetch(const std::string& baseUrl, const StaticDataTransfer::TimeOuts& timeOuts) {
     Json::Value document;
-    const bool fetched = StaticDataDownload::fetchVersionDocument(job->url, job->timeOuts, document);
-    {
-        std::lock_guard<std::mutex> hold(g_versionLock);
-        g_versionFetching = false;
-        g_versionHeld = true;
-        g_versionState = fetched ? StaticDataDownload::VersionState::READY : StaticDataDownload::VersionState::FAILED;
-        g_versionDocument = fetched ? document : Json::Value();
-    }
-    delete job;
-    transferEnded();
-    return nullptr;
-}
-
-// A detached thread; false (with the attribute failure logged) when it could not be started.
-bool startDetached(void* (*entry)(void*), Job* job) {
-    pthread_attr_t attributes;
-    if (pthread_attr_init(&attributes) != 0) {
-        GameLog::info("pthread_attr_init failure.");
-        return false;
-    }
-    bool started = false;
-    if (pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED) != 0) {
-        GameLog::info("pthread_attr_setdetachstate failure.");
-    } else {
-        transferStarted();
-        pthread_t thread;
-        started = pthread_create(&thread, &attributes, entry, job) == 0;
-        if (!started) transferEnded();
-    }
-    pthread_attr_destroy(&attributes);
-    return started;
+    const bool fetched = StaticDataDownload::fetchVersionDocument(baseUrl, timeOuts, document, &g_stop);
+    std::lock_guard<std::mutex> hold(g_versionLock);
+    g_versionFetching = false;
+    g_versionHeld = true;
+    g_versionState = fetched ? StaticDataDownload::VersionState::READY : StaticDataDownload::VersionState::FAILED;
+    g_versionDocument = fetched ? document : Json::Value();
 }
 
 }  // namespace
@@ -107,10 +73,11 @@ void StaticDataDownload::start(Kind kind, const std::string& url, const std::str
     if (g_downloading[kind].load()) return;
     GameLog::info("%s thread creating...", kThreadNames[kind]);
     g_downloading[kind].store(true);
-    Job* job = new Job{kind, url, path, getTimeOuts()};
-    if (startDetached(&runDownload, job)) return;
-    g_downloading[kind].store(false);
-    delete job;
+    WorkerThread& worker = workers().downloads[kind];
+    worker.join();  // the kind's last transfer cleared its flag: all it has left is to return
+    const StaticDataTransfer::TimeOuts timeOuts = getTimeOuts();
+    if (!worker.start(kThreadNames[kind], [kind, url, path, timeOuts] { runDownload(kind, url, path, timeOuts); }))
+        g_downloading[kind].store(false);
 }
 
 StaticDataDownload::VersionState StaticDataDownload::takeVersionDocument(const std::string& baseUrl,
@@ -125,11 +92,13 @@ StaticDataDownload::VersionState StaticDataDownload::takeVersionDocument(const s
         g_versionHeld = false;
         return VersionState::FAILED;
     }
-    Job* job = new Job{BASE, baseUrl, "", getTimeOuts()};
+    WorkerThread& worker = workers().versionFetch;
+    worker.join();  // the last fetch is past its use of the lock
+    const StaticDataTransfer::TimeOuts timeOuts = getTimeOuts();
     g_versionFetching = true;
-    if (startDetached(&runVersionFetch, job)) return VersionState::PENDING;
+    if (worker.start("fetchVersion", [baseUrl, timeOuts] { runVersionFetch(baseUrl, timeOuts); }))
+        return VersionState::PENDING;
     g_versionFetching = false;
-    delete job;
     return VersionState::FAILED;
 }
 
@@ -139,9 +108,10 @@ void StaticDataDownload::forgetVersionDocument() {
 }
 
 bool StaticDataDownload::fetchVersionDocument(const std::string& baseUrl, const StaticDataTransfer::TimeOuts& timeOuts,
-                                              Json::Value& document) {
+                                              Json::Value& document, const std::atomic<bool>* stop) {
     std::string text;
-    if (!StaticDataTransfer::fetchText(baseUrl + "/api/version", kMaxVersionAnswerBytes, timeOuts, text)) return false;
+    if (!StaticDataTransfer::fetchText(baseUrl + "/api/version", kMaxVersionAnswerBytes, timeOuts, text, stop))
+        return false;
     return SafeJson::parse(text, document) && document.isObject();
 }
 
@@ -156,6 +126,12 @@ StaticDataTransfer::TimeOuts StaticDataDownload::getTimeOuts() {
 }
 
 bool StaticDataDownload::waitUntilIdle(std::chrono::milliseconds timeout, int leftRunning) {
-    std::unique_lock<std::mutex> hold(g_runningLock);
-    return g_runningCond.wait_for(hold, timeout, [leftRunning] { return g_running <= leftRunning; });
+    return WorkerThread::waitUntil([leftRunning] { return runningTransfers() <= leftRunning; }, timeout);
+}
+
+void StaticDataDownload::endTransfers() {
+    g_stop.store(true);
+    for (WorkerThread& download : workers().downloads) download.join();
+    workers().versionFetch.join();
+    g_stop.store(false);
 }

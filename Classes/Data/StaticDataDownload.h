@@ -1,7 +1,9 @@
 #pragma once
 // The background transfers of the static data: one download thread at most per kind, and one fetch of
-// the server's version document. Threads touch only their own file, libcurl and their process-wide
-// state below; everything they produce is read by the main thread, which never waits for them.
+// the server's version document, each a worker of its own started on the main thread. Threads touch only
+// their own file, libcurl and their process-wide state below; everything they produce is read by the main
+// thread, which waits for them only to end them.
+#include <atomic>
 #include <chrono>
 #include <string>
 
@@ -27,14 +29,16 @@ VersionState takeVersionDocument(const std::string& baseUrl, Json::Value& docume
 // Forgets the held document, so that the next check asks the server again.
 void forgetVersionDocument();
 
-// The version document fetched on the calling thread; false for any failure.
+// The version document fetched on the calling thread; false for any failure, a raised stop included.
 bool fetchVersionDocument(const std::string& baseUrl, const StaticDataTransfer::TimeOuts& timeOuts,
-                          Json::Value& document);
+                          Json::Value& document, const std::atomic<bool>* stop = nullptr);
 
 void setTimeOuts(const StaticDataTransfer::TimeOuts& timeOuts);
 StaticDataTransfer::TimeOuts getTimeOuts();
 
 // Until at most leftRunning downloads and version fetches run or the time-out passed; true when so.
 bool waitUntilIdle(std::chrono::milliseconds timeout, int leftRunning = 0);
+// Tells the running transfers to give up (each ends as failed within about a second) and joins them.
+void endTransfers();
 
 }  // namespace StaticDataDownload

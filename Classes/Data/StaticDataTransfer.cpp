@@ -37,29 +37,30 @@ HttpGet::Limits limitsOf(const StaticDataTransfer::TimeOuts& timeOuts) {
 
 // The static data comes from the game's own server: a redirect is never followed.
 bool performGet(const std::string& url, const StaticDataTransfer::TimeOuts& timeOuts, HttpGet::Writer writer,
-                void* target) {
-    return HttpGet::perform(url, limitsOf(timeOuts), HttpGet::Redirects::REFUSED, writer, target);
+                void* target, const std::atomic<bool>* stop) {
+    return HttpGet::perform(url, limitsOf(timeOuts), HttpGet::Redirects::REFUSED, writer, target, stop);
 }
 
 }  // namespace
 
 bool StaticDataTransfer::fetchText(const std::string& url, std::size_t maxBytes, const TimeOuts& timeOuts,
-                                   std::string& text) {
+                                   std::string& text, const std::atomic<bool>* stop) {
     text.clear();
     BoundedText answer{&text, maxBytes};
-    const bool done = performGet(url, timeOuts, &collect, &answer);
+    const bool done = performGet(url, timeOuts, &collect, &answer, stop);
     if (answer.overflowed) engine::log("answer of %s longer than %zu bytes", url.c_str(), maxBytes);
     return done && !answer.overflowed;
 }
 
-bool StaticDataTransfer::downloadToFile(const std::string& url, const std::string& path, const TimeOuts& timeOuts) {
+bool StaticDataTransfer::downloadToFile(const std::string& url, const std::string& path, const TimeOuts& timeOuts,
+                                        const std::atomic<bool>* stop) {
     const std::string partPath = path + ".part";
     std::FILE* file = std::fopen(partPath.c_str(), "wb");
     if (!file) {
         engine::log("cannot open %s", partPath.c_str());
         return false;
     }
-    bool done = performGet(url, timeOuts, &writeToFile, file);
+    bool done = performGet(url, timeOuts, &writeToFile, file, stop);
     done = std::fclose(file) == 0 && done;
     if (done) done = std::rename(partPath.c_str(), path.c_str()) == 0;
     if (!done) std::remove(partPath.c_str());

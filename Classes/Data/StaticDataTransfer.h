@@ -2,7 +2,8 @@
 // The libcurl transfers of the static data: a GET into memory with a size bound, and a GET into a file
 // that appears under its name only once the transfer is complete. Safe from any thread; each call uses
 // its own handle and a fresh connection, verifies certificates and host names, fails on HTTP 400+ and
-// follows no redirect.
+// follows no redirect. Raising the optional stop flag ends a transfer as failed within about a second.
+#include <atomic>
 #include <cstddef>
 #include <string>
 
@@ -16,9 +17,11 @@ struct TimeOuts {
 };
 
 // False on any failure, including an answer longer than maxBytes.
-bool fetchText(const std::string& url, std::size_t maxBytes, const TimeOuts& timeOuts, std::string& text);
+bool fetchText(const std::string& url, std::size_t maxBytes, const TimeOuts& timeOuts, std::string& text,
+               const std::atomic<bool>* stop = nullptr);
 // Writes to path + ".part" as the bytes arrive and renames it to path on success; a failure leaves
 // neither file, so readers never see a partial document.
-bool downloadToFile(const std::string& url, const std::string& path, const TimeOuts& timeOuts);
+bool downloadToFile(const std::string& url, const std::string& path, const TimeOuts& timeOuts,
+                    const std::atomic<bool>* stop = nullptr);
 
 }  // namespace StaticDataTransfer

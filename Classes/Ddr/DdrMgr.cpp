@@ -84,7 +84,7 @@ bool DdrMgr::initialize() {
     }
     ++_attemptCount;
     if (_attemptCount <= kMaxAttempts) {
-        startThread(_listThread, _listThreadRunning, &DdrMgr::downloadDdrInfo);
+        startThread(_listThread, "downloadDdrInfo", _listThreadRunning, &DdrMgr::downloadDdrInfo);
         return false;
     }
     GameLog::error("ddrinfo fault. try count = %d", _attemptCount);
@@ -105,7 +105,7 @@ bool DdrMgr::downloadDdrs() {
     }
     if (!mayAttempt(first, _lastDownloaded, "ddr download error.")) return false;
     GameLog::info("downloadDdr thread creating...");
-    startThread(_downloadThread, _downloadThreadRunning, &DdrMgr::downloadDdr);
+    startThread(_downloadThread, "downloadDdr", _downloadThreadRunning, &DdrMgr::downloadDdr);
     return false;
 }
 
@@ -130,7 +130,7 @@ bool DdrMgr::extractDdrs() {
         return false;
     }
     GameLog::info("extractDdr thread creating...");
-    startThread(_extractThread, _extractThreadRunning, &DdrMgr::extractDdr);
+    startThread(_extractThread, "extractDdr", _extractThreadRunning, &DdrMgr::extractDdr);
     return false;
 }
 
@@ -325,27 +325,22 @@ DdrMgr::Settings DdrMgr::getSettings() {
 }
 
 void DdrMgr::waitForThreads() {
-    joinThread(_listThread);
-    joinThread(_downloadThread);
-    joinThread(_extractThread);
+    _listThread.worker.join();
+    _downloadThread.worker.join();
+    _extractThread.worker.join();
 }
 
 // --- threads ---------------------------------------------------------------------------------------------
 
 // The slot's previous thread has cleared its flag: its work is done, only its pause is cut short.
-void DdrMgr::startThread(ThreadSlot& slot, std::atomic<bool>& running, void (*body)(const ThreadJob&)) {
+void DdrMgr::startThread(ThreadSlot& slot, const char* name, std::atomic<bool>& running, ThreadBody body) {
     stopThread(slot);
-    joinThread(slot);
+    slot.worker.join();
     slot.stop.store(false);
-    auto* job = new ThreadJob{this, body, &slot.stop, getSettings(), FileMgr::writablePath(), STR::g_locale};
+    const ThreadJob job{this, &slot.stop, getSettings(), FileMgr::writablePath(), STR::g_locale};
     running.store(true);
-    if (pthread_create(&slot.thread, nullptr, &DdrMgr::runThread, job) != 0) {
-        GameLog::info("pthread_create failure.");
-        running.store(false);
-        delete job;
-        return;
-    }
-    slot.started = true;
+    // A refused start is logged by the worker; the poll tries again.
+    if (!slot.worker.start(name, [body, job] { body(job); })) running.store(false);
 }
 
 // Under the pause's lock, so that a thread about to pause cannot miss it.
@@ -355,19 +350,6 @@ void DdrMgr::stopThread(ThreadSlot& slot) {
         slot.stop.store(true);
     }
     _pauseCut.notify_all();
-}
-
-void DdrMgr::joinThread(ThreadSlot& slot) {
-    if (!slot.started) return;
-    pthread_join(slot.thread, nullptr);
-    slot.started = false;
-}
-
-void* DdrMgr::runThread(void* argument) {
-    auto* job = static_cast<ThreadJob*>(argument);
-    job->body(*job);
-    delete job;
-    return nullptr;
 }
 
 void DdrMgr::endThread(const ThreadJob& job, std::atomic<bool>& running) {

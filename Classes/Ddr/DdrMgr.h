@@ -11,11 +11,10 @@
 #include <mutex>
 #include <string>
 
-#include <pthread.h>
-
 #include "Ddr/DdrInfo.h"
 #include "Ddr/DdrTransfer.h"
 #include "Ddr/ZipExtract.h"
+#include "Util/WorkerThread.h"
 
 class DdrMgr {
 public:
@@ -98,15 +97,14 @@ private:
     // What a thread needs, fixed on the main thread when it starts.
     struct ThreadJob {
         DdrMgr* mgr;
-        void (*body)(const ThreadJob&);
         const std::atomic<bool>* stop;
         Settings settings;
         std::string writablePath;
         std::string language;
     };
+    using ThreadBody = void (*)(const ThreadJob&);
     struct ThreadSlot {
-        pthread_t thread{};
-        bool started = false;          // joinable: its end has not been waited for
+        WorkerThread worker;
         std::atomic<bool> stop{false};  // raised under _pauseLock; lowered once the thread is joined
     };
 
@@ -120,10 +118,8 @@ private:
     // Which of the archives the one at work is, while `pending` of its kind (itself among them) remain.
     int archivePosition(std::size_t pending, int archiveCount) const;
     void showUnavailable();
-    void startThread(ThreadSlot& slot, std::atomic<bool>& running, void (*body)(const ThreadJob&));
+    void startThread(ThreadSlot& slot, const char* name, std::atomic<bool>& running, ThreadBody body);
     void stopThread(ThreadSlot& slot);
-    static void joinThread(ThreadSlot& slot);
-    static void* runThread(void* job);
     static void endThread(const ThreadJob& job, std::atomic<bool>& running);
     bool hasPendingDownloads();
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include "Ddr/ZipEntryPath.h"
 #include "Frame/GameLog.h"
+#include "Util/WorkerThread.h"
 #include "platform/jni/JniHelper.h"
 
 std::mutex ZipExtract::g_extractLock;
@@ -98,13 +98,14 @@ ZipExtract::EXTRACT_RESULT ZipExtract::doExtract(const char* archivePath, const 
         std::lock_guard<std::mutex> hold(g_extractLock);
         _result = RESULT_RUNNING;
     }
-    pthread_t thread;
-    if (pthread_create(&thread, nullptr, &ZipExtract::worker, this) != 0) {
+    // Started and joined here, on the caller's thread (the manager's extraction thread).
+    WorkerThread thread;
+    if (!thread.start("ZipExtract", [this] { worker(); })) {
         GameLog::info("ZipExtract::worker not started.");
         fail();
         return RESULT_FAILED;
     }
-    pthread_join(thread, nullptr);
+    thread.join();
     std::lock_guard<std::mutex> hold(g_extractLock);
     return _result;
 }
@@ -116,12 +117,11 @@ void ZipExtract::getStatus(EXTRACT_RESULT& result, int& extracted, int& entryCou
     entryCount = _entryCount;
 }
 
-void* ZipExtract::worker(void* self) {
+void ZipExtract::worker() {
     GameLog::info("ZipExtract::worker started.");
-    static_cast<ZipExtract*>(self)->extractArchive();
+    extractArchive();
     detachFromJavaVm();
     GameLog::info("ZipExtract::worker ended.");
-    return nullptr;
 }
 
 void ZipExtract::extractArchive() {

@@ -53,7 +53,8 @@ private:
 
     ZipExtract() = default;
 
-    static void* worker(void* self);
+    // The worker thread's body.
+    void worker();
     void extractArchive();
     bool extractEntries(unzFile archive, uint64_t entryCount);
     bool checkEntries(unzFile archive);

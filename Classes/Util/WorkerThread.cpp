@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -14,11 +15,10 @@ namespace {
 std::mutex g_workersLock;  // guards g_workers
 std::vector<WorkerThread*> g_workers;  // every worker with a thread to join
 std::atomic<int> g_running{0};
+// Told of every job's return, for waitUntil.
+std::mutex g_endLock;
+std::condition_variable g_ended;
 
-void track(WorkerThread* worker) {
-    std::lock_guard<std::mutex> hold(g_workersLock);
-    g_workers.push_back(worker);
-}
 
 void untrack(WorkerThread* worker) {
     std::lock_guard<std::mutex> hold(g_workersLock);
@@ -67,7 +67,11 @@ bool WorkerThread::start(const std::string& name, std::function<void()> job, Pri
     }
     pthread_setname_np(_thread, name.substr(0, 15).c_str());  // the system keeps 15 characters
     _joinable = true;
-    track(this);
+    {
+        std::lock_guard<std::mutex> hold(g_workersLock);
+        _owner = pthread_self();
+        g_workers.push_back(this);
+    }
     GameReset::atResetEnd(&WorkerThread::joinAllAtReset);
     return true;
 }
@@ -77,6 +81,9 @@ void* WorkerThread::run(void* self) {
     worker->_job();
     worker->_running.store(false);
     g_running.fetch_sub(1);
+    // Through the lock, so that a waiter between its look and its sleep cannot miss the end.
+    { std::lock_guard<std::mutex> hold(g_endLock); }
+    g_ended.notify_all();
     return nullptr;
 }
 
@@ -96,7 +103,10 @@ int WorkerThread::joinAll() {
     std::vector<WorkerThread*> workers;
     {
         std::lock_guard<std::mutex> hold(g_workersLock);
-        workers = g_workers;
+        const pthread_t self = pthread_self();
+        for (WorkerThread* worker : g_workers) {
+            if (pthread_equal(worker->_owner, self)) workers.push_back(worker);
+        }
     }
     for (WorkerThread* worker : workers) worker->join();
     return static_cast<int>(workers.size());
@@ -105,3 +115,8 @@ int WorkerThread::joinAll() {
 void WorkerThread::joinAllAtReset() { joinAll(); }
 
 int WorkerThread::runningCount() { return g_running.load(); }
+
+bool WorkerThread::waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> hold(g_endLock);
+    return g_ended.wait_for(hold, timeout, done);
+}

@@ -4,6 +4,7 @@
 // no job outlives the state it reports to. A job that may run long watches a stop flag of its owner's;
 // joining never interrupts it.
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <pthread.h>
@@ -30,11 +31,14 @@ public:
     bool isRunning() const { return _running.load(); }
     const std::string& name() const { return _name; }
 
-    // Joins every worker still started (the game reset's part); returns how many were joined. Workers are
-    // started, joined and destroyed on the main thread.
+    // Joins every worker still started on the calling thread (the game reset's part, on the main thread);
+    // returns how many were joined. A worker is started, joined and destroyed on its owner's thread; one
+    // that a job starts is that job's to join before it returns.
     static int joinAll();
     // Workers whose job has not returned: tests wait for zero.
     static int runningCount();
+    // Until done() holds, asked again whenever a job returns, or the time-out passed; true when it holds.
+    static bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 
 private:
     static void* run(void* self);
@@ -43,6 +47,7 @@ private:
     std::string _name;
     std::function<void()> _job;
     pthread_t _thread{};
+    pthread_t _owner{};      // the thread that started it; guarded by the workers' list lock
     bool _joinable = false;  // owner's thread only
     std::atomic<bool> _running{false};
 };
