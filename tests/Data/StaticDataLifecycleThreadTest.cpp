@@ -248,6 +248,41 @@ TEST_F(StaticDataThreadTest, StalledOptionalDownloadHoldsStartUpOnlyForItsAttemp
     ASSERT_TRUE(server.start());  // for the fixture's tear-down
 }
 
+// The manager's end does not wait out a stalled transfer: the download or version fetch gives up at once
+// (stopped, not timed out) and leaves no file behind.
+TEST_F(StaticDataThreadTest, ManagerEndStopsAStalledTransfer) {
+    struct Case {
+        const char* path;
+        bool cached;  // the language cache is there, so the first poll asks the version
+    };
+    const Case cases[] = {{"/api/getLangInfo/ko", false}, {"/api/version", true}};
+    const StaticDataTransfer::TimeOuts fixtures = StaticDataDownload::getTimeOuts();
+    StaticDataTransfer::TimeOuts slow;
+    slow.totalMs = 600000;  // far beyond the test: only the stop ends the transfer
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        if (c.cached) {
+            ASSERT_TRUE(pollUntilReady());
+            DataMgr::destroyInstance();
+        }
+        DataMgr::setTransferTimeOuts(slow);
+        server.injectFault(c.path, Fault::trickled(std::chrono::seconds(1)));
+        server.clearRequests();
+        engine::engineLog().clear();
+        EXPECT_FALSE(DataMgr::instance()->initialize());
+        ASSERT_TRUE(server.waitForRequests(1, kWait));
+        EXPECT_EQ(gets(c.path), 1u);
+
+        DataMgr::destroyInstance();
+        EXPECT_TRUE(DataMgr::waitForTransfers(std::chrono::milliseconds(0)));
+        EXPECT_FALSE(StaticDataDownload::isDownloading(StaticDataDownload::LANG));
+        EXPECT_TRUE(engineLogContains("(42: "));  // libcurl's "aborted by callback"
+        EXPECT_EQ(FileMgr::isExist("", "lang_from_db_ko.json", false), c.cached);
+        EXPECT_FALSE(FileMgr::isExist("", "lang_from_db_ko.json.part", false));
+        DataMgr::setTransferTimeOuts(fixtures);
+    }
+}
+
 // A server that sends its document a byte at a time is cut off by each transfer's overall bound, so a
 // missing language gives its message after three bounded attempts (about a minute at the default bound).
 TEST_F(StaticDataThreadTest, TrickledLanguageGivesItsMessageAfterThreeBoundedTransfers) {

@@ -67,6 +67,54 @@ TEST_F(WorkerThreadTest, GameResetJoinsWorkersStillStarted) {
     EXPECT_EQ(WorkerThread::joinAll(), 0);
 }
 
+// The reset's join runs on the main thread: a worker another thread started is that thread's to join.
+TEST_F(WorkerThreadTest, JoinAllTakesOnlyTheCallingThreadsWorkers) {
+    Gate gate;
+    WorkerThread worker;
+    ASSERT_TRUE(worker.start("main's", gate.job()));
+    int joinedElsewhere = -1;
+    std::thread other([&joinedElsewhere] { joinedElsewhere = WorkerThread::joinAll(); });
+    other.join();
+    EXPECT_EQ(joinedElsewhere, 0);
+    EXPECT_TRUE(worker.isRunning());
+
+    gate.open.store(true);
+    worker.join();
+
+    // A worker a job starts is joined by that job, also while the main thread's join takes the job.
+    Gate inner;
+    std::atomic<int> innerState{0};  // 1 started, -1 refused
+    std::atomic<bool> release{false};
+    ASSERT_TRUE(worker.start("outer", [&inner, &innerState, &release] {
+        WorkerThread nested;
+        innerState.store(nested.start("inner", inner.job()) ? 1 : -1);
+        if (innerState.load() < 0) return;
+        while (!release.load()) std::this_thread::yield();
+        inner.open.store(true);
+        nested.join();
+    }));
+    while (innerState.load() == 0) std::this_thread::yield();
+    ASSERT_EQ(innerState.load(), 1);
+    release.store(true);  // the inner job is still waiting as the join below looks at the workers
+    EXPECT_EQ(WorkerThread::joinAll(), 1);
+    EXPECT_EQ(inner.passed.load(), 1);
+    EXPECT_EQ(WorkerThread::runningCount(), 0);
+}
+
+TEST_F(WorkerThreadTest, WaitUntilWakesAsJobsReturnAndGivesUpAtTheTimeOut) {
+    Gate gate;
+    WorkerThread first;
+    WorkerThread second;
+    ASSERT_TRUE(first.start("first", gate.job()));
+    ASSERT_TRUE(second.start("second", [] {}));
+    EXPECT_TRUE(WorkerThread::waitUntil([&second] { return !second.isRunning(); }, std::chrono::seconds(30)));
+    EXPECT_FALSE(WorkerThread::waitUntil([&first] { return !first.isRunning(); }, std::chrono::milliseconds(1)));
+    EXPECT_TRUE(first.isRunning());
+    gate.open.store(true);
+    EXPECT_TRUE(WorkerThread::waitUntil([] { return WorkerThread::runningCount() == 0; }, std::chrono::seconds(30)));
+    EXPECT_EQ(gate.passed.load(), 1);
+}
+
 TEST_F(WorkerThreadTest, JoinWithoutStartReturnsAtOnce) {
     WorkerThread worker;
     worker.join();
