@@ -127,10 +127,12 @@ std::size_t appendAnswer(char* data, std::size_t size, std::size_t count, void* 
 }
 
 // One reused handle with libcurl's own cookie engine, as a plain client would talk; it offers no
-// answer encoding.
+// answer encoding. A fresh client takes a new connection for every request and closes it after.
 class BareClient {
 public:
-    BareClient() : _handle(curl_easy_init()) {
+    explicit BareClient(bool fresh = false) : _handle(curl_easy_init()) {
+        curl_easy_setopt(_handle, CURLOPT_FRESH_CONNECT, fresh ? 1L : 0L);
+        curl_easy_setopt(_handle, CURLOPT_FORBID_REUSE, fresh ? 1L : 0L);
         curl_easy_setopt(_handle, CURLOPT_COOKIEFILE, "");
         curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, &appendAnswer);
         curl_easy_setopt(_handle, CURLOPT_WRITEDATA, &_answer);
@@ -168,8 +170,9 @@ private:
 using Clock = std::chrono::steady_clock;
 
 // Actions per second through the worker, as a share of bare libcurl doing the worker's own exchanges
-// (the version GET and the POST of each body) and of bare libcurl posting the bodies alone. The three
-// rounds alternate, so that the machine's load weighs on each alike; the manual time is the worker's.
+// (per body the version GET, on a fresh connection as every static-data transfer takes one, and the POST
+// on the kept-alive connection) and of bare libcurl posting the bodies alone. The three rounds alternate,
+// so that the machine's load weighs on each alike; the manual time is the worker's.
 void BM_WorkerAgainstBareLibcurl(benchmark::State& state) {
     LoggedInClient client;
     if (!client.ready() || !client.sendRound(1)) {
@@ -182,6 +185,7 @@ void BM_WorkerAgainstBareLibcurl(benchmark::State& state) {
     std::vector<std::string> bodies;
     for (const auto& request : server.requestsTo(kActionsPath)) bodies.push_back(request.body);
     BareClient bare;
+    BareClient versions(true);
     if (logins.empty() || bodies.empty() || !bare.post(server.baseUrl() + "/api/login", logins.front().body)) {
         state.SkipWithError("nothing recorded");
         return;
@@ -190,7 +194,7 @@ void BM_WorkerAgainstBareLibcurl(benchmark::State& state) {
     const std::string versionUrl = server.baseUrl() + "/api/version";
     auto bareRound = [&](bool withVersion) {
         return std::all_of(bodies.begin(), bodies.end(), [&](const std::string& body) {
-            return (!withVersion || bare.get(versionUrl)) && bare.post(url, body);
+            return (!withVersion || versions.get(versionUrl)) && bare.post(url, body);
         });
     };
     std::chrono::duration<double> worker{0};

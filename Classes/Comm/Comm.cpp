@@ -24,6 +24,7 @@ bool Comm::g_end = false;
 uint64_t Comm::g_inputGeneration = 0;
 std::mutex Comm::g_outputLock;
 std::condition_variable Comm::g_outputCond;
+std::size_t Comm::g_responsesAwaited = 0;
 std::vector<_OUTPUT_DATA> Comm::g_outputQ;
 bool Comm::g_shutdown = false;
 std::string Comm::g_shutdownTextKey;
@@ -31,7 +32,7 @@ int Comm::g_shutdownErrorCode = 0;
 std::string Comm::g_shutdownLog;
 bool Comm::g_dataReset = false;
 Comm* Comm::ms_instance = nullptr;
-Comm::WorkerSettings Comm::g_workerSettings;
+Comm::Settings Comm::g_settings;
 
 namespace {
 
@@ -83,7 +84,7 @@ void Comm::destroyInstance() {
     cleanQ();
     std::lock_guard<std::mutex> input(g_inputLock);
     g_end = false;
-    g_workerSettings = WorkerSettings();
+    g_settings = Settings();
     std::lock_guard<std::mutex> output(g_outputLock);
     g_shutdown = false;
     g_shutdownTextKey.clear();
@@ -147,14 +148,14 @@ void Comm::onExit() {
     GameLog::info("Comm::onExit called.");
 }
 
-void Comm::setWorkerSettings(const WorkerSettings& settings) {
+void Comm::setSettings(const Settings& settings) {
     std::lock_guard<std::mutex> lock(g_inputLock);
-    g_workerSettings = settings;
+    g_settings = settings;
 }
 
-Comm::WorkerSettings Comm::getWorkerSettings() {
+Comm::Settings Comm::getSettings() {
     std::lock_guard<std::mutex> lock(g_inputLock);
-    return g_workerSettings;
+    return g_settings;
 }
 
 // --- queues ------------------------------------------------------------------------------------------------
@@ -218,7 +219,11 @@ std::size_t Comm::getResponseQueueSize() {
 
 bool Comm::waitForResponses(std::size_t count, std::chrono::milliseconds timeout) {
     std::unique_lock<std::mutex> lock(g_outputLock);
-    return g_outputCond.wait_for(lock, timeout, [count] { return g_shutdown || g_outputQ.size() >= count; });
+    g_responsesAwaited = count;
+    const bool arrived =
+        g_outputCond.wait_for(lock, timeout, [count] { return g_shutdown || g_outputQ.size() >= count; });
+    g_responsesAwaited = 0;
+    return arrived;
 }
 
 void Comm::process(float) {

@@ -61,6 +61,15 @@ bool CommResponse::walk(Shape shape, const std::string& failureText, Json::Value
     return true;
 }
 
+Json::Value CommResponse::boundedList(const Json::Value& list, std::size_t maxEntries, const char* listName) {
+    if (!list.isArray()) return Json::Value(Json::arrayValue);
+    if (list.size() <= maxEntries) return list;
+    Json::Value bounded(Json::arrayValue);
+    for (Json::ArrayIndex i = 0; i < maxEntries; ++i) bounded.append(list[i]);
+    GameLog::error("%s: %u of its %u entries dropped.", listName, list.size() - bounded.size(), list.size());
+    return bounded;
+}
+
 int64_t CommResponse::attachedValue(const Json::Value& data, const char* key) {
     const Json::Value& attachment = SafeJson::member(data, "attachment");
     if (!attachment.isArray() || attachment.empty()) return 0;

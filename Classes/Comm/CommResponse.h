@@ -1,6 +1,7 @@
 #pragma once
 // The frame every response handler shares: the log line of the data, the walk over "result_list" in
 // one of its shapes, and the one restart of a refused action.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,6 +30,9 @@ public:
                      const ClosingStep& closingStep = ClosingStep(), const char* tolerantText = nullptr);
     // The stage's restart with the reason and the server's detail; logged when no stage exists.
     static void restart(const std::string& reason, const std::string& detail);
+    // A copy of the first maxEntries entries of a server list (an empty list for anything else); the
+    // entries past them are logged as dropped under the list's name.
+    static Json::Value boundedList(const Json::Value& list, std::size_t maxEntries, const char* listName);
     // data["attachment"][0][key] as a 64-bit integer; 0 without one.
     static int64_t attachedValue(const Json::Value& data, const char* key);
     // "result" read as the JSON library's boolean conversion would, without its throws.

@@ -61,12 +61,12 @@ protected:
         devserver::serverLog().setEcho(false);
         ASSERT_TRUE(server.start());
         EnvMgr::instance()->setGameServerDomain(server.baseUrl().c_str());
-        Comm::WorkerSettings settings;
+        Comm::Settings settings;
         settings.retryPause = std::chrono::milliseconds(5);
         settings.timeOuts.connectBaseMs = 1000;
         settings.timeOuts.connectStepMs = 1000;
         settings.timeOuts.totalMs = 1500;
-        Comm::setWorkerSettings(settings);
+        Comm::setSettings(settings);
         STR::g_locale = "en";
         STR::setLocalLangInfo();
     }

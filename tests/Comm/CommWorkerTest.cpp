@@ -103,7 +103,7 @@ TEST_F(CommWorkerThread, AttachmentStaysOnTheClientAndComesBackToItsOwnAction) {
 
 TEST_F(CommWorkerThread, FailedPostsAreRepeatedWithALongerConnectTimeOutThenLeaveTheQueueOnce) {
     logInAsDeveloper();
-    server.injectFault("/api/actions", devserver::Fault::closedConnection(), 2);
+    server.injectFault("/api/actions", devserver::Fault::truncatedBody(), 2);
     queue("/api/actions", action("tb_object_open", 1), true);
     ASSERT_TRUE(Comm::waitForResponses(1, kWait));
     EXPECT_EQ(server.requestsTo("/api/actions").size(), 3u);
@@ -135,6 +135,7 @@ TEST_F(CommWorkerThread, EveryServerFaultIsRepeatedWithoutLosingTheAction) {
     const FaultCase cases[] = {
         {"delay past the total time-out", devserver::Fault::delayed(std::chrono::milliseconds(2500))},
         {"error status", devserver::Fault::httpStatus(500)},
+        // on the kept-alive connection libcurl itself sends the body again once
         {"closed connection", devserver::Fault::closedConnection()},
         {"truncated body", devserver::Fault::truncatedBody()},
         {"malformed body", devserver::Fault::malformedBody()},
