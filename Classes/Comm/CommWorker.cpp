@@ -35,6 +35,7 @@ std::string errorCodeText(const Json::Value& answer) {
     if (value.isNull()) return "0";
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "";
+    writer["precision"] = 15;  // 1e300 reads "1e+300", not its binary neighbour's 17 digits
     return Json::writeString(writer, value);
 }
 
