@@ -5,6 +5,7 @@
 #include "Toy/ToyMgr.h"
 #include "Town/MapObject.h"
 #include "Town/TownMapLayer.h"
+#include "devserver/Fault.h"
 #include "tests/Comm/CommFixture.h"
 
 namespace comm_test {
@@ -44,6 +45,8 @@ protected:
 };
 
 TEST_F(CommMapObjectResultsThread, ConfirmedUpgradeReachesOnlyBuildings) {
+    // The worker must not answer (and so take) the request before it is looked at in the queue.
+    server.injectFault("/api/version", devserver::Fault::delayed(std::chrono::milliseconds(5000)));
     Json::Value data = json(R"({"result_list": [{"result": true, "client_action_id": 110},
         {"result": true, "client_action_id": 999}, {"result": true, "client_action_id": 100},
         {"result": true, "client_action_id": 120}]})");
