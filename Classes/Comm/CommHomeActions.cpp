@@ -286,16 +286,10 @@ void Comm::processTbToyAllGet(Json::Value& data) {
         return;
     }
     CommResponse::logData("processTbToyAllGet", data);
-    // Each toy task ends with a request of its own: a long list must not turn into as many requests.
-    const std::size_t maxTasks = getSettings().maxAnswerElements;
-    std::size_t accepted = 0;
-    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyAllGet failure.", data,
-                       [this, maxTasks, &accepted](Json::Value& element) {
-                           if (++accepted <= maxTasks) addToysPerTick(element);
-                       });
-    if (accepted > maxTasks) {
-        GameLog::error("processTbToyAllGet: %zu of its %zu accepted entries dropped.", accepted - maxTasks, accepted);
-    }
+    // Each toy task ends with a request of its own.
+    CommResponse::walkBounded(CommResponse::Shape::STANDARD, "processTbToyAllGet failure.", data,
+                              getSettings().maxAnswerElements, "processTbToyAllGet",
+                              [this](Json::Value& element) { addToysPerTick(element); });
 }
 
 void Comm::addToysPerTick(const Json::Value& element) {

@@ -1,12 +1,9 @@
 // The player's push switches: the server's copy loaded into the environment, the platform SDK's
 // switches winning a disagreement, and the SDK told once the server has stored them.
-#include <functional>
-
 #include "Comm/Comm.h"
 #include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
 #include "Frame/EnvMgr.h"
-#include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
 #include "GamePot/Classes/GamePotManager.h"
 
@@ -43,19 +40,9 @@ void takeSdkSwitches() {
 // The player has one set of switches: an answer acts once, on its first accepted entry, however long a
 // list the server sends; a refusal is a failed check.
 void walkOwnSwitches(const char* handler, const char* failureText, Json::Value& data,
-                     const std::function<void(const Json::Value&)>& step) {
+                     const CommResponse::EntryStep& step) {
     CommResponse::logData(handler, data);
-    bool acted = false;
-    std::size_t ignored = 0;
-    CommResponse::walk(CommResponse::Shape::CHECKED, failureText, data, [&](Json::Value& element) {
-        if (acted) {
-            ++ignored;
-            return;
-        }
-        acted = true;
-        step(element);
-    });
-    if (ignored > 0) GameLog::error("%s: %zu further entries ignored.", handler, ignored);
+    CommResponse::walkBounded(CommResponse::Shape::CHECKED, failureText, data, 1, handler, step);
 }
 
 }  // namespace
@@ -76,7 +63,7 @@ bool Comm::setUserPushConfig() {
 }
 
 void Comm::processGetUserPush(Json::Value& data) {
-    walkOwnSwitches("processGetUserPush", "processGetUserPush failure.", data, [this](const Json::Value& element) {
+    walkOwnSwitches("processGetUserPush", "processGetUserPush failure.", data, [this](Json::Value& element) {
         loadServerSwitches(element);
         if (!disagreesWithSdk()) return;
         takeSdkSwitches();
@@ -85,7 +72,7 @@ void Comm::processGetUserPush(Json::Value& data) {
 }
 
 void Comm::processSetUserPushConfig(Json::Value& data) {
-    walkOwnSwitches("processSetUserPushConfig", "processSetUserPushConfig failure.", data, [](const Json::Value&) {
+    walkOwnSwitches("processSetUserPushConfig", "processSetUserPushConfig failure.", data, [](Json::Value&) {
         const EnvMgr* env = EnvMgr::instance();
         GamePotManager::instance()->setPushEnable(env->getPushActivate(),
                                                   nightSwitchApplies() && env->getPushNightActivate());

@@ -61,6 +61,22 @@ bool CommResponse::walk(Shape shape, const std::string& failureText, Json::Value
     return true;
 }
 
+bool CommResponse::walkBounded(Shape shape, const std::string& failureText, Json::Value& data, std::size_t maxSteps,
+                               const char* handler, const EntryStep& entryStep) {
+    std::size_t stepped = 0;
+    std::size_t dropped = 0;
+    const bool completed = walk(shape, failureText, data, [&](Json::Value& entry) {
+        if (stepped == maxSteps) {
+            ++dropped;
+            return;
+        }
+        ++stepped;
+        entryStep(entry);
+    });
+    if (dropped > 0) GameLog::error("%s: %zu of its %zu accepted entries dropped.", handler, dropped, stepped + dropped);
+    return completed;
+}
+
 Json::Value CommResponse::boundedList(const Json::Value& list, std::size_t maxEntries, const char* listName) {
     if (!list.isArray()) return Json::Value(Json::arrayValue);
     if (list.size() <= maxEntries) return list;

@@ -28,6 +28,11 @@ public:
     // true when the walk ended without a refusal that stopped it.
     static bool walk(Shape shape, const std::string& failureText, Json::Value& data, const EntryStep& entryStep,
                      const ClosingStep& closingStep = ClosingStep(), const char* tolerantText = nullptr);
+    // The walk, with the entry step run for the first maxSteps accepted entries only: entries that start
+    // requests or work of their own must not multiply with the server's list. The rest is logged under
+    // the handler's name and dropped.
+    static bool walkBounded(Shape shape, const std::string& failureText, Json::Value& data, std::size_t maxSteps,
+                            const char* handler, const EntryStep& entryStep);
     // The stage's restart with the reason and the server's detail; logged when no stage exists.
     static void restart(const std::string& reason, const std::string& detail);
     // A copy of the first maxEntries entries of a server list (an empty list for anything else); the

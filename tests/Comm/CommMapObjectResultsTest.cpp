@@ -56,6 +56,18 @@ TEST_F(CommMapObjectResultsThread, ConfirmedUpgradeReachesOnlyBuildings) {
     EXPECT_FALSE(logged("ERRMSG CLIENT:"));
 }
 
+TEST_F(CommMapObjectResultsThread, ConfirmationsPastTheBoundAskTheServerNoMore) {
+    Comm::Settings settings = Comm::getSettings();
+    settings.maxAnswerElements = 2;
+    Comm::setSettings(settings);
+    server.injectFault("/api/version", devserver::Fault::delayed(std::chrono::milliseconds(5000)));
+    Json::Value data = json(R"({"result_list": []})");
+    for (int i = 0; i < 5; ++i) data["result_list"].append(json(R"({"result": true, "client_action_id": 120})"));
+    Comm::instance()->processTbObjectUpgradeFinish(data);
+    EXPECT_EQ(queuedNames(), (std::vector<std::string>{"tb_toy_max_level_list_get", "tb_toy_max_level_list_get"}));
+    EXPECT_TRUE(logged("processTbObjectUpgradeFinish: 3 of its 5 accepted entries dropped."));
+}
+
 TEST_F(CommMapObjectResultsThread, ToyAnswerCreatesUpdatesAndPlacesToys) {
     Json::Value data = json(R"({"result_list": [
         {"result": true, "client_action_id": 1, "toy_id": 77, "toy_level": 3, "map_object_slot_id": null},

@@ -259,14 +259,14 @@ TEST_F(CommStartRequestsThread, AHostilePushListIsActedOnOnceAndTheHomeStillArri
     answerAndTick(2);
     step(3);
     EXPECT_EQ(stage->getHomeArrivals(), 1) << "the home's answer came right after the push answer";
-    EXPECT_TRUE(logged("processGetUserPush: 9999 further entries ignored."));
+    EXPECT_TRUE(logged("processGetUserPush: 9999 of its 10000 accepted entries dropped."));
     ASSERT_TRUE(waitForAction("user_push_config_set"));
     for (int i = 0; i < 50 && activity->calls().callsNamed("setGamePotPushEnable").empty(); ++i) {
         Comm::waitForResponses(1, std::chrono::milliseconds(100));
         tick();
     }
     EXPECT_EQ(activity->calls().callsNamed("setGamePotPushEnable").size(), 1u);
-    EXPECT_TRUE(logged("processSetUserPushConfig: 9999 further entries ignored."));
+    EXPECT_TRUE(logged("processSetUserPushConfig: 9999 of its 10000 accepted entries dropped."));
     Comm::instance()->getUserPush();  // a marker: whatever was sent before it leaves first
     ASSERT_TRUE(waitForCount("user_push_get", 2));
     EXPECT_EQ(countOf("user_push_config_set"), 1u);
