@@ -90,10 +90,14 @@ protected:
         options.compress = true;
         ASSERT_TRUE(server.start(options));
     }
-    static curl_off_t bytesReceived(const zeloCurl& client) {
+    // The last answer was read whole, though fewer bytes of it came over the wire.
+    static void expectCompressedAnswerRead(const zeloCurl& client) {
+        std::string answer;
+        client.getLastWebResponse(answer);
+        EXPECT_NE(answer.find("\"result\""), std::string::npos) << answer;
         curl_off_t bytes = 0;
         curl_easy_getinfo(client.getCurlHandle(), CURLINFO_SIZE_DOWNLOAD_T, &bytes);
-        return bytes;
+        EXPECT_LT(bytes, static_cast<curl_off_t>(answer.size()));
     }
     // A body long enough for compression to show.
     static std::string batch() {
@@ -109,10 +113,7 @@ protected:
 TEST_F(ZeloCurlCompressingThread, AnAnswerInAnyOfferedEncodingIsDecoded) {
     zeloCurl client(zeloCurlTypes::ZELOCURL_API_FORMAT_JSON);
     ASSERT_EQ(client.performPost(url("/api/login"), batch(), false), 0);
-    std::string answer;
-    client.getLastWebResponse(answer);
-    EXPECT_NE(answer.find("\"result\""), std::string::npos) << answer;
-    EXPECT_LT(bytesReceived(client), static_cast<curl_off_t>(answer.size()));
+    expectCompressedAnswerRead(client);
     const auto posts = server.requestsTo("/api/login");
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_NE(header(posts[0], "Accept-Encoding").find("br"), std::string::npos);
@@ -124,10 +125,7 @@ TEST_F(ZeloCurlCompressingThread, CompressFlagSendsTheBodyAsGzipAndAcceptsOnlyGz
     const std::string body = batch();
     ASSERT_EQ(client.performPost(url("/api/login"), body, true), 0);
     EXPECT_EQ(client.getLastHttpStatus(), 200);
-    std::string answer;
-    client.getLastWebResponse(answer);
-    EXPECT_NE(answer.find("\"result\""), std::string::npos) << answer;
-    EXPECT_LT(bytesReceived(client), static_cast<curl_off_t>(answer.size()));
+    expectCompressedAnswerRead(client);
     const auto posts = server.requestsTo("/api/login");
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].body, body) << "the server reads the gzip body as the text it was";
