@@ -19,6 +19,7 @@
 #include "Title/Start.h"
 #include "Town/StageInterface.h"
 #include "Town/StageTown.h"
+#include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "UI/UILayerMgr.h"
 #include "engine/actions/ActionInstant.h"
@@ -194,7 +195,7 @@ void AppDelegate::showMsgToQuit() {
     MsgBox* box = MsgBox::createWithFormat(STR::getUIText("QUIT_CONFIRM"), MsgBox::TYPE_OK_CANCEL);
     if (!box) return;
     box->setSelector(callOnDelegate([](AppDelegate& app) { app.quit(); }), nullptr);
-    running->addChild(box, kTopZOrder, kQuitPromptTag);
+    running->addChild(box, ZLayer::kTop, kQuitPromptTag);
     box->open();
 }
 
@@ -205,7 +206,7 @@ void AppDelegate::addTouchLockToRunningScene() {
     if (!running) return;
     engine::Node* lock = engine::Node::create();
     lock->setName(kTouchLockName);
-    running->addChild(lock, kTopZOrder);
+    running->addChild(lock, ZLayer::kTop);
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };

@@ -19,7 +19,6 @@ public:
     static constexpr const char* kViewName = "Pellmoor";
     static constexpr float kFallbackDesignWidth = 480.f;
     static constexpr float kFallbackDesignHeight = 320.f;
-    static constexpr int kTopZOrder = 2147483647;
     static constexpr int kQuitPromptTag = -2;
     static constexpr const char* kTouchLockName = "TouchLockLayer";
     static constexpr const char* kScreenLogFont = "ccbi/font/ZELOMokko.ttf";

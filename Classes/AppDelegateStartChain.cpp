@@ -9,6 +9,7 @@
 #include "Intro/Splash.h"
 #include "Pennant/Classes/PennantManager.h"
 #include "Setting/AosPermissionPopup.h"
+#include "UI/LayersAndTags.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
@@ -73,7 +74,7 @@ void AppDelegate::showPermissionNeedPost(bool okOnly) {
         popup->setSelector(callOnDelegate([](AppDelegate& app) { app.playIntro(); }), quit);
     }
     if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) {
-        running->addChild(popup, kTopZOrder);
+        running->addChild(popup, ZLayer::kTop);
     }
 }
 

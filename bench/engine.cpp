@@ -1,5 +1,10 @@
-// One frame of a scene of 1,000 nodes, each moving back and forth forever and updated every frame.
+// Whole frames (Director::mainLoop) of the engine stand-in: a scene of 1,000 nodes, each moving back and
+// forth forever and updated every frame; and a scene of 500 textured sprites, all still or all moving.
+// Instructions per frame: under valgrind --tool=callgrind --toggle-collect='*timedFrames*', the total over
+// the calls of Director::mainLoop that callgrind_annotate --tree=calling shows (warm-up frames left out).
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionTween.h"
@@ -8,10 +13,14 @@
 #include "engine/core/GLView.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TimeSource.h"
+#include "engine/image/Image.h"
+#include "engine/render/TextureCache.h"
+#include "engine/sprites/Sprite.h"
 
 namespace {
 
 constexpr int kNodes = 1000;
+constexpr int kSprites = 500;
 constexpr float kFrameDt = 1.f / 60.f;
 
 class Walker : public engine::Node {
@@ -36,28 +45,68 @@ engine::Scene* startScene() {
     return scene;
 }
 
+engine::Action* backAndForth() {
+    auto* there = engine::MoveBy::create(1.0, engine::Vec2(20.f, 0.f));
+    auto* back = engine::MoveBy::create(1.0, engine::Vec2(-20.f, 0.f));
+    return engine::RepeatForever::create(engine::Sequence::create(there, back, nullptr));
+}
+
 void addWalkers(engine::Scene* scene) {
     for (int i = 0; i < kNodes; ++i) {
         Walker* walker = Walker::create();
         walker->setPosition(static_cast<float>(i % 50) * 10.f, static_cast<float>(i / 50) * 15.f);
         scene->addChild(walker, i % 7);
-        auto* there = engine::MoveBy::create(1.0, engine::Vec2(20.f, 0.f));
-        auto* back = engine::MoveBy::create(1.0, engine::Vec2(-20.f, 0.f));
-        walker->runAction(engine::RepeatForever::create(engine::Sequence::create(there, back, nullptr)));
+        walker->runAction(backAndForth());
         walker->scheduleUpdate();
     }
 }
 
-void BM_FrameOf1000MovingNodes(benchmark::State& state) {
-    engine::Scene* scene = startScene();
-    addWalkers(scene);
+// One shared 32x32 texture, as a town's tiles and props share their atlases.
+void addSprites(engine::Scene* scene, bool moving) {
+    const std::vector<unsigned char> rgba(32 * 32 * 4, 0xff);
+    engine::Image image;
+    image.initWithRawData(rgba.data(), 32, 32);
+    engine::Texture2D* texture = engine::Director::getInstance()->getTextureCache()->addImage(&image, "tile");
+    for (int i = 0; i < kSprites; ++i) {
+        engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+        sprite->setPosition(static_cast<float>(i % 25) * 22.f, static_cast<float>(i / 25) * 16.f);
+        scene->addChild(sprite, i % 5);
+        if (moving) sprite->runAction(backAndForth());
+    }
+}
+
+// Out of line, so that callgrind can count the timed frames alone.
+__attribute__((noinline)) void timedFrames(benchmark::State& state) {
     engine::Director* director = engine::Director::getInstance();
-    director->mainLoop(kFrameDt);
     for (auto _ : state) director->mainLoop(kFrameDt);
-    state.counters["nodes"] = kNodes;
+}
+
+void runFrames(benchmark::State& state) {
+    engine::Director::getInstance()->mainLoop(kFrameDt);  // first sorts and starts settle here
+    timedFrames(state);
     engine::resetEngine();
 }
+
+void BM_FrameOf1000MovingNodes(benchmark::State& state) {
+    addWalkers(startScene());
+    runFrames(state);
+    state.counters["nodes"] = kNodes;
+}
 BENCHMARK(BM_FrameOf1000MovingNodes)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameOf500StillSprites(benchmark::State& state) {
+    addSprites(startScene(), false);
+    runFrames(state);
+    state.counters["sprites"] = kSprites;
+}
+BENCHMARK(BM_FrameOf500StillSprites)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameOf500MovingSprites(benchmark::State& state) {
+    addSprites(startScene(), true);
+    runFrames(state);
+    state.counters["sprites"] = kSprites;
+}
+BENCHMARK(BM_FrameOf500MovingSprites)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
 #include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/LayoutLoader.h"
 #include "UI/UILayerLoader.h"
 #include "UI/UILayerModal.h"
 #include "engine/base/Log.h"
@@ -77,13 +78,7 @@ protected:
     BenchPopup() = default;
 };
 
-class BenchPopupLoader : public UILayerKindLoader<BenchPopup> {
-public:
-    ENGINE_CREATE_FUNC(BenchPopupLoader)
-
-protected:
-    BenchPopupLoader() = default;
-};
+using BenchPopupLoader = LayoutLoader<BenchPopup, UILayerLoader>;
 
 const char* const kPopupLayout = R"({"layout": 1, "root": {"kind": "Layer", "class": "BenchPopup",
     "custom": [{"name": "class_id", "type": "string", "value": "BenchPopup"}], "children": [

@@ -12,9 +12,67 @@ class Toy;
 class TDManager {
 public:
     enum ResourceEventType { RESOURCE_GET = 0, RESOURCE_COST = 1 };
-    // 0 to 55 have their reason texts; kReasonUnknown and anything else read "Unknown".
-    static constexpr int kReasonCount = 56;
-    static constexpr int kReasonUnknown = 56;
+    // Why a resource was gained or spent; the values are the data team's. 0 to 55 have their reason texts;
+    // REASON_UNKNOWN and any other value read "Unknown".
+    enum ResourceReason : int {
+        REASON_SHOP_GEM_PURCHASE = 0,  // gems bought with money
+        REASON_SHOP_COIN_PURCHASE = 1,  // coins bought with gems
+        REASON_SHOWCASE_TOY_COINS = 2,
+        REASON_TOWN_HALL_TOY_COINS = 3,
+        REASON_DAILY_MISSION_REWARD = 4,
+        REASON_ACHIEVEMENT_REWARD = 5,
+        REASON_WELCOME_MISSION_REWARD = 6,
+        REASON_SET_BOOK_REWARD = 7,
+        REASON_TOY_SET_EVENT_REWARD = 8,
+        REASON_SOCIAL_REWARD = 9,
+        REASON_NEIGHBOUR_GIFT_BOX = 10,
+        REASON_LEVEL_UP_REWARD = 11,
+        REASON_OBSTACLE_REMOVAL_REWARD = 12,
+        REASON_GACHA_PRIZE = 13,
+        REASON_OPERATOR_REWARD = 14,
+        REASON_ATTENDANCE_REWARD = 15,
+        REASON_EVENT_REWARD = 16,
+        REASON_RANKING_REWARD = 17,
+        REASON_BUILDING_SALE = 18,
+        REASON_TOY_BALL_SALE = 19,
+        REASON_TOY_SALE = 20,
+        REASON_FRIEND_INVITATION_EVENT = 21,
+        REASON_TOY_COLLECTION_EVENT = 22,
+        REASON_OPERATOR_EVENT_REWARD = 23,  // not sent
+        REASON_TOY_COLLECTION_EVENT_OLD = 24,  // not sent; the text of 22
+        REASON_GIFT_STAMP_EVENT = 25,
+        REASON_SHOP_PURCHASE_MAIL_1 = 26,
+        REASON_SHOP_PURCHASE_MAIL_2 = 27,  // the text of 26
+        REASON_COIN_PURCHASE = 28,
+        REASON_CANDY_PURCHASE = 29,
+        REASON_CANDY_PRODUCTION = 30,
+        REASON_ENERGY_RECHARGE = 31,  // not sent
+        REASON_ENERGY_GAUGE_ITEM_PURCHASE = 32,
+        REASON_TOY_BALL_PURCHASE = 33,
+        REASON_BUILDING_PURCHASE = 34,
+        REASON_CONSTRUCTION_SPEED_UP = 35,
+        REASON_SHOWCASE_UPGRADE = 36,
+        REASON_SHOWCASE_INSTANT_UPGRADE = 37,
+        REASON_SHOWCASE_UPGRADE_SPEED_UP = 38,
+        REASON_CANDY_FACTORY_UPGRADE = 39,
+        REASON_CANDY_FACTORY_INSTANT_UPGRADE = 40,
+        REASON_CANDY_FACTORY_UPGRADE_SPEED_UP = 41,
+        REASON_TOY_TOWER_UPGRADE = 42,
+        REASON_TOY_TOWER_INSTANT_UPGRADE = 43,
+        REASON_TOY_TOWER_UPGRADE_SPEED_UP = 44,
+        REASON_TOY_FACTORY_INSTANT_UPGRADE = 45,
+        REASON_TOY_CROSSING_INSTANT = 46,
+        REASON_TOY_BALL_OPENING_INSTANT = 47,
+        REASON_CANDY_PRODUCTION_INSTANT = 48,
+        REASON_LAND_EXPANSION = 49,
+        REASON_GACHA_DRAW = 50,
+        REASON_TOWN_HALL_SLOT = 51,
+        REASON_TOY_BOX_SLOT = 52,
+        REASON_NICKNAME_CHANGE = 53,
+        REASON_BLOCK_COMBINATION = 54,
+        REASON_ACCOUNT_DELETION_BALANCE = 55,
+        REASON_UNKNOWN = 56,
+    };
     // Notice contents longer than this many bytes are cut, at a character boundary.
     static constexpr std::size_t kNoticeContentLimit = 2000;
 
@@ -84,9 +142,9 @@ public:
     const std::string& getPreCalledClassName() const { return _preCalledClassName; }
 
     // --- reason tables --------------------------------------------------------------------------------------
-    static std::string ToReasonString(int reason);
-    // 16 (event reward) for a mail type outside the table.
-    static int reasonFromMailType(int mailType);
+    static std::string ToReasonString(ResourceReason reason);
+    // REASON_EVENT_REWARD for a mail type outside the table.
+    static ResourceReason reasonFromMailType(int mailType);
     // The text cut to at most limit bytes without splitting a UTF-8 character.
     static std::string cutAtCharacter(const std::string& text, std::size_t limit);
 
@@ -117,7 +175,7 @@ public:
     void trackPayment(const OrderInfo& order);
     void trackPaymentFail(const OrderInfo& order, const std::string& failReason);
     void trackOpenShop(std::string inflowPath);
-    void trackResourceChange(int type, int reason, const std::vector<ResourceChangeInfo>& entries);
+    void trackResourceChange(int type, ResourceReason reason, const std::vector<ResourceChangeInfo>& entries);
     void trackGachaPurchase(int32_t gachaId, const std::vector<RewardInfo>& prizes, bool isRetry);
     void trackToyBallBuy(int32_t itemId, const std::string& itemType, const std::string& itemName, int32_t count,
                          int32_t price);

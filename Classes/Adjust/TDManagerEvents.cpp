@@ -114,7 +114,7 @@ void TDManager::trackPaymentFail(const OrderInfo& order, const std::string& fail
 
 void TDManager::trackOpenShop(std::string inflowPath) { setOne("open_shop", "inflow_path", inflowPath); }
 
-void TDManager::trackResourceChange(int type, int reason, const std::vector<ResourceChangeInfo>& entries) {
+void TDManager::trackResourceChange(int type, ResourceReason reason, const std::vector<ResourceChangeInfo>& entries) {
     if (type != RESOURCE_GET && type != RESOURCE_COST) return;
     std::vector<TDJSONObject> resources;
     for (const ResourceChangeInfo& entry : entries) {

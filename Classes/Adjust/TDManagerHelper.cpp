@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kReasonConstructionCutShort = 35;
-
 std::string itemName(int itemId) {
     const char* name = STR::getItemNameText(itemId);
     return name ? name : "";
@@ -20,43 +18,43 @@ std::string itemName(int itemId) {
 
 }  // namespace
 
-int TDManagerHelper::upgradeCostReason(int objectType, CURRENCY_TYPE currency) {
+TDManager::ResourceReason TDManagerHelper::upgradeCostReason(int objectType, CURRENCY_TYPE currency) {
     const bool gems = currency == CURRENCY_GEM;
     switch (objectType) {
     case TbObject::SHOWCASE:
-        return gems ? 37 : 36;
+        return gems ? TDManager::REASON_SHOWCASE_INSTANT_UPGRADE : TDManager::REASON_SHOWCASE_UPGRADE;
     case TbObject::TOY_FACTORY:
         // The data team's table has no other reason for a toy-factory upgrade.
-        return 45;
+        return TDManager::REASON_TOY_FACTORY_INSTANT_UPGRADE;
     case TbObject::CANDY_FACTORY:
-        return gems ? 40 : 39;
+        return gems ? TDManager::REASON_CANDY_FACTORY_INSTANT_UPGRADE : TDManager::REASON_CANDY_FACTORY_UPGRADE;
     case TbObject::TOY_TOWER:
-        return gems ? 43 : 42;
+        return gems ? TDManager::REASON_TOY_TOWER_INSTANT_UPGRADE : TDManager::REASON_TOY_TOWER_UPGRADE;
     default:
-        return TDManager::kReasonUnknown;
+        return TDManager::REASON_UNKNOWN;
     }
 }
 
-int TDManagerHelper::upgradeSpeedUpReason(int objectType) {
+TDManager::ResourceReason TDManagerHelper::upgradeSpeedUpReason(int objectType) {
     switch (objectType) {
     case TbObject::SHOWCASE:
-        return 38;
+        return TDManager::REASON_SHOWCASE_UPGRADE_SPEED_UP;
     case TbObject::CANDY_FACTORY:
-        return 41;
+        return TDManager::REASON_CANDY_FACTORY_UPGRADE_SPEED_UP;
     case TbObject::TOY_TOWER:
-        return 44;
+        return TDManager::REASON_TOY_TOWER_UPGRADE_SPEED_UP;
     default:
-        return TDManager::kReasonUnknown;
+        return TDManager::REASON_UNKNOWN;
     }
 }
 
-void TDManagerHelper::trackCost(int reason, CURRENCY_TYPE currency, int32_t spent, int32_t after) {
+void TDManagerHelper::trackCost(TDManager::ResourceReason reason, CURRENCY_TYPE currency, int32_t spent, int32_t after) {
     TDManager::instance()->trackResourceChange(TDManager::RESOURCE_COST, reason,
                                                {{CommonUtil::replaceCurrencyType2Str(currency), spent, after}});
 }
 
 void TDManagerHelper::trackBuildingOpenSpeedUp(int, int32_t gemsSpent, int32_t gemsAfter) {
-    trackCost(kReasonConstructionCutShort, CURRENCY_GEM, gemsSpent, gemsAfter);
+    trackCost(TDManager::REASON_CONSTRUCTION_SPEED_UP, CURRENCY_GEM, gemsSpent, gemsAfter);
 }
 
 void TDManagerHelper::trackBuildingUpgradeCost(int objectType, int32_t spent, int32_t after, CURRENCY_TYPE currency) {
@@ -91,7 +89,7 @@ bool TDManagerHelper::entryOf(const RewardData& reward, TDManager::ResourceChang
     }
 }
 
-void TDManagerHelper::trackRewardGet(const std::vector<RewardData>& rewards, int reason) {
+void TDManagerHelper::trackRewardGet(const std::vector<RewardData>& rewards, TDManager::ResourceReason reason) {
     std::vector<TDManager::ResourceChangeInfo> entries;
     for (const RewardData& reward : rewards) {
         TDManager::ResourceChangeInfo entry;
@@ -101,6 +99,6 @@ void TDManagerHelper::trackRewardGet(const std::vector<RewardData>& rewards, int
     TDManager::instance()->trackResourceChange(TDManager::RESOURCE_GET, reason, entries);
 }
 
-void TDManagerHelper::trackRewardGet(const RewardData& reward, int reason) {
+void TDManagerHelper::trackRewardGet(const RewardData& reward, TDManager::ResourceReason reason) {
     trackRewardGet(std::vector<RewardData>{reward}, reason);
 }

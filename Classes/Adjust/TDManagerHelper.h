@@ -24,15 +24,15 @@ public:
     static void trackBuildingUpgradeSpeedUp(int objectType, int32_t gemsSpent, int32_t gemsAfter);
 
     // Nothing is sent when no reward of a supported type is in the list.
-    static void trackRewardGet(const std::vector<RewardData>& rewards, int reason);
-    static void trackRewardGet(const RewardData& reward, int reason);
+    static void trackRewardGet(const std::vector<RewardData>& rewards, TDManager::ResourceReason reason);
+    static void trackRewardGet(const RewardData& reward, TDManager::ResourceReason reason);
 
     // --- reasons by object type --------------------------------------------------------------------------
-    static int upgradeCostReason(int objectType, CURRENCY_TYPE currency);
-    static int upgradeSpeedUpReason(int objectType);
+    static TDManager::ResourceReason upgradeCostReason(int objectType, CURRENCY_TYPE currency);
+    static TDManager::ResourceReason upgradeSpeedUpReason(int objectType);
 
 private:
-    static void trackCost(int reason, CURRENCY_TYPE currency, int32_t spent, int32_t after);
+    static void trackCost(TDManager::ResourceReason reason, CURRENCY_TYPE currency, int32_t spent, int32_t after);
     // False for an unsupported product type.
     static bool entryOf(const RewardData& reward, TDManager::ResourceChangeInfo& entry);
 };

@@ -6,7 +6,7 @@
 
 class Building : public MapObject {
 public:
-    static Building* create(TbObject* record);
+    MAP_OBJECT_CREATE_FUNC(Building)
     // The server confirmed the running upgrade; the base does nothing.
     virtual void resCommObjectUpgradeFinish() {}
 

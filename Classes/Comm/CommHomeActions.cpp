@@ -26,6 +26,7 @@
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
 #include "Tutorial/TutorialMgr.h"
+#include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionInstant.h"
@@ -85,7 +86,7 @@ void tellVisitedUserGone() {
         if (AppDelegate* app = AppDelegate::instance()) app->gotoTownStage();
         return;
     }
-    scene->addChild(box, 2147483647);
+    scene->addChild(box, ZLayer::kTop);
     engine::CallFunc* goHome = engine::CallFunc::create([] {
         if (AppDelegate* app = AppDelegate::instance()) app->gotoTownStage();
     });

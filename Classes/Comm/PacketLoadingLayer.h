@@ -1,6 +1,7 @@
 #pragma once
 // The full-screen layer laid over everything while an answer is awaited: it claims and swallows every
 // touch, can dim the screen and shows a waiting animation. Built from "packet_loading.ccbi".
+#include "UI/LayoutLoader.h"
 #include "engine/core/Layer.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"
@@ -41,18 +42,10 @@ protected:
     PacketLoadingLayer() = default;
 
 private:
-    // Holds the node under the member's name (retained), or nothing after a failed type test.
-    void bind(const char* memberName, engine::Node* node, bool typeMatches);
-
     engine::LayerColor* _bgColor = nullptr;  // held member "bg_color"
     engine::MenuItemImage* _bg = nullptr;    // held member "bg"
     engine::Node* _ani = nullptr;            // held member "ccb_ani"
 };
 
-class PacketLoadingLayerLoader : public engine::KindLoader<PacketLoadingLayer> {
-public:
-    ENGINE_CREATE_FUNC(PacketLoadingLayerLoader)
-
-protected:
-    PacketLoadingLayerLoader() = default;
-};
+// Makes the layout class "PacketLoading".
+using PacketLoadingLayerLoader = LayoutLoader<PacketLoadingLayer, engine::LayerLoader>;

@@ -5,12 +5,11 @@
 #include "UI/LayoutFile.h"
 
 CurrencyShopUI* CurrencyShopUI::createByCCB() {
-    auto* shop = LayoutFile::read<CurrencyShopUI>(kLayoutFile, {{"CurrencyShopUI", CurrencyShopUILoader::create()}});
+    auto* shop = LayoutFile::read<CurrencyShopUI>(kLayoutFile, {{"CurrencyShopUI", CurrencyShopUILoader::loader()}});
     if (!shop) {
         GAME_FAILED_CHECK("CurrencyShopUI loading failed.");
         return nullptr;
     }
-    shop->setAnimationManager(LayoutFile::animationManagerOf(shop));
     return shop;
 }
 

@@ -2,6 +2,7 @@
 // The currency shop screen on the stage, one tab per currency. As far as the stage needs it: open and
 // close, the selected tab, and the refreshes of its money display (which also refresh the stage's HUD).
 #include "Data/CurrencyType.h"
+#include "UI/LayoutLoader.h"
 #include "UI/UILayer.h"
 #include "UI/UILayerLoader.h"
 
@@ -30,10 +31,5 @@ private:
     CURRENCY_TYPE _selectedTab = CURRENCY_GEM;
 };
 
-class CurrencyShopUILoader : public UILayerKindLoader<CurrencyShopUI> {
-public:
-    ENGINE_CREATE_FUNC(CurrencyShopUILoader)
-
-protected:
-    CurrencyShopUILoader() = default;
-};
+// Makes the layout class "CurrencyShopUI".
+using CurrencyShopUILoader = LayoutLoader<CurrencyShopUI, UILayerLoader>;

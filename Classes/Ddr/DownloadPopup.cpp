@@ -1,6 +1,5 @@
 #include "Ddr/DownloadPopup.h"
 
-#include <cstring>
 #include <limits>
 
 #include "Adjust/TDManager.h"
@@ -16,12 +15,11 @@
 #include "engine/label/Label.h"
 
 DownloadPopup* DownloadPopup::createByCCB() {
-    auto* popup = LayoutFile::read<DownloadPopup>(kLayoutFile, {{"DownloadPopup", DownloadPopupLoader::create()}});
+    auto* popup = LayoutFile::read<DownloadPopup>(kLayoutFile, {{"DownloadPopup", DownloadPopupLoader::loader()}});
     if (!popup) {
         GAME_FAILED_CHECK("DownloadPopup loading failed.");
         return nullptr;
     }
-    popup->_animationManager = LayoutFile::animationManagerOf(popup);
     return popup;
 }
 
@@ -35,13 +33,8 @@ bool DownloadPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* m
 }
 
 engine::SEL_MenuHandler DownloadPopup::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
-    if (target == this && selectorName && std::strcmp(selectorName, "onOk") == 0) {
-        return menu_selector(DownloadPopup::onOk);
-    }
-    return nullptr;
+    return UI_BIND_MENU_SELECTORS(target, selectorName, {{"onOk", menu_selector(DownloadPopup::onOk)}});
 }
-
-engine::SEL_ControlHandler DownloadPopup::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
 
 void DownloadPopup::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     fillOkText();

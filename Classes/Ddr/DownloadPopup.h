@@ -2,13 +2,13 @@
 // The prompt shown before the resource download: a message, a tip, the total size still to download and
 // an OK button that lets the start-up road go on with the download. Built from
 // "loading_download_popup.ccbi"; the stage adds it at the highest z order.
-#include "engine/base/RefPtr.h"
+#include "UI/LayoutAnimated.h"
+#include "UI/LayoutLoader.h"
+#include "UI/LayoutSelectorBinding.h"
 #include "engine/core/Layer.h"
-#include "engine/layout/AnimationManager.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
-#include "engine/layout/SelectorResolver.h"
 
 namespace engine {
 class Label;
@@ -17,8 +17,9 @@ class IconLabel;
 
 class DownloadPopup : public engine::Layer,
                       public engine::MemberVariableAssigner,
-                      public engine::SelectorResolver,
-                      public engine::NodeLoaderListener {
+                      public LayoutSelectorResolver,
+                      public engine::NodeLoaderListener,
+                      public LayoutAnimated {
 public:
     static constexpr const char* kLayoutFile = "loading_download_popup.ccbi";
 
@@ -31,14 +32,12 @@ public:
     engine::Label* getSizeLabel() const { return _size; }
     IconLabel* getTipLabel() const { return _tip; }
     engine::Label* getOkLabel() const { return _ok; }
-    engine::AnimationManager* getAnimationManager() const { return _animationManager.get(); }
 
     // Starts the download on the current stage, records it and goes away.
     void onOk(engine::Ref* sender);
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 protected:
@@ -49,17 +48,11 @@ private:
     void fillTipText();
     void fillSizeText();
 
-    engine::RefPtr<engine::AnimationManager> _animationManager;
     engine::Label* _description = nullptr;  // "lbl_description"
     engine::Label* _size = nullptr;         // "lbl_size"
     IconLabel* _tip = nullptr;              // "lbl_tip"
     engine::Label* _ok = nullptr;           // "lbl_ok"
 };
 
-class DownloadPopupLoader : public engine::KindLoader<DownloadPopup> {
-public:
-    ENGINE_CREATE_FUNC(DownloadPopupLoader)
-
-protected:
-    DownloadPopupLoader() = default;
-};
+// Makes the layout class "DownloadPopup".
+using DownloadPopupLoader = LayoutLoader<DownloadPopup, engine::LayerLoader>;

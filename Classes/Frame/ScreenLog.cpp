@@ -5,6 +5,7 @@
 
 #include "Frame/ScopeLock.h"
 #include "Frame/screenLogMessage.h"
+#include "UI/LayersAndTags.h"
 #include "engine/core/Director.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Scheduler.h"
@@ -107,7 +108,7 @@ void ScreenLog::setTimeoutSeconds(int seconds) {
 void ScreenLog::attachToScene(engine::Node* scene) {
     ScopeLock lock(_lock);
     removeFromParentAndCleanup(false);
-    if (scene) scene->addChild(this, kOverlayZOrder);
+    if (scene) scene->addChild(this, ZLayer::kScreenLog);
 }
 
 void ScreenLog::setParent(engine::Node* parent) {

@@ -18,7 +18,6 @@ public:
     enum Level { LEVEL_ERROR = 2, LEVEL_WARNING = 4, LEVEL_UNUSED = 8, LEVEL_INFO = 16, LEVEL_TRACE = 32 };
     static constexpr int kMaxRows = 30;
     static constexpr int kUpdatePriority = 10000;
-    static constexpr int kOverlayZOrder = 2147483646;
     static constexpr std::size_t kMaxTextLength = 8190;
 
     // Created on first call; the first call belongs on the main thread (it registers the update).

@@ -12,7 +12,7 @@
 #include "engine/sprites/Sprite.h"
 
 IconGetEffect* IconGetEffect::createByCCB(std::string icon) {
-    auto* effect = LayoutFile::read<IconGetEffect>(kLayoutFile, {{"IconGetEffect", IconGetEffectLoader::create()}});
+    auto* effect = LayoutFile::read<IconGetEffect>(kLayoutFile, {{"IconGetEffect", IconGetEffectLoader::loader()}});
     if (effect && !icon.empty()) CommonUtil::setTexture(effect->_icon, icon);
     return effect;
 }

@@ -3,9 +3,9 @@
 // from "icon_get_effect.ccbi".
 #include <string>
 
+#include "UI/LayoutLoader.h"
 #include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
-#include "engine/layout/KindLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"
 
 namespace engine {
@@ -39,10 +39,5 @@ private:
     engine::Label* _count = nullptr;   // "lbl_count"
 };
 
-class IconGetEffectLoader : public engine::KindLoader<IconGetEffect> {
-public:
-    ENGINE_CREATE_FUNC(IconGetEffectLoader)
-
-protected:
-    IconGetEffectLoader() = default;
-};
+// Makes the layout class "IconGetEffect".
+using IconGetEffectLoader = LayoutLoader<IconGetEffect, engine::NodeLoader>;

@@ -14,7 +14,7 @@ const char* const kParticleNames[] = {"particle_1", "particle_2"};
 }  // namespace
 
 OutputIcon* OutputIcon::createByCCB() {
-    return LayoutFile::read<OutputIcon>(kLayoutFile, {{"OutputIcon", OutputIconLoader::create()}});
+    return LayoutFile::read<OutputIcon>(kLayoutFile, {{"OutputIcon", OutputIconLoader::loader()}});
 }
 
 bool OutputIcon::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

@@ -4,10 +4,9 @@
 #include <array>
 #include <string>
 
+#include "UI/LayoutLoader.h"
 #include "engine/core/Node.h"
 #include "engine/layout/MemberVariableAssigner.h"
-#include "engine/layout/NodeLoader.h"
-#include "engine/layout/KindLoader.h"
 
 namespace engine {
 class Label;
@@ -51,10 +50,5 @@ private:
     bool _minus = false;
 };
 
-class OutputIconLoader : public engine::KindLoader<OutputIcon> {
-public:
-    ENGINE_CREATE_FUNC(OutputIconLoader)
-
-protected:
-    OutputIconLoader() = default;
-};
+// Makes the layout class "OutputIcon".
+using OutputIconLoader = LayoutLoader<OutputIcon, engine::NodeLoader>;

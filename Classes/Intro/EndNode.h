@@ -1,5 +1,6 @@
 #pragma once
 // An end marker of the intro layout: its timeline ends the intro by showing the marker.
+#include "UI/LayoutLoader.h"
 #include "engine/core/Node.h"
 
 class EndNode : public engine::Node {
@@ -11,3 +12,6 @@ public:
 protected:
     EndNode() = default;
 };
+
+// Makes the layout class "EndNode".
+using EndNodeLoader = LayoutLoader<EndNode, engine::NodeLoader>;

@@ -2,8 +2,7 @@
 
 #include "AppDelegate.h"
 #include "Frame/GameLog.h"
-#include "Intro/EndNodeLoader.h"
-#include "Intro/IntroLayerLoader.h"
+#include "Intro/EndNode.h"
 #include "UI/LayoutFile.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -12,7 +11,6 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
-#include "engine/layout/AnimationManager.h"
 #include "engine/sprites/LayerColor.h"
 
 engine::Scene* IntroLayer::scene() {
@@ -33,12 +31,11 @@ engine::Scene* IntroLayer::scene() {
 IntroLayer* IntroLayer::createByCCB() {
     // The intro needs none of the game's other classes.
     auto* layer = LayoutFile::readWithEngineLoaders<IntroLayer>(
-        kLayoutFile, {{"IntroLayer", IntroLayerLoader::create()}, {"EndNode", EndNodeLoader::create()}});
+        kLayoutFile, {{"IntroLayer", IntroLayerLoader::loader()}, {"EndNode", EndNodeLoader::loader()}});
     if (!layer) {
         GAME_FAILED_CHECK("Failed to load intro_move.ccbi.");
         return nullptr;
     }
-    layer->_animationManager = LayoutFile::animationManagerOf(layer);
     return layer;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The intro video, played once per process between the permission check and the title. A tap, the end
 // of the video or the layout's end marker ends it; ending it removes the layer and shows the title once.
-#include "engine/base/RefPtr.h"
+#include "UI/LayoutAnimated.h"
+#include "UI/LayoutLoader.h"
 #include "engine/core/Layer.h"
-#include "engine/layout/AnimationManager.h"
+#include "engine/layout/LayerLoader.h"
 #include "engine/layout/NodeLoaderListener.h"
 #include "engine/video/VideoPlayer.h"
 
@@ -11,7 +12,7 @@ namespace engine {
 class Scene;
 }
 
-class IntroLayer : public engine::Layer, public engine::NodeLoaderListener {
+class IntroLayer : public engine::Layer, public engine::NodeLoaderListener, public LayoutAnimated {
 public:
     static constexpr const char* kLayoutFile = "intro_movie.ccbi";
     static constexpr const char* kVideoFile = "toys_intro.mp4";
@@ -36,7 +37,6 @@ public:
     void onVideoEnd(engine::Ref* sender, engine::VideoPlayer::EventType event);
     bool isEnded() const { return _ended; }
     engine::VideoPlayer* getVideoPlayer() const { return _videoPlayer; }
-    engine::AnimationManager* getAnimationManager() const { return _animationManager.get(); }
 
 protected:
     IntroLayer() = default;
@@ -45,7 +45,9 @@ private:
     void addVideoPlayer(const engine::Size& visible);
     void addSkipCover(const engine::Size& visible);
 
-    engine::RefPtr<engine::AnimationManager> _animationManager;
     engine::VideoPlayer* _videoPlayer = nullptr;  // a child until the video ends
     bool _ended = false;
 };
+
+// Makes the layout class "IntroLayer".
+using IntroLayerLoader = LayoutLoader<IntroLayer, engine::LayerLoader>;

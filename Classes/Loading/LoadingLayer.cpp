@@ -1,8 +1,6 @@
 #include "Loading/LoadingLayer.h"
 
 #include <algorithm>
-#include <cstring>
-#include <random>
 
 #include "Data/DataMgr.h"
 #include "Data/TbToy.h"
@@ -16,6 +14,7 @@
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
+#include "Util/GameRandom.h"
 #include "Util/make_string.h"
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItemImage.h"
@@ -31,11 +30,6 @@ constexpr float kTipInterval = 3.0f;
 const char* const kTitleNames[] = {"title1", "title2", "title3"};
 const char* const kCompletedNames[] = {"lbl_completed_1", "lbl_completed_2", "lbl_completed_3"};
 
-int randomInt(int low, int high) {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<int>(low, high)(generator);
-}
-
 std::string percentText(int percent) { return make_string() << percent << "%"; }
 
 }  // namespace
@@ -47,9 +41,7 @@ LoadingLayer* LoadingLayer::createByCCB(bool visiting) {
 LoadingLayer* LoadingLayer::createByCCB_download() { return readLayout(kDownloadLayoutFile); }
 
 LoadingLayer* LoadingLayer::readLayout(const char* fileName) {
-    auto* layer = LayoutFile::read<LoadingLayer>(fileName, {{"LoadingLayer", LoadingLayerLoader::create()}});
-    if (layer) layer->_animationManager = LayoutFile::animationManagerOf(layer);
-    return layer;
+    return LayoutFile::read<LoadingLayer>(fileName, {{"LoadingLayer", LoadingLayerLoader::loader()}});
 }
 
 LoadingLayer::~LoadingLayer() {
@@ -76,10 +68,8 @@ bool LoadingLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* me
 }
 
 engine::SEL_MenuHandler LoadingLayer::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
-    if (target != this || !selectorName) return nullptr;
-    if (std::strcmp(selectorName, "onLoading") == 0) return menu_selector(LoadingLayer::onLoading);
-    if (std::strcmp(selectorName, "onSkip") == 0) return menu_selector(LoadingLayer::onSkip);
-    return nullptr;
+    return UI_BIND_MENU_SELECTORS(target, selectorName, {{"onLoading", menu_selector(LoadingLayer::onLoading)},
+                                                         {"onSkip", menu_selector(LoadingLayer::onSkip)}});
 }
 
 void LoadingLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
@@ -98,7 +88,7 @@ void LoadingLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 }
 
 void LoadingLayer::fillPromotionText() {
-    const std::string key = make_string() << "DOWNLOAD_PROMOTION_SCREEN_TEXT_" << randomInt(1, 2);
+    const std::string key = make_string() << "DOWNLOAD_PROMOTION_SCREEN_TEXT_" << GameRandom::between(1, 2);
     std::string text = STR::get(key.c_str());
     for (engine::Label* label : _completedLabels) {
         if (!label) continue;
@@ -156,7 +146,7 @@ void LoadingLayer::showProgress() {
 }
 
 void LoadingLayer::updatePercent(float) {
-    _percent = std::clamp(_percent + randomInt(0, 4), 0, 100);
+    _percent = std::clamp(_percent + GameRandom::between(0, 4), 0, 100);
     if (_percent == 100) {
         unschedule(schedule_selector(LoadingLayer::updatePercent));
         unschedule(schedule_selector(LoadingLayer::autoRefreshTip));
@@ -200,10 +190,6 @@ void LoadingLayer::refreshTip() {
 void LoadingLayer::setDownLoading() { runTimeline("loading"); }
 
 void LoadingLayer::setCompleted() { runTimeline("skip_loading"); }
-
-void LoadingLayer::runTimeline(const char* name) {
-    if (_animationManager) _animationManager->runAnimationsForSequenceNamed(name);
-}
 
 // --- visiting --------------------------------------------------------------------------------------------
 

@@ -6,13 +6,13 @@
 #include <array>
 #include <string>
 
-#include "engine/base/RefPtr.h"
+#include "UI/LayoutAnimated.h"
+#include "UI/LayoutLoader.h"
+#include "UI/LayoutSelectorBinding.h"
 #include "engine/core/Layer.h"
-#include "engine/layout/AnimationManager.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
-#include "engine/layout/SelectorResolver.h"
 
 namespace engine {
 class Label;
@@ -23,7 +23,8 @@ class Scale9Sprite;
 class LoadingLayer : public engine::Layer,
                      public engine::MemberVariableAssigner,
                      public engine::NodeLoaderListener,
-                     public engine::SelectorResolver {
+                     public LayoutSelectorResolver,
+                     public LayoutAnimated {
 public:
     static constexpr const char* kLayoutFile = "loading.ccbi";
     static constexpr const char* kVisitingLayoutFile = "loading_other.ccbi";
@@ -87,12 +88,10 @@ public:
     engine::Label* getCompletedLabel(int index) const { return _completedLabels.at(index); }
     engine::Scale9Sprite* getGauge() const { return _gauge; }
     engine::Node* getAdParent() const { return _adParent; }
-    engine::AnimationManager* getAnimationManager() const { return _animationManager.get(); }
 
     // --- layout -------------------------------------------------------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override { return nullptr; }
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 protected:
@@ -104,9 +103,7 @@ private:
     void showProgress();
     void updatePercent(float dt);
     void autoRefreshTip(float dt);
-    void runTimeline(const char* name);
 
-    engine::RefPtr<engine::AnimationManager> _animationManager;
     engine::MenuItemImage* _bgMenu = nullptr;    // "bg_menu"
     engine::Node* _toyNode = nullptr;            // "node_toy"
     engine::Label* _percentLabel = nullptr;      // "percent"
@@ -121,10 +118,5 @@ private:
     engine::Size _fullGaugeSize;
 };
 
-class LoadingLayerLoader : public engine::KindLoader<LoadingLayer> {
-public:
-    ENGINE_CREATE_FUNC(LoadingLayerLoader)
-
-protected:
-    LoadingLayerLoader() = default;
-};
+// Makes the layout class "LoadingLayer".
+using LoadingLayerLoader = LayoutLoader<LoadingLayer, engine::LayerLoader>;

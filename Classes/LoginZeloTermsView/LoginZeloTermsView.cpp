@@ -1,18 +1,13 @@
 #include "LoginZeloTermsView/LoginZeloTermsView.h"
 
-#include <string>
-
 #include "Frame/GameLog.h"
 #include "GamePot/Classes/GamePotManager.h"
-#include "LoginZeloTermsView/LoginZeloTermsViewLoader.h"
 #include "LoginZeloTermsView/LoginZeloTermsViewTable.h"
-#include "LoginZeloTermsView/LoginZeloTermsViewTableLoader.h"
 #include "LoginZeloTermsView/LoginZeloTermsViewTableView.h"
 #include "Pennant/Classes/PennantManager.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/ScrollBar.h"
-#include "UI/ScrollBarLoader.h"
 #include "Util/CommonUtil.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/layout/AnimationManager.h"
@@ -45,7 +40,6 @@ LoginZeloTermsView* LoginZeloTermsView::createByCCB() {
         GAME_FAILED_CHECK("Failed to load LoginZeloTermsView.");
         return nullptr;
     }
-    view->setAnimationManager(LayoutFile::animationManagerOf(view));
     view->connectScrollThumb();
     return view;
 }
@@ -155,14 +149,7 @@ void LoginZeloTermsView::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 
 engine::SEL_MenuHandler LoginZeloTermsView::onResolveCCBCCMenuItemSelector(engine::Ref* target,
                                                                           const char* selectorName) {
-    if (target != this || !selectorName) return nullptr;
-    const std::string name = selectorName;
-    if (name == "onOk") return menu_selector(LoginZeloTermsView::onOk);
-    if (name == "onCancel") return menu_selector(LoginZeloTermsView::onCancel);
-    if (name == "onCheck") return menu_selector(LoginZeloTermsView::onCheck);
-    return nullptr;
-}
-
-engine::SEL_ControlHandler LoginZeloTermsView::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
+    return UI_BIND_MENU_SELECTORS(target, selectorName, {{"onOk", menu_selector(LoginZeloTermsView::onOk)},
+                                                         {"onCancel", menu_selector(LoginZeloTermsView::onCancel)},
+                                                         {"onCheck", menu_selector(LoginZeloTermsView::onCheck)}});
 }

@@ -4,11 +4,13 @@
 // once the text has been scrolled to its end and, before the messenger sign-in, the box is ticked.
 // Agreeing before the sign-in starts it; agreeing after it stores "ZELO_AUTH_AGREE" and starts the
 // game-backend login. It opens as a plain screen, outside the modal stack.
+#include "UI/LayoutLoader.h"
+#include "UI/LayoutSelectorBinding.h"
+#include "UI/UILayerLoader.h"
 #include "UI/UILayerModal.h"
 #include "engine/base/RefPtr.h"
 #include "engine/layout/NodeLoaderListener.h"
 #include "engine/render/Texture2D.h"
-#include "engine/layout/SelectorResolver.h"
 
 namespace engine {
 class MenuItemSprite;
@@ -17,7 +19,7 @@ class Sprite;
 class LoginZeloTermsViewTable;
 class ScrollBar;
 
-class LoginZeloTermsView : public UILayerModal, public engine::SelectorResolver, public engine::NodeLoaderListener {
+class LoginZeloTermsView : public UILayerModal, public LayoutSelectorResolver, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "title_zelo_account_popup.ccbi";
     // The stored agreement: a bool of the key/value settings, never cleared.
@@ -54,7 +56,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 
 protected:
     LoginZeloTermsView() = default;
@@ -77,3 +78,6 @@ private:
     engine::MenuItemSprite* m_btnOk = nullptr;
     engine::MenuItemSprite* m_btnCheck = nullptr;
 };
+
+// Makes the layout class "LoginZeloTermsView".
+using LoginZeloTermsViewLoader = LayoutLoader<LoginZeloTermsView, UILayerLoader>;

@@ -2,7 +2,6 @@
 
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
-#include "LoginZeloTermsView/LoginZeloTermsViewItemLoader.h"
 #include "Pennant/Classes/PennantManager.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"

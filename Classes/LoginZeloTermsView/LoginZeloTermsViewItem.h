@@ -1,7 +1,9 @@
 #pragma once
 // The terms list's only cell: the agreement text, one label before the messenger sign-in ("lbl_text_1")
 // and another after it ("lbl_text_2").
+#include "UI/LayoutLoader.h"
 #include "engine/core/Layer.h"
+#include "engine/layout/LayerLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
 
@@ -39,3 +41,6 @@ private:
     UITextLabel* m_textBeforeSignIn = nullptr;  // "lbl_text_1"
     UITextLabel* m_textSignedIn = nullptr;      // "lbl_text_2"
 };
+
+// Makes the layout class "LoginZeloTermsViewItem".
+using LoginZeloTermsViewItemLoader = LayoutLoader<LoginZeloTermsViewItem, engine::LayerLoader>;

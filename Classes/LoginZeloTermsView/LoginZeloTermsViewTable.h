@@ -1,10 +1,12 @@
 #pragma once
 // The layer that holds the terms view's list: one cell with the agreement text. It tells the view when
 // the list has been scrolled to its end, and runs the view's scroll call on every scroll.
+#include "UI/LayoutLoader.h"
 #include "engine/base/RefPtr.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/core/Layer.h"
 #include "engine/extensions/TableView.h"
+#include "engine/layout/LayerLoader.h"
 #include "engine/layout/NodeLoaderListener.h"
 
 class LoginZeloTermsView;
@@ -49,3 +51,6 @@ private:
     engine::Rect m_itemRect;
     engine::RefPtr<engine::CallFunc> m_onDidScroll;
 };
+
+// Makes the layout class "LoginZeloTermsViewTable".
+using LoginZeloTermsViewTableLoader = LayoutLoader<LoginZeloTermsViewTable, engine::LayerLoader>;

@@ -1,17 +1,13 @@
 #include "Setting/AosPermissionPopup.h"
 
-#include <string>
-
 #include "Frame/GameLog.h"
-#include "Setting/AosPermissionPopupLoader.h"
 #include "UI/LayoutFile.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
-#include "engine/layout/AnimationManager.h"
 
 AosPermissionPopup* AosPermissionPopup::createWithFormat(int type) {
     auto* popup =
-        LayoutFile::read<AosPermissionPopup>(kLayoutFile, {{"AosPermissionPopup", AosPermissionPopupLoader::create()}});
+        LayoutFile::read<AosPermissionPopup>(kLayoutFile, {{"AosPermissionPopup", AosPermissionPopupLoader::loader()}});
     if (!popup) {
         GameLog::error("Failed to load %s.", kLayoutFile);
         return nullptr;
@@ -26,9 +22,7 @@ void AosPermissionPopup::runTypeTimeline(int type) {
         GameLog::error("Invalid AosPermissionPopup type");
         return;
     }
-    if (engine::AnimationManager* manager = LayoutFile::animationManagerOf(this)) {
-        manager->runAnimationsForSequenceNamed(timeline);
-    }
+    runTimeline(timeline);
 }
 
 void AosPermissionPopup::setSelector(engine::CallFunc* okAction, engine::CallFunc* cancelAction) {
@@ -50,13 +44,6 @@ void AosPermissionPopup::press(engine::RefPtr<engine::CallFunc> action) {
 
 engine::SEL_MenuHandler AosPermissionPopup::onResolveCCBCCMenuItemSelector(engine::Ref* target,
                                                                            const char* selectorName) {
-    if (target != this || !selectorName) return nullptr;
-    const std::string name = selectorName;
-    if (name == "onOk") return menu_selector(AosPermissionPopup::onOk);
-    if (name == "onCancel") return menu_selector(AosPermissionPopup::onCancel);
-    return nullptr;
-}
-
-engine::SEL_ControlHandler AosPermissionPopup::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
+    return UI_BIND_MENU_SELECTORS(target, selectorName, {{"onOk", menu_selector(AosPermissionPopup::onOk)},
+                                                         {"onCancel", menu_selector(AosPermissionPopup::onCancel)}});
 }

@@ -2,13 +2,19 @@
 // Explains the Android permissions the player refused, read from "aos_permission_popup.ccbi": OK and
 // cancel when the activity may ask again, OK alone when it may not. A button removes the popup on the
 // next frame and runs its action at once. The caller adds the popup to a parent.
+#include "UI/LayoutAnimated.h"
+#include "UI/LayoutLoader.h"
+#include "UI/LayoutSelectorBinding.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Layer.h"
+#include "engine/layout/LayerLoader.h"
 #include "engine/layout/NodeLoaderListener.h"
-#include "engine/layout/SelectorResolver.h"
 
-class AosPermissionPopup : public engine::Layer, public engine::SelectorResolver, public engine::NodeLoaderListener {
+class AosPermissionPopup : public engine::Layer,
+                           public LayoutSelectorResolver,
+                           public engine::NodeLoaderListener,
+                           public LayoutAnimated {
 public:
     enum TYPE { TYPE_OK_CANCEL = 0, TYPE_OK = 1 };
     static constexpr const char* kLayoutFile = "aos_permission_popup.ccbi";
@@ -26,7 +32,6 @@ public:
 
     // --- layout -----------------------------------------------------------------------------------------------
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
 protected:
@@ -40,3 +45,6 @@ private:
     engine::RefPtr<engine::CallFunc> _cancelAction;
     bool _pressed = false;
 };
+
+// Makes the layout class "AosPermissionPopup".
+using AosPermissionPopupLoader = LayoutLoader<AosPermissionPopup, engine::LayerLoader>;

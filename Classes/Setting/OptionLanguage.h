@@ -1,6 +1,8 @@
 #pragma once
 // The language settings popup, read from "setting_language.ccbi". The caller adds it to a parent and
 // opens it; open and close are the modal popup's.
+#include "UI/LayoutLoader.h"
+#include "UI/UILayerLoader.h"
 #include "UI/UILayerModal.h"
 
 class OptionLanguage : public UILayerModal {
@@ -16,3 +18,6 @@ public:
 protected:
     OptionLanguage() = default;
 };
+
+// Makes the layout class "option_language".
+using OptionLanguageLoader = LayoutLoader<OptionLanguage, UILayerLoader>;

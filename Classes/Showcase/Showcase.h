@@ -4,7 +4,7 @@
 
 class Showcase : public ToyBuilding {
 public:
-    static Showcase* create(TbObject* record);
+    MAP_OBJECT_CREATE_FUNC(Showcase)
 
 protected:
     Showcase() = default;

@@ -1,20 +1,14 @@
 #include "Title/GuestLoginAlarm.h"
 
-#include <string>
-
 #include "Frame/STR.h"
 #include "GamePot/Classes/GamePotManager.h"
-#include "Title/GuestLoginAlarmLoader.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
 #include "engine/label/Label.h"
 
 GuestLoginAlarm* GuestLoginAlarm::createByCCB() {
-    GuestLoginAlarm* alarm =
-        LayoutFile::read<GuestLoginAlarm>(kLayoutFile, {{"GuestLoginAlarm", GuestLoginAlarmLoader::loader()}});
-    if (alarm) alarm->setAnimationManager(LayoutFile::animationManagerOf(alarm));
-    return alarm;
+    return LayoutFile::read<GuestLoginAlarm>(kLayoutFile, {{"GuestLoginAlarm", GuestLoginAlarmLoader::loader()}});
 }
 
 bool GuestLoginAlarm::open() { return UILayerModal::open(); }
@@ -36,14 +30,9 @@ bool GuestLoginAlarm::onAssignCCBMemberVariable(engine::Ref* target, const char*
 }
 
 engine::SEL_MenuHandler GuestLoginAlarm::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
-    if (target != this || !selectorName) return nullptr;
-    const std::string name = selectorName;
-    if (name == "onOk") return menu_selector(GuestLoginAlarm::onOk);
-    if (name == "onCancel") return menu_selector(GuestLoginAlarm::onCancel);
-    return nullptr;
+    return UI_BIND_MENU_SELECTORS(target, selectorName, {{"onOk", menu_selector(GuestLoginAlarm::onOk)},
+                                                         {"onCancel", menu_selector(GuestLoginAlarm::onCancel)}});
 }
-
-engine::SEL_ControlHandler GuestLoginAlarm::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
 
 void GuestLoginAlarm::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     CommonUtil::setString(_text, STR::getUIText("GUEST_LOGIN_TEXT"));

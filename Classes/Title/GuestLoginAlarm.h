@@ -1,14 +1,16 @@
 #pragma once
 // The guest-login warning: OK starts the guest login and closes the warning, cancel only closes it.
+#include "UI/LayoutLoader.h"
+#include "UI/LayoutSelectorBinding.h"
+#include "UI/UILayerLoader.h"
 #include "UI/UILayerModal.h"
 #include "engine/layout/NodeLoaderListener.h"
-#include "engine/layout/SelectorResolver.h"
 
 namespace engine {
 class Label;
 }
 
-class GuestLoginAlarm : public UILayerModal, public engine::SelectorResolver, public engine::NodeLoaderListener {
+class GuestLoginAlarm : public UILayerModal, public LayoutSelectorResolver, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "guest_login_alarm.ccbi";
 
@@ -28,7 +30,6 @@ public:
     // --- layout ---------------------------------------------------------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 protected:
@@ -39,3 +40,6 @@ private:
     engine::Label* _strYes = nullptr;
     engine::Label* _strNo = nullptr;
 };
+
+// Makes the layout class "GuestLoginAlarm".
+using GuestLoginAlarmLoader = LayoutLoader<GuestLoginAlarm, UILayerLoader>;

@@ -1,14 +1,11 @@
 #include "Title/LoginPopup.h"
 
-#include <string>
-
 #include "Adjust/ApiCaller.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "GamePot/Classes/GamePotManager.h"
 #include "Title/GuestLoginAlarm.h"
-#include "Title/LoginPopupLoader.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/MsgBox.h"
@@ -35,9 +32,7 @@ void openOnRunningScene(UILayerModal* popup, const char* caller) {
 }  // namespace
 
 LoginPopup* LoginPopup::createByCCB() {
-    LoginPopup* popup = LayoutFile::read<LoginPopup>(kLayoutFile, {{"LoginAccountPopup", LoginPopupLoader::loader()}});
-    if (popup) popup->setAnimationManager(LayoutFile::animationManagerOf(popup));
-    return popup;
+    return LayoutFile::read<LoginPopup>(kLayoutFile, {{"LoginAccountPopup", LoginPopupLoader::loader()}});
 }
 
 bool LoginPopup::open() {
@@ -83,18 +78,13 @@ bool LoginPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* memb
 }
 
 engine::SEL_MenuHandler LoginPopup::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
-    if (target != this || !selectorName) return nullptr;
-    const std::string name = selectorName;
-    if (name == "onZeloLogin") return menu_selector(LoginPopup::onZeloLogin);
-    if (name == "onGoogleLogin") return menu_selector(LoginPopup::onGoogleLogin);
-    if (name == "onAppleLogin") return menu_selector(LoginPopup::onAppleLogin);
-    if (name == "onGuestLogin") return menu_selector(LoginPopup::onGuestLogin);
-    if (name == "onCancel") return menu_selector(LoginPopup::onClose);
-    if (name == "on_board") return menu_selector(LoginPopup::onBoard);
-    return nullptr;
+    return UI_BIND_MENU_SELECTORS(target, selectorName, {{"onZeloLogin", menu_selector(LoginPopup::onZeloLogin)},
+                                                         {"onGoogleLogin", menu_selector(LoginPopup::onGoogleLogin)},
+                                                         {"onAppleLogin", menu_selector(LoginPopup::onAppleLogin)},
+                                                         {"onGuestLogin", menu_selector(LoginPopup::onGuestLogin)},
+                                                         {"onCancel", menu_selector(LoginPopup::onClose)},
+                                                         {"on_board", menu_selector(LoginPopup::onBoard)}});
 }
-
-engine::SEL_ControlHandler LoginPopup::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
 
 void LoginPopup::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     CommonUtil::setStringByName(this, "lbl_title", STR::getUIText("LINK_ACCOUNT"));

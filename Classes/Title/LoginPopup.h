@@ -3,15 +3,17 @@
 // game-backend SDK as its login type. A guest choice is built in, but its button is hidden on every
 // open; its warning (GuestLoginAlarm) asks before a guest login. The country code picks the layout's
 // button arrangement. The login buttons leave the popup open: it goes with the title scene.
+#include "UI/LayoutLoader.h"
+#include "UI/LayoutSelectorBinding.h"
+#include "UI/UILayerLoader.h"
 #include "UI/UILayerModal.h"
 #include "engine/layout/NodeLoaderListener.h"
-#include "engine/layout/SelectorResolver.h"
 
 namespace engine {
 class Label;
 }
 
-class LoginPopup : public UILayerModal, public engine::SelectorResolver, public engine::NodeLoaderListener {
+class LoginPopup : public UILayerModal, public LayoutSelectorResolver, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "title_login_popup.ccbi";
     static constexpr const char* kGuestButtonName = "btn_login_guest";
@@ -38,7 +40,6 @@ public:
     // --- layout ---------------------------------------------------------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 protected:
@@ -52,3 +53,6 @@ private:
     engine::Label* _guestLabel = nullptr;
     engine::Label* _desc = nullptr;
 };
+
+// Makes the layout class "LoginAccountPopup".
+using LoginPopupLoader = LayoutLoader<LoginPopup, UILayerLoader>;

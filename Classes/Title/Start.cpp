@@ -9,11 +9,11 @@
 #include "LoginZeloTermsView/LoginZeloTermsView.h"
 #include "Pennant/Classes/PennantManager.h"
 #include "Title/LoginPopup.h"
-#include "Title/StartLoader.h"
 #include "Title/TitleArt.h"
 #include "Tutorial/TutorialMgr.h"
-#include "UI/BypassMenuLoader.h"
+#include "UI/BypassMenu.h"
 #include "UI/JellButton.h"
+#include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/MsgBox.h"
@@ -22,7 +22,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/label/Label.h"
-#include "engine/layout/AnimationManager.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/sprites/Sprite.h"
 
@@ -37,13 +36,12 @@ engine::Scene* Start::scene(const char* message, bool firstShow) {
     g_start = LayoutFile::read<Start>(
         kLayoutFile, {{"Start", StartLoader::loader()}, {"BypassMenu", BypassMenuLoader::loader()}});
     if (!g_start) return scene;
-    g_start->setUp(LayoutFile::animationManagerOf(g_start), message, firstShow);
+    g_start->setUp(message, firstShow);
     scene->addChild(g_start);
     return scene;
 }
 
-void Start::setUp(engine::AnimationManager* animationManager, const char* message, bool firstShow) {
-    _animationManager = animationManager;
+void Start::setUp(const char* message, bool firstShow) {
     _firstShow = firstShow;
     _restartMessage = message ? message : "";
 }
@@ -76,7 +74,7 @@ void Start::enterWithMessage() {
         box->setSelector(engine::CallFunc::create(this, loginAllowed ? callfunc_selector(Start::doStart)
                                                                       : callfunc_selector(Start::doCancel)),
                          engine::CallFunc::create(this, callfunc_selector(Start::doCancel)));
-        addChild(box, kMessageZOrder);
+        addChild(box, ZLayer::kTop);
         box->setLockBGClick(true);
         box->open();
     }
@@ -87,10 +85,6 @@ void Start::enterWithMessage() {
 void Start::refreshMessengerToken() {
     PennantManager* pennant = PennantManager::instance();
     if (pennant->hasAccessToken()) pennant->pennantAuthRefresh();
-}
-
-void Start::runTimeline(const char* name) {
-    if (_animationManager) _animationManager->runAnimationsForSequenceNamed(name);
 }
 
 // --- login ---------------------------------------------------------------------------------------------
@@ -187,14 +181,9 @@ bool Start::onAssignCCBMemberVariable(engine::Ref* target, const char* memberNam
 }
 
 engine::SEL_MenuHandler Start::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
-    if (target != this || !selectorName) return nullptr;
-    const std::string name = selectorName;
-    if (name == "onStart") return menu_selector(Start::onStart);
-    if (name == "onTutorialTest") return menu_selector(Start::onTutorialTest);
-    return nullptr;
+    return UI_BIND_MENU_SELECTORS(target, selectorName, {{"onStart", menu_selector(Start::onStart)},
+                                                         {"onTutorialTest", menu_selector(Start::onTutorialTest)}});
 }
-
-engine::SEL_ControlHandler Start::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
 
 void Start::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     TitleArt::fitToScreenWidth(_bg);

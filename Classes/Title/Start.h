@@ -4,12 +4,13 @@
 // Entering the title drops the static game data so that the next login reloads it.
 #include <string>
 
-#include "engine/base/RefPtr.h"
+#include "UI/LayoutAnimated.h"
+#include "UI/LayoutLoader.h"
+#include "UI/LayoutSelectorBinding.h"
+#include "UI/UILayerLoader.h"
 #include "engine/core/Layer.h"
-#include "engine/layout/AnimationManager.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
-#include "engine/layout/SelectorResolver.h"
 
 namespace engine {
 class Label;
@@ -20,14 +21,14 @@ class JellButton;
 
 class Start : public engine::Layer,
               public engine::MemberVariableAssigner,
-              public engine::SelectorResolver,
-              public engine::NodeLoaderListener {
+              public LayoutSelectorResolver,
+              public engine::NodeLoaderListener,
+              public LayoutAnimated {
 public:
     static constexpr const char* kLayoutFile = "title_start.ccbi";
     static constexpr const char* kMusic = "BGM_splash.mp3";
     // The child tag of the messenger terms view.
     static constexpr int kTermsViewTag = 3;
-    static constexpr int kMessageZOrder = 2147483647;
 
     // The live title layer, or null; cleared when that layer is destroyed.
     static Start* g_start;
@@ -52,7 +53,6 @@ public:
     bool isStartRequested() const { return _startRequested; }
     bool isFirstShow() const { return _firstShow; }
     const std::string& getRestartMessage() const { return _restartMessage; }
-    engine::AnimationManager* getAnimationManager() const { return _animationManager.get(); }
 
     // --- handlers ---------------------------------------------------------------------------------------
     void onStart(engine::Ref* sender);
@@ -65,21 +65,18 @@ public:
     // --- layout -----------------------------------------------------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 protected:
     Start() = default;
 
 private:
-    void setUp(engine::AnimationManager* animationManager, const char* message, bool firstShow);
+    void setUp(const char* message, bool firstShow);
     void enterWithoutMessage();
     void enterWithMessage();
     void showNetworkUnavailable();
-    void runTimeline(const char* name);
     static void refreshMessengerToken();
 
-    engine::RefPtr<engine::AnimationManager> _animationManager;
     bool _startRequested = false;
     bool _firstShow = false;
     std::string _restartMessage;
@@ -89,3 +86,6 @@ private:
     JellButton* _btnStart = nullptr;
     engine::Label* _lblBtn = nullptr;
 };
+
+// Makes the layout class "Start".
+using StartLoader = LayoutLoader<Start, UILayerLoader>;

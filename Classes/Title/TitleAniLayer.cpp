@@ -1,6 +1,5 @@
 #include "Title/TitleAniLayer.h"
 
-#include "Title/TitleAniLayerLoader.h"
 #include "Title/TitleArt.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
@@ -10,17 +9,15 @@
 #include "engine/sprites/Sprite.h"
 
 TitleAniLayer* TitleAniLayer::createByCCB() {
-    TitleAniLayer* layer =
-        LayoutFile::read<TitleAniLayer>(kLayoutFile, {{"TitleAniLayer", TitleAniLayerLoader::loader()}});
-    if (layer) layer->_animationManager = LayoutFile::animationManagerOf(layer);
-    return layer;
+    return LayoutFile::read<TitleAniLayer>(kLayoutFile, {{"TitleAniLayer", TitleAniLayerLoader::loader()}});
 }
 
 float TitleAniLayer::doTitleAnimation() {
-    if (!_animationManager) return kDefaultTitleDuration;
+    engine::AnimationManager* manager = getAnimationManager();
+    if (!manager) return kDefaultTitleDuration;
     runTimeline("title");
-    if (_animationManager->getSequenceId("title") == engine::Timeline::NO_TIMELINE) return kDefaultTitleDuration;
-    return static_cast<float>(_animationManager->getSequenceDuration("title"));
+    if (manager->getSequenceId("title") == engine::Timeline::NO_TIMELINE) return kDefaultTitleDuration;
+    return static_cast<float>(manager->getSequenceDuration("title"));
 }
 
 void TitleAniLayer::doLoginAnimation() {
@@ -31,10 +28,6 @@ void TitleAniLayer::doLoginAnimation() {
 }
 
 void TitleAniLayer::showTitle(bool visible) { CommonUtil::setVisible(_title, visible); }
-
-void TitleAniLayer::runTimeline(const char* name) {
-    if (_animationManager) _animationManager->runAnimationsForSequenceNamed(name);
-}
 
 bool TitleAniLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (UI_BIND_MEMBER(target, memberName, node, "bg", _bg)) return true;

@@ -2,9 +2,10 @@
 // The title's two animations on a layer of their own ("title_ani.ccbi"): the title appearing, with its
 // length, and the "checking" state of a running login with three texts of growing dots. It carries the
 // title scene's background pictures, scaled alike.
-#include "engine/base/RefPtr.h"
+#include "UI/LayoutAnimated.h"
+#include "UI/LayoutLoader.h"
+#include "UI/UILayerLoader.h"
 #include "engine/core/Layer.h"
-#include "engine/layout/AnimationManager.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
 
@@ -15,7 +16,8 @@ class Sprite;
 
 class TitleAniLayer : public engine::Layer,
                       public engine::MemberVariableAssigner,
-                      public engine::NodeLoaderListener {
+                      public engine::NodeLoaderListener,
+                      public LayoutAnimated {
 public:
     static constexpr const char* kLayoutFile = "title_ani.ccbi";
     // The length answered when the layout has no "title" timeline.
@@ -33,7 +35,6 @@ public:
     void doLoginAnimation();
     // Shows or hides the title picture only; the running timeline goes on.
     void showTitle(bool visible);
-    engine::AnimationManager* getAnimationManager() const { return _animationManager.get(); }
 
     // --- layout -----------------------------------------------------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
@@ -43,11 +44,11 @@ protected:
     TitleAniLayer() = default;
 
 private:
-    void runTimeline(const char* name);
-
-    engine::RefPtr<engine::AnimationManager> _animationManager;
     engine::Sprite* _bg = nullptr;
     engine::Sprite* _flower = nullptr;
     engine::Label* _labelState[3] = {nullptr, nullptr, nullptr};
     engine::Sprite* _title = nullptr;
 };
+
+// Makes the layout class "TitleAniLayer".
+using TitleAniLayerLoader = LayoutLoader<TitleAniLayer, UILayerLoader>;

@@ -1,20 +1,8 @@
 #include "Town/MapObject.h"
 
-#include <new>
-
 #include "Data/TbObject.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
-
-MapObject* MapObject::create(TbObject* record) {
-    auto* object = new (std::nothrow) MapObject();
-    if (object && object->initWithRecord(record)) {
-        object->autorelease();
-        return object;
-    }
-    delete object;
-    return nullptr;
-}
 
 bool MapObject::initWithRecord(TbObject* record) {
     if (!Node::init()) return false;

@@ -3,6 +3,7 @@
 // it: its static record, its server record and its client action id; and, as a touch target of the
 // stage, its move mode, its selection and its hit test.
 #include <cstdint>
+#include <new>
 
 #include <json/value.h>
 
@@ -10,9 +11,15 @@
 
 class TbObject;
 
+// The create of every map-object kind, written once in the kind's class as ENGINE_CREATE_FUNC is for
+// other nodes: the kind's object for the record, autoreleased; null, and nothing left, when its
+// initialisation fails.
+#define MAP_OBJECT_CREATE_FUNC(Kind) \
+    static Kind* create(TbObject* record) { return MapObject::created(new (std::nothrow) Kind(), record); }
+
 class MapObject : public LayerTouch {
 public:
-    static MapObject* create(TbObject* record);
+    MAP_OBJECT_CREATE_FUNC(MapObject)
     bool initWithRecord(TbObject* record);
 
     // Fills the object from its home-answer record.
@@ -42,6 +49,16 @@ public:
 
 protected:
     MapObject() = default;
+    // The body of every kind's create.
+    template <class Kind>
+    static Kind* created(Kind* object, TbObject* record) {
+        if (object && object->initWithRecord(record)) {
+            object->autorelease();
+            return object;
+        }
+        delete object;
+        return nullptr;
+    }
 
 private:
     TbObject* _record = nullptr;  // owned by the static tables

@@ -1,10 +1,10 @@
 #pragma once
-// Makes the map object of the class its static record's type calls for.
+// Makes the map object of the kind its static record's type calls for.
 class MapObject;
 class TbObject;
 
 class MapObjectFactory {
 public:
-    // Null without a record.
+    // Null without a record; a plain map object for a type that no kind is registered for.
     static MapObject* create(TbObject* record);
 };

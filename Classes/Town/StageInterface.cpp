@@ -1,7 +1,5 @@
 #include "Town/StageInterface.h"
 
-#include <random>
-
 #include "Adjust/TDManager.h"
 #include "AppDelegate.h"
 #include "Comm/Comm.h"
@@ -19,9 +17,11 @@
 #include "Loading/LoadingLayer.h"
 #include "Tutorial/CustomShader/CustomShader_Blur.h"
 #include "Tutorial/TutorialLayer.h"
+#include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "UI/ScreenLockCutton.h"
 #include "Util/BezierUtil.h"
+#include "Util/GameRandom.h"
 #include "Util/SimpleTimer.h"
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionEase.h"
@@ -100,7 +100,7 @@ LoadingLayer* StageInterface::addLoadingLayer(LoadingLayer* layer, const char* f
         GAME_FAILED_CHECK(failure);
         return nullptr;
     }
-    addChild(layer, kLoadingZOrder);
+    addChild(layer, ZLayer::kLoading);
     layer->setVisible(false);
     return layer;
 }
@@ -147,7 +147,7 @@ void StageInterface::showPacketLoading(bool showBg, bool showAni) {
         return;
     }
     layer->setVisible(true);
-    addChild(layer, kPacketLoadingZOrder);
+    addChild(layer, ZLayer::kLoading);
     _packetLoading = layer;
     if (showBg) layer->showBg();
     if (!showAni) layer->hideAni();
@@ -164,13 +164,13 @@ void StageInterface::hidePacketLoading() {
 void StageInterface::onScreenLockCutton(int zOrder) {
     ScreenLockCutton* curtain = ScreenLockCutton::createByCCB();
     if (!curtain) return;
-    addChild(curtain, zOrder, kScreenLockTag);
+    addChild(curtain, zOrder, StageTag::kScreenLock);
     curtain->setTouchable(false);
     curtain->setVisible(true);
 }
 
 void StageInterface::offScreenLockCutton() {
-    engine::Node* curtain = getChildByTag(kScreenLockTag);
+    engine::Node* curtain = getChildByTag(StageTag::kScreenLock);
     if (!curtain) return;
     curtain->setVisible(false);
     curtain->removeFromParentAndCleanup(true);
@@ -186,7 +186,7 @@ MsgBox* StageInterface::showMessage(std::string text, int type, std::string titl
     MsgBox* box = MsgBox::createWithFormat(std::move(text), static_cast<MsgBox::TYPE>(type), std::move(title));
     if (!box) return nullptr;
     if (fontSize != 0.f) box->setFontSize(fontSize);
-    addChild(box, kTopZOrder);
+    addChild(box, ZLayer::kTop);
     box->open();
     return box;
 }
@@ -224,8 +224,7 @@ void StageInterface::showAcquisition(engine::Vec2 from, engine::Vec2 to, int zOr
     flyer->setScale(0.4f);
     addChild(flyer, zOrder);
 
-    static std::mt19937 generator{std::random_device{}()};
-    const int r = std::uniform_int_distribution<int>(0, 9)(generator);
+    const int r = GameRandom::between(0, 9);
     const engine::Vec2 firstStop = from + engine::Vec2(static_cast<float>(r + 1), 30.f);
     auto* grow = engine::Sequence::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.21, 1.0f)),
                                           engine::ScaleTo::create(0.12, 0.95f), engine::ScaleTo::create(0.12, 1.0f),
@@ -378,27 +377,27 @@ bool StageInterface::doDdrExtracted() {
 void StageInterface::showDownloadSize() {
     // The road waits here for the player's OK.
     GameLog::info("StageInterface::showDownloadSize");
-    if (DownloadPopup* popup = DownloadPopup::createByCCB()) addChild(popup, kTopZOrder);
+    if (DownloadPopup* popup = DownloadPopup::createByCCB()) addChild(popup, ZLayer::kTop);
 }
 
 // --- tutorial overlay and blur ---------------------------------------------------------------------------
 
 TutorialLayer* StageInterface::createTutorialLayer() {
     engine::log("createTutorialLayer");
-    onScreenLockCutton(kScreenLockUnderTutorialZOrder);
+    onScreenLockCutton(ZLayer::kScreenLockUnderTutorial);
     if (TutorialLayer* existing = getTutorialLayer()) return existing;
     TutorialLayer* overlay = TutorialLayer::create();
-    if (overlay) addChild(overlay, kTutorialZOrder, kTutorialTag);
+    if (overlay) addChild(overlay, ZLayer::kTutorial, StageTag::kTutorial);
     return overlay;
 }
 
 TutorialLayer* StageInterface::getTutorialLayer() const {
-    return dynamic_cast<TutorialLayer*>(getChildByTag(kTutorialTag));
+    return dynamic_cast<TutorialLayer*>(getChildByTag(StageTag::kTutorial));
 }
 
 void StageInterface::removeTutorialLayer() {
     engine::log("removeTutorialLayer");
-    if (getChildByTag(kTutorialTag)) removeChildByTag(kTutorialTag, true);
+    if (getChildByTag(StageTag::kTutorial)) removeChildByTag(StageTag::kTutorial, true);
     offScreenLockCutton();
 }
 
@@ -417,11 +416,11 @@ CustomShader_Blur* StageInterface::createBlurShader(const std::string& imageFile
 }
 
 CustomShader_Blur* StageInterface::getBlurShader() const {
-    return dynamic_cast<CustomShader_Blur*>(getChildByTag(kBlurTag));
+    return dynamic_cast<CustomShader_Blur*>(getChildByTag(StageTag::kBlur));
 }
 
 CustomShader_Blur* StageInterface::addBlurShader(CustomShader_Blur* blur, int zOrder) {
-    addChild(blur, zOrder, kBlurTag);
+    addChild(blur, zOrder, StageTag::kBlur);
     return blur;
 }
 
@@ -440,7 +439,7 @@ void StageInterface::openCurrencyShopUI(CURRENCY_TYPE tab) {
         shop = CurrencyShopUI::createByCCB();
         if (!shop) return;
         shop->open();
-        addChild(shop, kCurrencyShopZOrder, kCurrencyShopTag);
+        addChild(shop, ZLayer::kCurrencyShop, StageTag::kCurrencyShop);
     }
     shop->setSelectTab(tab);
 }
@@ -453,7 +452,7 @@ void StageInterface::closeCurrencyShopUI() {
 }
 
 CurrencyShopUI* StageInterface::getCurrencyShopUI() const {
-    return dynamic_cast<CurrencyShopUI*>(getChildByTag(kCurrencyShopTag));
+    return dynamic_cast<CurrencyShopUI*>(getChildByTag(StageTag::kCurrencyShop));
 }
 
 void StageInterface::refreshCurrencyShopUI() {

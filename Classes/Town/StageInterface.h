@@ -28,17 +28,6 @@ class Layer;
 
 class StageInterface : public LayerTouchDispatcher {
 public:
-    // Children the base manages, by tag and z-order.
-    static constexpr int kTutorialTag = 0;
-    static constexpr int kBlurTag = 1;
-    static constexpr int kCurrencyShopTag = 2;
-    static constexpr int kScreenLockTag = 3;
-    static constexpr int kTutorialZOrder = 257;
-    static constexpr int kCurrencyShopZOrder = 256;
-    static constexpr int kScreenLockUnderTutorialZOrder = 256;
-    static constexpr int kLoadingZOrder = 259;
-    static constexpr int kPacketLoadingZOrder = 259;
-    static constexpr int kTopZOrder = 2147483647;
     // Poll intervals of the start-up chain, and how long a new account sees the download screen.
     static constexpr float kStaticDataPollSeconds = 1.0f;
     static constexpr float kDdrPollSeconds = 0.33f;

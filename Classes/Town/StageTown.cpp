@@ -13,6 +13,7 @@
 #include "Town/MapObject.h"
 #include "Town/MapObjectFactory.h"
 #include "Town/TownMapLayer.h"
+#include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/UILayerMgr.h"
 #include "Util/make_string.h"
@@ -54,7 +55,7 @@ void runOnSceneLater(engine::Node* node, float seconds, const std::function<void
 
 engine::Scene* StageTown::scene() {
     // Any root makes the scene; only a stage root becomes the current stage.
-    engine::Node* root = LayoutFile::read<engine::Node>(kLayoutFile, {{"StageTown", StageTownLoader::create()}});
+    engine::Node* root = LayoutFile::read<engine::Node>(kLayoutFile, {{"StageTown", StageTownLoader::loader()}});
     engine::Scene* scene = root ? engine::Scene::create() : nullptr;
     if (!scene) {
         GAME_FAILED_CHECK("StageTown creation failure!");
@@ -64,7 +65,6 @@ engine::Scene* StageTown::scene() {
     if (auto* stage = dynamic_cast<StageTown*>(root)) {
         stage->makeCurrent();
         UILayerMgr::instance()->uiLayerModalQueueClean();
-        stage->m_animationManager = LayoutFile::animationManagerOf(stage);
     }
     return scene;
 }
@@ -94,8 +94,6 @@ void StageTown::makeCurrent() {
 // --- layout ----------------------------------------------------------------------------------------------
 
 bool StageTown::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-
-engine::SEL_MenuHandler StageTown::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
 void StageTown::onNodeLoaded(engine::Node*, engine::NodeLoader*) { GameLog::info("StageTown::onNodeLoaded"); }
 
@@ -142,13 +140,13 @@ bool StageTown::onDdrExtracted() {
 // --- map and home ----------------------------------------------------------------------------------------
 
 void StageTown::initMap() {
-    if (getChildByTag(kMapLayerTag)) removeChildByTag(kMapLayerTag, true);
+    if (getChildByTag(StageTag::kMapLayer)) removeChildByTag(StageTag::kMapLayer, true);
     m_mapLayer = TownMapLayer::create();
     if (!m_mapLayer) {
         GAME_FAILED_CHECK("m_mapLayer is nullptr.");
         return;
     }
-    addChild(m_mapLayer, kMapLayerZOrder, kMapLayerTag);
+    addChild(m_mapLayer, ZLayer::kMap, StageTag::kMapLayer);
 }
 
 void StageTown::getTown() {

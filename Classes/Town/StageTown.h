@@ -5,13 +5,13 @@
 #include <atomic>
 
 #include "Town/StageInterface.h"
+#include "UI/LayoutAnimated.h"
+#include "UI/LayoutLoader.h"
+#include "UI/LayoutSelectorBinding.h"
 #include "engine/base/Geometry.h"
-#include "engine/base/RefPtr.h"
-#include "engine/layout/AnimationManager.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
-#include "engine/layout/SelectorResolver.h"
 
 class MapObject;
 class TbObject;
@@ -24,12 +24,10 @@ class Scene;
 class StageTown : public StageInterface,
                   public engine::NodeLoaderListener,
                   public engine::MemberVariableAssigner,
-                  public engine::SelectorResolver {
+                  public LayoutSelectorResolver,
+                  public LayoutAnimated {
 public:
     static constexpr const char* kLayoutFile = "stage_town.ccbi";
-    static constexpr int kMapLayerTag = 5;
-    // Beneath every other child of the stage: screens and the HUD draw and take touches first.
-    static constexpr int kMapLayerZOrder = -1;
     static constexpr float kPortraitPollSeconds = 1.0f;
 
     // The current town stage; null outside the town scene.
@@ -54,7 +52,6 @@ public:
     void getTown();
     TownMapLayer* getTownMapLayer() const { return m_mapLayer; }
     const engine::Vec2& getTouchedTilePos() const { return m_touchedTilePos; }
-    engine::AnimationManager* getAnimationManager() const { return m_animationManager.get(); }
     // The new object on the map layer; null, logged, without a map layer or a record.
     MapObject* addMapObject(bool fromUser, TbObject* record, const engine::Vec2& tile, engine::CallFunc* onPlaced,
                             int slot, bool moving);
@@ -88,8 +85,6 @@ public:
 
     // --- layout: nothing bound, nothing resolved ----------------------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override { return nullptr; }
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 protected:
@@ -102,16 +97,10 @@ private:
     TownMapLayer* m_mapLayer = nullptr;  // a child once built
     engine::Vec2 m_touchedTilePos;
     engine::Vec2 m_prevTouchedTilePos;
-    engine::RefPtr<engine::AnimationManager> m_animationManager;
     bool m_allTouchLocked = false;
     bool m_skipNextGlobalMessage = true;
     int _homeArrivals = 0;
 };
 
-class StageTownLoader : public engine::KindLoader<StageTown> {
-public:
-    ENGINE_CREATE_FUNC(StageTownLoader)
-
-protected:
-    StageTownLoader() = default;
-};
+// Makes the layout class "StageTown".
+using StageTownLoader = LayoutLoader<StageTown, engine::LayerLoader>;

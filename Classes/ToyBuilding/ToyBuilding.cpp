@@ -1,21 +1,10 @@
 #include "ToyBuilding/ToyBuilding.h"
 
 #include <algorithm>
-#include <new>
 
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
 #include "Toy/Toy.h"
-
-ToyBuilding* ToyBuilding::create(TbObject* record) {
-    auto* building = new (std::nothrow) ToyBuilding();
-    if (building && building->initWithRecord(record)) {
-        building->autorelease();
-        return building;
-    }
-    delete building;
-    return nullptr;
-}
 
 void ToyBuilding::deserialize(const Json::Value& record) {
     MapObject::deserialize(record);

@@ -8,7 +8,7 @@ class Toy;
 
 class ToyBuilding : public Building {
 public:
-    static ToyBuilding* create(TbObject* record);
+    MAP_OBJECT_CREATE_FUNC(ToyBuilding)
 
     // False without change for a null toy (failed check "toy is NULL."), a full building or a toy it holds.
     bool addToy(Toy* toy, bool placeNow);

@@ -5,7 +5,7 @@
 
 class ToyLab : public Building {
 public:
-    static ToyLab* create(TbObject* record);
+    MAP_OBJECT_CREATE_FUNC(ToyLab)
     void setCrossInfo(const ToyCrossInfo& info) { _crossInfo = info; }
     const ToyCrossInfo& getCrossInfo() const { return _crossInfo; }
 

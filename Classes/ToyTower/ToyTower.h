@@ -4,7 +4,7 @@
 
 class ToyTower : public Building {
 public:
-    static ToyTower* create(TbObject* record);
+    MAP_OBJECT_CREATE_FUNC(ToyTower)
     void resCommObjectUpgradeFinish() override;
 
 protected:

@@ -2,7 +2,9 @@
 // The menu of buttons that lie on a scrolling list. Once the finger has travelled a small physical
 // distance from where the menu took the touch, the press is cancelled (no action) and the same touch is
 // handed to the listeners below, so that a drag that starts on a button scrolls the list.
+#include "UI/LayoutLoader.h"
 #include "engine/base/Geometry.h"
+#include "engine/layout/MenuLoader.h"
 #include "engine/menu/Menu.h"
 
 class BypassMenu : public engine::Menu {
@@ -26,3 +28,6 @@ private:
     engine::Vec2 _startLocation;
     bool _handingOver = false;
 };
+
+// Makes the layout class "BypassMenu".
+using BypassMenuLoader = LayoutLoader<BypassMenu, engine::MenuLoader>;

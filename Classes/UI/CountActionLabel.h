@@ -3,7 +3,9 @@
 // down at the end of the roll. The number is shown with thousands separators.
 #include <cstdint>
 
+#include "UI/LayoutLoader.h"
 #include "UI/UITextLabel.h"
+#include "engine/layout/LabelTTFLoader.h"
 
 class CountActionLabel : public UITextLabel {
 public:
@@ -44,3 +46,6 @@ private:
     int64_t _lastStepMillis = 0;
     int64_t _stepIntervalMs = 0;
 };
+
+// Makes the layout class "CountActionLabel".
+using CountActionLabelLoader = LayoutLoader<CountActionLabel, engine::LabelTTFLoader>;

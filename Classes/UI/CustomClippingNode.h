@@ -2,8 +2,8 @@
 // A stencil clipping node laid out in a layout file: its child with tag 9999, a sprite, gives the stencil
 // shape. When loaded the sprite is hidden and a new sprite on its texture (with its anchor point, scale
 // and position) becomes the stencil; pixels under alpha 0.05 clip away.
+#include "UI/LayoutLoader.h"
 #include "engine/clipping/ClippingNode.h"
-#include "engine/layout/KindLoader.h"
 #include "engine/layout/NodeLoaderListener.h"
 
 class CustomClippingNode : public engine::ClippingNode, public engine::NodeLoaderListener {
@@ -19,10 +19,5 @@ protected:
     CustomClippingNode() = default;
 };
 
-class CustomClippingNodeLoader : public engine::KindLoader<CustomClippingNode> {
-public:
-    ENGINE_CREATE_FUNC(CustomClippingNodeLoader)
-
-protected:
-    CustomClippingNodeLoader() = default;
-};
+// Makes the layout class "ClippingNode" of the game's loader library.
+using CustomClippingNodeLoader = LayoutLoader<CustomClippingNode, engine::NodeLoader>;

@@ -1,7 +1,7 @@
 #pragma once
 // A rectangle clipping node laid out in a layout file: when loaded it clips to its own content size.
+#include "UI/LayoutLoader.h"
 #include "engine/clipping/ClippingRectangleNode.h"
-#include "engine/layout/KindLoader.h"
 #include "engine/layout/NodeLoaderListener.h"
 
 class CustomClippingRectangleNode : public engine::ClippingRectangleNode, public engine::NodeLoaderListener {
@@ -13,10 +13,5 @@ protected:
     CustomClippingRectangleNode() = default;
 };
 
-class CustomClippingRectangleNodeLoader : public engine::KindLoader<CustomClippingRectangleNode> {
-public:
-    ENGINE_CREATE_FUNC(CustomClippingRectangleNodeLoader)
-
-protected:
-    CustomClippingRectangleNodeLoader() = default;
-};
+// Makes the layout class "ClippingRectangleNode" of the game's loader library.
+using CustomClippingRectangleNodeLoader = LayoutLoader<CustomClippingRectangleNode, engine::NodeLoader>;

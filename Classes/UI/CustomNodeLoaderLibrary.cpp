@@ -1,12 +1,12 @@
 #include "UI/CustomNodeLoaderLibrary.h"
 
 #include "engine/layout/NodeLoaderLibrary.h"
+// --- the game's node classes, whose headers declare their loaders (in the order of the list below) ----
+#include "UI/JellButton.h"
+#include "UI/UITextLabel.h"
+#include "UI/IconLabel.h"
 #include "UI/CustomClippingNode.h"
 #include "UI/CustomClippingRectangleNode.h"
-// --- loaders of the game's node classes: headers (keep in the order of the list below) ---------------
-#include "UI/JellButtonLoader.h"
-#include "UI/UITextLabelLoader.h"
-#include "UI/IconLabelLoader.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ void registerGameLoaders(engine::NodeLoaderLibrary* library) {
     library->registerNodeLoader("JellButton", JellButtonLoader::loader());
     library->registerNodeLoader("UITextLabel", UITextLabelLoader::loader());
     library->registerNodeLoader("IconLabel", IconLabelLoader::loader());
-    library->registerNodeLoader("ClippingNode", CustomClippingNodeLoader::create());
-    library->registerNodeLoader("ClippingRectangleNode", CustomClippingRectangleNodeLoader::create());
+    library->registerNodeLoader("ClippingNode", CustomClippingNodeLoader::loader());
+    library->registerNodeLoader("ClippingRectangleNode", CustomClippingRectangleNodeLoader::loader());
     // --- end of the list --------------------------------------------------------------------------------
 }
 

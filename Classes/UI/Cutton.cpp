@@ -1,22 +1,19 @@
 #include "UI/Cutton.h"
 
 #include "Frame/GameLog.h"
-#include "UI/CuttonLoader.h"
 #include "UI/FullScreenCover.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "engine/base/RefPtr.h"
 #include "engine/label/Label.h"
-#include "engine/layout/AnimationManager.h"
 #include "engine/sprites/Sprite.h"
 
 Cutton* Cutton::createByCCB() {
-    auto* curtain = LayoutFile::read<Cutton>(kLayoutFile, {{"cutton", CuttonLoader::create()}});
+    auto* curtain = LayoutFile::read<Cutton>(kLayoutFile, {{"cutton", CuttonLoader::loader()}});
     if (!curtain) {
         GAME_FAILED_CHECK("Cutton loading failed.");
         return nullptr;
     }
-    curtain->setAnimationManager(LayoutFile::animationManagerOf(curtain));
     return curtain;
 }
 

@@ -4,16 +4,18 @@
 #include <functional>
 #include <utility>
 
+#include "UI/LayoutLoader.h"
+#include "UI/LayoutSelectorBinding.h"
+#include "UI/UILayerLoader.h"
 #include "UI/UILayerModal.h"
 #include "engine/layout/NodeLoaderListener.h"
-#include "engine/layout/SelectorResolver.h"
 
 namespace engine {
 class Label;
 class Sprite;
 }  // namespace engine
 
-class Cutton : public UILayerModal, public engine::NodeLoaderListener, public engine::SelectorResolver {
+class Cutton : public UILayerModal, public engine::NodeLoaderListener, public LayoutSelectorResolver {
 public:
     static constexpr const char* kLayoutFile = "modalcutton.ccbi";
 
@@ -33,8 +35,6 @@ public:
 
     // --- layout: "bg", "title", "desc", "desc2"; no other name, no handler ---------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) override { return nullptr; }
-    engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override { return nullptr; }
     // Stretches the backdrop over the design resolution.
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override;
 
@@ -48,3 +48,6 @@ private:
     engine::Label* _desc = nullptr;
     engine::Label* _desc2 = nullptr;
 };
+
+// Makes the layout class of the curtain Cutton ("cutton").
+using CuttonLoader = LayoutLoader<Cutton, UILayerLoader>;

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "Frame/GameLog.h"
-#include "UI/EventTagLoader.h"
 #include "UI/LayoutFile.h"
 
 EventTag* EventTag::createByCCB(bool small) {
@@ -27,10 +26,6 @@ void EventTag::runAnimation(const std::string& typeName) {
         return;
     }
     setVisible(true);
-    if (!_animationManager) setAnimationManager(getUserObject());
-    if (_animationManager) _animationManager->runAnimationsForSequenceNamed(timeline);
-}
-
-void EventTag::setAnimationManager(engine::Ref* manager) {
-    _animationManager = dynamic_cast<engine::AnimationManager*>(manager);
+    if (!getAnimationManager()) setAnimationManager(LayoutFile::animationManagerOf(this));
+    runTimeline(timeline);
 }

@@ -3,11 +3,12 @@
 // "HOT" "hot", "EVENT" "event", "LIMITED" "limited", "SALE" "sale") and hides itself for any other tag.
 #include <string>
 
-#include "engine/base/RefPtr.h"
+#include "UI/LayoutAnimated.h"
+#include "UI/LayoutLoader.h"
 #include "engine/core/Layer.h"
-#include "engine/layout/AnimationManager.h"
+#include "engine/layout/LayerLoader.h"
 
-class EventTag : public engine::Layer {
+class EventTag : public engine::Layer, public LayoutAnimated {
 public:
     static constexpr const char* kSmallLayoutFile = "eff_tag.ccbi";
     static constexpr const char* kBigLayoutFile = "eff_tag_big.ccbi";
@@ -18,16 +19,13 @@ public:
 
     // "" for a tag without a timeline (the names are compared exactly).
     static std::string getTimelineNameFromEventTypeName(const std::string& typeName);
-    // Shows the tag and plays the tag's timeline, or hides it.
+    // Shows the tag and plays the tag's timeline, or hides it. A tag placed in a row's layout and handed no
+    // manager plays with its own node's.
     void runAnimation(const std::string& typeName);
-
-    // Held when it is a layout animation manager; anything else leaves the tag without one.
-    void setAnimationManager(engine::Ref* manager);
-    engine::AnimationManager* getAnimationManager() const { return _animationManager.get(); }
 
 protected:
     EventTag() = default;
-
-private:
-    engine::RefPtr<engine::AnimationManager> _animationManager;
 };
+
+// Makes the layout class "EventTag".
+using EventTagLoader = LayoutLoader<EventTag, engine::LayerLoader>;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "Frame/GameLog.h"
-#include "UI/GuideArrowLoader.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "engine/actions/ActionInstant.h"
@@ -15,13 +14,12 @@ GuideArrow* GuideArrow::createByCCB() {
         GAME_FAILED_CHECK("Failed to load GuideArrow");
         return nullptr;
     }
-    arrow->setAnimationManager(LayoutFile::animationManagerOf(arrow));
     return arrow;
 }
 
 void GuideArrow::show() {
     setVisible(true);
-    if (_animationManager) _animationManager->runAnimationsForSequenceNamed(kIdleTimeline);
+    runTimeline(kIdleTimeline);
 }
 
 void GuideArrow::onClick() {

@@ -1,13 +1,15 @@
 #pragma once
 // The bouncing arrow the town puts over a map object to show where to tap next. It holds the action to
 // run when the player taps there, once: a tap runs it and drops it. Its tap area is its icon.
+#include "UI/LayoutAnimated.h"
+#include "UI/LayoutLoader.h"
+#include "UI/LayoutSelectorBinding.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Layer.h"
-#include "engine/layout/AnimationManager.h"
+#include "engine/layout/LayerLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
-#include "engine/layout/SelectorResolver.h"
 
 namespace engine {
 class Sprite;
@@ -15,8 +17,9 @@ class Sprite;
 
 class GuideArrow : public engine::Layer,
                    public engine::MemberVariableAssigner,
-                   public engine::SelectorResolver,
-                   public engine::NodeLoaderListener {
+                   public LayoutSelectorResolver,
+                   public engine::NodeLoaderListener,
+                   public LayoutAnimated {
 public:
     static constexpr const char* kLayoutFile = "tutor_guide_arrow.ccbi";
     static constexpr const char* kIdleTimeline = "idle";
@@ -25,8 +28,6 @@ public:
     // A new arrow without a parent, or null (logged) when its layout gives none.
     static GuideArrow* createByCCB();
 
-    void setAnimationManager(engine::AnimationManager* manager) { _animationManager = manager; }
-    engine::AnimationManager* getAnimationManager() const { return _animationManager.get(); }
     // Shows the arrow, bouncing with "idle".
     void show();
 
@@ -44,8 +45,6 @@ public:
 
     // --- layout --------------------------------------------------------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) override { return nullptr; }
-    engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override { return nullptr; }
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
 protected:
@@ -54,8 +53,10 @@ protected:
 private:
     bool isOnIcon(const engine::Vec2& worldPoint) const;
 
-    engine::RefPtr<engine::AnimationManager> _animationManager;
     engine::Sprite* _icon = nullptr;
     engine::RefPtr<engine::CallFunc> _selector;
     bool _enabledClick = true;
 };
+
+// Makes the layout class "TutorialGuideArrow".
+using GuideArrowLoader = LayoutLoader<GuideArrow, engine::LayerLoader>;

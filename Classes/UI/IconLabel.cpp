@@ -1,5 +1,7 @@
 #include "UI/IconLabel.h"
 
+#include <cstring>
+
 #include "Util/NodeUtil.h"
 #include "engine/core/Layer.h"
 
@@ -36,4 +38,16 @@ float IconLabel::textLeftInParent() const {
         left -= width;
     }
     return left;
+}
+
+// --- loader ----------------------------------------------------------------------------------------------------
+
+void IconLabelLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const char* propertyName,
+                                              int value, engine::LayoutReader* reader) {
+    auto* label = dynamic_cast<IconLabel*>(node);
+    if (label && propertyName && std::strcmp(propertyName, "gap") == 0) {
+        label->setIconGap(value);
+        return;
+    }
+    UITextLabelLoader::onHandlePropTypeInteger(node, parent, propertyName, value, reader);
 }

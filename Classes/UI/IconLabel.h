@@ -1,6 +1,7 @@
 #pragma once
 // A layout text label that keeps an icon beside its text: whenever the text is laid out anew, the
 // parent's child with tag kIconTag moves so that its right edge stands `gap` points left of the text.
+#include "UI/LayoutLoader.h"
 #include "UI/UITextLabel.h"
 
 class IconLabel : public UITextLabel {
@@ -30,4 +31,18 @@ private:
 
     engine::Node* _icon = nullptr;
     int _iconGap = 0;
+};
+
+// Makes the layout class "IconLabel": the text label's properties, plus the integer "gap" between icon and
+// text.
+class IconLabelLoader : public LayoutLoader<IconLabel, UITextLabelLoader> {
+public:
+    ENGINE_CREATE_FUNC(IconLabelLoader)
+    static IconLabelLoader* loader() { return create(); }
+
+    void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const char* propertyName, int value,
+                                 engine::LayoutReader* reader) override;
+
+protected:
+    IconLabelLoader() = default;
 };

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "UI/IndicatorOwner.h"
+#include "UI/LayoutLoader.h"
+#include "engine/layout/MenuItemImageLoader.h"
 #include "engine/layout/NodeLoaderListener.h"
 #include "engine/menu/MenuItemImage.h"
 
@@ -75,4 +77,25 @@ private:
     bool _autoButton = false;
     std::string _soundName;
     bool _activationPending = false;
+};
+
+// Makes the layout class "JellButton" and takes its feel from the layout: "min_scale", "max_scale",
+// "speed" (floats), "elastic_cnt" and "auto_btn" (integers; "auto_btn" non-zero, or a true check, is on)
+// and "sound" (also handed on to the image item's loader). Every other property goes to that loader.
+class JellButtonLoader : public LayoutLoader<JellButton, engine::MenuItemImageLoader> {
+public:
+    ENGINE_CREATE_FUNC(JellButtonLoader)
+    static JellButtonLoader* loader() { return create(); }
+
+    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const char* propertyName, float value,
+                               engine::LayoutReader* reader) override;
+    void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const char* propertyName, int value,
+                                 engine::LayoutReader* reader) override;
+    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const char* propertyName, bool value,
+                               engine::LayoutReader* reader) override;
+    void onHandlePropTypeString(engine::Node* node, engine::Node* parent, const char* propertyName,
+                                const char* value, engine::LayoutReader* reader) override;
+
+protected:
+    JellButtonLoader() = default;
 };

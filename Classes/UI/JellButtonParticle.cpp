@@ -4,7 +4,7 @@
 
 #include "Frame/GameLog.h"
 #include "Town/StageTown.h"
-#include "UI/JellButtonParticleLoader.h"
+#include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/make_string.h"
@@ -47,7 +47,7 @@ void JellButtonParticle::play(engine::Node* node, int amount) {
         return;
     }
     const engine::Vec2 world = worldPositionOf(node);
-    stage->addChild(this, kStageZOrder);
+    stage->addChild(this, ZLayer::kButtonEffect);
     setPosition(stage->convertToNodeSpace(world));
     if (_count) _count->setString("-" + make_string::formatNumber(amount));
     const double duration = playTimeline();
@@ -66,9 +66,9 @@ void JellButtonParticle::returnTo(engine::Node* button) {
 }
 
 double JellButtonParticle::playTimeline() {
-    engine::AnimationManager* manager = LayoutFile::animationManagerOf(this);
+    engine::AnimationManager* manager = getAnimationManager();
     if (!manager) return 0.0;
-    manager->runAnimationsForSequenceNamed("play");
+    runTimeline("play");
     return manager->getSequenceDuration("play");
 }
 

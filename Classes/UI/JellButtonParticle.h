@@ -1,7 +1,10 @@
 #pragma once
 // The small burst with a cost number shown over a building or a toy when gems are spent to finish it at
 // once ("jell_button_particle.ccbi": members "particle" and "count", timeline "play").
+#include "UI/LayoutAnimated.h"
+#include "UI/LayoutLoader.h"
 #include "engine/core/Layer.h"
+#include "engine/layout/LayerLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
 
@@ -12,12 +15,12 @@ class ParticleSystem;
 
 class JellButtonParticle : public engine::Layer,
                            public engine::MemberVariableAssigner,
-                           public engine::NodeLoaderListener {
+                           public engine::NodeLoaderListener,
+                           public LayoutAnimated {
 public:
     static constexpr const char* kLayoutFile = "jell_button_particle.ccbi";
     static constexpr int kParticleCapacity = 500;
     static constexpr int kParticleZOrder = 10;
-    static constexpr int kStageZOrder = 9;
     // How long the effect stays after its timeline.
     static constexpr double kLingerSeconds = 1.0;
 
@@ -48,3 +51,6 @@ private:
     engine::ParticleSystem* _particle = nullptr;  // held member "particle"
     engine::Label* _count = nullptr;              // held member "count"
 };
+
+// Makes the layout class "JellButtonParticle".
+using JellButtonParticleLoader = LayoutLoader<JellButtonParticle, engine::LayerLoader>;

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/LayoutLoader.h"
 #include "engine/label/Label.h"
+#include "engine/layout/LabelTTFLoader.h"
 
 class LabelTalk : public engine::Label {
 public:
@@ -41,3 +43,6 @@ private:
     int _shownCharacters = 0;
     bool _showingAll = false;
 };
+
+// Makes the layout class "LabelTalk".
+using LabelTalkLoader = LayoutLoader<LabelTalk, engine::LabelTTFLoader>;

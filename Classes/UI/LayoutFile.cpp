@@ -1,6 +1,7 @@
 #include "UI/LayoutFile.h"
 
 #include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/LayoutAnimated.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/layout/LayoutReader.h"
@@ -19,7 +20,11 @@ engine::Node* LayoutFile::readRoot(Library library, const char* fileName, Loader
     // The reader lives until the end of the frame.
     reader->autorelease();
     engine::Node* root = reader->readNodeGraphFromFile(fileName);
-    if (!root) engine::log("LayoutFile: layout '%s' cannot be read", fileName);
+    if (!root) {
+        engine::log("LayoutFile: layout '%s' cannot be read", fileName);
+        return nullptr;
+    }
+    if (auto* animated = dynamic_cast<LayoutAnimated*>(root)) animated->setAnimationManager(animationManagerOf(root));
     return root;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The one way a screen reads its layout file: a fresh loader library with the screen's own loaders
 // registered on it, a reader that lives to the end of the frame, and the file's root as the class the
-// screen expects. Null, with a log line naming the file, when the file cannot be read or its root is of
-// another class; the screen adds its own failure message.
+// screen expects, holding its file's animation manager when it is LayoutAnimated. Null, with a log line
+// naming the file, when the file cannot be read or its root is of another class; the screen adds its own
+// failure message.
 //
-//     auto* popup = LayoutFile::read<DownloadPopup>(kLayoutFile, {{"DownloadPopup", DownloadPopupLoader::create()}});
+//     auto* popup = LayoutFile::read<DownloadPopup>(kLayoutFile, {{"DownloadPopup", DownloadPopupLoader::loader()}});
 #include <initializer_list>
 #include <utility>
 
@@ -40,7 +41,7 @@ public:
 private:
     enum class Library { Game, EngineOnly };
 
-    // The file's autoreleased root, or null with a log.
+    // The file's autoreleased root, given its animation manager, or null with a log.
     static engine::Node* readRoot(Library library, const char* fileName, Loaders loaders);
     static void registerLoaders(engine::NodeLoaderLibrary& library, const char* fileName, Loaders loaders);
     static void logRootOfAnotherClass(const char* fileName);

@@ -4,15 +4,13 @@
 
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
-#include "UI/BypassMenuLoader.h"
+#include "UI/BypassMenu.h"
 #include "UI/FullScreenCover.h"
 #include "UI/IconLabel.h"
 #include "UI/IconUtil.h"
 #include "UI/IndicatorNode.h"
-#include "UI/IndicatorNodeLoader.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
-#include "UI/MsgBoxLoader.h"
 #include "UI/NodeSortInfo.h"
 #include "UI/NodeSortUtil.h"
 #include "UI/UITextLabel.h"
@@ -21,7 +19,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/layout/AnimationManager.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/sprites/LayerColor.h"
 #include "engine/sprites/Scale9Sprite.h"
@@ -55,7 +52,6 @@ MsgBox* MsgBox::createWithFormat(std::string message, TYPE type, std::string tit
         engine::log("MsgBox: layout is missing or not a message box");
         return nullptr;
     }
-    box->setAnimationManager(LayoutFile::animationManagerOf(box));
     box->setUp(std::move(message), type, std::move(title), dark);
     box->fillTexts(yesText, noText, cautionText);
     box->runTypeTimeline();
@@ -100,7 +96,7 @@ void MsgBox::runTypeTimeline() {
         GAME_FAILED_CHECK("Invalid MsgBox type");
         return;
     }
-    if (engine::AnimationManager* manager = getAnimationManager()) manager->runAnimationsForSequenceNamed(timeline);
+    runTimeline(timeline);
 }
 
 void MsgBox::setSelector(engine::CallFunc* okCallback, engine::CallFunc* cancelCallback) {
@@ -172,11 +168,6 @@ bool MsgBox::onAssignCCBMemberVariable(engine::Ref* target, const char* memberNa
 }
 
 engine::SEL_MenuHandler MsgBox::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
-    if (target != this || !selectorName) return nullptr;
-    const std::string name = selectorName;
-    if (name == "onOk") return menu_selector(MsgBox::onOk);
-    if (name == "onCancel") return menu_selector(MsgBox::onCancel);
-    return nullptr;
+    return UI_BIND_MENU_SELECTORS(target, selectorName, {{"onOk", menu_selector(MsgBox::onOk)},
+                                                         {"onCancel", menu_selector(MsgBox::onCancel)}});
 }
-
-engine::SEL_ControlHandler MsgBox::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "Data/CurrencyType.h"
+#include "UI/LayoutLoader.h"
+#include "UI/LayoutSelectorBinding.h"
+#include "UI/UILayerLoader.h"
 #include "UI/UILayerModal.h"
 #include "engine/base/RefPtr.h"
 #include "engine/layout/NodeLoaderListener.h"
-#include "engine/layout/SelectorResolver.h"
 
 namespace engine {
 class CallFunc;
@@ -21,7 +23,7 @@ class IndicatorNode;
 class IconLabel;
 class UITextLabel;
 
-class MsgBox : public UILayerModal, public engine::SelectorResolver, public engine::NodeLoaderListener {
+class MsgBox : public UILayerModal, public LayoutSelectorResolver, public engine::NodeLoaderListener {
 public:
     enum TYPE : int32_t {
         TYPE_OK = 0,
@@ -65,7 +67,6 @@ public:
     // --- layout --------------------------------------------------------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
 protected:
@@ -101,3 +102,6 @@ private:
     UITextLabel* _cutSceneMsg = nullptr;
     IndicatorNode* _okIndicator = nullptr;
 };
+
+// Makes the layout class "msg_box".
+using MsgBoxLoader = LayoutLoader<MsgBox, UILayerLoader>;

@@ -1,11 +1,12 @@
 #include "UI/NewMarkLabel.h"
 
+#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/NewMarkLabelRepeat.h"
 
 void NewMarkLabel::setAnimationManager(engine::Ref* manager) {
     NewMark::setAnimationManager(manager);
-    if (_ccbRepeat) _ccbRepeat->setAnimationManager(_ccbRepeat->getUserObject());
+    if (_ccbRepeat) _ccbRepeat->setAnimationManager(LayoutFile::animationManagerOf(_ccbRepeat));
 }
 
 void NewMarkLabel::setCount(const std::string& text) {

@@ -3,7 +3,9 @@
 // hands that part's own animation manager. Placed by screens' layouts as the sub-layout "NewMarkLabel".
 #include <string>
 
+#include "UI/LayoutLoader.h"
 #include "UI/NewMark.h"
+#include "engine/layout/LayerLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
 
@@ -29,3 +31,6 @@ protected:
 private:
     NewMarkLabelRepeat* _ccbRepeat = nullptr;
 };
+
+// Makes the layout class "NewMarkLabel".
+using NewMarkLabelLoader = LayoutLoader<NewMarkLabel, engine::LayerLoader>;

@@ -19,10 +19,6 @@ std::string NewMarkLabelRepeat::countText(int count) {
     return text;
 }
 
-void NewMarkLabelRepeat::setAnimationManager(engine::Ref* manager) {
-    _animationManager = dynamic_cast<engine::AnimationManager*>(manager);
-}
-
 void NewMarkLabelRepeat::setCount(const std::string& text) { CommonUtil::setString(_lblCount, text); }
 
 void NewMarkLabelRepeat::setCount(int count) { setCount(countText(count)); }

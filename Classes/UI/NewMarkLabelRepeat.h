@@ -3,9 +3,10 @@
 // sub-layout "NewMarkLabelRepeat".
 #include <string>
 
-#include "engine/base/RefPtr.h"
+#include "UI/LayoutAnimated.h"
+#include "UI/LayoutLoader.h"
 #include "engine/core/Layer.h"
-#include "engine/layout/AnimationManager.h"
+#include "engine/layout/LayerLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
 
@@ -15,16 +16,14 @@ class Label;
 
 class NewMarkLabelRepeat : public engine::Layer,
                            public engine::NodeLoaderListener,
-                           public engine::MemberVariableAssigner {
+                           public engine::MemberVariableAssigner,
+                           public LayoutAnimated {
 public:
     ENGINE_CREATE_FUNC(NewMarkLabelRepeat)
 
     // The badge text of a count: up to 99 with thousands grouping, "99+" from 100 on, no lower bound.
     static std::string countText(int count);
 
-    // Held when it is a layout animation manager; anything else leaves the part without one.
-    void setAnimationManager(engine::Ref* manager);
-    engine::AnimationManager* getAnimationManager() const { return _animationManager.get(); }
     void setCount(const std::string& text);
     void setCount(int count);
     engine::Label* getCountLabel() const { return _lblCount; }
@@ -36,6 +35,8 @@ protected:
     NewMarkLabelRepeat() = default;
 
 private:
-    engine::RefPtr<engine::AnimationManager> _animationManager;
     engine::Label* _lblCount = nullptr;
 };
+
+// Makes the layout class "NewMarkLabelRepeat".
+using NewMarkLabelRepeatLoader = LayoutLoader<NewMarkLabelRepeat, engine::LayerLoader>;

@@ -5,8 +5,6 @@
 #include "Frame/GameLog.h"
 #include "UI/IndicatorOwner.h"
 #include "UI/LayoutFile.h"
-#include "UI/NodeIndicatorLoader.h"
-#include "engine/layout/AnimationManager.h"
 
 NodeIndicator::~NodeIndicator() {
     // A finger taken away under its key may die after a newer finger took the key over.
@@ -17,7 +15,7 @@ NodeIndicator::~NodeIndicator() {
 }
 
 NodeIndicator* NodeIndicator::createByCCB(const engine::Vec2& position, const char* key) {
-    auto* finger = LayoutFile::read<NodeIndicator>(kLayoutFile, {{"NodeIndicator", NodeIndicatorLoader::create()}});
+    auto* finger = LayoutFile::read<NodeIndicator>(kLayoutFile, {{"NodeIndicator", NodeIndicatorLoader::loader()}});
     if (!finger) {
         GAME_FAILED_CHECK("Indicator creation failure.");
         return nullptr;
@@ -68,8 +66,4 @@ void NodeIndicator::releaseOwner() {
     if (IndicatorOwner* owner = std::exchange(_owner, nullptr)) owner->indicatorDestroyed();
 }
 
-void NodeIndicator::playIdle() {
-    if (engine::AnimationManager* manager = LayoutFile::animationManagerOf(this)) {
-        manager->runAnimationsForSequenceNamed("idle");
-    }
-}
+void NodeIndicator::playIdle() { runTimeline("idle"); }

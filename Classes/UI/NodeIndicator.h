@@ -5,12 +5,15 @@
 #include <map>
 #include <string>
 
+#include "UI/LayoutAnimated.h"
+#include "UI/LayoutLoader.h"
 #include "engine/base/Geometry.h"
 #include "engine/core/Layer.h"
+#include "engine/layout/LayerLoader.h"
 
 class IndicatorOwner;
 
-class NodeIndicator : public engine::Layer {
+class NodeIndicator : public engine::Layer, public LayoutAnimated {
 public:
     using IndicatorMap = std::map<std::string, NodeIndicator*>;
 
@@ -49,3 +52,6 @@ private:
     std::string _globalKey;
     IndicatorOwner* _owner = nullptr;
 };
+
+// Makes the finger of "tutor_guide_finger.ccbi".
+using NodeIndicatorLoader = LayoutLoader<NodeIndicator, engine::LayerLoader>;

@@ -4,18 +4,15 @@
 #include "UI/FullScreenCover.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
-#include "UI/ScreenLockCuttonLoader.h"
-#include "engine/layout/AnimationManager.h"
 #include "engine/sprites/Sprite.h"
 
 ScreenLockCutton* ScreenLockCutton::createByCCB() {
     auto* curtain =
-        LayoutFile::read<ScreenLockCutton>(kLayoutFile, {{"ScreenLockCutton", ScreenLockCuttonLoader::create()}});
+        LayoutFile::read<ScreenLockCutton>(kLayoutFile, {{"ScreenLockCutton", ScreenLockCuttonLoader::loader()}});
     if (!curtain) {
         GAME_FAILED_CHECK("ScreenLockCutton loading failed.");
         return nullptr;
     }
-    curtain->setAnimationManager(LayoutFile::animationManagerOf(curtain));
     return curtain;
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 // The screen lock from "screen_lock_cutton.ccbi": a full-screen modal curtain that swallows every touch
 // that reaches it. The stage puts it right under the tutorial layer and removes it directly.
+#include "UI/LayoutLoader.h"
+#include "UI/LayoutSelectorBinding.h"
+#include "UI/UILayerLoader.h"
 #include "UI/UILayerModal.h"
 #include "engine/layout/NodeLoaderListener.h"
-#include "engine/layout/SelectorResolver.h"
 
 namespace engine {
 class Sprite;
 }
 
-class ScreenLockCutton : public UILayerModal, public engine::NodeLoaderListener, public engine::SelectorResolver {
+class ScreenLockCutton : public UILayerModal, public engine::NodeLoaderListener, public LayoutSelectorResolver {
 public:
     static constexpr const char* kLayoutFile = "screen_lock_cutton.ccbi";
 
@@ -24,8 +26,6 @@ public:
 
     // --- layout: "bg", then the popup's own names; no handler ----------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) override { return nullptr; }
-    engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override { return nullptr; }
     // Stretches the backdrop over the design resolution.
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override;
 
@@ -35,3 +35,6 @@ protected:
 private:
     engine::Sprite* _backdrop = nullptr;
 };
+
+// Makes the layout class of the curtain ScreenLockCutton.
+using ScreenLockCuttonLoader = LayoutLoader<ScreenLockCutton, UILayerLoader>;

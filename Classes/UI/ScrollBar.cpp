@@ -22,14 +22,14 @@ void ScrollBar::onDidScroll(engine::ScrollView* table) {
 
 void ScrollBar::fadeIn() {
     _idleTime = 0.f;
-    if (!_animationManager || isPlaying("open") || isPlaying("ing")) return;
-    _animationManager->runAnimationsForSequenceNamed("open");
+    if (!getAnimationManager() || isPlaying("open") || isPlaying("ing")) return;
+    runTimeline("open");
     scheduleUpdate();
 }
 
 void ScrollBar::fadeOut() {
-    if (!_animationManager || isPlaying("close")) return;
-    _animationManager->runAnimationsForSequenceNamed("close");
+    if (!getAnimationManager() || isPlaying("close")) return;
+    runTimeline("close");
     unscheduleUpdate();
 }
 
@@ -39,6 +39,6 @@ void ScrollBar::update(float dt) {
 }
 
 bool ScrollBar::isPlaying(const char* timeline) const {
-    const char* running = _animationManager->getRunningSequenceName();
+    const char* running = getAnimationManager()->getRunningSequenceName();
     return running && std::strcmp(running, timeline) == 0;
 }

@@ -3,9 +3,10 @@
 // then the layout's "ing") while the list moves and fades out ("close") half a second after the last
 // scroll. The owning screen gives it its layout's animation manager and the track's sprite, and calls
 // onDidScroll from the list's scroll callback.
-#include "engine/base/RefPtr.h"
+#include "UI/LayoutAnimated.h"
+#include "UI/LayoutLoader.h"
+#include "UI/UILayerLoader.h"
 #include "engine/core/Layer.h"
-#include "engine/layout/AnimationManager.h"
 #include "engine/layout/WeakNodePtr.h"
 
 namespace engine {
@@ -13,16 +14,13 @@ class ScrollView;
 class Sprite;
 }  // namespace engine
 
-class ScrollBar : public engine::Layer {
+class ScrollBar : public engine::Layer, public LayoutAnimated {
 public:
     static constexpr float kFadeOutDelay = 0.5f;
 
     ENGINE_CREATE_FUNC(ScrollBar)
 
-    // --- set-up by the owning screen -----------------------------------------------------------------------
-    // Held (null allowed).
-    void setAnimationManager(engine::AnimationManager* manager) { _animationManager = manager; }
-    engine::AnimationManager* getAnimationManager() const { return _animationManager.get(); }
+    // --- set-up by the owning screen: the animation manager (LayoutAnimated) and the track -------------------
     // The track: its content height is the bar's travel. Not held; the bar forgets it when it goes.
     void setBody(engine::Sprite* body);
 
@@ -41,7 +39,9 @@ protected:
 private:
     bool isPlaying(const char* timeline) const;
 
-    engine::RefPtr<engine::AnimationManager> _animationManager;
     engine::WeakNodePtr _body;
     float _idleTime = 0.f;
 };
+
+// Makes the layout class "ScrollBar".
+using ScrollBarLoader = LayoutLoader<ScrollBar, UILayerLoader>;

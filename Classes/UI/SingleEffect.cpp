@@ -2,7 +2,6 @@
 
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
-#include "UI/SingleEffectLoader.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/particles/ParticleSystem.h"
 
@@ -18,29 +17,23 @@ SingleEffect* SingleEffect::createByCCB(const char* className, const char* file)
 
 engine::Node* SingleEffect::readEffectLayout(const char* className, const char* file, engine::NodeLoader* loader) {
     if (!className) return nullptr;
-    engine::Node* root = LayoutFile::read<engine::Node>(file, {{className, loader}});
-    if (auto* effect = dynamic_cast<SingleEffect*>(root)) effect->setAnimationManager(effect->getUserObject());
-    return root;
-}
-
-void SingleEffect::setAnimationManager(engine::Ref* manager) {
-    _animationManager = dynamic_cast<engine::AnimationManager*>(manager);
+    return LayoutFile::read<engine::Node>(file, {{className, loader}});
 }
 
 void SingleEffect::runAnimation(const std::string& name, engine::CallFunc* onEnd) {
-    if (_animationManager) playTimeline(name, onEnd);
+    if (getAnimationManager()) playTimeline(name, onEnd);
     restartParticleSystems();
 }
 
 void SingleEffect::runAnimation(engine::CallFunc* onEnd) {
-    if (_animationManager) playTimeline(kRunTimeline, onEnd);
+    if (getAnimationManager()) playTimeline(kRunTimeline, onEnd);
 }
 
 void SingleEffect::playTimeline(const std::string& name, engine::CallFunc* onEnd) {
-    _animationManager->runAnimationsForSequenceNamed(name);
+    runTimeline(name);
     if (!onEnd) return;
     _endCallback = onEnd;
-    _animationManager->setAnimationCompletedCallback(this, callfunc_selector(SingleEffect::onAnimationEnd));
+    getAnimationManager()->setAnimationCompletedCallback(this, callfunc_selector(SingleEffect::onAnimationEnd));
 }
 
 void SingleEffect::restartParticleSystems() {
@@ -52,7 +45,7 @@ void SingleEffect::restartParticleSystems() {
 }
 
 void SingleEffect::onAnimationEnd() {
-    if (_animationManager) _animationManager->clearAnimationCompletedCallback();
+    if (engine::AnimationManager* manager = getAnimationManager()) manager->clearAnimationCompletedCallback();
     // the callback usually removes the effect: both stay alive until it returns
     engine::RefPtr<SingleEffect> self(this);
     engine::RefPtr<engine::CallFunc> callback = _endCallback;

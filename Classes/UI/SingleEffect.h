@@ -5,27 +5,25 @@
 // "SingleEffect" of a screen that then hands it its animation manager.
 #include <string>
 
+#include "UI/LayoutAnimated.h"
+#include "UI/LayoutLoader.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Layer.h"
-#include "engine/layout/AnimationManager.h"
+#include "engine/layout/LayerLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"
 
 namespace engine {
 class NodeLoader;
 }
 
-class SingleEffect : public engine::Layer, public engine::MemberVariableAssigner {
+class SingleEffect : public engine::Layer, public engine::MemberVariableAssigner, public LayoutAnimated {
 public:
     static constexpr const char* kRunTimeline = "run";
 
     ENGINE_CREATE_FUNC(SingleEffect)
     // The effect of `file` whose root the file names `className`; null when the root is no SingleEffect.
     static SingleEffect* createByCCB(const char* className, const char* file);
-
-    // Held when it is a layout animation manager; anything else leaves the effect without one.
-    void setAnimationManager(engine::Ref* manager);
-    engine::AnimationManager* getAnimationManager() const { return _animationManager.get(); }
 
     // --- playing -------------------------------------------------------------------------------------------
     // Plays the timeline and restarts the particle systems; onEnd (may be null) replaces the end callback.
@@ -42,8 +40,7 @@ public:
 protected:
     SingleEffect() = default;
 
-    // Reads `file` with `loader` registered as `className`; the root, given its animation manager when it
-    // is an effect, or null.
+    // Reads `file` with `loader` registered as `className`; the root, or null.
     static engine::Node* readEffectLayout(const char* className, const char* file, engine::NodeLoader* loader);
 
 private:
@@ -53,7 +50,10 @@ private:
     // The completion callback of the requested timeline: fires once, then runs the end callback.
     void onAnimationEnd();
 
-    engine::RefPtr<engine::AnimationManager> _animationManager;
     engine::Node* _nodeTop = nullptr;
     engine::RefPtr<engine::CallFunc> _endCallback;
 };
+
+// Makes the layout class of an effect: registered as "SingleEffect", or under the class name an
+// effect file uses.
+using SingleEffectLoader = LayoutLoader<SingleEffect, engine::LayerLoader>;

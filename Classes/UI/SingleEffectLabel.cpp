@@ -1,7 +1,6 @@
 #include "UI/SingleEffectLabel.h"
 
 #include "UI/LayoutMemberBinding.h"
-#include "UI/SingleEffectLabelLoader.h"
 #include "engine/label/Label.h"
 
 SingleEffectLabel* SingleEffectLabel::createByCCB(const char* className, const char* file) {

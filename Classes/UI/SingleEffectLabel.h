@@ -2,7 +2,9 @@
 // A single effect with a text label "label" inside (the points a toy collected, for example).
 #include <string>
 
+#include "UI/LayoutLoader.h"
 #include "UI/SingleEffect.h"
+#include "engine/layout/LayerLoader.h"
 
 namespace engine {
 class Label;
@@ -26,3 +28,7 @@ protected:
 private:
     engine::Label* _label = nullptr;
 };
+
+// Makes the layout class of an effect with a label: registered as "SingleEffectLabel", or under the
+// class name an effect file uses.
+using SingleEffectLabelLoader = LayoutLoader<SingleEffectLabel, engine::LayerLoader>;

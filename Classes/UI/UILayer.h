@@ -3,11 +3,11 @@
 // closed and invisible; the open flag always equals the visibility. Opening purges unused sprite frames
 // and textures unless the layer keeps them, then refreshes the screen.
 #include "engine/base/Geometry.h"
-#include "engine/base/RefPtr.h"
-#include "engine/layout/AnimationManager.h"
 #include "UI/LayerTouch.h"
+#include "UI/LayoutAnimated.h"
 
-class UILayer : public LayerTouch {
+// Its layout's animation manager is LayoutAnimated's, held until the layer goes.
+class UILayer : public LayerTouch, public LayoutAnimated {
 public:
     ENGINE_CREATE_FUNC(UILayer)
     ~UILayer() override;
@@ -39,9 +39,6 @@ public:
     bool isKeepTextures() const { return _keepTextures; }
 
     // --- layout ------------------------------------------------------------------------------------------------
-    // The layout's animation manager, held until the layer goes (null allowed).
-    void setAnimationManager(engine::AnimationManager* manager) { _animationManager = manager; }
-    engine::AnimationManager* getAnimationManager() const { return _animationManager.get(); }
     // The screen's contents in its own space; zero unless a subclass fills it.
     engine::Rect getContentsRect() const { return _contentsRect; }
 
@@ -53,6 +50,5 @@ private:
     bool _open = false;
     bool _dispatchable = true;
     bool _keepTextures = false;
-    engine::RefPtr<engine::AnimationManager> _animationManager;
     engine::Rect _contentsRect;
 };

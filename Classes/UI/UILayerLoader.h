@@ -1,12 +1,9 @@
 #pragma once
 // The layout loader base of the game's layer classes. It takes the string property "class_id": on a
 // popup (UILayerModal) it becomes the popup's class id; on any other node, and for every other string
-// property, it is ignored.
+// property, it is ignored. A class's own loader is a LayoutLoader on it (UI/LayoutLoader.h):
 //
-//     class ShopUILoader : public UILayerKindLoader<ShopUI> {
-//     public:
-//         ENGINE_CREATE_FUNC(ShopUILoader)
-//     };
+//     using ShopUILoader = LayoutLoader<ShopUI, UILayerLoader>;
 #include "engine/layout/LayerLoader.h"
 
 class UILayerLoader : public engine::LayerLoader {
@@ -16,16 +13,4 @@ public:
 
 protected:
     UILayerLoader() = default;
-};
-
-// The loader of one class: makes it through its create().
-template <class NodeClass>
-class UILayerKindLoader : public UILayerLoader {
-public:
-    engine::Node* createNode(engine::Node* /*parent*/, engine::LayoutReader* /*reader*/) override {
-        return NodeClass::create();
-    }
-
-protected:
-    UILayerKindLoader() = default;
 };

@@ -1,5 +1,8 @@
 #include "UI/UITextLabel.h"
 
+#include <cstring>
+
+#include "Frame/STR.h"
 #include "UI/FontUtil.h"
 
 void UITextLabel::setFontName(const std::string& fontName) { setAndMarkDirty(_fontName, fontName); }
@@ -28,4 +31,19 @@ engine::FontDefinition UITextLabel::withGameFont(const engine::FontDefinition& d
     engine::FontDefinition mapped = definition;
     mapped.fontName = path + kFontSuffix;
     return mapped;
+}
+
+// --- loader ----------------------------------------------------------------------------------------------------
+
+void UITextLabelLoader::onHandlePropTypeString(engine::Node* node, engine::Node* parent, const char* propertyName,
+                                               const char* value, engine::LayoutReader* reader) {
+    auto* label = dynamic_cast<UITextLabel*>(node);
+    const char* text = value ? value : "";
+    if (label && propertyName && std::strcmp(propertyName, "uiText") == 0) {
+        label->setString(STR::getUIText(text));
+    } else if (label && propertyName && std::strcmp(propertyName, "uiFont") == 0) {
+        label->setFontName(text);
+    } else {
+        LabelTTFLoader::onHandlePropTypeString(node, parent, propertyName, value, reader);
+    }
 }

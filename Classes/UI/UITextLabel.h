@@ -3,7 +3,9 @@
 // and may name one of the game's fonts ("uiFont"), whose file the system-font renderer is then given.
 #include <string>
 
+#include "UI/LayoutLoader.h"
 #include "engine/label/Label.h"
+#include "engine/layout/LabelTTFLoader.h"
 #include "engine/layout/NodeLoaderListener.h"
 
 class UITextLabel : public engine::Label, public engine::NodeLoaderListener {
@@ -31,4 +33,18 @@ private:
     engine::FontDefinition withGameFont(const engine::FontDefinition& definition) const;
 
     std::string _fontName;
+};
+
+// Makes the layout class "UITextLabel": "uiText" sets the localised text of a string key, "uiFont" the
+// game font; every other string property goes to the text-label loader.
+class UITextLabelLoader : public LayoutLoader<UITextLabel, engine::LabelTTFLoader> {
+public:
+    ENGINE_CREATE_FUNC(UITextLabelLoader)
+    static UITextLabelLoader* loader() { return create(); }
+
+    void onHandlePropTypeString(engine::Node* node, engine::Node* parent, const char* propertyName,
+                                const char* value, engine::LayoutReader* reader) override;
+
+protected:
+    UITextLabelLoader() = default;
 };

@@ -1,25 +1,27 @@
 #include "Pennant/Classes/PennantManager.h"
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "Adjust/ApiCaller.h"
 #include "Adjust/SdkSettings.h"
+#include "AppDelegate.h"
+#include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
-#include "UI/MsgBox.h"
 #include "GamePot/Classes/GamePotManager.h"
-#include "AppDelegate.h"
-#include "Town/StageInterface.h"
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionComposite.h"
-#include "engine/actions/ActionInterval.h"
-#include <functional>
-#include <initializer_list>
-#include "engine/core/Scene.h"
 #include "Pennant/Classes/Pennant3rdPartyCaller.h"
 #include "Title/Start.h"
+#include "Town/StageInterface.h"
+#include "UI/LayersAndTags.h"
+#include "UI/MsgBox.h"
+#include "engine/actions/ActionComposite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/core/EngineReset.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "platform/sdk/pennant/AuthManager.h"
 #include "platform/sdk/pennant/PennantSDK.h"
@@ -34,25 +36,25 @@ pennant::PennantPhase phaseFromText(const std::string& text) {
     return pennant::PennantPhase::Release;
 }
 
-pennant::PennantConfigurations configurations(pennant::PennantPhase phase) {
+std::shared_ptr<pennant::PennantConfiguration> sdkConfiguration(pennant::PennantPhase phase) {
     auto sdk = std::make_shared<pennant::PennantConfiguration>();
     sdk->setAppId(PELLMOOR_PENNANT_APP_ID);
     sdk->setAppPhase(phase);
     sdk->setUILanguage(pennant::PennantSDK::getInstance()->getDeviceDetails().getLanguage());
     sdk->setDebugLevel(0);
     sdk->setAllowAndroidInternalStorage(true);
+    return sdk;
+}
+
+std::shared_ptr<pennant::AnalyticsConfiguration> analyticsConfiguration() {
     auto analytics = std::make_shared<pennant::AnalyticsConfiguration>();
     analytics->setAutoUserId(true);
     analytics->setTrackAllUsers(false);
     analytics->setLoggingOption(0);
-    return {sdk, analytics};
+    return analytics;
 }
 
 bool initialized() { return pennant::PennantSDK::getInstance()->isInitialized(); }
-
-void onEngineThread(std::function<void()> work) {
-    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(work));
-}
 
 // A user key acts as a login: only its first characters reach the log.
 std::string masked(const std::string& text) { return text.size() <= 2 ? std::string("**") : text.substr(0, 2) + "***"; }
@@ -63,11 +65,13 @@ bool isOneOf(int code, std::initializer_list<int> codes) {
     return false;
 }
 
+PennantManager* g_instance = nullptr;
+
 }  // namespace
 
-namespace {
-PennantManager* g_instance = nullptr;
-}  // namespace
+void PennantManager::onEngineThread(std::function<void()> work) {
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(work));
+}
 
 PennantManager* PennantManager::instance() {
     if (!g_instance) {
@@ -99,9 +103,8 @@ bool PennantManager::pennantInitialize() {
             const std::string key = signedIn ? userKey : std::string();
             onEngineThread([key, providerId] { PennantManager::instance()->onCredentialsChanged(key, providerId); });
         });
-    const pennant::PennantPhase phase = phaseFromText(Pennant3rdPartyCaller::getInstance()->getAosPennantPhase());
-    _phase = static_cast<int>(phase);
-    pennant::PennantConfigurations list = configurations(phase);
+    _configuration = sdkConfiguration(phaseFromText(Pennant3rdPartyCaller::getInstance()->getAosPennantPhase()));
+    const pennant::PennantConfigurations list{_configuration, analyticsConfiguration()};
     sdk->initialize(list, [](bool success, const pennant::Error& error) {
         // The SDK answers on a thread of its own.
         const int code = error.getCode();
@@ -126,8 +129,11 @@ std::string PennantManager::getAccessToken() {
     if (!initialized()) return kNotInitialisedToken;
     pennant::AuthManager* auth = pennant::AuthManager::getInstance();
     const std::string token = auth->getAccessToken();
-    // An empty token is answered as such; the caller decides on a sign-out.
-    if (token.empty()) return std::string();
+    if (token.empty()) {
+        // A messenger sign-in without its token is over: signed out, which returns to the title.
+        if (static_cast<int>(auth->getProviderId()) == kProviderMessenger) logOut();
+        return std::string();
+    }
     GameLog::info("Pennant getAccessTokenExpireTime : %lld", static_cast<long long>(auth->getAccessTokenExpireTime()));
     GameLog::info("Pennant userKey : %s", masked(auth->getUserKey()).c_str());
     return token;
@@ -154,8 +160,9 @@ std::string PennantManager::getProviderName() {
 }
 
 std::string PennantManager::getPhase() {
-    if (_phase == 0) return "sandbox";
-    if (_phase == 1) return "staging";
+    const pennant::PennantPhase phase = _configuration ? _configuration->getAppPhase() : pennant::PennantPhase::Release;
+    if (phase == pennant::PennantPhase::Sandbox) return "sandbox";
+    if (phase == pennant::PennantPhase::Staging) return "staging";
     return "release";
 }
 
@@ -190,15 +197,15 @@ bool PennantManager::pennantAuthZELOLogin() {
 void PennantManager::onSignInResult(bool success, int code, const std::string& message) {
     GameLog::info("PennantManager::pennantAuthZELOLogin Callback");
     if (success) {
-        _signInAttempts = 0;
+        _signInRetries.attempts = 0;
         GameLog::info("PennantManager::pennantAuthZELOLogin Success");
         return;
     }
     GameLog::info("PennantManager::pennantAuthZELOLogin failed : %s, %d", message.c_str(), code);
     if (isOneOf(code, {-3856, -3857, -528, -529, -531, -545, -546, -62082, -62019})) {
-        retryLater(_signInAttempts, [] { PennantManager::instance()->pennantAuthZELOLogin(); });
+        retryLater(_signInRetries, [] { PennantManager::instance()->pennantAuthZELOLogin(); });
     } else if (code == -512) {
-        retryLater(_signInAttempts, [] { PennantManager::instance()->pennantInitialize(); });
+        retryLater(_signInRetries, [] { PennantManager::instance()->pennantInitialize(); });
     } else if (code == -62080 || code == -62081) {
         GamePotManager::instance()->receiveLoginCancel();
     }
@@ -221,7 +228,7 @@ bool PennantManager::pennantAuthRefresh() {
 
 void PennantManager::onRefreshResult(bool success, int code) {
     if (success) {
-        _refreshAttempts = 0;
+        _refreshRetries.attempts = 0;
         _refreshed = true;
         _refreshedUserKey = getUserKey();
         return;
@@ -230,44 +237,45 @@ void PennantManager::onRefreshResult(bool success, int code) {
         onGameLogin();
     } else if (isOneOf(code, {-3856, -3857, -537})) {
         if (getProviderType() == kProviderMessenger) {
-            retryLater(_refreshAttempts, [] { PennantManager::instance()->pennantAuthZELOLogin(); });
+            retryLater(_refreshRetries, [] { PennantManager::instance()->pennantAuthZELOLogin(); });
         } else {
             GAME_FAILED_CHECK("not supported providerType");
             pennantAuthSignout();
         }
     } else if (isOneOf(code, {-512, -528, -529, -531, -545, -546})) {
-        retryLater(_refreshAttempts, [] { PennantManager::instance()->pennantAuthRefresh(); });
+        retryLater(_refreshRetries, [] { PennantManager::instance()->pennantAuthRefresh(); });
     } else if (code == -62080) {
-        retryLater(_refreshAttempts, [] { PennantManager::instance()->pennantAuthZELOLogin(); });
+        retryLater(_refreshRetries, [] { PennantManager::instance()->pennantAuthZELOLogin(); });
     } else {
-        retryLater(_refreshAttempts, [] {
+        retryLater(_refreshRetries, [] {
             if (AppDelegate* app = AppDelegate::instance()) app->relogin();
         });
     }
     GameLog::info("pennantAuthRefresh errorcode : %d", code);
 }
 
-bool PennantManager::retryLater(int& attempts, std::function<void()> retry) {
-    if (++attempts <= kMaxRetries) {
+bool PennantManager::retryLater(Retries& retries, std::function<void()> retry) {
+    if (++retries.attempts <= kMaxRetries) {
         // Each retry waits twice as long as the one before, so a failing service is not hammered.
-        const float delay = kFirstRetryDelay * static_cast<float>(1 << (attempts - 1));
+        const float delay = kFirstRetryDelay * static_cast<float>(1 << (retries.attempts - 1));
         engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-        scheduler->unschedule(kRetryKey, this);
-        scheduler->schedule([retry](float) { retry(); }, this, 0.f, 0, delay, false, kRetryKey);
+        scheduler->unschedule(retries.key, this);
+        scheduler->schedule([retry](float) { retry(); }, this, 0.f, 0, delay, false, retries.key);
         return true;
     }
-    attempts = 0;
+    retries.attempts = 0;
+    GameLog::error("Pennant login failed after %d retries.", kMaxRetries);
     GamePotManager::instance()->receiveLoginCancel();
-    tellLoginFailed();
+    showLoginFailedMessage();
     return false;
 }
 
-void PennantManager::tellLoginFailed() {
-    GameLog::error("Pennant login failed after %d retries.", kMaxRetries);
+void PennantManager::showLoginFailedMessage() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return;
     MsgBox* box = MsgBox::createWithFormat(STR::getUIText(kLoginFailedTextKey), MsgBox::TYPE_OK);
-    if (!scene || !box) return;
-    scene->addChild(box, kMessageZOrder);
+    if (!box) return;
+    scene->addChild(box, ZLayer::kTop);
     box->open();
 }
 
@@ -298,6 +306,8 @@ void PennantManager::pennantAuthSignout() {
     if (!initialized()) return;
     pennant::AuthManager* auth = pennant::AuthManager::getInstance();
     if (static_cast<int>(auth->getProviderId()) <= 0 && auth->getAccessToken().empty()) return;
+    if (_signingOut) return;
+    _signingOut = true;
     auth->signOut([](bool success, const pennant::Error& error) {
         const int code = error.getCode();
         const std::string message = error.getMessage();
@@ -306,6 +316,7 @@ void PennantManager::pennantAuthSignout() {
 }
 
 void PennantManager::onSignOutResult(bool success, int code, const std::string& message) {
+    _signingOut = false;
     if (success)
         GameLog::info("Pennant signOut Success");
     else
@@ -326,4 +337,68 @@ void PennantManager::logOut() {
 void PennantManager::pennantLogout() {
     GameLog::info("PennantManager::pennantLogout()");
     if (getProviderName() != "GUEST") pennantAuthSignout();
+}
+
+// --- language, device and account ----------------------------------------------------------------------------
+
+bool PennantManager::pennantSetUILanguage(pennant::PennantLanguage language) {
+    return pennantSetUILanguageByString(pennant::languageCode(language));
+}
+
+bool PennantManager::pennantSetUILanguageByString(const std::string& code) {
+    if (!initialized() || !pennant::PennantSDK::getInstance()->setUILanguageByCode(code)) return false;
+    if (_configuration) _configuration->setUILanguage(code);
+    return true;
+}
+
+pennant::PennantLanguage PennantManager::pennantGetUILanguage() {
+    return initialized() ? pennant::PennantSDK::getInstance()->getUILanguage() : pennant::PennantLanguage::None;
+}
+
+std::string PennantManager::pennantGetUILanguageCode() {
+    return initialized() ? pennant::PennantSDK::getInstance()->getUILanguageByCode() : std::string("ko");
+}
+
+std::string PennantManager::getUUid() {
+    return initialized() ? pennant::PennantSDK::getInstance()->getUUID() : std::string();
+}
+
+std::string PennantManager::getUserKey(int mode) {
+    if (mode == AUTH_MODE_GUEST) return getProviderName() == "GUEST" ? getUserKey() : std::string();
+    if (mode == AUTH_MODE_GENERIC || mode == AUTH_MODE_ZELO) return getUserKey();
+    return std::string();
+}
+
+void PennantManager::pennantAuthGetCookie() {
+    if (!initialized()) return;
+    pennant::AuthManager::getInstance()->getCookieStringForWeb([](bool, const std::string&, const pennant::Error&) {});
+}
+
+void PennantManager::pennantAuthVerifyToken() {
+    if (!initialized()) return;
+    pennant::AuthManager::getInstance()->verifyToken([](bool, const pennant::Error&) {});
+}
+
+void PennantManager::pennantDeleteAccount() {
+    if (!initialized()) return;
+    const std::string appId = _configuration ? _configuration->getAppId() : std::string(PELLMOOR_PENNANT_APP_ID);
+    const std::string now = std::to_string(EnvMgr::instance()->getCurrentTime());
+    pennant::AuthManager::getInstance()->deleteAccount(
+        "", appId, getCountryCode(), now, [](bool success, const pennant::Error& error) {
+            const int code = error.getCode();
+            const std::string message = error.getMessage();
+            onEngineThread([success, code, message] {
+                if (success)
+                    GameLog::info("Pennant delete account Success");
+                else
+                    GameLog::info("Pennant delete account failed message:%s , errorCode:%d", message.c_str(), code);
+            });
+        });
+}
+
+void PennantManager::authExpireMessage() {
+    onEngineThread([] {
+        if (StageInterface* stage = StageInterface::instance())
+            stage->msgAndRestart(STR::getUIText(kReloginTextKey), "pennantVerifyAuth Empty.");
+    });
 }

@@ -1,5 +1,6 @@
 #include "engine/actions/ActionManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/actions/Action.h"
@@ -14,36 +15,32 @@ ActionManager::~ActionManager() { removeAllActions(); }
 
 void ActionManager::update(float dt) {
     ++_updateSerial;
-    // Callbacks may add and remove targets: walk the ones there were when the update began.
-    const std::vector<std::pair<unsigned long long, Node*>> targets(_targetsByArrival.begin(),
-                                                                      _targetsByArrival.end());
-    for (const auto& [arrival, target] : targets) updateTarget(target, arrival, dt);
+    ++_updating;
+    // Callbacks may add and remove targets: walk the ones there were when the update began. New ones
+    // go to the end and removed ones stay in place until the walk is over.
+    const std::size_t count = _order.size();
+    for (std::size_t i = 0; i < count; ++i) updateTarget(*_order[i], dt);
+    --_updating;
+    if (_updating == 0 && _removedInOrder > 0) compactOrder();
 }
 
-void ActionManager::updateTarget(Node* target, unsigned long long arrival, float dt) {
-    // The arrival tells a target from a new one made at the same address after it was destroyed.
-    auto stillRunsHere = [this, target, arrival] {
-        const TargetEntry* entry = findEntry(target);
-        return entry && entry->arrival == arrival && !entry->paused;
-    };
-    if (!stillRunsHere()) return;
+void ActionManager::updateTarget(TargetEntry& entry, float dt) {
+    if (entry.removed || entry.paused) return;
     // Whatever a callback does to the node, it lives until its step is over.
-    const RefPtr<Node> keepTarget(target);
-    std::vector<Action*> actions;
-    for (const auto& action : findEntry(target)->actions) actions.push_back(action.get());
-    for (Action* action : actions) {
-        if (!stillRunsHere()) return;
-        if (!isSteppable(action, target)) continue;
+    const RefPtr<Node> keepTarget(entry.target);
+    ++entry.walkers;
+    // By index: actions added meanwhile go to the end and first step in a later update.
+    const std::size_t count = entry.actions.size();
+    for (std::size_t i = 0; i < count && !entry.removed && !entry.paused; ++i) {
+        Action* action = entry.actions[i].action.get();
+        if (!action || entry.actions[i].addedInUpdate >= _updateSerial) continue;
         const RefPtr<Action> keepAction(action);
         action->step(dt);
-        if (isSteppable(action, target) && action->isDone()) removeAction(action);
+        // Removed during its step (perhaps run again since), it is no longer this run's to finish.
+        if (entry.removed || entry.actions[i].action != action || !action->isDone()) continue;
+        removeAction(action);
     }
-}
-
-bool ActionManager::isSteppable(const Action* action, const Node* target) const {
-    const auto owner = _owners.find(action);
-    return owner != _owners.end() && owner->second.target == target &&
-           owner->second.addedInUpdate < _updateSerial;
+    if (--entry.walkers == 0 && !entry.removed) closeHoles(entry);
 }
 
 // --- adding ------------------------------------------------------------------------------------------
@@ -54,15 +51,15 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     const bool running = _owners.count(action) != 0;
     ENGINE_ASSERT(!running, "the action is already running; stop it before running it again");
     if (running) return;
-    auto [entryIt, isNew] = _entries.try_emplace(target);
-    TargetEntry& entry = entryIt->second;
+    auto [found, isNew] = _entries.try_emplace(target, nullptr);
     if (isNew) {
-        entry.arrival = _nextArrival++;
-        entry.paused = paused;
-        _targetsByArrival.emplace(entry.arrival, target);
+        _order.push_back(std::make_unique<TargetEntry>());
+        found->second = _order.back().get();
+        found->second->target = target;
+        found->second->paused = paused;
     }
-    entry.actions.emplace_back(action);
-    _owners[action] = Ownership{target, _updateSerial};
+    found->second->actions.push_back(Slot{RefPtr<Action>(action), _updateSerial});
+    _owners.emplace(action, target);
     action->startWithTarget(target);
 }
 
@@ -70,12 +67,17 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 
 void ActionManager::removeAllActions() {
     std::vector<RefPtr<Action>> detached;
-    for (auto& [target, entry] : _entries) {
-        for (auto& action : entry.actions) detached.push_back(std::move(action));
+    for (auto& entry : _order) {
+        if (entry->removed) continue;
+        for (Slot& slot : entry->actions) {
+            if (slot.action) detached.push_back(std::move(slot.action));
+        }
+        entry->removed = true;
+        ++_removedInOrder;
     }
     _entries.clear();
-    _targetsByArrival.clear();
     _owners.clear();
+    if (_updating == 0) compactOrder();
     stopDetached(detached);
 }
 
@@ -87,7 +89,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 void ActionManager::removeAction(Action* action) {
     const auto owner = _owners.find(action);
     if (owner == _owners.end()) return;
-    auto detached = detachActions(owner->second.target, [action](const Action* each) { return each == action; });
+    auto detached = detachActions(owner->second, [action](const Action* each) { return each == action; });
     stopDetached(detached);
 }
 
@@ -111,17 +113,14 @@ std::vector<RefPtr<Action>> ActionManager::detachActions(Node* target, Predicate
     std::vector<RefPtr<Action>> detached;
     TargetEntry* entry = findEntry(target);
     if (!entry) return detached;
-    auto& actions = entry->actions;
-    for (auto it = actions.begin(); it != actions.end();) {
-        if (!matches(it->get())) {
-            ++it;
-            continue;
-        }
-        _owners.erase(it->get());
-        detached.push_back(std::move(*it));
-        it = actions.erase(it);
+    for (Slot& slot : entry->actions) {
+        if (!slot.action || !matches(slot.action.get())) continue;
+        _owners.erase(slot.action.get());
+        detached.push_back(std::move(slot.action));
+        entry->hasHoles = true;
     }
-    dropEntryIfEmpty(target);
+    if (entry->walkers == 0) closeHoles(*entry);
+    dropEntryIfEmpty(*entry);
     return detached;
 }
 
@@ -130,11 +129,29 @@ void ActionManager::stopDetached(std::vector<RefPtr<Action>>& actions) {
     actions.clear();
 }
 
-void ActionManager::dropEntryIfEmpty(const Node* target) {
-    const auto it = _entries.find(target);
-    if (it == _entries.end() || !it->second.actions.empty()) return;
-    _targetsByArrival.erase(it->second.arrival);
-    _entries.erase(it);
+void ActionManager::closeHoles(TargetEntry& entry) {
+    if (!entry.hasHoles) return;
+    auto& actions = entry.actions;
+    actions.erase(std::remove_if(actions.begin(), actions.end(), [](const Slot& slot) { return !slot.action; }),
+                  actions.end());
+    entry.hasHoles = false;
+}
+
+void ActionManager::dropEntryIfEmpty(TargetEntry& entry) {
+    const bool empty = std::none_of(entry.actions.begin(), entry.actions.end(),
+                                    [](const Slot& slot) { return static_cast<bool>(slot.action); });
+    if (!empty) return;
+    _entries.erase(entry.target);
+    entry.removed = true;
+    ++_removedInOrder;
+    // Outside updates the removed entries go once they are half of the list, so that dropping stays cheap.
+    if (_updating == 0 && _removedInOrder * 2 > _order.size()) compactOrder();
+}
+
+void ActionManager::compactOrder() {
+    _order.erase(std::remove_if(_order.begin(), _order.end(), [](const auto& entry) { return entry->removed; }),
+                 _order.end());
+    _removedInOrder = 0;
 }
 
 // --- queries and pausing -----------------------------------------------------------------------------
@@ -142,15 +159,17 @@ void ActionManager::dropEntryIfEmpty(const Node* target) {
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     const TargetEntry* entry = findEntry(target);
     if (!entry) return nullptr;
-    for (const auto& action : entry->actions) {
-        if (action->getTag() == tag) return action.get();
+    for (const Slot& slot : entry->actions) {
+        if (slot.action && slot.action->getTag() == tag) return slot.action.get();
     }
     return nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     const TargetEntry* entry = findEntry(target);
-    return entry ? entry->actions.size() : 0;
+    if (!entry) return 0;
+    return static_cast<std::size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),
+                                                  [](const Slot& slot) { return static_cast<bool>(slot.action); }));
 }
 
 void ActionManager::pauseTarget(Node* target) {
@@ -161,14 +180,9 @@ void ActionManager::resumeTarget(Node* target) {
     if (TargetEntry* entry = findEntry(target)) entry->paused = false;
 }
 
-ActionManager::TargetEntry* ActionManager::findEntry(const Node* target) {
+ActionManager::TargetEntry* ActionManager::findEntry(const Node* target) const {
     const auto it = _entries.find(target);
-    return it == _entries.end() ? nullptr : &it->second;
-}
-
-const ActionManager::TargetEntry* ActionManager::findEntry(const Node* target) const {
-    const auto it = _entries.find(target);
-    return it == _entries.end() ? nullptr : &it->second;
+    return it == _entries.end() ? nullptr : it->second;
 }
 
 }  // namespace engine

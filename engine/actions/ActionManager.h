@@ -2,7 +2,7 @@
 // Runs the actions of every target node, once per frame. Actions are retained while they run;
 // targets are not, except during their own step.
 #include <cstddef>
-#include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -42,33 +42,41 @@ public:
     void resumeTarget(Node* target);
 
 private:
-    struct TargetEntry {
-        unsigned long long arrival = 0;
-        bool paused = false;
-        std::vector<RefPtr<Action>> actions;
-    };
-    struct Ownership {
-        Node* target = nullptr;
+    struct Slot {
+        RefPtr<Action> action;  // null once removed while an update walks the list
         // The update during which the action was added; it steps only in later ones.
         unsigned long long addedInUpdate = 0;
     };
+    struct TargetEntry {
+        Node* target = nullptr;
+        bool paused = false;
+        // Out of the manager; the object waits in _order until no update can be walking it.
+        bool removed = false;
+        // Updates walking the actions now: removals leave holes, closed when the last walk ends.
+        unsigned int walkers = 0;
+        bool hasHoles = false;
+        std::vector<Slot> actions;
+    };
 
-    TargetEntry* findEntry(const Node* target);
-    const TargetEntry* findEntry(const Node* target) const;
-    void updateTarget(Node* target, unsigned long long arrival, float dt);
-    bool isSteppable(const Action* action, const Node* target) const;
+    TargetEntry* findEntry(const Node* target) const;
+    void updateTarget(TargetEntry& entry, float dt);
     // Takes the matching actions out of the target's list; drops the entry when it has nothing left.
     template <class Predicate>
     std::vector<RefPtr<Action>> detachActions(Node* target, Predicate matches);
     // Stops the detached actions, then lets them go; done last, so that whatever their release sets
     // off (a node destroyed, its actions removed) finds the manager in a consistent state.
     static void stopDetached(std::vector<RefPtr<Action>>& actions);
-    void dropEntryIfEmpty(const Node* target);
+    static void closeHoles(TargetEntry& entry);
+    void dropEntryIfEmpty(TargetEntry& entry);
+    // Frees the removed entries; only between updates, which walk _order by index.
+    void compactOrder();
 
-    std::unordered_map<const Node*, TargetEntry> _entries;
-    std::map<unsigned long long, Node*> _targetsByArrival;
-    std::unordered_map<const Action*, Ownership> _owners;
-    unsigned long long _nextArrival = 0;
+    // Entries in the order their targets first received an action (a new one after a target lost all).
+    std::vector<std::unique_ptr<TargetEntry>> _order;
+    std::size_t _removedInOrder = 0;
+    std::unordered_map<const Node*, TargetEntry*> _entries;
+    std::unordered_map<const Action*, Node*> _owners;
+    unsigned int _updating = 0;  // depth: an action's step may run an update of its own
     unsigned long long _updateSerial = 0;
 };
 

@@ -42,6 +42,17 @@ Mat4 Mat4::operator*(const Mat4& o) const {
     return r;
 }
 
+Mat4 Affine2D::toMat4() const {
+    Mat4 r;
+    r.m[0] = a;
+    r.m[1] = b;
+    r.m[4] = c;
+    r.m[5] = d;
+    r.m[12] = tx;
+    r.m[13] = ty;
+    return r;
+}
+
 Vec2 Mat4::transformPoint(const Vec2& p) const {
     return {m[0] * p.x + m[4] * p.y + m[12], m[1] * p.x + m[5] * p.y + m[13]};
 }

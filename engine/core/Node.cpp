@@ -257,8 +257,8 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
 
 // --- transforms ----------------------------------------------------------------------------------
 
-Mat4 Node::getNodeToParentTransform() const {
-    // Built directly as T(origin) x R x S x T(-anchor): this runs for every node of every frame.
+Affine2D Node::nodeToParentAffine() const {
+    // T(origin) x R x S x T(-anchor), built directly: this runs for every node of every frame.
     const Vec2 anchor = getAnchorPointInPoints();
     const Vec2 origin = _ignoreAnchorPointForPosition ? _position + anchor : _position;
     float c = 1.f;
@@ -268,15 +268,17 @@ Mat4 Node::getNodeToParentTransform() const {
         c = rotation.m[0];
         s = rotation.m[1];
     }
-    Mat4 transform;
-    transform.m[0] = c * _scaleX;
-    transform.m[1] = s * _scaleX;
-    transform.m[4] = -s * _scaleY;
-    transform.m[5] = c * _scaleY;
-    transform.m[12] = origin.x - (transform.m[0] * anchor.x + transform.m[4] * anchor.y);
-    transform.m[13] = origin.y - (transform.m[1] * anchor.x + transform.m[5] * anchor.y);
+    Affine2D transform;
+    transform.a = c * _scaleX;
+    transform.b = s * _scaleX;
+    transform.c = -s * _scaleY;
+    transform.d = c * _scaleY;
+    transform.tx = origin.x - (transform.a * anchor.x + transform.c * anchor.y);
+    transform.ty = origin.y - (transform.b * anchor.x + transform.d * anchor.y);
     return transform;
 }
+
+Mat4 Node::getNodeToParentTransform() const { return nodeToParentAffine().toMat4(); }
 
 Mat4 Node::getNodeToWorldTransform() const {
     Mat4 transform = getNodeToParentTransform();
@@ -287,7 +289,7 @@ Mat4 Node::getNodeToWorldTransform() const {
 Mat4 Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().getInversed(); }
 
 Mat4 Node::transformFromParent(const Mat4& parentTransform) const {
-    return parentTransform * getNodeToParentTransform();
+    return parentTransform * nodeToParentAffine();
 }
 
 Rect Node::getBoundingBox() const {

@@ -202,6 +202,7 @@ protected:
 
     // The parent's transform dirtiness is not tracked: transforms are computed on demand.
     Mat4 transformFromParent(const Mat4& parentTransform) const;
+    Affine2D nodeToParentAffine() const;
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
     // Called when the displayed colour or opacity changes; drawn nodes refresh what they draw.

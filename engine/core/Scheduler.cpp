@@ -75,11 +75,12 @@ void Scheduler::fireTimer(Entry& timer, float dt) {
 }
 
 void Scheduler::runMainThreadFunctions() {
+    std::unique_lock<std::mutex> lock(_queueMutex);
+    // Most frames have nothing queued; an empty deque still costs an allocation to make.
+    if (_mainThreadQueue.empty()) return;
     std::deque<std::function<void()>> taken;
-    {
-        std::lock_guard<std::mutex> lock(_queueMutex);
-        taken.swap(_mainThreadQueue);
-    }
+    taken.swap(_mainThreadQueue);
+    lock.unlock();
     for (auto& function : taken) function();
 }
 

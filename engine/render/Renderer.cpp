@@ -6,13 +6,18 @@
 
 namespace engine {
 
-void Renderer::clear() { _commands.clear(); }
+void Renderer::clear() {
+    _commands.clear();
+    _inDrawOrder = true;
+}
 
 void Renderer::addCommand(RenderCommand command) {
     if (_sink) {
         _sink(command);
         return;
     }
+    // Written so that a global z that is not a number counts as out of order and leaves it to the sort.
+    if (!_commands.empty() && !(_commands.back().globalZOrder <= command.globalZOrder)) _inDrawOrder = false;
     _commands.push_back(std::move(command));
 }
 
@@ -21,14 +26,19 @@ void Renderer::addCommand(const CustomCommand* command) {
 }
 
 void Renderer::render() {
-    std::stable_sort(_commands.begin(), _commands.end(), [](const RenderCommand& a, const RenderCommand& b) {
-        return a.globalZOrder < b.globalZOrder;
-    });
-    // By index, on a copy of each command: a custom command may visit nodes, which adds commands.
+    // Most frames arrive in order (global z is rarely set), and a stable sort would leave them as they are.
+    if (!_inDrawOrder) {
+        std::stable_sort(_commands.begin(), _commands.end(), [](const RenderCommand& a, const RenderCommand& b) {
+            return a.globalZOrder < b.globalZOrder;
+        });
+        _inDrawOrder = true;
+    }
+    // By index, on a copy of each command with work: that work may visit nodes, which adds commands.
     const std::size_t count = _commands.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (!_commands[i].onRender) continue;
         const RenderCommand command = _commands[i];
-        if (command.onRender) command.onRender(command);
+        command.onRender(command);
     }
 }
 

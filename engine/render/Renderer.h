@@ -35,6 +35,7 @@ public:
 
 private:
     std::vector<RenderCommand> _commands;
+    bool _inDrawOrder = true;  // no command has come after one of a higher global z
     std::function<void(const RenderCommand&)> _sink;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/billing/FakeStore.h"
 #include "platform/common/CallbackThread.h"
 #include "platform/common/Recorder.h"
+#include "platform/common/StandInCredentials.h"
 
 namespace platform {
 
@@ -23,12 +24,14 @@ enum class ResultOutcome { Success, Error, NoAnswer };
 // The login kinds the game backend stores (999: none).
 enum GamePotLoginType { kLoginGuest = 0, kLoginGoogle = 1, kLoginApple = 7, kLoginThirdParty = 8, kLoginNone = 999 };
 
+// What the game backend holds. A successful login issues the token and, for a new account, the member id
+// that the stand-in's credentials give; the push token is the device's from the start.
 struct GamePotAccount {
     int loginType = kLoginNone;
     std::string token;
     std::string memberId;
     std::string country;
-    std::string pushToken;
+    std::string pushToken = standInCredentials().pushToken;
     bool pushEnabled = false;
     bool nightPushEnabled = false;
 };
@@ -82,7 +85,8 @@ public:
     void setAccount(const GamePotAccount& account);
     GamePotAccount account() const;
     bool isLoggedIn() const;
-    // For every login kind; a success stores the kind (auto login keeps the stored one).
+    // For every login kind; a success stores the kind (auto login keeps the stored one) and issues what the
+    // account lacks of its token and member id.
     void setLoginOutcome(LoginOutcome outcome, const std::string& errorMessage = "");
     void setTermsAnswer(const TermsAnswer& answer);
     // A success forgets the stored login.

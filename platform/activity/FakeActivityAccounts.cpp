@@ -108,6 +108,8 @@ void FakeActivity::answerLogin(int loginType) {
                 {
                     std::lock_guard<std::mutex> lock(_mutex);
                     if (loginType != kLoginNone) _account.loginType = loginType;
+                    if (_account.token.empty()) _account.token = standInCredentials().gamePotToken;
+                    if (_account.memberId.empty()) _account.memberId = standInCredentials().gamePotMemberId;
                     _loggedIn = true;
                 }
                 jni::callNative("AppCallback", "nativeReceiveLogin");

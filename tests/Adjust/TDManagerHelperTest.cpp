@@ -54,7 +54,8 @@ TEST_F(TDManagerHelperTest, APaidSpeedUpIsAGemCostWithTheBalanceAfter) {
 
 TEST_F(TDManagerHelperTest, RewardsGiveOneEntryEachAndUnsupportedOnesNone) {
     InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 30, 20);
-    TDManagerHelper::trackRewardGet({{PRODUCT_CURRENCY, CURRENCY_GEM, 5}, {PRODUCT_TOY, 3, 1}, {PRODUCT_ITEM, 777, 2}}, 13);
+    TDManagerHelper::trackRewardGet({{PRODUCT_CURRENCY, CURRENCY_GEM, 5}, {PRODUCT_TOY, 3, 1}, {PRODUCT_ITEM, 777, 2}},
+                                    TDManager::REASON_GACHA_PRIZE);
     const auto gains = platform::analyticsRecorder().eventsNamed("resource_get");
     ASSERT_EQ(gains.size(), 1u);
     const Json::Value& entries = gains[0]["properties"]["resource_info"];
@@ -69,8 +70,8 @@ TEST_F(TDManagerHelperTest, RewardsGiveOneEntryEachAndUnsupportedOnesNone) {
 }
 
 TEST_F(TDManagerHelperTest, NoSupportedRewardSendsNothing) {
-    TDManagerHelper::trackRewardGet(std::vector<TDManagerHelper::RewardData>{}, 11);
-    TDManagerHelper::trackRewardGet({PRODUCT_TOY, 1, 1}, 11);
+    TDManagerHelper::trackRewardGet(std::vector<TDManagerHelper::RewardData>{}, TDManager::REASON_LEVEL_UP_REWARD);
+    TDManagerHelper::trackRewardGet({PRODUCT_TOY, 1, 1}, TDManager::REASON_LEVEL_UP_REWARD);
     EXPECT_EQ(tracked(), 0u);
 }
 

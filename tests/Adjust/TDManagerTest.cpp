@@ -44,12 +44,33 @@ TEST_F(TDManagerTest, StartUpJoinsTheAttributionRecordsAndCountsTheDeviceOnce) {
     EXPECT_EQ(first[0]["event"].asString(), "te_new_device");
 }
 
-TEST_F(TDManagerTest, ReasonTextsAndMailReasons) {
-    EXPECT_EQ(TDManager::ToReasonString(0), "상점에서 현금으로 다이아 구매");
-    EXPECT_EQ(TDManager::ToReasonString(45), "토이 팩토리 즉시 업그레이드 비용");
-    EXPECT_EQ(TDManager::ToReasonString(55), "계정 삭제시 잔액 소진");
-    EXPECT_EQ(TDManager::ToReasonString(22), TDManager::ToReasonString(24));
-    for (int reason : {56, -1, 1000}) EXPECT_EQ(TDManager::ToReasonString(reason), "Unknown") << reason;
+TEST_F(TDManagerTest, ReasonsKeepTheDataTeamsNumbersAndTexts) {
+    struct Case {
+        TDManager::ResourceReason reason;
+        int number;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {TDManager::REASON_SHOP_GEM_PURCHASE, 0, "상점에서 현금으로 다이아 구매"},
+        {TDManager::REASON_GACHA_PRIZE, 13, "가챠 보상 리워드"},
+        {TDManager::REASON_TOY_COLLECTION_EVENT_OLD, 24, "이벤트_토이 수집"},
+        {TDManager::REASON_SHOP_PURCHASE_MAIL_2, 27, "상점 구매"},
+        {TDManager::REASON_TOY_FACTORY_INSTANT_UPGRADE, 45, "토이 팩토리 즉시 업그레이드 비용"},
+        {TDManager::REASON_ACCOUNT_DELETION_BALANCE, 55, "계정 삭제시 잔액 소진"},
+        {TDManager::REASON_UNKNOWN, 56, "Unknown"},
+        {static_cast<TDManager::ResourceReason>(-1), -1, "Unknown"},
+        {static_cast<TDManager::ResourceReason>(1000), 1000, "Unknown"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(static_cast<int>(c.reason), c.number);
+        EXPECT_EQ(TDManager::ToReasonString(c.reason), c.text);
+    }
+    EXPECT_EQ(TDManager::ToReasonString(TDManager::REASON_TOY_COLLECTION_EVENT),
+              TDManager::ToReasonString(TDManager::REASON_TOY_COLLECTION_EVENT_OLD));
+}
+
+TEST_F(TDManagerTest, MailTypesGiveTheirReasonsAndAnyOtherTheEventReward) {
     struct Case {
         int mailType;
         int reason;
@@ -57,6 +78,7 @@ TEST_F(TDManagerTest, ReasonTextsAndMailReasons) {
     const std::vector<Case> cases{{102, 15}, {103, 21}, {104, 22}, {105, 8},  {106, 14}, {201, 7},
                                   {301, 25}, {401, 26}, {402, 27}, {501, 17}, {0, 16},  {999, 16}};
     for (const Case& c : cases) EXPECT_EQ(TDManager::reasonFromMailType(c.mailType), c.reason) << c.mailType;
+    EXPECT_EQ(TDManager::reasonFromMailType(999), TDManager::REASON_EVENT_REWARD);
 }
 
 TEST_F(TDManagerTest, TextsAreCutAtACharacterBoundary) {
@@ -78,9 +100,9 @@ TEST_F(TDManagerTest, TextsAreCutAtACharacterBoundary) {
 }
 
 TEST_F(TDManagerTest, ResourceEventsByTypeWithEntriesInOrder) {
-    td()->trackResourceChange(TDManager::RESOURCE_GET, 13, {{"GEM", 5, 105}, {"COIN", 10, 30}});
-    td()->trackResourceChange(TDManager::RESOURCE_COST, 56, {});
-    td()->trackResourceChange(2, 1, {{"GEM", 1, 1}});
+    td()->trackResourceChange(TDManager::RESOURCE_GET, TDManager::REASON_GACHA_PRIZE, {{"GEM", 5, 105}, {"COIN", 10, 30}});
+    td()->trackResourceChange(TDManager::RESOURCE_COST, TDManager::REASON_UNKNOWN, {});
+    td()->trackResourceChange(2, TDManager::REASON_SHOP_COIN_PURCHASE, {{"GEM", 1, 1}});
     const Json::Value gain = onlyEvent("resource_get");
     EXPECT_EQ(gain["change_reason"].asString(), "가챠 보상 리워드");
     ASSERT_EQ(gain["resource_info"].size(), 2u);

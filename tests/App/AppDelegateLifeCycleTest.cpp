@@ -52,7 +52,11 @@ TEST_F(AppDelegateLifeCycleThread, LaunchSetsUpTheViewThenTheSdksInOrderAndShows
     EXPECT_EQ(attribution[0]["key"].asString(), "ta_distinct_id");
     EXPECT_EQ(attribution[1]["call"].asString(), "start");
     EXPECT_EQ(attribution[1]["environment"].asString(), "production");
+#ifdef NDEBUG
+    EXPECT_EQ(attribution[1]["logLevel"].asString(), "error") << "a release build";
+#else
     EXPECT_EQ(attribution[1]["logLevel"].asString(), "verbose") << "a debug build";
+#endif
     const Json::Value newDevice = platform::analyticsRecorder().eventsNamed("te_new_device").at(0);
     EXPECT_TRUE(newDevice.isMember("firstCheckId"));
     EXPECT_TRUE(newDevice["properties"].isObject());

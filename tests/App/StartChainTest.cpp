@@ -6,6 +6,7 @@
 #include "Intro/Splash.h"
 #include "Setting/AosPermissionPopup.h"
 #include "Title/Start.h"
+#include "UI/LayersAndTags.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/App/AppTest.h"
@@ -84,7 +85,7 @@ TEST_F(StartChainThread, RefusedPermissionsExplainThenOkAsksAgainOrQuits) {
         passTheSplash();
         AosPermissionPopup* popup = permissionPopup();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->getLocalZOrder(), AppDelegate::kTopZOrder);
+        EXPECT_EQ(popup->getLocalZOrder(), ZLayer::kTop);
         const engine::Node* cancel = findByName(popup, "btn_cancel");
         EXPECT_EQ(cancel == nullptr || cancel->isVisible(), c.cancelShown);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Comm/PacketLoadingLayer.h"
+#include "UI/LayersAndTags.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/platform/FileUtils.h"
@@ -48,7 +49,7 @@ TEST_F(PacketLoadingThread, ShownLayerDimsAndAnimatesAsAskedAndIsShownOnce) {
         PacketLoadingLayer* layer = stage->getPacketLoadingLayer();
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(layer->getParent(), stage);
-        EXPECT_EQ(layer->getLocalZOrder(), StageInterface::kPacketLoadingZOrder);
+        EXPECT_EQ(layer->getLocalZOrder(), ZLayer::kLoading);
         ASSERT_NE(layer->getBgColor(), nullptr);
         ASSERT_NE(layer->getAni(), nullptr);
         EXPECT_EQ(layer->getBgColor()->isVisible(), c.showBg);

@@ -1,8 +1,6 @@
 // The download prompt: its size text, its texts from the language tables and its OK.
 #include <gtest/gtest.h>
 
-#include <climits>
-
 #include <json/json.h>
 
 #include "Ddr/DdrMgr.h"
@@ -11,6 +9,7 @@
 #include "Frame/STR.h"
 #include "Town/StageTown.h"
 #include "UI/IconLabel.h"
+#include "UI/LayersAndTags.h"
 #include "engine/label/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "platform/PlatformReset.h"
@@ -99,7 +98,7 @@ protected:
 
     DownloadPopup* openPopup() {
         DownloadPopup* popup = DownloadPopup::createByCCB();
-        if (popup) scene()->addChild(popup, INT_MAX);
+        if (popup) scene()->addChild(popup, ZLayer::kTop);
         return popup;
     }
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Frame/GameLog.h"
+#include "UI/LayersAndTags.h"
 #include "engine/core/Director.h"
 #include "engine/label/Label.h"
 #include "platform/android/log.h"
@@ -47,7 +48,7 @@ TEST_F(ScreenLogTest, DetachedLogFormatsAndDrops) {
 TEST_F(ScreenLogTest, AttachedOverlaySitsAboveEveryOtherChild) {
     attach();
     EXPECT_EQ(ScreenLog::instance()->getParent(), scene());
-    EXPECT_EQ(ScreenLog::instance()->getLocalZOrder(), ScreenLog::kOverlayZOrder);
+    EXPECT_EQ(ScreenLog::instance()->getLocalZOrder(), ZLayer::kScreenLog);
     ScreenLog::instance()->attachToScene(nullptr);
     EXPECT_EQ(ScreenLog::instance()->getParent(), nullptr);
     EXPECT_EQ(ScreenLog::instance()->log(16, "after detaching"), nullptr);

@@ -190,6 +190,29 @@ TEST_F(GamePotManagerTest, AMessengerLoginWithoutTheAgreementOpensTheTermsAndAFa
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(LoginZeloTermsView::kAgreeKey));
 }
 
+TEST_F(GamePotManagerTest, ThePlatformSignInsCancelCodesCancelTheMessengerLogin) {
+    struct Case {
+        int code;
+        bool cancels;
+    };
+    PennantManager::instance()->pennantInitialize();
+    ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
+    enterTitle();
+    ASSERT_NE(Start::g_start, nullptr);
+    for (const Case& c : {Case{-62080, true}, Case{-62081, true}, Case{-1, false}}) {
+        SCOPED_TRACE(c.code);
+        manager()->login(GamePotManager::THIRDPARTYSDK);
+        ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
+        ASSERT_NE(Start::g_start->getChildByTag(Start::kTermsViewTag), nullptr);
+        platform::PennantStandIn::instance().failNext(platform::PennantOperation::SignIn, c.code);
+        EXPECT_TRUE(PennantManager::instance()->pennantAuthZELOLogin());
+        ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
+        EXPECT_EQ(Start::g_start->getChildByTag(Start::kTermsViewTag) == nullptr, c.cancels);
+        Start::g_start->hideZeloTermsView();
+        EXPECT_EQ(manager()->getTouchLockCount(), 0);
+    }
+}
+
 TEST_F(GamePotManagerTest, AStoredAgreementSkipsTheTermsAndLaunchesTheTownThreadWithThePlatformUserKey) {
     enterTitle();
     signInMessenger();

@@ -7,6 +7,7 @@
 #include "Frame/STR.h"
 #include "LoginZeloTermsView/LoginZeloTermsView.h"
 #include "Title/LoginPopup.h"
+#include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -108,7 +109,7 @@ TEST_F(StartTest, RestartMessagesOfferTheirChoices) {
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->getMessage(), message);
         EXPECT_EQ(box->getType(), c.type);
-        EXPECT_EQ(box->getLocalZOrder(), Start::kMessageZOrder);
+        EXPECT_EQ(box->getLocalZOrder(), ZLayer::kTop);
         EXPECT_TRUE(box->isLockBGClick());
         EXPECT_EQ(runningTimeline(title), "start_no_btn");
 

@@ -68,6 +68,8 @@ protected:
     // The platform SDK initialised and, with a token, the messenger account signed in.
     void startPlatformSdk(const std::string& accessToken) {
         PennantManager::instance()->pennantInitialize();
+        // The SDK may answer on its own thread (a reset stand-in does): its answer is posted first.
+        ASSERT_TRUE(platform::PennantStandIn::instance().waitForCallbacks());
         ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
         if (accessToken.empty()) return;
         platform::PennantAccount messenger;

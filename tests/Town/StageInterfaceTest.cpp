@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <json/value.h>
 
 #include "Comm/Comm.h"
 #include "Comm/PacketLoadingLayer.h"
@@ -14,6 +15,7 @@
 #include "Toy/ToyMgr.h"
 #include "Town/StageTown.h"
 #include "Tutorial/TutorialLayer.h"
+#include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "UI/ScreenLockCutton.h"
 #include "Util/SimpleTimer.h"
@@ -103,7 +105,7 @@ TEST_F(StageInterfaceTest, ShowLoadingMakesBothLayersOnceAndARemovingHideMakesTh
     LoadingLayer* download = stage->getDownloadLayer();
     ASSERT_NE(loading, nullptr);
     ASSERT_NE(download, nullptr);
-    EXPECT_EQ(loading->getLocalZOrder(), StageInterface::kLoadingZOrder);
+    EXPECT_EQ(loading->getLocalZOrder(), ZLayer::kLoading);
     EXPECT_TRUE(loading->isVisible());
     EXPECT_FALSE(download->isVisible());
     EXPECT_TRUE(stage->isLoading());
@@ -176,7 +178,7 @@ TEST_F(StageInterfaceTest, CurrencyShopOpensOnceAndASecondOpenOnlySwitchesTheTab
     CurrencyShopUI* shop = stage->getCurrencyShopUI();
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(shop->isOpen());
-    EXPECT_EQ(shop->getLocalZOrder(), StageInterface::kCurrencyShopZOrder);
+    EXPECT_EQ(shop->getLocalZOrder(), ZLayer::kCurrencyShop);
     stage->openCurrencyShopUI(CURRENCY_COIN);
     EXPECT_EQ(stage->getCurrencyShopUI(), shop);
     EXPECT_EQ(countChildren<CurrencyShopUI>(stage), 1);
@@ -194,14 +196,14 @@ TEST_F(StageInterfaceTest, TutorialOverlayComesWithOneCurtainAndGoesWithIt) {
     TutorialLayer* overlay = stage->createTutorialLayer();
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(stage->getTutorialLayer(), overlay);
-    EXPECT_EQ(overlay->getLocalZOrder(), StageInterface::kTutorialZOrder);
-    auto* curtain = dynamic_cast<ScreenLockCutton*>(stage->getChildByTag(StageInterface::kScreenLockTag));
+    EXPECT_EQ(overlay->getLocalZOrder(), ZLayer::kTutorial);
+    auto* curtain = dynamic_cast<ScreenLockCutton*>(stage->getChildByTag(StageTag::kScreenLock));
     ASSERT_NE(curtain, nullptr);
     EXPECT_EQ(curtain->getLocalZOrder(), 256);
     EXPECT_TRUE(curtain->isVisible());
     stage->removeTutorialLayer();
     EXPECT_EQ(stage->getTutorialLayer(), nullptr);
-    EXPECT_EQ(stage->getChildByTag(StageInterface::kScreenLockTag), nullptr);
+    EXPECT_EQ(stage->getChildByTag(StageTag::kScreenLock), nullptr);
     EXPECT_TRUE(engineLogContains("removeTutorialLayer"));
 }
 
@@ -214,7 +216,7 @@ TEST_F(StageInterfaceTest, BlurIsMadeOnceAndGivesItsLayerBack) {
     EXPECT_EQ(stage->createBlurShader("dummy.png", 20), blur);
     stage->removeBlurShader();
     EXPECT_TRUE(background->isVisible());
-    EXPECT_EQ(stage->getChildByTag(StageInterface::kBlurTag), nullptr);
+    EXPECT_EQ(stage->getChildByTag(StageTag::kBlur), nullptr);
 }
 
 TEST_F(StageInterfaceTest, MessageBoxOpensOnTopOfEverything) {
@@ -222,7 +224,7 @@ TEST_F(StageInterfaceTest, MessageBoxOpensOnTopOfEverything) {
     MsgBox* box = stage->showMessage("Hello", MsgBox::TYPE_OK_CANCEL, "", 0.f);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getParent(), stage);
-    EXPECT_EQ(box->getLocalZOrder(), StageInterface::kTopZOrder);
+    EXPECT_EQ(box->getLocalZOrder(), ZLayer::kTop);
     EXPECT_TRUE(box->isOpen());
     EXPECT_EQ(box->getMessage(), "Hello");
     MsgBox* unknown = stage->showMessage("Odd", 9, "", 0.f);
@@ -325,7 +327,7 @@ TEST_F(StageInterfaceTest, OnlyADownloadOfAtLeastOneByteAsksThePlayer) {
         if (c.prompt) {
             for (engine::Node* child : stage->getChildren()) {
                 if (dynamic_cast<DownloadPopup*>(child)) {
-                    EXPECT_EQ(child->getLocalZOrder(), StageInterface::kTopZOrder);
+                    EXPECT_EQ(child->getLocalZOrder(), ZLayer::kTop);
                 }
             }
         }
@@ -440,16 +442,33 @@ TEST_F(StageInterfaceTest, DownloadStatusSetsTitleTipAndPercent) {
         int state;
         int current;
         int total;
+        const char* serverText;  // the server's own title text, when it sends one
         const char* title;
         int percent;
     };
     const Case cases[] = {
-        {DdrMgr::STATE_DOWNLOADING, 512, 2048, "downloading", 25},
-        {DdrMgr::STATE_DOWNLOADING, 512, 0, "downloading", 0},
-        {DdrMgr::STATE_EXTRACTING, 3, 7, "extracting", 42},
-        {DdrMgr::STATE_EXTRACTING, 3, 0, "extracting", 0},
+        {DdrMgr::STATE_DOWNLOADING, 512, 2048, nullptr, "Downloading resources (1/2)", 25},
+        {DdrMgr::STATE_DOWNLOADING, 512, 0, nullptr, "Downloading resources (1/2)", 0},
+        {DdrMgr::STATE_DOWNLOADING, 512, 2048, "Fetching %d of %d", "Fetching 1 of 2", 25},
+        {DdrMgr::STATE_DOWNLOADING, 512, 2048, "", "downloading", 25},
+        {DdrMgr::STATE_EXTRACTING, 3, 7, nullptr, "Installing resources (1/2)", 42},
+        {DdrMgr::STATE_EXTRACTING, 3, 0, nullptr, "Installing resources (1/2)", 0},
+        {DdrMgr::STATE_EXTRACTING, 3, 7, "", "extracting", 42},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        STR::reset();
+        if (c.serverText) {
+            Json::Value langInfo;
+            for (const char* key : {"DDR_DOWNLOAD", "DDR_EXTRACT"}) {
+                Json::Value entry;
+                entry["id"] = key;
+                entry["name"] = c.serverText;
+                entry["type"] = "UI";
+                langInfo["langinfo"].append(entry);
+            }
+            ASSERT_TRUE(STR::setLangInfo(langInfo));
+        }
         ChainStage* stage = makeStage();
         stage->showLoading(false);
         stage->downloaded = false;
@@ -473,6 +492,7 @@ TEST_F(StageInterfaceTest, DownloadStatusSetsTitleTipAndPercent) {
         }
         stage->removeFromParent();
     }
+    STR::reset();
 }
 
 // --- the current stage -------------------------------------------------------------------------------------

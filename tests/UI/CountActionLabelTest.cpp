@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "UI/CountActionLabelLoader.h"
 #include "tests/UI/WidgetFixture.h"
 
 namespace {

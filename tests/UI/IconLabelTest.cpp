@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "UI/CustomNodeLoaderLibrary.h"
-#include "UI/IconLabelLoader.h"
 #include "engine/core/Layer.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/UI/WidgetFixture.h"

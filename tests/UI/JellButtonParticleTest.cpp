@@ -1,6 +1,7 @@
 #include "UI/JellButtonParticle.h"
 
 #include "Town/StageTown.h"
+#include "UI/LayersAndTags.h"
 #include "engine/label/Label.h"
 #include "engine/layout/WeakNodePtr.h"
 #include "engine/particles/ParticleBatchNode.h"
@@ -48,7 +49,7 @@ TEST_F(JellButtonParticleTest, PlayShowsTheSpentAmountOnTheStageAndGoesAfterItsT
     const engine::WeakNodePtr watched(effect);
     effect->play(target, 12345);
     EXPECT_EQ(effect->getParent(), stage);
-    EXPECT_EQ(effect->getLocalZOrder(), JellButtonParticle::kStageZOrder);
+    EXPECT_EQ(effect->getLocalZOrder(), ZLayer::kButtonEffect);
     EXPECT_EQ(effect->getPosition(), Vec2(330.f, 190.f));  // (230, 140) on the screen
     EXPECT_EQ(effect->getCount()->getString(), "-12,345");
 

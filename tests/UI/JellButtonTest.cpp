@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Frame/FileMgr.h"
-#include "UI/JellButtonLoader.h"
 #include "engine/base/Log.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/WeakNodePtr.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "UI/LabelTalkLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "tests/UI/WidgetFixture.h"
 

@@ -58,9 +58,7 @@ public:
 class ProbeObject : public Probe<MapObject> {
 public:
     static ProbeObject* create(const Vec2& at) {
-        auto* object = new ProbeObject();
-        object->initWithRecord(nullptr);
-        object->autorelease();
+        ProbeObject* object = created(new ProbeObject(), nullptr);
         object->setContentSize(engine::Size(40.f, 40.f));
         object->setPosition(at);
         return object;

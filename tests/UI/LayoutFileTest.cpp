@@ -1,5 +1,5 @@
-// Reading a screen's layout file: the root as the expected class with its animation manager, null with
-// the file named for every failure, and which classes each loader library knows.
+// Reading a screen's layout file: the root as the expected class holding its file's animation manager,
+// null with the file named for every failure, and which classes each loader library knows.
 #include <string>
 
 #include "UI/JellButton.h"
@@ -27,6 +27,13 @@ TEST_F(LayoutFileTest, GivesTheRootAsTheExpectedClassWithItsFilesAnimationManage
     engine::AnimationManager* manager = LayoutFile::animationManagerOf(popup);
     ASSERT_NE(manager, nullptr);
     EXPECT_DOUBLE_EQ(manager->getSequenceDuration("open"), 0.25);
+    EXPECT_EQ(popup->getAnimationManager(), manager);
+    // Read as a plain node, the root still holds it.
+    auto* node = LayoutFile::read<engine::Node>(kScreenFile, {{"ProbePopup", ProbeLoader<ProbePopup>::loader()}});
+    auto* asPopup = dynamic_cast<ProbePopup*>(node);
+    ASSERT_NE(asPopup, nullptr);
+    EXPECT_NE(asPopup->getAnimationManager(), nullptr);
+    EXPECT_EQ(asPopup->getAnimationManager(), LayoutFile::animationManagerOf(node));
     // A node the reader did not make has no manager.
     EXPECT_EQ(LayoutFile::animationManagerOf(popup->getBoard()), nullptr);
     EXPECT_EQ(LayoutFile::animationManagerOf(nullptr), nullptr);

@@ -4,10 +4,7 @@
 #include <vector>
 
 #include "UI/NewMarkLabel.h"
-#include "UI/NewMarkLabelLoader.h"
 #include "UI/NewMarkLabelRepeat.h"
-#include "UI/NewMarkLabelRepeatLoader.h"
-#include "UI/NewMarkLoader.h"
 #include "engine/label/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "platform/android/log.h"

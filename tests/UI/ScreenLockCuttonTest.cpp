@@ -1,5 +1,6 @@
 #include "UI/ScreenLockCutton.h"
 
+#include "UI/LayersAndTags.h"
 #include "UI/UILayerMgr.h"
 #include "engine/sprites/Scale9Sprite.h"
 #include "engine/sprites/Sprite.h"
@@ -32,7 +33,7 @@ TEST_F(ScreenLockCuttonTest, UntouchableLockSwallowsEveryTapAndStays) {
     scene()->addChild(below, 0);
     ScreenLockCutton* lock = ScreenLockCutton::createByCCB();
     ASSERT_NE(lock, nullptr);
-    scene()->addChild(lock, 256, 3);
+    scene()->addChild(lock, ZLayer::kScreenLockUnderTutorial, StageTag::kScreenLock);
     lock->setTouchable(false);
     lock->setVisible(true);
     for (int tap = 0; tap < 3; ++tap) {
@@ -40,7 +41,7 @@ TEST_F(ScreenLockCuttonTest, UntouchableLockSwallowsEveryTapAndStays) {
         step();
     }
     EXPECT_EQ(below->began, 0);
-    EXPECT_EQ(scene()->getChildByTag(3), lock);
+    EXPECT_EQ(scene()->getChildByTag(StageTag::kScreenLock), lock);
     lock->removeFromParent();
     testkit::tapAt({50.f, 100.f});
     EXPECT_EQ(below->began, 1);

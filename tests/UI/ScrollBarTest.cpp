@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "UI/KovaTableView.h"
-#include "UI/ScrollBarLoader.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/UI/WidgetFixture.h"
 

@@ -8,6 +8,8 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/LayoutFiles.h"
 #include "UI/CustomNodeLoaderLibrary.h"
+#include "UI/LayoutFile.h"
+#include "UI/LayoutLoader.h"
 #include "UI/UILayerEventMgr.h"
 #include "UI/UILayerLoader.h"
 #include "UI/UILayerMgr.h"
@@ -65,13 +67,7 @@ protected:
 };
 
 template <class Screen>
-class ProbeLoader : public UILayerKindLoader<Screen> {
-public:
-    ENGINE_CREATE_FUNC(ProbeLoader)
-
-protected:
-    ProbeLoader() = default;
-};
+using ProbeLoader = LayoutLoader<Screen, UILayerLoader>;
 
 // The layout of a popup of `className`: a full-screen root, a 200x100 board at the centre of the
 // 568x320 design (84..284 wide of it: x 184..384, y 110..210) and the children given.
@@ -104,13 +100,7 @@ protected:
     // cast and given the reader's animation manager; null when the root is of another class.
     template <class Screen>
     static Screen* createByCCB(const std::string& className, const std::string& fileName) {
-        engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-        library->registerNodeLoader(className, ProbeLoader<Screen>::create());
-        auto* reader = new engine::LayoutReader(library);
-        reader->autorelease();
-        auto* screen = dynamic_cast<Screen*>(reader->readNodeGraphFromFile(fileName));
-        if (screen) screen->setAnimationManager(reader->getAnimationManager());
-        return screen;
+        return LayoutFile::read<Screen>(fileName.c_str(), {{className.c_str(), ProbeLoader<Screen>::loader()}});
     }
 
     // A probe popup from its own layout file, added to the scene; null when it cannot be read.

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Frame/STR.h"
-#include "UI/UITextLabelLoader.h"
 #include "tests/UI/WidgetFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Frame/SoundMgr.h"
-#include "UI/BypassMenuLoader.h"
+#include "UI/BypassMenu.h"
 #include "UI/CustomNodeLoaderLibrary.h"
 #include "UI/JellButton.h"
 #include "engine/audio/SimpleAudioEngine.h"

@@ -261,4 +261,87 @@ TEST_F(ActionTiming, ActionsAreFoundAndStoppedByTag) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+// Three tickers stepping once a frame, A's first action a callback that changes things in frame 1.
+TEST_F(ActionTiming, ChangesFromACallbackTakeEffectForTheTargetsNotYetStepped) {
+    struct Nodes {
+        Node* a;
+        Node* b;
+        Node* c;
+        Node* d;  // in the scene, no actions
+        engine::Action* aTicker;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const Nodes&)> change;
+        std::vector<std::string> frame1;
+        std::vector<std::string> frame2;
+    };
+    auto ticker = [this](const std::string& name) { return engine::RepeatForever::create(record(name)); };
+    const std::vector<Case> cases = {
+        {"nothing", [](const Nodes&) {}, {"A", "B", "C"}, {"A", "B", "C"}},
+        {"a later target stopped", [](const Nodes& n) { n.b->stopAllActions(); }, {"A", "C"}, {"A", "C"}},
+        // B lost all its actions, so it comes last from now on.
+        {"a later target stopped and run again",
+         [ticker](const Nodes& n) {
+             n.b->stopAllActions();
+             n.b->runAction(ticker("B"));
+         },
+         {"A", "C"}, {"A", "C", "B"}},
+        {"a later target removed with cleanup", [](const Nodes& n) { n.b->removeFromParent(); }, {"A", "C"},
+         {"A", "C"}},
+        {"a later target paused", [](const Nodes& n) { n.b->pause(); }, {"A", "C"}, {"A", "C"}},
+        {"the caller's next action stopped", [](const Nodes& n) { n.a->stopAction(n.aTicker); }, {"B", "C"},
+         {"B", "C"}},
+        // A never lost all its actions, so it keeps its place; the new run first steps in frame 2.
+        {"the caller's next action stopped and run again",
+         [](const Nodes& n) {
+             const engine::RefPtr<engine::Action> keep(n.aTicker);
+             n.a->stopAction(n.aTicker);
+             n.a->runAction(n.aTicker);
+         },
+         {"B", "C"}, {"A", "B", "C"}},
+        {"the caller paused", [](const Nodes& n) { n.a->pause(); }, {"B", "C"}, {"B", "C"}},
+        {"a new target", [ticker](const Nodes& n) { n.d->runAction(ticker("D")); }, {"A", "B", "C"},
+         {"A", "B", "C", "D"}},
+        {"every action of the manager stopped",
+         [](const Nodes&) { engine::Director::getInstance()->getActionManager()->removeAllActions(); }, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Nodes nodes{addNode(), addNode(), addNode(), addNode(), nullptr};
+        nodes.a->runAction(CallFunc::create([&c, &nodes] { c.change(nodes); }));
+        nodes.aTicker = nodes.a->runAction(ticker("A"));
+        nodes.b->runAction(ticker("B"));
+        nodes.c->runAction(ticker("C"));
+        calls.clear();
+        frame = 0;
+        stepFrames(1);
+        std::vector<std::string> expected;
+        for (const std::string& name : c.frame1) expected.push_back(name + "@1");
+        for (const std::string& name : c.frame2) expected.push_back(name + "@2");
+        stepFrames(1);
+        EXPECT_EQ(calls, expected);
+        scene()->removeAllChildren();
+    }
+}
+
+TEST_F(ActionTiming, ActionRunAgainFromItsOwnLastStepKeepsRunning) {
+    Node* node = addNode();
+    int runs = 0;
+    engine::Action* again = nullptr;
+    again = Sequence::create(record("tick"), CallFunc::create([node, &again, &runs] {
+                                 if (++runs == 3) return;
+                                 const engine::RefPtr<engine::Action> keep(again);
+                                 node->stopAction(again);
+                                 node->runAction(again);
+                             }),
+                             nullptr);
+    node->runAction(again);
+    stepFrames(2);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    stepFrames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"tick@1", "tick@2", "tick@3"}));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 }  // namespace

@@ -399,6 +399,41 @@ TEST_F(Activity, LoginsStoreTheirKindAndLogoutsForgetIt) {
     EXPECT_EQ(activity->account().token, "") << "the deletion dropped the token";
 }
 
+TEST_F(Activity, ALoginIssuesWhatTheAccountLacksAndThePushTokenIsTheDevicesFromTheStart) {
+    const platform::StandInCredentials& issued = platform::standInCredentials();
+    EXPECT_EQ(callActivity("getGamePotFCMToken", "()Ljava/lang/String;"), issued.pushToken);
+    EXPECT_EQ(callActivity("getGamePotToken", "()Ljava/lang/String;"), "") << "no login yet";
+    EXPECT_EQ(callActivity("getGamePotMemberId", "()Ljava/lang/String;"), "");
+    struct Case {
+        const char* name;
+        std::string token;
+        std::string memberId;
+        platform::LoginOutcome outcome;
+        std::string tokenAfter;
+        std::string memberIdAfter;
+    };
+    const std::vector<Case> cases{
+        {"a new account", "", "", platform::LoginOutcome::Success, issued.gamePotToken, issued.gamePotMemberId},
+        {"a stored member", "", "member-4", platform::LoginOutcome::Success, issued.gamePotToken, "member-4"},
+        {"a session held", "token-4", "member-4", platform::LoginOutcome::Success, "token-4", "member-4"},
+        {"a cancelled login", "", "", platform::LoginOutcome::Cancel, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::GamePotAccount account;
+        account.token = c.token;
+        account.memberId = c.memberId;
+        activity->setAccount(account);
+        activity->setLoginOutcome(c.outcome);
+        callActivity("googleLogin", "()V");
+        EXPECT_EQ(callActivity("getGamePotToken", "()Ljava/lang/String;"), c.tokenAfter);
+        EXPECT_EQ(callActivity("getGamePotMemberId", "()Ljava/lang/String;"), c.memberIdAfter);
+    }
+    for (const std::string& value : {issued.gamePotToken, issued.gamePotMemberId, issued.pushToken}) {
+        EXPECT_GE(value.size(), 16u) << "shaped like a real credential: " << value;
+    }
+}
+
 TEST_F(Activity, TheStoreAnswersOneResponsePerKnownIdInOrderThenCompletes) {
     activity->store().addProduct({"gem_100", "100 gems", "KRW", "\xe2\x82\xa9", "1200", "first"});
     activity->store().addProduct({"gem_500", "500 gems", "KRW", "\xe2\x82\xa9", "5500", "second"});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/PlatformReset.h"
+#include "platform/common/StandInCredentials.h"
 #include "platform/sdk/pennant/AuthManager.h"
 #include "platform/sdk/pennant/GraphService.h"
 #include "platform/sdk/pennant/PennantSDK.h"
@@ -111,6 +112,17 @@ TEST_F(PennantSdk, ASignInGivesTheScriptedAccountAndThenTellsWhoIsSignedIn) {
     EXPECT_EQ(heard.events.back(), "credentials out  0");
     EXPECT_EQ(auth->getAccessToken(), "");
     EXPECT_EQ(auth->getProviderId(), pennant::AuthProvider::None);
+}
+
+TEST_F(PennantSdk, AnUnscriptedSignInGivesTheIssuedMessengerAccount) {
+    auth->signIn(pennant::AuthProvider::Zelo, heard.result("signIn"));
+    const platform::StandInCredentials& issued = platform::standInCredentials();
+    EXPECT_EQ(auth->getUserKey(), issued.pennantUserKey);
+    EXPECT_EQ(auth->getAccessToken(), issued.pennantAccessToken);
+    EXPECT_EQ(auth->getProviderName(), "ZELO");
+    EXPECT_GT(auth->getAccessTokenExpireTime(), 0);
+    EXPECT_FALSE(issued.pennantUserKey.empty());
+    EXPECT_GE(issued.pennantAccessToken.size(), 16u);
 }
 
 TEST_F(PennantSdk, ScriptedFailuresAreTakenInOrderAndTellNoCredentials) {

@@ -1,9 +1,26 @@
 #include "platform/sdk/pennant/PennantStandIn.h"
 
+#include "platform/common/StandInCredentials.h"
+
 namespace platform {
 
 using zelocorp::pennant::AuthProvider;
 using zelocorp::pennant::Error;
+
+namespace {
+
+PennantAccount issuedAccount() {
+    PennantAccount account;
+    account.userKey = standInCredentials().pennantUserKey;
+    account.providerName = "ZELO";
+    account.accessToken = standInCredentials().pennantAccessToken;
+    account.accessTokenExpireTime = 1893456000000;  // milliseconds, far ahead
+    return account;
+}
+
+}  // namespace
+
+PennantStandIn::PennantStandIn() : _signInAccount(issuedAccount()) {}
 
 PennantStandIn& PennantStandIn::instance() {
     static PennantStandIn standIn;
@@ -25,7 +42,7 @@ void PennantStandIn::reset() {
     _uuid.clear();
     _cookie.clear();
     _uiLanguage.clear();
-    _signInAccount = {};
+    _signInAccount = issuedAccount();
     _account = {};
     _credentialsChanged = nullptr;
     _graph = {};

@@ -52,7 +52,8 @@ public:
     void setWhiteListUser(bool whiteListed);
     void setUUID(const std::string& uuid);
     void setCookie(const std::string& cookie);
-    // The account a successful sign-in gives (its provider is the one asked for).
+    // The account a successful sign-in gives (its provider is the one asked for); by default the messenger
+    // account of the stand-in's credentials.
     void setSignInAccount(const PennantAccount& account);
     // An account already signed in, as from an earlier run; no callback.
     void setSignedInAccount(const PennantAccount& account);
@@ -91,7 +92,7 @@ public:
     PennantGraph graph() const;
 
 private:
-    PennantStandIn() = default;
+    PennantStandIn();
 
     mutable std::mutex _mutex;  // guards everything below but the recorder and the thread
     std::map<PennantOperation, std::deque<zelocorp::pennant::Error>> _failures;

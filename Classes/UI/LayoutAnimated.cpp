@@ -1,0 +1,9 @@
+#include "UI/LayoutAnimated.h"
+
+void LayoutAnimated::setAnimationManager(engine::Ref* manager) {
+    _animationManager = dynamic_cast<engine::AnimationManager*>(manager);
+}
+
+void LayoutAnimated::runTimeline(const std::string& name) {
+    if (_animationManager) _animationManager->runAnimationsForSequenceNamed(name);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The one way the game starts a thread: a named, joinable thread that owns its job. The owner's
+// destruction joins it, and so does the game reset (a safety net after the owners have ended theirs), so
+// no job outlives the state it reports to. A job that may run long watches a stop flag of its owner's;
+// joining never interrupts it.
+#include <atomic>
+#include <functional>
+#include <string>
+#include <pthread.h>
+
+class WorkerThread {
+public:
+    enum class Priority {
+        DEFAULT,
+        BELOW_CALLER,  // one step below the starting thread's, where the system allows it
+    };
+
+    WorkerThread() = default;
+    ~WorkerThread();  // joins
+    WorkerThread(const WorkerThread&) = delete;
+    WorkerThread& operator=(const WorkerThread&) = delete;
+
+    // Starts the job on a new thread, joining a finished earlier one first. False, with the failure
+    // logged, when a job is still running or the thread could not be made.
+    bool start(const std::string& name, std::function<void()> job, Priority priority = Priority::DEFAULT);
+    // Waits for the job to end; at once when none was started. Never from the job itself.
+    void join();
+
+    // Started and not yet returned.
+    bool isRunning() const { return _running.load(); }
+    const std::string& name() const { return _name; }
+
+    // Joins every worker still started (the game reset's part); returns how many were joined. Workers are
+    // started, joined and destroyed on the main thread.
+    static int joinAll();
+    // Workers whose job has not returned: tests wait for zero.
+    static int runningCount();
+
+private:
+    static void* run(void* self);
+    static void joinAllAtReset();
+
+    std::string _name;
+    std::function<void()> _job;
+    pthread_t _thread{};
+    bool _joinable = false;  // owner's thread only
+    std::atomic<bool> _running{false};
+};

@@ -1,0 +1,104 @@
+#include "Util/LazySingleton.h"
+
+#include <string>
+#include <vector>
+
+#include "Util/GameReset.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+std::vector<std::string> g_ended;
+
+class FirstMgr : public LazySingleton<FirstMgr> {
+public:
+    ~FirstMgr() { g_ended.push_back("first"); }
+    int uses = 0;
+};
+
+class SecondMgr : public LazySingleton<SecondMgr> {
+public:
+    // Its teardown needs the first one, which was made before it and so ends after it.
+    ~SecondMgr() { g_ended.push_back(FirstMgr::hasInstance() ? "second, first still there" : "second alone"); }
+};
+
+// A manager whose ending makes another: the same reset ends that one too.
+class MakesOnEndMgr : public LazySingleton<MakesOnEndMgr> {
+public:
+    ~MakesOnEndMgr() {
+        g_ended.push_back("maker");
+        FirstMgr::instance();
+    }
+};
+
+class CustomMgr : public LazySingleton<CustomMgr> {
+    friend class LazySingleton<CustomMgr>;
+    explicit CustomMgr(int seed) : seed(seed) {}
+    static CustomMgr* createInstance() { return new CustomMgr(7); }
+    static void deleteInstance(CustomMgr* ending) {
+        g_ended.push_back("custom " + std::to_string(ending->seed));
+        delete ending;
+    }
+
+public:
+    int seed;
+};
+
+class LazySingletonTest : public testkit::EngineTest {
+protected:
+    void SetUp() override {
+        testkit::EngineTest::SetUp();
+        g_ended.clear();
+    }
+};
+
+TEST_F(LazySingletonTest, MadeOnFirstUseAndKeptUntilDestroyed) {
+    EXPECT_FALSE(FirstMgr::hasInstance());
+    FirstMgr::instance()->uses = 3;
+    EXPECT_EQ(FirstMgr::getInstance()->uses, 3);
+    FirstMgr::destroyInstance();
+    EXPECT_EQ(g_ended, std::vector<std::string>{"first"});
+    EXPECT_EQ(FirstMgr::instance()->uses, 0);  // a fresh one
+    FirstMgr::destroyInstance();
+    FirstMgr::destroyInstance();  // nothing left to end
+    EXPECT_EQ(g_ended.size(), 2u);
+}
+
+TEST_F(LazySingletonTest, ResetEndsManagersNewestFirstEachOnce) {
+    FirstMgr::instance();
+    SecondMgr::instance();
+    CustomMgr::instance();
+    GameReset::run();
+    EXPECT_EQ(g_ended, (std::vector<std::string>{"custom 7", "second, first still there", "first"}));
+    EXPECT_FALSE(FirstMgr::hasInstance());
+    EXPECT_FALSE(SecondMgr::hasInstance());
+    GameReset::run();
+    EXPECT_EQ(g_ended.size(), 3u);
+}
+
+TEST_F(LazySingletonTest, RemadeManagerTakesTheNewestPlace) {
+    FirstMgr::instance();
+    SecondMgr::instance();
+    FirstMgr::destroyInstance();
+    FirstMgr::instance();
+    g_ended.clear();
+    GameReset::run();
+    EXPECT_EQ(g_ended, (std::vector<std::string>{"first", "second alone"}));
+}
+
+TEST_F(LazySingletonTest, ManagerMadeDuringTheResetEndsInTheSameReset) {
+    MakesOnEndMgr::instance();
+    GameReset::run();
+    EXPECT_EQ(g_ended, (std::vector<std::string>{"maker", "first"}));
+    EXPECT_FALSE(FirstMgr::hasInstance());
+}
+
+TEST_F(LazySingletonTest, EngineResetRunsTheGameReset) {
+    FirstMgr::instance();
+    testkit::EngineTest::TearDown();
+    testkit::EngineTest::SetUp();
+    EXPECT_FALSE(FirstMgr::hasInstance());
+    EXPECT_EQ(g_ended, std::vector<std::string>{"first"});
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// The draw order of a frame: global z first, tree order among equals, whether or not the commands
+// arrive in order; and node transforms made from a parent matrix and a 2D affine part.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/base/Mat4.h"
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
+#include "engine/render/Renderer.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::Affine2D;
+using engine::Mat4;
+using engine::Node;
+
+class Drawn : public Node {
+public:
+    ENGINE_CREATE_FUNC(Drawn)
+    void draw(engine::Renderer* renderer, const Mat4& transform, uint32_t) override {
+        renderer->addCommand({this, transform, getGlobalZOrder(), {}});
+    }
+};
+
+class RendererTest : public testkit::EngineTest {
+protected:
+    std::vector<Node*> drawn() const { return engine::Director::getInstance()->getRenderer()->getDrawnNodes(); }
+};
+
+TEST_F(RendererTest, FramesDrawByGlobalZThenTreeOrderEachOnItsOwn) {
+    struct Case {
+        const char* name;
+        std::vector<float> globalZ;  // of siblings in tree order
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases = {
+        {"all at zero", {0, 0, 0, 0, 0}, {0, 1, 2, 3, 4}},
+        {"rising", {-2, -1, 0, 1, 2}, {0, 1, 2, 3, 4}},
+        {"equal then rising", {0, 0, 1, 1, 2}, {0, 1, 2, 3, 4}},
+        {"falling", {2, 1, 0, -1, -2}, {4, 3, 2, 1, 0}},
+        {"two raised keep their order", {0, 3, 0, 3, 0}, {0, 2, 4, 1, 3}},
+        {"the last one lowered", {0, 0, 0, 0, -1}, {4, 0, 1, 2, 3}},
+        {"equal runs after a dip", {1, 1, 0, 1, 0}, {2, 4, 0, 1, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Node*> nodes;
+        for (float z : c.globalZ) {
+            nodes.push_back(Drawn::create());
+            nodes.back()->setGlobalZOrder(z);
+            scene()->addChild(nodes.back());
+        }
+        step();
+        std::vector<Node*> expected;
+        for (int index : c.expected) expected.push_back(nodes[index]);
+        EXPECT_EQ(drawn(), expected);
+
+        // What one frame sorted leaves no trace on the next.
+        for (Node* node : nodes) node->setGlobalZOrder(0.f);
+        step();
+        EXPECT_EQ(drawn(), nodes);
+        scene()->removeAllChildren();
+    }
+}
+
+bool sameBits(const Mat4& a, const Mat4& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
+
+TEST(Mat4Affine, ProductWithAnAffinePartHasTheBitsOfTheFullProduct) {
+    Mat4 general;
+    for (int i = 0; i < 16; ++i) general.m[i] = 0.1f * static_cast<float>(i + 1) * (i % 3 == 0 ? -1.f : 1.f);
+    Mat4 negativeZeros;
+    for (float& entry : negativeZeros.m) entry = entry == 0.f ? -0.f : entry;
+    const std::vector<std::pair<const char*, Mat4>> parents = {
+        {"identity", Mat4::identity()},
+        {"translation", Mat4::translation(3.f, -4.f)},
+        {"rotation and scale", Mat4::rotationClockwise(30.f) * Mat4::scaling(2.f, -0.5f)},
+        {"every entry set", general},
+        {"negative zeros", negativeZeros},
+    };
+    const std::vector<std::pair<const char*, Affine2D>> parts = {
+        {"identity", Affine2D{}},
+        {"general", Affine2D{0.5f, -0.25f, 0.75f, 2.f, 10.f, -20.f}},
+        {"negative zeros", Affine2D{-0.f, 0.f, -0.f, -1.f, -0.f, -0.f}},
+        {"turned a quarter", Affine2D{0.f, -1.f, 1.f, 0.f, 7.f, 0.3f}},
+    };
+    for (const auto& [parentName, parent] : parents) {
+        for (const auto& [partName, part] : parts) {
+            SCOPED_TRACE(std::string(parentName) + " x " + partName);
+            EXPECT_TRUE(sameBits(parent * part, parent * part.toMat4()));
+        }
+    }
+    // x' = a x + c y + tx, y' = b x + d y + ty.
+    const engine::Vec2 mapped = Affine2D{2.f, 0.5f, -1.f, 3.f, 5.f, 7.f}.toMat4().transformPoint(engine::Vec2(1.f, 2.f));
+    EXPECT_EQ(mapped, engine::Vec2(5.f, 13.5f));
+}
+
+}  // namespace

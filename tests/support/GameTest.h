@@ -1,0 +1,23 @@
+#pragma once
+// The fixture of every game suite: a fresh engine (EngineTest) and a fresh game. The game reset ends
+// every manager made on first use (newest first) and joins the game's worker threads, before and after
+// each test, so no test sees what another made, in whatever order they run. Header only: the test kit
+// itself does not link the game.
+#include "Util/GameReset.h"
+#include "tests/support/EngineTest.h"
+
+namespace testkit {
+
+class GameTest : public EngineTest {
+protected:
+    void SetUp() override {
+        GameReset::run();
+        EngineTest::SetUp();
+    }
+    void TearDown() override {
+        GameReset::run();
+        EngineTest::TearDown();
+    }
+};
+
+}  // namespace testkit
