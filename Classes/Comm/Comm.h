@@ -5,7 +5,7 @@
 //
 // Threads: the main thread (request methods, request, flush, process, the handlers, uninit) and the
 // worker (batching, posting, parsing, makeOutput). The input lock guards the request queue, the end
-// flag, the queue generation, the cookie and the worker settings; the output lock guards the response
+// flag, the queue generation, the cookie and the settings; the output lock guards the response
 // queue and the shutdown state. Nobody holds both at once.
 #include <chrono>
 #include <condition_variable>
