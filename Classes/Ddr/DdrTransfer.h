@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Comm/HttpGet.h"
+#include "Util/HttpGet.h"
 
 namespace DdrTransfer {
 

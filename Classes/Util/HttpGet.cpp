@@ -1,4 +1,4 @@
-#include "Comm/HttpGet.h"
+#include "Util/HttpGet.h"
 
 #include <curl/curl.h>
 
