@@ -73,7 +73,8 @@ Comm* Comm::instance() {
 void Comm::destroyInstance() {
     if (!ms_instance) return;
     Comm* client = ms_instance;
-    cleanQ();
+    // The worker ends before anything here touches the engine: it may still write to the log meanwhile.
+    emptyQueues();
     client->uninit();
     if (client->_workerStarted) pthread_join(client->_worker, nullptr);
     client->cancelHomeLoad();
@@ -81,7 +82,7 @@ void Comm::destroyInstance() {
     client->removeFromParent();
     ms_instance = nullptr;
     client->release();
-    cleanQ();
+    emptyQueues();
     std::lock_guard<std::mutex> input(g_inputLock);
     g_end = false;
     g_settings = Settings();
@@ -195,16 +196,18 @@ void Comm::flush() {
 }
 
 void Comm::cleanQ() {
+    emptyQueues();
+    if (ms_instance) ms_instance->cancelHomeLoad();
+}
+
+void Comm::emptyQueues() {
     {
         std::lock_guard<std::mutex> lock(g_inputLock);
         g_inputQ.clear();
         ++g_inputGeneration;
     }
-    {
-        std::lock_guard<std::mutex> lock(g_outputLock);
-        g_outputQ.clear();
-    }
-    if (ms_instance) ms_instance->cancelHomeLoad();
+    std::lock_guard<std::mutex> lock(g_outputLock);
+    g_outputQ.clear();
 }
 
 std::size_t Comm::getRequestQueueSize() {

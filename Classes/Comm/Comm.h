@@ -249,6 +249,9 @@ public:
 private:
     Comm() = default;
 
+    // Both queues emptied under their locks; the engine is not touched.
+    static void emptyQueues();
+
     // Queues {"name", "data" unless null, "attachment" unless null} on the address.
     bool queueAction(const std::string& url, const char* name, Json::Value data, bool flush = true,
                      Json::Value attachment = Json::Value());

@@ -107,6 +107,18 @@ protected:
         tick(static_cast<int>(count));
     }
 
+    // Ticks, each after a short wait for an answer, until done() holds (at most about kWait); for answers
+    // that other ticks of the test may already have handled. True when it held.
+    template <class Done>
+    bool tickUntil(Done done) {
+        constexpr std::chrono::milliseconds kSlice{100};
+        for (int slice = 0; slice < kWait / kSlice && !done(); ++slice) {
+            Comm::waitForResponses(1, kSlice);
+            tick();
+        }
+        return done();
+    }
+
     // The posts to a path, parsed, in arrival order.
     std::vector<Json::Value> bodiesTo(const std::string& path) const {
         std::vector<Json::Value> bodies;

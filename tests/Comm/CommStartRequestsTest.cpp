@@ -261,10 +261,7 @@ TEST_F(CommStartRequestsThread, AHostilePushListIsActedOnOnceAndTheHomeStillArri
     EXPECT_EQ(stage->getHomeArrivals(), 1) << "the home's answer came right after the push answer";
     EXPECT_TRUE(logged("processGetUserPush: 9999 of its 10000 accepted entries dropped."));
     ASSERT_TRUE(waitForAction("user_push_config_set"));
-    for (int i = 0; i < 50 && activity->calls().callsNamed("setGamePotPushEnable").empty(); ++i) {
-        Comm::waitForResponses(1, std::chrono::milliseconds(100));
-        tick();
-    }
+    ASSERT_TRUE(tickUntil([this] { return !activity->calls().callsNamed("setGamePotPushEnable").empty(); }));
     EXPECT_EQ(activity->calls().callsNamed("setGamePotPushEnable").size(), 1u);
     EXPECT_TRUE(logged("processSetUserPushConfig: 9999 of its 10000 accepted entries dropped."));
     Comm::instance()->getUserPush();  // a marker: whatever was sent before it leaves first
