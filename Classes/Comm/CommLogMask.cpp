@@ -21,8 +21,6 @@ bool isCredential(const char* key, std::size_t length) {
 
 }  // namespace
 
-bool CommLogMask::isCredentialKey(const std::string& key) { return isCredential(key.data(), key.size()); }
-
 std::string CommLogMask::text(const std::string& value) { return value.empty() ? value : kMask; }
 
 // A text, number or boolean under a credential key; an empty text stays so that a missing value shows.

@@ -16,7 +16,6 @@ public:
     static bool holdsCredential(const Json::Value& value);
     // kMask for a non-empty text; an empty one stays empty so that a missing value still shows.
     static std::string text(const std::string& value);
-    static bool isCredentialKey(const std::string& key);
 
 private:
     static bool isHidden(const Json::ValueIteratorBase& at, const Json::Value& member);
