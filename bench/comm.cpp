@@ -1,6 +1,6 @@
 // The server client against the loopback development server: what Comm::request costs the main thread
 // while the worker posts (with an answer delay of 0 or 50 ms: the main thread must never feel it), and
-// actions per second through the worker next to bare libcurl posts of the very bodies the worker sent.
+// actions per second through the worker next to bare libcurl sending the very bodies the worker sent.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -121,59 +121,59 @@ void BM_RequestOnMainThreadWhileWorkerPosts(benchmark::State& state) {
 }
 BENCHMARK(BM_RequestOnMainThreadWhileWorkerPosts)->Arg(0)->Arg(50)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_ActionsThroughWorker(benchmark::State& state) {
-    LoggedInClient client;
-    if (!client.ready()) {
-        state.SkipWithError("no loopback login");
-        return;
-    }
-    int64_t nextId = 1;
-    for (auto _ : state) {
-        if (!client.sendRound(nextId)) {
-            state.SkipWithError("answers missing");
-            break;
-        }
-        nextId += kActionsPerRound;
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kActionsPerRound);
-}
-BENCHMARK(BM_ActionsThroughWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 std::size_t appendAnswer(char* data, std::size_t size, std::size_t count, void* answer) {
     static_cast<std::string*>(answer)->append(data, size * count);
     return size * count;
 }
 
-// One reused handle with libcurl's own cookie engine, as a plain client would post.
-class BarePoster {
+// One reused handle with libcurl's own cookie engine, as a plain client would talk; it offers no
+// answer encoding. A fresh client takes a new connection for every request and closes it after.
+class BareClient {
 public:
-    BarePoster() : _handle(curl_easy_init()) {
+    explicit BareClient(bool fresh = false) : _handle(curl_easy_init()) {
+        curl_easy_setopt(_handle, CURLOPT_FRESH_CONNECT, fresh ? 1L : 0L);
+        curl_easy_setopt(_handle, CURLOPT_FORBID_REUSE, fresh ? 1L : 0L);
         curl_easy_setopt(_handle, CURLOPT_COOKIEFILE, "");
         curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, &appendAnswer);
         curl_easy_setopt(_handle, CURLOPT_WRITEDATA, &_answer);
         curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, 10000L);
         _headers = curl_slist_append(_headers, "Content-Type: application/json");
-        curl_easy_setopt(_handle, CURLOPT_HTTPHEADER, _headers);
     }
-    ~BarePoster() {
+    ~BareClient() {
         curl_slist_free_all(_headers);
         curl_easy_cleanup(_handle);
     }
+    bool get(const std::string& url) {
+        curl_easy_setopt(_handle, CURLOPT_HTTPHEADER, nullptr);
+        curl_easy_setopt(_handle, CURLOPT_HTTPGET, 1L);
+        return perform(url);
+    }
     bool post(const std::string& url, const std::string& body) {
-        _answer.clear();
-        curl_easy_setopt(_handle, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(_handle, CURLOPT_HTTPHEADER, _headers);
         curl_easy_setopt(_handle, CURLOPT_POSTFIELDS, body.c_str());
         curl_easy_setopt(_handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-        return curl_easy_perform(_handle) == CURLE_OK && !_answer.empty();
+        return perform(url);
     }
 
 private:
+    bool perform(const std::string& url) {
+        _answer.clear();
+        curl_easy_setopt(_handle, CURLOPT_URL, url.c_str());
+        return curl_easy_perform(_handle) == CURLE_OK && !_answer.empty();
+    }
+
     CURL* _handle;
     curl_slist* _headers = nullptr;
     std::string _answer;
 };
 
-void BM_ActionsThroughBareLibcurl(benchmark::State& state) {
+using Clock = std::chrono::steady_clock;
+
+// Actions per second through the worker, as a share of bare libcurl doing the worker's own exchanges
+// (per body the version GET, on a fresh connection as every static-data transfer takes one, and the POST
+// on the kept-alive connection) and of bare libcurl posting the bodies alone. The three rounds alternate,
+// so that the machine's load weighs on each alike; the manual time is the worker's.
+void BM_WorkerAgainstBareLibcurl(benchmark::State& state) {
     LoggedInClient client;
     if (!client.ready() || !client.sendRound(1)) {
         state.SkipWithError("no loopback round");
@@ -184,24 +184,51 @@ void BM_ActionsThroughBareLibcurl(benchmark::State& state) {
     const std::vector<devserver::RecordedRequest> logins = server.requestsTo("/api/login");
     std::vector<std::string> bodies;
     for (const auto& request : server.requestsTo(kActionsPath)) bodies.push_back(request.body);
-    BarePoster poster;
-    if (logins.empty() || bodies.empty() || !poster.post(server.baseUrl() + "/api/login", logins.front().body)) {
+    BareClient bare;
+    BareClient versions(true);
+    if (logins.empty() || bodies.empty() || !bare.post(server.baseUrl() + "/api/login", logins.front().body)) {
         state.SkipWithError("nothing recorded");
         return;
     }
     const std::string url = client.actionsUrl();
+    const std::string versionUrl = server.baseUrl() + "/api/version";
+    auto bareRound = [&](bool withVersion) {
+        return std::all_of(bodies.begin(), bodies.end(), [&](const std::string& body) {
+            return (!withVersion || versions.get(versionUrl)) && bare.post(url, body);
+        });
+    };
+    std::chrono::duration<double> worker{0};
+    std::chrono::duration<double> exchanges{0};
+    std::chrono::duration<double> posts{0};
+    int64_t nextId = kActionsPerRound + 1;
     for (auto _ : state) {
-        const bool posted = std::all_of(bodies.begin(), bodies.end(),
-                                        [&](const std::string& body) { return poster.post(url, body); });
-        if (!posted) {
-            state.SkipWithError("bare post failed");
+        Clock::time_point start = Clock::now();
+        const bool answered = client.sendRound(nextId);
+        const std::chrono::duration<double> round = Clock::now() - start;
+        nextId += kActionsPerRound;
+        start = Clock::now();
+        const bool exchanged = bareRound(true);
+        exchanges += Clock::now() - start;
+        start = Clock::now();
+        const bool posted = bareRound(false);
+        posts += Clock::now() - start;
+        if (!answered || !exchanged || !posted) {
+            state.SkipWithError("a round failed");
             break;
         }
+        worker += round;
+        state.SetIterationTime(round.count());
     }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kActionsPerRound);
+    const double actions = static_cast<double>(state.iterations()) * kActionsPerRound;
+    state.SetItemsProcessed(static_cast<int64_t>(actions));
+    if (worker.count() <= 0 || exchanges.count() <= 0 || posts.count() <= 0) return;
+    state.counters["bare_exchanges_per_s"] = actions / exchanges.count();
+    state.counters["bare_posts_per_s"] = actions / posts.count();
+    state.counters["ratio_to_exchanges"] = exchanges.count() / worker.count();
+    state.counters["ratio_to_posts"] = posts.count() / worker.count();
     state.counters["posts_per_round"] = static_cast<double>(bodies.size());
 }
-BENCHMARK(BM_ActionsThroughBareLibcurl)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WorkerAgainstBareLibcurl)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

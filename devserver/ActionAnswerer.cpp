@@ -62,7 +62,9 @@ Json::Value ActionAnswerer::answer(const std::string& path, const std::vector<Po
     std::vector<bool> scripted(actions.size(), false);
     for (std::size_t i = 0; i < actions.size(); ++i) {
         scripted[i] = _scripts.find(actions[i].name, path, replies[i]);
-        if (scripted[i] && replies[i].kind == ScriptedReply::Kind::AnswerError) return errorAnswer(replies[i].code);
+        if (!scripted[i]) continue;
+        if (replies[i].kind == ScriptedReply::Kind::AnswerError) return errorAnswer(replies[i].code);
+        if (replies[i].kind == ScriptedReply::Kind::WholeAnswer) return replies[i].data;
     }
     Json::Value answer(Json::objectValue);
     answer["error_code"] = 0;
@@ -89,10 +91,12 @@ Json::Value ActionAnswerer::element(const PostedAction& posted, const ScriptedRe
             element["data"] = resultListData(posted.action, false, reply->message);
             break;
         case ScriptedReply::Kind::ElementError:
-        case ScriptedReply::Kind::AnswerError:
             element["error_code"] = reply->code;
             element["data"] = defaultData(posted);
             break;
+        case ScriptedReply::Kind::AnswerError:
+        case ScriptedReply::Kind::WholeAnswer:
+            break;  // the whole answer, made by answer()
     }
     return element;
 }

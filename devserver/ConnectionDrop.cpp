@@ -20,23 +20,29 @@ int portOf(int fd, int (*name)(int, sockaddr*, socklen_t*)) {
     return -1;
 }
 
-bool isConnection(int fd, int localPort, int remotePort) {
-    return portOf(fd, ::getsockname) == localPort && portOf(fd, ::getpeername) == remotePort;
-}
-}  // namespace
-
-bool dropConnection(int localPort, int remotePort) {
+// Shuts down the connected sockets of the local port (a listening socket has no peer), or only the one
+// from remotePort when it is not negative; stops after the first when `first`. The count shut down.
+int shutDownConnections(int localPort, int remotePort, bool first) {
     std::unique_ptr<DIR, int (*)(DIR*)> descriptors(::opendir("/proc/self/fd"), ::closedir);
-    if (!descriptors) return false;
+    if (!descriptors) return 0;
+    int count = 0;
     while (const dirent* entry = ::readdir(descriptors.get())) {
         char* end = nullptr;
         const long fd = std::strtol(entry->d_name, &end, 10);
         if (end == entry->d_name || *end != '\0') continue;
-        if (isConnection(static_cast<int>(fd), localPort, remotePort)) {
-            return ::shutdown(static_cast<int>(fd), SHUT_RDWR) == 0;
-        }
+        const int socket = static_cast<int>(fd);
+        if (portOf(socket, ::getsockname) != localPort) continue;
+        const int peer = portOf(socket, ::getpeername);
+        if (peer < 0 || (remotePort >= 0 && peer != remotePort)) continue;
+        count += ::shutdown(socket, SHUT_RDWR) == 0;
+        if (first) break;
     }
-    return false;
+    return count;
 }
+}  // namespace
+
+bool dropConnection(int localPort, int remotePort) { return shutDownConnections(localPort, remotePort, true) > 0; }
+
+int dropConnections(int localPort) { return shutDownConnections(localPort, -1, false); }
 
 }  // namespace devserver

@@ -1,9 +1,11 @@
 #pragma once
-// Cuts the connection a request came on, before any answer byte is written.
+// Cuts connections of the server's own port, found by their ports (the HTTP library hands no socket to
+// a handler): the one a request came on, before any answer byte is written, or every one at a stop.
 namespace devserver {
 
-// The connection is found by its two ports (the HTTP library does not hand the socket to a
-// handler); false when no such connection is open in this process.
+// False when no such connection is open in this process.
 bool dropConnection(int localPort, int remotePort);
+// Every connection accepted on the port, idle ones kept alive included; the count cut.
+int dropConnections(int localPort);
 
 }  // namespace devserver

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <thread>
 
+#include "devserver/ConnectionDrop.h"
 #include "devserver/FixtureFolder.h"
 #include "devserver/GameRoutes.h"
 #include "devserver/ReplyWriter.h"
@@ -16,7 +17,9 @@ namespace devserver {
 
 namespace {
 const char* const kLoopback = "127.0.0.1";
-constexpr int kServerThreads = 8;
+// Each kept-alive connection holds a thread while it idles, so there are more threads than clients.
+constexpr int kServerThreads = 16;
+constexpr std::size_t kRequestsPerConnection = 1000;
 constexpr std::chrono::seconds kStartTimeout{2};
 
 std::string baseUrlFor(int port) { return std::string("http://") + kLoopback + ":" + std::to_string(port); }
@@ -102,13 +105,15 @@ bool waitUntilListening(const httplib::Server& http) {
 }  // namespace
 
 struct DevServer::Running {
-    Running(int boundPort, const std::string& fixtureFolder, const ScriptBook& scripts, SessionBook& sessions)
+    Running(int boundPort, const DevServerOptions& options, const ScriptBook& scripts, SessionBook& sessions)
         : port(boundPort),
-          fixtures(fixtureFolder, baseUrlFor(boundPort)),
+          compress(options.compress),
+          fixtures(options.fixtures, baseUrlFor(boundPort)),
           routes(fixtures, scripts, sessions) {}
 
     std::unique_ptr<httplib::Server> http;
     int port;
+    bool compress;
     FixtureFolder fixtures;
     GameRoutes routes;
     StopSignal stop;
@@ -127,15 +132,17 @@ bool DevServer::start(const DevServerOptions& options) {
     }
     auto http = std::make_unique<httplib::Server>();
     http->new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
-    // one request per connection, so that stopping never waits for an idle client
-    http->set_keep_alive_max_count(1);
+    // Connections stay open for later requests; a stop cuts the idle ones rather than waiting for them.
+    http->set_keep_alive_max_count(kRequestsPerConnection);
+    // The head and the body of an answer are written apart: the body must not wait for the client's ACK.
+    http->set_tcp_nodelay(true);
     http->set_socket_options(allowRebindOnly);
     const int port = bindLoopback(*http, options.port);
     if (port <= 0) {
         log("cannot listen on %s:%d", kLoopback, options.port);
         return false;
     }
-    auto running = std::make_unique<Running>(port, options.fixtures, _scripts, _sessions);
+    auto running = std::make_unique<Running>(port, options, _scripts, _sessions);
     running->http = std::move(http);
     install(*running);
     try {
@@ -169,6 +176,8 @@ void DevServer::stop() {
     if (!running) return;
     running->stop.raise();
     running->http->stop();
+    // With the listener closed no connection comes after these.
+    dropConnections(running->port);
     running->listener.join();
 }
 
@@ -188,12 +197,12 @@ void DevServer::install(Running& running) {
     auto exchange = [this, &running](auto answer) {
         return [this, &running, answer](const httplib::Request& request, httplib::Response& response) {
             _recorder.record(recordOf(request));
-            const HttpReply reply = answer(request);
+            HttpReply reply = answer(request);
             Fault fault;
             if (_faults.take(request.path, fault)) {
-                writeFaulted(fault, reply, request, response, running.stop);
+                writeFaulted(fault, std::move(reply), running.compress, request, response, running.stop);
             } else {
-                writeReply(reply, response);
+                writeReply(std::move(reply), running.compress, response);
             }
         };
     };

@@ -20,6 +20,8 @@ namespace devserver {
 struct DevServerOptions {
     int port = 0;  // 0 takes any free port
     std::string fixtures = PELLMOOR_SERVER_FIXTURES;
+    // Answers in an encoding the client offers (brotli, gzip), as a production server may; plain otherwise.
+    bool compress = false;
 };
 
 class DevServer {
@@ -31,7 +33,7 @@ public:
 
     // Listens on 127.0.0.1 only; false (logged) when the port cannot be bound or it already runs.
     bool start(const DevServerOptions& options = DevServerOptions());
-    // Ends pending delays at once and waits for the server threads.
+    // Ends pending delays and cuts idle kept-alive connections at once, then waits for the server threads.
     void stop();
     bool isRunning() const;
     int port() const;

@@ -31,23 +31,33 @@ void writeTrickled(const HttpReply& reply, std::chrono::milliseconds interval, h
 }
 }  // namespace
 
-void writeReply(const HttpReply& reply, httplib::Response& response) {
+void writeReply(HttpReply reply, bool compress, httplib::Response& response) {
     response.status = reply.status;
     if (!reply.setCookie.empty()) response.set_header("Set-Cookie", reply.setCookie);
-    response.set_content(reply.body, reply.contentType.c_str());
+    if (compress || reply.body.empty()) {
+        response.set_content(reply.body, reply.contentType.c_str());
+        return;
+    }
+    // The library compresses a whole body whenever the client offers an encoding; a body of known length
+    // that it is handed piece by piece goes out as it is.
+    auto body = std::make_shared<std::string>(std::move(reply.body));
+    response.set_content_provider(body->size(), reply.contentType,
+                                  [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                      sink.write(body->data() + offset, length);
+                                      return true;
+                                  });
 }
 
-void writeFaulted(const Fault& fault, const HttpReply& reply, const httplib::Request& request,
+void writeFaulted(const Fault& fault, HttpReply reply, bool compress, const httplib::Request& request,
                   httplib::Response& response, StopSignal& stop) {
-    HttpReply spoilt = reply;
     switch (fault.kind) {
         case Fault::Kind::Delay:
             stop.waitUnlessRaised(fault.delay);
             break;
         case Fault::Kind::Status:
-            spoilt.status = fault.status;
-            spoilt.body.clear();
-            spoilt.setCookie.clear();
+            reply.status = fault.status;
+            reply.body.clear();
+            reply.setCookie.clear();
             break;
         case Fault::Kind::CloseConnection:
             if (!dropConnection(request.local_port, request.remote_port)) {
@@ -61,10 +71,10 @@ void writeFaulted(const Fault& fault, const HttpReply& reply, const httplib::Req
             writeTrickled(reply, fault.delay, response, stop);
             return;
         case Fault::Kind::MalformedBody:
-            spoilt.body.resize(reply.body.size() / 2);
+            reply.body.resize(reply.body.size() / 2);
             break;
     }
-    writeReply(spoilt, response);
+    writeReply(std::move(reply), compress, response);
 }
 
 }  // namespace devserver

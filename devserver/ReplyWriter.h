@@ -1,5 +1,6 @@
 #pragma once
-// Puts a reply on the wire, as it is or spoilt by a fault.
+// Puts a reply on the wire, as it is or spoilt by a fault; compressed only when the server was started
+// so and the client offers an encoding.
 #include <httplib.h>
 
 #include "devserver/Fault.h"
@@ -9,8 +10,8 @@ namespace devserver {
 
 class StopSignal;
 
-void writeReply(const HttpReply& reply, httplib::Response& response);
-void writeFaulted(const Fault& fault, const HttpReply& reply, const httplib::Request& request,
+void writeReply(HttpReply reply, bool compress, httplib::Response& response);
+void writeFaulted(const Fault& fault, HttpReply reply, bool compress, const httplib::Request& request,
                   httplib::Response& response, StopSignal& stop);
 
 }  // namespace devserver

@@ -34,4 +34,10 @@ ScriptedReply ScriptedReply::answerError(int code) {
     return reply;
 }
 
+ScriptedReply ScriptedReply::wholeAnswer(const Json::Value& answer) {
+    ScriptedReply reply = ofKind(Kind::WholeAnswer);
+    reply.data = answer;
+    return reply;
+}
+
 }  // namespace devserver

@@ -24,6 +24,7 @@ bool Comm::g_end = false;
 uint64_t Comm::g_inputGeneration = 0;
 std::mutex Comm::g_outputLock;
 std::condition_variable Comm::g_outputCond;
+std::size_t Comm::g_responsesAwaited = 0;
 std::vector<_OUTPUT_DATA> Comm::g_outputQ;
 bool Comm::g_shutdown = false;
 std::string Comm::g_shutdownTextKey;
@@ -31,7 +32,7 @@ int Comm::g_shutdownErrorCode = 0;
 std::string Comm::g_shutdownLog;
 bool Comm::g_dataReset = false;
 Comm* Comm::ms_instance = nullptr;
-Comm::WorkerSettings Comm::g_workerSettings;
+Comm::Settings Comm::g_settings;
 
 namespace {
 
@@ -72,7 +73,8 @@ Comm* Comm::instance() {
 void Comm::destroyInstance() {
     if (!ms_instance) return;
     Comm* client = ms_instance;
-    cleanQ();
+    // The worker ends before anything here touches the engine: it may still write to the log meanwhile.
+    emptyQueues();
     client->uninit();
     if (client->_workerStarted) pthread_join(client->_worker, nullptr);
     client->cancelHomeLoad();
@@ -80,10 +82,10 @@ void Comm::destroyInstance() {
     client->removeFromParent();
     ms_instance = nullptr;
     client->release();
-    cleanQ();
+    emptyQueues();
     std::lock_guard<std::mutex> input(g_inputLock);
     g_end = false;
-    g_workerSettings = WorkerSettings();
+    g_settings = Settings();
     std::lock_guard<std::mutex> output(g_outputLock);
     g_shutdown = false;
     g_shutdownTextKey.clear();
@@ -147,14 +149,14 @@ void Comm::onExit() {
     GameLog::info("Comm::onExit called.");
 }
 
-void Comm::setWorkerSettings(const WorkerSettings& settings) {
+void Comm::setSettings(const Settings& settings) {
     std::lock_guard<std::mutex> lock(g_inputLock);
-    g_workerSettings = settings;
+    g_settings = settings;
 }
 
-Comm::WorkerSettings Comm::getWorkerSettings() {
+Comm::Settings Comm::getSettings() {
     std::lock_guard<std::mutex> lock(g_inputLock);
-    return g_workerSettings;
+    return g_settings;
 }
 
 // --- queues ------------------------------------------------------------------------------------------------
@@ -194,16 +196,18 @@ void Comm::flush() {
 }
 
 void Comm::cleanQ() {
+    emptyQueues();
+    if (ms_instance) ms_instance->cancelHomeLoad();
+}
+
+void Comm::emptyQueues() {
     {
         std::lock_guard<std::mutex> lock(g_inputLock);
         g_inputQ.clear();
         ++g_inputGeneration;
     }
-    {
-        std::lock_guard<std::mutex> lock(g_outputLock);
-        g_outputQ.clear();
-    }
-    if (ms_instance) ms_instance->cancelHomeLoad();
+    std::lock_guard<std::mutex> lock(g_outputLock);
+    g_outputQ.clear();
 }
 
 std::size_t Comm::getRequestQueueSize() {
@@ -218,7 +222,11 @@ std::size_t Comm::getResponseQueueSize() {
 
 bool Comm::waitForResponses(std::size_t count, std::chrono::milliseconds timeout) {
     std::unique_lock<std::mutex> lock(g_outputLock);
-    return g_outputCond.wait_for(lock, timeout, [count] { return g_shutdown || g_outputQ.size() >= count; });
+    g_responsesAwaited = count;
+    const bool arrived =
+        g_outputCond.wait_for(lock, timeout, [count] { return g_shutdown || g_outputQ.size() >= count; });
+    g_responsesAwaited = 0;
+    return arrived;
 }
 
 void Comm::process(float) {

@@ -5,10 +5,11 @@
 //
 // Threads: the main thread (request methods, request, flush, process, the handlers, uninit) and the
 // worker (batching, posting, parsing, makeOutput). The input lock guards the request queue, the end
-// flag, the queue generation, the cookie and the worker settings; the output lock guards the response
+// flag, the queue generation, the cookie and the settings; the output lock guards the response
 // queue and the shutdown state. Nobody holds both at once.
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -41,10 +42,18 @@ public:
     static constexpr int kReloginCode = 400002;
     static constexpr int kUserDeletedCode = 450000;
 
-    // What the worker waits and how long its transfers may take; tests shorten them.
-    struct WorkerSettings {
+    // What the client waits, how long its transfers may take and how much of a server list it takes on;
+    // tests shorten them.
+    struct Settings {
         std::chrono::milliseconds retryPause{1000};
         zeloCurl::TimeOuts timeOuts;
+        // A home request without a usable answer by then restarts as a failed home (game time).
+        std::chrono::milliseconds homeAnswerBound{60000};
+        // Result elements of one answer that reach the one-per-tick handler queue, and entries of one
+        // answer that each start requests of their own; twice the largest batch. The rest is dropped.
+        std::size_t maxAnswerElements = 20;
+        // Entries of a server list worked off one per frame (map objects, toys); the rest is dropped.
+        std::size_t maxListEntries = 4096;
     };
 
     // --- life cycle ------------------------------------------------------------------------------------------
@@ -60,9 +69,9 @@ public:
     void onExit() override;
     ~Comm() override;
 
-    // Takes effect for the next worker (the transfer time-outs) and the next pause (the retry pause).
-    static void setWorkerSettings(const WorkerSettings& settings);
-    static WorkerSettings getWorkerSettings();
+    // Takes effect for the next worker (the transfer time-outs) and for every later use of the others.
+    static void setSettings(const Settings& settings);
+    static Settings getSettings();
 
     // --- queues ------------------------------------------------------------------------------------------
     // Stamps (login id, serial) and queues one action; a flush wakes the worker at once.
@@ -72,11 +81,12 @@ public:
     static void cleanQ();
     // The 0.1 s tick: the shutdown hand-over, the periodic wake and at most one handler.
     void process(float dt);
-    // Worker thread: one answer element to the response queue.
-    static void makeOutput(const Json::Value& element);
+    // Worker thread: one answer element to the response queue; false when it was dropped.
+    static bool makeOutput(Json::Value element);
     static std::size_t getRequestQueueSize();
     static std::size_t getResponseQueueSize();
     // Blocks until at least `count` responses wait or a shutdown is pending; false after the time-out.
+    // One waiter at a time (the main thread).
     static bool waitForResponses(std::size_t count, std::chrono::milliseconds timeout);
     int64_t getSerial() const { return _serial; }
 
@@ -227,7 +237,8 @@ public:
     static bool g_end;                         // g_inputLock
     static uint64_t g_inputGeneration;         // g_inputLock: grows each time the queue is emptied
     static std::mutex g_outputLock;
-    static std::condition_variable g_outputCond;
+    static std::condition_variable g_outputCond;  // a shutdown, or the responses a waiter awaits
+    static std::size_t g_responsesAwaited;         // g_outputLock: 0 while nobody waits
     static std::vector<_OUTPUT_DATA> g_outputQ;  // oldest first; g_outputLock
     static bool g_shutdown;                      // g_outputLock
     static std::string g_shutdownTextKey;        // g_outputLock: a text key, or empty for an error code
@@ -237,6 +248,9 @@ public:
 
 private:
     Comm() = default;
+
+    // Both queues emptied under their locks; the engine is not touched.
+    static void emptyQueues();
 
     // Queues {"name", "data" unless null, "attachment" unless null} on the address.
     bool queueAction(const std::string& url, const char* name, Json::Value data, bool flush = true,
@@ -249,6 +263,8 @@ private:
     void cancelHomeLoad();
     void addToysPerTick(const Json::Value& element);
     void finishToyLoad();
+    void awaitHomeAnswer();
+    void stopAwaitingHomeAnswer();
     void applyHomeRecord(const Json::Value& record);
     bool refuseHome(const Json::Value& record);
     // The standard confirmation of a map-object answer; successText logged per accepted entry when set.
@@ -274,5 +290,5 @@ private:
 
     static int g_toyTaskCount;  // main thread; never reset, so toy task keys stay unique
     static Comm* ms_instance;
-    static WorkerSettings g_workerSettings;  // g_inputLock
+    static Settings g_settings;  // g_inputLock
 };

@@ -3,31 +3,49 @@
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
 
-void Comm::makeOutput(const Json::Value& element) {
+namespace {
+
+// Only a JSON integer is a code: the text "150001" or a fraction is none.
+bool isIntegerCode(const Json::Value& value, int64_t code) {
+    const bool integer = value.type() == Json::intValue || value.type() == Json::uintValue;
+    return integer && value.isInt64() && value.asInt64() == code;
+}
+
+bool isEmptyAttachment(const Json::Value& attachment) {
+    return attachment.isNull() || ((attachment.isArray() || attachment.isObject()) && attachment.empty());
+}
+
+}  // namespace
+
+bool Comm::makeOutput(Json::Value element) {
     const std::string name = SafeJson::getString(element, zeloCurlText::KEY_NAME);
-    if (SafeJson::getInt64(element, zeloCurlText::KEY_ERROR_CODE) == kDuplicatedSerialCode) {
+    if (isIntegerCode(SafeJson::member(element, zeloCurlText::KEY_ERROR_CODE), kDuplicatedSerialCode)) {
         GameLog::info("DUPLICATED_ACTION_SERIAL_IGNORED in %s.", name.c_str());
-        return;
+        return false;
     }
     _OUTPUT_DATA record;
-    record.data = SafeJson::member(element, zeloCurlText::KEY_DATA);
-    const Json::Value& attachment = SafeJson::member(element, zeloCurlText::KEY_ATTACHMENT);
-    const bool hasAttachment = !attachment.isNull() && !((attachment.isArray() || attachment.isObject()) && attachment.empty());
-    if (hasAttachment) {
-        // Data of another shape than an object keeps its value under "value" beside the attachment.
-        if (!record.data.isNull() && !record.data.isObject()) {
-            Json::Value wrapped(Json::objectValue);
-            wrapped["value"] = record.data;
-            record.data = wrapped;
-        }
-        record.data[zeloCurlText::KEY_ATTACHMENT] = attachment;
-    }
     record.handler = CommResultTable::handlerFor(name);
     if (!record.handler) {
         GameLog::info("Unknown packet delivered - '%s'.", name.c_str());
-        return;
+        return false;
+    }
+    Json::Value attachment;
+    if (element.isObject()) {
+        element.removeMember(zeloCurlText::KEY_DATA, &record.data);
+        element.removeMember(zeloCurlText::KEY_ATTACHMENT, &attachment);
+    }
+    if (!isEmptyAttachment(attachment)) {
+        // Data of another shape than an object keeps its value under "value" beside the attachment.
+        if (!record.data.isNull() && !record.data.isObject()) {
+            Json::Value wrapped(Json::objectValue);
+            wrapped["value"] = std::move(record.data);
+            record.data = std::move(wrapped);
+        }
+        record.data[zeloCurlText::KEY_ATTACHMENT] = std::move(attachment);
     }
     std::lock_guard<std::mutex> lock(g_outputLock);
     g_outputQ.push_back(std::move(record));
-    g_outputCond.notify_all();
+    // A waiter is woken once what it waits for is there, not for every element on the way.
+    if (g_responsesAwaited != 0 && g_outputQ.size() >= g_responsesAwaited) g_outputCond.notify_all();
+    return true;
 }

@@ -1,6 +1,7 @@
 // The home request and its answer: the stage cleared, the managers filled and the map objects placed
 // one per frame per list; then the home's toys, one per frame per accepted element.
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "AppDelegate.h"
@@ -41,6 +42,8 @@ constexpr int kToyWaitTag = 0x70A2;
 constexpr int kAllAnalyticsProperties = 255;
 const char* const kBuildKeyPrefix = "build_map_objects_key";
 const char* const kToyKeyPrefix = "add_or_update_toy_key";
+const char* const kHomeAnswerBoundKey = "user_home_answer_bound";
+const char* const kHomeFailure = "GetUserHome failure.";
 
 void placeMapObject(const Json::Value& element) {
     TbObject* record = DataMgr::instance()->getTbObject(SafeJson::getInt(element, "object_id"));
@@ -106,11 +109,32 @@ bool Comm::getUserHome(long targetId, bool first) {
     target["target_id"] = static_cast<Json::Int64>(targetId);
     Json::Value data(Json::objectValue);
     data["user_list"].append(target);
+    awaitHomeAnswer();
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), first ? "user_home_first_get" : "user_home_get", data,
                        true);
 }
 
+// The loading screen stays up until the home arrives: a request that has had no usable answer within the
+// bound ends as a failed home.
+void Comm::awaitHomeAnswer() {
+    engine::Director* director = engine::Director::getInstance();
+    const float bound = std::chrono::duration<float>(getSettings().homeAnswerBound).count();
+    director->getScheduler()->unschedule(kHomeAnswerBoundKey, director);
+    director->getScheduler()->schedule(
+        [bound](float) {
+            GameLog::error("No usable answer to the home request within %.0f s.", bound);
+            CommResponse::restart(kHomeFailure, "no answer");
+        },
+        director, bound, 0, 0.f, false, kHomeAnswerBoundKey);
+}
+
+void Comm::stopAwaitingHomeAnswer() {
+    engine::Director* director = engine::Director::getInstance();
+    director->getScheduler()->unschedule(kHomeAnswerBoundKey, director);
+}
+
 void Comm::processGetUserHome(Json::Value& data) {
+    stopAwaitingHomeAnswer();
     GameLog::info("processGetUserHome");
     const std::string styled = data.toStyledString();
     FileMgr::saveFile("user_home.json", styled.data(), styled.size());
@@ -119,7 +143,7 @@ void Comm::processGetUserHome(Json::Value& data) {
     if (StageTown* stage = StageTown::instance()) stage->clear();
     const Json::Value& homes = SafeJson::member(data, "user_home_list");
     if (!homes.isArray() || homes.empty()) {
-        CommResponse::restart("GetUserHome failure.", "user_home_list missing");
+        CommResponse::restart(kHomeFailure, "user_home_list missing");
         return;
     }
     for (const Json::Value& record : homes) {
@@ -132,7 +156,7 @@ bool Comm::refuseHome(const Json::Value& record) {
     if (SafeJson::getBool(record, "result")) return false;
     EnvMgr* env = EnvMgr::instance();
     if (SafeJson::getInt64(record, "error_code") != kUserDeletedCode) {
-        CommResponse::restart("GetUserHome failure.", SafeJson::getString(record, "error_name"));
+        CommResponse::restart(kHomeFailure, SafeJson::getString(record, "error_name"));
     } else if (env->getUserId() != 0 && env->amINeighborHome()) {
         tellVisitedUserGone();
     } else {
@@ -190,7 +214,7 @@ void Comm::buildMapObjects(const Json::Value& list) {
         Json::ArrayIndex index = 0;
     };
     auto build = std::make_shared<Build>();
-    build->list = list.isArray() ? list : Json::Value(Json::arrayValue);
+    build->list = CommResponse::boundedList(list, getSettings().maxListEntries, key.c_str());
     engine::Director* director = engine::Director::getInstance();
     director->getScheduler()->schedule(
         [this, build, key, director](float) {
@@ -216,6 +240,7 @@ void Comm::cancelMapBuilds() {
 }
 
 void Comm::cancelHomeLoad() {
+    stopAwaitingHomeAnswer();
     cancelMapBuilds();
     engine::Director* director = engine::Director::getInstance();
     for (const std::string& key : _toyKeys) director->getScheduler()->unschedule(key, director);
@@ -262,8 +287,10 @@ void Comm::processTbToyAllGet(Json::Value& data) {
         return;
     }
     CommResponse::logData("processTbToyAllGet", data);
-    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyAllGet failure.", data,
-                       [this](Json::Value& element) { addToysPerTick(element); });
+    // Each toy task ends with a request of its own.
+    CommResponse::walkBounded(CommResponse::Shape::STANDARD, "processTbToyAllGet failure.", data,
+                              getSettings().maxAnswerElements, "processTbToyAllGet",
+                              [this](Json::Value& element) { addToysPerTick(element); });
 }
 
 void Comm::addToysPerTick(const Json::Value& element) {
@@ -275,8 +302,8 @@ void Comm::addToysPerTick(const Json::Value& element) {
     };
     _toyKeys.push_back(key);
     auto task = std::make_shared<ToyTask>();
-    const Json::Value& toys = SafeJson::member(element, "toy_list");
-    task->toys = toys.isArray() ? toys : Json::Value(Json::arrayValue);
+    task->toys = CommResponse::boundedList(SafeJson::member(element, "toy_list"), getSettings().maxListEntries,
+                                           key.c_str());
     engine::Director* director = engine::Director::getInstance();
     director->getScheduler()->schedule(
         [this, task, key, director](float) {

@@ -1,5 +1,7 @@
 #include "Comm/CommLogMask.h"
 
+#include <cstring>
+
 namespace {
 
 const char* const kCredentialKeys[] = {
@@ -10,18 +12,45 @@ const char* const kCredentialKeys[] = {
 
 constexpr int kMaxDepth = 64;
 
-}  // namespace
-
-bool CommLogMask::isCredentialKey(const std::string& key) {
+bool isCredential(const char* key, std::size_t length) {
     for (const char* credential : kCredentialKeys) {
-        if (key == credential) return true;
+        if (std::strlen(credential) == length && std::memcmp(credential, key, length) == 0) return true;
     }
     return false;
 }
 
+}  // namespace
+
 std::string CommLogMask::text(const std::string& value) { return value.empty() ? value : kMask; }
 
+// A text, number or boolean under a credential key; an empty text stays so that a missing value shows.
+bool CommLogMask::isHidden(const Json::ValueIteratorBase& at, const Json::Value& member) {
+    if (member.isNull() || member.isObject() || member.isArray()) return false;
+    const char* end = nullptr;
+    const char* key = at.memberName(&end);
+    if (!key || !isCredential(key, static_cast<std::size_t>(end - key))) return false;
+    return !(member.isString() && member.asString().empty());
+}
+
+bool CommLogMask::holdsCredential(const Json::Value& value) { return holdsCredential(value, 0); }
+
+bool CommLogMask::holdsCredential(const Json::Value& value, int depth) {
+    if (depth > kMaxDepth) return false;
+    if (value.isArray()) {
+        for (const Json::Value& element : value) {
+            if (holdsCredential(element, depth + 1)) return true;
+        }
+        return false;
+    }
+    if (!value.isObject()) return false;
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        if (isHidden(member, *member) || holdsCredential(*member, depth + 1)) return true;
+    }
+    return false;
+}
+
 std::string CommLogMask::styled(const Json::Value& value) {
+    if (!holdsCredential(value)) return value.toStyledString();
     Json::Value copy = value;
     maskInPlace(copy, 0);
     return copy.toStyledString();
@@ -34,13 +63,8 @@ void CommLogMask::maskInPlace(Json::Value& value, int depth) {
         return;
     }
     if (!value.isObject()) return;
-    for (const std::string& key : value.getMemberNames()) {
-        Json::Value& member = value[key];
-        if (isCredentialKey(key) && !member.isObject() && !member.isArray()) {
-            const bool emptyText = member.isString() && member.asString().empty();
-            if (!member.isNull() && !emptyText) member = kMask;
-        } else {
-            maskInPlace(member, depth + 1);
-        }
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        if (isHidden(member, *member)) *member = kMask;
+        else maskInPlace(*member, depth + 1);
     }
 }

@@ -9,12 +9,16 @@ class CommLogMask {
 public:
     static constexpr const char* kMask = "***";
 
-    // The styled text of a copy of the value with every credential member masked.
+    // The styled text of the value with every credential member masked; only a value that holds one is
+    // copied to be masked.
     static std::string styled(const Json::Value& value);
+    // A member of a credential key with a value to hide, at any depth.
+    static bool holdsCredential(const Json::Value& value);
     // kMask for a non-empty text; an empty one stays empty so that a missing value still shows.
     static std::string text(const std::string& value);
-    static bool isCredentialKey(const std::string& key);
 
 private:
+    static bool isHidden(const Json::ValueIteratorBase& at, const Json::Value& member);
+    static bool holdsCredential(const Json::Value& value, int depth);
     static void maskInPlace(Json::Value& value, int depth);
 };

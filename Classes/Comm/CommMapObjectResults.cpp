@@ -96,7 +96,9 @@ void Comm::processTbObjectDecoSell(Json::Value& data) {
 
 void Comm::processTbObjectUpgradeFinish(Json::Value& data) {
     CommResponse::logData("processTbObjectUpgradeFinish", data);
-    CommResponse::walk(CommResponse::Shape::STANDARD, "TbObjectUpgradeFinish failure.", data, [](Json::Value& entry) {
+    // A confirmed building may ask the server again (the toy tower does).
+    CommResponse::walkBounded(CommResponse::Shape::STANDARD, "TbObjectUpgradeFinish failure.", data,
+                              getSettings().maxAnswerElements, "processTbObjectUpgradeFinish", [](Json::Value& entry) {
         StageTown* stage = StageTown::instance();
         TownMapLayer* map = stage ? stage->getTownMapLayer() : nullptr;
         if (!map) return;

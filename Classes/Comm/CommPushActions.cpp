@@ -37,6 +37,14 @@ void takeSdkSwitches() {
     if (nightSwitchApplies()) env->setPushNightActivate(push && sdk->getNightPushEnable());
 }
 
+// The player has one set of switches: an answer acts once, on its first accepted entry, however long a
+// list the server sends; a refusal is a failed check.
+void walkOwnSwitches(const char* handler, const char* failureText, Json::Value& data,
+                     const CommResponse::EntryStep& step) {
+    CommResponse::logData(handler, data);
+    CommResponse::walkBounded(CommResponse::Shape::CHECKED, failureText, data, 1, handler, step);
+}
+
 }  // namespace
 
 bool Comm::getUserPush() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "user_push_get", Json::Value()); }
@@ -55,8 +63,7 @@ bool Comm::setUserPushConfig() {
 }
 
 void Comm::processGetUserPush(Json::Value& data) {
-    CommResponse::logData("processGetUserPush", data);
-    CommResponse::walk(CommResponse::Shape::CHECKED, "processGetUserPush failure.", data, [this](Json::Value& element) {
+    walkOwnSwitches("processGetUserPush", "processGetUserPush failure.", data, [this](Json::Value& element) {
         loadServerSwitches(element);
         if (!disagreesWithSdk()) return;
         takeSdkSwitches();
@@ -65,8 +72,7 @@ void Comm::processGetUserPush(Json::Value& data) {
 }
 
 void Comm::processSetUserPushConfig(Json::Value& data) {
-    CommResponse::logData("processSetUserPushConfig", data);
-    CommResponse::walk(CommResponse::Shape::CHECKED, "processSetUserPushConfig failure.", data, [](Json::Value&) {
+    walkOwnSwitches("processSetUserPushConfig", "processSetUserPushConfig failure.", data, [](Json::Value&) {
         const EnvMgr* env = EnvMgr::instance();
         GamePotManager::instance()->setPushEnable(env->getPushActivate(),
                                                   nightSwitchApplies() && env->getPushNightActivate());

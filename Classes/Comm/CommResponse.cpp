@@ -61,6 +61,31 @@ bool CommResponse::walk(Shape shape, const std::string& failureText, Json::Value
     return true;
 }
 
+bool CommResponse::walkBounded(Shape shape, const std::string& failureText, Json::Value& data, std::size_t maxSteps,
+                               const char* handler, const EntryStep& entryStep) {
+    std::size_t stepped = 0;
+    std::size_t dropped = 0;
+    const bool completed = walk(shape, failureText, data, [&](Json::Value& entry) {
+        if (stepped == maxSteps) {
+            ++dropped;
+            return;
+        }
+        ++stepped;
+        entryStep(entry);
+    });
+    if (dropped > 0) GameLog::error("%s: %zu of its %zu accepted entries dropped.", handler, dropped, stepped + dropped);
+    return completed;
+}
+
+Json::Value CommResponse::boundedList(const Json::Value& list, std::size_t maxEntries, const char* listName) {
+    if (!list.isArray()) return Json::Value(Json::arrayValue);
+    if (list.size() <= maxEntries) return list;
+    Json::Value bounded(Json::arrayValue);
+    for (Json::ArrayIndex i = 0; i < maxEntries; ++i) bounded.append(list[i]);
+    GameLog::error("%s: %u of its %u entries dropped.", listName, list.size() - bounded.size(), list.size());
+    return bounded;
+}
+
 int64_t CommResponse::attachedValue(const Json::Value& data, const char* key) {
     const Json::Value& attachment = SafeJson::member(data, "attachment");
     if (!attachment.isArray() || attachment.empty()) return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The frame every response handler shares: the log line of the data, the walk over "result_list" in
 // one of its shapes, and the one restart of a refused action.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,8 +28,16 @@ public:
     // true when the walk ended without a refusal that stopped it.
     static bool walk(Shape shape, const std::string& failureText, Json::Value& data, const EntryStep& entryStep,
                      const ClosingStep& closingStep = ClosingStep(), const char* tolerantText = nullptr);
+    // The walk, with the entry step run for the first maxSteps accepted entries only: entries that start
+    // requests or work of their own must not multiply with the server's list. The rest is logged under
+    // the handler's name and dropped.
+    static bool walkBounded(Shape shape, const std::string& failureText, Json::Value& data, std::size_t maxSteps,
+                            const char* handler, const EntryStep& entryStep);
     // The stage's restart with the reason and the server's detail; logged when no stage exists.
     static void restart(const std::string& reason, const std::string& detail);
+    // A copy of the first maxEntries entries of a server list (an empty list for anything else); the
+    // entries past them are logged as dropped under the list's name.
+    static Json::Value boundedList(const Json::Value& list, std::size_t maxEntries, const char* listName);
     // data["attachment"][0][key] as a 64-bit integer; 0 without one.
     static int64_t attachedValue(const Json::Value& data, const char* key);
     // "result" read as the JSON library's boolean conversion would, without its throws.

@@ -1,5 +1,7 @@
 #include "Comm/CommResultTable.h"
 
+#include <unordered_map>
+
 #include "Comm/Comm.h"
 
 namespace {
@@ -59,8 +61,12 @@ const Row kRows[] = {
 }  // namespace
 
 _OUTPUT_DATA::Handler CommResultTable::handlerFor(const std::string& name) {
-    for (const Row& row : kRows) {
-        if (name == row.name) return row.handler;
-    }
-    return nullptr;
+    // Built once from the rows; the first row of a name wins, as a scan in their order would find it.
+    static const std::unordered_map<std::string, _OUTPUT_DATA::Handler> byName = [] {
+        std::unordered_map<std::string, _OUTPUT_DATA::Handler> rows;
+        for (const Row& row : kRows) rows.emplace(row.name, row.handler);
+        return rows;
+    }();
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
 }

@@ -5,9 +5,12 @@
 #include <map>
 #include <thread>
 
+#include <json/writer.h>
+
 #include "Comm/Comm.h"
 #include "Comm/CommLogMask.h"
 #include "Comm/CommPaths.h"
+#include "Comm/CommResultTable.h"
 #include "Data/DataMgrComm.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
@@ -26,14 +29,26 @@ bool readErrorCode(const Json::Value& answer, int64_t& code) {
     return code != INT64_MIN;
 }
 
+// The answer's code as it came, for the log: "0" when there is none.
+std::string errorCodeText(const Json::Value& answer) {
+    const Json::Value& value = SafeJson::member(answer, zeloCurlText::KEY_ERROR_CODE);
+    if (value.isNull()) return "0";
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    writer["precision"] = 15;  // 1e300 reads "1e+300", not its binary neighbour's 17 digits
+    return Json::writeString(writer, value);
+}
+
 bool isEmptyValue(const Json::Value& value) {
     return value.isNull() || ((value.isArray() || value.isObject()) && value.empty());
 }
 
+bool isHomeName(const std::string& name) { return CommResultTable::handlerFor(name) == &Comm::processGetUserHome; }
+
 }  // namespace
 
 void* Comm::worker(void* client) {
-    CommWorker(*static_cast<Comm*>(client), Comm::getWorkerSettings().timeOuts).run();
+    CommWorker(*static_cast<Comm*>(client), Comm::getSettings().timeOuts).run();
     return nullptr;
 }
 
@@ -94,17 +109,16 @@ bool CommWorker::appendBatchEntry(const std::string& url, const Json::Value& act
     } else if (_body.url != url) {
         return false;
     }
+    // The queue keeps its entry until the answer: the body takes a copy, without the attachment.
     Json::Value copy = action;
     Json::Value attachment;
-    if (copy.isObject() && copy.isMember(zeloCurlText::KEY_ATTACHMENT)) {
-        if (!isEmptyValue(copy[zeloCurlText::KEY_ATTACHMENT])) attachment = copy[zeloCurlText::KEY_ATTACHMENT];
-        copy.removeMember(zeloCurlText::KEY_ATTACHMENT);
-    }
-    const std::string name = SafeJson::getString(copy, zeloCurlText::KEY_NAME);
-    _body.json[zeloCurlText::KEY_ACTIONS].append(copy);
-    _body.actionNames.push_back(name);
-    _body.attachments.push_back(attachment);
+    if (copy.isObject()) copy.removeMember(zeloCurlText::KEY_ATTACHMENT, &attachment);
+    if (isEmptyValue(attachment)) attachment = Json::Value();
+    std::string name = SafeJson::getString(copy, zeloCurlText::KEY_NAME);
+    _body.json[zeloCurlText::KEY_ACTIONS].append(std::move(copy));
     _body.names += name;
+    _body.actionNames.push_back(std::move(name));
+    _body.attachments.push_back(std::move(attachment));
     ++_body.count;
     return true;
 }
@@ -112,7 +126,7 @@ bool CommWorker::appendBatchEntry(const std::string& url, const Json::Value& act
 void CommWorker::stampVersions() {
     // The version document is asked outside the queue lock and once per body, not once per repeat.
     if (!_body.gemVersionRead) {
-        const zeloCurl::TimeOuts timeOuts = Comm::getWorkerSettings().timeOuts;
+        const zeloCurl::TimeOuts timeOuts = Comm::getSettings().timeOuts;
         _body.gemVersion = DataMgrComm::fetchVersion(CommPaths::baseOf(_body.url), "geminfo_version",
                                                      timeOuts.connectBaseMs, timeOuts.totalMs);
         _body.gemVersionRead = true;
@@ -124,16 +138,19 @@ void CommWorker::stampVersions() {
 }
 
 void CommWorker::postBody() {
-    GameLog::info("Comm request : %s\n%s", _body.url.c_str(), CommLogMask::styled(_body.json).c_str());
+    // The body is written once: the same text is logged, unless it holds credentials, and posted.
+    std::string text = _body.json.toStyledString();
+    const bool masked = CommLogMask::holdsCredential(_body.json);
+    GameLog::info("Comm request : %s\n%s", _body.url.c_str(),
+                  masked ? CommLogMask::styled(_body.json).c_str() : text.c_str());
     _client.setCookie(_http.getCurlHandle(), nullptr, _body.url);
-    const int result = _http.performPost(_body.url, _body.json.toStyledString(), false);
+    const int result = _http.performPost(_body.url, std::move(text), false);
     _client.saveCookie(_http.getCurlHandle());
     if (result != 0) {
         GameLog::error("zeloObj.performPost returned %d", result);
         retry("Request Error : ");
         return;
     }
-    std::string text;
     _http.getLastWebResponse(text);
     Json::Value answer;
     if (!SafeJson::parse(text, answer) || !answer.isObject()) {
@@ -141,9 +158,11 @@ void CommWorker::postBody() {
         return;
     }
     int64_t code = 0;
-    // An answer without "result" that still names an error (session ended, upgrade) is judged by it.
+    // An answer without a usable "result" that still names an error (session ended, upgrade) is judged
+    // by it; a "result" that is neither one element nor a list of them is as malformed as broken text.
     const bool judgedByCode = readErrorCode(answer, code) && code > 0;
-    if (!SafeJson::has(answer, zeloCurlText::KEY_RESULT) && !judgedByCode) {
+    const Json::Value& elements = SafeJson::member(answer, zeloCurlText::KEY_RESULT);
+    if (!elements.isArray() && !elements.isObject() && !judgedByCode) {
         retry("Response Error : ");
         return;
     }
@@ -153,7 +172,7 @@ void CommWorker::postBody() {
 void CommWorker::retry(const char* logPrefix) {
     ++_body.attempts;
     if (_body.attempts < Comm::kMaxAttempts) {
-        std::this_thread::sleep_for(Comm::getWorkerSettings().retryPause);
+        std::this_thread::sleep_for(Comm::getSettings().retryPause);
         _http.increaseTimeOut();
         GameLog::info("Comm retry %d of %s with a connect time-out of %ld ms", _body.attempts, _body.names.c_str(),
                       _http.getConnectTimeOutMs());
@@ -166,7 +185,7 @@ void CommWorker::retry(const char* logPrefix) {
     _http.resetTimeOut();
 }
 
-void CommWorker::acceptAnswer(const Json::Value& answer) {
+void CommWorker::acceptAnswer(Json::Value& answer) {
     const bool current = removeSentRequests();
     if (!current) {
         // The queue was emptied while this body was out: its answer belongs to a game that has ended.
@@ -191,7 +210,7 @@ bool CommWorker::isBodyOfCurrentQueue() {
     return _body.generation == Comm::g_inputGeneration;
 }
 
-void CommWorker::judgeErrorCode(const Json::Value& answer) {
+void CommWorker::judgeErrorCode(Json::Value& answer) {
     int64_t code = 0;
     const bool present = readErrorCode(answer, code);
     bool shutdownPending = false;
@@ -209,35 +228,58 @@ void CommWorker::judgeErrorCode(const Json::Value& answer) {
         dispatch(answer);
     } else {
         GameLog::error("ERROR : %s", CommLogMask::styled(answer).c_str());
-        const int64_t shown = present ? code : 0;
-        const int tableCode = shown > 0 && shown <= INT_MAX ? static_cast<int>(shown) : 0;
-        shutDown("", tableCode, "Result Error : " + std::to_string(shown), false, false);
+        const int tableCode = present && code > 0 && code <= INT_MAX ? static_cast<int>(code) : 0;
+        shutDown("", tableCode, "Result Error : " + (present ? std::to_string(code) : errorCodeText(answer)), false,
+                 false);
     }
 }
 
-void CommWorker::dispatch(const Json::Value& answer) {
-    const Json::Value& result = SafeJson::member(answer, zeloCurlText::KEY_RESULT);
-    std::vector<const Json::Value*> elements;
-    if (result.isArray()) {
-        for (const Json::Value& element : result) elements.push_back(&element);
-    } else {
-        elements.push_back(&result);
+void CommWorker::dispatch(Json::Value& answer) {
+    Json::Value& result = answer[zeloCurlText::KEY_RESULT];
+    const bool list = result.isArray();
+    const std::size_t count = list ? result.size() : 1;
+    const std::size_t taken = std::min(count, Comm::getSettings().maxAnswerElements);
+    if (taken < count) {
+        GameLog::error("Comm answer of %s: %zu of its %zu result elements dropped.", _body.names.c_str(),
+                       count - taken, count);
     }
+    std::vector<Json::Value> elements(taken);
+    for (std::size_t i = 0; i < taken; ++i) {
+        elements[i] = std::move(list ? result[static_cast<Json::ArrayIndex>(i)] : result);
+    }
+    const bool attached = std::any_of(_body.attachments.begin(), _body.attachments.end(),
+                                      [](const Json::Value& attachment) { return !attachment.isNull(); });
     std::map<std::string, std::size_t> elementsOfName;
-    for (const Json::Value* element : elements) ++elementsOfName[SafeJson::getString(*element, zeloCurlText::KEY_NAME)];
+    if (attached) {
+        for (const Json::Value& element : elements) ++elementsOfName[SafeJson::getString(element, zeloCurlText::KEY_NAME)];
+    }
     std::map<std::string, std::size_t> seenOfName;
-    for (const Json::Value* element : elements) {
-        if (!element->isObject()) {
+    bool homeAnswered = false;
+    for (Json::Value& element : elements) {
+        if (!element.isObject()) {
             GameLog::error("Comm result element is not an object; dropped.");
             continue;
         }
-        Json::Value copy = *element;
-        const std::string name = SafeJson::getString(copy, zeloCurlText::KEY_NAME);
-        const Json::Value attachment = attachmentsFor(name, seenOfName[name]++, elementsOfName[name]);
-        if (attachment.empty()) copy.removeMember(zeloCurlText::KEY_ATTACHMENT);
-        else copy[zeloCurlText::KEY_ATTACHMENT] = attachment;
-        Comm::makeOutput(copy);
+        const std::string name = SafeJson::getString(element, zeloCurlText::KEY_NAME);
+        Json::Value attachment =
+            attached ? attachmentsFor(name, seenOfName[name]++, elementsOfName[name]) : Json::Value();
+        if (attachment.empty()) element.removeMember(zeloCurlText::KEY_ATTACHMENT);
+        else element[zeloCurlText::KEY_ATTACHMENT] = std::move(attachment);
+        if (Comm::makeOutput(std::move(element)) && isHomeName(name)) homeAnswered = true;
     }
+    failHomeWithoutAnswer(homeAnswered);
+}
+
+// The loading screen waits for the home: an answer to it without one usable home element is a failed
+// home, never a silence.
+void CommWorker::failHomeWithoutAnswer(bool homeAnswered) {
+    if (homeAnswered) return;
+    const auto home = std::find_if(_body.actionNames.begin(), _body.actionNames.end(), isHomeName);
+    if (home == _body.actionNames.end()) return;
+    GameLog::error("Comm answer of %s holds no usable %s element.", _body.names.c_str(), home->c_str());
+    Json::Value failed(Json::objectValue);
+    failed[zeloCurlText::KEY_NAME] = *home;
+    Comm::makeOutput(std::move(failed));
 }
 
 // The attachments of the actions this element answers: the n-th element of a name answers the n-th

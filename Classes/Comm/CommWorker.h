@@ -42,10 +42,12 @@ private:
     void stampVersions();
     void postBody();
     void retry(const char* logPrefix);
-    void acceptAnswer(const Json::Value& answer);
+    // The answer's elements are moved on to the handlers.
+    void acceptAnswer(Json::Value& answer);
     bool removeSentRequests();
-    void judgeErrorCode(const Json::Value& answer);
-    void dispatch(const Json::Value& answer);
+    void judgeErrorCode(Json::Value& answer);
+    void dispatch(Json::Value& answer);
+    void failHomeWithoutAnswer(bool homeAnswered);
     Json::Value attachmentsFor(const std::string& name, std::size_t nthOfName, std::size_t elementsOfName) const;
     void shutDown(const std::string& textKey, int errorCode, const std::string& logText, bool clearLog,
                   bool dataReset);

@@ -4,8 +4,26 @@
 #include <mutex>
 
 #include <curl/curl.h>
+#include <zlib.h>
 
 namespace {
+
+// The text as one gzip stream; false when zlib fails.
+bool gzip(const std::string& text, std::string& out) {
+    z_stream stream{};
+    constexpr int kGzipWindowBits = 15 + 16;
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    out.resize(deflateBound(&stream, static_cast<uLong>(text.size())) + 32);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(&out[0]);
+    stream.avail_out = static_cast<uInt>(out.size());
+    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return done;
+}
 
 void initialiseLibraryOnce() {
     static std::once_flag once;
@@ -45,12 +63,21 @@ void zeloCurl::prepareStandardParams() {
         curl_easy_setopt(_handle, CURLOPT_ERRORBUFFER, _errorBuffer.data());
         curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, &zeloCurl::curlCallback);
         curl_easy_setopt(_handle, CURLOPT_WRITEDATA, this);
+        // The cookie engine without a file: cookies the server sets stay in the handle and go back by
+        // themselves. Switched on once: naming the file again makes libcurl load it again on every post.
+        curl_easy_setopt(_handle, CURLOPT_COOKIEFILE, "");
         _callbacksApplied = true;
     }
 }
 
 int zeloCurl::performPost(const std::string& url, std::string body, bool compress) {
     if (!_handle) return 1;
+    // A body announced as gzip is sent as gzip: the server could not read it otherwise.
+    if (compress) {
+        std::string packed;
+        if (!gzip(body, packed)) return CURLE_BAD_CONTENT_ENCODING;
+        body.swap(packed);
+    }
     prepareStandardParams();
     curl_slist* headers = curl_slist_append(nullptr, zeloCurlText::CONTENT_TYPE_JSON);
     if (compress) {
@@ -60,14 +87,12 @@ int zeloCurl::performPost(const std::string& url, std::string body, bool compres
     curl_easy_setopt(_handle, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(_handle, CURLOPT_POST, 1L);
     curl_easy_setopt(_handle, CURLOPT_URL, url.c_str());
-    // The cookie engine without a file: cookies the server sets stay in the handle and go back by themselves.
-    curl_easy_setopt(_handle, CURLOPT_COOKIEFILE, "");
     curl_easy_setopt(_handle, CURLOPT_CONNECTTIMEOUT_MS, _connectTimeOutMs);
     curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, _timeOuts.totalMs);
     curl_easy_setopt(_handle, CURLOPT_FRESH_CONNECT, 0L);
     curl_easy_setopt(_handle, CURLOPT_FORBID_REUSE, 0L);
     curl_easy_setopt(_handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(_handle, CURLOPT_COPYPOSTFIELDS, body.c_str());
+    curl_easy_setopt(_handle, CURLOPT_COPYPOSTFIELDS, body.data());
     const CURLcode result = curl_easy_perform(_handle);
     // The list dies here, so the handle must not keep pointing at it.
     curl_easy_setopt(_handle, CURLOPT_HTTPHEADER, nullptr);

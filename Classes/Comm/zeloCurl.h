@@ -54,7 +54,8 @@ public:
     zeloCurl(const zeloCurl&) = delete;
     zeloCurl& operator=(const zeloCurl&) = delete;
 
-    // libcurl's result code (0 on success, whatever the HTTP status); 1 without a transfer handle.
+    // libcurl's result code (0 on success, whatever the HTTP status); 1 without a transfer handle. With
+    // compress the body goes out gzip-encoded, so marked, and only a gzip answer is accepted.
     int performPost(const std::string& url, std::string body, bool compress);
 
     void getLastWebResponse(std::string& text) const;

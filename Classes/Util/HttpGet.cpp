@@ -29,11 +29,27 @@ void applyStandardOptions(CURL* handle, const std::string& url) {
     // Only web addresses: an address from the server can never turn into a file or other transfer.
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(handle, CURLOPT_PROXY, "");
+}
+
+// The calling thread's handle, its options reset: a transfer inherits nothing from the one before (the
+// writer and its target of the last one stay unused until then), and the handle is made once per thread
+// rather than once per transfer.
+CURL* threadHandle() {
+    struct Holder {
+        CURL* handle = curl_easy_init();
+        ~Holder() {
+            if (handle) curl_easy_cleanup(handle);
+        }
+    };
+    thread_local Holder holder;
+    if (holder.handle) curl_easy_reset(holder.handle);
+    return holder.handle;
 }
 
 // libcurl asks this while it waits too, so a stalled transfer also sees the flag.
@@ -52,7 +68,7 @@ void applyStop(CURL* handle, const std::atomic<bool>* stop) {
 
 bool HttpGet::perform(const std::string& url, const Limits& limits, Redirects redirects, Writer writer,
                       void* target, const std::atomic<bool>* stop) {
-    CURL* handle = curl_easy_init();
+    CURL* handle = threadHandle();
     if (!handle) {
         GameLog::error("no transfer handle for %s", url.c_str());
         return false;
@@ -64,7 +80,6 @@ bool HttpGet::perform(const std::string& url, const Limits& limits, Redirects re
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writer);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, target);
     const CURLcode result = curl_easy_perform(handle);
-    curl_easy_cleanup(handle);
     if (result != CURLE_OK) {
         GameLog::error("GET %s failed (%d: %s)", url.c_str(), static_cast<int>(result), curl_easy_strerror(result));
     }

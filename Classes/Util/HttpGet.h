@@ -1,8 +1,8 @@
 #pragma once
-// One GET over its own libcurl handle, for the transfers outside the server client (static data,
-// resource list and archives): a fresh connection, web addresses only, certificates and host names
-// verified, no signals, no proxy whatever the environment says, an HTTP status of 400 or above a
-// failure. Safe from any thread.
+// One GET for the transfers outside the server client (static data, resource list and archives): a
+// fresh connection closed after the transfer, web addresses only, certificates and host names verified,
+// no signals, no proxy whatever the environment says, an HTTP status of 400 or above a failure. Safe
+// from any thread; each thread reuses one libcurl handle of its own, its options reset every time.
 #include <atomic>
 #include <cstddef>
 #include <string>

@@ -35,10 +35,13 @@ bool parseJson(const std::string& text, Json::Value& out, std::string* errors) {
         if (errors) *errors = "nested too deeply";
         return false;
     }
-    Json::CharReaderBuilder builder;
-    Json::CharReaderBuilder::strictMode(&builder.settings_);
-    builder.settings_["stackLimit"] = kMaxJsonNesting * 2 + 8;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    // Built once per thread: a reader keeps no state from one text to the next.
+    thread_local const std::unique_ptr<Json::CharReader> reader = [] {
+        Json::CharReaderBuilder builder;
+        Json::CharReaderBuilder::strictMode(&builder.settings_);
+        builder.settings_["stackLimit"] = kMaxJsonNesting * 2 + 8;
+        return std::unique_ptr<Json::CharReader>(builder.newCharReader());
+    }();
     std::string reason;
     if (reader->parse(text.data(), text.data() + text.size(), &out, &reason)) return true;
     out = Json::Value();

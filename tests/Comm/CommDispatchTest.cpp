@@ -55,12 +55,25 @@ TEST_F(CommDispatchThread, ElementNameChoosesTheHandlerByExactText) {
     }
 }
 
-TEST_F(CommDispatchThread, DuplicatedSerialQueuesNothing) {
-    Json::Value duplicated = element("tb_object_move");
-    duplicated["error_code"] = Comm::kDuplicatedSerialCode;
-    Comm::makeOutput(duplicated);
-    EXPECT_EQ(Comm::getResponseQueueSize(), 0u);
-    EXPECT_TRUE(logged("DUPLICATED_ACTION_SERIAL_IGNORED in tb_object_move."));
+struct ElementCodeCase {
+    const char* code;
+    bool queued;
+};
+
+TEST_F(CommDispatchThread, OnlyTheIntegerDuplicatedSerialCodeDropsAnElement) {
+    const ElementCodeCase cases[] = {
+        {"150001", false}, {"\"150001\"", true}, {"150001.5", true}, {"0", true}, {"null", true},
+    };
+    for (const ElementCodeCase& c : cases) {
+        SCOPED_TRACE(c.code);
+        engine::engineLog().clear();
+        Comm::cleanQ();
+        Json::Value value = element("tb_object_move");
+        value["error_code"] = json((std::string(R"({"code": )") + c.code + "}").c_str())["code"];
+        EXPECT_EQ(Comm::makeOutput(value), c.queued);
+        EXPECT_EQ(Comm::getResponseQueueSize(), c.queued ? 1u : 0u);
+        EXPECT_EQ(logged("DUPLICATED_ACTION_SERIAL_IGNORED in tb_object_move."), !c.queued);
+    }
 }
 
 TEST_F(CommDispatchThread, OnlyANonEmptyAttachmentReachesTheData) {

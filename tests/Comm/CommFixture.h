@@ -61,12 +61,12 @@ protected:
         devserver::serverLog().setEcho(false);
         ASSERT_TRUE(server.start());
         EnvMgr::instance()->setGameServerDomain(server.baseUrl().c_str());
-        Comm::WorkerSettings settings;
+        Comm::Settings settings;
         settings.retryPause = std::chrono::milliseconds(5);
         settings.timeOuts.connectBaseMs = 1000;
         settings.timeOuts.connectStepMs = 1000;
         settings.timeOuts.totalMs = 1500;
-        Comm::setWorkerSettings(settings);
+        Comm::setSettings(settings);
         STR::g_locale = "en";
         STR::setLocalLangInfo();
     }
@@ -105,6 +105,18 @@ protected:
     void answerAndTick(std::size_t count = 1) {
         ASSERT_TRUE(Comm::waitForResponses(count, kWait));
         tick(static_cast<int>(count));
+    }
+
+    // Ticks, each after a short wait for an answer, until done() holds (at most about kWait); for answers
+    // that other ticks of the test may already have handled. True when it held.
+    template <class Done>
+    bool tickUntil(Done done) {
+        constexpr std::chrono::milliseconds kSlice{100};
+        for (int slice = 0; slice < kWait / kSlice && !done(); ++slice) {
+            Comm::waitForResponses(1, kSlice);
+            tick();
+        }
+        return done();
     }
 
     // The posts to a path, parsed, in arrival order.

@@ -12,6 +12,7 @@
 #include "Town/TownMapLayer.h"
 #include "UI/MsgBox.h"
 #include "engine/platform/FileUtils.h"
+#include "devserver/Fault.h"
 #include "devserver/ScriptedReply.h"
 #include "tests/Comm/CommFixture.h"
 
@@ -317,6 +318,85 @@ TEST_F(CommHomeThread, RefusedHomesRestartLogOutOrGoBackHome) {
         }
         step(2);
     }
+}
+
+struct UnusableHomeCase {
+    const char* name;
+    const char* answer;  // ${HOME} stands for the data of an accepted home
+    bool arrives;
+};
+
+TEST_F(CommHomeThread, AnAnswerWithoutAUsableHomeElementIsAFailedHome) {
+    const UnusableHomeCase cases[] = {
+        {"no elements", R"({"error_code": 0, "result": []})", false},
+        {"no name", R"({"error_code": 0, "result": [{"error_code": 0, "data": ${HOME}}]})", false},
+        {"a number for the name", R"({"error_code": 0, "result": [{"name": 5, "data": ${HOME}}]})", false},
+        {"not an object", R"({"error_code": 0, "result": ["user_home_get"]})", false},
+        {"a duplicated serial", R"({"error_code": 0, "result": [{"name": "user_home_get", "error_code": 150001,
+            "data": ${HOME}}]})", false},
+        {"the code as text", R"({"error_code": 0, "result": [{"name": "user_home_get", "error_code": "150001",
+            "data": ${HOME}}]})", true},
+    };
+    logInAsDeveloper();
+    const std::string homeData = answerOf(home(1001)).toStyledString();
+    for (const UnusableHomeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::engineLog().clear();
+        CountingStage* stage = makeStage();
+        loggedInAs(1001);
+        std::string answer = c.answer;
+        const std::size_t marker = answer.find("${HOME}");
+        if (marker != std::string::npos) answer.replace(marker, 7, homeData);
+        server.scriptAction("user_home_get", devserver::ScriptedReply::wholeAnswer(json(answer.c_str())));
+        Comm::instance()->getUserHome(1001, false);
+        answerAndTick();
+        step(2);
+        EXPECT_EQ(logged("ERRMSG CLIENT:GetUserHome failure."), !c.arrives);
+        EXPECT_EQ(logged("holds no usable user_home_get element."), !c.arrives);
+        if (c.arrives) {
+            EXPECT_EQ(stage->getHomeArrivals(), 1);
+        }
+        step(2);
+    }
+}
+
+TEST_F(CommHomeThread, AHomeRequestWithoutAnAnswerWithinTheBoundRestartsAsAFailedHome) {
+    Comm::Settings settings = Comm::getSettings();
+    settings.homeAnswerBound = std::chrono::milliseconds(2000);
+    Comm::setSettings(settings);
+    CountingStage* stage = logInAsDeveloper();
+    Comm::instance()->getUserHome(1001, false);
+    answerAndTick();
+    step(2);
+    ASSERT_EQ(stage->getHomeArrivals(), 1);
+    tick(25);
+    EXPECT_FALSE(logged("GetUserHome failure.")) << "an answered home stops the bound";
+
+    // Every attempt of the next one stalls past the transfer time-out.
+    server.injectFault("/api/actions", devserver::Fault::delayed(std::chrono::milliseconds(8000)), Comm::kMaxAttempts);
+    Comm::instance()->getUserHome(1001, false);
+    tick(19);
+    EXPECT_FALSE(logged("GetUserHome failure."));
+    tick(2);
+    EXPECT_TRUE(logged("No usable answer to the home request within 2 s."));
+    EXPECT_TRUE(logged("ERRMSG CLIENT:GetUserHome failure."));
+    EXPECT_TRUE(logged("ERRMSG SERVER:no answer"));
+}
+
+TEST_F(CommHomeThread, AMapObjectListPastTheBoundIsPlacedUpToItAndTheHomeArrives) {
+    Comm::Settings settings = Comm::getSettings();
+    settings.maxListEntries = 2;
+    Comm::setSettings(settings);
+    CountingStage* stage = makeStage();
+    loggedInAs(1001);
+    Json::Value record = home(1001);
+    record["tb_map_object_list"] = objects({{10, 1}, {10, 2}, {10, 3}, {10, 4}});
+    Json::Value data = answerOf(record);
+    Comm::instance()->processGetUserHome(data);
+    step(4);
+    EXPECT_EQ(objectsOnMap(stage), 2u);
+    EXPECT_EQ(stage->getHomeArrivals(), 1);
+    EXPECT_TRUE(logged("build_map_objects_key1: 2 of its 4 entries dropped."));
 }
 
 TEST_F(CommHomeThread, AnswerWithoutHomesIsAFailure) {

@@ -20,4 +20,22 @@ TEST(CommLogMask, CredentialsAreMaskedWhereverTheySitAndTheRestStays) {
     EXPECT_EQ(CommLogMask::text("secret"), CommLogMask::kMask);
 }
 
+TEST(CommLogMask, OnlyAValueHoldingACredentialIsCopiedToBeMasked) {
+    const char* const holding[] = {R"({"a": [{"b": {"user_key": "k"}}]})", R"([{"token": 5}])", R"({"adid": true})"};
+    const char* const clean[] = {R"({"name": "tb_object_open", "data": {"list": [1, 2]}})", R"({"token": ""})",
+                                 R"({"user_key": null, "ticket": {"inner": 1}})", "[]"};
+    for (const char* text : holding) {
+        Json::Value value;
+        ASSERT_TRUE(SafeJson::parse(text, value));
+        EXPECT_TRUE(CommLogMask::holdsCredential(value)) << text;
+        EXPECT_NE(CommLogMask::styled(value).find(CommLogMask::kMask), std::string::npos) << text;
+    }
+    for (const char* text : clean) {
+        Json::Value value;
+        ASSERT_TRUE(SafeJson::parse(text, value));
+        EXPECT_FALSE(CommLogMask::holdsCredential(value)) << text;
+        EXPECT_EQ(CommLogMask::styled(value), value.toStyledString()) << text;
+    }
+}
+
 }  // namespace

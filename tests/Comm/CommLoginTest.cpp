@@ -108,7 +108,8 @@ TEST_F(CommLoginThread, ReloginCodeLogsInAgainOnlyABoundedNumberOfTimes) {
     Comm::instance()->loginGamePot();
     for (int attempt = 1; attempt <= Comm::kMaxRelogins + 1; ++attempt) {
         ASSERT_TRUE(waitForPosts("/api/login_gamepot", static_cast<std::size_t>(attempt)));
-        answerAndTick();
+        // The ticks of the re-login before may already have handled this answer.
+        ASSERT_TRUE(tickUntil([attempt] { return loggedCount("processLoginGamePot : ") >= attempt; }));
         loginAgainThroughTheSdk();
     }
     EXPECT_EQ(server.requestsTo("/api/login_gamepot").size(), static_cast<std::size_t>(Comm::kMaxRelogins + 1));

@@ -5,6 +5,7 @@
 #include "Toy/ToyMgr.h"
 #include "Town/MapObject.h"
 #include "Town/TownMapLayer.h"
+#include "devserver/Fault.h"
 #include "tests/Comm/CommFixture.h"
 
 namespace comm_test {
@@ -44,6 +45,8 @@ protected:
 };
 
 TEST_F(CommMapObjectResultsThread, ConfirmedUpgradeReachesOnlyBuildings) {
+    // The worker must not answer (and so take) the request before it is looked at in the queue.
+    server.injectFault("/api/version", devserver::Fault::delayed(std::chrono::milliseconds(5000)));
     Json::Value data = json(R"({"result_list": [{"result": true, "client_action_id": 110},
         {"result": true, "client_action_id": 999}, {"result": true, "client_action_id": 100},
         {"result": true, "client_action_id": 120}]})");
@@ -51,6 +54,18 @@ TEST_F(CommMapObjectResultsThread, ConfirmedUpgradeReachesOnlyBuildings) {
     // Only the toy tower answers a confirmed upgrade: it asks for the highest toy levels again.
     EXPECT_EQ(queuedNames(), (std::vector<std::string>{"tb_toy_max_level_list_get"}));
     EXPECT_FALSE(logged("ERRMSG CLIENT:"));
+}
+
+TEST_F(CommMapObjectResultsThread, ConfirmationsPastTheBoundAskTheServerNoMore) {
+    Comm::Settings settings = Comm::getSettings();
+    settings.maxAnswerElements = 2;
+    Comm::setSettings(settings);
+    server.injectFault("/api/version", devserver::Fault::delayed(std::chrono::milliseconds(5000)));
+    Json::Value data = json(R"({"result_list": []})");
+    for (int i = 0; i < 5; ++i) data["result_list"].append(json(R"({"result": true, "client_action_id": 120})"));
+    Comm::instance()->processTbObjectUpgradeFinish(data);
+    EXPECT_EQ(queuedNames(), (std::vector<std::string>{"tb_toy_max_level_list_get", "tb_toy_max_level_list_get"}));
+    EXPECT_TRUE(logged("processTbObjectUpgradeFinish: 3 of its 5 accepted entries dropped."));
 }
 
 TEST_F(CommMapObjectResultsThread, ToyAnswerCreatesUpdatesAndPlacesToys) {

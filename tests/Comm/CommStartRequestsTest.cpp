@@ -236,6 +236,56 @@ TEST_F(CommStartRequestsThread, RefusedPushAnswersAreFailedChecksWithoutARestart
     EXPECT_FALSE(logged("ERRMSG CLIENT:"));
 }
 
+TEST_F(CommStartRequestsThread, AHostilePushListIsActedOnOnceAndTheHomeStillArrives) {
+    CountingStage* stage = logInAsDeveloper();
+    platform::GamePotAccount account;
+    account.pushEnabled = false;
+    activity->setAccount(account);
+    EnvMgr::instance()->setCountryCode("KR");
+    Json::Value switches(Json::objectValue);
+    switches["result_list"] = Json::Value(Json::arrayValue);
+    constexpr int kEntries = 10000;
+    for (int i = 0; i < kEntries; ++i) {
+        Json::Value entry(Json::objectValue);
+        entry["result"] = true;
+        entry["activate"] = i % 2 == 0;  // every other entry disagrees with the SDK
+        switches["result_list"].append(entry);
+    }
+    server.scriptAction("user_push_get", devserver::ScriptedReply::answer(switches));
+    server.scriptAction("user_push_config_set", devserver::ScriptedReply::answer(switches));
+    server.scriptAction("user_home_get", devserver::ScriptedReply::answer(homeWithObjects(1)));
+    Comm::instance()->getUserPush();
+    Comm::instance()->getUserHome(1001, false);
+    answerAndTick(2);
+    step(3);
+    EXPECT_EQ(stage->getHomeArrivals(), 1) << "the home's answer came right after the push answer";
+    EXPECT_TRUE(logged("processGetUserPush: 9999 of its 10000 accepted entries dropped."));
+    ASSERT_TRUE(waitForAction("user_push_config_set"));
+    ASSERT_TRUE(tickUntil([this] { return !activity->calls().callsNamed("setGamePotPushEnable").empty(); }));
+    EXPECT_EQ(activity->calls().callsNamed("setGamePotPushEnable").size(), 1u);
+    EXPECT_TRUE(logged("processSetUserPushConfig: 9999 of its 10000 accepted entries dropped."));
+    Comm::instance()->getUserPush();  // a marker: whatever was sent before it leaves first
+    ASSERT_TRUE(waitForCount("user_push_get", 2));
+    EXPECT_EQ(countOf("user_push_config_set"), 1u);
+}
+
+TEST_F(CommStartRequestsThread, ToyEntriesPastTheBoundStartNoTaskAndNoRequest) {
+    Comm::Settings settings = Comm::getSettings();
+    settings.maxAnswerElements = 2;
+    Comm::setSettings(settings);
+    logInAsDeveloper();
+    EnvMgr::instance()->setFirstGettingHome(false);
+    Json::Value toys = json(R"({"result_list": [{"result": true}, {"result": true}, {"result": true},
+                                                {"result": true}, {"result": true}]})");
+    Comm::instance()->processTbToyAllGet(toys);
+    step(2);
+    EXPECT_TRUE(logged("processTbToyAllGet: 3 of its 5 accepted entries dropped."));
+    EXPECT_EQ(analytics("setSuperProperties").size(), 2u);
+    Comm::instance()->getUserPush();  // a marker: whatever was sent before it leaves first
+    ASSERT_TRUE(waitForAction("user_push_get"));
+    EXPECT_EQ(countOf("tb_tcp_all_max_level_get"), 2u);
+}
+
 TEST_F(CommStartRequestsThread, FirstFullToyListSendsTheTownSnapshotOnce) {
     CountingStage* stage = logInAsDeveloper();
     EnvMgr::instance()->setFirstGettingHome(true);

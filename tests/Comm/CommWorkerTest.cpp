@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
+#include <thread>
 
 #include "Data/DataMgr.h"
 #include "Frame/FileMgr.h"
@@ -103,7 +105,7 @@ TEST_F(CommWorkerThread, AttachmentStaysOnTheClientAndComesBackToItsOwnAction) {
 
 TEST_F(CommWorkerThread, FailedPostsAreRepeatedWithALongerConnectTimeOutThenLeaveTheQueueOnce) {
     logInAsDeveloper();
-    server.injectFault("/api/actions", devserver::Fault::closedConnection(), 2);
+    server.injectFault("/api/actions", devserver::Fault::truncatedBody(), 2);
     queue("/api/actions", action("tb_object_open", 1), true);
     ASSERT_TRUE(Comm::waitForResponses(1, kWait));
     EXPECT_EQ(server.requestsTo("/api/actions").size(), 3u);
@@ -135,6 +137,7 @@ TEST_F(CommWorkerThread, EveryServerFaultIsRepeatedWithoutLosingTheAction) {
     const FaultCase cases[] = {
         {"delay past the total time-out", devserver::Fault::delayed(std::chrono::milliseconds(2500))},
         {"error status", devserver::Fault::httpStatus(500)},
+        // on the kept-alive connection libcurl itself sends the body again once
         {"closed connection", devserver::Fault::closedConnection()},
         {"truncated body", devserver::Fault::truncatedBody()},
         {"malformed body", devserver::Fault::malformedBody()},
@@ -178,6 +181,120 @@ TEST_F(CommWorkerThread, AnswerErrorCodesReachTheRestartMessage) {
         server.clearScripts();
         step(2);  // the restart's scene change
     }
+}
+
+// Waits until the pending shutdown's log text holds `text`.
+bool waitForShutdownLog(const std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(Comm::g_outputLock);
+            if (Comm::g_shutdown && Comm::g_shutdownLog.find(text) != std::string::npos) return true;
+        }
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+TEST_F(CommWorkerThread, SessionEndWhileAShutdownIsPendingIsAnErrorOfTheTableAndAddsToTheLog) {
+    logInAsDeveloper();
+    server.scriptAction("tb_object_open", devserver::ScriptedReply::answerError(5003));
+    queue("/api/actions", action("tb_object_open", 1), true);
+    ASSERT_TRUE(waitForShutdownLog("Result Error : 5003"));
+    server.scriptAction("tb_object_move", devserver::ScriptedReply::answerError(401));
+    queue("/api/actions", action("tb_object_move", 2), true);
+    ASSERT_TRUE(waitForShutdownLog("Result Error : 401"));
+    tick();
+    const std::string tableText = STR::getError(401);
+    EXPECT_TRUE(logged("ERRMSG:" + (tableText.empty() ? STR::getUIText("SESSION_DISCONNECTED") : tableText)));
+    EXPECT_TRUE(logged("ERRLOG:Result Error : 5003Result Error : 401"));
+}
+
+struct CodeTextCase {
+    const char* answer;
+    const char* logText;
+};
+
+TEST_F(CommWorkerThread, AnswerCodesThatAreNoIntegersRestartAndAreLoggedAsTheyCame) {
+    const CodeTextCase cases[] = {
+        {R"({"result": []})", "Result Error : 0"},
+        {R"({"error_code": null, "result": []})", "Result Error : 0"},
+        {R"({"error_code": 1e300, "result": []})", "Result Error : 1e+300"},
+        {R"({"error_code": 2.5, "result": []})", "Result Error : 2.5"},
+        {R"({"error_code": "late", "result": []})", "Result Error : \"late\""},
+    };
+    for (const CodeTextCase& c : cases) {
+        SCOPED_TRACE(c.answer);
+        engine::engineLog().clear();
+        logInAsDeveloper();
+        server.scriptAction("tb_object_open", devserver::ScriptedReply::wholeAnswer(json(c.answer)));
+        queue("/api/actions", action("tb_object_open", 1), true);
+        ASSERT_TRUE(Comm::waitForResponses(1, kWait));
+        EXPECT_EQ(server.requestsTo("/api/actions").size(), 1u) << "judged at once, never posted again";
+        tick();
+        EXPECT_TRUE(logged(std::string("ERRMSG:") + STR::getUIText("SESSION_DISCONNECTED")));
+        // The log text of such shutdowns adds up: this one's ends it.
+        const std::vector<std::string> lines = engine::engineLog().texts();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&c](const std::string& line) {
+            const std::string end = c.logText;
+            return line.rfind("ERRLOG:", 0) == 0 && line.size() >= end.size() &&
+                   line.compare(line.size() - end.size(), end.size(), end) == 0;
+        }));
+        server.clearRequests();
+        step(2);
+    }
+}
+
+TEST_F(CommWorkerThread, ResultElementsThatAreNoObjectsAreDroppedAndTheOthersHandled) {
+    logInAsDeveloper();
+    server.scriptAction("tb_object_open", devserver::ScriptedReply::wholeAnswer(json(R"({"error_code": 0, "result": [
+        5, "tb_object_open", null, [1],
+        {"name": "tb_object_open", "error_code": 0, "data": {"result_list": [{"result": true, "client_action_id": 7}]}}]})")));
+    queue("/api/actions", action("tb_object_open", 1), true);
+    ASSERT_TRUE(Comm::waitForResponses(1, kWait));
+    ASSERT_TRUE(waitForPosts("/api/actions", 1));
+    EXPECT_EQ(Comm::getResponseQueueSize(), 1u);
+    EXPECT_EQ(responseData(0)["result_list"][0]["client_action_id"].asInt64(), 7);
+    EXPECT_EQ(loggedCount("Comm result element is not an object; dropped."), 4);
+}
+
+TEST_F(CommWorkerThread, AResultThatIsNeitherAnElementNorAListIsMalformedAndPostedAgain) {
+    const char* const answers[] = {R"({"error_code": 0, "result": "user_home_get"})", R"({"error_code": 0, "result": 12})",
+                                   R"({"error_code": 0, "result": true})"};
+    for (const char* answer : answers) {
+        SCOPED_TRACE(answer);
+        engine::engineLog().clear();
+        logInAsDeveloper();
+        server.scriptAction("user_home_get", devserver::ScriptedReply::wholeAnswer(json(answer)));
+        Comm::instance()->getUserHome(1001, false);
+        ASSERT_TRUE(Comm::waitForResponses(1, kWait));
+        EXPECT_EQ(server.requestsTo("/api/actions").size(), static_cast<std::size_t>(Comm::kMaxAttempts));
+        tick();
+        EXPECT_TRUE(logged(std::string("ERRMSG:") + STR::getUIText("SERVER_UNAVAILABLE_RESTART")));
+        EXPECT_TRUE(logged("ERRLOG:Response Error : user_home_get"));
+        server.clearRequests();
+        step(2);
+    }
+}
+
+TEST_F(CommWorkerThread, ResultElementsPastTheBoundAreDroppedWithALogLine) {
+    Comm::Settings settings = Comm::getSettings();
+    settings.maxAnswerElements = 3;
+    Comm::setSettings(settings);
+    logInAsDeveloper();
+    Json::Value answer = json(R"({"error_code": 0, "result": []})");
+    for (int id = 1; id <= 5; ++id) {
+        Json::Value element = json(R"({"name": "tb_object_open", "error_code": 0, "data": {"result_list": [{"result": true}]}})");
+        element["data"]["result_list"][0]["client_action_id"] = id;
+        answer["result"].append(element);
+    }
+    server.scriptAction("tb_object_open", devserver::ScriptedReply::wholeAnswer(answer));
+    queue("/api/actions", action("tb_object_open", 1), true);
+    ASSERT_TRUE(Comm::waitForResponses(3, kWait));
+    ASSERT_TRUE(waitForPosts("/api/actions", 1));
+    EXPECT_EQ(Comm::getResponseQueueSize(), 3u);
+    EXPECT_EQ(responseData(2)["result_list"][0]["client_action_id"].asInt64(), 3);
+    EXPECT_TRUE(logged("Comm answer of tb_object_open: 2 of its 5 result elements dropped."));
 }
 
 TEST_F(CommWorkerThread, AnswerWithoutResultIsJudgedByItsErrorCodeWithoutRepeats) {
@@ -242,13 +359,15 @@ TEST_F(CommWorkerThread, HandlersRunOnePerTickInAnswerOrder) {
     queue("/api/actions", action("tb_object_move", 2), false);
     queue("/api/actions", action("tb_object_keep", 3), true);
     ASSERT_TRUE(Comm::waitForResponses(3, kWait));
-    for (std::size_t left = 3; left > 0; --left) {
-        EXPECT_EQ(Comm::getResponseQueueSize(), left);
+    const char* const handlers[] = {"processTbObjectOpen : ", "processTbObjectMove : ", "processTbObjectKeep : "};
+    for (std::size_t ran = 0; ran < 3; ++ran) {
+        EXPECT_EQ(Comm::getResponseQueueSize(), 3 - ran);
         tick();
+        for (std::size_t handler = 0; handler < 3; ++handler) {
+            EXPECT_EQ(logged(handlers[handler]), handler <= ran) << handlers[handler] << " after tick " << ran + 1;
+        }
     }
     EXPECT_EQ(Comm::getResponseQueueSize(), 0u);
-    EXPECT_TRUE(logged("processTbObjectOpen : "));
-    EXPECT_TRUE(logged("processTbObjectKeep : "));
 }
 
 TEST_F(CommWorkerThread, QueuedActionWithoutFlushIsPostedByTheFiftiethTick) {

@@ -81,6 +81,67 @@ TEST_F(ZeloCurlThread, ClosedConnectionIsATransportFailure) {
     EXPECT_NE(client.performPost(url("/api/actions"), "{}", false), 0);
 }
 
+// A server that compresses its answers in an encoding the client offers.
+class ZeloCurlCompressingThread : public ZeloCurlThread {
+protected:
+    void SetUp() override {
+        devserver::serverLog().setEcho(false);
+        devserver::DevServerOptions options;
+        options.compress = true;
+        ASSERT_TRUE(server.start(options));
+    }
+    // The last answer was read whole, though fewer bytes of it came over the wire.
+    static void expectCompressedAnswerRead(const zeloCurl& client) {
+        std::string answer;
+        client.getLastWebResponse(answer);
+        EXPECT_NE(answer.find("\"result\""), std::string::npos) << answer;
+        curl_off_t bytes = 0;
+        curl_easy_getinfo(client.getCurlHandle(), CURLINFO_SIZE_DOWNLOAD_T, &bytes);
+        EXPECT_LT(bytes, static_cast<curl_off_t>(answer.size()));
+    }
+    // A body long enough for compression to show.
+    static std::string batch() {
+        std::string actions;
+        for (int i = 0; i < 20; ++i) {
+            if (i > 0) actions += ", ";
+            actions += R"({"name": "tb_object_open", "data": {"object_list": [{"client_action_id": )" + std::to_string(i) + "}]}}";
+        }
+        return R"({"actions": [)" + actions + R"(], "baseinfo_version": 1, "eventinfo_version": 1, "geminfo_version": 1})";
+    }
+};
+
+TEST_F(ZeloCurlCompressingThread, AnAnswerInAnyOfferedEncodingIsDecoded) {
+    zeloCurl client(zeloCurlTypes::ZELOCURL_API_FORMAT_JSON);
+    ASSERT_EQ(client.performPost(url("/api/login"), batch(), false), 0);
+    expectCompressedAnswerRead(client);
+    const auto posts = server.requestsTo("/api/login");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_NE(header(posts[0], "Accept-Encoding").find("br"), std::string::npos);
+    EXPECT_EQ(header(posts[0], "Content-Encoding"), "");
+}
+
+TEST_F(ZeloCurlCompressingThread, CompressFlagSendsTheBodyAsGzipAndAcceptsOnlyGzip) {
+    zeloCurl client(zeloCurlTypes::ZELOCURL_API_FORMAT_JSON);
+    const std::string body = batch();
+    ASSERT_EQ(client.performPost(url("/api/login"), body, true), 0);
+    EXPECT_EQ(client.getLastHttpStatus(), 200);
+    expectCompressedAnswerRead(client);
+    const auto posts = server.requestsTo("/api/login");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].body, body) << "the server reads the gzip body as the text it was";
+    EXPECT_EQ(header(posts[0], "Content-Encoding"), "gzip");
+    EXPECT_EQ(header(posts[0], "Accept-Encoding"), "gzip");
+    EXPECT_EQ(header(posts[0], "content-type"), "application/json;");
+    EXPECT_LT(std::stol(header(posts[0], "Content-Length")), static_cast<long>(body.size()));
+
+    // The next post without the flag offers every encoding again and sends its body as it is.
+    ASSERT_EQ(client.performPost(url("/api/login"), body, false), 0);
+    const auto second = server.requestsTo("/api/login");
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(header(second[1], "Content-Encoding"), "");
+    EXPECT_EQ(header(second[1], "Content-Length"), std::to_string(body.size()));
+}
+
 TEST(ZeloCurl, ConnectTimeOutGrowsByStepsAndResets) {
     zeloCurl client(zeloCurlTypes::ZELOCURL_API_FORMAT_JSON);
     EXPECT_EQ(client.getConnectTimeOutMs(), 5000);

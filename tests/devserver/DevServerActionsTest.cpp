@@ -111,6 +111,20 @@ TEST_F(DevServerActionsThreadTest, OneActionWithAnAnswerErrorFailsTheWholeBatch)
     EXPECT_EQ(answer, parsed(R"({"error_code": 401, "result": []})"));
 }
 
+TEST_F(DevServerActionsThreadTest, AWholeAnswerScriptIsTheAnswerWhateverItsShape) {
+    const char* const answers[] = {R"({"error_code": 0, "result": "text"})", R"({"result": [5, {"name": 7}]})", "[]"};
+    HttpClient client;
+    logIn(client);
+    for (const char* text : answers) {
+        SCOPED_TRACE(text);
+        server.scriptAction("tb_object_open", ScriptedReply::wholeAnswer(parsed(text)));
+        const HttpResult result = client.post(url("/api/actions"), batchBody({
+            R"({"name": "tb_object_keep"})", R"({"name": "tb_object_open"})"}));
+        EXPECT_EQ(result.status, 200);
+        EXPECT_EQ(parsed(result.body), parsed(text));
+    }
+}
+
 struct EnvelopeCase {
     const char* name;
     const char* path;

@@ -25,7 +25,9 @@ TEST_P(DevServerFaultKindThreadTest, TheNextRequestFailsAsScriptedAndTheOneAfter
     const std::string whole = client.get(url("/api/version")).body;
     server.injectFault("/api/version", c.fault);
 
-    const HttpResult faulted = client.get(url("/api/version"));
+    // On a new connection: libcurl sends a request again once when a reused connection closes unanswered.
+    HttpClient fresh;
+    const HttpResult faulted = fresh.get(url("/api/version"));
     EXPECT_EQ(faulted.code, c.code) << curl_easy_strerror(faulted.code);
     if (c.code == CURLE_OK) {
         EXPECT_EQ(faulted.status, c.status);

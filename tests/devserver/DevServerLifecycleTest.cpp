@@ -38,6 +38,43 @@ TEST_F(DevServerLifecycleThreadTest, RestartsOnAGivenPort) {
     EXPECT_EQ(client.get(url("/api/version")).status, 200);
 }
 
+TEST_F(DevServerLifecycleThreadTest, ConnectionsStayOpenForLaterRequestsAndAStopCutsTheIdleOnes) {
+    HttpClient client;
+    EXPECT_EQ(client.get(url("/api/version")).newConnections, 1);
+    const HttpResult again = client.post(url("/api/login"), loginBody());
+    EXPECT_EQ(again.status, 200);
+    EXPECT_EQ(again.newConnections, 0);
+    // The client keeps its connection open; the stop does not wait for it to be closed.
+    const int port = server.port();
+    server.stop();
+    EXPECT_FALSE(server.isRunning());
+    devserver::DevServerOptions options;
+    options.port = port;
+    ASSERT_TRUE(server.start(options));
+    const HttpResult afterRestart = client.get(url("/api/version"));
+    EXPECT_EQ(afterRestart.status, 200);
+    EXPECT_EQ(afterRestart.newConnections, 1);
+}
+
+TEST_F(DevServerLifecycleThreadTest, AnswersAreCompressedOnlyWhenTheServerIsStartedSo) {
+    for (const bool compress : {false, true}) {
+        SCOPED_TRACE(compress ? "compressing" : "plain");
+        devserver::DevServer own;
+        devserver::DevServerOptions options;
+        options.compress = compress;
+        ASSERT_TRUE(own.start(options));
+        HttpClient client;  // offers every encoding
+        const HttpResult result = client.get(own.baseUrl() + "/api/getBaseInfo/");
+        ASSERT_EQ(result.status, 200);
+        EXPECT_FALSE(parsed(result.body).isNull());
+        if (compress) {
+            EXPECT_LT(result.bytesReceived, static_cast<curl_off_t>(result.body.size()));
+        } else {
+            EXPECT_EQ(result.bytesReceived, static_cast<curl_off_t>(result.body.size()));
+        }
+    }
+}
+
 TEST_F(DevServerLifecycleThreadTest, RecordsMethodPathHeadersCookieAndBody) {
     HttpClient client;
     client.setHeader("X-Probe: 7");

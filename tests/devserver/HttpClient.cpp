@@ -70,6 +70,8 @@ HttpResult HttpClient::perform() {
     curl_easy_setopt(_handle, CURLOPT_HEADERDATA, &result.setCookies);
     result.code = curl_easy_perform(_handle);
     curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &result.status);
+    curl_easy_getinfo(_handle, CURLINFO_NUM_CONNECTS, &result.newConnections);
+    curl_easy_getinfo(_handle, CURLINFO_SIZE_DOWNLOAD_T, &result.bytesReceived);
     return result;
 }
 

@@ -13,6 +13,8 @@ struct HttpResult {
     long status = 0;
     std::string body;
     std::vector<std::string> setCookies;  // the Set-Cookie values received
+    long newConnections = 0;              // 0 when the request went over a kept-alive connection
+    curl_off_t bytesReceived = 0;         // the body's bytes on the wire, before any decoding
 };
 
 class HttpClient {
