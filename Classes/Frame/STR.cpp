@@ -4,6 +4,7 @@
 #include <random>
 
 #include "Frame/SafeJson.h"
+#include "Util/GameReset.h"
 #include "Util/make_string.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -103,6 +104,7 @@ bool STR::setLocalLangInfo() {
 
 bool STR::setLangInfo(const Json::Value& langInfo) {
     reset();
+    GameReset::atReset(&STR::reset);
     setLocalLangInfo();
     const Json::Value& entries = SafeJson::member(langInfo, "langinfo");
     bool allFiled = entries.isArray();
