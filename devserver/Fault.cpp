@@ -31,4 +31,10 @@ Fault Fault::closedConnection() { return ofKind(Kind::CloseConnection); }
 Fault Fault::truncatedBody() { return ofKind(Kind::TruncatedBody); }
 Fault Fault::malformedBody() { return ofKind(Kind::MalformedBody); }
 
+Fault Fault::trickled(std::chrono::milliseconds interval) {
+    Fault fault = delayed(interval);
+    fault.kind = Kind::Trickle;
+    return fault;
+}
+
 }  // namespace devserver

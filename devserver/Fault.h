@@ -11,6 +11,7 @@ struct Fault {
         CloseConnection,   // close the connection without sending a byte
         TruncatedBody,     // announce the whole body, send half of it, close
         MalformedBody,     // send half of the body as if it were all of it
+        Trickle,           // announce the whole body, then send it one byte per `delay`
     };
 
     static Fault delayed(std::chrono::milliseconds delay);
@@ -18,6 +19,7 @@ struct Fault {
     static Fault closedConnection();
     static Fault truncatedBody();
     static Fault malformedBody();
+    static Fault trickled(std::chrono::milliseconds interval);
 
     Kind kind = Kind::Delay;
     std::chrono::milliseconds delay{0};

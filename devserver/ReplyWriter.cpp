@@ -19,6 +19,16 @@ void writeTruncated(const HttpReply& reply, httplib::Response& response) {
                                       return false;
                                   });
 }
+// The body a byte at a time, each after the interval; a stop ends the answer unfinished.
+void writeTrickled(const HttpReply& reply, std::chrono::milliseconds interval, httplib::Response& response,
+                   StopSignal& stop) {
+    response.status = reply.status;
+    auto body = std::make_shared<std::string>(reply.body);
+    response.set_content_provider(body->size(), reply.contentType,
+                                  [body, interval, &stop](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                      return stop.waitUnlessRaised(interval) && sink.write(body->data() + offset, 1);
+                                  });
+}
 }  // namespace
 
 void writeReply(const HttpReply& reply, httplib::Response& response) {
@@ -46,6 +56,9 @@ void writeFaulted(const Fault& fault, const HttpReply& reply, const httplib::Req
             break;
         case Fault::Kind::TruncatedBody:
             writeTruncated(reply, response);
+            return;
+        case Fault::Kind::Trickle:
+            writeTrickled(reply, fault.delay, response, stop);
             return;
         case Fault::Kind::MalformedBody:
             spoilt.body.resize(reply.body.size() / 2);

@@ -40,8 +40,9 @@ bool FrameLoop::limitReached(const LoopSummary& summary) const {
 float FrameLoop::nextDelta() {
     // Read every frame: the game may change the interval.
     const double interval = engine::Director::getInstance()->getAnimationInterval();
-    if (_pacing == Pacing::Fast) return static_cast<float>(interval);
-    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
+    const bool fast = _pacing == Pacing::Fast;
+    const std::chrono::duration<double> wallStep(fast ? interval / _fastRatio : interval);
+    const auto step = std::chrono::duration_cast<Clock::duration>(wallStep);
     _nextFrame += step;
     std::this_thread::sleep_until(_nextFrame);
     const Clock::time_point now = Clock::now();
@@ -49,7 +50,7 @@ float FrameLoop::nextDelta() {
     if (now - _nextFrame > step) _nextFrame = now;
     const std::chrono::duration<double> passed = now - _lastFrame;
     _lastFrame = now;
-    return static_cast<float>(passed.count());
+    return static_cast<float>(fast ? interval : passed.count());
 }
 
 }  // namespace host

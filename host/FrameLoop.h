@@ -1,7 +1,9 @@
 #pragma once
 // Runs the director's frames until a limit is reached or the director has ended. Real time paces the
-// frames by the director's animation interval and gives each the time that really passed; fast runs
-// them back to back, each of exactly one interval. A script player gets the gap before every frame.
+// frames by the director's animation interval and gives each the time that really passed; fast gives
+// each exactly one interval and runs them at most `fastRatio` times faster than real time, so that the
+// game's threads (network, downloads, extraction) keep their place among the frames as in real time.
+// A script player gets the gap before every frame.
 #include <chrono>
 
 namespace host {
@@ -9,6 +11,8 @@ namespace host {
 class ScriptPlayer;
 
 enum class Pacing { RealTime, Fast };
+
+constexpr double kDefaultFastRatio = 50.0;
 
 struct FrameLimits {
     long frames = -1;       // negative: none
@@ -24,7 +28,9 @@ struct LoopSummary {
 
 class FrameLoop {
 public:
-    FrameLoop(Pacing pacing, FrameLimits limits) : _pacing(pacing), _limits(limits) {}
+    // `fastRatio` (at least 1) bounds how far the frame clock of a fast run gets ahead of wall time.
+    FrameLoop(Pacing pacing, FrameLimits limits, double fastRatio = kDefaultFastRatio)
+        : _pacing(pacing), _limits(limits), _fastRatio(fastRatio) {}
 
     // Not owned; may be null.
     void setScriptPlayer(ScriptPlayer* player) { _player = player; }
@@ -33,11 +39,12 @@ public:
 
 private:
     bool limitReached(const LoopSummary& summary) const;
-    // Waits for the frame's turn in real time; the frame's dt.
+    // Waits for the frame's turn on the wall clock; the frame's dt.
     float nextDelta();
 
     Pacing _pacing;
     FrameLimits _limits;
+    double _fastRatio;
     ScriptPlayer* _player = nullptr;
     using Clock = std::chrono::steady_clock;
     Clock::time_point _lastFrame;

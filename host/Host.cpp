@@ -2,10 +2,14 @@
 
 #include <stdlib.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "Classes/Adjust/GameApiBaseUrl.h"
+#include "Classes/Util/GameRandom.h"
 #include "engine/render/Screenshot.h"
 #include "host/EngineSetup.h"
 #include "host/FrameLoop.h"
@@ -27,6 +31,16 @@ bool failure(const std::string& message) {
     return false;
 }
 
+// The game reads its random source's seed from the environment; the log keeps it, so that the run can be
+// replayed with --seed.
+void passRandomSeed(long given) {
+    const auto fromClock = static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    const std::uint32_t seed = given >= 0 ? static_cast<std::uint32_t>(given) : fromClock;
+    setenv(kRandomSeedVariable, std::to_string(seed).c_str(), 1);
+    __android_log_print(ANDROID_LOG_INFO, kLogTag, "seed: %u%s", static_cast<unsigned>(seed),
+                        given >= 0 ? "" : " (from the clock; --seed replays it)");
+}
+
 const char* endReason(const LoopSummary& summary) {
     if (summary.directorEnded) return "the game ended the director";
     return summary.scriptEnded ? "the script ended the run" : "limit reached";
@@ -40,6 +54,7 @@ int Host::run() {
     if (!_server.start(_options.serverUrl, fixtures)) return kExitFailed;
     // The game reads its server's address from the environment when it logs in.
     setenv(kGameApiBaseUrlVariable, _server.baseUrl().c_str(), 1);
+    passRandomSeed(_options.seed);
     prepareEngine(_contentRoot, _writablePath);
     startView();
     const bool played = playGame();
@@ -95,7 +110,8 @@ bool Host::playGame() {
     HostActivity activity(_options.versionCode, _writablePath);
     if (launchLibrary(findLibraryEntry()) == LaunchOutcome::Failed) return false;
     ScriptPlayer player(std::move(_script));
-    FrameLoop loop(_options.fast ? Pacing::Fast : Pacing::RealTime, FrameLimits{_options.frames, _options.seconds});
+    FrameLoop loop(_options.fast ? Pacing::Fast : Pacing::RealTime, FrameLimits{_options.frames, _options.seconds},
+                   _options.fastRatio);
     loop.setScriptPlayer(&player);
     const LoopSummary summary = loop.run();
     __android_log_print(ANDROID_LOG_INFO, kLogTag, "%ld frames, %.3f s of frame time; %s", summary.frames,

@@ -1,5 +1,6 @@
 #include "host/HostOptions.h"
 
+#include <cstdint>
 #include <functional>
 
 #include "host/NumberText.h"
@@ -14,10 +15,18 @@ struct Flag {
     std::function<bool(HostOptions&, const std::string&)> apply;
 };
 
-bool parseSeconds(const std::string& text, double& seconds) {
+bool parseAtLeast(const std::string& text, double least, double& number) {
     double value = 0.0;
-    if (!parseNumber(text, value) || value < 0.0) return false;
-    seconds = value;
+    if (!parseNumber(text, value) || value < least) return false;
+    number = value;
+    return true;
+}
+
+// The game's random source takes 32 bits.
+bool parseSeed(const std::string& text, long& seed) {
+    long value = 0;
+    if (!parseCount(text, value) || value > static_cast<long>(UINT32_MAX)) return false;
+    seed = value;
     return true;
 }
 
@@ -45,8 +54,12 @@ const std::vector<Flag>& flags() {
              o.fast = true;
              return true;
          }},
+        // Below 1 a fast run would be slower than real time.
+        {"--fast-ratio", "K",
+         [](HostOptions& o, const std::string& v) { return parseAtLeast(v, 1.0, o.fastRatio); }},
+        {"--seed", "N", [](HostOptions& o, const std::string& v) { return parseSeed(v, o.seed); }},
         {"--frames", "N", [](HostOptions& o, const std::string& v) { return parseCount(v, o.frames); }},
-        {"--seconds", "S", [](HostOptions& o, const std::string& v) { return parseSeconds(v, o.seconds); }},
+        {"--seconds", "S", [](HostOptions& o, const std::string& v) { return parseAtLeast(v, 0.0, o.seconds); }},
         {"--script", "FILE", [](HostOptions& o, const std::string& v) { return setText(o.scriptFile, v); }},
         {"--screenshot", "FILE",
          [](HostOptions& o, const std::string& v) { return setText(o.screenshotFile, v); }},
@@ -102,8 +115,12 @@ std::string usageText() {
            "                      removed at the end)\n"
            "  --server URL        the game server (default: the embedded devserver on a free loopback\n"
            "                      port, answering from DIR/server/ of --content)\n"
-           "  --fast              run frames back to back, each of one animation interval (default:\n"
-           "                      real time at the director's animation interval, 60 fps)\n"
+           "  --fast              give each frame one animation interval and run them faster than real\n"
+           "                      time (default: real time at the director's animation interval, 60 fps)\n"
+           "  --fast-ratio K      with --fast, the frame clock runs at most K times ahead of wall time\n"
+           "                      (at least 1; default: 50)\n"
+           "  --seed N            seed of the game's random numbers, 0 to 4294967295, to replay a run\n"
+           "                      (default: from the clock; the log says which)\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of frame time\n"
            "                      (without either the host runs until the game ends the director;\n"

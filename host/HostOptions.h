@@ -4,13 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "host/FrameLoop.h"
+
 namespace host {
 
 struct HostOptions {
     std::string contentRoot = PELLMOOR_CONTENT_ROOT_DEFAULT;
     std::string writablePath;  // empty: a fresh temporary folder, removed at the end
     std::string serverUrl;     // empty: the embedded devserver on a free loopback port
-    bool fast = false;         // frames back to back instead of in real time
+    bool fast = false;         // frames of one interval each, up to fastRatio times faster than real time
+    double fastRatio = kDefaultFastRatio;
+    long seed = -1;            // of the game's random source; negative: from the clock
     long frames = -1;          // negative: no frame limit
     double seconds = -1.0;     // negative: no time limit
     std::string scriptFile;

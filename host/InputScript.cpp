@@ -127,12 +127,19 @@ bool parseCommand(const std::string& line, ScriptCommand& command, bool& blank, 
     return blank || (parseWhen(words, command, action, problem) && parseAction(words, action, command, problem));
 }
 
-bool isDue(ScriptCommand& command, long framesRun, double seconds, const InputScript::LogProbe& logged) {
+bool anyHolds(const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& line : lines) {
+        if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool isDue(ScriptCommand& command, long framesRun, double seconds, const std::vector<std::string>& newLines) {
     switch (command.when) {
         case ScriptCommand::When::Frame: return command.frame <= framesRun;
         case ScriptCommand::When::Seconds: return command.seconds <= seconds + kTimeTolerance;
         case ScriptCommand::When::Logged:
-            if (command.seenAt < 0.0 && logged && logged(command.logText)) command.seenAt = seconds;
+            if (command.seenAt < 0.0 && anyHolds(newLines, command.logText)) command.seenAt = seconds;
             return command.seenAt >= 0.0 && command.seenAt + command.seconds <= seconds + kTimeTolerance;
     }
     return false;
@@ -176,13 +183,20 @@ bool InputScript::load(const std::string& path, std::string& error) {
     return false;
 }
 
-std::vector<ScriptCommand> InputScript::takeDue(long framesRun, double seconds, const LogProbe& logged) {
+std::vector<ScriptCommand> InputScript::takeDue(long framesRun, double seconds,
+                                                const std::vector<std::string>& newLines) {
+    // Called before every frame: the commands still waiting stay where they are.
     std::vector<ScriptCommand> due;
-    std::vector<ScriptCommand> later;
-    for (ScriptCommand& command : _pending) {
-        (isDue(command, framesRun, seconds, logged) ? due : later).push_back(command);
+    auto kept = _pending.begin();
+    for (auto command = _pending.begin(); command != _pending.end(); ++command) {
+        if (isDue(*command, framesRun, seconds, newLines)) {
+            due.push_back(std::move(*command));
+        } else {
+            if (kept != command) *kept = std::move(*command);
+            ++kept;
+        }
     }
-    _pending.swap(later);
+    _pending.erase(kept, _pending.end());
     return due;
 }
 

@@ -8,7 +8,6 @@
 //                                 seconds of the frame clock
 // Positions are frame pixels (origin top-left, y down), as a device reports touches. '#' starts a
 // comment outside quotes; blank lines are skipped.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,16 +32,13 @@ struct ScriptCommand {
 
 class InputScript {
 public:
-    // Whether some log line written so far holds the text.
-    using LogProbe = std::function<bool(const std::string&)>;
-
     // False, with the line and what is wrong with it in `error`; the script is then left empty.
     bool parse(const std::string& text, std::string& error);
     bool load(const std::string& path, std::string& error);
 
-    // The commands whose time has come, in script order, each handed out once. Without a probe no text
-    // is ever seen.
-    std::vector<ScriptCommand> takeDue(long framesRun, double seconds, const LogProbe& logged = nullptr);
+    // The commands whose time has come, in script order, each handed out once. `newLines` are the log
+    // lines written since the last call: the texts still awaited are looked for in each of them once.
+    std::vector<ScriptCommand> takeDue(long framesRun, double seconds, const std::vector<std::string>& newLines = {});
     bool isEmpty() const { return _pending.empty(); }
 
 private:

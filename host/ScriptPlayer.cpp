@@ -1,6 +1,7 @@
 #include "host/ScriptPlayer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
@@ -39,10 +40,6 @@ void sendLifecycle(ScriptCommand::Action action, int line) {
     }
 }
 
-bool anyLogHolds(const std::string& text) {
-    return engine::engineLog().contains(text) || platform::androidLog().contains(text);
-}
-
 engine::Vec2 along(const engine::Vec2& from, const engine::Vec2& to, float fraction) {
     return engine::Vec2(from.x + (to.x - from.x) * fraction, from.y + (to.y - from.y) * fraction);
 }
@@ -52,7 +49,14 @@ engine::Vec2 along(const engine::Vec2& from, const engine::Vec2& to, float fract
 void ScriptPlayer::beforeFrame(long framesRun, double seconds) {
     // Gestures under way move on before new ones start, so that each takes exactly one step per gap.
     stepGestures();
-    for (const ScriptCommand& command : _script.takeDue(framesRun, seconds, anyLogHolds)) start(command);
+    for (const ScriptCommand& command : _script.takeDue(framesRun, seconds, newLogLines())) start(command);
+}
+
+std::vector<std::string> ScriptPlayer::newLogLines() {
+    std::vector<std::string> lines = engine::engineLog().textsSince(_engineLogRead);
+    std::vector<std::string> android = platform::androidLog().textsSince(_androidLogRead);
+    lines.insert(lines.end(), std::make_move_iterator(android.begin()), std::make_move_iterator(android.end()));
+    return lines;
 }
 
 void ScriptPlayer::start(const ScriptCommand& command) {

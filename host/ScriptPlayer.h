@@ -3,8 +3,9 @@
 // engine's touch entry in frame pixels, the back key through the event dispatcher, background and
 // foreground to the application's life-cycle slots. A gesture takes one step per gap between frames: a
 // tap is down, then up; a drag is down, eight even moves along its line, then up. Gestures under way at
-// the same time each have their own finger. Texts of "when" commands are looked for in the engine's log
-// and the Android log.
+// the same time each have their own finger. Texts of "when" commands are looked for in the lines of the
+// engine's log and the Android log, each new line once.
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,7 @@ private:
         std::size_t next = 0;
     };
 
+    std::vector<std::string> newLogLines();
     void start(const ScriptCommand& command);
     void startGesture(std::vector<TouchStep> steps);
     void stepGestures();
@@ -47,6 +49,8 @@ private:
     InputScript _script;
     std::vector<Gesture> _gestures;
     bool _endRequested = false;
+    std::uint64_t _engineLogRead = 0;  // records of each log looked at so far
+    std::uint64_t _androidLogRead = 0;
 };
 
 }  // namespace host

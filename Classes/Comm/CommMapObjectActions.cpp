@@ -61,7 +61,7 @@ bool Comm::buildObjectMake(Json::Value& record, const char* tutorialName, const 
         record["tutorial_order_index"] = orderIndex;
     }
     ObjectDiscountEvent* discount = EventMgr::instance()->getObjectDiscountEvent(SafeJson::getInt(record, "object_id"));
-    if (discount) record["event_id"] = discount->getEventId();
+    if (discount) record["event_id"] = discount->event_id;
     const char* name = tutorial ? tutorialName : discount ? discountName : plainName;
     return queueObjectList(name, record, false);
 }

@@ -83,7 +83,7 @@ bool Comm::itemMakeCost(int itemId, int itemCount, int64_t clientActionId) {
     if (!loggedIn()) return false;
     Json::Value data = itemList(itemId, itemCount);
     ObjectDiscountEvent* discount = EventMgr::instance()->getObjectDiscountEvent(itemId);
-    if (discount) data["item_list"][0]["event_id"] = discount->getEventId();
+    if (discount) data["item_list"][0]["event_id"] = discount->event_id;
     Json::Value attachment(Json::objectValue);
     attachment["attachClientActionId"] = static_cast<Json::Int64>(clientActionId);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), discount ? "item_discount_make_cost" : "item_make_cost",

@@ -6,11 +6,13 @@
 #include "AppDelegate.h"
 #include "Comm/zeloDefaults.h"
 #include "Data/DataMgrIcons.h"
+#include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
+#include "Notice/NoticeMgr.h"
 #include "Tutorial/TutorialMgr.h"
 #include "Util/make_string.h"
 
@@ -21,15 +23,15 @@ namespace {
 struct KindInfo {
     const char* name;        // the stem of every log text of the kind
     const char* versionKey;
-    const char* downloadingLog;
+    const char* downloadingLog;  // a required kind waits for its download
     bool required;
 };
 
 const KindInfo kKinds[StaticDataDownload::KIND_COUNT] = {
     {"langinfo", "langinfo_version", "lang info downloading..", true},
     {"baseinfo", "baseinfo_version", "base info downloading..", true},
-    {"eventinfo", "eventinfo_version", "event info downloading..", false},
-    {"noticeinfo", "noticeinfo_version", "notice info downloading..", false},
+    {"eventinfo", "eventinfo_version", nullptr, false},
+    {"noticeinfo", "noticeinfo_version", nullptr, false},
 };
 
 std::unique_ptr<DataMgr>& holder() {
@@ -90,13 +92,16 @@ DataMgr::~DataMgr() {
     const std::chrono::milliseconds bound(timeOuts.connectMs + timeOuts.totalMs);
     if (!StaticDataDownload::waitUntilIdle(bound)) GameLog::error("static data downloads still running at the end");
     StaticDataDownload::forgetVersionDocument();
+    DataMgrIcons::reset();
 }
 
 bool DataMgr::initialize() {
     for (Kind kind : {StaticDataDownload::LANG, StaticDataDownload::BASE, StaticDataDownload::EVENT,
                       StaticDataDownload::NOTICE}) {
-        // A kind whose download runs waits for it rather than reading a file being replaced.
-        if (StaticDataDownload::isDownloading(kind)) {
+        // A required kind waits for its download. An optional one reads the cache beside it (a download
+        // writes elsewhere until it is complete) and counts each failed poll, so that a stalled transfer
+        // holds start-up no longer than the kind's attempts.
+        if (kKinds[kind].required && StaticDataDownload::isDownloading(kind)) {
             GameLog::info("%s", kKinds[kind].downloadingLog);
             return false;
         }
@@ -137,7 +142,7 @@ bool DataMgr::initNoticeFromDB() { return check(StaticDataDownload::NOTICE) == C
 
 DataMgr::Check DataMgr::check(Kind kind) {
     const KindInfo& info = kKinds[kind];
-    if (StaticDataDownload::isDownloading(kind)) return Check::FAILED;
+    if (kind == StaticDataDownload::BASE && StaticDataDownload::isDownloading(kind)) return Check::FAILED;
     std::string fileName;
     if (!fileNameOf(kind, fileName)) return Check::FAILED;
     Json::Value document;
@@ -160,7 +165,6 @@ DataMgr::Check DataMgr::check(Kind kind) {
     const bool required = info.required;
     if (required ? fileVersion < server : fileVersion != server) {
         GameLog::info("%s version older.", info.name);
-        StaticDataDownload::forgetVersionDocument();
         return Check::FAILED;
     }
     if (hand(kind, document)) {
@@ -209,8 +213,8 @@ bool DataMgr::hand(Kind kind, const Json::Value& document) {
     switch (kind) {
         case StaticDataDownload::LANG: return STR::setLangInfo(document);
         case StaticDataDownload::BASE: dispatchBase(document); return true;
-        // The event and notice managers read their documents themselves once they exist here.
-        default: return true;
+        case StaticDataDownload::EVENT: return EventMgr::instance()->initInfo(document);
+        default: return NoticeMgr::instance()->initInfo(document);
     }
 }
 
@@ -262,15 +266,13 @@ void DataMgr::clear() {
                       StaticDataDownload::NOTICE})
         resetKind(kind);
     StaticDataDownload::forgetVersionDocument();
+    // The other tables keep their rows until the next base document replaces them.
     clearFactor();
     clearJsonFactor();
+    clearGiftTables();
     clearObjectTables();
-    clearTownTables();
-    clearSocialTables();
     setTbItem(Json::Value());
     setTbToy(Json::Value());
-    DataMgrIcons::reset();
-    _levels.clear();
     TutorialMgr::resetTutorial();
     TutorialMgr::instance()->clear();
 }
@@ -301,7 +303,9 @@ void DataMgr::setTransferTimeOuts(const StaticDataTransfer::TimeOuts& timeOuts) 
     StaticDataDownload::setTimeOuts(timeOuts);
 }
 
-bool DataMgr::waitForTransfers(std::chrono::milliseconds timeout) { return StaticDataDownload::waitUntilIdle(timeout); }
+bool DataMgr::waitForTransfers(std::chrono::milliseconds timeout, int leftRunning) {
+    return StaticDataDownload::waitUntilIdle(timeout, leftRunning);
+}
 
 void DataMgr::setLevels(const Json::Value& table) {
     _levels.clear();

@@ -41,7 +41,8 @@ public:
     bool initFromDB();
     bool initEventFromDB();
     bool initNoticeFromDB();
-    // Forgets the loaded versions and attempts and empties the tables that a new login loads again.
+    // Forgets the loaded versions and attempts and empties the constants, gift, object, item, toy and
+    // showcase tables; the others keep their rows until the next base document.
     void clear();
     void showErrorMessage(const std::string& message);
     // Restarts the game with the "SERVER_UNAVAILABLE_RESTART" text.
@@ -54,8 +55,8 @@ public:
                           const StaticDataTransfer::TimeOuts& timeOuts);
     // Transfer bounds of the downloads and version requests.
     static void setTransferTimeOuts(const StaticDataTransfer::TimeOuts& timeOuts);
-    // True once no download or version request runs (bounded by the time-out).
-    static bool waitForTransfers(std::chrono::milliseconds timeout);
+    // True once at most leftRunning downloads and version requests run (bounded by the time-out).
+    static bool waitForTransfers(std::chrono::milliseconds timeout, int leftRunning = 0);
 
     // --- search paths and language ---------------------------------------------------------------------
     static void setSearchPath();
@@ -216,8 +217,7 @@ private:
     // Appends one price of each row to the row's kind; rows of unknown kinds are dropped.
     void addObjectPrices(const Json::Value& rows, const PriceParser& parser);
     void clearObjectTables();
-    void clearTownTables();
-    void clearSocialTables();
+    void clearGiftTables();
     bool onShow(const EnergyShopInfo& offer) const;
 
     KindState _kinds[StaticDataDownload::KIND_COUNT];

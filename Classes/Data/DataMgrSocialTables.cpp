@@ -177,9 +177,7 @@ TbObject* DataMgr::getShopFacilityInfo(int i) const { return atPosition(_shopFac
 TbObject* DataMgr::getShopDecoInfo(int i) const { return atPosition(_shopDecos, i); }
 const TbItem* DataMgr::getShopToyballInfo(int i) const { return atPosition(_shopToyBalls, i); }
 
-void DataMgr::clearSocialTables() {
+void DataMgr::clearGiftTables() {
     _giftBoxes.clear();
     _stampCards.clear();
-    _energyShop.clear();
-    _expandPrices.clear();
 }

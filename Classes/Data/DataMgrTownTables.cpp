@@ -183,11 +183,3 @@ bool DataMgr::isTbTownUnlockList(int level) const {
     const tbTownUnlockInfo* record = getTbTownUnlockList(level);
     return record && (!record->objects.empty() || !record->objectCounts.empty() || !record->items.empty());
 }
-
-void DataMgr::clearTownTables() {
-    _candyProducts.clear();
-    _toyTowers.clear();
-    _collections.clear();
-    _townRewards.clear();
-    _townUnlocks.clear();
-}

@@ -93,7 +93,9 @@ public:
     // A unique id already present keeps its counts and its one entry.
     bool setObjectCount(int objectId, int level, int mapped, int mappable, int max, int slotCount,
                         int64_t updateTime);
-    // False, changing nothing, for an unknown object or a change that would take a count below 0.
+    // False, changing nothing, for an unknown object or a change that would take any of the three counts
+    // below 0: the deltas are one move (placing from storage lowers one count as it raises another), so
+    // none of them is applied alone.
     bool adjustObjectCount(int objectId, int level, int slotCount, int mappedDelta, int mappableDelta,
                            int maxDelta);
     bool adjustObjectCount(int objectId, int mappedDelta, int mappableDelta, int maxDelta);
@@ -127,11 +129,14 @@ public:
     // --- item holdings -----------------------------------------------------------------------------------
     // A row of "tb_inven_item_list"; a row without one of its required keys is a failed check.
     void deserializeItem(const Json::Value& row);
-    // The count, or 0 for an unknown item; a count of 0 removes the item.
+    // The stored count: 0 for an unknown item; a count of 0 removes the item, a negative one too.
     int setItemCount(int itemId, int count, int64_t updateTime);
-    // The new count; a decrease beyond the stock is refused and gives the negative count it would make.
+    // The new count; a decrease beyond the stock is refused and gives the count unchanged.
     int increaseItemCount(int itemId, int amount);
     int decreaseItemCount(int itemId, int amount) { return increaseItemCount(itemId, -amount); }
+    // Hooks for item and object events; no event reacts to holdings yet.
+    void checkItemEventTrigger(int /*itemId*/, int /*amount*/) {}
+    void checkObjectEventTrigger(int /*objectId*/, int /*amount*/) {}
     int getItemCount(int itemId) const;
     // 0, with a failed check, for a code no item has.
     int getItemCount(const std::string& itemCode) const;

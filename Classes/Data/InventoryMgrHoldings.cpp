@@ -275,7 +275,7 @@ int InventoryMgr::setItemCount(int itemId, int count, int64_t updateTime) {
         _items.erase(itemId);
         removeItem(itemId);
         if (count < 0) GAME_FAILED_CHECK("Non-existing inventory type!!!");
-        return count;
+        return 0;
     }
     _items[itemId] = count;
     if (getItemInfo(itemId)) touch(itemId, true, updateTime);
@@ -284,11 +284,13 @@ int InventoryMgr::setItemCount(int itemId, int count, int64_t updateTime) {
 }
 
 int InventoryMgr::increaseItemCount(int itemId, int amount) {
+    checkItemEventTrigger(itemId, amount);
     const auto held = _items.find(itemId);
-    const int64_t count = int64_t{held == _items.end() ? 0 : held->second} + amount;
+    const int32_t stored = held == _items.end() ? 0 : held->second;
+    const int64_t count = int64_t{stored} + amount;
     if (count < 0) {
         GAME_FAILED_CHECK("Non-existing inventory type!!!");
-        return static_cast<int>(std::max<int64_t>(count, INT32_MIN));
+        return stored;
     }
     if (held == _items.end()) return setItemCount(itemId, amount, TimeUtil::nowInMillisecond());
     if (count == 0) {

@@ -55,6 +55,8 @@ void* runDownload(void* argument) {
     Job* job = static_cast<Job*>(argument);
     GameLog::info(kUrlLogs[job->kind], job->url.c_str());
     StaticDataTransfer::downloadToFile(job->url, job->path, job->timeOuts);
+    // The file may have changed: the next check compares it with the server's version anew.
+    StaticDataDownload::forgetVersionDocument();
     g_downloading[job->kind].store(false);
     delete job;
     transferEnded();
@@ -153,7 +155,7 @@ StaticDataTransfer::TimeOuts StaticDataDownload::getTimeOuts() {
     return g_timeOuts;
 }
 
-bool StaticDataDownload::waitUntilIdle(std::chrono::milliseconds timeout) {
+bool StaticDataDownload::waitUntilIdle(std::chrono::milliseconds timeout, int leftRunning) {
     std::unique_lock<std::mutex> hold(g_runningLock);
-    return g_runningCond.wait_for(hold, timeout, [] { return g_running == 0; });
+    return g_runningCond.wait_for(hold, timeout, [leftRunning] { return g_running <= leftRunning; });
 }

@@ -34,7 +34,7 @@ bool fetchVersionDocument(const std::string& baseUrl, const StaticDataTransfer::
 void setTimeOuts(const StaticDataTransfer::TimeOuts& timeOuts);
 StaticDataTransfer::TimeOuts getTimeOuts();
 
-// Until every download and version fetch has ended or the time-out passed; true when none runs.
-bool waitUntilIdle(std::chrono::milliseconds timeout);
+// Until at most leftRunning downloads and version fetches run or the time-out passed; true when so.
+bool waitUntilIdle(std::chrono::milliseconds timeout, int leftRunning = 0);
 
 }  // namespace StaticDataDownload

@@ -10,8 +10,9 @@ namespace StaticDataTransfer {
 
 struct TimeOuts {
     long connectMs = 10000;
-    // The overall bound, so that a stalled server cannot keep a download running for ever.
-    long totalMs = 60000;
+    // The overall bound of one transfer, also of one trickled byte by byte: a required kind's three
+    // attempts end within about a minute on a stalled server.
+    long totalMs = 20000;
 };
 
 // False on any failure, including an answer longer than maxBytes.

@@ -1,9 +1,9 @@
 #include "Frame/STR.h"
 
 #include <climits>
-#include <random>
 
 #include "Frame/SafeJson.h"
+#include "Util/GameRandom.h"
 #include "Util/GameReset.h"
 #include "Util/make_string.h"
 #include "engine/base/Log.h"
@@ -65,11 +65,6 @@ bool keyOf(const Json::Value& id, std::string& key) {
         return true;
     }
     return false;
-}
-
-std::mt19937& tipRandom() {
-    static std::mt19937 random{std::random_device{}()};
-    return random;
 }
 
 }  // namespace
@@ -336,6 +331,5 @@ std::string STR::getNeighborTip() {
 
 std::string STR::getTipFromData(TipList& tips) {
     if (tips.empty()) return std::string();
-    std::uniform_int_distribution<std::size_t> pick(0, tips.size() - 1);
-    return tips[pick(tipRandom())].first;
+    return tips[static_cast<std::size_t>(GameRandom::between(0, static_cast<int>(tips.size()) - 1))].first;
 }

@@ -1,7 +1,6 @@
 #include "Loading/LoadingLayer.h"
 
 #include <algorithm>
-#include <random>
 
 #include "Data/DataMgr.h"
 #include "Data/TbToy.h"
@@ -15,6 +14,7 @@
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
+#include "Util/GameRandom.h"
 #include "Util/make_string.h"
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItemImage.h"
@@ -29,11 +29,6 @@ constexpr float kPercentStepInterval = 0.05f;
 constexpr float kTipInterval = 3.0f;
 const char* const kTitleNames[] = {"title1", "title2", "title3"};
 const char* const kCompletedNames[] = {"lbl_completed_1", "lbl_completed_2", "lbl_completed_3"};
-
-int randomInt(int low, int high) {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<int>(low, high)(generator);
-}
 
 std::string percentText(int percent) { return make_string() << percent << "%"; }
 
@@ -93,7 +88,7 @@ void LoadingLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 }
 
 void LoadingLayer::fillPromotionText() {
-    const std::string key = make_string() << "DOWNLOAD_PROMOTION_SCREEN_TEXT_" << randomInt(1, 2);
+    const std::string key = make_string() << "DOWNLOAD_PROMOTION_SCREEN_TEXT_" << GameRandom::between(1, 2);
     std::string text = STR::get(key.c_str());
     for (engine::Label* label : _completedLabels) {
         if (!label) continue;
@@ -151,7 +146,7 @@ void LoadingLayer::showProgress() {
 }
 
 void LoadingLayer::updatePercent(float) {
-    _percent = std::clamp(_percent + randomInt(0, 4), 0, 100);
+    _percent = std::clamp(_percent + GameRandom::between(0, 4), 0, 100);
     if (_percent == 100) {
         unschedule(schedule_selector(LoadingLayer::updatePercent));
         unschedule(schedule_selector(LoadingLayer::autoRefreshTip));

@@ -1,7 +1,5 @@
 #include "Town/StageInterface.h"
 
-#include <random>
-
 #include "Adjust/TDManager.h"
 #include "AppDelegate.h"
 #include "Comm/Comm.h"
@@ -23,6 +21,7 @@
 #include "UI/MsgBox.h"
 #include "UI/ScreenLockCutton.h"
 #include "Util/BezierUtil.h"
+#include "Util/GameRandom.h"
 #include "Util/SimpleTimer.h"
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionEase.h"
@@ -225,8 +224,7 @@ void StageInterface::showAcquisition(engine::Vec2 from, engine::Vec2 to, int zOr
     flyer->setScale(0.4f);
     addChild(flyer, zOrder);
 
-    static std::mt19937 generator{std::random_device{}()};
-    const int r = std::uniform_int_distribution<int>(0, 9)(generator);
+    const int r = GameRandom::between(0, 9);
     const engine::Vec2 firstStop = from + engine::Vec2(static_cast<float>(r + 1), 30.f);
     auto* grow = engine::Sequence::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.21, 1.0f)),
                                           engine::ScaleTo::create(0.12, 0.95f), engine::ScaleTo::create(0.12, 1.0f),

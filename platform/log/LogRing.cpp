@@ -1,5 +1,6 @@
 #include "platform/log/LogRing.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace platform {
@@ -12,6 +13,7 @@ void LogRing::write(int priority, const std::string& tag, const std::string& tex
         std::fprintf(stderr, "%s%s%s%s\n", _echoPrefix, tag.c_str(), tag.empty() ? "" : ": ", text.c_str());
     }
     _records.push_back(LogRecord{priority, tag, text});
+    ++_written;
     while (_records.size() > _capacity) _records.pop_front();
 }
 
@@ -34,6 +36,19 @@ bool LogRing::contains(const std::string& fragment) const {
         if (r.text.find(fragment) != std::string::npos) return true;
     }
     return false;
+}
+
+std::vector<std::string> LogRing::textsSince(std::uint64_t& written) const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    const std::uint64_t oldestHeld = _written - _records.size();
+    const std::uint64_t from = std::min(std::max(written, oldestHeld), _written);
+    std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(_written - from));
+    for (auto at = _records.begin() + static_cast<std::ptrdiff_t>(from - oldestHeld); at != _records.end(); ++at) {
+        out.push_back(at->text);
+    }
+    written = _written;
+    return out;
 }
 
 void LogRing::clear() {

@@ -1,6 +1,7 @@
 #pragma once
 // A bounded, thread-safe ring of log records that tests read and the host echoes to its console.
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -24,6 +25,10 @@ public:
     // Texts only, in order; handy for assertions.
     std::vector<std::string> texts() const;
     bool contains(const std::string& fragment) const;
+    // The texts written since `written` records had been written in all (those the ring has dropped
+    // since are gone), oldest first; `written` becomes the count now. Start from 0 for all it holds.
+    std::vector<std::string> textsSince(std::uint64_t& written) const;
+    // Keeps the count of records written, so that readers of textsSince() go on from where they were.
     void clear();
 
     // Echo every record to stderr as it is written (on by default; the test kit turns it off).
@@ -32,6 +37,7 @@ public:
 private:
     mutable std::mutex _mutex;  // guards everything below
     std::deque<LogRecord> _records;
+    std::uint64_t _written = 0;  // records written in all, dropped ones included
     std::size_t _capacity;
     const char* _echoPrefix;
     bool _echo = true;

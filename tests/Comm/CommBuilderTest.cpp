@@ -102,8 +102,11 @@ TEST_F(CommBuilderThread, DiscountAndLoginGuards) {
     EXPECT_EQ(Comm::getRequestQueueSize(), 0u);
 
     logInAsDeveloper();
-    EventMgr::instance()->addObjectDiscountEvent(ObjectDiscountEvent(44, 501));
-    EventMgr::instance()->addObjectDiscountEvent(ObjectDiscountEvent(45, 10));
+    EventMgr::instance()->initInfo(json(R"({"eventinfo": {"OBJECT_DISCOUNT": [
+        {"event_id": 44, "device_type": ["android"], "start_time": 0, "end_time": 4102444800,
+         "event_detail": [{"condition": {"object_id": 501}}]},
+        {"event_id": 45, "device_type": ["android"], "start_time": 0, "end_time": 4102444800,
+         "event_detail": [{"condition": {"object_id": 10}}]}]}})"));
     const BuilderCase cases[] = {
         {"discounted toy balls", [](Comm* c) { return c->itemMakeCost(501, 2, 900); }, "/api/actions", true,
          R"({"name": "item_discount_make_cost", "data": {"item_list": [{"item_id": 501, "item_count": 2, "event_id": 44}]},

@@ -198,13 +198,13 @@ TEST_F(CommWorkerThread, UpgradeCodeRemovesTheCachedStaticData) {
     FileMgr::saveFile("import_from_db.json", cache.data(), cache.size());
     const std::string eventCache = "event_from_db_" + EnvMgr::instance()->getCountryCode() + ".json";
     FileMgr::saveFile(eventCache.c_str(), cache.data(), cache.size());
-    DataMgr::instance()->setLevels(json(R"([{"total_exp": 10}, {"total_exp": 30}])"));
-    ASSERT_EQ(DataMgr::instance()->getNeedExp(2), 30);
+    DataMgr::instance()->loadFactor(json(R"({"USER_MAX_LEVEL": 7})"));
+    ASSERT_EQ(DataMgr::instance()->getMaxLevel(), 7);
     server.scriptAction("tb_object_open", devserver::ScriptedReply::answerError(1602));
     queue("/api/actions", action("tb_object_open", 1), true);
     ASSERT_TRUE(Comm::waitForResponses(1, kWait));
     tick();
-    EXPECT_EQ(DataMgr::instance()->getNeedExp(2), 0);
+    EXPECT_EQ(DataMgr::instance()->getMaxLevel(), 0);
     EXPECT_FALSE(FileMgr::isExist("", "import_from_db.json", false));
     EXPECT_FALSE(FileMgr::isExist("", eventCache, false));
 }

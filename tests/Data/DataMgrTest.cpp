@@ -46,12 +46,6 @@ TEST_F(DataMgrTest, EmptyOrMalformedTableGivesZero) {
     EXPECT_EQ(DataMgr::instance()->getNeedExp(3), 0);
 }
 
-TEST_F(DataMgrTest, ClearForgetsTheLevelTable) {
-    loadLevels(R"([{"total_exp": 100}])");
-    DataMgr::instance()->clear();
-    EXPECT_EQ(DataMgr::instance()->getNeedExp(1), 0);
-}
-
 TEST_F(DataMgrTest, InventoryStartsAtLevelOneWithoutExperience) {
     InventoryMgr::destroyInstance();
     EXPECT_EQ(InventoryMgr::instance()->getLevel(), 1);

@@ -56,7 +56,7 @@ TEST_F(InventoryHoldingsTest, StoringAndTakingOutKeepsOneEntryWhileStockIsPositi
     EXPECT_EQ(inv()->getAllInventoryListSize(), 1);
     EXPECT_EQ(inv()->getObjectInfo(kLevel + kShowcase), nullptr);
 
-    // A spend beyond the stock changes nothing.
+    // A move with a spend beyond the stock is refused whole: its other deltas are not applied either.
     EXPECT_FALSE(inv()->adjustObjectCount(kShowcase, 1, 0, 1, -1, 0));
     EXPECT_FALSE(inv()->adjustObjectCount(kFactory, 1, 0, 0, -2, 0));
     EXPECT_TRUE(engineLogContains("Assert failed: object count error."));
@@ -109,15 +109,19 @@ TEST_F(InventoryHoldingsTest, ItemCountsAndListsByType) {
     }
 }
 
+// A refused change reports the count that is stored, which it left as it was.
 TEST_F(InventoryHoldingsTest, ItemSpendsBeyondTheStockAreRefused) {
-    EXPECT_EQ(inv()->decreaseItemCount(kToyBall, 3), -3);
+    EXPECT_EQ(inv()->decreaseItemCount(kToyBall, 3), 0);
     EXPECT_TRUE(engineLogContains("Assert failed: Non-existing inventory type!!!"));
     EXPECT_EQ(inv()->getItemCount(kToyBall), 0);
     EXPECT_EQ(inv()->getInsufficientItemCount(kToyBall, 3), -3);
     inv()->setItemCount(kToyBall, 2, 10);
-    EXPECT_EQ(inv()->decreaseItemCount(kToyBall, 5), -3);
+    EXPECT_EQ(inv()->decreaseItemCount(kToyBall, 5), 2);
     EXPECT_EQ(inv()->getItemCount(kToyBall), 2);
+    EXPECT_EQ(inv()->getToyballInventoryListSize(), 1);
     EXPECT_TRUE(inv()->isItemEnough(kToyBall, 2));
+    EXPECT_EQ(inv()->setItemCount(kToyBall, -4, 10), 0);  // nothing stored
+    EXPECT_EQ(inv()->getItemCount(kToyBall), 0);
     EXPECT_EQ(inv()->setItemCount(999, 2, 10), 0);
     EXPECT_TRUE(engineLogContains("Assert failed: item not found."));
 }

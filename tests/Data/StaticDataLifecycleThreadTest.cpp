@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Data/StaticDataDownload.h"
+#include "Event/EventMgr.h"
+#include "Notice/NoticeMgr.h"
 #include "Title/Start.h"
 #include "devserver/Fault.h"
 #include "devserver/ScriptedReply.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Data/StaticDataTest.h"
@@ -63,9 +66,23 @@ TEST_F(StaticDataThreadTest, FreshInstallDownloadsEveryKindOnceThenReadsTheCache
 
 TEST_F(StaticDataThreadTest, ClearComparesEveryKindAgainAndParsesTheBaseAfresh) {
     ASSERT_TRUE(pollUntilReady());
-    DataMgr::instance()->clear();
-    EXPECT_EQ(DataMgr::instance()->getMaxLevel(), 0);
-    EXPECT_EQ(DataMgr::instance()->getCommReqLimit(), 1);
+    DataMgr* data = DataMgr::instance();
+    data->clear();
+    // Emptied: the constants, gift, object, item, toy and showcase tables.
+    EXPECT_EQ(data->getMaxLevel(), 0);
+    EXPECT_EQ(data->getCommReqLimit(), 1);
+    EXPECT_EQ(data->getTbObject(1001), nullptr);
+    EXPECT_TRUE(data->getShopShowcaseList().empty());
+    EXPECT_EQ(data->getTbShowcase(1002), nullptr);
+    EXPECT_EQ(data->getTbToyLinkItemId(501), nullptr);
+    EXPECT_TRUE(data->getShopToyballList().empty());
+    EXPECT_TRUE(data->getSocialGiftInfoList().empty());
+    // Kept until the next base document: levels, expansion prices, energy shop and the town tables.
+    EXPECT_EQ(data->getNeedExp(2), 250);
+    EXPECT_NE(data->getMapExpandPriceInfo(8001), nullptr);
+    EXPECT_EQ(data->getEnergyShopInfoSize(), 1);
+    EXPECT_NE(data->getTbToyTowerFromColor(COLOR_RED), nullptr);
+    EXPECT_TRUE(data->isTbTownUnlockList(3));
     server.clearRequests();
     ASSERT_TRUE(pollUntilReady());
     EXPECT_EQ(gets("/api/version"), 1u);
@@ -140,6 +157,118 @@ TEST_F(StaticDataThreadTest, OverlongVersionAnswerCountsAsFailed) {
     EXPECT_TRUE(engineLogContains("baseinfo_version failure."));
     server.clearScripts();
     EXPECT_EQ(DataMgr::getVersion(server.baseUrl(), "geminfo_version", StaticDataTransfer::TimeOuts()), 1);
+}
+
+// The documents go to the event and notice managers, whose readers then see the server's events.
+TEST_F(StaticDataThreadTest, ServedEventAndNoticeDocumentsReachTheirReaders) {
+    server.scriptPath("/api/getEventInfo/KR", ScriptedReply::answer(json(R"({"eventinfo_version": 1, "eventinfo": {
+        "OBJECT_DISCOUNT": [{"event_id": 77, "event_type": "OBJECT_DISCOUNT", "device_type": ["android"],
+                             "start_time": 0, "end_time": 4102444800,
+                             "event_detail": [{"condition": {"object_id": 1001, "object_discount": {"0": 20}}}]}]}})")));
+    server.scriptPath("/api/getNoticeInfo/ko/KR", ScriptedReply::answer(json(R"({"noticeinfo_version": 1, "noticeinfo": [
+        {"notice_id": 5, "notice_type": "BANNER", "order_seq": 1, "contents": {"type": "URL", "contents": "x"}},
+        {"notice_id": 6, "notice_type": "NOTICE", "order_seq": 2, "contents": {"type": "HTML", "contents": "y"}}]})")));
+    ASSERT_TRUE(pollUntilReady());
+    const ObjectDiscountEvent* discount = EventMgr::instance()->getObjectDiscountEvent(1001);
+    ASSERT_NE(discount, nullptr);
+    EXPECT_EQ(discount->event_id, 77);
+    EXPECT_EQ(DataMgr::instance()->getEventInfoVersion(), 1);
+    ASSERT_EQ(NoticeMgr::instance()->getBannerCount(), 1);
+    EXPECT_EQ(NoticeMgr::instance()->getBanner(0)->noticeId, 5);
+    EXPECT_EQ(NoticeMgr::instance()->getNoticeCount(), 1);
+}
+
+// A stalled optional download holds start-up only for its kind's attempts; the older cache beside it stays
+// whole, and the loaded data of the kind is not the older one.
+TEST_F(StaticDataThreadTest, StalledOptionalDownloadHoldsStartUpOnlyForItsAttempts) {
+    struct Case {
+        StaticDataDownload::Kind kind;
+        const char* file;
+        const char* path;
+        const char* givenUp;
+    };
+    const Case cases[] = {
+        {StaticDataDownload::EVENT, "event_from_db_KR.json", "/api/getEventInfo/KR", "no eventinfo."},
+        {StaticDataDownload::NOTICE, "notice_from_db_ko_KR.json", "/api/getNoticeInfo/ko/KR", "no noticeinfo."},
+    };
+    StaticDataTransfer::TimeOuts slow;
+    slow.totalMs = 60000;  // the transfer outlasts the test: only the server's stop ends it
+    DataMgr::setTransferTimeOuts(slow);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        if (!server.isRunning()) {
+            ASSERT_TRUE(server.start());
+        }
+        EnvMgr::instance()->setGameServerDomain(server.baseUrl().c_str());
+        DataMgr::destroyInstance();
+        ASSERT_TRUE(pollUntilReady());
+        DataMgr::destroyInstance();
+        const std::string older = R"({"eventinfo_version": 0, "noticeinfo_version": 0})";
+        ASSERT_TRUE(FileMgr::saveFile(c.file, older.data(), older.size()));
+        server.injectFault(c.path, Fault::trickled(std::chrono::seconds(1)));
+        server.clearRequests();
+
+        int polls = 0;
+        bool ready = false;
+        while (!ready && polls < 12) {
+            ready = DataMgr::instance()->initialize();
+            ++polls;
+            // Every transfer but the stalled one ends between two polls.
+            const int stalled = StaticDataDownload::isDownloading(c.kind) ? 1 : 0;
+            if (!ready) {
+                ASSERT_TRUE(DataMgr::waitForTransfers(kWait, stalled));
+            }
+        }
+        EXPECT_TRUE(ready);
+        EXPECT_TRUE(StaticDataDownload::isDownloading(c.kind));
+        EXPECT_TRUE(engineLogContains(c.givenUp));
+        // The stalled request may still be on its way to the server; nothing else is.
+        const std::size_t seen = server.requests().size();
+        if (gets(c.path) == 0) {
+            ASSERT_TRUE(server.waitForRequests(seen + 1, kWait));
+        }
+        EXPECT_EQ(gets(c.path), 1u);
+        std::string cached;
+        ASSERT_TRUE(FileMgr::loadFile(c.file, cached));
+        EXPECT_EQ(cached, older);
+        EXPECT_EQ(DataMgr::instance()->getEventInfoVersion(), c.kind == StaticDataDownload::EVENT ? -1 : 1);
+
+        server.stop();  // ends the stalled answer: the download fails and leaves the older cache
+        EXPECT_TRUE(DataMgr::waitForTransfers(kWait));
+        ASSERT_TRUE(FileMgr::loadFile(c.file, cached));
+        EXPECT_EQ(cached, older);
+        EXPECT_FALSE(FileMgr::isExist("", std::string(c.file) + ".part", false));
+    }
+    ASSERT_TRUE(server.start());  // for the fixture's tear-down
+}
+
+// A server that sends its document a byte at a time is cut off by each transfer's overall bound, so a
+// missing language gives its message after three bounded attempts (about a minute at the default bound).
+TEST_F(StaticDataThreadTest, TrickledLanguageGivesItsMessageAfterThreeBoundedTransfers) {
+    EXPECT_LE(DataMgr::kMaxAttempts * StaticDataTransfer::TimeOuts().totalMs, 60000);
+    engine::FileUtils::getInstance()->addSearchPath("ccbi");  // the title scene's layout
+    server.injectFault("/api/getLangInfo/ko", Fault::trickled(std::chrono::milliseconds(100)), 3);
+    EXPECT_FALSE(pollUntilReady());
+    EXPECT_EQ(gets("/api/getLangInfo/ko"), 3u);
+    EXPECT_TRUE(engineLogContains("langinfo fault."));
+    EXPECT_FALSE(FileMgr::isExist("", "lang_from_db_ko.json", false));
+    step();
+    ASSERT_NE(Start::g_start, nullptr);
+    EXPECT_EQ(Start::g_start->getRestartMessage(), STR::getUIText("SERVER_UNAVAILABLE_RESTART"));
+}
+
+// An entry without "id" loads the other texts but not the version, so the next check reads the file again.
+TEST_F(StaticDataThreadTest, LanguageEntryWithoutIdLeavesTheVersionUnloaded) {
+    server.scriptPath("/api/getLangInfo/ko", ScriptedReply::answer(json(R"({"langinfo_version": 1, "langinfo": [
+        {"id": "SERVER_UNAVAILABLE_RESTART", "name": "Restarting.", "type": "UI"},
+        {"name": "no id", "type": "UI"}]})")));
+    ASSERT_TRUE(pollUntilReady());
+    EXPECT_STREQ(STR::getUIText("SERVER_UNAVAILABLE_RESTART"), "Restarting.");
+    EXPECT_TRUE(engineLogContains("langinfo item is empty."));
+    engine::engineLog().clear();
+    EXPECT_TRUE(DataMgr::instance()->initialize());
+    EXPECT_TRUE(engineLogContains("new langinfo version : 1, old : -1"));
+    EXPECT_STREQ(STR::getUIText("SERVER_UNAVAILABLE_RESTART"), "Restarting.");
 }
 
 TEST_F(StaticDataThreadTest, UnknownLocaleReachesNoFileAndNoAddress) {

@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DevServerFaultKindThreadTest, ::testing::Values(
     FaultCase{"status", Fault::httpStatus(503), CURLE_OK, 503, false},
     FaultCase{"closed", Fault::closedConnection(), CURLE_GOT_NOTHING, 0, false},
     FaultCase{"truncated", Fault::truncatedBody(), CURLE_PARTIAL_FILE, 0, false},
-    FaultCase{"malformed", Fault::malformedBody(), CURLE_OK, 200, false}),
+    FaultCase{"malformed", Fault::malformedBody(), CURLE_OK, 200, false},
+    FaultCase{"trickled", Fault::trickled(std::chrono::milliseconds(1)), CURLE_OK, 200, true}),
     testkit::CaseName());
 
 TEST_F(DevServerFaultThreadTest, ALongDelayOutlastsTheClientAndEndsWhenTheServerStops) {

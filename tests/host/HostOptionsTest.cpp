@@ -18,20 +18,25 @@ TEST(HostOptions, DefaultsAreTheRepositoryContentTheEmbeddedServerAndNoLimit) {
     EXPECT_TRUE(parsed.options.writablePath.empty());
     EXPECT_TRUE(parsed.options.serverUrl.empty());
     EXPECT_FALSE(parsed.options.fast);
+    EXPECT_DOUBLE_EQ(parsed.options.fastRatio, host::kDefaultFastRatio);
+    EXPECT_LT(parsed.options.seed, 0) << "from the clock";
     EXPECT_LT(parsed.options.frames, 0);
     EXPECT_LT(parsed.options.seconds, 0.0);
 }
 
 TEST(HostOptions, EveryFlagSetsItsOption) {
     const host::ParsedCommandLine parsed = host::parseCommandLine(
-        {"--content", "c/", "--writable", "w", "--server", "http://127.0.0.1:9000", "--fast", "--frames", "300",
-         "--seconds", "2.5", "--script", "s.txt", "--screenshot", "shot.png", "--version-code", "42"});
+        {"--content", "c/", "--writable", "w", "--server", "http://127.0.0.1:9000", "--fast", "--fast-ratio", "20",
+         "--seed", "4294967295", "--frames", "300", "--seconds", "2.5", "--script", "s.txt", "--screenshot",
+         "shot.png", "--version-code", "42"});
     ASSERT_EQ(parsed.outcome, ParseOutcome::Run) << parsed.error;
     const host::HostOptions& o = parsed.options;
     EXPECT_EQ(o.contentRoot, "c/");
     EXPECT_EQ(o.writablePath, "w");
     EXPECT_EQ(o.serverUrl, "http://127.0.0.1:9000");
     EXPECT_TRUE(o.fast);
+    EXPECT_DOUBLE_EQ(o.fastRatio, 20.0);
+    EXPECT_EQ(o.seed, 4294967295L);
     EXPECT_EQ(o.frames, 300);
     EXPECT_DOUBLE_EQ(o.seconds, 2.5);
     EXPECT_EQ(o.scriptFile, "s.txt");
@@ -58,6 +63,10 @@ TEST(HostOptions, RefusesWhatItCannotTake) {
         {{"--frames", "12x"}, "bad value '12x' for --frames"},
         {{"--seconds", "-2"}, "bad value '-2' for --seconds"},
         {{"--seconds", "inf"}, "bad value 'inf' for --seconds"},
+        {{"--fast-ratio", "0.5"}, "bad value '0.5' for --fast-ratio"},
+        {{"--seed", "4294967296"}, "bad value '4294967296' for --seed"},
+        {{"--seed", "-3"}, "bad value '-3' for --seed"},
+        {{"--fast-ratio", "inf"}, "bad value 'inf' for --fast-ratio"},
         {{"--server", "127.0.0.1:9000"}, "bad value '127.0.0.1:9000' for --server"},
         {{"--content", ""}, "bad value '' for --content"},
         {{"--fast", "--screenshot"}, "--screenshot needs FILE"},

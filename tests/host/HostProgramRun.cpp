@@ -1,16 +1,21 @@
 #include "tests/host/HostProgramRun.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
 
 extern char** environ;
 
 namespace host_test {
 
 // The output is read as it comes, so that a full pipe never holds the program up.
-HostRun runHost(std::vector<std::string> arguments) {
+HostRun runHost(std::vector<std::string> arguments, double wallSeconds) {
     HostRun run;
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return run;
@@ -27,14 +32,31 @@ HostRun runHost(std::vector<std::string> arguments) {
     const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wallSeconds));
+    bool overdue = false;
     char buffer[4096];
     pollfd readable{pipeEnds[0], POLLIN, 0};
-    while (spawned && poll(&readable, 1, 60000) > 0) {
+    while (spawned) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const int ready = left > 0 ? poll(&readable, 1, static_cast<int>(left)) : 0;
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) {
+            overdue = true;
+            break;
+        }
         const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
         if (got <= 0) break;
         run.output.append(buffer, static_cast<std::size_t>(got));
     }
     close(pipeEnds[0]);
+    if (overdue) {
+        kill(pid, SIGKILL);
+        char note[96];
+        std::snprintf(note, sizeof note, "\n[test] the host had not ended after %.0f s of wall time\n", wallSeconds);
+        run.output += note;
+    }
     int status = 0;
     if (spawned && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
     return run;

@@ -6,10 +6,14 @@
 namespace host_test {
 
 struct HostRun {
-    int status = -1;     // the exit status; -1 when it did not exit normally
+    int status = -1;     // the exit status; -1 when it did not exit normally or was stopped
     std::string output;  // standard output and error together
 };
 
-HostRun runHost(std::vector<std::string> arguments);
+// A program that has not ended after `wallSeconds` of wall time is killed: a safety bound for runs that
+// end themselves (a limit or a script's end), far above what any build needs.
+constexpr double kWallSafetySeconds = 300.0;
+
+HostRun runHost(std::vector<std::string> arguments, double wallSeconds = kWallSafetySeconds);
 
 }  // namespace host_test

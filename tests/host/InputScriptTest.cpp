@@ -103,23 +103,14 @@ TEST(InputScript, LoggedCommandsComeDueTheirDelayAfterTheTextIsFirstSeen) {
                              "when \"town\" end\n",
                              error))
         << error;
-    std::vector<std::string> log;
-    const host::InputScript::LogProbe probe = [&log](const std::string& text) {
-        for (const std::string& line : log) {
-            if (line.find(text) != std::string::npos) return true;
-        }
-        return false;
-    };
-    EXPECT_TRUE(script.takeDue(0, 0.0).empty());  // no probe: nothing is ever seen
-    EXPECT_TRUE(script.takeDue(1, 1.0, probe).empty());
-    log.push_back("the title # shown now");
-    EXPECT_TRUE(script.takeDue(2, 2.0, probe).empty());  // seen at 2.0; due at 2.5
-    log.clear();                                         // once seen, it stays seen
-    const auto tap = script.takeDue(3, 2.5, probe);
+    EXPECT_TRUE(script.takeDue(0, 0.0).empty());  // no lines: nothing is seen
+    EXPECT_TRUE(script.takeDue(1, 1.0, {"the title is coming"}).empty());
+    EXPECT_TRUE(script.takeDue(2, 2.0, {"a line", "the title # shown now"}).empty());  // seen at 2.0; due at 2.5
+    EXPECT_TRUE(script.takeDue(3, 2.4).empty());
+    const auto tap = script.takeDue(3, 2.5);  // once seen, it stays seen
     ASSERT_EQ(tap.size(), 1u);
     EXPECT_EQ(tap[0].action, Action::Tap);
-    log.push_back("town");
-    const auto end = script.takeDue(4, 2.6, probe);
+    const auto end = script.takeDue(4, 2.6, {"town"});
     ASSERT_EQ(end.size(), 1u);
     EXPECT_EQ(end[0].action, Action::End);
     EXPECT_TRUE(script.isEmpty());

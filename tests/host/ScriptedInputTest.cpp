@@ -2,6 +2,7 @@
 // the real dispatcher, the back key reaches keyboard listeners, background and foreground the application.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,18 @@ TEST_F(ScriptedInput, LoggedTextStartsATapAfterItsDelayAndEndStopsTheRun) {
     // The tap starts 0.1 s after the text was seen and the run ends 0.5 s after it: 24 frames apart.
     const long tapFrameOfTheLoop = static_cast<long>(touches[0].frame) - 1;  // one frame ran before the loop
     EXPECT_EQ(summary.frames - tapFrameOfTheLoop, 24);
+}
+
+// The game's threads run on the wall clock: fast frames keep within their ratio of it, so that the
+// threads' answers come among the same frames as in real time.
+TEST_F(ScriptedInput, FastFramesEachOneIntervalRunAtMostTheirRatioAheadOfWallTime) {
+    const auto start = std::chrono::steady_clock::now();
+    host::FrameLoop loop(host::Pacing::Fast, host::FrameLimits{60, -1.0}, 10.0);
+    const host::LoopSummary summary = loop.run();
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(summary.frames, 60);
+    EXPECT_NEAR(summary.seconds, 1.0, 1e-4);
+    EXPECT_GE(wall.count(), 1.0 / 10.0) << "one second of frames ran more than ten times faster than real time";
 }
 
 TEST_F(ScriptedInput, BackgroundAndForegroundReachTheApplicationSlots) {

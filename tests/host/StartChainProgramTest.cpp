@@ -1,13 +1,16 @@
 // The start-up chain in the built host program, fast and headless: a new player's script from the
 // title to the home, a later run on the same writable folder that logs in by itself from cached static
 // data and installed resources, and servers that refuse the login, fail the download or send a
-// malformed home, each ending on the screen with its message.
+// malformed home, each ending on the screen with its message. Every run ends on a log line, as the
+// script says; a frame limit would make a loaded machine's slow threads look like a stalled chain.
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
 #include <json/json.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -21,6 +24,7 @@ namespace {
 const std::string kContent = PELLMOOR_CONTENT_ROOT_DEFAULT;
 const std::string kNewPlayerScript = kContent + "host/new_player.script";
 const char* const kRestartTitle = "Start onEnter \"The server cannot be reached. The game restarts.\"";
+const char* const kRestarted = "restartWithMsg replaceScene.";
 
 // Where each text first shows in the output after the one before it; fails naming the first missing one.
 void expectInOrder(const std::string& output, const std::vector<std::string>& steps) {
@@ -34,6 +38,15 @@ void expectInOrder(const std::string& output, const std::vector<std::string>& st
 
 bool says(const HostRun& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
 
+// The seed the host handed to the game, as its log gives it; empty when it says none.
+std::string seedOf(const HostRun& run) {
+    const std::string said = "PellmoorHost: seed: ";
+    const std::size_t at = run.output.find(said);
+    if (at == std::string::npos) return "";
+    const std::size_t from = at + said.size();
+    return run.output.substr(from, run.output.find_first_not_of("0123456789", from) - from);
+}
+
 class StartChainProgram : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,12 +58,20 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
-    // The new player's script on the writable folder of the test, with a limit for a chain that stops.
-    HostRun play(const std::vector<std::string>& more = {}) {
-        std::vector<std::string> arguments = {"--fast",   "--seconds", "60",     "--writable",
-                                              writable(), "--script",  kNewPlayerScript};
+    // The new player's script on the writable folder of the test. It ends itself after the home; for a
+    // chain that cannot reach the home, `endsAfter` names the log line a second after which it ends.
+    HostRun play(const std::vector<std::string>& more = {}, const std::string& endsAfter = "") {
+        std::vector<std::string> arguments = {"--fast", "--writable", writable(), "--script",
+                                              endsAfter.empty() ? kNewPlayerScript : scriptEndingAfter(endsAfter)};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return runHost(arguments);
+    }
+    std::string scriptEndingAfter(const std::string& line) const {
+        const std::string path = folder + "/ending.script";
+        std::ostringstream script;
+        script << std::ifstream(kNewPlayerScript).rdbuf() << "when \"" << line << "\" +1 end\n";
+        std::ofstream(path) << script.str();
+        return path;
     }
     std::string writable() const { return folder + "/writable"; }
     std::string folder;
@@ -67,12 +88,19 @@ TEST_F(StartChainProgram, NewPlayerGoesFromSplashToHomeAndTheNextRunLogsInByItse
                                  "extractDdr thread creating...", "processGetUserHome", "StageTown::onGetUserHome",
                                  "the script ended the run"});
     EXPECT_TRUE(std::filesystem::exists(writable() + "/ddr/ddr_common_01")) << "no installed-archive marker";
+    const std::string seed = seedOf(first);
+    ASSERT_FALSE(seed.empty()) << first.output;
+    EXPECT_TRUE(says(first, "seed: " + seed + " (from the clock; --seed replays it)"));
+    EXPECT_TRUE(says(first, "GameRandom seed " + seed + "\n")) << "the game draws from the host's seed";
 
-    const HostRun second = play();
+    // The second run replays the first one's draws.
+    const HostRun second = play({"--seed", seed});
     ASSERT_EQ(second.status, 0) << second.output;
     expectInOrder(second.output, {"stored login: type 1", "showTitle", "GamePotManager::receiveLogin()",
                                   "AppDelegate::launch called.", "StageInterface::onUserLoggedIn",
                                   "StageTown::onGetUserHome", "the script ended the run"});
+    EXPECT_EQ(seedOf(second), seed);
+    EXPECT_TRUE(says(second, "GameRandom seed " + seed + "\n")) << second.output;
     EXPECT_FALSE(says(second, "LoginPopup onEnter")) << "the stored login was not used";
     EXPECT_FALSE(says(second, "baseinfo url")) << "static data was fetched again";
     EXPECT_FALSE(says(second, "StageInterface::showDownloadSize")) << "installed resources were offered again";
@@ -84,23 +112,27 @@ TEST_F(StartChainProgram, ServerFaultsEndTheChainWithTheirMessageThread) {
         const char* name;
         void (*spoil)(devserver::DevServer&);
         std::vector<std::string> ending;
+        const char* endsAfter;
     };
     const Case cases[] = {
         {"login refused",
          [](devserver::DevServer& server) {
              server.scriptAction("login_gamepot", devserver::ScriptedReply::refusal("banned"));
          },
-         {"ERRMSG CLIENT:Pennant Login Failure", "restartWithMsg replaceScene.", kRestartTitle}},
+         {"ERRMSG CLIENT:Pennant Login Failure", kRestarted, kRestartTitle},
+         kRestarted},
         {"download failing",
          [](devserver::DevServer& server) { server.injectFault("/cdn/", devserver::Fault::httpStatus(500), 100); },
-         {"downloadDdr thread creating...", "ddr download error."}},
+         {"downloadDdr thread creating...", "ddr download error."},
+         "ddr download error."},
         {"malformed home",
          [](devserver::DevServer& server) {
              Json::Value home(Json::objectValue);
              home["user_home_list"] = "not a list";
              server.scriptAction("user_home_get", devserver::ScriptedReply::answer(home));
          },
-         {"processGetUserHome", "ERRMSG CLIENT:GetUserHome failure.", "restartWithMsg replaceScene.", kRestartTitle}},
+         {"processGetUserHome", "ERRMSG CLIENT:GetUserHome failure.", kRestarted, kRestartTitle},
+         kRestarted},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,12 +143,13 @@ TEST_F(StartChainProgram, ServerFaultsEndTheChainWithTheirMessageThread) {
         options.fixtures = kContent + "server/";
         ASSERT_TRUE(server.start(options));
         c.spoil(server);
-        const HostRun run = play({"--server", server.baseUrl()});
+        const HostRun run = play({"--server", server.baseUrl()}, c.endsAfter);
         // A broken download is tried a bounded number of times, never for ever.
         EXPECT_LE(server.requestsTo("/cdn/ddr_common_01.zip").size(), 4u);
         server.stop();
         EXPECT_EQ(run.status, 0) << run.output;
         expectInOrder(run.output, c.ending);
+        EXPECT_TRUE(says(run, "the script ended the run")) << run.output;
         EXPECT_FALSE(says(run, "StageTown::onGetUserHome")) << run.output;
     }
 }

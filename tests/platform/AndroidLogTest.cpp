@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -33,4 +35,26 @@ TEST(AndroidLog, WritesFromSeveralThreadsAreAllKept) {
     }
     for (auto& th : threads) th.join();
     EXPECT_EQ(ring.records().size(), 400u);
+}
+
+// A reader going on from where it was sees each text once, even across a clear and past what the ring
+// has dropped.
+TEST(AndroidLog, TextsSinceHandEachNewTextOnce) {
+    platform::LogRing ring("", 3);
+    ring.setEcho(false);
+    std::uint64_t read = 0;
+    EXPECT_TRUE(ring.textsSince(read).empty());
+    ring.write(ANDROID_LOG_INFO, "t", "one");
+    ring.write(ANDROID_LOG_INFO, "t", "two");
+    EXPECT_EQ(ring.textsSince(read), (std::vector<std::string>{"one", "two"}));
+    EXPECT_TRUE(ring.textsSince(read).empty());
+    for (const char* text : {"three", "four", "five", "six"}) ring.write(ANDROID_LOG_INFO, "t", text);
+    EXPECT_EQ(ring.textsSince(read), (std::vector<std::string>{"four", "five", "six"})) << "three was dropped";
+    ring.write(ANDROID_LOG_INFO, "t", "seven");
+    ring.clear();
+    EXPECT_TRUE(ring.textsSince(read).empty()) << "seven was cleared";
+    ring.write(ANDROID_LOG_INFO, "t", "eight");
+    EXPECT_EQ(ring.textsSince(read), (std::vector<std::string>{"eight"}));
+    std::uint64_t fresh = 0;
+    EXPECT_EQ(ring.textsSince(fresh), (std::vector<std::string>{"eight"})) << "from 0: all it holds";
 }

@@ -1,0 +1,32 @@
+#pragma once
+// Price discounts: on one item ("ITEM_DISCOUNT") or on the build price of one map object
+// ("OBJECT_DISCOUNT"). The discount list holds (key, rate in percent) in the data's order.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "Event/EventInfo.h"
+
+class DiscountEvent : public EventInfo {
+public:
+    std::vector<std::pair<int32_t, int32_t>> discounts;  // (key, rate)
+
+protected:
+    // The shared fields, then per "event_detail" element the condition's id and the members of its
+    // discount object, named by their key in decimal.
+    bool setDiscountInfo(const Json::Value& entry, const char* idKey, const char* tableKey, int32_t& id);
+};
+
+class ItemDiscountEvent : public DiscountEvent {
+public:
+    bool setInfo(const Json::Value& entry) override;
+
+    int32_t item_id = 0;
+};
+
+class ObjectDiscountEvent : public DiscountEvent {
+public:
+    bool setInfo(const Json::Value& entry) override;
+
+    int32_t object_id = 0;
+};

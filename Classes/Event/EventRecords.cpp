@@ -1,0 +1,72 @@
+#include "Event/EventRecords.h"
+
+#include <algorithm>
+
+#include "Frame/SafeJson.h"
+
+bool InviteFriendEvent::setInfo(const Json::Value& entry) {
+    if (!EventInfo::setInfo(entry)) return false;
+    reward_tiers.clear();
+    for (const Json::Value& detail : elements(entry, "event_detail")) {
+        const Json::Value& reward = SafeJson::member(detail, "reward");
+        Reward tier;
+        tier.type = SafeJson::getString(reward, "type");
+        tier.id = SafeJson::getInt(reward, "id");
+        tier.value = SafeJson::getInt(reward, "value");
+        reward_tiers.emplace_back(SafeJson::getInt(SafeJson::member(detail, "condition"), "count"), tier);
+    }
+    std::stable_sort(reward_tiers.begin(), reward_tiers.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return true;
+}
+
+bool LoginStampEvent::setInfo(const Json::Value& entry) {
+    if (!EventInfo::setInfo(entry)) return false;
+    skin_img = SafeJson::getString(entry, "skin_img");
+    for (const Json::Value& detail : elements(entry, "event_detail")) {
+        const Json::Value& condition = SafeJson::member(detail, "condition");
+        login_cnt = SafeJson::getInt(condition, "login_cnt");
+        level = SafeJson::getInt(condition, "level");
+        for (const Json::Value& day : elements(SafeJson::member(detail, "reward"), "event_reward_list")) {
+            LoginStampReward stamp;
+            stamp.reward = productReward(day);
+            stamp.id = SafeJson::getInt(day, "id");
+            stamp.eventid = SafeJson::getInt(day, "eventid");
+            rewards.push_back(stamp);
+        }
+    }
+    std::stable_sort(rewards.begin(), rewards.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    return true;
+}
+
+bool SettlementEvent::setInfo(const Json::Value& entry) {
+    if (!EventInfo::setInfo(entry)) return false;
+    for (const Json::Value& detail : elements(entry, "event_detail")) {
+        const Json::Value& condition = SafeJson::member(detail, "condition");
+        level = SafeJson::getInt(condition, "level");
+        toy_id = SafeJson::getInt(condition, "toy_id");
+        ranking_factor = SafeJson::getInt(condition, "ranking_factor");
+        for (const Json::Value& tier : elements(SafeJson::member(detail, "reward"), "event_reward_list")) {
+            reward_tiers.emplace_back(SafeJson::getInt(tier, "id"), productReward(tier));
+        }
+    }
+    return true;
+}
+
+bool ToySetEvent::setInfo(const Json::Value& entry) {
+    if (!EventInfo::setInfo(entry)) return false;
+    for (const Json::Value& detail : elements(entry, "event_detail")) {
+        const Json::Value& condition = SafeJson::member(detail, "condition");
+        level = SafeJson::getInt(condition, "level");
+        int32_t* const slots[] = {&toy_id_1, &toy_id_2, &toy_id_3, &toy_id_4, &toy_id_5};
+        const char* const keys[] = {"toy_id_1", "toy_id_2", "toy_id_3", "toy_id_4", "toy_id_5"};
+        for (int slot = 0; slot < 5; ++slot) {
+            *slots[slot] = SafeJson::getInt(condition, keys[slot]);
+            if (*slots[slot] != 0) toy_ids.push_back(*slots[slot]);
+        }
+        for (const Json::Value& reward : elements(SafeJson::member(detail, "reward"), "event_reward_list")) {
+            rewards.push_back(productReward(reward));
+        }
+    }
+    return true;
+}

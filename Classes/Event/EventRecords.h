@@ -1,0 +1,77 @@
+#pragma once
+// The timed events with player progress: friend invitations, login stamps, settlements and toy sets. Each
+// reads its definition from the "event_detail" array of its entry, whose scalar fields take the last
+// element's values and whose lists collect over all elements. The progress fields start neutral and
+// belong to the server's user-event data.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Event/EventInfo.h"
+
+// "FRIEND_INVITE": rewards at invitation counts.
+class InviteFriendEvent : public EventInfo {
+public:
+    // Tiers ascending by need.
+    bool setInfo(const Json::Value& entry) override;
+
+    std::vector<std::pair<int32_t, Reward>> reward_tiers;  // (need, reward)
+    int32_t count = 0;
+    int32_t reached_index = -1;
+    int32_t rewarded_index = -1;
+};
+
+// One day entry of a login stamp.
+struct LoginStampReward {
+    Reward reward;
+    int32_t id = 0;
+    bool is_reward = false;  // earned
+    bool is_get = false;     // received
+    int32_t eventid = 0;
+};
+
+// "USER_CURRENCY_LOGIN": one reward per day of logging in.
+class LoginStampEvent : public EventInfo {
+public:
+    // Day entries ascending by id.
+    bool setInfo(const Json::Value& entry) override;
+
+    std::vector<LoginStampReward> rewards;
+    int32_t login_cnt = 0;
+    int32_t level = 0;  // the lowest town level that may use it
+    std::string skin_img;
+    bool claimable = false;
+    std::string reset_text;
+};
+
+// "TOY_PLACED": reward tiers reached by a count the server keeps, for one toy.
+class SettlementEvent : public EventInfo {
+public:
+    // Tiers in the data's order.
+    bool setInfo(const Json::Value& entry) override;
+
+    int32_t level = 0;
+    int32_t toy_id = 0;
+    int32_t ranking_factor = 0;  // 0: no ranking
+    std::vector<std::pair<int32_t, Reward>> reward_tiers;  // (need, reward)
+    int32_t count = 0;
+    int32_t reward_count = 0;
+};
+
+// "TOY_SET": up to five toys to collect for one reward list.
+class ToySetEvent : public EventInfo {
+public:
+    bool setInfo(const Json::Value& entry) override;
+
+    int32_t level = 0;
+    int32_t toy_id_1 = 0;  // 0 leaves the slot empty
+    int32_t toy_id_2 = 0;
+    int32_t toy_id_3 = 0;
+    int32_t toy_id_4 = 0;
+    int32_t toy_id_5 = 0;
+    bool is_received_reward = false;
+    std::vector<Reward> rewards;
+    std::vector<int32_t> toy_ids;  // the filled slots, in slot order
+    std::vector<std::pair<int32_t, bool>> toy_get_info;  // (toy id, got)
+};

@@ -1,0 +1,53 @@
+#pragma once
+// "WELCOME_MISSION": the missions of the newcomer and returning-player programme, split by the player
+// group they are for. The definitions come from the static event data; the player's group, start and
+// progress from the server's user-event data.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Data/MissionInfo.h"
+#include "Event/EventInfo.h"
+
+struct WelcomeMission {
+    enum WME_TARGETTYPE { NONE = 0, NEW = 1, COME_BACK = 2 };
+    // "NEW" and "COME_BACK" (exact); NONE for any other text.
+    static WME_TARGETTYPE getTargetType2Enum(const std::string& text);
+
+    int32_t mission_id = 0;
+    WME_TARGETTYPE target_type = NONE;
+    std::string mission_grade;
+    std::string mission_name;
+    std::string mission_type_text;
+    MissionInfo::MISSION_TYPE mission_type = MissionInfo::NONE;
+    std::string condition_type;
+    std::string condition_value;
+    int32_t mission_count = 0;  // the goal
+    std::vector<Reward> rewards;
+    int32_t order_seq = 0;
+    int32_t value = 0;  // progress, at most the goal
+    bool is_reward = false;
+    bool notified = false;
+    int32_t sort_key = 0;
+};
+
+class WelcomeMissionEvent : public EventInfo {
+public:
+    static constexpr int kTargetTypes = 3;
+
+    // Only the first "event_detail" element and its first reward count; each group's missions by order_seq.
+    bool setInfo(const Json::Value& entry) override;
+    // Enabled as any event, with time left for this player and a player group.
+    bool isEnable() const override;
+    // Up to the player's own end (limit_day days after its start) when that comes before end_time.
+    int64_t getRemainTime() const override;
+
+    int32_t level = 0;
+    int32_t limit_day = 0;
+    Reward reward;  // for completing the whole programme
+    std::vector<WelcomeMission> missions[kTargetTypes];  // by WME_TARGETTYPE
+    int64_t target_start_time = 0;
+    int32_t target_type = WelcomeMission::NONE;
+    bool complete_reward = false;
+    bool needs_reorder = false;
+};

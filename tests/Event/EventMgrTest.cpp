@@ -1,0 +1,225 @@
+#include "Event/EventMgr.h"
+
+#include <gtest/gtest.h>
+
+#include "Frame/EnvMgr.h"
+#include "Frame/SafeJson.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+// The test clock's instant: every event below is timed around it.
+constexpr int64_t kNow = testkit::kStartWallMicros / 1000000;
+
+class EventMgrTest : public testkit::GameTest {
+protected:
+    void TearDown() override {
+        EnvMgr::destroyInstance();
+        testkit::GameTest::TearDown();
+    }
+    static EventMgr* events() { return EventMgr::instance(); }
+    static Json::Value json(const std::string& text) {
+        Json::Value value;
+        EXPECT_TRUE(SafeJson::parse(text, value)) << text;
+        return value;
+    }
+    // An entry of the kind running on android from an hour ago until the end time.
+    static std::string entry(int id, const char* type, int64_t endTime, const char* detail) {
+        return "{\"event_id\": " + std::to_string(id) + ", \"event_type\": \"" + type +
+               "\", \"device_type\": [\"ios\", \"android\"], \"start_time\": " + std::to_string(kNow - 3600) +
+               ", \"end_time\": " + std::to_string(endTime) + ", \"event_detail\": " + detail + "}";
+    }
+};
+
+TEST_F(EventMgrTest, InitInfoFilesEachSectionByKindAndSplitsEndedEvents) {
+    const int64_t later = kNow + 86400;
+    const std::string doc = "{\"eventinfo_version\": 3, \"eventinfo\": {"
+        "\"USER_CURRENCY_LOGIN\": [" + entry(1, "USER_CURRENCY_LOGIN", later, "[]") + "],"
+        "\"FRIEND_INVITE\": [" + entry(2, "FRIEND_INVITE", later, "[]") + "],"
+        "\"TOY_PLACED\": [" + entry(3, "TOY_PLACED", later, "[]") + ", " + entry(4, "TOY_PLACED", kNow, "[]") + "],"
+        "\"TOY_SET\": [" + entry(5, "TOY_SET", later, "[]") + ", " + entry(6, "TOY_SET", kNow, "[]") + "],"
+        "\"WELCOME_MISSION\": [" + entry(7, "WELCOME_MISSION", later, "[]") + "],"
+        "\"ITEM_DISCOUNT\": [" + entry(8, "ITEM_DISCOUNT", later, "[{\"condition\": {\"item_id\": 501}}]") + "],"
+        "\"OBJECT_DISCOUNT\": [" + entry(9, "OBJECT_DISCOUNT", later, "[{\"condition\": {\"object_id\": 10}}]") +
+        ", " + entry(10, "OBJECT_DISCOUNT", kNow, "[{\"condition\": {\"object_id\": 11}}]") + "]}}";
+    EXPECT_TRUE(events()->initInfo(json(doc)));
+    EXPECT_TRUE(engineLogContains("initinfo = "));
+
+    struct Case {
+        int id;
+        const char* type;  // empty: not kept, or not searched by id
+    };
+    const Case cases[] = {{1, "USER_CURRENCY_LOGIN"}, {2, "FRIEND_INVITE"}, {3, "TOY_PLACED"}, {4, "TOY_PLACED"},
+                          {5, "TOY_SET"}, {6, ""}, {7, "WELCOME_MISSION"}, {8, ""}, {9, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const EventInfo* found = events()->getEventById(c.id);
+        if (*c.type == '\0') {
+            EXPECT_EQ(found, nullptr);
+        } else {
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found->event_type, c.type);
+        }
+    }
+    // The settlement that ends now is over already.
+    ASSERT_EQ(events()->getSettlementEventCnt(), 1u);
+    EXPECT_EQ(events()->getSettlementEventFromIdx(0)->event_id, 3);
+    EXPECT_EQ(events()->getSettlementEventFromIdx(1), nullptr);
+    ASSERT_NE(events()->getItemDiscountEvent(501), nullptr);
+    EXPECT_EQ(events()->getItemDiscountEvent(501)->event_id, 8);
+    ASSERT_NE(events()->getObjectDiscountEvent(10), nullptr);
+    EXPECT_EQ(events()->getObjectDiscountEvent(10)->event_id, 9);
+    EXPECT_EQ(events()->getObjectDiscountEvent(11), nullptr);  // kept, but over
+
+    // The next document replaces every record.
+    EXPECT_TRUE(events()->initInfo(json(R"({"eventinfo_version": 4})")));
+    EXPECT_EQ(events()->getEventById(1), nullptr);
+    EXPECT_EQ(events()->getObjectDiscountEvent(10), nullptr);
+    EXPECT_EQ(events()->getSettlementEventCnt(), 0u);
+}
+
+TEST_F(EventMgrTest, MalformedDocumentsAndEntriesFileNothingAndNeverFail) {
+    EXPECT_TRUE(events()->initInfo(Json::Value()));
+    const char* const docs[] = {
+        "[]", R"({"eventinfo": "none"})", R"({"eventinfo": {"TOY_PLACED": {"event_id": 1}}})",
+        R"({"eventinfo": {"OBJECT_DISCOUNT": [{"event_id": 2, "device_type": "android", "event_detail": {}}]}})",
+        R"({"eventinfo": {"FRIEND_INVITE": [null, [], {}, 7, "text"]}})",
+    };
+    for (const char* doc : docs) {
+        SCOPED_TRACE(doc);
+        EXPECT_TRUE(events()->initInfo(json(doc)));
+        EXPECT_EQ(events()->getEventById(1), nullptr);
+        EXPECT_EQ(events()->getSettlementEventCnt(), 0u);
+        EXPECT_EQ(events()->getObjectDiscountEvent(0), nullptr);
+    }
+    // Each element is still filed, with its defaults, whether or not it read.
+    EXPECT_NE(events()->getEventById(0), nullptr);
+}
+
+TEST_F(EventMgrTest, EnablementNeedsAndroidAndTheRunningPeriod) {
+    struct Case {
+        const char* devices;
+        int64_t start;
+        int64_t end;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {R"(["android"])", kNow, kNow + 1, true},      // starts now
+        {R"(["ios", "android"])", kNow - 10, kNow + 10, true},
+        {R"(["android"])", kNow - 10, kNow, false},    // ends now
+        {R"(["android"])", kNow + 1, kNow + 10, false},
+        {R"(["Android"])", kNow - 10, kNow + 10, false},
+        {R"([])", kNow - 10, kNow + 10, false},
+        {R"("android")", kNow - 10, kNow + 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.devices);
+        ObjectDiscountEvent event;
+        ASSERT_TRUE(event.setInfo(json(std::string("{\"device_type\": ") + c.devices + ", \"start_time\": " +
+                                       std::to_string(c.start) + ", \"end_time\": " + std::to_string(c.end) + "}")));
+        EXPECT_EQ(event.isEnable(), c.enabled);
+        EXPECT_EQ(event.getRemainTime(), c.end - kNow);
+    }
+    ObjectDiscountEvent untouched;
+    untouched.event_id = 5;
+    EXPECT_FALSE(untouched.setInfo(Json::Value(Json::objectValue)));
+    EXPECT_FALSE(untouched.setInfo(Json::Value()));
+    EXPECT_EQ(untouched.event_id, 5);
+}
+
+TEST_F(EventMgrTest, EachKindReadsItsDefinition) {
+    InviteFriendEvent invite;
+    invite.setInfo(json(R"({"event_detail": [
+        {"condition": {"count": 5}, "reward": {"type": "CURRENCY", "id": 1, "value": 50}},
+        {"condition": {"count": 1}, "reward": {"type": "ITEM", "id": 501, "value": 1}},
+        {"condition": {"count": 10}, "reward": {"type": "CURRENCY", "id": 2, "value": 9}}]})"));
+    ASSERT_EQ(invite.reward_tiers.size(), 3u);
+    EXPECT_EQ(invite.reward_tiers[0].first, 1);
+    EXPECT_EQ(invite.reward_tiers[0].second.type, "ITEM");
+    EXPECT_EQ(invite.reward_tiers[1].first, 5);
+    EXPECT_EQ(invite.reward_tiers[2].second.value, 9);
+    EXPECT_EQ(invite.reached_index, -1);
+
+    LoginStampEvent stamp;
+    stamp.setInfo(json(R"({"skin_img": "skin.png", "event_detail": [
+        {"condition": {"login_cnt": 3, "level": 2}, "reward": {"event_reward_list": [
+            {"id": 2, "product_type": "CURRENCY", "product_id": 1, "product_value": 100, "eventid": 9}]}},
+        {"condition": {"login_cnt": 7, "level": 4}, "reward": {"event_reward_list": [{"id": 1}]}}]})"));
+    EXPECT_EQ(stamp.skin_img, "skin.png");
+    EXPECT_EQ(stamp.login_cnt, 7);  // the last element's
+    EXPECT_EQ(stamp.level, 4);
+    ASSERT_EQ(stamp.rewards.size(), 2u);
+    EXPECT_EQ(stamp.rewards[0].id, 1);
+    EXPECT_EQ(stamp.rewards[1].reward.value, 100);
+    EXPECT_EQ(stamp.rewards[1].eventid, 9);
+    EXPECT_FALSE(stamp.rewards[1].is_reward);
+
+    SettlementEvent settlement;
+    settlement.setInfo(json(R"({"event_detail": [{"condition": {"level": 3, "toy_id": 44, "ranking_factor": 2},
+        "reward": {"event_reward_list": [{"id": 10, "product_type": "ITEM", "product_id": 7, "product_value": 1},
+                                         {"id": 5}]}}]})"));
+    EXPECT_EQ(settlement.toy_id, 44);
+    EXPECT_EQ(settlement.ranking_factor, 2);
+    ASSERT_EQ(settlement.reward_tiers.size(), 2u);
+    EXPECT_EQ(settlement.reward_tiers[0].first, 10);  // the data's order
+    EXPECT_EQ(settlement.reward_tiers[0].second.id, 7);
+
+    ToySetEvent toySet;
+    toySet.setInfo(json(R"({"event_detail": [{"condition": {"level": 1, "toy_id_1": 11, "toy_id_3": 33,
+        "toy_id_5": 55}, "reward": {"event_reward_list": [{"product_type": "OBJECT", "product_id": 8}]}}]})"));
+    EXPECT_EQ(toySet.toy_ids, (std::vector<int32_t>{11, 33, 55}));
+    EXPECT_EQ(toySet.toy_id_2, 0);
+    ASSERT_EQ(toySet.rewards.size(), 1u);
+    EXPECT_EQ(toySet.rewards[0].type, "OBJECT");
+
+    ObjectDiscountEvent discount;
+    discount.setInfo(json(R"({"event_detail": [{"condition": {"object_id": 10,
+        "object_discount": {"1": 5, "0": 20, "x": 50}}}]})"));
+    EXPECT_EQ(discount.object_id, 10);
+    EXPECT_EQ(discount.discounts, (std::vector<std::pair<int32_t, int32_t>>{{0, 20}, {1, 5}}));
+    EXPECT_TRUE(engineLogContains("discount key 'x' of event 0 is not a number."));
+}
+
+TEST_F(EventMgrTest, WelcomeMissionsAreSplitByPlayerGroupInOrder) {
+    WelcomeMissionEvent event;
+    ASSERT_TRUE(event.setInfo(json(R"({"event_id": 7, "device_type": ["android"], "start_time": 0,
+        "end_time": 4102444800, "event_detail": [
+        {"condition": {"level": 2, "limit_day": 7, "mission_list": [
+            {"mission_id": 1, "mission_target_type": "NEW", "mission_type": "FEED_TOY_COUNT", "order_seq": 3,
+             "mission_count": 5, "mission_condition": {"type": "TOY", "value": "12"},
+             "reward_list": [{"product_type": "CURRENCY", "product_id": 1, "product_value": 10}]},
+            {"mission_id": 2, "mission_target_type": "NEW", "mission_type": "BUY_SHOP_TOWER_ID", "order_seq": 1},
+            {"mission_id": 3, "mission_target_type": "COME_BACK", "mission_type": "nothing"},
+            {"mission_id": 4, "mission_target_type": "new"}]},
+         "reward": {"event_reward_list": [{"product_type": "OBJECT", "product_id": 900, "product_value": 1},
+                                          {"product_type": "ITEM"}]}},
+        {"condition": {"level": 9}}]})")));
+    EXPECT_EQ(event.level, 2);  // only the first element counts
+    EXPECT_EQ(event.limit_day, 7);
+    EXPECT_EQ(event.reward.id, 900);
+    ASSERT_EQ(event.missions[WelcomeMission::NEW].size(), 2u);
+    EXPECT_EQ(event.missions[WelcomeMission::NEW][0].mission_id, 2);
+    EXPECT_EQ(event.missions[WelcomeMission::NEW][0].mission_type, MissionInfo::BUY_SHOP_TOWER_ID);
+    const WelcomeMission& feed = event.missions[WelcomeMission::NEW][1];
+    EXPECT_EQ(feed.mission_type, MissionInfo::FEED_TOY_COUNT);
+    EXPECT_EQ(feed.condition_value, "12");
+    ASSERT_EQ(feed.rewards.size(), 1u);
+    EXPECT_EQ(feed.rewards[0].value, 10);
+    ASSERT_EQ(event.missions[WelcomeMission::COME_BACK].size(), 1u);
+    EXPECT_EQ(event.missions[WelcomeMission::COME_BACK][0].mission_type, MissionInfo::NONE);
+    ASSERT_EQ(event.missions[WelcomeMission::NONE].size(), 1u);  // "new" is no group
+
+    // No player group yet: not enabled. A group with its own end after limit_day days.
+    EXPECT_FALSE(event.isEnable());
+    EXPECT_EQ(event.getRemainTime(), 4102444800 - kNow);
+    event.target_type = WelcomeMission::NEW;
+    event.target_start_time = kNow - 86400;
+    EXPECT_TRUE(event.isEnable());
+    EXPECT_EQ(event.getRemainTime(), 6 * 86400);
+    event.end_time = kNow + 60;
+    EXPECT_EQ(event.getRemainTime(), 60);
+    event.target_start_time = kNow - 8 * 86400;
+    EXPECT_FALSE(event.isEnable());
+}
+
+}  // namespace
