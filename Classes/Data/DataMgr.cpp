@@ -1,7 +1,6 @@
 #include "Data/DataMgr.h"
 
 #include <chrono>
-#include <memory>
 
 #include "AppDelegate.h"
 #include "Comm/zeloDefaults.h"
@@ -33,11 +32,6 @@ const KindInfo kKinds[StaticDataDownload::KIND_COUNT] = {
     {"eventinfo", "eventinfo_version", nullptr, false},
     {"noticeinfo", "noticeinfo_version", nullptr, false},
 };
-
-std::unique_ptr<DataMgr>& holder() {
-    static std::unique_ptr<DataMgr> instance;
-    return instance;
-}
 
 // A locale reaches a file name or an address only when it is one of the game's languages.
 bool localeUsable() {
@@ -76,13 +70,6 @@ std::string serverPathOf(Kind kind) {
 }
 
 }  // namespace
-
-DataMgr* DataMgr::instance() {
-    if (!holder()) holder().reset(new DataMgr());
-    return holder().get();
-}
-
-void DataMgr::destroyInstance() { holder().reset(); }
 
 // The version document belongs to the data it was checked against. Downloads still running are waited
 // for (each is bounded by its overall time-out), so that none outlives the state it reports to, at exit

@@ -24,14 +24,14 @@
 #include "Data/TbTownRecords.h"
 #include "Data/TbToy.h"
 #include "Tutorial/TutorialMgr.h"
+#include "Util/LazySingleton.h"
 
-class DataMgr {
+class DataMgr : public LazySingleton<DataMgr> {
+    friend class LazySingleton<DataMgr>;
+
 public:
     static constexpr int kMaxAttempts = 3;
 
-    static DataMgr* instance();
-    // Test-only: the next instance() starts empty.
-    static void destroyInstance();
     ~DataMgr();
 
     // --- lifecycle -------------------------------------------------------------------------------------
