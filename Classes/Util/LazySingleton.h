@@ -30,8 +30,9 @@ public:
         return made;
     }
     static T* getInstance() { return instance(); }
-    // Whether it exists, without making it.
-    static bool hasInstance() { return ms_instance.load(std::memory_order_acquire) != nullptr; }
+    // The one that exists, or null: for callers that must not make it (another thread, a teardown).
+    static T* existingInstance() { return ms_instance.load(std::memory_order_acquire); }
+    static bool hasInstance() { return existingInstance() != nullptr; }
     // Ends it, if it exists; the next instance() makes a fresh one.
     static void destroyInstance() {
         // Whatever the ending one calls sees it gone.
