@@ -7,6 +7,7 @@
 #include "Adjust/ApiCaller.h"
 #include "Adjust/TDManager.h"
 #include "Comm/Comm.h"
+#include "Ddr/DdrMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
 #include "Frame/GameLog.h"
@@ -144,6 +145,8 @@ void AppDelegate::loggedIn(const char* gameServerDomain, const char* cdnAddress,
 
 void AppDelegate::launch() {
     GameLog::info("AppDelegate::launch called.");
+    // A new login asks for the resource list afresh, with all its attempts.
+    DdrMgr::instance()->resetFlag();
     switchToScene(StageTown::scene());
     if (StageTown* town = StageTown::instance()) town->showLoading(false);
     if (GamePotManager::instance()->isLogined()) Comm::instance()->loginGamePot();

@@ -1,14 +1,19 @@
 #include "Data/DataMgr.h"
 
 #include <chrono>
+#include <memory>
 
-#include "AppDelegate.h"
-#include "Comm/zeloDefaults.h"
 #include "Data/DataMgrIcons.h"
+#include "Data/DataMgrObjectTables.h"
+#include "Data/DataMgrSocialTables.h"
+#include "Data/DataMgrTownTables.h"
+#include "Data/DataMgrToyTables.h"
+#include "Data/TbFactor.h"
 #include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
 #include "Frame/GameLog.h"
+#include "Frame/GameServices.h"
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
 #include "Notice/NoticeMgr.h"
@@ -69,7 +74,19 @@ std::string serverPathOf(Kind kind) {
     }
 }
 
+void setTutorialEventInfo(TutorialMgr::eTutorialType type, const Json::Value& rows) {
+    if (TutorialMgr::instance()->setData(type, rows)) return;
+    GameLog::info("story_list data size : %d", rows.isArray() ? static_cast<int>(rows.size()) : 0);
+}
+
 }  // namespace
+
+DataMgr::DataMgr()
+    : _factor(std::make_unique<TbFactor>()),
+      _objectTables(std::make_unique<ObjectTables>()),
+      _toyTables(std::make_unique<ToyTables>()),
+      _townTables(std::make_unique<TownTables>()),
+      _socialTables(std::make_unique<SocialTables>()) {}
 
 // The version document belongs to the data it was checked against. Downloads still running are waited
 // for (each is bounded by its overall time-out), so that none outlives the state it reports to, at exit
@@ -118,7 +135,7 @@ bool DataMgr::retry(Kind kind) {
 void DataMgr::startDownload(Kind kind) {
     std::string fileName;
     if (!fileNameOf(kind, fileName)) return;
-    StaticDataDownload::start(kind, zeloDefaults::ZELOCURL_BASE_URL() + serverPathOf(kind),
+    StaticDataDownload::start(kind, GameServices::serverBaseUrl() + serverPathOf(kind),
                               FileMgr::writablePath() + fileName);
 }
 
@@ -180,7 +197,7 @@ bool DataMgr::readDocument(Kind kind, const std::string& fileName, Json::Value& 
 
 bool DataMgr::serverVersion(Kind kind, int& version) {
     Json::Value document;
-    switch (StaticDataDownload::takeVersionDocument(zeloDefaults::ZELOCURL_BASE_URL(), document)) {
+    switch (StaticDataDownload::takeVersionDocument(GameServices::serverBaseUrl(), document)) {
         case StaticDataDownload::VersionState::PENDING:
             GameLog::info("%s version checking..", kKinds[kind].name);
             return false;
@@ -238,11 +255,6 @@ void DataMgr::dispatchBase(const Json::Value& d) {
     DataMgrIcons::setBlockAssemblyInfo(SafeJson::member(d, "tb_block_assembly_list"));
 }
 
-void DataMgr::setTutorialEventInfo(TutorialMgr::eTutorialType type, const Json::Value& rows) {
-    if (TutorialMgr::instance()->setData(type, rows)) return;
-    GameLog::info("story_list data size : %d", rows.isArray() ? static_cast<int>(rows.size()) : 0);
-}
-
 void DataMgr::resetKind(Kind kind) {
     _kinds[kind] = KindState();
     if (kind == StaticDataDownload::EVENT) _loadedEventVersion.store(-1);
@@ -270,7 +282,7 @@ void DataMgr::showErrorMessage(const std::string& message) {
 }
 
 void DataMgr::shutDown() {
-    if (AppDelegate* app = AppDelegate::instance()) app->restartWithMsg(STR::getUIText("SERVER_UNAVAILABLE_RESTART"));
+    GameServices::restartWithMsg(STR::getUIText("SERVER_UNAVAILABLE_RESTART"));
 }
 
 int DataMgr::getVersion(const std::string& baseUrl, const std::string& key,

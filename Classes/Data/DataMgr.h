@@ -14,17 +14,30 @@
 
 #include <json/value.h>
 
+#include "Data/ColorType.h"
 #include "Data/CurrencyType.h"
 #include "Data/StaticDataDownload.h"
-#include "Data/TbFactor.h"
-#include "Data/TbItem.h"
-#include "Data/TbObject.h"
-#include "Data/TbObjectRecords.h"
-#include "Data/TbSocialRecords.h"
-#include "Data/TbTownRecords.h"
-#include "Data/TbToy.h"
-#include "Tutorial/TutorialMgr.h"
 #include "Util/LazySingleton.h"
+
+// The records are declared here only: a caller includes the record headers it reads.
+struct EnergyShopInfo;
+struct MapExpandPrice;
+struct Price;
+struct SocialGiftInfo;
+struct SocialStampInfo;
+class TbFactor;
+class TbItem;
+class TbObject;
+struct TbObjectBalance;
+struct TbObjectSlotPrice;
+struct TbObjectUpgrade;
+struct TbShowcase;
+class TbToy;
+struct tbCandyProduct;
+struct tbToyCollection;
+struct tbToyTower;
+struct tbTownRewardInfo;
+struct tbTownUnlockInfo;
 
 class DataMgr : public LazySingleton<DataMgr> {
     friend class LazySingleton<DataMgr>;
@@ -64,20 +77,20 @@ public:
     void changeLang();
 
     // --- constants ---------------------------------------------------------------------------------------
-    const TbFactor* getTbFactor() const { return &_factor; }
-    TbFactor* getTbFactor() { return &_factor; }
+    const TbFactor* getTbFactor() const;
+    TbFactor* getTbFactor();
     void loadFactor(const Json::Value& factors);
     void loadJsonFactor(const Json::Value& jsonFactors);
     void loadRequiredCandyFactor(const Json::Value& rows);
     void clearFactor();
     void clearJsonFactor();
     void clearRequiredCandyFactor();
-    int getMaxCurrency() const { return _factor.maxCurrency; }
-    int getMaxLevel() const { return _factor.maxLevel; }
+    int getMaxCurrency() const;
+    int getMaxLevel() const;
     // Any thread.
-    int getCommReqLimit() const { return _factor.getCommReqLimit(); }
-    int getExpandVisibieLevelRange() const { return _factor.expandGuideLevelDiff; }
-    int getFriendMaxCount() const { return _factor.maxFriends; }
+    int getCommReqLimit() const;
+    int getExpandVisibieLevelRange() const;
+    int getFriendMaxCount() const;
     // A failed check and 0 for a currency without an unlock level.
     int getCurrencyUnlockLevel(CURRENCY_TYPE type) const;
     static int getExchangeUnit() { return 1000; }
@@ -101,7 +114,8 @@ public:
     void setTbShowcase(const Json::Value& rows);
     // Records, or null; valid until their table is set again or cleared.
     TbObject* getTbObject(int objectId) const;
-    TbObject* getTbObjectFromObjectType(TbObject::TbObjectType type) const;
+    // The first kind of the type (a TbObject::TbObjectType).
+    TbObject* getTbObjectFromObjectType(int type) const;
     const TbObjectSlotPrice* getTbObjectSlotPrice(int objectId, int slotNumber) const;
     const TbObjectBalance* getTbObjectBalance(int objectId, int level) const;
     const TbObjectUpgrade* getTbObjectUpgrade(int objectId, int level) const;
@@ -112,11 +126,11 @@ public:
     // The limit of the greatest listed town level not above townLevel; 0 below the first or unlisted.
     int getTbObjectLimitCount(int objectId, int townLevel) const;
     // The constants table's showcase limit for exactly this town level; 0 when none.
-    int getShowcaseLimit(int townLevel) const { return _factor.getShowcaseLimitAt(townLevel); }
+    int getShowcaseLimit(int townLevel) const;
     // Visible kinds by order.
-    std::vector<TbObject*> getShopShowcaseList() const { return _shopShowcases; }
-    std::vector<TbObject*> getShopFacilityList() const { return _shopFacilities; }
-    std::vector<TbObject*> getShopDecoList() const { return _shopDecos; }
+    std::vector<TbObject*> getShopShowcaseList() const;
+    std::vector<TbObject*> getShopFacilityList() const;
+    std::vector<TbObject*> getShopDecoList() const;
 
     // --- toy and item tables --------------------------------------------------------------------------
     void setTbItem(const Json::Value& rows);
@@ -129,7 +143,7 @@ public:
     // Null, with a log line, for a code no item has.
     const TbItem* getTbItem(const std::string& itemCode) const;
     // Visible toy balls by order.
-    std::vector<const TbItem*> getShopToyballList() const { return _shopToyBalls; }
+    std::vector<const TbItem*> getShopToyballList() const;
 
     // --- production, tower, collection and town tables: keyed, the first row of a key kept ---------------
     void setTbCandyProductList(const Json::Value& rows);
@@ -138,7 +152,7 @@ public:
     void setTbTownRewardList(const Json::Value& rows);
     void setTbTownUnlockList(const Json::Value& rows);
     const tbCandyProduct* getTbCandyProductList(int productId) const;
-    const std::map<int, tbCandyProduct>& getTbCandyProductList() const { return _candyProducts; }
+    const std::map<int, tbCandyProduct>& getTbCandyProductList() const;
     const tbToyTower* getTbToyTowerList(int objectId, int level) const;
     // -1 for an empty table.
     int getToyTowerMaxLevel() const;
@@ -159,10 +173,10 @@ public:
     void setEnergyShopInfos(const Json::Value& table);
     // The home answer's purchase counts; unknown shop ids are passed over.
     void setEnergyShopUserDatas(const Json::Value& list);
-    std::vector<SocialGiftInfo> getSocialGiftInfoList() const { return _giftBoxes; }
+    std::vector<SocialGiftInfo> getSocialGiftInfoList() const;
     const SocialGiftInfo* getSocialGiftInfo(int64_t giftBoxId) const;
     const SocialGiftInfo* getSocialGiftInfoListAt(int position) const;
-    std::vector<SocialStampInfo> getSocialStampInfo() const { return _stampCards; }
+    std::vector<SocialStampInfo> getSocialStampInfo() const;
     const EnergyShopInfo* getEnergyShopInfoById(int shopId) const;
     // Offers on show: not sold out, and without a parent or with a used-up parent.
     int getEnergyShopInfoSize() const;
@@ -193,7 +207,14 @@ private:
         int loadedVersion = -1;
     };
 
-    DataMgr() = default;
+    // Each feature's tables, kept by the source that parses them (DataMgr<Feature>Tables.cpp).
+    struct ObjectTables;
+    struct ToyTables;
+    struct TownTables;
+    struct SocialTables;
+    using ObjectLevelKey = std::pair<int, int>;
+
+    DataMgr();
 
     // The cache check of one kind; WAITING while the server's version is still being asked.
     Check check(StaticDataDownload::Kind kind);
@@ -202,7 +223,6 @@ private:
     bool serverVersion(StaticDataDownload::Kind kind, int& version);
     bool hand(StaticDataDownload::Kind kind, const Json::Value& document);
     void dispatchBase(const Json::Value& document);
-    void setTutorialEventInfo(TutorialMgr::eTutorialType type, const Json::Value& rows);
     // Counts a failed check and starts a download while attempts remain; false when they are used up.
     bool retry(StaticDataDownload::Kind kind);
     void startDownload(StaticDataDownload::Kind kind);
@@ -223,7 +243,7 @@ private:
     KindState _kinds[StaticDataDownload::KIND_COUNT];
     std::atomic<int> _loadedEventVersion{-1};  // the server client's worker reads it
 
-    TbFactor _factor;
+    std::unique_ptr<TbFactor> _factor;
     int _gemUnlockLevel = 0;
     int _coinUnlockLevel = 0;
     int _candyUnlockLevel = 0;
@@ -233,33 +253,8 @@ private:
 
     std::vector<int32_t> _levels;  // entry n - 1 belongs to town level n
 
-    using ObjectLevelKey = std::pair<int, int>;
-    std::vector<std::unique_ptr<TbObject>> _objects;  // row order
-    std::vector<TbObject*> _shopShowcases;
-    std::vector<TbObject*> _shopFacilities;
-    std::vector<TbObject*> _shopDecos;
-    std::map<ObjectLevelKey, TbObjectSlotPrice> _slotPrices;
-    std::map<ObjectLevelKey, TbObjectBalance> _balances;
-    std::map<ObjectLevelKey, TbObjectUpgrade> _upgrades;
-    std::map<int, int> _maxLevels;
-    std::map<int, int> _maxImageSteps;
-    std::map<int, std::map<int, int>> _limits;  // object id -> town level -> limit
-    std::map<int, TbShowcase> _showcases;
-
-    std::vector<std::unique_ptr<TbToy>> _toys;
-    std::map<int, const TbToy*> _toysById;
-    std::map<int, const TbToy*> _toysByLinkItem;
-    std::vector<std::unique_ptr<TbItem>> _itemTable;  // row order
-    std::vector<const TbItem*> _shopToyBalls;
-
-    std::map<int, tbCandyProduct> _candyProducts;
-    std::map<ObjectLevelKey, tbToyTower> _toyTowers;
-    std::map<int, tbToyCollection> _collections;
-    std::map<int, tbTownRewardInfo> _townRewards;
-    std::map<int, tbTownUnlockInfo> _townUnlocks;
-
-    std::vector<SocialGiftInfo> _giftBoxes;
-    std::vector<SocialStampInfo> _stampCards;
-    std::vector<EnergyShopInfo> _energyShop;  // table order
-    std::vector<MapExpandPrice> _expandPrices;
+    std::unique_ptr<ObjectTables> _objectTables;
+    std::unique_ptr<ToyTables> _toyTables;
+    std::unique_ptr<TownTables> _townTables;
+    std::unique_ptr<SocialTables> _socialTables;
 };

@@ -1,6 +1,7 @@
 #include "Data/DataMgrComm.h"
 
 #include "Data/DataMgr.h"
+#include "Data/TbFactor.h"
 
 int DataMgrComm::getCommReqLimit() { return DataMgr::instance()->getCommReqLimit(); }
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "Data/DataMgr.h"
+#include "Data/DataMgrObjectTables.h"
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
 #include "Util/ProductType.h"
@@ -33,31 +33,31 @@ void sortByOrder(std::vector<TbObject*>& list) {
 }  // namespace
 
 void DataMgr::setTbObject(const Json::Value& rows) {
-    _objects.clear();
-    _shopShowcases.clear();
-    _shopFacilities.clear();
-    _shopDecos.clear();
+    _objectTables->objects.clear();
+    _objectTables->shopShowcases.clear();
+    _objectTables->shopFacilities.clear();
+    _objectTables->shopDecos.clear();
     if (!rows.isArray()) return;
     for (const Json::Value& row : rows) {
         auto record = std::make_unique<TbObject>();
         record->deserialize(row);
         if (record->isVisible()) {
             switch (record->getType()) {
-                case TbObject::SHOWCASE: _shopShowcases.push_back(record.get()); break;
+                case TbObject::SHOWCASE: _objectTables->shopShowcases.push_back(record.get()); break;
                 case TbObject::DECORATION:
-                case TbObject::DECORATION_LINK: _shopDecos.push_back(record.get()); break;
+                case TbObject::DECORATION_LINK: _objectTables->shopDecos.push_back(record.get()); break;
                 case TbObject::TOY_FACTORY:
                 case TbObject::CANDY_FACTORY:
                 case TbObject::TOY_LABORATORY:
                 case TbObject::TOY_BOX:
                 case TbObject::TOWN_HALL:
-                case TbObject::TOY_TOWER: _shopFacilities.push_back(record.get()); break;
+                case TbObject::TOY_TOWER: _objectTables->shopFacilities.push_back(record.get()); break;
                 default: break;
             }
         }
-        _objects.push_back(std::move(record));
+        _objectTables->objects.push_back(std::move(record));
     }
-    for (std::vector<TbObject*>* list : {&_shopShowcases, &_shopFacilities, &_shopDecos}) sortByOrder(*list);
+    for (std::vector<TbObject*>* list : {&_objectTables->shopShowcases, &_objectTables->shopFacilities, &_objectTables->shopDecos}) sortByOrder(*list);
 }
 
 void DataMgr::addObjectPrices(const Json::Value& rows, const PriceParser& parser) {
@@ -97,7 +97,7 @@ void DataMgr::setTbObjectPriceDelete(const Json::Value& rows) {
 }
 
 void DataMgr::setTbObjectPriceDeleteReward(const Json::Value& rows) {
-    for (const auto& object : _objects) object->clearDeleteRewards();
+    for (const auto& object : _objectTables->objects) object->clearDeleteRewards();
     addObjectPrices(rows, {"setTbObjectPriceDeleteReward", &TbObject::addDeleteReward,
                            "Unknown object in object delete reward.", "Unsupported reward type."});
 }
@@ -107,7 +107,7 @@ void DataMgr::setObjectDeleteRewards(const Json::Value& rows) {
 }
 
 void DataMgr::setTbObjectSlotPrice(const Json::Value& rows) {
-    _slotPrices.clear();
+    _objectTables->slotPrices.clear();
     if (!rows.isArray()) return;
     for (const Json::Value& row : rows) {
         TbObjectSlotPrice record;
@@ -115,12 +115,12 @@ void DataMgr::setTbObjectSlotPrice(const Json::Value& rows) {
         record.slotNumber = SafeJson::getInt(row, "slot_number");
         record.currencyTypeId = SafeJson::getInt(row, "currency_type_id");
         record.currencyValue = SafeJson::getInt(row, "currency_value");
-        _slotPrices.emplace(ObjectLevelKey{record.objectId, record.slotNumber}, record);
+        _objectTables->slotPrices.emplace(ObjectLevelKey{record.objectId, record.slotNumber}, record);
     }
 }
 
 void DataMgr::setTbObjectBalance(const Json::Value& rows) {
-    _balances.clear();
+    _objectTables->balances.clear();
     if (!rows.isArray()) return;
     for (const Json::Value& row : rows) {
         TbObjectBalance record;
@@ -128,14 +128,14 @@ void DataMgr::setTbObjectBalance(const Json::Value& rows) {
         record.objectLevel = SafeJson::getInt(row, "object_level");
         record.slotCount = SafeJson::getInt(row, "slot_count");
         record.coinCapacity = SafeJson::getInt(row, "coin_capacity");
-        _balances.emplace(ObjectLevelKey{record.objectId, record.objectLevel}, record);
+        _objectTables->balances.emplace(ObjectLevelKey{record.objectId, record.objectLevel}, record);
     }
 }
 
 void DataMgr::setTbObjectUpgrade(const Json::Value& rows) {
-    _upgrades.clear();
-    _maxLevels.clear();
-    _maxImageSteps.clear();
+    _objectTables->upgrades.clear();
+    _objectTables->maxLevels.clear();
+    _objectTables->maxImageSteps.clear();
     if (!rows.isArray()) return;
     for (const Json::Value& row : rows) {
         TbObjectUpgrade record;
@@ -150,73 +150,73 @@ void DataMgr::setTbObjectUpgrade(const Json::Value& rows) {
                                           SafeJson::getInt(row, "flash_currency_value"));
         record.unlockLevel = SafeJson::getInt(row, "unlock_level");
         record.flashUpgradeGem = SafeJson::getInt(row, "flash_upgrade_gem");
-        _upgrades.emplace(ObjectLevelKey{record.objectId, record.objectLevel}, record);
+        _objectTables->upgrades.emplace(ObjectLevelKey{record.objectId, record.objectLevel}, record);
         // A repeated row still counts for the extremes.
-        if (record.objectLevel > getTbObjectMaxLevel(record.objectId)) _maxLevels[record.objectId] = record.objectLevel;
+        if (record.objectLevel > getTbObjectMaxLevel(record.objectId)) _objectTables->maxLevels[record.objectId] = record.objectLevel;
         if (record.imageStep > getTbObjectMaxImgStep(record.objectId))
-            _maxImageSteps[record.objectId] = record.imageStep;
+            _objectTables->maxImageSteps[record.objectId] = record.imageStep;
     }
 }
 
 void DataMgr::setTbObjectLimitCount(const Json::Value& rows) {
-    _limits.clear();
+    _objectTables->limits.clear();
     if (!rows.isArray()) return;
     for (const Json::Value& row : rows) {
-        _limits[SafeJson::getInt(row, "object_id")].emplace(SafeJson::getInt(row, "town_level"),
+        _objectTables->limits[SafeJson::getInt(row, "object_id")].emplace(SafeJson::getInt(row, "town_level"),
                                                              SafeJson::getInt(row, "object_limit"));
     }
 }
 
 void DataMgr::setTbShowcase(const Json::Value& rows) {
-    _showcases.clear();
+    _objectTables->showcases.clear();
     if (!rows.isArray()) return;
     for (const Json::Value& row : rows) {
         TbShowcase record;
         record.objectId = SafeJson::getInt(row, "object_id");
         record.grade = TbToy::getToyGradeType(SafeJson::getString(row, "grade"));
         record.color = TbToy::getToyColorType(SafeJson::getString(row, "color"));
-        _showcases.emplace(record.objectId, record);
+        _objectTables->showcases.emplace(record.objectId, record);
     }
 }
 
 TbObject* DataMgr::getTbObject(int objectId) const {
-    for (const auto& object : _objects) {
+    for (const auto& object : _objectTables->objects) {
         if (object->getId() == objectId) return object.get();
     }
     return nullptr;
 }
 
-TbObject* DataMgr::getTbObjectFromObjectType(TbObject::TbObjectType type) const {
-    for (const auto& object : _objects) {
+TbObject* DataMgr::getTbObjectFromObjectType(int type) const {
+    for (const auto& object : _objectTables->objects) {
         if (object->getType() == type) return object.get();
     }
     return nullptr;
 }
 
 const TbObjectSlotPrice* DataMgr::getTbObjectSlotPrice(int objectId, int slotNumber) const {
-    return find(_slotPrices, objectId, slotNumber);
+    return find(_objectTables->slotPrices, objectId, slotNumber);
 }
 
 const TbObjectBalance* DataMgr::getTbObjectBalance(int objectId, int level) const {
-    return find(_balances, objectId, level);
+    return find(_objectTables->balances, objectId, level);
 }
 
 const TbObjectUpgrade* DataMgr::getTbObjectUpgrade(int objectId, int level) const {
-    return find(_upgrades, objectId, level);
+    return find(_objectTables->upgrades, objectId, level);
 }
 
 const TbShowcase* DataMgr::getTbShowcase(int objectId) const {
-    const auto found = _showcases.find(objectId);
-    return found == _showcases.end() ? nullptr : &found->second;
+    const auto found = _objectTables->showcases.find(objectId);
+    return found == _objectTables->showcases.end() ? nullptr : &found->second;
 }
 
-int DataMgr::getTbObjectMaxLevel(int objectId) const { return valueOr0(_maxLevels, objectId); }
+int DataMgr::getTbObjectMaxLevel(int objectId) const { return valueOr0(_objectTables->maxLevels, objectId); }
 
-int DataMgr::getTbObjectMaxImgStep(int objectId) const { return valueOr0(_maxImageSteps, objectId); }
+int DataMgr::getTbObjectMaxImgStep(int objectId) const { return valueOr0(_objectTables->maxImageSteps, objectId); }
 
 int DataMgr::getTbObjectLimitCount(int objectId, int townLevel) const {
-    const auto found = _limits.find(objectId);
-    if (found == _limits.end()) return 0;
+    const auto found = _objectTables->limits.find(objectId);
+    if (found == _objectTables->limits.end()) return 0;
     int limit = 0;
     for (const auto& [level, count] : found->second) {
         if (level > townLevel) break;
@@ -225,12 +225,18 @@ int DataMgr::getTbObjectLimitCount(int objectId, int townLevel) const {
     return limit;
 }
 
+std::vector<TbObject*> DataMgr::getShopShowcaseList() const { return _objectTables->shopShowcases; }
+
+std::vector<TbObject*> DataMgr::getShopFacilityList() const { return _objectTables->shopFacilities; }
+
+std::vector<TbObject*> DataMgr::getShopDecoList() const { return _objectTables->shopDecos; }
+
 void DataMgr::clearObjectTables() {
     setTbObject(Json::Value());
-    for (auto* table : {&_maxLevels, &_maxImageSteps}) table->clear();
-    _slotPrices.clear();
-    _balances.clear();
-    _upgrades.clear();
-    _limits.clear();
-    _showcases.clear();
+    for (auto* table : {&_objectTables->maxLevels, &_objectTables->maxImageSteps}) table->clear();
+    _objectTables->slotPrices.clear();
+    _objectTables->balances.clear();
+    _objectTables->upgrades.clear();
+    _objectTables->limits.clear();
+    _objectTables->showcases.clear();
 }

@@ -1,9 +1,8 @@
 #include "Data/DataMgr.h"
 
-#include "AppDelegate.h"
 #include "Frame/FileMgr.h"
+#include "Frame/GameServices.h"
 #include "Frame/STR.h"
-#include "Town/StageInterface.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 
@@ -62,10 +61,10 @@ void DataMgr::setSearchPath() {
 void DataMgr::changeLang() {
     resetKind(StaticDataDownload::LANG);
     resetKind(StaticDataDownload::NOTICE);
-    if (StageInterface* stage = StageInterface::instance()) {
+    if (GameStage* stage = GameServices::currentStage()) {
         stage->clear();
         stage->showPacketLoading(false, true);
     }
     setSearchPath();
-    if (AppDelegate* app = AppDelegate::instance()) app->relogin();
+    GameServices::relogin();
 }

@@ -1,6 +1,8 @@
 #include <algorithm>
 
-#include "Data/DataMgr.h"
+#include "Data/DataMgrObjectTables.h"
+#include "Data/DataMgrSocialTables.h"
+#include "Data/DataMgrToyTables.h"
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
 #include "Util/ProductType.h"
@@ -66,16 +68,16 @@ Pointer atPosition(const std::vector<Pointer>& list, int position) {
 void DataMgr::setSocialGiftInfo(const Json::Value& table) {
     GameLog::info("DataMgr::setSocialGiftInfo : %s", table.toStyledString().c_str());
     if (emptyTable(table) || !table.isArray()) return;
-    _giftBoxes.clear();
-    for (const Json::Value& row : table) _giftBoxes.push_back(giftOf(row));
-    std::sort(_giftBoxes.begin(), _giftBoxes.end(),
+    _socialTables->giftBoxes.clear();
+    for (const Json::Value& row : table) _socialTables->giftBoxes.push_back(giftOf(row));
+    std::sort(_socialTables->giftBoxes.begin(), _socialTables->giftBoxes.end(),
               [](const SocialGiftInfo& a, const SocialGiftInfo& b) { return a.order > b.order; });
 }
 
 void DataMgr::setSocialGiftStampInfo(const Json::Value& card) {
     if (!card.isObject() || card.empty()) return;
     GameLog::info("DataMgr::setSocialGiftStampInfo : %s", card.toStyledString().c_str());
-    _stampCards.clear();
+    _socialTables->stampCards.clear();
     SocialStampInfo info;
     const Json::Value& rewards = SafeJson::member(card, "stamp_reward_list");
     if (rewards.isArray()) {
@@ -89,12 +91,12 @@ void DataMgr::setSocialGiftStampInfo(const Json::Value& card) {
     std::sort(info.rewards.begin(), info.rewards.end(),
               [](const SocialStampReward& a, const SocialStampReward& b) { return a.stampRewardId > b.stampRewardId; });
     info.stampMaxValue = SafeJson::getInt(card, "stamp_max_value");
-    _stampCards.push_back(info);
+    _socialTables->stampCards.push_back(info);
 }
 
 void DataMgr::setMapExpandPriceList(const Json::Value& table) {
     if (emptyTable(table) || !table.isArray()) return;
-    _expandPrices.clear();
+    _socialTables->expandPrices.clear();
     for (const Json::Value& row : table) {
         MapExpandPrice entry;
         entry.objectId = SafeJson::getInt(row, "object_id");
@@ -105,20 +107,20 @@ void DataMgr::setMapExpandPriceList(const Json::Value& table) {
                                         SafeJson::getInt(price, "value")});
             }
         }
-        _expandPrices.push_back(entry);
+        _socialTables->expandPrices.push_back(entry);
     }
 }
 
 void DataMgr::setEnergyShopInfos(const Json::Value& table) {
-    _energyShop.clear();
+    _socialTables->energyShop.clear();
     if (!table.isArray()) return;
-    for (const Json::Value& row : table) _energyShop.push_back(offerOf(row));
+    for (const Json::Value& row : table) _socialTables->energyShop.push_back(offerOf(row));
 }
 
 void DataMgr::setEnergyShopUserDatas(const Json::Value& list) {
     if (!list.isArray()) return;
     for (const Json::Value& row : list) {
-        for (EnergyShopInfo& offer : _energyShop) {
+        for (EnergyShopInfo& offer : _socialTables->energyShop) {
             if (offer.shopId != SafeJson::getInt(row, "shop_id")) continue;
             offer.purchasedCount = SafeJson::getInt(row, "purchased_count");
             break;
@@ -127,19 +129,19 @@ void DataMgr::setEnergyShopUserDatas(const Json::Value& list) {
 }
 
 const SocialGiftInfo* DataMgr::getSocialGiftInfo(int64_t giftBoxId) const {
-    for (const SocialGiftInfo& gift : _giftBoxes) {
+    for (const SocialGiftInfo& gift : _socialTables->giftBoxes) {
         if (gift.giftBoxId == giftBoxId) return &gift;
     }
     return nullptr;
 }
 
 const SocialGiftInfo* DataMgr::getSocialGiftInfoListAt(int position) const {
-    if (position < 0 || static_cast<std::size_t>(position) >= _giftBoxes.size()) return nullptr;
-    return &_giftBoxes[position];
+    if (position < 0 || static_cast<std::size_t>(position) >= _socialTables->giftBoxes.size()) return nullptr;
+    return &_socialTables->giftBoxes[position];
 }
 
 const EnergyShopInfo* DataMgr::getEnergyShopInfoById(int shopId) const {
-    for (const EnergyShopInfo& offer : _energyShop) {
+    for (const EnergyShopInfo& offer : _socialTables->energyShop) {
         if (offer.shopId == shopId) return &offer;
     }
     return nullptr;
@@ -153,31 +155,35 @@ bool DataMgr::onShow(const EnergyShopInfo& offer) const {
 }
 
 int DataMgr::getEnergyShopInfoSize() const {
-    return static_cast<int>(std::count_if(_energyShop.begin(), _energyShop.end(),
+    return static_cast<int>(std::count_if(_socialTables->energyShop.begin(), _socialTables->energyShop.end(),
                                           [this](const EnergyShopInfo& offer) { return onShow(offer); }));
 }
 
 const EnergyShopInfo* DataMgr::getEnergyShopInfo(int position) const {
-    if (position < 0 || static_cast<std::size_t>(position) >= _energyShop.size()) return nullptr;
-    for (const EnergyShopInfo& offer : _energyShop) {
+    if (position < 0 || static_cast<std::size_t>(position) >= _socialTables->energyShop.size()) return nullptr;
+    for (const EnergyShopInfo& offer : _socialTables->energyShop) {
         if (onShow(offer) && position-- == 0) return &offer;
     }
     return nullptr;
 }
 
 const MapExpandPrice* DataMgr::getMapExpandPriceInfo(int objectId) const {
-    for (const MapExpandPrice& entry : _expandPrices) {
+    for (const MapExpandPrice& entry : _socialTables->expandPrices) {
         if (entry.objectId == objectId) return &entry;
     }
     return nullptr;
 }
 
-TbObject* DataMgr::getShopShowcaseInfo(int i) const { return atPosition(_shopShowcases, i); }
-TbObject* DataMgr::getShopFacilityInfo(int i) const { return atPosition(_shopFacilities, i); }
-TbObject* DataMgr::getShopDecoInfo(int i) const { return atPosition(_shopDecos, i); }
-const TbItem* DataMgr::getShopToyballInfo(int i) const { return atPosition(_shopToyBalls, i); }
+TbObject* DataMgr::getShopShowcaseInfo(int i) const { return atPosition(_objectTables->shopShowcases, i); }
+TbObject* DataMgr::getShopFacilityInfo(int i) const { return atPosition(_objectTables->shopFacilities, i); }
+TbObject* DataMgr::getShopDecoInfo(int i) const { return atPosition(_objectTables->shopDecos, i); }
+const TbItem* DataMgr::getShopToyballInfo(int i) const { return atPosition(_toyTables->shopToyBalls, i); }
 
 void DataMgr::clearGiftTables() {
-    _giftBoxes.clear();
-    _stampCards.clear();
+    _socialTables->giftBoxes.clear();
+    _socialTables->stampCards.clear();
 }
+
+std::vector<SocialGiftInfo> DataMgr::getSocialGiftInfoList() const { return _socialTables->giftBoxes; }
+
+std::vector<SocialStampInfo> DataMgr::getSocialStampInfo() const { return _socialTables->stampCards; }

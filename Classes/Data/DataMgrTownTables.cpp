@@ -1,4 +1,4 @@
-#include "Data/DataMgr.h"
+#include "Data/DataMgrTownTables.h"
 #include "Data/TbToy.h"
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
@@ -49,7 +49,7 @@ tbToyCollection::RewardStatus tbToyCollection::getRewardStatusType(const std::st
 }
 
 void DataMgr::setTbCandyProductList(const Json::Value& rows) {
-    _candyProducts.clear();
+    _townTables->candyProducts.clear();
     if (!rows.isArray()) return;
     for (const Json::Value& row : rows) {
         tbCandyProduct record;
@@ -64,12 +64,12 @@ void DataMgr::setTbCandyProductList(const Json::Value& rows) {
         record.currencyValue = SafeJson::getInt(row, "currency_value");
         record.currencyTypeId = SafeJson::getInt(row, "currency_type_id");
         record.setMakeTime(SafeJson::getInt64(row, "make_time"));
-        _candyProducts.emplace(record.productId, record);
+        _townTables->candyProducts.emplace(record.productId, record);
     }
 }
 
 void DataMgr::setTbToyTowerList(const Json::Value& rows) {
-    _toyTowers.clear();
+    _townTables->toyTowers.clear();
     if (!rows.isArray()) return;
     for (const Json::Value& row : rows) {
         tbToyTower record;
@@ -85,12 +85,12 @@ void DataMgr::setTbToyTowerList(const Json::Value& rows) {
         record.colorCount2 = SafeJson::getInt(row, "color_count_2");
         record.color3 = colorAt(row, "color_3");
         record.colorCount3 = SafeJson::getInt(row, "color_count_3");
-        _toyTowers.emplace(ObjectLevelKey{record.objectId, record.objectLevel}, record);
+        _townTables->toyTowers.emplace(ObjectLevelKey{record.objectId, record.objectLevel}, record);
     }
 }
 
 void DataMgr::setTbToyCollectionList(const Json::Value& rows) {
-    _collections.clear();
+    _townTables->collections.clear();
     if (!rows.isArray()) return;
     for (const Json::Value& row : rows) {
         tbToyCollection record;
@@ -103,12 +103,12 @@ void DataMgr::setTbToyCollectionList(const Json::Value& rows) {
         record.rewardType = CommonUtil::replaceStr2ProductType(record.rewardTypeName);
         record.rewardId = SafeJson::getInt(row, "reward_id");
         record.rewardValue = SafeJson::getInt(row, "reward_value");
-        _collections.emplace(record.collectionId, record);
+        _townTables->collections.emplace(record.collectionId, record);
     }
 }
 
 void DataMgr::setTbTownRewardList(const Json::Value& rows) {
-    _townRewards.clear();
+    _townTables->townRewards.clear();
     if (!rows.isArray()) return;
     for (const Json::Value& row : rows) {
         tbTownRewardInfo record;
@@ -122,12 +122,12 @@ void DataMgr::setTbTownRewardList(const Json::Value& rows) {
             reward.value = SafeJson::getInt(row, make_string::format("rewardValue%d", n).c_str());
             record.rewards.push_back(reward);
         }
-        _townRewards.emplace(record.level, record);
+        _townTables->townRewards.emplace(record.level, record);
     }
 }
 
 void DataMgr::setTbTownUnlockList(const Json::Value& rows) {
-    _townUnlocks.clear();
+    _townTables->townUnlocks.clear();
     if (!rows.isArray()) return;
     for (const Json::Value& row : rows) {
         tbTownUnlockInfo record;
@@ -142,44 +142,46 @@ void DataMgr::setTbTownUnlockList(const Json::Value& rows) {
                                                SafeJson::getInt(count, "object_limit")});
             }
         }
-        _townUnlocks.emplace(record.level, record);
+        _townTables->townUnlocks.emplace(record.level, record);
     }
 }
 
-const tbCandyProduct* DataMgr::getTbCandyProductList(int productId) const { return findIn(_candyProducts, productId); }
+const tbCandyProduct* DataMgr::getTbCandyProductList(int productId) const { return findIn(_townTables->candyProducts, productId); }
 
 const tbToyTower* DataMgr::getTbToyTowerList(int objectId, int level) const {
-    return findIn(_toyTowers, ObjectLevelKey{objectId, level});
+    return findIn(_townTables->toyTowers, ObjectLevelKey{objectId, level});
 }
 
 int DataMgr::getToyTowerMaxLevel() const {
-    if (_toyTowers.empty()) return -1;
+    if (_townTables->toyTowers.empty()) return -1;
     int maxLevel = 0;
-    for (const auto& entry : _toyTowers) maxLevel = std::max(maxLevel, entry.second.objectLevel);
+    for (const auto& entry : _townTables->toyTowers) maxLevel = std::max(maxLevel, entry.second.objectLevel);
     return maxLevel;
 }
 
 const tbToyTower* DataMgr::getTbToyTowerFromColor(COLOR_TYPE color) const {
-    for (const auto& entry : _toyTowers) {
+    for (const auto& entry : _townTables->toyTowers) {
         if (entry.second.towerProperty == color) return &entry.second;
     }
     return nullptr;
 }
 
 const tbToyCollection* DataMgr::getTbToyCollectionList(int collectionId) const {
-    return findIn(_collections, collectionId);
+    return findIn(_townTables->collections, collectionId);
 }
 
-const tbTownRewardInfo* DataMgr::getTbTownRewardList(int level) const { return findIn(_townRewards, level); }
+const tbTownRewardInfo* DataMgr::getTbTownRewardList(int level) const { return findIn(_townTables->townRewards, level); }
 
 bool DataMgr::isTbTownRewardList(int level) const {
     const tbTownRewardInfo* record = getTbTownRewardList(level);
     return record && !record->rewards.empty();
 }
 
-const tbTownUnlockInfo* DataMgr::getTbTownUnlockList(int level) const { return findIn(_townUnlocks, level); }
+const tbTownUnlockInfo* DataMgr::getTbTownUnlockList(int level) const { return findIn(_townTables->townUnlocks, level); }
 
 bool DataMgr::isTbTownUnlockList(int level) const {
     const tbTownUnlockInfo* record = getTbTownUnlockList(level);
     return record && (!record->objects.empty() || !record->objectCounts.empty() || !record->items.empty());
 }
+
+const std::map<int, tbCandyProduct>& DataMgr::getTbCandyProductList() const { return _townTables->candyProducts; }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Comm/HttpGet.h"
+#include "Util/HttpGet.h"
 #include "engine/base/Log.h"
 
 namespace {

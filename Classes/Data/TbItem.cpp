@@ -2,6 +2,7 @@
 
 #include "Data/DataMgr.h"
 #include "Data/DataMgrIcons.h"
+#include "Data/TbFactor.h"
 #include "Data/TbToy.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"

@@ -1,6 +1,7 @@
 #include "Data/TbObject.h"
 
 #include "Data/DataMgr.h"
+#include "Data/TbFactor.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"

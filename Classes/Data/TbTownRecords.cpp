@@ -1,6 +1,7 @@
 #include "Data/TbTownRecords.h"
 
 #include "Data/DataMgr.h"
+#include "Data/TbFactor.h"
 
 int64_t tbCandyProduct::getMakeTime() const {
     const TbFactor* factor = DataMgr::instance()->getTbFactor();

@@ -72,12 +72,13 @@ bool ddrListParse(const std::string& language, std::list<DdrInfo>& list) {
     return true;
 }
 
-bool downloadingDdrInfo(const std::string& language, const DdrMgr::Settings& settings, const std::string& writablePath) {
+bool downloadingDdrInfo(const std::string& language, const DdrMgr::Settings& settings, const std::string& writablePath,
+                        const std::atomic<bool>* stop) {
     const std::string url = zeloDefaults::ZELOCURL_BASE_URL() + "/api/getDdrInfo/" + "1" + "/android/" + language + "/HD";
     GameLog::info("ddrinfo url : %s", url.c_str());
     DdrTransfer::Limits limits;
     limits.connectMs = settings.listConnectMs;
     limits.totalMs = settings.listTotalMs;
     return DdrTransfer::downloadToFile(url, writablePath + DdrMgr::listFileName(language), limits,
-                                       DdrMgr::g_writtenSum, 0);
+                                       DdrMgr::g_writtenSum, 0, stop);
 }

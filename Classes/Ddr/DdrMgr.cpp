@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <limits>
 #include <memory>
-#include <thread>
 
 #include <sys/stat.h>
 
@@ -28,8 +28,10 @@ std::atomic<int32_t> DdrMgr::g_writtenSum{0};
 
 namespace {
 
-// Owning: at exit the manager goes and joins its threads before the state they use.
+// Owning: at exit the manager goes and joins its threads before the state they use. The extraction is made
+// first so that it goes after the manager.
 std::unique_ptr<DdrMgr>& holder() {
+    ZipExtract::getInstance();
     static std::unique_ptr<DdrMgr> instance;
     return instance;
 }
@@ -64,7 +66,12 @@ void DdrMgr::destroyInstance() {
     g_writtenSum.store(0);
 }
 
-DdrMgr::~DdrMgr() { waitForThreads(); }
+DdrMgr::~DdrMgr() {
+    stopThread(_listThread);
+    stopThread(_downloadThread);
+    stopThread(_extractThread);
+    waitForThreads();
+}
 
 // --- the start-up road's polls ---------------------------------------------------------------------------
 
@@ -116,18 +123,24 @@ bool DdrMgr::extractDdrs() {
         if (_pendingExtractions.empty()) return true;
         first = _pendingExtractions.front();
     }
-    if (!mayAttempt(first, _lastExtracted, "ddr extract error.")) return false;
+    if (!mayAttempt(first, _lastExtracted, "ddr extract error.")) {
+        // Not to be extracted now: the archive goes, as a refused one does.
+        const std::string archive = archivePath(ddrFolder(), first.cdnUrl);
+        if (!archive.empty()) std::remove(archive.c_str());
+        return false;
+    }
     GameLog::info("extractDdr thread creating...");
     startThread(_extractThread, _extractThreadRunning, &DdrMgr::extractDdr);
     return false;
 }
 
-// A thread still at work is waited for when the next one of its kind starts.
+// A running thread keeps its flag until it has ended, so that no two of a kind work at once; told to
+// stop, it ends within the next poll or two and is waited for when the next one of its kind starts.
 void DdrMgr::resetFlag() {
+    stopThread(_listThread);
+    stopThread(_downloadThread);
+    stopThread(_extractThread);
     _listDeleted = false;
-    _listThreadRunning.store(false);
-    _downloadThreadRunning.store(false);
-    _extractThreadRunning.store(false);
     _attemptCount = 0;
 }
 
@@ -276,12 +289,28 @@ std::string DdrMgr::ddrFolder(const std::string& writablePath) { return writable
 
 std::string DdrMgr::markerPath(const std::string& ddrFolder, const std::string& key) { return ddrFolder + key; }
 
-std::string DdrMgr::archiveFileName(const std::string& cdnUrl) {
+std::string DdrMgr::archivePath(const std::string& ddrFolder, const std::string& cdnUrl) {
     const std::size_t slash = cdnUrl.rfind('/');
-    return slash == std::string::npos ? "" : cdnUrl.substr(slash + 1);
+    const std::string fileName = slash == std::string::npos ? "" : cdnUrl.substr(slash + 1);
+    if (!ZipEntryPath::isPlainFileName(fileName)) return "";
+    return ddrFolder + fileName;
 }
 
 std::string DdrMgr::listFileName(const std::string& language) { return "ddr_info_from_db_" + language + ".json"; }
+
+DdrTransfer::Limits DdrMgr::archiveLimits(const Settings& settings, int64_t listedSize) {
+    DdrTransfer::Limits limits;
+    limits.connectMs = settings.archiveConnectMs;
+    limits.lowSpeedBytesPerSecond = settings.archiveLowSpeedBytesPerSecond;
+    limits.lowSpeedSeconds = settings.archiveLowSpeedSeconds;
+    const double sizeMs = settings.archiveMinBytesPerSecond > 0 && listedSize > 0
+                              ? static_cast<double>(listedSize) * 1000.0 / settings.archiveMinBytesPerSecond
+                              : 0.0;
+    // A listed size of gigabytes still gives a bound, not a wrapped one.
+    limits.totalMs = static_cast<long>(std::min(static_cast<double>(settings.archiveBaseMs) + sizeMs,
+                                                static_cast<double>(std::numeric_limits<long>::max())));
+    return limits;
+}
 
 // --- test kit --------------------------------------------------------------------------------------------
 
@@ -303,10 +332,12 @@ void DdrMgr::waitForThreads() {
 
 // --- threads ---------------------------------------------------------------------------------------------
 
-// The slot's previous thread has cleared its flag and is ending; waiting for it keeps one per kind.
+// The slot's previous thread has cleared its flag: its work is done, only its pause is cut short.
 void DdrMgr::startThread(ThreadSlot& slot, std::atomic<bool>& running, void (*body)(const ThreadJob&)) {
+    stopThread(slot);
     joinThread(slot);
-    auto* job = new ThreadJob{this, body, getSettings(), FileMgr::writablePath(), STR::g_locale};
+    slot.stop.store(false);
+    auto* job = new ThreadJob{this, body, &slot.stop, getSettings(), FileMgr::writablePath(), STR::g_locale};
     running.store(true);
     if (pthread_create(&slot.thread, nullptr, &DdrMgr::runThread, job) != 0) {
         GameLog::info("pthread_create failure.");
@@ -315,6 +346,15 @@ void DdrMgr::startThread(ThreadSlot& slot, std::atomic<bool>& running, void (*bo
         return;
     }
     slot.started = true;
+}
+
+// Under the pause's lock, so that a thread about to pause cannot miss it.
+void DdrMgr::stopThread(ThreadSlot& slot) {
+    {
+        std::lock_guard<std::mutex> hold(_pauseLock);
+        slot.stop.store(true);
+    }
+    _pauseCut.notify_all();
 }
 
 void DdrMgr::joinThread(ThreadSlot& slot) {
@@ -330,15 +370,16 @@ void* DdrMgr::runThread(void* argument) {
     return nullptr;
 }
 
-// The pause keeps a failing server from being asked again at poll speed.
 void DdrMgr::endThread(const ThreadJob& job, std::atomic<bool>& running) {
     running.store(false);
     if (JavaVM* vm = engine::JniHelper::getJavaVM()) vm->DetachCurrentThread();
-    std::this_thread::sleep_for(std::chrono::milliseconds(job.settings.threadEndPauseMs));
+    std::unique_lock<std::mutex> hold(job.mgr->_pauseLock);
+    job.mgr->_pauseCut.wait_for(hold, std::chrono::milliseconds(job.settings.threadEndPauseMs),
+                                [&job] { return job.stop->load(); });
 }
 
 void DdrMgr::downloadDdrInfo(const ThreadJob& job) {
-    downloadingDdrInfo(job.language, job.settings, job.writablePath);
+    downloadingDdrInfo(job.language, job.settings, job.writablePath, job.stop);
     endThread(job, job.mgr->_listThreadRunning);
 }
 
@@ -351,17 +392,13 @@ void DdrMgr::downloadDdr(const ThreadJob& job) {
     }
     g_writtenSum.store(0);
     GameLog::info("ddr cdn url : %s", info.cdnUrl.c_str());
-    // The name comes from the server: it must stay a plain file in the resource folder.
-    const std::string fileName = archiveFileName(info.cdnUrl);
     const std::string folder = ddrFolder(job.writablePath);
-    if (!ZipEntryPath::isPlainFileName(fileName)) {
-        GameLog::error("ddr archive name refused: '%s'", fileName.c_str());
+    const std::string archive = archivePath(folder, info.cdnUrl);
+    if (archive.empty()) {
+        GameLog::error("ddr archive name refused: '%s'", info.cdnUrl.c_str());
     } else if (makeFolder(folder)) {
-        DdrTransfer::Limits limits;
-        limits.connectMs = job.settings.archiveConnectMs;
-        limits.lowSpeedBytesPerSecond = job.settings.archiveLowSpeedBytesPerSecond;
-        limits.lowSpeedSeconds = job.settings.archiveLowSpeedSeconds;
-        if (DdrTransfer::downloadToFile(info.cdnUrl, folder + fileName, limits, g_writtenSum, info.fileSize)) {
+        if (DdrTransfer::downloadToFile(info.cdnUrl, archive, archiveLimits(job.settings, info.fileSize),
+                                        g_writtenSum, info.fileSize, job.stop)) {
             std::lock_guard<std::mutex> hold(g_ddrMutex);
             // The list may have been read again meanwhile: only the entry this thread fetched moves on.
             if (isFront(mgr->_pendingDownloads, info)) {
@@ -382,11 +419,10 @@ void DdrMgr::extractDdr(const ThreadJob& job) {
     }
     const std::string folder = ddrFolder(job.writablePath);
     const std::string marker = markerPath(folder, info.key);
-    const std::string fileName = archiveFileName(info.cdnUrl);
+    const std::string archive = archivePath(folder, info.cdnUrl);
     ZipExtract::EXTRACT_RESULT result = ZipExtract::RESULT_FAILED;
-    if (ZipEntryPath::isPlainFileName(fileName)) {
-        const std::string archive = folder + fileName;
-        result = ZipExtract::getInstance()->doExtract(archive.c_str(), marker);
+    if (!archive.empty()) {
+        result = ZipExtract::getInstance()->doExtract(archive.c_str(), marker, job.settings.extraction, job.stop);
         std::remove(archive.c_str());
     }
     const bool installed = result == ZipExtract::RESULT_DONE && fileExists(marker);

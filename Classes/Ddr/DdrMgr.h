@@ -2,8 +2,10 @@
 // The resource archives of the device's language: the list from the game server, the archives still
 // missing, their downloads into the writable "ddr/" folder and their extraction there. Every operation
 // is called on the main thread, which polls; the list, each download and each extraction run on a
-// thread of their own, at most one of each at a time.
+// thread of their own, at most one of each at a time. A thread told to stop (a new login, the manager's
+// end) gives up its work as failed and ends at once.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <list>
 #include <mutex>
@@ -12,28 +14,37 @@
 #include <pthread.h>
 
 #include "Ddr/DdrInfo.h"
+#include "Ddr/DdrTransfer.h"
+#include "Ddr/ZipExtract.h"
 
 class DdrMgr {
 public:
     enum STATE : int32_t { STATE_IDLE = 0, STATE_DOWNLOADING = 1, STATE_EXTRACTING = 2 };
 
-    // Transfer limits; tests shorten them. The pause keeps a failing server from being asked at poll speed.
+    // Transfer and extraction limits; tests lower them.
     struct Settings {
         long listConnectMs = 10000;
         long listTotalMs = 20000;
         long archiveConnectMs = 10000;
-        // A stalled archive transfer ends once it moves slower than this for that long.
+        // A stalled archive transfer ends once it moves slower than this for that long: with the three
+        // repeats a server that stalls gets its message in about a minute.
         long archiveLowSpeedBytesPerSecond = 1;
-        long archiveLowSpeedSeconds = 30;
+        long archiveLowSpeedSeconds = 15;
+        // A whole archive transfer may take the base time plus its listed size at the lowest rate, so a
+        // server that trickles ends too.
+        long archiveBaseMs = 15000;
+        long archiveMinBytesPerSecond = 16 * 1024;
+        // How long a thread lingers after its work; a thread told to stop skips it.
         int threadEndPauseMs = 1000;
+        ZipExtract::Limits extraction;
     };
 
     static constexpr int kMaxAttempts = 3;
 
     static DdrMgr* instance();
-    // Waits for the running threads and forgets everything, as a new process would start.
+    // Ends the running threads and forgets everything, as a new process would start.
     static void destroyInstance();
-    // Joins the running threads.
+    // Tells the running threads to stop and joins them.
     ~DdrMgr();
 
     // --- the start-up road's polls ----------------------------------------------------------------------
@@ -43,8 +54,11 @@ public:
     // True when every archive is downloaded (extracted); false while one runs or the attempts are spent.
     bool downloadDdrs();
     bool extractDdrs();
-    // Clears the thread flags, the list-deleted flag and the attempt counter: the next initialize starts over.
+    // A new login: tells the running threads to stop, clears the list-deleted flag and the attempt
+    // counter, so that the next initialize starts over (once the stopped threads have cleared their flags).
     void resetFlag();
+    // Nothing to tidy: installed archives stay as they are.
+    void brushDdrs() {}
 
     // --- what the loading screen shows ------------------------------------------------------------------
     int64_t getTotalDownloadSize();
@@ -63,15 +77,18 @@ public:
     static std::string ddrFolder(const std::string& writablePath);
     // The one name of an archive's installed marker, used by the manager and the extraction alike.
     static std::string markerPath(const std::string& ddrFolder, const std::string& key);
-    // The last path segment of the address: the archive's file name in the resource folder.
-    static std::string archiveFileName(const std::string& cdnUrl);
+    // The archive's place in the resource folder, under the last path segment of its address; empty when
+    // that is no plain file name (the address comes from the server).
+    static std::string archivePath(const std::string& ddrFolder, const std::string& cdnUrl);
     // The cached list of the language.
     static std::string listFileName(const std::string& language);
+    // The transfer limits of an archive of the listed size.
+    static DdrTransfer::Limits archiveLimits(const Settings& settings, int64_t listedSize);
 
     // --- test kit --------------------------------------------------------------------------------------
     void setSettings(const Settings& settings);
     Settings getSettings();
-    // Until the running threads have ended.
+    // Until the running threads have ended, pauses included.
     void waitForThreads();
 
     static std::mutex g_ddrMutex;             // guards both pending lists
@@ -82,13 +99,15 @@ private:
     struct ThreadJob {
         DdrMgr* mgr;
         void (*body)(const ThreadJob&);
+        const std::atomic<bool>* stop;
         Settings settings;
         std::string writablePath;
         std::string language;
     };
     struct ThreadSlot {
         pthread_t thread{};
-        bool started = false;  // joinable: its end has not been waited for
+        bool started = false;          // joinable: its end has not been waited for
+        std::atomic<bool> stop{false};  // raised under _pauseLock; lowered once the thread is joined
     };
 
     DdrMgr() = default;
@@ -102,6 +121,7 @@ private:
     int archivePosition(std::size_t pending, int archiveCount) const;
     void showUnavailable();
     void startThread(ThreadSlot& slot, std::atomic<bool>& running, void (*body)(const ThreadJob&));
+    void stopThread(ThreadSlot& slot);
     static void joinThread(ThreadSlot& slot);
     static void* runThread(void* job);
     static void endThread(const ThreadJob& job, std::atomic<bool>& running);
@@ -128,10 +148,14 @@ private:
     DdrInfo _lastExtracted;
     std::mutex _settingsLock;
     Settings _settings;  // guarded by _settingsLock
+    // Cuts the pause of a thread whose stop is raised.
+    std::mutex _pauseLock;
+    std::condition_variable _pauseCut;
 };
 
 // Reads the cached list of the language into the list; false (logged) when it is missing or refused.
 bool ddrListParse(const std::string& language, std::list<DdrInfo>& list);
 // Fetches the list of the language into its cached file under the writable folder; false when the
-// transfer failed (no file then).
-bool downloadingDdrInfo(const std::string& language, const DdrMgr::Settings& settings, const std::string& writablePath);
+// transfer failed or was stopped (no file then).
+bool downloadingDdrInfo(const std::string& language, const DdrMgr::Settings& settings, const std::string& writablePath,
+                        const std::atomic<bool>* stop);

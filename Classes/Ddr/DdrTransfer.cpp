@@ -29,8 +29,9 @@ std::size_t writeBlock(char* data, std::size_t size, std::size_t count, void* ta
 }
 
 // The whole answer, of the expected length when one is given.
-bool transferWhole(const std::string& url, const DdrTransfer::Limits& limits, Target& target) {
-    if (!HttpGet::perform(url, limits, HttpGet::Redirects::HTTPS_ONLY, &writeBlock, &target)) return false;
+bool transferWhole(const std::string& url, const DdrTransfer::Limits& limits, Target& target,
+                   const std::atomic<bool>* stop) {
+    if (!HttpGet::perform(url, limits, HttpGet::Redirects::HTTPS_ONLY, &writeBlock, &target, stop)) return false;
     if (target.expectedSize > 0 && target.received != target.expectedSize) {
         GameLog::error("GET %s gave %lld bytes, not %lld", url.c_str(), static_cast<long long>(target.received),
                        static_cast<long long>(target.expectedSize));
@@ -44,7 +45,8 @@ bool transferWhole(const std::string& url, const DdrTransfer::Limits& limits, Ta
 bool DdrTransfer::isAllowedAddress(const std::string& url) { return zeloDefaults::mayCarrySessionCookie(url); }
 
 bool DdrTransfer::downloadToFile(const std::string& url, const std::string& path, const Limits& limits,
-                                 std::atomic<int32_t>& written, int64_t expectedSize) {
+                                 std::atomic<int32_t>& written, int64_t expectedSize,
+                                 const std::atomic<bool>* stop) {
     if (!isAllowedAddress(url)) {
         GameLog::error("refused address %s", url.c_str());
         return false;
@@ -55,7 +57,7 @@ bool DdrTransfer::downloadToFile(const std::string& url, const std::string& path
         return false;
     }
     Target target{file, &written, expectedSize};
-    bool done = transferWhole(url, limits, target);
+    bool done = transferWhole(url, limits, target, stop);
     done = std::fclose(file) == 0 && done;
     if (!done) std::remove(path.c_str());
     return done;

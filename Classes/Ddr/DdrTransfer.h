@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Comm/HttpGet.h"
+#include "Util/HttpGet.h"
 
 namespace DdrTransfer {
 
@@ -15,8 +15,8 @@ using Limits = HttpGet::Limits;
 bool isAllowedAddress(const std::string& url);
 
 // Writes the answer into path; false on any failure (the partial file is removed then). With an expected
-// size above 0, an answer of another length is a failure.
+// size above 0, an answer of another length is a failure. Raising the stop flag ends it as failed.
 bool downloadToFile(const std::string& url, const std::string& path, const Limits& limits,
-                    std::atomic<int32_t>& written, int64_t expectedSize);
+                    std::atomic<int32_t>& written, int64_t expectedSize, const std::atomic<bool>* stop);
 
 }  // namespace DdrTransfer

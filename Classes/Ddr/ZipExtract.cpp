@@ -1,6 +1,7 @@
 #include "Ddr/ZipExtract.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <vector>
 
@@ -59,6 +60,12 @@ void setModificationTime(const std::string& path, const tm_unz& date) {
     utimes(path.c_str(), times);
 }
 
+// Beyond the free size, more than the ratio times what is stored (nothing stored included).
+bool inflatesTooFar(uint64_t inflated, uint64_t stored, const ZipExtract::Limits& limits) {
+    if (inflated <= limits.ratioFreeBytes) return false;
+    return static_cast<double>(inflated) > static_cast<double>(stored) * static_cast<double>(limits.maxInflateRatio);
+}
+
 void detachFromJavaVm() {
     if (JavaVM* vm = engine::JniHelper::getJavaVM()) vm->DetachCurrentThread();
 }
@@ -70,7 +77,8 @@ ZipExtract* ZipExtract::getInstance() {
     return &instance;
 }
 
-ZipExtract::EXTRACT_RESULT ZipExtract::doExtract(const char* archivePath, const std::string& markerPath) {
+ZipExtract::EXTRACT_RESULT ZipExtract::doExtract(const char* archivePath, const std::string& markerPath,
+                                                 const Limits& limits, const std::atomic<bool>* stop) {
     if (!archivePath) {
         GameLog::info("zip_file_path is null.");
         return RESULT_FAILED;
@@ -84,6 +92,8 @@ ZipExtract::EXTRACT_RESULT ZipExtract::doExtract(const char* archivePath, const 
     _archivePath = path;
     _targetFolder = path.substr(0, slash);
     _markerPath = markerPath;
+    _limits = limits;
+    _stop = stop;
     {
         std::lock_guard<std::mutex> hold(g_extractLock);
         _result = RESULT_RUNNING;
@@ -131,30 +141,13 @@ void ZipExtract::extractArchive() {
     }
     setEntryCount(static_cast<int>(global.number_entry));
     setExtracted(0);
-    if (!checkEntries(archive)) {
-        unzClose(archive);
-        fail();
-        return;
-    }
-    for (int done = 0; done < static_cast<int>(global.number_entry); ++done) {
-        if (extractCurrentZipEntry(archive) != UNZ_OK) {
-            GameLog::info("error in do_extract_currentfile\n");
-            unzClose(archive);
-            fail();
-            return;
-        }
-        setExtracted(done + 1);
-        if (done + 1 == static_cast<int>(global.number_entry)) break;
-        const int next = unzGoToNextFile(archive);
-        if (next != UNZ_OK) {
-            GameLog::info("error %d with zipfile in unzGoToNextFile\n", next);
-            unzClose(archive);
-            fail();
-            return;
-        }
-    }
+    const bool extracted = checkEntries(archive) && extractEntries(archive, global.number_entry);
     unzClose(archive);
-    if (!createMarker()) {
+    const bool installed = extracted && moveFilesIntoPlace() && createMarker();
+    if (!installed) removeWhatWasWritten();
+    _writtenFiles.clear();
+    _madeFolders.clear();
+    if (!installed) {
         fail();
         return;
     }
@@ -162,8 +155,28 @@ void ZipExtract::extractArchive() {
     _result = RESULT_DONE;
 }
 
-// Every entry is looked at before the first is written, so a refused archive leaves nothing behind.
+bool ZipExtract::extractEntries(unzFile archive, uint64_t entryCount) {
+    for (uint64_t done = 0; done < entryCount; ++done) {
+        if (extractCurrentZipEntry(archive) != UNZ_OK) {
+            GameLog::info("error in do_extract_currentfile\n");
+            return false;
+        }
+        setExtracted(static_cast<int>(done + 1));
+        if (done + 1 == entryCount) break;
+        const int next = unzGoToNextFile(archive);
+        if (next != UNZ_OK) {
+            GameLog::info("error %d with zipfile in unzGoToNextFile\n", next);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every entry is looked at before the first is written, so a refused archive leaves nothing behind. The
+// stated sizes bind: minizip never inflates an entry past its stated size (the checksum then fails).
 bool ZipExtract::checkEntries(unzFile archive) {
+    uint64_t inflated = 0;
+    uint64_t stored = 0;
     int code = unzGoToFirstFile(archive);
     for (; code == UNZ_OK; code = unzGoToNextFile(archive)) {
         unz_file_info64 info;
@@ -177,14 +190,43 @@ bool ZipExtract::checkEntries(unzFile archive) {
             GameLog::error("archive refused: entry %s is a symbolic link\n", name.c_str());
             return false;
         }
+        if (!isWithinLimits(name, info.uncompressed_size, info.compressed_size)) return false;
+        // Both limits are far below the range: the sum cannot wrap before it passes the total limit.
+        inflated += info.uncompressed_size;
+        stored = stored + info.compressed_size < stored ? UINT64_MAX : stored + info.compressed_size;
+        if (inflated > _limits.maxTotalBytes) {
+            GameLog::error("archive refused: its entries inflate to more than %llu bytes\n",
+                           static_cast<unsigned long long>(_limits.maxTotalBytes));
+            return false;
+        }
     }
     if (code != UNZ_END_OF_LIST_OF_FILE) {
         GameLog::info("error %d with zipfile in unzGoToNextFile\n", code);
         return false;
     }
+    if (inflatesTooFar(inflated, stored, _limits)) {
+        GameLog::error("archive refused: it inflates to %llu bytes from %llu stored\n",
+                       static_cast<unsigned long long>(inflated), static_cast<unsigned long long>(stored));
+        return false;
+    }
     // An archive without entries has no first one to go back to.
     code = unzGoToFirstFile(archive);
     return code == UNZ_OK || code == UNZ_END_OF_LIST_OF_FILE;
+}
+
+bool ZipExtract::isWithinLimits(const std::string& name, uint64_t inflated, uint64_t stored) const {
+    if (inflated > _limits.maxEntryBytes) {
+        GameLog::error("archive refused: entry %s inflates to %llu bytes, more than %llu\n", name.c_str(),
+                       static_cast<unsigned long long>(inflated),
+                       static_cast<unsigned long long>(_limits.maxEntryBytes));
+        return false;
+    }
+    if (inflatesTooFar(inflated, stored, _limits)) {
+        GameLog::error("archive refused: entry %s inflates to %llu bytes from %llu stored\n", name.c_str(),
+                       static_cast<unsigned long long>(inflated), static_cast<unsigned long long>(stored));
+        return false;
+    }
+    return true;
 }
 
 int ZipExtract::extractCurrentZipEntry(unzFile archive) {
@@ -211,17 +253,24 @@ int ZipExtract::extractCurrentZipEntry(unzFile archive) {
     return written;
 }
 
-// Replaces an existing file; a link in its place is not followed.
+// Under a temporary name beside the file's own, which it takes once the whole archive is in.
 int ZipExtract::writeCurrentEntry(unzFile archive, const std::string& path, const unz_file_info64& info) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+    std::string temporaryPath = path + ".XXXXXX";
+    const int file = mkostemp(&temporaryPath[0], O_CLOEXEC);
     if (file < 0) {
         GameLog::info("error opening %s\n", path.c_str());
         return UNZ_ERRNO;
     }
+    _writtenFiles.push_back({temporaryPath, path});
     GameLog::info(" extracting: %s\n", path.c_str());
+    int code = fchmod(file, kFileMode) == 0 ? UNZ_OK : UNZ_ERRNO;
     std::vector<char> buffer(kBufferSize);
-    int code = UNZ_OK;
-    for (;;) {
+    while (code == UNZ_OK) {
+        if (isStopped()) {
+            GameLog::info("extraction stopped\n");
+            code = UNZ_ERRNO;
+            break;
+        }
         const int read = unzReadCurrentFile(archive, buffer.data(), static_cast<unsigned>(buffer.size()));
         if (read < 0) {
             GameLog::info("error %d with zipfile in unzReadCurrentFile\n", read);
@@ -236,7 +285,7 @@ int ZipExtract::writeCurrentEntry(unzFile archive, const std::string& path, cons
         }
     }
     if (close(file) != 0 && code == UNZ_OK) code = UNZ_ERRNO;
-    if (code == UNZ_OK) setModificationTime(path, info.tmu_date);
+    if (code == UNZ_OK) setModificationTime(temporaryPath, info.tmu_date);
     return code;
 }
 
@@ -258,8 +307,31 @@ bool ZipExtract::makeZipEntryDirs(const std::string& relativeFolder) {
 }
 
 bool ZipExtract::makeZipEntryDir(const std::string& path) {
-    if (mkdir(path.c_str(), kFolderMode) != 0 && errno != EEXIST) return false;
-    return isRealFolder(path);
+    if (mkdir(path.c_str(), kFolderMode) == 0) {
+        _madeFolders.push_back(path);
+        return true;
+    }
+    return errno == EEXIST && isRealFolder(path);
+}
+
+// A name that is a link now is replaced, not followed.
+bool ZipExtract::moveFilesIntoPlace() {
+    for (WrittenFile& file : _writtenFiles) {
+        if (std::rename(file.temporaryPath.c_str(), file.path.c_str()) != 0) {
+            GameLog::info("error moving %s into place\n", file.path.c_str());
+            return false;
+        }
+        file.temporaryPath.clear();
+    }
+    return true;
+}
+
+// Folders that held something before this archive are not empty and stay.
+void ZipExtract::removeWhatWasWritten() {
+    for (const WrittenFile& file : _writtenFiles) {
+        unlink(file.temporaryPath.empty() ? file.path.c_str() : file.temporaryPath.c_str());
+    }
+    for (auto folder = _madeFolders.rbegin(); folder != _madeFolders.rend(); ++folder) rmdir(folder->c_str());
 }
 
 bool ZipExtract::createMarker() {

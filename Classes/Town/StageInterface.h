@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Data/CurrencyType.h"
+#include "Frame/GameServices.h"
 #include "UI/LayerTouchDispatcher.h"
 #include "engine/base/Geometry.h"
 
@@ -26,7 +27,7 @@ class FiniteTimeAction;
 class Layer;
 }  // namespace engine
 
-class StageInterface : public LayerTouchDispatcher {
+class StageInterface : public LayerTouchDispatcher, public GameStage {
 public:
     // Poll intervals of the start-up chain, and how long a new account sees the download screen.
     static constexpr float kStaticDataPollSeconds = 1.0f;
@@ -61,7 +62,7 @@ public:
 
     // --- wait layer -------------------------------------------------------------------------------------
     // Nothing while one is shown.
-    virtual void showPacketLoading(bool showBg, bool showAni);
+    void showPacketLoading(bool showBg, bool showAni) override;
     virtual void hidePacketLoading();
     virtual bool isPacketLoadingVisible() const { return _packetLoading != nullptr; }
     PacketLoadingLayer* getPacketLoadingLayer() const { return _packetLoading; }
@@ -73,7 +74,7 @@ public:
 
     // --- screens ------------------------------------------------------------------------------------------
     virtual void closeCurUI() {}
-    virtual void onCloseUI(UILayer* layer) = 0;
+    void onCloseUI(UILayer* layer) override = 0;
     virtual void refreshHUD(bool flush) = 0;
     virtual void openInsufficientDiaUI() = 0;
     virtual UILayer* getCurUI() const { return _curUI; }
@@ -82,7 +83,7 @@ public:
     virtual MsgBox* showMessage(std::string text, int type, std::string title, float fontSize);
 
     // --- restarts -------------------------------------------------------------------------------------------
-    virtual void clear() = 0;
+    void clear() override = 0;
     // "ERRMSG:" and "ERRLOG:" logged, the stage cleared, the game restarted with the message.
     virtual void msgAndRestart(const std::string& msg, const std::string& log);
     // "ERRMSG CLIENT:" and "ERRMSG SERVER:" logged, the stage cleared, the game restarted with the text of

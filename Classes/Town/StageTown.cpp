@@ -209,3 +209,14 @@ bool StageTown::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     }
     return StageInterface::onTouchBegan(touch, event);
 }
+
+LayerTouch* StageTown::getMapTouchLayer() const { return m_mapLayer; }
+
+bool StageTown::isInMoveMode(LayerTouch* target) const {
+    auto* object = dynamic_cast<MapObject*>(target);
+    return object && object->inMovable();
+}
+
+void StageTown::unselectMovingObject(LayerTouch* target) {
+    if (auto* object = dynamic_cast<MapObject*>(target)) object->setSelected(false);
+}

@@ -22,6 +22,7 @@ class Scene;
 }  // namespace engine
 
 class StageTown : public StageInterface,
+                  public TownTouchRoutes,
                   public engine::NodeLoaderListener,
                   public engine::MemberVariableAssigner,
                   public LayoutSelectorResolver,
@@ -82,6 +83,10 @@ public:
     bool isAllTouchLocked() const { return m_allTouchLocked; }
     // The stage's own checks, then the dispatcher's began.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    // What the dispatcher routes to: the map layer and the map object in move mode.
+    LayerTouch* getMapTouchLayer() const override;
+    bool isInMoveMode(LayerTouch* target) const override;
+    void unselectMovingObject(LayerTouch* target) override;
 
     // --- layout: nothing bound, nothing resolved ----------------------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;

@@ -6,6 +6,8 @@
 #include "Data/DataMgr.h"
 #include "Data/TbItem.h"
 #include "Data/TbObject.h"
+#include "Data/TbObjectRecords.h"
+#include "Data/TbTownRecords.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "Util/make_string.h"

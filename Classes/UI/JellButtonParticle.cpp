@@ -3,7 +3,8 @@
 #include <string>
 
 #include "Frame/GameLog.h"
-#include "Town/StageTown.h"
+#include "Frame/GameServices.h"
+#include "UI/LayerTouchDispatcher.h"
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
@@ -41,7 +42,7 @@ void JellButtonParticle::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 }
 
 void JellButtonParticle::play(engine::Node* node, int amount) {
-    StageTown* stage = StageTown::instance();
+    LayerTouchDispatcher* stage = GameServices::townStage();
     if (!node || !stage) {
         GameLog::error("JellButtonParticle::play without %s.", node ? "a town stage" : "a node");
         return;

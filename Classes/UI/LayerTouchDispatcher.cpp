@@ -3,24 +3,16 @@
 #include <algorithm>
 
 #include "engine/events/Touch.h"
-#include "Town/MapObject.h"
-#include "Town/StageTown.h"
-#include "Town/TownMapLayer.h"
+#include "Frame/GameServices.h"
 #include "UI/LayerTouch.h"
 #include "UI/LayerTouchListener.h"
 #include "UI/UILayer.h"
 
 namespace {
 
-bool isInMoveMode(LayerTouch* target) {
-    auto* object = dynamic_cast<MapObject*>(target);
-    return object && object->inMovable();
-}
-
 // The focus as a map object in move mode that is still on the map, or null.
-MapObject* asMovingObject(LayerTouch* target) {
-    auto* object = dynamic_cast<MapObject*>(target);
-    return object && object->getParent() && object->inMovable() ? object : nullptr;
+LayerTouch* asMovingObject(const TownTouchRoutes& town, LayerTouch* target) {
+    return target && target->getParent() && town.isInMoveMode(target) ? target : nullptr;
 }
 
 }  // namespace
@@ -63,7 +55,7 @@ void LayerTouchDispatcher::onZoomEnd() {}
 bool LayerTouchDispatcher::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     engine::RefPtr<engine::Node> alive(this);
     addTouch(touch, event);
-    auto* town = dynamic_cast<StageTown*>(this);
+    auto* town = dynamic_cast<TownTouchRoutes*>(this);
     if (!town) {
         eraseTouch(touch, event);
         return false;
@@ -72,10 +64,10 @@ bool LayerTouchDispatcher::onTouchBegan(engine::Touch* touch, engine::Event* eve
     return true;
 }
 
-void LayerTouchDispatcher::checkTouchBegan_Town(StageTown* town, engine::Touch* touch) {
+void LayerTouchDispatcher::checkTouchBegan_Town(TownTouchRoutes* town, engine::Touch* touch) {
     if (getTouchCount() >= 2) {
         _zooming = true;
-        if (_focused && !isInMoveMode(_focused.get())) dropFocus();
+        if (_focused && !town->isInMoveMode(_focused.get())) dropFocus();
         return;
     }
     if (beginOnMovingObject(town, touch)) return;
@@ -93,22 +85,22 @@ void LayerTouchDispatcher::checkTouchBegan_Town(StageTown* town, engine::Touch* 
     beginOnMapLayer(town, touch);
 }
 
-bool LayerTouchDispatcher::beginOnMovingObject(StageTown* town, engine::Touch* touch) {
-    engine::RefPtr<TownMapLayer> map = town->getTownMapLayer();
-    engine::RefPtr<MapObject> moving = asMovingObject(_focused.get());
+bool LayerTouchDispatcher::beginOnMovingObject(TownTouchRoutes* town, engine::Touch* touch) {
+    engine::RefPtr<LayerTouch> map = town->getMapTouchLayer();
+    engine::RefPtr<LayerTouch> moving = asMovingObject(*town, _focused.get());
     if (!map || !moving) return false;
     if (moving->isSelected(touch->getLocation())) {
         moving->quonTouchBegan(touch);
     } else {
         map->quonTouchBegan(touch);
-        moving->setSelected(false);
+        town->unselectMovingObject(moving.get());
     }
     return true;
 }
 
-void LayerTouchDispatcher::beginOnMapLayer(StageTown* town, engine::Touch* touch) {
+void LayerTouchDispatcher::beginOnMapLayer(TownTouchRoutes* town, engine::Touch* touch) {
     dropFocus();
-    engine::RefPtr<TownMapLayer> map = town->getTownMapLayer();
+    engine::RefPtr<LayerTouch> map = town->getMapTouchLayer();
     if (!map) return;
     _focused = map.get();
     map->quonTouchBegan(touch);
@@ -160,10 +152,10 @@ void LayerTouchDispatcher::onTouchMoved(engine::Touch* touch, engine::Event*) {
     }
     engine::RefPtr<LayerTouch> focus = _focused;
     if (focus->quonTouchMoved(touch)) return;
-    if (auto* town = dynamic_cast<StageTown*>(this)) {
-        engine::RefPtr<TownMapLayer> map = town->getTownMapLayer();
+    if (auto* town = dynamic_cast<TownTouchRoutes*>(this)) {
+        engine::RefPtr<LayerTouch> map = town->getMapTouchLayer();
         // A finger that missed the moving object pans the map; the object keeps the focus.
-        if (map && asMovingObject(focus.get())) {
+        if (map && asMovingObject(*town, focus.get())) {
             map->quonTouchMoved(touch);
             return;
         }
@@ -188,9 +180,9 @@ void LayerTouchDispatcher::onTouchEnded(engine::Touch* touch, engine::Event* eve
     if (finishedWithoutFocus(touch, event, Phase::ENDED)) return;
     engine::RefPtr<LayerTouch> focus = _focused;
     if (focus->quonTouchEnded(touch)) return;
-    auto* town = dynamic_cast<StageTown*>(this);
-    engine::RefPtr<TownMapLayer> map = town ? town->getTownMapLayer() : nullptr;
-    if (map && asMovingObject(focus.get())) map->quonTouchEnded(touch);
+    auto* town = dynamic_cast<TownTouchRoutes*>(this);
+    engine::RefPtr<LayerTouch> map = town ? town->getMapTouchLayer() : nullptr;
+    if (map && asMovingObject(*town, focus.get())) map->quonTouchEnded(touch);
 }
 
 void LayerTouchDispatcher::onTouchCancelled(engine::Touch* touch, engine::Event* event) {

@@ -5,7 +5,7 @@
 // the last routing decision chose, which outlives the touch that set it; with two fingers down it stops
 // routing and reports a pinch through onZoom and onZoomEnd.
 //
-// Only the town stage routes: any other dispatcher refuses every touch.
+// Only the town stage (the dispatcher that is TownTouchRoutes) routes: any other refuses every touch.
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -13,7 +13,7 @@
 #include "engine/core/Layer.h"
 #include "UI/LayerTouch.h"
 
-class StageTown;
+class TownTouchRoutes;
 
 class LayerTouchDispatcher : public engine::Layer {
 public:
@@ -55,11 +55,11 @@ private:
     void letFocusGo();
 
     // The began search of the town stage.
-    void checkTouchBegan_Town(StageTown* town, engine::Touch* touch);
-    bool beginOnMovingObject(StageTown* town, engine::Touch* touch);
+    void checkTouchBegan_Town(TownTouchRoutes* town, engine::Touch* touch);
+    bool beginOnMovingObject(TownTouchRoutes* town, engine::Touch* touch);
     bool uiDispatchBegan(const NodeList& nodes, engine::Touch* touch);
     bool findSelected(const NodeList& nodes, const engine::Vec2& location);
-    void beginOnMapLayer(StageTown* town, engine::Touch* touch);
+    void beginOnMapLayer(TownTouchRoutes* town, engine::Touch* touch);
 
     // The forward walk of a later phase, first child first.
     bool recursiveDispatch(const NodeList& nodes, Phase phase, engine::Touch* touch);

@@ -1,9 +1,9 @@
 #include "UI/UILayer.h"
 
+#include "Frame/GameServices.h"
 #include "engine/core/Director.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
-#include "Town/StageInterface.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ bool UILayer::open() {
 
 bool UILayer::close() {
     if (!isOpen()) return false;
-    auto* stage = dynamic_cast<StageInterface*>(getParent());
+    auto* stage = dynamic_cast<GameStage*>(getParent());
     if (stage) stage->onCloseUI(this);
     setVisible(false);
     return true;

@@ -1,6 +1,7 @@
 #include "UI/UILayerModaless.h"
 
-#include "Town/StageTown.h"
+#include "Frame/GameServices.h"
+#include "UI/LayerTouchDispatcher.h"
 #include "UI/LayerTouchListener.h"
 #include "Util/NodeUtil.h"
 
@@ -18,20 +19,20 @@ void UILayerModaless::onExit() {
 
 bool UILayerModaless::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     if (!isVisible() || !isSwallowTouch(touch)) return false;
-    StageTown* town = StageTown::instance();
+    LayerTouchDispatcher* town = GameServices::townStage();
     return town && town->onTouchBegan(touch, event);
 }
 
 void UILayerModaless::onTouchMoved(engine::Touch* touch, engine::Event* event) {
-    if (StageTown* town = StageTown::instance()) town->onTouchMoved(touch, event);
+    if (LayerTouchDispatcher* town = GameServices::townStage()) town->onTouchMoved(touch, event);
 }
 
 void UILayerModaless::onTouchEnded(engine::Touch* touch, engine::Event* event) {
-    if (StageTown* town = StageTown::instance()) town->onTouchEnded(touch, event);
+    if (LayerTouchDispatcher* town = GameServices::townStage()) town->onTouchEnded(touch, event);
 }
 
 void UILayerModaless::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
-    if (StageTown* town = StageTown::instance()) town->onTouchCancelled(touch, event);
+    if (LayerTouchDispatcher* town = GameServices::townStage()) town->onTouchCancelled(touch, event);
 }
 
 bool UILayerModaless::isSwallowTouch(engine::Touch*) { return _swallow; }

@@ -53,7 +53,7 @@ int GameRandom::between(int low, int high) {
 
 void GameRandom::seed(std::uint32_t seed) {
     RandomState& random = state();
-    if (!random.started) GameReset::atReset(&GameRandom::reseed);
+    if (!random.started) GameReset::atResetEnd(&GameRandom::reseed);
     random.started = true;
     random.generator.seed(seed);
     engine::log("GameRandom seed %u", static_cast<unsigned>(seed));

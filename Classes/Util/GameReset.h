@@ -10,8 +10,12 @@ using Teardown = void (*)();
 // Registers a teardown; one that is already registered moves to the newest place.
 void atReset(Teardown teardown);
 
-// Runs every registered teardown, newest first, then forgets them. Teardowns registered while it runs
-// (a manager made by another's teardown) run in the same reset.
+// Registers a step that runs once after every teardown (joining worker threads once their owners have
+// told them to stop, reseeding): final steps run in the order they were first registered.
+void atResetEnd(Teardown finalStep);
+
+// Runs every registered teardown, newest first, then the final steps, then forgets them all. Teardowns
+// registered while it runs (a manager made by another's teardown) run in the same reset.
 void run();
 
 }  // namespace GameReset

@@ -68,7 +68,7 @@ bool WorkerThread::start(const std::string& name, std::function<void()> job, Pri
     pthread_setname_np(_thread, name.substr(0, 15).c_str());  // the system keeps 15 characters
     _joinable = true;
     track(this);
-    GameReset::atReset(&WorkerThread::joinAllAtReset);
+    GameReset::atResetEnd(&WorkerThread::joinAllAtReset);
     return true;
 }
 

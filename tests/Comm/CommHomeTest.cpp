@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionInstant.h"  // the message box holds call-function actions
 #include "Data/InventoryMgr.h"
+#include "Data/TbSocialRecords.h"
 #include "Mail/MailMgr.h"
 #include "Social/SocialMgr.h"
 #include "Frame/FileMgr.h"

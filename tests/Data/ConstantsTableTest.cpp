@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Data/Reward.h"
+#include "Data/TbFactor.h"
+#include "Data/TbToy.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Data/StaticDataTest.h"
 

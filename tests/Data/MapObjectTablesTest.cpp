@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Data/Price.h"
+#include "Data/TbObject.h"
+#include "Data/TbObjectRecords.h"
+#include "Data/TbToy.h"
 #include "tests/Data/DataTest.h"
 
 #include "tests/Data/StaticDataTest.h"

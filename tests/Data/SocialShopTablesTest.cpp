@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Data/TbSocialRecords.h"
 #include "tests/Data/DataTest.h"
 
 #include "tests/Data/StaticDataTest.h"

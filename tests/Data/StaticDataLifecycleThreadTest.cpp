@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Data/StaticDataDownload.h"
+#include "Data/TbItem.h"
+#include "Data/TbObject.h"
+#include "Data/TbObjectRecords.h"
+#include "Data/TbSocialRecords.h"
+#include "Data/TbTownRecords.h"
+#include "Data/TbToy.h"
 #include "Event/EventMgr.h"
 #include "Notice/NoticeMgr.h"
 #include "Title/Start.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Data/TbTownRecords.h"
 #include "tests/Data/DataTest.h"
 
 #include "engine/base/Log.h"

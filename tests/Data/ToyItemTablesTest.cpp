@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Data/TbItem.h"
+#include "Data/TbToy.h"
 #include "tests/Data/DataTest.h"
 
 #include "tests/Data/StaticDataTest.h"

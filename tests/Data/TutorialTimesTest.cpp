@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Data/DataMgrIcons.h"
+#include "Data/TbItem.h"
+#include "Data/TbObject.h"
+#include "Data/TbTownRecords.h"
+#include "Data/TbToy.h"
 #include "Frame/FileMgr.h"
 #include "Toy/ToyMgr.h"
 #include "Tutorial/TutorialMgr.h"

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <thread>
+
 #include <json/json.h>
 
 #include "Frame/EnvMgr.h"
@@ -32,6 +35,10 @@ void DdrFixture::SetUp() {
     STR::setLocalLangInfo();
     // The game's log exists before any thread writes to it, as in the game.
     ScreenLog::instance();
+    freshManager();
+}
+
+void DdrFixture::freshManager() {
     DdrMgr::destroyInstance();
     mgr = DdrMgr::instance();
     DdrMgr::Settings settings;
@@ -88,6 +95,21 @@ bool DdrFixture::pollUntilDone(const std::function<bool()>& poll, int maxPolls) 
         mgr->waitForThreads();
     }
     return false;
+}
+
+bool DdrFixture::pollAtPace(const std::function<bool()>& poll) {
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < bound) {
+        if (poll()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+void DdrFixture::changeSettings(const std::function<void(DdrMgr::Settings&)>& change) {
+    DdrMgr::Settings settings = mgr->getSettings();
+    change(settings);
+    mgr->setSettings(settings);
 }
 
 int DdrFixture::unavailableMessages() const {

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh engine, a loopback development server answering from a fixture folder of the test's own (its
 // resource list and archives), and a download manager with short time-outs and no pause between threads.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,13 @@ protected:
     void serveArchives(const std::vector<std::string>& keys);
     // Calls the poll, waiting for the threads it started, until it reports true; false after maxPolls.
     bool pollUntilDone(const std::function<bool()>& poll, int maxPolls = 12);
+    // Calls the poll every few milliseconds, as the stage does, without waiting for any thread; false when
+    // it has not reported true within the safety bound.
+    bool pollAtPace(const std::function<bool()>& poll);
+    // A new manager, with the fixture's short time-outs and no pause, as after a new process start.
+    void freshManager();
+    // The manager's settings, changed.
+    void changeSettings(const std::function<void(DdrMgr::Settings&)>& change);
     // How many unavailability messages the running scene holds.
     int unavailableMessages() const;
 

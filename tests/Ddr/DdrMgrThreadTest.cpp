@@ -2,10 +2,17 @@
 // extractions on the manager's own threads, the retry bound shared by all of them, and refused archives.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "Ddr/ZipExtract.h"
 #include "Frame/FileMgr.h"
 #include "devserver/Fault.h"
+#include "engine/base/Log.h"
 #include "tests/Ddr/DdrFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -169,20 +176,39 @@ TEST_F(DdrMgrThreadTest, AnAddressEndingInASlashIsNeverFetchedAndCountsAsARepeat
     EXPECT_FALSE(mgr->canRetry());
 }
 
-TEST_F(DdrMgrThreadTest, AnArchiveEscapingTheFolderIsRefusedAndNotRetriedForEver) {
-    const int64_t size = addArchive("evil.zip", {{"ok.txt", "ok"}, {"../escaped.txt", "overwritten"}});
-    serveList({{"evil", "${BASE_URL}/cdn/evil.zip", size}});
+struct RefusedArchive {
+    const char* name;
+    std::vector<ZipEntry> entries;
+    const char* logged;
+};
+
+class DdrRefusedArchiveThreadTest : public DdrMgrThreadTest, public ::testing::WithParamInterface<RefusedArchive> {};
+
+// Refused on every fresh copy: the attempts end with the message, and nothing of it stays, not even the archive.
+TEST_P(DdrRefusedArchiveThreadTest, ARefusedArchiveLeavesNothingAndIsNotRetriedForEver) {
+    const int64_t size = addArchive("bad.zip", GetParam().entries);
+    serveList({{"bad", "${BASE_URL}/cdn/bad.zip", size}});
     ASSERT_TRUE(initialized());
     ASSERT_TRUE(downloaded());
     EXPECT_FALSE(extracted());
     EXPECT_FALSE(mgr->canRetry());
-    EXPECT_LE(requestsTo("/cdn/evil.zip"), 4u);
-    EXPECT_TRUE(engineLogContains("archive refused: entry ../escaped.txt leaves its folder"));
+    EXPECT_LE(requestsTo("/cdn/bad.zip"), 4u);
+    EXPECT_TRUE(engineLogContains(GetParam().logged));
     EXPECT_EQ(unavailableMessages(), 1) << "shown once, however often it is polled after";
     EXPECT_FALSE(ddr_test::fileExists(FileMgr::writablePath() + "escaped.txt"));
-    EXPECT_FALSE(ddr_test::fileExists(ddrPath("ok.txt")));
-    EXPECT_FALSE(ddr_test::fileExists(ddrPath("evil")));
+    EXPECT_EQ(ddr_test::filesUnder(DdrMgr::ddrFolder()), std::vector<std::string>());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, DdrRefusedArchiveThreadTest,
+    ::testing::Values(RefusedArchive{"escaping",
+                                     {{"ok.txt", "ok"}, {"../escaped.txt", "overwritten"}},
+                                     "archive refused: entry ../escaped.txt leaves its folder"},
+                      // Two megabytes from a few kilobytes, under the limits the game ships with.
+                      RefusedArchive{"inflating",
+                                     {{"ok.txt", "ok"}, {"bomb.bin", ddr_test::compressible(2 << 20)}},
+                                     "archive refused: entry bomb.bin inflates to 2097152 bytes from"}),
+    testkit::CaseName());
 
 TEST_F(DdrMgrThreadTest, AFailedExtractionFetchesTheArchiveAgain) {
     serveArchives({"pack"});
@@ -205,6 +231,84 @@ TEST_F(DdrMgrThreadTest, ResetFlagLetsTheNextInitializeStartOver) {
     EXPECT_TRUE(mgr->canRetry());
     ASSERT_TRUE(initialized());
     EXPECT_EQ(mgr->getArchiveCount(), 1);
+}
+
+// A server that trickles the archive faster than the low-speed rule allows still ends at the whole-transfer
+// bound, which grows with the listed size at the lowest rate allowed.
+TEST_F(DdrMgrThreadTest, ATrickledArchiveEndsAtABoundThatGrowsWithItsListedSize) {
+    struct Case {
+        const char* name;
+        long minBytesPerSecond;
+        bool downloaded;
+    };
+    const Case cases[] = {{"the base time alone", 1L << 30, false}, {"grown by the listed size", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshManager();
+        changeSettings([&c](DdrMgr::Settings& settings) {
+            settings.archiveBaseMs = 300;
+            settings.archiveMinBytesPerSecond = c.minBytesPerSecond;
+        });
+        engine::engineLog().clear();
+        serveArchives({"pack"});
+        // A byte every 10 ms: far above the low-speed rule, and the archive's bytes take over a second.
+        server.injectFault("/cdn/", devserver::Fault::trickled(std::chrono::milliseconds(10)), 1);
+        ASSERT_TRUE(initialized());
+        EXPECT_FALSE(mgr->downloadDdrs());
+        mgr->waitForThreads();
+        EXPECT_EQ(mgr->getTotalDownloadSize() == 0, c.downloaded);
+        EXPECT_EQ(engineLogContains("GET " + server.baseUrl() + "/cdn/pack.zip failed (28"), !c.downloaded);
+    }
+    // A listed size of gigabytes gives a long bound, never a wrapped one.
+    EXPECT_GT(DdrMgr::archiveLimits(DdrMgr::Settings(), INT64_MAX).totalMs, DdrMgr::Settings().archiveBaseMs);
+}
+
+// Told to stop, a thread ends at once: a pause is cut by the next thread of its kind and by the manager's end.
+TEST_F(DdrMgrThreadTest, APauseEndsWhenTheNextThreadOfItsKindStartsOrTheManagerGoes) {
+    changeSettings([](DdrMgr::Settings& settings) { settings.threadEndPauseMs = 10 * 60 * 1000; });
+    serveArchives({"pack"});
+    server.injectFault("/api/getDdrInfo/", devserver::Fault::httpStatus(500), 1);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(pollAtPace([this] { return mgr->initialize(); }));
+    EXPECT_EQ(requestsTo(kListPath), 2u);
+    DdrMgr::destroyInstance();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(1)) << "a pause was waited out";
+}
+
+// A stalled transfer of a thread told to stop ends as failed, at once: at a new login, which starts over,
+// and at the manager's end.
+TEST_F(DdrMgrThreadTest, AStalledTransferEndsAtOnceWhenItsThreadIsToldToStop) {
+    struct Case {
+        const char* name;
+        bool newLogin;
+    };
+    for (const Case& c : {Case{"new login", true}, Case{"manager's end", false}}) {
+        SCOPED_TRACE(c.name);
+        freshManager();
+        changeSettings([](DdrMgr::Settings& settings) {
+            settings.archiveLowSpeedBytesPerSecond = 0;
+            settings.archiveBaseMs = 10 * 60 * 1000;
+            settings.threadEndPauseMs = 10 * 60 * 1000;
+        });
+        server.clearRequests();
+        engine::engineLog().clear();
+        serveArchives({"pack"});
+        server.injectFault("/cdn/", devserver::Fault::delayed(std::chrono::minutes(10)), 1);
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(pollAtPace([this] { return mgr->initialize(); }));
+        EXPECT_FALSE(mgr->downloadDdrs());
+        ASSERT_TRUE(server.waitForRequests(2, std::chrono::seconds(30)));
+        if (c.newLogin) {
+            mgr->resetFlag();
+            ASSERT_TRUE(pollAtPace([this] { return mgr->initialize(); }));
+            EXPECT_TRUE(pollAtPace([this] { return mgr->downloadDdrs(); }));
+            EXPECT_EQ(requestsTo(kListPath), 2u);
+            EXPECT_EQ(requestsTo("/cdn/pack.zip"), 2u);
+        }
+        DdrMgr::destroyInstance();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(1));
+        EXPECT_TRUE(engineLogContains("GET " + server.baseUrl() + "/cdn/pack.zip failed (42"));
+    }
 }
 
 }  // namespace

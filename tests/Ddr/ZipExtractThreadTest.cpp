@@ -1,6 +1,8 @@
-// The extraction worker on archives written by the test: what lands where, the marker, the progress, and
-// the archives it refuses before writing anything.
+// The extraction worker on archives written by the test: what lands where, the marker, the progress, the
+// archives it refuses before writing anything, and the failed or stopped ones that leave nothing behind.
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 #include "Ddr/ZipExtract.h"
 #include "Frame/ScreenLog.h"
@@ -23,9 +25,10 @@ protected:
     std::string archive() const { return folder.path() + "pack.zip"; }
     std::string marker() const { return folder.path() + "pack"; }
 
-    ZipExtract::EXTRACT_RESULT extract(const std::vector<ZipEntry>& entries) {
+    ZipExtract::EXTRACT_RESULT extract(const std::vector<ZipEntry>& entries,
+                                       const ZipExtract::Limits& limits = ZipExtract::Limits()) {
         EXPECT_TRUE(ddr_test::writeZip(archive(), entries));
-        return ZipExtract::getInstance()->doExtract(archive().c_str(), marker());
+        return ZipExtract::getInstance()->doExtract(archive().c_str(), marker(), limits);
     }
 
     void expectStatus(ZipExtract::EXTRACT_RESULT result, int extracted, int entryCount) {
@@ -115,5 +118,103 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"parent_folder", {"../", "", ZipEntry::FOLDER}},
                       RefusedCase{"symbolic_link", {"link", "/etc", ZipEntry::LINK}}),
     testkit::CaseName());
+
+// Small limits, so that small archives reach them.
+ZipExtract::Limits smallLimits() {
+    ZipExtract::Limits limits;
+    limits.maxEntryBytes = 64 * 1024;
+    limits.maxTotalBytes = 128 * 1024;
+    limits.maxInflateRatio = 100;
+    limits.ratioFreeBytes = 16 * 1024;
+    return limits;
+}
+
+struct LimitCase {
+    const char* name;
+    std::vector<ZipEntry> entries;  // after a harmless first file
+    ZipExtract::EXTRACT_RESULT result;
+    const char* logged;  // what a refusal says
+};
+
+class ZipExtractLimitThreadTest : public ZipExtractThreadTest, public ::testing::WithParamInterface<LimitCase> {};
+
+// A refused archive writes nothing at all; one within the limits is installed whole.
+TEST_P(ZipExtractLimitThreadTest, AnArchiveInflatingBeyondTheLimitsIsRefusedBeforeAnythingIsWritten) {
+    std::vector<ZipEntry> entries = {{"fine.txt", "fine"}};
+    entries.insert(entries.end(), GetParam().entries.begin(), GetParam().entries.end());
+    EXPECT_EQ(extract(entries, smallLimits()), GetParam().result);
+    if (GetParam().result == ZipExtract::RESULT_DONE) {
+        EXPECT_EQ(ddr_test::filesUnder(folder.path()).size(), entries.size() + 2) << "the files, the archive, the marker";
+        EXPECT_TRUE(ddr_test::readFile(folder.path() + entries.back().name) == entries.back().data);
+        return;
+    }
+    EXPECT_TRUE(engineLogContains(GetParam().logged));
+    EXPECT_EQ(ddr_test::filesUnder(folder.path()), std::vector<std::string>({"pack.zip"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, ZipExtractLimitThreadTest,
+    ::testing::Values(
+        LimitCase{"entry_at_the_limit", {{"big.bin", ddr_test::incompressible(64 * 1024)}}, ZipExtract::RESULT_DONE, ""},
+        LimitCase{"entry_over_the_limit",
+                  {{"big.bin", ddr_test::incompressible(64 * 1024 + 1)}},
+                  ZipExtract::RESULT_FAILED,
+                  "archive refused: entry big.bin inflates to 65537 bytes, more than 65536"},
+        LimitCase{"entries_over_the_total",
+                  {{"a.bin", ddr_test::incompressible(50000)},
+                   {"b.bin", ddr_test::incompressible(50000)},
+                   {"c.bin", ddr_test::incompressible(50000)}},
+                  ZipExtract::RESULT_FAILED,
+                  "archive refused: its entries inflate to more than 131072 bytes"},
+        LimitCase{"small_entry_inflating_far",
+                  {{"zeros.bin", ddr_test::compressible(15000)}},
+                  ZipExtract::RESULT_DONE,
+                  ""},
+        LimitCase{"entry_inflating_too_far",
+                  {{"zeros.bin", ddr_test::compressible(20000)}},
+                  ZipExtract::RESULT_FAILED,
+                  "archive refused: entry zeros.bin inflates to 20000 bytes from"},
+        LimitCase{"archive_inflating_too_far",
+                  {{"z1.bin", ddr_test::compressible(10000)},
+                   {"z2.bin", ddr_test::compressible(10000)},
+                   {"z3.bin", ddr_test::compressible(10000)},
+                   {"z4.bin", ddr_test::compressible(10000)}},
+                  ZipExtract::RESULT_FAILED,
+                  "archive refused: it inflates to 40004 bytes from"}),
+    testkit::CaseName());
+
+// The archive passes every check and fails later: the files it had written go, the file it would have
+// replaced keeps its old content, and the folders it made go too.
+TEST_F(ZipExtractThreadTest, AnArchiveFailingOrStoppedPartWayLeavesNothingItWroteAndKeepsWhatWasThere) {
+    struct Case {
+        const char* name;
+        ddr_test::StatedField spoilt;
+        uint32_t statedValue;
+        bool stop;
+    };
+    const Case cases[] = {
+        {"damaged last entry", ddr_test::StatedField::CHECKSUM, 12345, false},
+        // More than it states: the extra is never written, and the checksum then fails.
+        {"last entry larger than stated", ddr_test::StatedField::INFLATED_SIZE, 100, false},
+        {"stopped", ddr_test::StatedField::CHECKSUM, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ddr_test::TempFolder place;
+        ddr_test::writeFile(place.path() + "kept.txt", "old");
+        const std::string path = place.path() + "pack.zip";
+        ASSERT_TRUE(ddr_test::writeZip(path, {{"kept.txt", "new"},
+                                              {"made/deeper/first.txt", "first"},
+                                              {"last.bin", ddr_test::incompressible(40000)}}));
+        if (!c.stop) {
+            ASSERT_TRUE(ddr_test::restateEntry(path, "last.bin", c.spoilt, c.statedValue));
+        }
+        const std::atomic<bool> stop{c.stop};
+        EXPECT_EQ(ZipExtract::getInstance()->doExtract(path.c_str(), place.path() + "pack", ZipExtract::Limits(), &stop),
+                  ZipExtract::RESULT_FAILED);
+        EXPECT_EQ(ddr_test::filesUnder(place.path()), std::vector<std::string>({"kept.txt", "pack.zip"}));
+        EXPECT_EQ(ddr_test::readFile(place.path() + "kept.txt"), "old");
+    }
+}
 
 }  // namespace

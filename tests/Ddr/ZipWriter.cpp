@@ -1,5 +1,6 @@
 #include "tests/Ddr/ZipWriter.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -40,7 +41,63 @@ bool addEntry(zipFile archive, const ZipEntry& entry) {
     return zipCloseFileInZip(archive) == ZIP_OK && written;
 }
 
+// Header layouts: the signature, then where the field, the name's length and the name itself sit.
+struct HeaderLayout {
+    const char* signature;
+    std::size_t checksum;
+    std::size_t inflatedSize;
+    std::size_t nameLength;
+    std::size_t name;
+};
+const HeaderLayout kLocalHeader{"PK\x03\x04", 14, 22, 26, 30};
+const HeaderLayout kCentralHeader{"PK\x01\x02", 16, 24, 28, 46};
+
+uint32_t readLittle16(const std::string& bytes, std::size_t at) {
+    return static_cast<uint8_t>(bytes[at]) | (static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 8);
+}
+
+void writeLittle32(std::string& bytes, std::size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xffu);
+}
+
+// How many headers of that layout name the entry; each now states the value.
+int restateIn(std::string& bytes, const HeaderLayout& layout, const std::string& entryName, StatedField field,
+              uint32_t value) {
+    int restated = 0;
+    for (std::size_t at = bytes.find(layout.signature, 0, 4); at != std::string::npos;
+         at = bytes.find(layout.signature, at + 4, 4)) {
+        if (at + layout.name > bytes.size()) break;
+        const std::size_t length = readLittle16(bytes, at + layout.nameLength);
+        if (bytes.compare(at + layout.name, length, entryName) != 0 || length != entryName.size()) continue;
+        writeLittle32(bytes, at + (field == StatedField::CHECKSUM ? layout.checksum : layout.inflatedSize), value);
+        ++restated;
+    }
+    return restated;
+}
+
 }  // namespace
+
+bool restateEntry(const std::string& path, const std::string& entryName, StatedField field, uint32_t value) {
+    std::string bytes = readFile(path);
+    const bool local = restateIn(bytes, kLocalHeader, entryName, field, value) == 1;
+    const bool central = restateIn(bytes, kCentralHeader, entryName, field, value) == 1;
+    writeFile(path, bytes);
+    return local && central;
+}
+
+std::string incompressible(std::size_t size) {
+    std::string bytes(size, '\0');
+    uint32_t state = 2463534242u;
+    for (char& byte : bytes) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = static_cast<char>(state & 0xffu);
+    }
+    return bytes;
+}
+
+std::string compressible(std::size_t size) { return std::string(size, 'z'); }
 
 bool writeZip(const std::string& path, const std::vector<ZipEntry>& entries) {
     zipFile archive = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
@@ -76,6 +133,17 @@ std::string readFile(const std::string& path) {
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
+}
+
+std::vector<std::string> filesUnder(const std::string& folder) {
+    std::vector<std::string> found;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        found.push_back(std::filesystem::relative(it->path(), folder).string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 int permissionsOf(const std::string& path) {

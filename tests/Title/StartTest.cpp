@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Data/DataMgr.h"
+#include "Data/TbFactor.h"
 #include "Frame/STR.h"
 #include "LoginZeloTermsView/LoginZeloTermsView.h"
 #include "Title/LoginPopup.h"

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <json/value.h>
 
 #include "Comm/Comm.h"
 #include "Comm/PacketLoadingLayer.h"
@@ -441,16 +442,33 @@ TEST_F(StageInterfaceTest, DownloadStatusSetsTitleTipAndPercent) {
         int state;
         int current;
         int total;
+        const char* serverText;  // the server's own title text, when it sends one
         const char* title;
         int percent;
     };
     const Case cases[] = {
-        {DdrMgr::STATE_DOWNLOADING, 512, 2048, "downloading", 25},
-        {DdrMgr::STATE_DOWNLOADING, 512, 0, "downloading", 0},
-        {DdrMgr::STATE_EXTRACTING, 3, 7, "extracting", 42},
-        {DdrMgr::STATE_EXTRACTING, 3, 0, "extracting", 0},
+        {DdrMgr::STATE_DOWNLOADING, 512, 2048, nullptr, "Downloading resources (1/2)", 25},
+        {DdrMgr::STATE_DOWNLOADING, 512, 0, nullptr, "Downloading resources (1/2)", 0},
+        {DdrMgr::STATE_DOWNLOADING, 512, 2048, "Fetching %d of %d", "Fetching 1 of 2", 25},
+        {DdrMgr::STATE_DOWNLOADING, 512, 2048, "", "downloading", 25},
+        {DdrMgr::STATE_EXTRACTING, 3, 7, nullptr, "Installing resources (1/2)", 42},
+        {DdrMgr::STATE_EXTRACTING, 3, 0, nullptr, "Installing resources (1/2)", 0},
+        {DdrMgr::STATE_EXTRACTING, 3, 7, "", "extracting", 42},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        STR::reset();
+        if (c.serverText) {
+            Json::Value langInfo;
+            for (const char* key : {"DDR_DOWNLOAD", "DDR_EXTRACT"}) {
+                Json::Value entry;
+                entry["id"] = key;
+                entry["name"] = c.serverText;
+                entry["type"] = "UI";
+                langInfo["langinfo"].append(entry);
+            }
+            ASSERT_TRUE(STR::setLangInfo(langInfo));
+        }
         ChainStage* stage = makeStage();
         stage->showLoading(false);
         stage->downloaded = false;
@@ -474,6 +492,7 @@ TEST_F(StageInterfaceTest, DownloadStatusSetsTitleTipAndPercent) {
         }
         stage->removeFromParent();
     }
+    STR::reset();
 }
 
 // --- the current stage -------------------------------------------------------------------------------------

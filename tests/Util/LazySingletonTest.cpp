@@ -98,6 +98,17 @@ TEST_F(LazySingletonTest, ManagerMadeDuringTheResetEndsInTheSameReset) {
     EXPECT_FALSE(FirstMgr::hasInstance());
 }
 
+void noteFinalStep() { g_ended.push_back("final step"); }
+
+TEST_F(LazySingletonTest, FinalStepsRunOnceAfterEveryTeardownWhateverTheirRegistrationTime) {
+    FirstMgr::instance();
+    GameReset::atResetEnd(&noteFinalStep);
+    SecondMgr::instance();  // made after the final step was registered: still ends before it
+    GameReset::atResetEnd(&noteFinalStep);
+    GameReset::run();
+    EXPECT_EQ(g_ended, (std::vector<std::string>{"second, first still there", "first", "final step"}));
+}
+
 TEST_F(LazySingletonTest, EngineResetRunsTheGameReset) {
     FirstMgr::instance();
     testkit::EngineTest::TearDown();

@@ -3,6 +3,7 @@
 // resource list and archives): a fresh connection, web addresses only, certificates and host names
 // verified, no signals, no proxy whatever the environment says, an HTTP status of 400 or above a
 // failure. Safe from any thread.
+#include <atomic>
 #include <cstddef>
 #include <string>
 
@@ -26,6 +27,8 @@ enum class Redirects {
 using Writer = std::size_t (*)(char* data, std::size_t size, std::size_t count, void* target);
 
 // True when the transfer completed with a status below 400; a failure is logged with libcurl's reason.
-bool perform(const std::string& url, const Limits& limits, Redirects redirects, Writer writer, void* target);
+// With a stop flag, raising it from another thread ends the transfer as failed within about a second.
+bool perform(const std::string& url, const Limits& limits, Redirects redirects, Writer writer, void* target,
+             const std::atomic<bool>* stop = nullptr);
 
 }  // namespace HttpGet

@@ -1,4 +1,4 @@
-#include "Comm/HttpGet.h"
+#include "Util/HttpGet.h"
 
 #include <curl/curl.h>
 
@@ -36,10 +36,22 @@ void applyStandardOptions(CURL* handle, const std::string& url) {
     curl_easy_setopt(handle, CURLOPT_PROXY, "");
 }
 
+// libcurl asks this while it waits too, so a stalled transfer also sees the flag.
+int stopIfAsked(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
+}
+
+void applyStop(CURL* handle, const std::atomic<bool>* stop) {
+    if (!stop) return;
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &stopIfAsked);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(stop));
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+}
+
 }  // namespace
 
 bool HttpGet::perform(const std::string& url, const Limits& limits, Redirects redirects, Writer writer,
-                      void* target) {
+                      void* target, const std::atomic<bool>* stop) {
     CURL* handle = curl_easy_init();
     if (!handle) {
         GameLog::error("no transfer handle for %s", url.c_str());
@@ -48,6 +60,7 @@ bool HttpGet::perform(const std::string& url, const Limits& limits, Redirects re
     applyStandardOptions(handle, url);
     applyRedirects(handle, redirects);
     applyLimits(handle, limits);
+    applyStop(handle, stop);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writer);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, target);
     const CURLcode result = curl_easy_perform(handle);

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "Comm/HttpGet.h"
+#include "Util/HttpGet.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -1,0 +1,54 @@
+#pragma once
+// What the frame services, utilities, static data and UI bases need of the game above them (the
+// application, the current stage, the town, the server's address), without including it. The stages
+// implement the two interfaces; the functions are defined above these layers, in Classes/GameServices.cpp.
+#include <string>
+
+class LayerTouch;
+class LayerTouchDispatcher;
+class UILayer;
+
+// The current stage as the lower layers use it; every stage implements it.
+class GameStage {
+public:
+    // Every map object removed, the stage's actions and schedules stopped, its managers cleared.
+    virtual void clear() = 0;
+    // The wait layer; nothing while one is shown.
+    virtual void showPacketLoading(bool showBg, bool showAni) = 0;
+    // A screen hosted by the stage has closed.
+    virtual void onCloseUI(UILayer* layer) = 0;
+
+protected:
+    ~GameStage() = default;
+};
+
+// What the town stage tells its touch dispatcher of the map: the town implements it, and a dispatcher
+// that is not the town routes nothing.
+class TownTouchRoutes {
+public:
+    // The map layer, which takes the touches that no screen or object takes; null before it is built.
+    virtual LayerTouch* getMapTouchLayer() const = 0;
+    // Whether the target is a map object in move mode, which keeps the focus while the map pans.
+    virtual bool isInMoveMode(LayerTouch* target) const = 0;
+    // A touch went past the moving object to the map: the object no longer shows as selected.
+    virtual void unselectMovingObject(LayerTouch* target) = 0;
+
+protected:
+    ~TownTouchRoutes() = default;
+};
+
+namespace GameServices {
+
+// The game restarts and shows the message.
+void restartWithMsg(const std::string& msg);
+// The login starts again in the running scene.
+void relogin();
+// The current stage, or null.
+GameStage* currentStage();
+// The town stage, as the router of its touches and the layer that effects over the town go on; null
+// outside the town scene.
+LayerTouchDispatcher* townStage();
+// The game server's base address, from the domain stored at login.
+std::string serverBaseUrl();
+
+}  // namespace GameServices

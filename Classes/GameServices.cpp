@@ -1,0 +1,25 @@
+// The narrow header's side above the lower layers: the application, the stages and the server's address.
+#include "Frame/GameServices.h"
+
+#include "AppDelegate.h"
+#include "Comm/zeloDefaults.h"
+#include "Town/StageInterface.h"
+#include "Town/StageTown.h"
+
+namespace GameServices {
+
+void restartWithMsg(const std::string& msg) {
+    if (AppDelegate* app = AppDelegate::instance()) app->restartWithMsg(msg);
+}
+
+void relogin() {
+    if (AppDelegate* app = AppDelegate::instance()) app->relogin();
+}
+
+GameStage* currentStage() { return StageInterface::instance(); }
+
+LayerTouchDispatcher* townStage() { return StageTown::instance(); }
+
+std::string serverBaseUrl() { return zeloDefaults::ZELOCURL_BASE_URL(); }
+
+}  // namespace GameServices
