@@ -28,12 +28,6 @@ protected:
         EnvMgr::instance()->setUserId(1001);
     }
 
-    // The download manager is not yet of the game reset's form.
-    void TearDown() override {
-        DdrMgr::destroyInstance();
-        GameTest::TearDown();
-    }
-
     // With or without the layout folder on the search paths.
     void useLayouts(bool on) {
         std::vector<std::string> paths = _contentPaths;
