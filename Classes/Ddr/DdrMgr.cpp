@@ -5,7 +5,6 @@
 #include <chrono>
 #include <climits>
 #include <limits>
-#include <memory>
 
 #include <sys/stat.h>
 
