@@ -6,17 +6,17 @@
 
 #include <json/value.h>
 
+#include "Util/LazySingleton.h"
+
 struct PortraitItem {
     int id = 0;
     std::string imageName;
 };
 
-class PortraitMgr {
-public:
-    static PortraitMgr* instance();
-    // Test-only: the next instance() starts with no portrait.
-    static void destroyInstance();
+class PortraitMgr : public LazySingleton<PortraitMgr> {
+    friend class LazySingleton<PortraitMgr>;
 
+public:
     void setCurrentID(int id) { _currentId = id; }
     int getCurrentID() const { return _currentId; }
 

@@ -5,6 +5,7 @@
 #include "Gacha/GachaDataManager.h"
 #include "ToyAdmin/ToyAdminDataManager.h"
 #include "ToyCollection/ToyCollectionDataManager.h"
+#include "Util/GameReset.h"
 
 SingletonManager::SingletonManager() {
     Singleton<CandyFactoryDataManager>::construct<CandyFactoryDataManager>();
@@ -12,6 +13,8 @@ SingletonManager::SingletonManager() {
     Singleton<ToyAdminDataManager>::construct<ToyAdminDataManager>();
     Singleton<GachaDataManager>::construct<GachaDataManager>();
     Singleton<ExchangerDataManager>::construct<ExchangerDataManager>();
+    // The application's end destroys it; the game reset too, when the end never comes (a test).
+    GameReset::atReset([] { Singleton<SingletonManager>::destruct(); });
 }
 
 SingletonManager::~SingletonManager() { finalize(); }

@@ -1,7 +1,8 @@
 #pragma once
 // Owns the five per-feature data managers for the life of the process: made together when the
 // application delegate is constructed, ticked through the candy factories each frame, destroyed together
-// (candy factory, toy collection, toy management, gacha, exchanger) when the application terminates.
+// (candy factory, toy collection, toy management, gacha, exchanger) when the application terminates or
+// the game resets.
 #include "Util/Singleton.h"
 
 class SingletonManager : public Singleton<SingletonManager> {

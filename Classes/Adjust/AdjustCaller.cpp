@@ -5,7 +5,6 @@
 
 #include "Adjust/SdkSettings.h"
 #include "engine/base/Log.h"
-#include "engine/core/EngineReset.h"
 #include "platform/sdk/attribution/Adjust.h"
 #include "platform/sdk/attribution/AdjustConfig.h"
 
@@ -28,23 +27,6 @@ std::string developmentToken(const char* prefix, int number) {
 void track(const std::string& token) { adjust::Adjust::trackEvent(adjust::AdjustEvent(token)); }
 
 }  // namespace
-
-namespace {
-AdjustCaller* g_instance = nullptr;
-}  // namespace
-
-AdjustCaller* AdjustCaller::Instance() {
-    if (!g_instance) {
-        g_instance = new AdjustCaller();
-        engine::runAtNextReset([] { AdjustCaller::destroyInstance(); });
-    }
-    return g_instance;
-}
-
-void AdjustCaller::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
 
 AdjustCaller::AdjustCaller() : _tokens(tokensFromSetting(PELLMOOR_ATTRIBUTION_EVENT_TOKENS)) {}
 

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "Util/LazySingleton.h"
 #include "engine/base/Ref.h"
 
-class AdjustCaller : public engine::Ref {
+class AdjustCaller : public engine::Ref, public LazySingleton<AdjustCaller> {
+    friend class LazySingleton<AdjustCaller>;
+
 public:
     // Game event types; the meaning of each lies with the caller that sends it.
     enum EVENT_TYPE { EVENT_TYPE_FIRST = 0, EVENT_TYPE_LAST = 47 };
@@ -16,9 +19,7 @@ public:
     // Login, purchase, the game events and the tracked levels.
     static constexpr int kTokenCount = 2 + kGameEventCount + (kLastTrackedLevel - kFirstTrackedLevel + 1);
 
-    static AdjustCaller* Instance();
-    // Goes with the engine when the test kit resets it.
-    static void destroyInstance();
+    static AdjustCaller* Instance() { return instance(); }
 
     // The flag does not change the event.
     void sendLogin(bool flag);

@@ -4,29 +4,12 @@
 #include "Adjust/SdkSettings.h"
 #include "Frame/GameLog.h"
 #include "engine/app/Application.h"
-#include "engine/core/EngineReset.h"
 
 namespace {
-
-ApiCaller* g_instance = nullptr;
 
 bool isCookieSafe(const std::string& text) { return text.find_first_of(";\r\n") == std::string::npos; }
 
 }  // namespace
-
-ApiCaller* ApiCaller::getInstance() {
-    if (!g_instance) {
-        g_instance = new ApiCaller();
-        engine::runAtNextReset([] { ApiCaller::destroyInstance(); });
-    }
-    return g_instance;
-}
-
-void ApiCaller::destroyInstance() {
-    if (!g_instance) return;
-    g_instance->release();
-    g_instance = nullptr;
-}
 
 std::string ApiCaller::getBundleVersion() { return AppActivityCall::callString("getVersionCode"); }
 

@@ -3,14 +3,13 @@
 // thread; a method the activity lacks gives the fallback and does nothing.
 #include <string>
 
+#include "Util/LazySingleton.h"
 #include "engine/base/Ref.h"
 
-class ApiCaller : public engine::Ref {
-public:
-    static ApiCaller* getInstance();
-    // Goes with the engine when the test kit resets it.
-    static void destroyInstance();
+class ApiCaller : public engine::Ref, public LazySingleton<ApiCaller> {
+    friend class LazySingleton<ApiCaller>;
 
+public:
     // --- app and device ---------------------------------------------------------------------------------
     // The app's version text; empty when the activity cannot be asked.
     std::string getBundleVersion();

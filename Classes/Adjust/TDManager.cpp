@@ -6,11 +6,6 @@
 #include "platform/sdk/analytics/TDAnalytics.h"
 #include "platform/sdk/attribution/Adjust.h"
 
-TDManager* TDManager::instance() {
-    static TDManager* instance = new TDManager();
-    return instance;
-}
-
 void TDManager::init() {
     thinkingdata::TDAnalytics::init(PELLMOOR_ANALYTICS_APP_ID, PELLMOOR_ANALYTICS_SERVER_URL);
     // Attribution records are joined with analytics records through this id.

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "Util/LazySingleton.h"
 #include "engine/base/Geometry.h"
 
 class Toy;
 
-class TDManager {
+class TDManager : public LazySingleton<TDManager> {
+    friend class LazySingleton<TDManager>;
+
 public:
     enum ResourceEventType { RESOURCE_GET = 0, RESOURCE_COST = 1 };
     // Why a resource was gained or spent; the values are the data team's. 0 to 55 have their reason texts;
@@ -115,7 +118,6 @@ public:
         int32_t paymentNum = 0;
     };
 
-    static TDManager* instance();
     virtual ~TDManager() = default;
 
     // --- set-up and identity -----------------------------------------------------------------------------

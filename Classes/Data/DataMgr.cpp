@@ -38,11 +38,6 @@ const KindInfo kKinds[StaticDataDownload::KIND_COUNT] = {
     {"noticeinfo", "noticeinfo_version", nullptr, false},
 };
 
-std::unique_ptr<DataMgr>& holder() {
-    static std::unique_ptr<DataMgr> instance;
-    return instance;
-}
-
 // A locale reaches a file name or an address only when it is one of the game's languages.
 bool localeUsable() {
     if (STR::isKnownLocale(STR::g_locale)) return true;
@@ -85,13 +80,6 @@ void setTutorialEventInfo(TutorialMgr::eTutorialType type, const Json::Value& ro
 }
 
 }  // namespace
-
-DataMgr* DataMgr::instance() {
-    if (!holder()) holder().reset(new DataMgr());
-    return holder().get();
-}
-
-void DataMgr::destroyInstance() { holder().reset(); }
 
 DataMgr::DataMgr()
     : _factor(std::make_unique<TbFactor>()),

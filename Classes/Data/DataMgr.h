@@ -17,6 +17,7 @@
 #include "Data/ColorType.h"
 #include "Data/CurrencyType.h"
 #include "Data/StaticDataDownload.h"
+#include "Util/LazySingleton.h"
 
 // The records are declared here only: a caller includes the record headers it reads.
 struct EnergyShopInfo;
@@ -38,13 +39,12 @@ struct tbToyTower;
 struct tbTownRewardInfo;
 struct tbTownUnlockInfo;
 
-class DataMgr {
+class DataMgr : public LazySingleton<DataMgr> {
+    friend class LazySingleton<DataMgr>;
+
 public:
     static constexpr int kMaxAttempts = 3;
 
-    static DataMgr* instance();
-    // Test-only: the next instance() starts empty.
-    static void destroyInstance();
     ~DataMgr();
 
     // --- lifecycle -------------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "Data/InventoryMgr.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "Adjust/TDManager.h"
 #include "Data/DataMgr.h"
@@ -11,11 +10,6 @@
 #include "Frame/SoundMgr.h"
 
 namespace {
-
-std::unique_ptr<InventoryMgr>& holder() {
-    static std::unique_ptr<InventoryMgr> instance;
-    return instance;
-}
 
 constexpr int kMinCurrencyType = 1;
 constexpr int kMaxCurrencyType = 82;
@@ -29,13 +23,6 @@ bool hasValue(const Json::Value& object, const char* key) {
 }
 
 }  // namespace
-
-InventoryMgr* InventoryMgr::instance() {
-    if (!holder()) holder().reset(new InventoryMgr());
-    return holder().get();
-}
-
-void InventoryMgr::destroyInstance() { holder().reset(); }
 
 int InventoryMgr::maxCurrency() { return DataMgr::instance()->getMaxCurrency(); }
 

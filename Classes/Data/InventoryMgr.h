@@ -18,13 +18,12 @@
 #include "Data/CurrencyType.h"
 #include "Data/TbInvenItem.h"
 #include "Data/TbInvenObject.h"
+#include "Util/LazySingleton.h"
 
-class InventoryMgr {
+class InventoryMgr : public LazySingleton<InventoryMgr> {
+    friend class LazySingleton<InventoryMgr>;
+
 public:
-    static InventoryMgr* instance();
-    // Test-only: the next instance() starts as constructed.
-    static void destroyInstance();
-
     virtual ~InventoryMgr() = default;
 
     // --- level, experience and stars --------------------------------------------------------------------

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <climits>
 #include <limits>
-#include <memory>
 
 #include <sys/stat.h>
 
@@ -28,14 +27,6 @@ std::atomic<int32_t> DdrMgr::g_writtenSum{0};
 
 namespace {
 
-// Owning: at exit the manager goes and joins its threads before the state they use. The extraction is made
-// first so that it goes after the manager.
-std::unique_ptr<DdrMgr>& holder() {
-    ZipExtract::getInstance();
-    static std::unique_ptr<DdrMgr> instance;
-    return instance;
-}
-
 // Plain system calls: the threads use them too.
 bool fileExists(const std::string& path) {
     struct stat status;
@@ -55,14 +46,13 @@ int clampToInt(int64_t value) { return static_cast<int>(std::min<int64_t>(std::m
 
 // --- instance --------------------------------------------------------------------------------------------
 
-DdrMgr* DdrMgr::instance() {
-    std::unique_ptr<DdrMgr>& instance = holder();
-    if (!instance) instance.reset(new DdrMgr());
-    return instance.get();
+DdrMgr* DdrMgr::createInstance() {
+    ZipExtract::getInstance();
+    return new DdrMgr();
 }
 
-void DdrMgr::destroyInstance() {
-    holder().reset();
+void DdrMgr::deleteInstance(DdrMgr* ending) {
+    delete ending;  // joins its threads before the state they use
     g_writtenSum.store(0);
 }
 

@@ -14,9 +14,12 @@
 #include "Ddr/DdrInfo.h"
 #include "Ddr/DdrTransfer.h"
 #include "Ddr/ZipExtract.h"
+#include "Util/LazySingleton.h"
 #include "Util/WorkerThread.h"
 
-class DdrMgr {
+class DdrMgr : public LazySingleton<DdrMgr> {
+    friend class LazySingleton<DdrMgr>;
+
 public:
     enum STATE : int32_t { STATE_IDLE = 0, STATE_DOWNLOADING = 1, STATE_EXTRACTING = 2 };
 
@@ -40,9 +43,6 @@ public:
 
     static constexpr int kMaxAttempts = 3;
 
-    static DdrMgr* instance();
-    // Ends the running threads and forgets everything, as a new process would start.
-    static void destroyInstance();
     // Tells the running threads to stop and joins them.
     ~DdrMgr();
 
@@ -109,6 +109,10 @@ private:
     };
 
     DdrMgr() = default;
+    // The extraction is made first, so that it goes after the manager.
+    static DdrMgr* createInstance();
+    // Ends the running threads and forgets everything, as a new process would start.
+    static void deleteInstance(DdrMgr* ending);
 
     bool deleteDdrInfo();
     bool initDdrInfoFromDB();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
@@ -20,11 +19,6 @@ namespace {
 const char* const kGuestDdrMarker = "guest_ddr_enabled";
 // The developer pattern lock's expected patterns come with the build's content, never from the program.
 const char* const kDeveloperPatternFile = "dev_login_patterns.json";
-
-std::unique_ptr<EnvMgr>& holder() {
-    static std::unique_ptr<EnvMgr> instance;
-    return instance;
-}
 
 int64_t deviceSeconds() { return static_cast<int64_t>(engine::TimeSource::getInstance()->getWallSeconds()); }
 
@@ -44,13 +38,6 @@ std::vector<int> patternFrom(const Json::Value& dots, std::size_t length) {
 }
 
 }  // namespace
-
-EnvMgr* EnvMgr::instance() {
-    if (!holder()) holder().reset(new EnvMgr());
-    return holder().get();
-}
-
-void EnvMgr::destroyInstance() { holder().reset(); }
 
 // --- server time -------------------------------------------------------------------------------------------
 

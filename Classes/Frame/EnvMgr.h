@@ -10,13 +10,13 @@
 
 #include <json/value.h>
 
-class EnvMgr {
+#include "Util/LazySingleton.h"
+
+class EnvMgr : public LazySingleton<EnvMgr> {
+    friend class LazySingleton<EnvMgr>;
+
 public:
     static constexpr int64_t kGuideTownUserId = 100;
-
-    static EnvMgr* instance();
-    // Test-only: the next instance() starts from the initial values.
-    static void destroyInstance();
 
     // --- modes and versions -------------------------------------------------------------------------------
     bool isPacketCompressMode() const { return _packetCompressMode; }

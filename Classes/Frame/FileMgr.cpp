@@ -88,11 +88,6 @@ std::string loadText(const char* name) {
 
 }  // namespace
 
-FileMgr* FileMgr::instance() {
-    static FileMgr instance;
-    return &instance;
-}
-
 std::string FileMgr::writablePath() { return engine::FileUtils::getInstance()->getWritablePath(); }
 
 bool FileMgr::isSafeRelativePath(const std::string& path) {

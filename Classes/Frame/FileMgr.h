@@ -7,14 +7,16 @@
 // names may come from outside (notices, portraits, option files).
 #include <string>
 
+#include "Util/LazySingleton.h"
+
 namespace engine {
 class Texture2D;
 }
 
-class FileMgr {
-public:
-    static FileMgr* instance();
+class FileMgr : public LazySingleton<FileMgr> {
+    friend class LazySingleton<FileMgr>;
 
+public:
     // --- files ---------------------------------------------------------------------------------------------
     // A file that exists and is not empty. The path is folder + "/" + name (the name alone for an empty
     // folder), under the writable folder unless absolute is true.

@@ -15,7 +15,9 @@ const char* const kAndroidTag = "Pellmoor";
 void writeBoth(int level, const char* format, va_list args) {
     if (!format) return;
     const std::string text = platform::vformat(format, args);
-    ScreenLog::instance()->log(level, "%s", text.c_str());
+    // Logging never makes the overlay (a worker's line, a node's during the reset): a log that does not
+    // exist is attached to no scene and would drop the line anyway.
+    if (ScreenLog* screen = ScreenLog::existingInstance()) screen->log(level, "%s", text.c_str());
     engine::log("%s", text.c_str());
 }
 
@@ -37,7 +39,9 @@ void GameLog::error(const char* format, ...) {
 
 void GameLog::failedCheck(const char* message, const char* file, const char* function, int line) {
     const char* text = message ? message : "";
-    ScreenLog::instance()->log(ScreenLog::LEVEL_ERROR, "Assert failed: %s", text);
+    if (ScreenLog* screen = ScreenLog::existingInstance()) {
+        screen->log(ScreenLog::LEVEL_ERROR, "Assert failed: %s", text);
+    }
     engine::log("Assert failed: %s", text);
     __android_log_print(ANDROID_LOG_ERROR, kAndroidTag, "%s function:%s line:%d", file ? file : "",
                         function ? function : "", line);

@@ -4,6 +4,7 @@
 
 #include "Frame/SafeJson.h"
 #include "Util/GameRandom.h"
+#include "Util/GameReset.h"
 #include "Util/make_string.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -98,6 +99,7 @@ bool STR::setLocalLangInfo() {
 
 bool STR::setLangInfo(const Json::Value& langInfo) {
     reset();
+    GameReset::atReset(&STR::reset);
     setLocalLangInfo();
     const Json::Value& entries = SafeJson::member(langInfo, "langinfo");
     bool allFiled = entries.isArray();

@@ -30,7 +30,7 @@ public:
     // Rebuilds every table from the server's table ({"langinfo": [{"id", "name", "type", "description"}]});
     // false when an entry was skipped or the table has no "langinfo" list.
     static bool setLangInfo(const Json::Value& langInfo);
-    // Empties every text table (not the local file, not the tips).
+    // Empties every text table (not the local file, not the tips); the game reset runs it too.
     static void reset();
 
     // --- look-ups with the local file as second source ----------------------------------------------------

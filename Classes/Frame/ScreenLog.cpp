@@ -7,15 +7,11 @@
 #include "Frame/screenLogMessage.h"
 #include "UI/LayersAndTags.h"
 #include "engine/core/Director.h"
-#include "engine/core/EngineReset.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TimeSource.h"
 #include "engine/label/Label.h"
 
 namespace {
-
-ScreenLog* g_instance = nullptr;
-std::mutex g_instanceMutex;  // guards g_instance while it is made or destroyed
 
 // Shared by every message; used only under the log's lock.
 char g_formatBuffer[8192];
@@ -24,25 +20,16 @@ time_t nowSeconds() { return static_cast<time_t>(engine::TimeSource::getInstance
 
 }  // namespace
 
-ScreenLog* ScreenLog::instance() {
-    std::lock_guard<std::mutex> guard(g_instanceMutex);
-    if (g_instance) return g_instance;
-    g_instance = new ScreenLog();
-    g_instance->init();
-    engine::Director::getInstance()->getScheduler()->scheduleUpdate(g_instance, kUpdatePriority, false);
-    engine::runAtNextReset([] { ScreenLog::destroyInstance(); });
-    return g_instance;
+ScreenLog* ScreenLog::createInstance() {
+    auto* log = new ScreenLog();
+    log->init();
+    engine::Director::getInstance()->getScheduler()->scheduleUpdate(log, kUpdatePriority, false);
+    return log;
 }
 
-void ScreenLog::destroyInstance() {
-    ScreenLog* log = nullptr;
-    {
-        std::lock_guard<std::mutex> guard(g_instanceMutex);
-        std::swap(log, g_instance);
-    }
-    if (!log) return;
-    log->removeFromParentAndCleanup(false);
-    log->release();
+void ScreenLog::deleteInstance(ScreenLog* ending) {
+    ending->removeFromParentAndCleanup(false);
+    ending->release();
 }
 
 ScreenLog::ScreenLog() = default;

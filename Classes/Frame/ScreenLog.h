@@ -9,21 +9,19 @@
 #include <mutex>
 #include <string>
 
+#include "Util/LazySingleton.h"
 #include "engine/core/Layer.h"
 
 class screenLogMessage;
 
-class ScreenLog : public engine::Layer {
+class ScreenLog : public engine::Layer, public LazySingleton<ScreenLog> {
+    friend class LazySingleton<ScreenLog>;
+
 public:
     enum Level { LEVEL_ERROR = 2, LEVEL_WARNING = 4, LEVEL_UNUSED = 8, LEVEL_INFO = 16, LEVEL_TRACE = 32 };
     static constexpr int kMaxRows = 30;
     static constexpr int kUpdatePriority = 10000;
     static constexpr std::size_t kMaxTextLength = 8190;
-
-    // Created on first call; the first call belongs on the main thread (it registers the update).
-    static ScreenLog* instance();
-    // Goes with the engine when the test kit resets it; the next instance() starts afresh.
-    static void destroyInstance();
 
     // The queued message, or null when nothing was queued (null format, masked level, overlay detached).
     screenLogMessage* log(int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
@@ -47,6 +45,9 @@ public:
 
 private:
     ScreenLog();
+    // On the main thread: it registers the update. Other threads use the one made there.
+    static ScreenLog* createInstance();
+    static void deleteInstance(ScreenLog* ending);
     screenLogMessage* queue(int level, const char* format, va_list args);
     void dropUnshownMessages();
     void createNewLabels();

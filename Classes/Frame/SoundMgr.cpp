@@ -1,7 +1,6 @@
 #include "Frame/SoundMgr.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "Frame/FileMgr.h"
 #include "Util/make_string.h"
@@ -15,21 +14,9 @@ bool SoundMgr::g_voiceENdownloaded = false;
 
 namespace {
 
-std::unique_ptr<SoundMgr>& holder() {
-    static std::unique_ptr<SoundMgr> instance;
-    return instance;
-}
-
 engine::SimpleAudioEngine* audio() { return engine::SimpleAudioEngine::getInstance(); }
 
 }  // namespace
-
-SoundMgr* SoundMgr::instance() {
-    if (!holder()) holder().reset(new SoundMgr());
-    return holder().get();
-}
-
-void SoundMgr::destroyInstance() { holder().reset(); }
 
 // --- switches ------------------------------------------------------------------------------------------
 

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "Util/LazySingleton.h"
 #include "engine/base/Geometry.h"
 
-class SoundMgr {
+class SoundMgr : public LazySingleton<SoundMgr> {
+    friend class LazySingleton<SoundMgr>;
+
 public:
     static constexpr const char* kMainMusic = "bgm_town.mp3";
     static constexpr float kMusicVolume = 0.6f;
@@ -19,10 +22,6 @@ public:
     static std::string g_voice;
     static bool g_voiceJPdownloaded;
     static bool g_voiceENdownloaded;
-
-    static SoundMgr* instance();
-    // Test-only: the next instance() starts with both switches on and nothing recorded.
-    static void destroyInstance();
 
     // --- switches --------------------------------------------------------------------------------------
     bool bgm() const { return _musicOn; }

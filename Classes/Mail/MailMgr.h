@@ -5,12 +5,12 @@
 
 #include <json/value.h>
 
-class MailMgr {
-public:
-    static MailMgr* instance();
-    // Test-only: the next instance() starts empty.
-    static void destroyInstance();
+#include "Util/LazySingleton.h"
 
+class MailMgr : public LazySingleton<MailMgr> {
+    friend class LazySingleton<MailMgr>;
+
+public:
     // Reads "mail_receive_time" and "mail_read_time" (seconds) of the user record; true when mail
     // arrived after the last reading. The second argument is the home answer's mark and is not read.
     bool setUserInfo(const Json::Value& info, bool fromHome);

@@ -2,9 +2,12 @@
 // Daily missions and achievements, as far as the login needs them: progress kept in memory.
 #include <map>
 
-class MissionMgr {
+#include "Util/LazySingleton.h"
+
+class MissionMgr : public LazySingleton<MissionMgr> {
+    friend class LazySingleton<MissionMgr>;
+
 public:
-    static MissionMgr* instance();
     // Every mission's progress back to 0.
     void clear();
     int getClearCount() const { return _clearCount; }

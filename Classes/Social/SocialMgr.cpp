@@ -5,11 +5,6 @@
 
 namespace {
 
-std::unique_ptr<SocialMgr>& holder() {
-    static std::unique_ptr<SocialMgr> instance;
-    return instance;
-}
-
 // The server may send the badge type as a name or as a number.
 std::string badgeTypeOf(const Json::Value& row) {
     const Json::Value& type = SafeJson::member(row, "badge_type");
@@ -18,13 +13,6 @@ std::string badgeTypeOf(const Json::Value& row) {
 }
 
 }  // namespace
-
-SocialMgr* SocialMgr::instance() {
-    if (!holder()) holder().reset(new SocialMgr());
-    return holder().get();
-}
-
-void SocialMgr::destroyInstance() { holder().reset(); }
 
 void SocialMgr::setRepresentToy(const Json::Value& record) {
     _representToy.reset();

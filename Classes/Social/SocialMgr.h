@@ -9,13 +9,12 @@
 #include <json/value.h>
 
 #include "Social/RepresentToyData.h"
+#include "Util/LazySingleton.h"
 
-class SocialMgr {
+class SocialMgr : public LazySingleton<SocialMgr> {
+    friend class LazySingleton<SocialMgr>;
+
 public:
-    static SocialMgr* instance();
-    // Test-only: the next instance() starts empty.
-    static void destroyInstance();
-
     // Null while the player has no representative toy; an empty record leaves none (logged).
     const RepresentToyData* getRepresentToy() const { return _representToy.get(); }
     void setRepresentToy(const Json::Value& record);

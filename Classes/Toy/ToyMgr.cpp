@@ -4,21 +4,8 @@
 #include "Frame/SafeJson.h"
 #include "Toy/Toy.h"
 
-namespace {
-
-std::unique_ptr<ToyMgr>& holder() {
-    static std::unique_ptr<ToyMgr> instance;
-    return instance;
-}
-
-}  // namespace
-
-ToyMgr* ToyMgr::instance() {
-    if (!holder()) holder().reset(new ToyMgr());
-    return holder().get();
-}
-
-void ToyMgr::destroyInstance() { holder().reset(); }
+ToyMgr::ToyMgr() = default;
+ToyMgr::~ToyMgr() = default;
 
 Toy* ToyMgr::addToy(int64_t clientActionId, int toyId, int64_t regTime, int level, int reservedSlot, int exp, int,
                     int, int, int64_t, int64_t autogenStartTime) {

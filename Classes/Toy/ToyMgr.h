@@ -7,14 +7,14 @@
 
 #include <json/value.h>
 
+#include "Util/LazySingleton.h"
+
 class Toy;
 
-class ToyMgr {
-public:
-    static ToyMgr* instance();
-    // Test-only: the next instance() starts empty.
-    static void destroyInstance();
+class ToyMgr : public LazySingleton<ToyMgr> {
+    friend class LazySingleton<ToyMgr>;
 
+public:
     // The owned toy of that client action id, updated, or a new one; null (logged) for a toy id below 1.
     Toy* addToy(int64_t clientActionId, int toyId, int64_t regTime, int level, int reservedSlot, int exp, int,
                 int, int, int64_t, int64_t autogenStartTime);
@@ -29,7 +29,9 @@ public:
     void clear();
 
 private:
-    ToyMgr() = default;
+    // Out of line, where Toy is complete.
+    ToyMgr();
+    ~ToyMgr();
 
     std::vector<std::unique_ptr<Toy>> _toys;
     std::map<int, int> _maxLevels;

@@ -1,24 +1,6 @@
 #include "Tutorial/TutorialMgr.h"
 
-#include <memory>
-
 #include "Frame/FileMgr.h"
-
-namespace {
-
-std::unique_ptr<TutorialMgr>& holder() {
-    static std::unique_ptr<TutorialMgr> instance;
-    return instance;
-}
-
-}  // namespace
-
-TutorialMgr* TutorialMgr::instance() {
-    if (!holder()) holder().reset(new TutorialMgr());
-    return holder().get();
-}
-
-void TutorialMgr::destroyInstance() { holder().reset(); }
 
 bool TutorialMgr::setData(eTutorialType type, const Json::Value& list) {
     if (!list.isArray() || list.empty()) return false;

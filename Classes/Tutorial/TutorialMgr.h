@@ -5,13 +5,13 @@
 
 #include <json/value.h>
 
-class TutorialMgr {
+#include "Util/LazySingleton.h"
+
+class TutorialMgr : public LazySingleton<TutorialMgr> {
+    friend class LazySingleton<TutorialMgr>;
+
 public:
     enum eTutorialType { TUTORIAL_STORY = 1, TUTORIAL_TUTORIAL = 2, TUTORIAL_STORY_EVENT = 3 };
-
-    static TutorialMgr* instance();
-    // Test-only: the next instance() starts empty.
-    static void destroyInstance();
 
     // The definitions of one sequence kind from the base document; an empty or absent list changes nothing
     // and gives false.

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-UILayerEventMgr* UILayerEventMgr::instance() {
-    static UILayerEventMgr* registry = new UILayerEventMgr();
-    return registry;
-}
-
 template <class Condition>
 void UILayerEventMgr::add(const std::string& name, bool flag, Condition* condition) {
     if (!condition) return;

@@ -6,12 +6,12 @@
 
 #include "engine/base/RefPtr.h"
 #include "UI/UILayerEvent.h"
+#include "Util/LazySingleton.h"
 
-class UILayerEventMgr {
+class UILayerEventMgr : public LazySingleton<UILayerEventMgr> {
+    friend class LazySingleton<UILayerEventMgr>;
+
 public:
-    // Created on first use; never null.
-    static UILayerEventMgr* instance();
-
     // Appends a trigger holding the condition in the slot of its type (a null condition is refused).
     void addEventTrigger(const std::string& name, bool flag, TutSeqCondition* condition);
     void addEventTrigger(const std::string& name, bool flag, GelpaTutSeqCondition* condition);

@@ -6,12 +6,6 @@
 #include "engine/sprites/Sprite.h"
 #include "UI/UILayerModal.h"
 
-UILayerMgr* UILayerMgr::instance() {
-    // Never destroyed: popups going down at exit still reach it.
-    static UILayerMgr* registry = new UILayerMgr();
-    return registry;
-}
-
 void UILayerMgr::addUiLayerModal(UILayerModal* popup) {
     if (!popup) return;
     _modals.push_back(popup);

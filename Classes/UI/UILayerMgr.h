@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "Util/LazySingleton.h"
+
 class UILayerModal;
 
-class UILayerMgr {
-public:
-    // Created on first use; never null.
-    static UILayerMgr* instance();
+class UILayerMgr : public LazySingleton<UILayerMgr> {
+    friend class LazySingleton<UILayerMgr>;
 
+public:
     // --- open popups ----------------------------------------------------------------------------------------
     // Appends the popup and hides the backdrops of every popup below it.
     void addUiLayerModal(UILayerModal* popup);

@@ -46,8 +46,9 @@ bool UILayerModal::init() {
 }
 
 UILayerModal::~UILayerModal() {
-    // A popup that goes without its close (its parent removed it) must not stay on the stack.
-    UILayerMgr::instance()->eraseUiLayerModal(this);
+    // A popup that goes without its close (its parent removed it) must not stay on the stack; one that
+    // goes after the game reset has no stack left.
+    if (UILayerMgr::hasInstance()) UILayerMgr::instance()->eraseUiLayerModal(this);
 }
 
 // --- life cycle ---------------------------------------------------------------------------------------
@@ -63,7 +64,7 @@ void UILayerModal::onEnter() {
 void UILayerModal::onExit() {
     UILayer::onExit();
     removeDefaultBackdrop();
-    UILayerMgr::instance()->removeAliveLayer(_className);
+    if (UILayerMgr::hasInstance()) UILayerMgr::instance()->removeAliveLayer(_className);
     GameLog::info("%s onExit", _className.c_str());
 }
 

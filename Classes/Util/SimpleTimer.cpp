@@ -8,11 +8,8 @@
 #include "Frame/GameLog.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
-#include "engine/core/EngineReset.h"
 
 namespace {
-
-SimpleTimer* g_instance = nullptr;
 
 // About thirty thousand years: keeps the target within 64 bits whatever the caller passes.
 constexpr double kLongestDelay = 1e12;
@@ -29,24 +26,19 @@ SimpleTimer::TimerData::TimerData(int64_t targetTime, float delaySeconds, engine
                                   std::string timerName)
     : target(targetTime), delay(delaySeconds), callback(action), name(std::move(timerName)) {}
 
-SimpleTimer* SimpleTimer::instance() {
-    if (g_instance) return g_instance;
-    g_instance = new SimpleTimer();
-    g_instance->init();
-    engine::runAtNextReset([] { SimpleTimer::destroyInstance(); });
-    return g_instance;
+SimpleTimer* SimpleTimer::createInstance() {
+    auto* timer = new SimpleTimer();
+    timer->init();
+    return timer;
 }
 
-void SimpleTimer::destroyInstance() {
-    SimpleTimer* timer = std::exchange(g_instance, nullptr);
-    if (!timer) return;
-    timer->clean();
-    timer->removeFromParentAndCleanup(true);
-    timer->release();
+void SimpleTimer::deleteInstance(SimpleTimer* ending) {
+    ending->clean();
+    ending->removeFromParentAndCleanup(true);
+    ending->release();
 }
 
 SimpleTimer::~SimpleTimer() {
-    if (g_instance == this) g_instance = nullptr;
     _waiting.clear();
     _firing.clear();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Util/LazySingleton.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Node.h"
 
@@ -14,7 +15,9 @@ namespace engine {
 class CallFunc;
 }
 
-class SimpleTimer : public engine::Node {
+class SimpleTimer : public engine::Node, public LazySingleton<SimpleTimer> {
+    friend class LazySingleton<SimpleTimer>;
+
 public:
     // One armed timer.
     struct TimerData {
@@ -24,11 +27,6 @@ public:
         engine::RefPtr<engine::CallFunc> callback;
         std::string name;  // may be empty
     };
-
-    // Created on first use.
-    static SimpleTimer* instance();
-    // Drops the singleton and every waiting timer unfired; the next instance() starts afresh.
-    static void destroyInstance();
 
     // Arms a timer `delay` seconds (cut to whole seconds) from now. A name already waiting is only
     // brought forward, to the earlier of the two targets, and the new action is not kept. A negative or
@@ -45,6 +43,9 @@ private:
     using TimerList = std::deque<std::unique_ptr<TimerData>>;
 
     SimpleTimer() = default;
+    static SimpleTimer* createInstance();
+    // Drops every waiting timer unfired; the next instance() starts afresh.
+    static void deleteInstance(SimpleTimer* ending);
     // Fires every timer whose target has come, in the order they were added.
     void updateFrame(float dt);
     // The waiting timer of that name, wherever it waits; null when none.

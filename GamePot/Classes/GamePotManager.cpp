@@ -10,24 +10,7 @@
 #include "Pennant/Classes/PennantManager.h"
 #include "Title/Start.h"
 #include "Town/StageInterface.h"
-#include "engine/core/EngineReset.h"
 
-namespace {
-GamePotManager* g_instance = nullptr;
-}  // namespace
-
-GamePotManager* GamePotManager::instance() {
-    if (!g_instance) {
-        g_instance = new GamePotManager();
-        engine::runAtNextReset([] { GamePotManager::destroyInstance(); });
-    }
-    return g_instance;
-}
-
-void GamePotManager::destroyInstance() {
-    delete g_instance;
-    g_instance = nullptr;
-}
 
 GamePotManager::GamePotManager() {
     auto* caller = new GamePotCaller();

@@ -5,17 +5,17 @@
 #include <functional>
 #include <string>
 
+#include "Util/LazySingleton.h"
 #include "engine/base/RefPtr.h"
 
 class GamePotCaller;
 
-class GamePotManager {
+class GamePotManager : public LazySingleton<GamePotManager> {
+    friend class LazySingleton<GamePotManager>;
+
 public:
     enum LoginType { GUEST = 0, GOOGLE = 1, APPLE = 7, THIRDPARTYSDK = 8, NONE = 999 };
 
-    static GamePotManager* instance();
-    // Goes with the engine when the test kit resets it.
-    static void destroyInstance();
     virtual ~GamePotManager();
 
     // --- requests -------------------------------------------------------------------------------------

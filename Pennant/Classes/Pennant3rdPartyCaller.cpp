@@ -3,11 +3,6 @@
 #include "Adjust/AppActivityCall.h"
 #include "Frame/GameLog.h"
 
-Pennant3rdPartyCaller* Pennant3rdPartyCaller::getInstance() {
-    static Pennant3rdPartyCaller instance;
-    return &instance;
-}
-
 std::string Pennant3rdPartyCaller::getAosPennantPhase() {
     GameLog::info("Pennant3rdPartyCaller::getAosPennantPhase.");
     return AppActivityCall::callString("getPennantPhase", "ReleasePhase");

@@ -2,9 +2,12 @@
 // The platform SDK bridge's calls of the activity.
 #include <string>
 
-class Pennant3rdPartyCaller {
+#include "Util/LazySingleton.h"
+
+class Pennant3rdPartyCaller : public LazySingleton<Pennant3rdPartyCaller> {
+    friend class LazySingleton<Pennant3rdPartyCaller>;
+
 public:
-    static Pennant3rdPartyCaller* getInstance();
 
     // Nothing to do on this platform.
     void enterForeground() {}

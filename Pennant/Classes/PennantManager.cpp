@@ -20,7 +20,6 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
-#include "engine/core/EngineReset.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "platform/sdk/pennant/AuthManager.h"
@@ -65,25 +64,10 @@ bool isOneOf(int code, std::initializer_list<int> codes) {
     return false;
 }
 
-PennantManager* g_instance = nullptr;
-
 }  // namespace
 
 void PennantManager::onEngineThread(std::function<void()> work) {
     engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(work));
-}
-
-PennantManager* PennantManager::instance() {
-    if (!g_instance) {
-        g_instance = new PennantManager();
-        engine::runAtNextReset([] { PennantManager::destroyInstance(); });
-    }
-    return g_instance;
-}
-
-void PennantManager::destroyInstance() {
-    delete g_instance;
-    g_instance = nullptr;
 }
 
 bool PennantManager::pennantInitialize() {

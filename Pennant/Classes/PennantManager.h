@@ -8,10 +8,13 @@
 
 #include <json/value.h>
 
+#include "Util/LazySingleton.h"
 #include "platform/sdk/pennant/PennantConfiguration.h"
 #include "platform/sdk/pennant/PennantTypes.h"
 
-class PennantManager {
+class PennantManager : public LazySingleton<PennantManager> {
+    friend class LazySingleton<PennantManager>;
+
 public:
     static constexpr const char* kNotInitialisedToken = "Pennant_init_error";
     static constexpr int kProviderGuest = 1;
@@ -34,10 +37,6 @@ public:
     static constexpr const char* kReloginTextKey = "PLEASE_RELOGIN_2";
     // The friends the two list filters look at: the first ones of the non-game friends.
     static constexpr int kFilterLimit = 20;
-
-    static PennantManager* instance();
-    // Goes with the engine when the test kit resets it.
-    static void destroyInstance();
 
     // True when the SDK was already initialising or initialised; false when an initialisation was started.
     bool pennantInitialize();

@@ -7,14 +7,14 @@
 #include "engine/base/Log.h"
 #include "platform/PlatformReset.h"
 #include "platform/sdk/attribution/AttributionRecorder.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class AdjustCallerTest : public testkit::EngineTest {
+class AdjustCallerTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        testkit::EngineTest::SetUp();
+        testkit::GameTest::SetUp();
         platform::resetPlatform();
     }
     AdjustCaller* caller() { return AdjustCaller::Instance(); }

@@ -3,11 +3,11 @@
 #include "Adjust/ApiCaller.h"
 #include "platform/activity/FakeActivity.h"
 #include "platform/jni/LocalRefs.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class ApiCallerTest : public testkit::EngineTest {
+class ApiCallerTest : public testkit::GameTest {
 protected:
     ApiCaller* api() { return ApiCaller::getInstance(); }
 };

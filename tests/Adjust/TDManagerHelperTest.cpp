@@ -9,14 +9,14 @@
 #include "Util/ProductType.h"
 #include "platform/PlatformReset.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class TDManagerHelperTest : public testkit::EngineTest {
+class TDManagerHelperTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        testkit::EngineTest::SetUp();
+        testkit::GameTest::SetUp();
         platform::resetPlatform();
     }
     std::size_t tracked() const { return platform::analyticsRecorder().callsNamed("track").size(); }

@@ -11,14 +11,14 @@
 #include "platform/PlatformReset.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "platform/sdk/attribution/AttributionRecorder.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class TDManagerTest : public testkit::EngineTest {
+class TDManagerTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        testkit::EngineTest::SetUp();
+        testkit::GameTest::SetUp();
         platform::resetPlatform();
     }
     TDManager* td() { return TDManager::instance(); }
@@ -192,10 +192,10 @@ TEST_F(TDManagerTest, ACrossingSendsBothInputsInSlotOrder) {
 
 namespace {
 
-class TDManagerPropertiesTest : public testkit::EngineTest {
+class TDManagerPropertiesTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        testkit::EngineTest::SetUp();
+        testkit::GameTest::SetUp();
         platform::resetPlatform();
     }
     static std::vector<std::string> lastKeys(const char* call) {

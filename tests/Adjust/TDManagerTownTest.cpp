@@ -17,7 +17,7 @@
 #include "engine/base/RefPtr.h"
 #include "platform/PlatformReset.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ Json::Value json(const char* text) {
 }
 
 // The analytics side of the player's town: the tables, holdings and toys of a small fixture town.
-class TDManagerTownTest : public testkit::EngineTest {
+class TDManagerTownTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        testkit::EngineTest::SetUp();
+        testkit::GameTest::SetUp();
         platform::resetPlatform();
         DataMgr* data = DataMgr::instance();
         data->setTbObject(json(R"([{"object_id": 10, "object_type": "SHOWCASE"},
@@ -46,14 +46,6 @@ protected:
         data->setTbItem(json(R"([{"item_id": 501, "type": "TOY_BALL"}, {"item_id": 701, "type": "BLOCK"}])"));
         data->setTbToy(json(R"([{"toy_id": 31, "grade": "A", "link_item_id": 501}])"));
         STR::setLangInfo(json(R"({"langinfo": [{"id": "31", "name": "Brass Bear", "type": "TOY_NAME"}]})"));
-    }
-    void TearDown() override {
-        STR::reset();
-        ToyMgr::destroyInstance();
-        EnvMgr::destroyInstance();
-        DataMgr::destroyInstance();
-        InventoryMgr::destroyInstance();
-        testkit::EngineTest::TearDown();
     }
     static Json::Value lastUserSet() {
         const auto records = platform::analyticsRecorder().callsNamed("userSet");

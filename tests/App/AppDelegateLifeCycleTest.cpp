@@ -154,7 +154,6 @@ TEST_F(AppDelegateLifeCycleThread, TheScreenLogOverlayGoesOnTheRunningScene) {
     EXPECT_TRUE(engineLogContains("ScreenLog enabled."));
     EXPECT_EQ(ScreenLog::instance()->getParent(), scene());
     EXPECT_EQ(ScreenLog::instance()->getFontFile(), AppDelegate::kScreenLogFont);
-    ScreenLog::destroyInstance();
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "engine/platform/FileUtils.h"
 #include "platform/PlatformReset.h"
 #include "platform/activity/FakeActivity.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/GameThreads.h"
 #include "tests/support/ScopedAppDelegate.h"
 
@@ -25,10 +25,10 @@ void appCallbackNativesLinked();
 
 namespace app_test {
 
-class AppTest : public testkit::EngineTest {
+class AppTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         platform::resetPlatform();
         appCallbackNativesLinked();
         engine::FileUtils::getInstance()->addSearchPath("ccbi");
@@ -44,10 +44,7 @@ protected:
         activity.reset();
         // The SDK stand-ins' threads stop before the engine that they post to.
         platform::resetPlatform();
-        Comm::destroyInstance();
-        EnvMgr::destroyInstance();
-        SoundMgr::destroyInstance();
-        EngineTest::TearDown();
+        GameTest::TearDown();
         app.reset();
         platform::resetPlatform();
     }

@@ -4,7 +4,7 @@
 #include "AppDelegate.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/GLView.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace app_test {
 namespace {
@@ -18,7 +18,7 @@ struct FrameCase {
     engine::ResolutionPolicy policy;
 };
 
-class DesignResolution : public testkit::EngineTest, public ::testing::WithParamInterface<FrameCase> {};
+class DesignResolution : public testkit::GameTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(DesignResolution, KeepsAbout320RowsWithEvenSidesOrFallsBackWithoutBorder) {
     const FrameCase& c = GetParam();

@@ -15,7 +15,7 @@
 #include "platform/android/log.h"
 #include "platform/jni/JniRuntime.h"
 #include "platform/jni/NativeCall.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 void appCallbackNativesLinked();
 
@@ -25,10 +25,10 @@ namespace {
 using Entry = jint (*)(JavaVM*, void*);
 
 // Quitting reaches the server client, which runs its worker thread.
-class LibraryEntryThread : public testkit::EngineTest {
+class LibraryEntryThread : public testkit::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         platform::resetPlatform();
         platform::androidLog().setEcho(false);
         appCallbackNativesLinked();
@@ -40,9 +40,7 @@ protected:
             delete app;
         }
         Pennant_JNI::uninstall();
-        Comm::destroyInstance();
-        EnvMgr::destroyInstance();
-        EngineTest::TearDown();
+        GameTest::TearDown();
         platform::resetPlatform();
     }
     static bool debugRecord(const std::string& text) {

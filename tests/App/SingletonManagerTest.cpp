@@ -10,7 +10,7 @@
 #include "SingletonManager.h"
 #include "ToyAdmin/ToyAdminDataManager.h"
 #include "ToyCollection/ToyCollectionDataManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace app_test {
 namespace {
@@ -48,17 +48,16 @@ struct RecordingExchanger : Recording<ExchangerDataManager> {
 
 class Probe : public Singleton<Probe> {};
 
-class SingletonManagerTest : public testkit::EngineTest {
+class SingletonManagerTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         g_destroyed.clear();
         g_factoryUpdates = 0;
     }
     void TearDown() override {
-        Singleton<SingletonManager>::destruct();
         Singleton<Probe>::destruct();
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
     static void constructRecordingManagers() {
         Singleton<CandyFactoryDataManager>::construct<RecordingCandyFactory>();

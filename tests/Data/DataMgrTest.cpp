@@ -4,21 +4,12 @@
 
 #include "Data/InventoryMgr.h"
 #include "Frame/SafeJson.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class DataMgrTest : public testkit::EngineTest {
+class DataMgrTest : public testkit::GameTest {
 protected:
-    void SetUp() override {
-        testkit::EngineTest::SetUp();
-        DataMgr::destroyInstance();
-    }
-    void TearDown() override {
-        DataMgr::destroyInstance();
-        InventoryMgr::destroyInstance();
-        testkit::EngineTest::TearDown();
-    }
     static void loadLevels(const char* text) {
         Json::Value table;
         ASSERT_TRUE(SafeJson::parse(text, table));

@@ -6,15 +6,10 @@
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
 #include "Frame/SafeJson.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
-class DataTest : public testkit::EngineTest {
+class DataTest : public testkit::GameTest {
 protected:
-    void TearDown() override {
-        DataMgr::destroyInstance();
-        InventoryMgr::destroyInstance();
-        EngineTest::TearDown();
-    }
     static Json::Value json(const char* text) {
         Json::Value value;
         EXPECT_TRUE(SafeJson::parse(text, value)) << text;

@@ -12,18 +12,13 @@ namespace {
 
 constexpr int kMax = 1000;
 
-class InventoryCurrencyTest : public testkit::EngineTest {
+class InventoryCurrencyTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         Json::Value factors;
         factors["USER_MAX_CURRENCY"] = kMax;
         DataMgr::instance()->loadFactor(factors);
-    }
-    void TearDown() override {
-        DataMgr::destroyInstance();
-        InventoryMgr::destroyInstance();
-        EngineTest::TearDown();
     }
     static InventoryMgr* inv() { return InventoryMgr::instance(); }
     static long spendSounds() {

@@ -18,7 +18,7 @@ constexpr int64_t kLevel = TbInvenObject::kLevelFactor;
 class InventoryHoldingsTest : public DataTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         DataMgr::instance()->setTbObject(json(R"([{"object_id": 10, "object_type": "SHOWCASE"},
             {"object_id": 12, "object_type": "TOY_FACTORY"}, {"object_id": 301, "object_type": "DECORATION"},
             {"object_id": 501, "object_type": "DECORATION"}, {"object_id": 8, "object_type": "TOWN_HALL"}])"));

@@ -11,20 +11,19 @@
 #include "Frame/SafeJson.h"
 #include "devserver/DevServer.h"
 #include "devserver/ServerLog.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/ScopedAppDelegate.h"
 
 namespace data_test {
 
 constexpr std::chrono::milliseconds kWait{5000};
 
-class StaticDataTest : public testkit::EngineTest {
+class StaticDataTest : public testkit::GameTest {
 protected:
     testkit::ScopedAppDelegate app;  // a failed download restarts through it
 
     void SetUp() override {
-        EngineTest::SetUp();
-        DataMgr::destroyInstance();
+        GameTest::SetUp();
         devserver::serverLog().setEcho(false);
         ASSERT_TRUE(server.start());
         EnvMgr::instance()->setGameServerDomain(server.baseUrl().c_str());
@@ -40,11 +39,8 @@ protected:
     void TearDown() override {
         EXPECT_TRUE(DataMgr::waitForTransfers(kWait));
         server.stop();
-        DataMgr::destroyInstance();
-        InventoryMgr::destroyInstance();
-        EnvMgr::destroyInstance();
         DataMgr::setTransferTimeOuts(StaticDataTransfer::TimeOuts());
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
 
     // Polls as the stage does, letting every started transfer end between two polls.

@@ -28,10 +28,6 @@ protected:
         data()->setTbCandyProductList(json(R"([{"product_id": 301, "make_time": 900},
             {"product_id": 302, "make_time": 1800}])"));
     }
-    void TearDown() override {
-        TutorialMgr::destroyInstance();
-        DataTest::TearDown();
-    }
     static std::vector<int64_t> times() {
         return {data()->getTbObject(10)->getBuildTime(), data()->getTbObject(11)->getBuildTime(),
                 data()->getTbObject(12)->getBuildTime(), data()->getTbItem(501)->getMakeTime(),
@@ -96,7 +92,6 @@ TEST_F(TutorialTimesTest, BaseDocumentLoadsTheSequencesAndAClearDropsThemWithThe
 class ToyItemLookupsTest : public DataTest {
 protected:
     void TearDown() override {
-        ToyMgr::destroyInstance();
         DataMgrIcons::reset();
         DataTest::TearDown();
     }

@@ -19,7 +19,7 @@
 namespace ddr_test {
 
 void DdrFixture::SetUp() {
-    EngineTest::SetUp();
+    GameTest::SetUp();
     platform::resetPlatform();
     devserver::serverLog().setEcho(false);
     // The layouts are looked up where the game keeps them.
@@ -52,10 +52,10 @@ void DdrFixture::freshManager() {
 }
 
 void DdrFixture::TearDown() {
+    // Its threads end before the server they talk to.
     DdrMgr::destroyInstance();
     server.stop();
-    EnvMgr::destroyInstance();
-    EngineTest::TearDown();
+    GameTest::TearDown();
     platform::resetPlatform();
 }
 

@@ -9,7 +9,7 @@
 #include "Ddr/DdrMgr.h"
 #include "devserver/DevServer.h"
 #include "tests/Ddr/ZipWriter.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace ddr_test {
 
@@ -19,7 +19,7 @@ struct ListedArchive {
     int64_t fileSize = 0;
 };
 
-class DdrFixture : public testkit::EngineTest {
+class DdrFixture : public testkit::GameTest {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -6,19 +6,15 @@
 #include "Frame/FileMgr.h"
 #include "tests/Ddr/ZipWriter.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class DdrListTest : public testkit::EngineTest {
+class DdrListTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         EnvMgr::instance()->setCdnServerAddress("https://cdn.example/res");
-    }
-    void TearDown() override {
-        EnvMgr::destroyInstance();
-        EngineTest::TearDown();
     }
 
     static void cacheList(const std::string& text) {

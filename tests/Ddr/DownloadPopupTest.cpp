@@ -15,7 +15,7 @@
 #include "platform/PlatformReset.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LayoutFiles.h"
 
 namespace {
@@ -65,19 +65,16 @@ public:
     int started = 0;
 };
 
-class DownloadPopupTest : public testkit::EngineTest {
+class DownloadPopupTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         platform::resetPlatform();
-        STR::reset();
         // The layouts are looked up where the game keeps them.
         engine::FileUtils::getInstance()->addSearchPath("ccbi/");
     }
     void TearDown() override {
-        DdrMgr::destroyInstance();
-        STR::reset();
-        EngineTest::TearDown();
+        GameTest::TearDown();
         platform::resetPlatform();
     }
 

@@ -8,16 +8,16 @@
 #include "Frame/ScreenLog.h"
 #include "tests/Ddr/ZipWriter.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
 using ddr_test::ZipEntry;
 
-class ZipExtractThreadTest : public testkit::EngineTest {
+class ZipExtractThreadTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         // The game's log exists before any worker writes to it, as in the game.
         ScreenLog::instance();
     }

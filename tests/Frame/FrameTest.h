@@ -1,35 +1,29 @@
 #pragma once
-// A fresh engine plus the frame's process-wide services back at their start: the managers made anew on
-// next use, the string tables empty, the locale English, the voice options cleared.
+// A fresh engine and game (the managers made anew on next use, the string tables empty) with the locale
+// English and the voice options cleared.
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/STR.h"
 #include "Frame/SoundMgr.h"
 #include "PortraitMgr.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace frametest {
 
-class FrameTest : public testkit::EngineTest {
+class FrameTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        testkit::EngineTest::SetUp();
+        testkit::GameTest::SetUp();
         resetServices();
     }
     void TearDown() override {
         resetServices();
-        testkit::EngineTest::TearDown();
+        testkit::GameTest::TearDown();
     }
 
 private:
     static void resetServices() {
-        EnvMgr::destroyInstance();
-        SoundMgr::destroyInstance();
-        DataMgr::destroyInstance();
-        InventoryMgr::destroyInstance();
-        PortraitMgr::destroyInstance();
-        STR::reset();
         STR::g_locale = "en";
         SoundMgr::g_voice = "en";
         SoundMgr::g_voiceJPdownloaded = false;

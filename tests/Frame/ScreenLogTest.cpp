@@ -13,7 +13,7 @@
 #include "engine/core/Director.h"
 #include "engine/label/Label.h"
 #include "platform/android/log.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ std::map<std::string, Row> shownRows() {
     return rows;
 }
 
-class ScreenLogTest : public testkit::EngineTest {
+class ScreenLogTest : public testkit::GameTest {
 protected:
     void attach() { ScreenLog::instance()->attachToScene(scene()); }
 };

@@ -9,14 +9,14 @@
 #include "platform/PlatformReset.h"
 #include "platform/activity/FakeActivity.h"
 #include "platform/jni/JavaRegistry.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class GamePotCallerTest : public testkit::EngineTest {
+class GamePotCallerTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        testkit::EngineTest::SetUp();
+        testkit::GameTest::SetUp();
         platform::resetPlatform();
     }
 };

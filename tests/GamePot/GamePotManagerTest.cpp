@@ -15,7 +15,6 @@
 #include "engine/platform/UserDefault.h"
 
 #include "Frame/EnvMgr.h"
-#include "Frame/ScreenLog.h"
 #include "platform/PlatformReset.h"
 #include "GamePot/Classes/GamePotManager.h"
 #include "Pennant/Classes/PennantManager.h"
@@ -24,17 +23,17 @@
 #include "platform/sdk/pennant/PennantStandIn.h"
 #include "platform/activity/FakeActivity.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/ScopedAppDelegate.h"
 
 void appCallbackNativesLinked();
 
 namespace {
 
-class GamePotManagerTest : public testkit::EngineTest {
+class GamePotManagerTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        testkit::EngineTest::SetUp();
+        testkit::GameTest::SetUp();
         platform::resetPlatform();
         appCallbackNativesLinked();
         holder = std::make_unique<platform::FakeActivity>();
@@ -55,7 +54,7 @@ protected:
         step();
         holder.reset();
         delegate.reset();
-        testkit::EngineTest::TearDown();
+        testkit::GameTest::TearDown();
     }
     // The messenger account signed in on the platform SDK.
     void signInMessenger() {
@@ -113,7 +112,6 @@ TEST_F(GamePotManagerTest, EachLoginTypeLaunchesTheTownThreadWithTheMemberIdAsUs
     }
     EXPECT_EQ(platform::analyticsRecorder().eventsNamed("te_login_start").size(), cases.size());
     EXPECT_EQ(platform::analyticsRecorder().eventsNamed("login_end").size(), cases.size());
-    ScreenLog::destroyInstance();
 }
 
 TEST_F(GamePotManagerTest, AGameBackendLoginUnderWayIsNotAskedForTwice) {
@@ -310,7 +308,6 @@ TEST_F(GamePotManagerTest, TheReLoginFlagResumesAStoredMessengerLoginOnce) {
     EXPECT_TRUE(manager()->autoLogin());
     ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
     EXPECT_FALSE(manager()->isLogined());
-    ScreenLog::destroyInstance();
 }
 
 TEST_F(GamePotManagerTest, ThreadCallbacksReachTheManagerOnlyOnTheEngineThreadInOrder) {

@@ -13,26 +13,18 @@
 #include "engine/menu/MenuItemImage.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/sprites/Scale9Sprite.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LayoutFiles.h"
 
 namespace {
 
-class LoadingLayerTest : public testkit::EngineTest {
+class LoadingLayerTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::FileUtils::getInstance()->addSearchPath("ccbi/");
         STR::g_locale = "en";
         STR::setLocalLangInfo();
-    }
-
-    void TearDown() override {
-        Comm::destroyInstance();
-        SimpleTimer::destroyInstance();
-        EnvMgr::destroyInstance();
-        SocialMgr::destroyInstance();
-        EngineTest::TearDown();
     }
 
     // A loading layer on the running scene, as the stage adds it: hidden at first.

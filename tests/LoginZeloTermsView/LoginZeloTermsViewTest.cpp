@@ -22,7 +22,7 @@
 #include "platform/PlatformReset.h"
 #include "platform/activity/FakeActivity.h"
 #include "platform/sdk/pennant/PennantStandIn.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LayoutFiles.h"
 
 void appCallbackNativesLinked();
@@ -38,10 +38,10 @@ std::string longText(const char* word) {
     return text;
 }
 
-class LoginZeloTermsViewTest : public testkit::EngineTest {
+class LoginZeloTermsViewTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        testkit::EngineTest::SetUp();
+        testkit::GameTest::SetUp();
         platform::resetPlatform();
         appCallbackNativesLinked();
         engine::FileUtils::getInstance()->addSearchPath("ccbi");
@@ -57,9 +57,8 @@ protected:
         ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
     }
     void TearDown() override {
-        STR::reset();
         activity.reset();
-        testkit::EngineTest::TearDown();
+        testkit::GameTest::TearDown();
     }
     static Json::Value uiText(const char* key, const std::string& text) {
         Json::Value entry;

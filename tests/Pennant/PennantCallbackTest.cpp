@@ -11,7 +11,7 @@
 #include "platform/android/log.h"
 #include "platform/jni/NativeCall.h"
 #include "platform/sdk/pennant/PennantStandIn.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 void pennantCallbackNativesLinked();
 void appCallbackNativesLinked();
@@ -22,10 +22,10 @@ using zelocorp::pennant::AuthProvider;
 
 platform::PennantStandIn& sdk() { return platform::PennantStandIn::instance(); }
 
-class PennantCallbackTest : public testkit::EngineTest {
+class PennantCallbackTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        testkit::EngineTest::SetUp();
+        testkit::GameTest::SetUp();
         platform::resetPlatform();
         pennantCallbackNativesLinked();
         appCallbackNativesLinked();
@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override {
         Pennant_JNI::uninstall();
-        testkit::EngineTest::TearDown();
+        testkit::GameTest::TearDown();
     }
     void signInAs(AuthProvider provider, const char* providerName) {
         platform::PennantAccount account;

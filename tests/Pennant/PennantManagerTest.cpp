@@ -23,7 +23,7 @@
 #include "platform/PlatformReset.h"
 #include "platform/activity/FakeActivity.h"
 #include "platform/sdk/pennant/PennantStandIn.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/ScopedAppDelegate.h"
 
 void appCallbackNativesLinked();
@@ -37,12 +37,12 @@ using zelocorp::pennant::UserProfile;
 
 platform::PennantStandIn& sdk() { return platform::PennantStandIn::instance(); }
 
-class PennantManagerTest : public testkit::EngineTest {
+class PennantManagerTest : public testkit::GameTest {
 protected:
     testkit::ScopedAppDelegate app;  // restarts and re-logins go to it
 
     void SetUp() override {
-        testkit::EngineTest::SetUp();
+        testkit::GameTest::SetUp();
         platform::resetPlatform();
         appCallbackNativesLinked();
         sdk().setSynchronousCallbacks(true);
@@ -59,7 +59,7 @@ protected:
     }
     void TearDown() override {
         activity.reset();
-        testkit::EngineTest::TearDown();
+        testkit::GameTest::TearDown();
     }
 
     PennantManager* manager() { return PennantManager::instance(); }
@@ -472,7 +472,6 @@ TEST_F(PennantManagerTest, TheAccountDeletionSendsTheAppCountryAndServerTimeAndL
         ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
         EXPECT_TRUE(engineLogContains(c.logged));
     }
-    EnvMgr::destroyInstance();
 }
 
 // The friend graph: each answer becomes the graph result and reaches no log.

@@ -7,16 +7,16 @@
 #include "engine/label/Label.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LayoutFiles.h"
 #include "Util/CommonUtil.h"
 
 namespace {
 
-class TitleAniLayerTest : public testkit::EngineTest {
+class TitleAniLayerTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::FileUtils::getInstance()->addSearchPath("ccbi");
         STR::g_locale = "en";
         ASSERT_TRUE(STR::setLocalLangInfo());

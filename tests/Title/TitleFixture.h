@@ -16,7 +16,7 @@
 #include "platform/PlatformReset.h"
 #include "platform/activity/FakeActivity.h"
 #include "platform/sdk/pennant/PennantStandIn.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/TouchInjector.h"
 #include "Util/CommonUtil.h"
 
@@ -29,13 +29,13 @@ public:
     int quitPrompts = 0;
 };
 
-class TitleFixture : public testkit::EngineTest {
+class TitleFixture : public testkit::GameTest {
 protected:
     // Longer than every opening timeline of the title's layouts.
     static constexpr double kOpeningSeconds = 1.1;
 
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         platform::resetPlatform();
         appCallbackNativesLinked();
         pennantCallbackNativesLinked();
@@ -46,7 +46,6 @@ protected:
         engine::FileUtils::getInstance()->addSearchPath("ccbi");
         STR::g_locale = "en";
         ASSERT_TRUE(STR::setLocalLangInfo());
-        UILayerMgr::instance()->uiLayerModalQueueClean();
         delegate = std::make_unique<QuitCountingDelegate>();
     }
     void TearDown() override {
@@ -54,7 +53,7 @@ protected:
         step();
         activity.reset();
         delegate.reset();
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
 
     // The stored login of the game backend.

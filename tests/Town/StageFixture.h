@@ -12,30 +12,20 @@
 #include "Toy/ToyMgr.h"
 #include "Util/SimpleTimer.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace town_test {
 
-class StageFixture : public testkit::EngineTest {
+class StageFixture : public testkit::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         _contentPaths = engine::FileUtils::getInstance()->getSearchPaths();
         useLayouts(true);
         STR::g_locale = "en";
         STR::setLocalLangInfo();
         EnvMgr::instance()->setLoginId(1001);
         EnvMgr::instance()->setUserId(1001);
-    }
-
-    void TearDown() override {
-        Comm::destroyInstance();
-        SimpleTimer::destroyInstance();
-        ToyMgr::destroyInstance();
-        DataMgr::destroyInstance();
-        DdrMgr::destroyInstance();
-        EnvMgr::destroyInstance();
-        EngineTest::TearDown();
     }
 
     // With or without the layout folder on the search paths.

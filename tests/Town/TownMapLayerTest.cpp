@@ -17,7 +17,7 @@
 #include "engine/tilemap/TMXTypes.h"
 #include "tests/Town/Vec2Printer.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ std::string smallMapXml(const std::vector<LayerDraft>& layers) {
 
 std::vector<LayerDraft> townLayers() { return {{"Tile Layer 1"}, {"Meta"}, {"Meta_beach"}, {"toy"}}; }
 
-class TownMapLayerTest : public testkit::EngineTest {
+class TownMapLayerTest : public testkit::GameTest {
 protected:
     static void useContentScale(float factor) { engine::Director::getInstance()->setContentScaleFactor(factor); }
     static void overlayTownMap(const std::string& xml) {

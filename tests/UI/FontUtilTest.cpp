@@ -1,11 +1,11 @@
 #include "UI/FontUtil.h"
 
 #include "engine/base/Log.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class FontUtilTest : public testkit::EngineTest {};
+class FontUtilTest : public testkit::GameTest {};
 
 TEST_F(FontUtilTest, FamilyFollowsTheLocale) {
     const struct {

@@ -7,17 +7,15 @@
 #include "Frame/STR.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class IconUtilTest : public testkit::EngineTest {
+class IconUtilTest : public testkit::GameTest {
 protected:
     void TearDown() override {
         DataMgrIcons::reset();
-        DataMgr::destroyInstance();
-        STR::reset();
-        testkit::EngineTest::TearDown();
+        testkit::GameTest::TearDown();
     }
     // A placeholder picture in the file overlay: only its existence matters.
     static void picture(const std::string& name) { engine::FileUtils::getInstance()->addOverlayFile(name, "png"); }

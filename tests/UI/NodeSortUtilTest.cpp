@@ -1,14 +1,14 @@
 #include "UI/NodeSortUtil.h"
 
 #include "engine/core/Node.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
 using engine::Node;
 using engine::Vec2;
 
-class NodeSortUtilTest : public testkit::EngineTest {
+class NodeSortUtilTest : public testkit::GameTest {
 protected:
     // A node of that size standing at (500, 500), so that untouched coordinates show.
     static Node* box(float width, float height, const Vec2& anchor = Vec2::ANCHOR_MIDDLE, float scale = 1.f) {

@@ -1,20 +1,12 @@
 #include "UI/UILayerEventMgr.h"
 
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
 // The triggers only compare the conditions' addresses: stand-ins point into a local array.
-class UILayerEventMgrTest : public testkit::EngineTest {
+class UILayerEventMgrTest : public testkit::GameTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        UILayerEventMgr::instance()->clear();
-    }
-    void TearDown() override {
-        UILayerEventMgr::instance()->clear();
-        EngineTest::TearDown();
-    }
     int conditions[3] = {};
     TutSeqCondition* tut = reinterpret_cast<TutSeqCondition*>(&conditions[0]);
     GelpaTutSeqCondition* gelpa = reinterpret_cast<GelpaTutSeqCondition*>(&conditions[1]);

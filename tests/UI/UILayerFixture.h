@@ -5,7 +5,7 @@
 
 #include "engine/layout/LayoutReader.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LayoutFiles.h"
 #include "UI/CustomNodeLoaderLibrary.h"
 #include "UI/LayoutFile.h"
@@ -82,18 +82,16 @@ inline std::string popupLayout(const std::string& className, const std::string& 
             "timelines": [{"name": "open", "duration": 0.25}]})";
 }
 
-class UILayerFixture : public testkit::EngineTest {
+class UILayerFixture : public testkit::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::FileUtils::getInstance()->addSearchPath("ccbi");
-        UILayerMgr::instance()->uiLayerModalQueueClean();
-        UILayerEventMgr::instance()->clear();
     }
     // Popups log their exit to the screen log; they leave before the reset, which ends the screen log.
     void TearDown() override {
         if (engine::Scene* running = scene()) running->removeAllChildren();
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
 
     // As a screen's createByCCB: the game's library with the screen's loader, the layout read, the root

@@ -12,13 +12,8 @@ class UITextLabelTest : public WidgetFixture {
 protected:
     void SetUp() override {
         WidgetFixture::SetUp();
-        STR::reset();
         STR::g_locale = "en";
         STR::setLocalLangInfo();
-    }
-    void TearDown() override {
-        STR::reset();
-        WidgetFixture::TearDown();
     }
 
     // A label of the layout with these custom properties.

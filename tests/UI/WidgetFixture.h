@@ -11,22 +11,17 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/engine/SpriteFixtures.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LayoutFiles.h"
 
-class WidgetFixture : public testkit::EngineTest {
+class WidgetFixture : public testkit::GameTest {
 protected:
     static constexpr const char* kButtonPicture = "widget_button.png";  // 40 x 20 pixels: 20 x 10 points
 
     void SetUp() override {
-        testkit::EngineTest::SetUp();
-        SoundMgr::destroyInstance();
+        testkit::GameTest::SetUp();
         engine::FileUtils::getInstance()->addSearchPath("ccbi");
         spritefixtures::addPngFile(kButtonPicture, 40, 20);
-    }
-    void TearDown() override {
-        SoundMgr::destroyInstance();
-        testkit::EngineTest::TearDown();
     }
 
     // A layer holding a menu of the class ("Menu" or "BypassMenu") at the origin with one elastic button

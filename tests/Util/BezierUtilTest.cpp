@@ -3,7 +3,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ Vec2 cubic(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2& p3, float
     return p0 * (u * u * u) + p1 * (3.f * u * u * t) + p2 * (3.f * u * t * t) + p3 * (t * t * t);
 }
 
-class BezierUtilTest : public testkit::EngineTest {
+class BezierUtilTest : public testkit::GameTest {
 protected:
     engine::Node* nodeAt(const Vec2& position) {
         engine::Node* node = engine::Node::create();

@@ -12,7 +12,7 @@
 #include "engine/sprites/Scale9Sprite.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/Util/NodeUtilFixtures.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using engine::Node;
 using engine::Sprite;
 using engine::Vec2;
 
-class CommonUtilTest : public testkit::EngineTest {
+class CommonUtilTest : public testkit::GameTest {
 protected:
     static Node* named(Node* node, const std::string& name) {
         node->setName(name);

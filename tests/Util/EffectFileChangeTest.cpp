@@ -2,12 +2,12 @@
 
 #include "engine/core/Node.h"
 #include "engine/layout/AnimationManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LayoutFiles.h"
 
 namespace {
 
-class EffectFileChangeTest : public testkit::EngineTest {};
+class EffectFileChangeTest : public testkit::GameTest {};
 
 TEST_F(EffectFileChangeTest, RootOfTheEffectFile) {
     testkit::addLayoutFile("effect_star.ccbi", R"({"layout": 1,

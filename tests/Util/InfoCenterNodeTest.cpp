@@ -3,7 +3,7 @@
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/Util/NodeUtilFixtures.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ using engine::Label;
 using engine::Sprite;
 using engine::Vec2;
 
-class InfoCenterNodeTest : public testkit::EngineTest {
+class InfoCenterNodeTest : public testkit::GameTest {
 protected:
     // 40 points wide.
     static Sprite* icon() {

@@ -3,8 +3,13 @@
 #include <string>
 #include <vector>
 
+#include <json/value.h>
+
+#include "Frame/EnvMgr.h"
+#include "Frame/STR.h"
+#include "UI/UILayerMgr.h"
 #include "Util/GameReset.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -44,10 +49,10 @@ public:
     int seed;
 };
 
-class LazySingletonTest : public testkit::EngineTest {
+class LazySingletonTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        testkit::EngineTest::SetUp();
+        testkit::GameTest::SetUp();
         g_ended.clear();
     }
 };
@@ -111,5 +116,27 @@ TEST_F(LazySingletonTest, EngineResetRunsTheGameReset) {
     EXPECT_FALSE(FirstMgr::hasInstance());
     EXPECT_EQ(g_ended, std::vector<std::string>{"first"});
 }
+
+// Run twice, in either order (the game suites also run shuffled): each run finds nothing the other made.
+class GameFixtureTest : public testkit::GameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GameFixtureTest, WhatOneTestMadeIsGoneInTheNext) {
+    EXPECT_FALSE(FirstMgr::hasInstance());
+    EXPECT_FALSE(EnvMgr::hasInstance());
+    EXPECT_FALSE(UILayerMgr::hasInstance());
+    EXPECT_STREQ(STR::getUIText("LEFT_BY_A_TEST"), "");
+    FirstMgr::instance()->uses = GetParam();
+    EnvMgr::instance()->setLoginId(1000 + GetParam());
+    UILayerMgr::instance()->addAliveLayer("LeftByATest");
+    Json::Value texts;
+    Json::Value& entry = texts["langinfo"].append(Json::Value());
+    entry["id"] = "LEFT_BY_A_TEST";
+    entry["name"] = "left";
+    entry["type"] = "UI";
+    STR::setLangInfo(texts);
+    EXPECT_STREQ(STR::getUIText("LEFT_BY_A_TEST"), "left");
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, GameFixtureTest, ::testing::Values(1, 2));
 
 }  // namespace

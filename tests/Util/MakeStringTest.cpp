@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/label/Label.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -240,10 +240,10 @@ TEST(MakeVector, BuildsTheListOfItsArguments) {
 // --- fitting into a label ---------------------------------------------------------------------------------
 
 // At font size 10 an ASCII character is 5 points wide; "…", Hangul and the replacement mark 10.
-class MakeStringTrunc : public testkit::EngineTest {
+class MakeStringTrunc : public testkit::GameTest {
 protected:
     void SetUp() override {
-        testkit::EngineTest::SetUp();
+        testkit::GameTest::SetUp();
         _label = engine::Label::createWithTTF("before", "fonts/test.ttf", 10.f);
         scene()->addChild(_label);
     }

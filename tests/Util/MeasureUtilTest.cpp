@@ -2,14 +2,14 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Director.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
 using engine::Vec2;
 
 // The kit's view scales points by 2 on both axes; the device reports 320 dots per inch by default.
-class MeasureUtilTest : public testkit::EngineTest {};
+class MeasureUtilTest : public testkit::GameTest {};
 
 TEST_F(MeasureUtilTest, PointsBecomeInchesThroughTheViewScale) {
     EXPECT_FLOAT_EQ(MeasureUtil::convertDistanceFromPointToInch(160.f), 1.f);

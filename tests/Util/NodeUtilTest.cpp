@@ -10,7 +10,7 @@
 #include "engine/sprites/SpriteBatchNode.h"
 #include "engine/sprites/Scale9Sprite.h"
 #include "tests/Util/NodeUtilFixtures.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using engine::Rect;
 using engine::Sprite;
 using engine::Vec2;
 
-class NodeUtilTest : public testkit::EngineTest {
+class NodeUtilTest : public testkit::GameTest {
 protected:
     Node* rootAt(const Vec2& position, float scale = 1.f) {
         Node* root = Node::create();

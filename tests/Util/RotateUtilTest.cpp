@@ -1,13 +1,13 @@
 #include "Util/RotateUtil.h"
 
 #include "engine/core/Node.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
 using engine::Vec2;
 
-class RotateUtilTest : public testkit::EngineTest {};
+class RotateUtilTest : public testkit::GameTest {};
 
 struct RotationCase {
     Vec2 start;

@@ -3,7 +3,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/layout/Timeline.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST(SequenceUtil, LooksTimelinesUpByExactName) {
     EXPECT_EQ(SequenceUtil::getSequenceId({}, "open"), -1);
 }
 
-class SequenceUtilTest : public testkit::EngineTest {};
+class SequenceUtilTest : public testkit::GameTest {};
 
 TEST_F(SequenceUtilTest, MirroredTimelineOnlyWhenTheManagerHasIt) {
     engine::RefPtr<engine::AnimationManager> mirrored(engine::AnimationManager::create());

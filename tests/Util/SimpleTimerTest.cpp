@@ -7,20 +7,15 @@
 #include "Frame/EnvMgr.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/core/Scene.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class SimpleTimerTest : public testkit::EngineTest {
+class SimpleTimerTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        testkit::EngineTest::SetUp();
-        EnvMgr::destroyInstance();
+        testkit::GameTest::SetUp();
         scene()->addChild(SimpleTimer::instance());
-    }
-    void TearDown() override {
-        EnvMgr::destroyInstance();
-        testkit::EngineTest::TearDown();
     }
     static SimpleTimer* timers() { return SimpleTimer::instance(); }
     // A call-function that notes its label when it runs.

@@ -9,14 +9,14 @@
 
 #include "Frame/STR.h"
 #include "engine/core/TimeSource.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class TimeUtilTest : public testkit::EngineTest {
+class TimeUtilTest : public testkit::GameTest {
 protected:
     void SetUp() override {
-        testkit::EngineTest::SetUp();
+        testkit::GameTest::SetUp();
         const char* zone = getenv("TZ");
         _savedZone = zone ? zone : "";
         _hadZone = zone != nullptr;
@@ -34,14 +34,13 @@ protected:
         });
     }
     void TearDown() override {
-        STR::reset();
         if (_hadZone) {
             setZone(_savedZone.c_str());
         } else {
             unsetenv("TZ");
             tzset();
         }
-        testkit::EngineTest::TearDown();
+        testkit::GameTest::TearDown();
     }
     static void setZone(const char* zone) {
         setenv("TZ", zone, 1);

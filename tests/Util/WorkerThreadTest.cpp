@@ -6,11 +6,11 @@
 #include <thread>
 
 #include "Util/GameReset.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-using WorkerThreadTest = testkit::EngineTest;
+using WorkerThreadTest = testkit::GameTest;
 
 // A job that runs until told to go.
 struct Gate {
