@@ -28,12 +28,9 @@ protected:
         ASSERT_EQ(Comm::getRequestQueueSize(), 0u) << c.label;
         const std::string now = std::to_string(EnvMgr::instance()->getCurrentTime());
         ASSERT_TRUE(c.build(Comm::instance())) << c.label;
-        _INPUT_DATA queued;
-        {
-            std::lock_guard<std::mutex> lock(Comm::g_inputLock);
-            ASSERT_FALSE(Comm::g_inputQ.empty()) << c.label;
-            queued = Comm::g_inputQ.back();
-        }
+        const Comm::QueueView view = Comm::viewQueues();
+        ASSERT_FALSE(view.requests.empty()) << c.label;
+        _INPUT_DATA queued = view.requests.back();
         EXPECT_EQ(CommPathsOf(queued.URL), c.path) << c.label;
         queued.action.removeMember("login_id");
         queued.action.removeMember("serial");

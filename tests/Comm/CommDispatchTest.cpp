@@ -15,8 +15,8 @@ protected:
         Comm::instance();
     }
     static _OUTPUT_DATA::Handler frontHandler() {
-        std::lock_guard<std::mutex> lock(Comm::g_outputLock);
-        return Comm::g_outputQ.empty() ? nullptr : Comm::g_outputQ.front().handler;
+        const Comm::QueueView view = Comm::viewQueues();
+        return view.responses.empty() ? nullptr : view.responses.front().handler;
     }
     static Json::Value element(const std::string& name) {
         Json::Value value(Json::objectValue);
