@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Comm/CommResultTable.h"
 #include "Event/EventMgr.h"
 #include "Frame/STR.h"
 #include "Showcase/Showcase.h"
@@ -32,6 +33,7 @@ protected:
         ASSERT_FALSE(view.requests.empty()) << c.label;
         _INPUT_DATA queued = view.requests.back();
         EXPECT_EQ(CommPathsOf(queued.URL), c.path) << c.label;
+        EXPECT_TRUE(hasPlace(SafeJson::getString(queued.action, "name"))) << c.label;
         queued.action.removeMember("login_id");
         queued.action.removeMember("serial");
         std::string expected = c.expected;
@@ -47,6 +49,14 @@ protected:
         }
         // The answer in flight belongs to an emptied queue from here on and is dropped.
         Comm::cleanQ();
+    }
+    // A sent name has a row, or its feature lists it among the names whose answers no handler takes yet.
+    static bool hasPlace(const std::string& name) {
+        if (CommResultTable::handlerFor(name)) return true;
+        for (const CommFeatureTable* feature : CommResultTable::features())
+            for (const char* unanswered : feature->unanswered)
+                if (name == unanswered) return true;
+        return false;
     }
     std::size_t postsBefore(const std::string& path) { return _posts[path]++; }
     static std::string CommPathsOf(const std::string& url) { return url.substr(url.find("/api/")); }
