@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include "Comm/CommPaths.h"
+#include "Comm/CommWorker.h"
 #include "Comm/zeloDefaults.h"
 #include "Data/DataMgr.h"
 #include "Frame/EnvMgr.h"
@@ -14,7 +15,6 @@
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/EngineReset.h"
 #include "engine/core/Scheduler.h"
 
 std::mutex Comm::g_inputLock;
@@ -31,7 +31,6 @@ std::string Comm::g_shutdownTextKey;
 int Comm::g_shutdownErrorCode = 0;
 std::string Comm::g_shutdownLog;
 bool Comm::g_dataReset = false;
-Comm* Comm::ms_instance = nullptr;
 Comm::Settings Comm::g_settings;
 
 namespace {
@@ -56,31 +55,25 @@ void removeUpgradedCaches() {
 
 // --- life cycle ----------------------------------------------------------------------------------------------
 
-Comm* Comm::instance() {
-    if (!ms_instance) {
-        const curl_version_info_data* version = curl_version_info(CURLVERSION_NOW);
-        engine::log("SSL VERSION : %s", version && version->ssl_version ? version->ssl_version : "");
-        // The client holds an engine node and a thread: a reset of the engine ends both.
-        engine::runAtNextReset([] { Comm::destroyInstance(); });
-        // The screen log is made here, on the main thread, before the worker writes to it.
-        ScreenLog::instance();
-        ms_instance = new Comm();
-        ms_instance->init();
-    }
-    return ms_instance;
+Comm* Comm::createInstance() {
+    const curl_version_info_data* version = curl_version_info(CURLVERSION_NOW);
+    engine::log("SSL VERSION : %s", version && version->ssl_version ? version->ssl_version : "");
+    // The screen log is made first, on the main thread: the worker writes to it, and the reset ends it
+    // only after the client (newest first).
+    ScreenLog::instance();
+    Comm* client = new Comm();
+    client->init();
+    return client;
 }
 
-void Comm::destroyInstance() {
-    if (!ms_instance) return;
-    Comm* client = ms_instance;
+void Comm::deleteInstance(Comm* client) {
     // The worker ends before anything here touches the engine: it may still write to the log meanwhile.
     emptyQueues();
     client->uninit();
-    if (client->_workerStarted) pthread_join(client->_worker, nullptr);
+    client->_worker.join();
     client->cancelHomeLoad();
     client->stopAllActions();
     client->removeFromParent();
-    ms_instance = nullptr;
     client->release();
     emptyQueues();
     std::lock_guard<std::mutex> input(g_inputLock);
@@ -106,25 +99,8 @@ bool Comm::init() {
 }
 
 void Comm::createWorker() {
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    int policy = 0;
-    sched_param parameters{};
-    pthread_getschedparam(pthread_self(), &policy, &parameters);
-    parameters.sched_priority -= 1;
-    if (parameters.sched_priority >= sched_get_priority_max(policy)) GAME_FAILED_CHECK("Invalid priority");
-    if (parameters.sched_priority < sched_get_priority_min(policy))
-        parameters.sched_priority = sched_get_priority_min(policy);
-    pthread_attr_setinheritsched(&attributes, PTHREAD_EXPLICIT_SCHED);
-    pthread_attr_setschedpolicy(&attributes, policy);
-    pthread_attr_setschedparam(&attributes, &parameters);
-    _workerStarted = pthread_create(&_worker, &attributes, &Comm::worker, this) == 0;
-    if (!_workerStarted) {
-        // Without the right to choose a scheduling, run with the default one.
-        _workerStarted = pthread_create(&_worker, nullptr, &Comm::worker, this) == 0;
-    }
-    pthread_attr_destroy(&attributes);
-    if (!_workerStarted) GAME_FAILED_CHECK("Failed to create thread");
+    _worker.start("Comm", [this] { CommWorker(*this, getSettings().timeOuts).run(); },
+                  WorkerThread::Priority::BELOW_CALLER);
 }
 
 void Comm::uninit() {
@@ -197,7 +173,7 @@ void Comm::flush() {
 
 void Comm::cleanQ() {
     emptyQueues();
-    if (ms_instance) ms_instance->cancelHomeLoad();
+    if (hasInstance()) instance()->cancelHomeLoad();
 }
 
 void Comm::emptyQueues() {
@@ -218,6 +194,19 @@ std::size_t Comm::getRequestQueueSize() {
 std::size_t Comm::getResponseQueueSize() {
     std::lock_guard<std::mutex> lock(g_outputLock);
     return g_outputQ.size();
+}
+
+Comm::QueueView Comm::viewQueues() {
+    QueueView view;
+    {
+        std::lock_guard<std::mutex> lock(g_inputLock);
+        view.requests = g_inputQ;
+    }
+    std::lock_guard<std::mutex> lock(g_outputLock);
+    view.responses = g_outputQ;
+    view.shutdownPending = g_shutdown;
+    view.shutdownLog = g_shutdownLog;
+    return view;
 }
 
 bool Comm::waitForResponses(std::size_t count, std::chrono::milliseconds timeout) {

@@ -16,18 +16,21 @@
 #include <utility>
 #include <vector>
 
-#include <pthread.h>
-
 #include <json/value.h>
 
 #include "Comm/CommRecords.h"
 #include "Comm/zeloCurl.h"
+#include "Util/LazySingleton.h"
+#include "Util/WorkerThread.h"
 #include "engine/core/Node.h"
 
 class Showcase;
 class Toy;
 
-class Comm : public engine::Node {
+class Comm : public engine::Node, public LazySingleton<Comm> {
+    friend class LazySingleton<Comm>;
+    friend class CommWorker;  // the worker's side of the queues
+
 public:
     enum AUTH_TYPE { AUTH_TYPE_GUEST = 1, AUTH_TYPE_GAMEPOT = 2 };
 
@@ -57,10 +60,8 @@ public:
     };
 
     // --- life cycle ------------------------------------------------------------------------------------------
-    // Created on first use (main thread); lives until the process ends.
-    static Comm* instance();
-    // Test-only: ends and joins the worker, empties both queues and drops the client.
-    static void destroyInstance();
+    // instance() makes it on first use (main thread); the game reset (or destroyInstance()) ends and joins
+    // the worker, empties both queues and drops the client.
     bool init() override;
     void createWorker();
     // Ends the worker once its queue is empty; later requests are dropped.
@@ -85,6 +86,14 @@ public:
     static bool makeOutput(Json::Value element);
     static std::size_t getRequestQueueSize();
     static std::size_t getResponseQueueSize();
+    // A copy of both queues and the pending shutdown, taken under their locks (one lock at a time).
+    struct QueueView {
+        std::vector<_INPUT_DATA> requests;    // oldest first
+        std::vector<_OUTPUT_DATA> responses;  // oldest first
+        bool shutdownPending = false;
+        std::string shutdownLog;
+    };
+    static QueueView viewQueues();
     // Blocks until at least `count` responses wait or a shutdown is pending; false after the time-out.
     // One waiter at a time (the main thread).
     static bool waitForResponses(std::size_t count, std::chrono::milliseconds timeout);
@@ -229,8 +238,12 @@ public:
     void processTbObjectDecoOpen(Json::Value& data);
     void processTbObjectDecoSell(Json::Value& data);
 
-    // --- worker (shared state reached by the worker's own code) ------------------------------------------
-    static void* worker(void* client);
+private:
+    Comm() = default;
+    static Comm* createInstance();
+    static void deleteInstance(Comm* ending);
+
+    // The queues, shared with the worker.
     static std::mutex g_inputLock;
     static std::condition_variable g_inputCond;
     static std::vector<_INPUT_DATA> g_inputQ;  // oldest first; g_inputLock
@@ -246,8 +259,6 @@ public:
     static std::string g_shutdownLog;            // g_outputLock
     static bool g_dataReset;                     // g_outputLock
 
-private:
-    Comm() = default;
 
     // Both queues emptied under their locks; the engine is not touched.
     static void emptyQueues();
@@ -277,8 +288,7 @@ private:
 
     _HTTP_COOKIE _cookie;         // g_inputLock
     std::string _savedCookieList;  // g_inputLock
-    pthread_t _worker{};
-    bool _workerStarted = false;
+    WorkerThread _worker;
     bool _initialised = false;
     zeloCurlTypes::_eZeloCurlApiFormatType _apiFormatType = zeloCurlTypes::ZELOCURL_API_FORMAT_JSON;
     int64_t _serial = 0;  // main thread
@@ -289,6 +299,5 @@ private:
     std::vector<std::string> _toyKeys;  // toy tasks still running
 
     static int g_toyTaskCount;  // main thread; never reset, so toy task keys stay unique
-    static Comm* ms_instance;
     static Settings g_settings;  // g_inputLock
 };

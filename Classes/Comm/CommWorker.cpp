@@ -47,11 +47,6 @@ bool isHomeName(const std::string& name) { return CommResultTable::handlerFor(na
 
 }  // namespace
 
-void* Comm::worker(void* client) {
-    CommWorker(*static_cast<Comm*>(client), Comm::getSettings().timeOuts).run();
-    return nullptr;
-}
-
 CommWorker::CommWorker(Comm& client, const zeloCurl::TimeOuts& timeOuts)
     : _client(client), _http(client.getApiFormatType(), timeOuts) {}
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Comm/CommResultTable.h"
 #include "Event/EventMgr.h"
 #include "Frame/STR.h"
 #include "Showcase/Showcase.h"
@@ -28,13 +29,11 @@ protected:
         ASSERT_EQ(Comm::getRequestQueueSize(), 0u) << c.label;
         const std::string now = std::to_string(EnvMgr::instance()->getCurrentTime());
         ASSERT_TRUE(c.build(Comm::instance())) << c.label;
-        _INPUT_DATA queued;
-        {
-            std::lock_guard<std::mutex> lock(Comm::g_inputLock);
-            ASSERT_FALSE(Comm::g_inputQ.empty()) << c.label;
-            queued = Comm::g_inputQ.back();
-        }
+        const Comm::QueueView view = Comm::viewQueues();
+        ASSERT_FALSE(view.requests.empty()) << c.label;
+        _INPUT_DATA queued = view.requests.back();
         EXPECT_EQ(CommPathsOf(queued.URL), c.path) << c.label;
+        EXPECT_TRUE(hasPlace(SafeJson::getString(queued.action, "name"))) << c.label;
         queued.action.removeMember("login_id");
         queued.action.removeMember("serial");
         std::string expected = c.expected;
@@ -50,6 +49,14 @@ protected:
         }
         // The answer in flight belongs to an emptied queue from here on and is dropped.
         Comm::cleanQ();
+    }
+    // A sent name has a row, or its feature lists it among the names whose answers no handler takes yet.
+    static bool hasPlace(const std::string& name) {
+        if (CommResultTable::handlerFor(name)) return true;
+        for (const CommFeatureTable* feature : CommResultTable::features())
+            for (const char* unanswered : feature->unanswered)
+                if (name == unanswered) return true;
+        return false;
     }
     std::size_t postsBefore(const std::string& path) { return _posts[path]++; }
     static std::string CommPathsOf(const std::string& url) { return url.substr(url.find("/api/")); }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <mutex>
 
 #include "Comm/CommResponse.h"
+#include "Comm/CommResultTable.h"
 #include "tests/Comm/CommFixture.h"
 
 namespace comm_test {
@@ -15,8 +17,8 @@ protected:
         Comm::instance();
     }
     static _OUTPUT_DATA::Handler frontHandler() {
-        std::lock_guard<std::mutex> lock(Comm::g_outputLock);
-        return Comm::g_outputQ.empty() ? nullptr : Comm::g_outputQ.front().handler;
+        const Comm::QueueView view = Comm::viewQueues();
+        return view.responses.empty() ? nullptr : view.responses.front().handler;
     }
     static Json::Value element(const std::string& name) {
         Json::Value value(Json::objectValue);
@@ -191,6 +193,25 @@ TEST_F(CommResponseThread, WalkShapesVisitCloseAndRefuseAsTheirShapeSays) {
         }
         step(2);
     }
+}
+
+// Every row takes its answers, and a name belongs to one place only: one row, or one feature's list of
+// names sent without a handler yet.
+TEST(CommResultTable, EveryRowHasAHandlerAndEveryNameOnePlace) {
+    std::map<std::string, int> places;
+    for (const CommFeatureTable* feature : CommResultTable::features()) {
+        for (const CommResultRow& row : feature->rows) {
+            SCOPED_TRACE(row.name);
+            EXPECT_NE(row.handler, nullptr);
+            EXPECT_TRUE(CommResultTable::handlerFor(row.name) == row.handler);
+            ++places[row.name];
+        }
+        for (const char* name : feature->unanswered) {
+            EXPECT_EQ(CommResultTable::handlerFor(name), nullptr) << name;
+            ++places[name];
+        }
+    }
+    for (const auto& [name, count] : places) EXPECT_EQ(count, 1) << name;
 }
 
 }  // namespace

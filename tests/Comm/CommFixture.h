@@ -21,12 +21,13 @@
 #include "Toy/ToyMgr.h"
 #include "Town/StageTown.h"
 #include "Tutorial/TutorialMgr.h"
+#include "Util/GameReset.h"
 #include "devserver/DevServer.h"
 #include "devserver/ServerLog.h"
 #include "engine/base/Log.h"
 #include "platform/PlatformReset.h"
 #include "platform/activity/FakeActivity.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/GameThreads.h"
 #include "tests/support/ScopedAppDelegate.h"
 
@@ -48,12 +49,12 @@ public:
     static inline int s_loggedInAll = 0;
 };
 
-class CommFixture : public testkit::EngineTest {
+class CommFixture : public testkit::GameTest {
 protected:
     testkit::ScopedAppDelegate app;  // restarts and re-logins go to it
 
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         platform::resetPlatform();
         CountingStage::s_loggedInAll = 0;
         activity = std::make_unique<platform::FakeActivity>();
@@ -73,8 +74,10 @@ protected:
 
     void TearDown() override {
         EXPECT_TRUE(testkit::endGameThreads());
-        Comm::destroyInstance();
+        // The reset ends the client and joins its worker before the server it talks to stops.
+        GameReset::run();
         server.stop();
+        // Managers the game reset does not end yet.
         EnvMgr::destroyInstance();
         DataMgrComm::reset();
         DataMgr::destroyInstance();
@@ -83,8 +86,7 @@ protected:
         TutorialMgr::destroyInstance();
         SocialMgr::destroyInstance();
         MailMgr::destroyInstance();
-        EventMgr::destroyInstance();
-        EngineTest::TearDown();
+        GameTest::TearDown();
         activity.reset();
         platform::resetPlatform();
     }
@@ -196,10 +198,10 @@ protected:
         Comm::instance()->request(server.baseUrl() + path, value, flush);
     }
 
-    // The front response's data, without running its handler.
+    // A queued response's data, without running its handler.
     static Json::Value responseData(std::size_t index) {
-        std::lock_guard<std::mutex> lock(Comm::g_outputLock);
-        return index < Comm::g_outputQ.size() ? Comm::g_outputQ[index].data : Json::Value();
+        const Comm::QueueView view = Comm::viewQueues();
+        return index < view.responses.size() ? view.responses[index].data : Json::Value();
     }
 
     devserver::DevServer server;

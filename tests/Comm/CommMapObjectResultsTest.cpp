@@ -36,8 +36,7 @@ protected:
 
     std::vector<std::string> queuedNames() const {
         std::vector<std::string> names;
-        std::lock_guard<std::mutex> lock(Comm::g_inputLock);
-        for (const _INPUT_DATA& entry : Comm::g_inputQ) names.push_back(entry.action["name"].asString());
+        for (const _INPUT_DATA& entry : Comm::viewQueues().requests) names.push_back(entry.action["name"].asString());
         return names;
     }
 

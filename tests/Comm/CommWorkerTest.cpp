@@ -79,11 +79,11 @@ TEST_F(CommWorkerThread, AccountCheckAndGlobalMessageAddressesAreNotStamped) {
     queue("/api/user_account_check", Json::Value(Json::objectValue), false);
     queue("/api/globalmessage/KR/1001", Json::Value(Json::objectValue), false);
     queue("/api/actions", action("tb_object_open", 1), false);
-    std::lock_guard<std::mutex> lock(Comm::g_inputLock);
-    ASSERT_EQ(Comm::g_inputQ.size(), 3u);
-    EXPECT_FALSE(Comm::g_inputQ[0].action.isMember("serial"));
-    EXPECT_FALSE(Comm::g_inputQ[1].action.isMember("login_id"));
-    EXPECT_EQ(Comm::g_inputQ[2].action["serial"].asInt64(), 1);
+    const std::vector<_INPUT_DATA> queued = Comm::viewQueues().requests;
+    ASSERT_EQ(queued.size(), 3u);
+    EXPECT_FALSE(queued[0].action.isMember("serial"));
+    EXPECT_FALSE(queued[1].action.isMember("login_id"));
+    EXPECT_EQ(queued[2].action["serial"].asInt64(), 1);
 }
 
 TEST_F(CommWorkerThread, AttachmentStaysOnTheClientAndComesBackToItsOwnAction) {
@@ -187,10 +187,8 @@ TEST_F(CommWorkerThread, AnswerErrorCodesReachTheRestartMessage) {
 bool waitForShutdownLog(const std::string& text) {
     const auto deadline = std::chrono::steady_clock::now() + kWait;
     for (;;) {
-        {
-            std::lock_guard<std::mutex> lock(Comm::g_outputLock);
-            if (Comm::g_shutdown && Comm::g_shutdownLog.find(text) != std::string::npos) return true;
-        }
+        const Comm::QueueView view = Comm::viewQueues();
+        if (view.shutdownPending && view.shutdownLog.find(text) != std::string::npos) return true;
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -401,8 +399,11 @@ TEST_F(CommWorkerThread, TheVersionRequestHoldsNoQueueLock) {
     server.injectFault("/api/version", devserver::Fault::delayed(std::chrono::milliseconds(800)), 1);
     queue("/api/actions", action("tb_object_open", 1), true);
     ASSERT_TRUE(waitForPosts("/api/version", 2));
-    std::unique_lock<std::mutex> lock(Comm::g_inputLock, std::try_to_lock);
-    EXPECT_TRUE(lock.owns_lock());
+    const std::size_t actionPosts = server.requestsTo("/api/actions").size();
+    // Queueing and reading the queue take the input lock: they finish while the version answer is held.
+    queue("/api/actions", action("tb_object_open", 2), false);
+    EXPECT_EQ(Comm::viewQueues().requests.size(), 2u);
+    EXPECT_EQ(server.requestsTo("/api/actions").size(), actionPosts);
 }
 
 TEST_F(CommWorkerThread, RequestsAfterUninitAreDropped) {

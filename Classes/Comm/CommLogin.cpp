@@ -4,6 +4,8 @@
 #include "Adjust/ApiCaller.h"
 #include "Adjust/TDManager.h"
 #include "Adjust/AppActivityCall.h"
+#include "Comm/CommLogin.h"
+
 #include "Comm/Comm.h"
 #include "Comm/CommLogMask.h"
 #include "Comm/CommResponse.h"
@@ -104,12 +106,12 @@ bool Comm::userAdConfigSet() {
     item["idfa_gaid"] = advertisingId;
     Json::Value data(Json::objectValue);
     data["list"].append(item);
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "user_ad_config_set", data, true);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommLogin::kUserAdConfigSet, data, true);
 }
 
 bool Comm::userAccountDelete() {
     if (StageInterface* stage = StageInterface::instance()) stage->showPacketLoading(false, true);
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "account_delete", Json::Value(), true);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommLogin::kAccountDelete, Json::Value(), true);
 }
 
 bool Comm::pennantVerifyAuth(bool billing) {
@@ -127,7 +129,7 @@ bool Comm::pennantVerifyAuth(bool billing) {
         attachment["biiling"] = true;
         if (StageInterface* stage = StageInterface::instance()) stage->showPacketLoading(false, true);
     }
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "verify_auth", data, false, attachment);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommLogin::kVerifyAuth, data, false, attachment);
 }
 
 void Comm::processLogin(Json::Value& data) {
@@ -213,4 +215,19 @@ void Comm::processPennantVerifyAuth(Json::Value& data) {
         CommResponse::restart("processPennantVerifyAuth failure.", SafeJson::getString(data, "message"));
         return;
     }
+}
+
+const CommFeatureTable& CommLogin::table() {
+    static const CommFeatureTable kTable{
+        {
+            {kLogin, &Comm::processLogin},
+            {kLoginGamepotGuest, &Comm::processLoginGuest},
+            {kLoginGamepot, &Comm::processLoginGamePot},
+            {kUserAdConfigSet, &Comm::processUserAdConfigSet},
+            {kVerifyAuth, &Comm::processPennantVerifyAuth},
+            {kAccountDelete, &Comm::processUserAccountDelete},
+        },
+        {},
+    };
+    return kTable;
 }

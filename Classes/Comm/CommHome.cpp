@@ -6,6 +6,8 @@
 
 #include "AppDelegate.h"
 #include "Adjust/TDManager.h"
+#include "Comm/CommHome.h"
+
 #include "Comm/Comm.h"
 #include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
@@ -110,7 +112,7 @@ bool Comm::getUserHome(long targetId, bool first) {
     Json::Value data(Json::objectValue);
     data["user_list"].append(target);
     awaitHomeAnswer();
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), first ? "user_home_first_get" : "user_home_get", data,
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), first ? CommHome::kUserHomeFirstGet : CommHome::kUserHomeGet, data,
                        true);
 }
 
@@ -273,6 +275,12 @@ void Comm::doStartScene() {
     if (StageTown* stage = StageTown::instance()) stage->onGetUserHome();
 }
 
+bool Comm::tbToyAllGet() {
+    Json::Value data(Json::objectValue);
+    data["user_list"].append(static_cast<Json::Int64>(EnvMgr::instance()->getUserId()));
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommHome::kTbToyAllGet, data);
+}
+
 void Comm::processTbToyAllGet(Json::Value& data) {
     // A toy is put into the building that holds it, so every map object must stand first.
     if (m_buildMapIndex != 0) {
@@ -331,4 +339,16 @@ void Comm::finishToyLoad() {
     // The town snapshot goes once per run of the game, with the first complete home.
     analytics->userDataSetOnLogIn();
     env->setFirstGettingHome(false);
+}
+
+const CommFeatureTable& CommHome::table() {
+    static const CommFeatureTable kTable{
+        {
+            {kUserHomeGet, &Comm::processGetUserHome},
+            {kUserHomeFirstGet, &Comm::processGetUserHome},
+            {kTbToyAllGet, &Comm::processTbToyAllGet},
+        },
+        {},
+    };
+    return kTable;
 }

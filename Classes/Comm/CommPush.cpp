@@ -1,5 +1,7 @@
 // The player's push switches: the server's copy loaded into the environment, the platform SDK's
 // switches winning a disagreement, and the SDK told once the server has stored them.
+#include "Comm/CommPush.h"
+
 #include "Comm/Comm.h"
 #include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
@@ -47,7 +49,7 @@ void walkOwnSwitches(const char* handler, const char* failureText, Json::Value& 
 
 }  // namespace
 
-bool Comm::getUserPush() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "user_push_get", Json::Value()); }
+bool Comm::getUserPush() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommPush::kUserPushGet, Json::Value()); }
 
 bool Comm::setUserPushConfig() {
     const EnvMgr* env = EnvMgr::instance();
@@ -59,7 +61,7 @@ bool Comm::setUserPushConfig() {
     switches["global_message"] = env->getPushGlobalMessage();
     Json::Value data(Json::objectValue);
     data["list"].append(switches);
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "user_push_config_set", data);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommPush::kUserPushConfigSet, data);
 }
 
 void Comm::processGetUserPush(Json::Value& data) {
@@ -77,4 +79,15 @@ void Comm::processSetUserPushConfig(Json::Value& data) {
         GamePotManager::instance()->setPushEnable(env->getPushActivate(),
                                                   nightSwitchApplies() && env->getPushNightActivate());
     });
+}
+
+const CommFeatureTable& CommPush::table() {
+    static const CommFeatureTable kTable{
+        {
+            {kUserPushGet, &Comm::processGetUserPush},
+            {kUserPushConfigSet, &Comm::processSetUserPushConfig},
+        },
+        {},
+    };
+    return kTable;
 }

@@ -1,4 +1,6 @@
 // Toy, map-toy, coin and collection actions, and the toy answers that update the registry.
+#include "Comm/CommToy.h"
+
 #include "Comm/Comm.h"
 #include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
@@ -36,10 +38,8 @@ Json::Value attachmentOf(const char* key, int64_t value) {
 }  // namespace
 
 bool Comm::tbToyGet(int64_t toyClientActionId) {
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_get", listOf("toy_client_action_id_list", static_cast<Int64>(toyClientActionId)));
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbToyGet, listOf("toy_client_action_id_list", static_cast<Int64>(toyClientActionId)));
 }
-
-bool Comm::tbToyAllGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_all_get", listOf("user_list", shownUserId())); }
 
 bool Comm::tbToyMapObjectPoll(int64_t toyClientActionId, int64_t mapObjectClientActionId) {
     Json::Value record(Json::objectValue);
@@ -47,7 +47,7 @@ bool Comm::tbToyMapObjectPoll(int64_t toyClientActionId, int64_t mapObjectClient
     record["toy_client_action_id"] = static_cast<Int64>(toyClientActionId);
     record["map_object_client_action_id"] = static_cast<Int64>(mapObjectClientActionId);
     record["reg_time"] = now();
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_map_object_poll", listOf("map_object_toy_list", record));
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbToyMapObjectPoll, listOf("map_object_toy_list", record));
 }
 
 bool Comm::tbToyMapObjectMove(int64_t toyClientActionId, int64_t fromMapObjectClientActionId,
@@ -58,7 +58,7 @@ bool Comm::tbToyMapObjectMove(int64_t toyClientActionId, int64_t fromMapObjectCl
     record["from_map_object_client_action_id"] = static_cast<Int64>(fromMapObjectClientActionId);
     record["to_map_object_client_action_id"] = static_cast<Int64>(toMapObjectClientActionId);
     record["reg_time"] = now();
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_map_object_move", listOf("map_object_toy_list", record));
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbToyMapObjectMove, listOf("map_object_toy_list", record));
 }
 
 bool Comm::tbToyMapObjectSell(int64_t toyClientActionId, int64_t mapObjectClientActionId) {
@@ -66,7 +66,7 @@ bool Comm::tbToyMapObjectSell(int64_t toyClientActionId, int64_t mapObjectClient
     record["toy_client_action_id"] = static_cast<Int64>(toyClientActionId);
     record["map_object_client_action_id"] = static_cast<Int64>(mapObjectClientActionId);
     record["sell_time"] = now();
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_map_object_sell", listOf("map_object_toy_list", record));
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbToyMapObjectSell, listOf("map_object_toy_list", record));
 }
 
 bool Comm::tbToyLock(int64_t toyClientActionId, int toyId, bool locked) {
@@ -74,7 +74,7 @@ bool Comm::tbToyLock(int64_t toyClientActionId, int toyId, bool locked) {
     record["toy_client_action_id"] = static_cast<Int64>(toyClientActionId);
     record["toy_id"] = toyId;
     record["is_locked"] = locked;
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_lock", listOf("toy_client_action_id_list", record));
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbToyLock, listOf("toy_client_action_id_list", record));
 }
 
 bool Comm::tbToyFeed(int64_t toyClientActionId, int toyId, int count) {
@@ -84,7 +84,7 @@ bool Comm::tbToyFeed(int64_t toyClientActionId, int toyId, int count) {
     record["toy_id"] = toyId;
     record["request_time"] = now();
     for (int i = 0; i < count; ++i) data["toy_client_action_id_list"].append(record);
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_feed", data, false);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbToyFeed, data, false);
 }
 
 bool Comm::tbToyFeedBatch(int64_t toyClientActionId, int toyId, int feedCount) {
@@ -93,7 +93,7 @@ bool Comm::tbToyFeedBatch(int64_t toyClientActionId, int toyId, int feedCount) {
     record["toy_id"] = toyId;
     record["feed_count"] = feedCount;
     record["request_time"] = now();
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_feed_batch", listOf("toy_client_action_id_list", record), false);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbToyFeedBatch, listOf("toy_client_action_id_list", record), false);
 }
 
 bool Comm::tbToyMapObjectCoinAutogen(Showcase* showcase, int totalCoins, int64_t gatherTime) {
@@ -107,7 +107,7 @@ bool Comm::tbToyMapObjectCoinAutogen(Showcase* showcase, int totalCoins, int64_t
     record["map_object_client_action_id"] = static_cast<Int64>(showcase->getClientActionId());
     record["total_autogen_coin"] = totalCoins;
     record["get_coin_time"] = static_cast<Int64>(gatherTime);
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_map_object_coin_autogen", listOf("map_object_toy_list", record));
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbToyMapObjectCoinAutogen, listOf("map_object_toy_list", record));
 }
 
 bool Comm::tbMapObjectCoinAutogen(int64_t mapObjectClientActionId, int coinCapacity, int64_t) {
@@ -115,7 +115,7 @@ bool Comm::tbMapObjectCoinAutogen(int64_t mapObjectClientActionId, int coinCapac
     record["client_action_id"] = static_cast<Int64>(mapObjectClientActionId);
     record["get_coin_capacity"] = coinCapacity;
     record["get_time"] = now();
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_map_object_get_coin_capacity", listOf("object_list", record));
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbMapObjectGetCoinCapacity, listOf("object_list", record));
 }
 
 bool Comm::tbToyTownHallCoinAutogen(int64_t toyClientActionId, int64_t townHallClientActionId, int coinsPerHour,
@@ -125,7 +125,7 @@ bool Comm::tbToyTownHallCoinAutogen(int64_t toyClientActionId, int64_t townHallC
     record["town_hall_client_action_id"] = static_cast<Int64>(townHallClientActionId);
     record["autogen_coin_per_hour"] = coinsPerHour;
     record["get_coin_time"] = static_cast<Int64>(gatherTime);
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_town_hall_coin_autogen", listOf("map_object_toy_list", record));
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbToyTownHallCoinAutogen, listOf("map_object_toy_list", record));
 }
 
 bool Comm::tbMapToyMake(int64_t clientActionId, int64_t mapObjectClientActionId, int toyId, int slotId) {
@@ -143,7 +143,7 @@ bool Comm::tbMapToyMake(int64_t clientActionId, int64_t mapObjectClientActionId,
         record["tutorial_id"] = tutorialId;
         record["tutorial_order_index"] = orderIndex;
     }
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), tutorial ? "tb_tutorial_map_toy_make" : "tb_map_toy_make", listOf("map_toy_list", record));
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), tutorial ? CommToy::kTbTutorialMapToyMake : CommToy::kTbMapToyMake, listOf("map_toy_list", record));
 }
 
 bool Comm::tbMapToyFinishCost(int64_t mapToyClientActionId, int64_t mapObjectClientActionId, int finishGems) {
@@ -152,7 +152,7 @@ bool Comm::tbMapToyFinishCost(int64_t mapToyClientActionId, int64_t mapObjectCli
     record["map_object_client_action_id"] = static_cast<Int64>(mapObjectClientActionId);
     record["finish_gem"] = finishGems;
     record["end_time"] = now();
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_map_toy_finish_cost", listOf("map_toy_list", record));
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbMapToyFinishCost, listOf("map_toy_list", record));
 }
 
 bool Comm::tbMapToyOpen(int64_t mapToyClientActionId, int64_t fromMapObjectClientActionId) {
@@ -160,7 +160,7 @@ bool Comm::tbMapToyOpen(int64_t mapToyClientActionId, int64_t fromMapObjectClien
     record["map_toy_client_action_id"] = static_cast<Int64>(mapToyClientActionId);
     record["from_map_object_client_action_id"] = static_cast<Int64>(fromMapObjectClientActionId);
     record["open_time"] = now();
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_map_toy_open", listOf("map_toy_list", record), true,
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbMapToyOpen, listOf("map_toy_list", record), true,
                           attachmentOf("attachClientActionId", fromMapObjectClientActionId));
 }
 
@@ -169,7 +169,7 @@ bool Comm::tbMapToySell(int64_t mapToyClientActionId, int64_t mapObjectClientAct
     record["map_toy_client_action_id"] = static_cast<Int64>(mapToyClientActionId);
     record["map_object_client_action_id"] = static_cast<Int64>(mapObjectClientActionId);
     record["sell_time"] = now();
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_map_toy_sell", listOf("map_toy_list", record));
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbMapToySell, listOf("map_toy_list", record));
 }
 
 bool Comm::tbMapToyGather(int64_t mapToyClientActionId, int64_t fromMapObjectClientActionId,
@@ -179,7 +179,7 @@ bool Comm::tbMapToyGather(int64_t mapToyClientActionId, int64_t fromMapObjectCli
     record["from_map_object_client_action_id"] = static_cast<Int64>(fromMapObjectClientActionId);
     record["to_map_object_client_action_id"] = static_cast<Int64>(toMapObjectClientActionId);
     record["gather_time"] = now();
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_map_toy_gather", listOf("map_toy_list", record), true,
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbMapToyGather, listOf("map_toy_list", record), true,
                           attachmentOf("attachToyClientActionId", newToyClientActionId));
 }
 
@@ -193,16 +193,16 @@ bool Comm::tbToyCollectionGet(int64_t userId, int64_t targetId, bool toyBook, bo
         record["collection_type"] = type;
         data["collection_list"].append(record);
     }
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_collection_get", data);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbToyCollectionGet, data);
 }
 
 bool Comm::tbToyCollectionGetReward(int collectionId) {
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_collection_get_reward", listOf("collection_id_list", collectionId));
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbToyCollectionGetReward, listOf("collection_id_list", collectionId));
 }
 
-bool Comm::tbToyMaxLevelListGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_toy_max_level_list_get", listOf("user_list", loginId())); }
+bool Comm::tbToyMaxLevelListGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbToyMaxLevelListGet, listOf("user_list", loginId())); }
 
-bool Comm::tbToyCollectionPointAllGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_tcp_all_max_level_get", Json::Value()); }
+bool Comm::tbToyCollectionPointAllGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbTcpAllMaxLevelGet, Json::Value()); }
 
 void Comm::processTbToyMapObjectPoll(Json::Value& data) {
     CommResponse::logData("processTbToyMapObjectPoll", data);
@@ -230,4 +230,34 @@ Toy* Comm::addOrUpdateToy(const Json::Value& record) {
     if (building) building->addToy(toy, false);
     else GAME_FAILED_CHECK("ToyBuilding obj is nullptr.");
     return toy;
+}
+
+const CommFeatureTable& CommToy::table() {
+    static const CommFeatureTable kTable{
+        {
+            {kTbToyGet, &Comm::processTbToyGet},
+            {kTbToyMapObjectPoll, &Comm::processTbToyMapObjectPoll},
+        },
+        {
+            kTbToyMapObjectMove,
+            kTbToyMapObjectSell,
+            kTbToyLock,
+            kTbToyFeed,
+            kTbToyFeedBatch,
+            kTbToyMapObjectCoinAutogen,
+            kTbMapObjectGetCoinCapacity,
+            kTbToyTownHallCoinAutogen,
+            kTbTutorialMapToyMake,
+            kTbMapToyMake,
+            kTbMapToyFinishCost,
+            kTbMapToyOpen,
+            kTbMapToySell,
+            kTbMapToyGather,
+            kTbToyCollectionGet,
+            kTbToyCollectionGetReward,
+            kTbToyMaxLevelListGet,
+            kTbTcpAllMaxLevelGet,
+        },
+    };
+    return kTable;
 }

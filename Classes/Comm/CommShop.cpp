@@ -1,4 +1,6 @@
 // Shop, item, energy, gacha and mail actions.
+#include "Comm/CommShop.h"
+
 #include "Comm/Comm.h"
 #include "Comm/zeloDefaults.h"
 #include "Event/EventMgr.h"
@@ -45,37 +47,37 @@ bool loggedIn() { return EnvMgr::instance()->getLoginId() > 0; }
 }  // namespace
 
 bool Comm::activeShopCategoryGet() {
-    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), "tb_active_shop_category_get",
+    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), CommShop::kTbActiveShopCategoryGet,
                        countryList("gemshop_list", true), true);
 }
 
 bool Comm::gemshopGet() {
-    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), "tb_gemshop_get", countryList("gemshop_list", true),
+    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), CommShop::kTbGemshopGet, countryList("gemshop_list", true),
                        true);
 }
 
 bool Comm::coinShopGet() {
-    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), "tb_coinshop_get", countryList("shop_list", false),
+    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), CommShop::kTbCoinshopGet, countryList("shop_list", false),
                        true);
 }
 
 bool Comm::coinShopBuyCost(std::vector<int>& shopIds) {
-    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), "tb_coinshop_buy_cost", idList("shop_list", shopIds),
+    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), CommShop::kTbCoinshopBuyCost, idList("shop_list", shopIds),
                        true);
 }
 
 bool Comm::candyShopGet() {
-    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), "tb_candyshop_get", countryList("shop_list", false),
+    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), CommShop::kTbCandyshopGet, countryList("shop_list", false),
                        true);
 }
 
 bool Comm::candyShopBuyCost(std::vector<int>& shopIds) {
-    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), "tb_candyshop_buy_cost",
+    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), CommShop::kTbCandyshopBuyCost,
                        idList("shop_list", shopIds), true);
 }
 
 bool Comm::currencyShopEventGet(std::vector<int>& shopIds) {
-    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), "tb_user_event_shop_get",
+    return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), CommShop::kTbUserEventShopGet,
                        idList("shop_id_list", shopIds), true);
 }
 
@@ -86,43 +88,68 @@ bool Comm::itemMakeCost(int itemId, int itemCount, int64_t clientActionId) {
     if (discount) data["item_list"][0]["event_id"] = discount->event_id;
     Json::Value attachment(Json::objectValue);
     attachment["attachClientActionId"] = static_cast<Json::Int64>(clientActionId);
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), discount ? "item_discount_make_cost" : "item_make_cost",
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), discount ? CommShop::kItemDiscountMakeCost : CommShop::kItemMakeCost,
                        data, true, attachment);
 }
 
 bool Comm::itemResell(int itemId, int itemCount) {
     if (!loggedIn()) return false;
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "item_resell", itemList(itemId, itemCount), false);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kItemResell, itemList(itemId, itemCount), false);
 }
 
-bool Comm::tbEnergyGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_energy_get", Json::Value(), true); }
+bool Comm::tbEnergyGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbEnergyGet, Json::Value(), true); }
 
 bool Comm::tbEnergyShopBuyCost(int shopId) {
     Json::Value data(Json::objectValue);
     data["shop_id"] = shopId;
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_energy_shop_buy_cost", data, true);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbEnergyShopBuyCost, data, true);
 }
 
 bool Comm::gachaPick(std::vector<int> gachaIds) {
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_gacha_pick", idList("gacha_id_list", gachaIds), true,
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbGachaPick, idList("gacha_id_list", gachaIds), true,
                        gachaAttachment(gachaIds));
 }
 
 bool Comm::gachaPickCost(std::vector<int> gachaIds) {
     if (StageInterface* stage = StageInterface::instance()) stage->showPacketLoading(false, true);
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_gacha_pick_cost", idList("gacha_id_list", gachaIds),
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbGachaPickCost, idList("gacha_id_list", gachaIds),
                        true, gachaAttachment(gachaIds));
 }
 
-bool Comm::mailGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_mail_get", Json::Value(), true); }
+bool Comm::mailGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbMailGet, Json::Value(), true); }
 
 bool Comm::mailTakeAttach(int64_t mailId) {
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_mail_take_attach",
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbMailTakeAttach,
                        idList("mail_id_list", std::vector<int64_t>{mailId}), false);
 }
 
 bool Comm::mailTakeAttachAll(std::vector<int64_t> mailIds) {
     if (mailIds.empty()) return false;
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), "tb_mail_take_attach", idList("mail_id_list", mailIds),
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbMailTakeAttach, idList("mail_id_list", mailIds),
                        false);
+}
+
+const CommFeatureTable& CommShop::table() {
+    static const CommFeatureTable kTable{
+        {},
+        {
+            kTbActiveShopCategoryGet,
+            kTbGemshopGet,
+            kTbCoinshopGet,
+            kTbCoinshopBuyCost,
+            kTbCandyshopGet,
+            kTbCandyshopBuyCost,
+            kTbUserEventShopGet,
+            kItemDiscountMakeCost,
+            kItemMakeCost,
+            kItemResell,
+            kTbEnergyGet,
+            kTbEnergyShopBuyCost,
+            kTbGachaPick,
+            kTbGachaPickCost,
+            kTbMailGet,
+            kTbMailTakeAttach,
+        },
+    };
+    return kTable;
 }

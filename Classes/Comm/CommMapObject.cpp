@@ -1,0 +1,292 @@
+// Map-object actions: placing, opening, moving, storing, upgrading, selling and deleting objects and
+// decorations, and their answers. The client has applied every change before it sends it, so a
+// confirmation has nothing to apply; the first refused record restarts the game.
+#include "Comm/CommMapObject.h"
+
+#include "Building/Building.h"
+#include "Comm/Comm.h"
+#include "Comm/CommResponse.h"
+#include "Comm/zeloDefaults.h"
+#include "Event/EventMgr.h"
+#include "Frame/EnvMgr.h"
+#include "Frame/GameLog.h"
+#include "Frame/SafeJson.h"
+#include "Town/StageTown.h"
+#include "Town/TownMapLayer.h"
+#include "Tutorial/TutorialMgr.h"
+
+namespace {
+
+using Int64 = Json::Int64;
+
+Int64 now() { return static_cast<Int64>(EnvMgr::instance()->getCurrentTime()); }
+
+Json::Value idRecord(int64_t clientActionId, const char* timeKey) {
+    Json::Value record(Json::objectValue);
+    record["client_action_id"] = static_cast<Int64>(clientActionId);
+    record[timeKey] = now();
+    return record;
+}
+
+Json::Value keepRecord(int64_t clientActionId, int objectId) {
+    Json::Value record(Json::objectValue);
+    record["client_action_id"] = static_cast<Int64>(clientActionId);
+    record["object_id"] = objectId;
+    record["del_time"] = now();
+    return record;
+}
+
+Json::Value unlockRecord(int64_t clientActionId, int gemPrice) {
+    Json::Value record(Json::objectValue);
+    record["client_action_id"] = static_cast<Int64>(clientActionId);
+    record["openable_time"] = now();
+    record["build_gem"] = gemPrice;
+    return record;
+}
+
+}  // namespace
+
+bool Comm::queueObjectList(const char* name, Json::Value record, bool flush) {
+    Json::Value data(Json::objectValue);
+    data["object_list"].append(std::move(record));
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), name, data, flush);
+}
+
+bool Comm::queueObjectDeletes(const char* name, const ObjectPairList& objects) {
+    Json::Value data;
+    for (const auto& object : objects) data["object_list"].append(keepRecord(object.first, object.second));
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), name, data, true);
+}
+
+bool Comm::buildObjectMake(Json::Value& record, const char* tutorialName, const char* discountName,
+                           const char* plainName) {
+    if (EnvMgr::instance()->getLoginId() <= 0) return false;
+    int tutorialId = 0;
+    int orderIndex = 0;
+    const bool tutorial = tutorialName && TutorialMgr::instance()->getCurTutorialEvent("TOWN", tutorialId, orderIndex);
+    if (tutorial) {
+        record["tutorial_id"] = tutorialId;
+        record["tutorial_order_index"] = orderIndex;
+    }
+    ObjectDiscountEvent* discount = EventMgr::instance()->getObjectDiscountEvent(SafeJson::getInt(record, "object_id"));
+    if (discount) record["event_id"] = discount->event_id;
+    const char* name = tutorial ? tutorialName : discount ? discountName : plainName;
+    return queueObjectList(name, record, false);
+}
+
+bool Comm::tbObjectMake(Json::Value& record) {
+    return buildObjectMake(record, CommMapObject::kTbTutorialObjectMake, CommMapObject::kTbObjectDiscountMake, CommMapObject::kTbObjectMake);
+}
+
+bool Comm::tbObjectDecoMake(Json::Value& record) {
+    return buildObjectMake(record, nullptr, CommMapObject::kTbDecoObjectDiscountMake, CommMapObject::kTbDecoObjectMake);
+}
+
+bool Comm::tbObjectUnlockBuildTimeCost(int64_t clientActionId, int gemPrice) {
+    return queueObjectList(CommMapObject::kTbObjectUnlockBuildTimeCost, unlockRecord(clientActionId, gemPrice), true);
+}
+
+bool Comm::tbObjectDecoUnlockBuildTimeCost(int64_t clientActionId, int gemPrice) {
+    return queueObjectList(CommMapObject::kTbDecoObjectUnlockBuildTimeCost, unlockRecord(clientActionId, gemPrice), true);
+}
+
+bool Comm::tbObjectOpen(int64_t clientActionId) {
+    return queueObjectList(CommMapObject::kTbObjectOpen, idRecord(clientActionId, "opened_time"), true);
+}
+
+bool Comm::tbObjectDecoOpen(int64_t clientActionId) {
+    return queueObjectList(CommMapObject::kTbDecoObjectOpen, idRecord(clientActionId, "opened_time"), true);
+}
+
+bool Comm::tbObjectPoll(Json::Value& record) { return queueObjectList(CommMapObject::kTbObjectPoll, record, true); }
+
+bool Comm::tbObjectDecoPoll(Json::Value& record) { return queueObjectList(CommMapObject::kTbDecoObjectPoll, record, true); }
+
+bool Comm::tbObjectKeep(int64_t clientActionId, int objectId) {
+    return queueObjectList(CommMapObject::kTbObjectKeep, keepRecord(clientActionId, objectId), true);
+}
+
+bool Comm::tbObjectDecoKeep(int64_t clientActionId, int objectId) {
+    return queueObjectList(CommMapObject::kTbDecoObjectKeep, keepRecord(clientActionId, objectId), true);
+}
+
+bool Comm::tbObjectMove(Json::Value& record) { return queueObjectList(CommMapObject::kTbObjectMove, record, true); }
+
+bool Comm::tbObjectDecoMove(Json::Value& record) { return queueObjectList(CommMapObject::kTbDecoObjectMove, record, true); }
+
+bool Comm::tbObjectDelete(ObjectPairList objects) { return queueObjectDeletes(CommMapObject::kTbObjectDelete, objects); }
+
+bool Comm::tbObjectDeleteCost(ObjectPairList objects) { return queueObjectDeletes(CommMapObject::kTbObjectDeleteCost, objects); }
+
+bool Comm::tbObjectUpgrade(Json::Value& record) { return queueObjectList(CommMapObject::kTbObjectUpgrade, record, true); }
+
+bool Comm::tbObjectUpgradeCost(Json::Value& record) { return queueObjectList(CommMapObject::kTbObjectUpgradeCost, record, true); }
+
+bool Comm::tbObjectUpgradeFinish(int64_t clientActionId, int level) {
+    Json::Value record = idRecord(clientActionId, "finish_time");
+    record["upgrade_level"] = level;
+    return queueObjectList(CommMapObject::kTbObjectUpgradeFinish, record, true);
+}
+
+bool Comm::tbObjectSlotExtend(Json::Value& record) { return queueObjectList(CommMapObject::kTbObjectSlotExtend, record, true); }
+
+bool Comm::tbObjectSell(int64_t clientActionId) {
+    return queueObjectList(CommMapObject::kTbObjectSell, idRecord(clientActionId, "sell_time"), true);
+}
+
+bool Comm::tbObjectDecoSell(int64_t clientActionId) {
+    return queueObjectList(CommMapObject::kTbDecoObjectSell, idRecord(clientActionId, "sell_time"), true);
+}
+
+bool Comm::tbInventoryObjectSell(int objectId, int level, int count) {
+    Json::Value record(Json::objectValue);
+    record["object_id"] = objectId;
+    record["object_level"] = level;
+    record["sell_count"] = count;
+    record["sell_time"] = now();
+    return queueObjectList(CommMapObject::kTbInventoryObjectSell, record, true);
+}
+
+bool Comm::tbInventoryDecoObjectSell(int objectId, int count) {
+    Json::Value record(Json::objectValue);
+    record["object_id"] = objectId;
+    record["sell_count"] = count;
+    record["sell_time"] = now();
+    return queueObjectList(CommMapObject::kTbInventoryDecoObjectSell, record, true);
+}
+
+bool Comm::tbObjectDecoMakeCost(Json::Value& record) { return queueObjectList(CommMapObject::kTbDecoObjectMakeCost, record, true); }
+
+void Comm::confirmMapObjects(Json::Value& data, const char* handler, const char* failureText,
+                             const char* successText) {
+    CommResponse::logData(handler, data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, failureText, data, [successText](Json::Value&) {
+        if (successText) GameLog::info("%s", successText);
+    });
+}
+
+void Comm::processTbObjectMake(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectMake", "TbObjectMake failure.", nullptr);
+}
+void Comm::processTbObjectDiscountMake(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectDiscountMake", "TbObjectDiscountMake failure.", nullptr);
+}
+void Comm::processTbTutorialObjectMake(Json::Value& data) {
+    confirmMapObjects(data, "processTbTutorialObjectMake", "processTbTutorialObjectMake failure.", nullptr);
+}
+void Comm::processTbObjectUnlockBuildTimeCost(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectUnlockBuildTimeCost", "TbObjectUnlockBuildTimeCost failure.",
+                      "TbObjectUnlockBuildTimeCost success.");
+}
+void Comm::processTbObjectOpen(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectOpen", "TbObjectOpen failure.", "TbObjectOpen success.");
+}
+void Comm::processTbObjectPoll(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectPoll", "TbObjectPoll failure.", nullptr);
+}
+void Comm::processTbObjectKeep(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectKeep", "TbObjectKeep failure.", nullptr);
+}
+void Comm::processTbObjectMove(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectMove", "TbObjectMove failure.", nullptr);
+}
+void Comm::processTbObjectDelete(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectDelete", "TbObjectDelete failure.", "TbObjectDelete success.");
+}
+void Comm::processTbObjectDeleteCost(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectDeleteCost", "TbObjectDeleteCost failure.", "TbObjectDeleteCost success.");
+}
+void Comm::processTbObjectUpgrade(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectUpgrade", "TbObjectUpgrade failure.", nullptr);
+}
+void Comm::processTbObjectUpgradeCost(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectUpgradeCost", "TbObjectUpgradeCost failure.", nullptr);
+}
+void Comm::processTbObjectSlotExtend(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectSlotExtend", "TbObjectSlotExtend failure.", nullptr);
+}
+void Comm::processTbObjectSell(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectSell", "TbObjectSell failure.", nullptr);
+}
+void Comm::processTbInventoryObjectSell(Json::Value& data) {
+    confirmMapObjects(data, "processTbInventoryObjectSell", "TbInventoryObjectSell failure.", nullptr);
+}
+void Comm::processTbInventoryDecoObjectSell(Json::Value& data) {
+    confirmMapObjects(data, "processTbInventoryDecoObjectSell", "TbInventoryDecoObjectSell failure.", nullptr);
+}
+void Comm::processTbObjectDecoMake(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectDecoMake", "TbObjectDecoMake failure.", nullptr);
+}
+void Comm::processTbObjectDecoDiscountMake(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectDecoDiscountMake", "TbObjectDecoDiscountMake failure.", nullptr);
+}
+void Comm::processTbObjectDecoMakeCost(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectDecoMakeCost", "TbObjectDecoMakeCost failure.", nullptr);
+}
+void Comm::processTbObjectDecoMove(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectDecoMove", "TbObjectDecoMove failure.", nullptr);
+}
+void Comm::processTbObjectDecoPoll(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectDecoPoll", "TbObjectDecoPoll failure.", nullptr);
+}
+void Comm::processTbObjectDecoKeep(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectDecoKeep", "TbObjectDecoKeep failure.", nullptr);
+}
+void Comm::processTbObjectDecoUnlockBuildTimeCost(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectDecoUnlockBuildTimeCost", "TbObjectDecoUnlockBuildTimeCost failure.",
+                      "TbObjectDecoUnlockBuildTimeCost success.");
+}
+void Comm::processTbObjectDecoOpen(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectDecoOpen", "TbObjectDecoOpen failure.", "TbObjectDecoOpen success.");
+}
+void Comm::processTbObjectDecoSell(Json::Value& data) {
+    confirmMapObjects(data, "processTbObjectDecoSell", "TbObjectDecoSell failure.", "TbObjectDecoSell success.");
+}
+
+void Comm::processTbObjectUpgradeFinish(Json::Value& data) {
+    CommResponse::logData("processTbObjectUpgradeFinish", data);
+    // A confirmed building may ask the server again (the toy tower does).
+    CommResponse::walkBounded(CommResponse::Shape::STANDARD, "TbObjectUpgradeFinish failure.", data,
+                              getSettings().maxAnswerElements, "processTbObjectUpgradeFinish", [](Json::Value& entry) {
+        StageTown* stage = StageTown::instance();
+        TownMapLayer* map = stage ? stage->getTownMapLayer() : nullptr;
+        if (!map) return;
+        auto* building = dynamic_cast<Building*>(map->getMapObject(SafeJson::getInt64(entry, "client_action_id")));
+        if (building) building->resCommObjectUpgradeFinish();
+    });
+}
+
+const CommFeatureTable& CommMapObject::table() {
+    static const CommFeatureTable kTable{
+        {
+            {kTbObjectMake, &Comm::processTbObjectMake},
+            {kTbObjectDiscountMake, &Comm::processTbObjectDiscountMake},
+            {kTbTutorialObjectMake, &Comm::processTbTutorialObjectMake},
+            {kTbObjectUnlockBuildTimeCost, &Comm::processTbObjectUnlockBuildTimeCost},
+            {kTbObjectOpen, &Comm::processTbObjectOpen},
+            {kTbObjectPoll, &Comm::processTbObjectPoll},
+            {kTbObjectKeep, &Comm::processTbObjectKeep},
+            {kTbObjectMove, &Comm::processTbObjectMove},
+            {kTbObjectDelete, &Comm::processTbObjectDelete},
+            {kTbObjectDeleteCost, &Comm::processTbObjectDeleteCost},
+            {kTbObjectUpgrade, &Comm::processTbObjectUpgrade},
+            {kTbObjectUpgradeCost, &Comm::processTbObjectUpgradeCost},
+            {kTbObjectUpgradeFinish, &Comm::processTbObjectUpgradeFinish},
+            {kTbObjectSlotExtend, &Comm::processTbObjectSlotExtend},
+            {kTbObjectSell, &Comm::processTbObjectSell},
+            {kTbInventoryObjectSell, &Comm::processTbInventoryObjectSell},
+            {kTbInventoryDecoObjectSell, &Comm::processTbInventoryDecoObjectSell},
+            {kTbDecoObjectMake, &Comm::processTbObjectDecoMake},
+            {kTbDecoObjectDiscountMake, &Comm::processTbObjectDecoDiscountMake},
+            {kTbDecoObjectMakeCost, &Comm::processTbObjectDecoMakeCost},
+            {kTbDecoObjectMove, &Comm::processTbObjectDecoMove},
+            {kTbDecoObjectPoll, &Comm::processTbObjectDecoPoll},
+            {kTbDecoObjectKeep, &Comm::processTbObjectDecoKeep},
+            {kTbDecoObjectUnlockBuildTimeCost, &Comm::processTbObjectDecoUnlockBuildTimeCost},
+            {kTbDecoObjectOpen, &Comm::processTbObjectDecoOpen},
+            {kTbDecoObjectSell, &Comm::processTbObjectDecoSell},
+        },
+        {},
+    };
+    return kTable;
+}
