@@ -77,15 +77,6 @@ protected:
         // The reset ends the client and joins its worker before the server it talks to stops.
         GameReset::run();
         server.stop();
-        // Managers the game reset does not end yet.
-        EnvMgr::destroyInstance();
-        DataMgrComm::reset();
-        DataMgr::destroyInstance();
-        InventoryMgr::destroyInstance();
-        ToyMgr::destroyInstance();
-        TutorialMgr::destroyInstance();
-        SocialMgr::destroyInstance();
-        MailMgr::destroyInstance();
         GameTest::TearDown();
         activity.reset();
         platform::resetPlatform();

@@ -30,11 +30,6 @@ protected:
         CommFixture::SetUp();
         DataMgr::instance()->setTbObject(json(R"([{"object_id": 10, "object_type": "SHOWCASE"}])"));
     }
-    void TearDown() override {
-        PortraitMgr::destroyInstance();
-        CommFixture::TearDown();
-    }
-
     // The names of every action posted so far, in order.
     std::vector<std::string> postedNames() const {
         std::vector<std::string> names;

@@ -4,12 +4,12 @@
 
 #include "Comm/zeloDefaults.h"
 #include "Frame/EnvMgr.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class ZeloDefaults : public ::testing::Test {
+class ZeloDefaults : public testkit::GameTest {
 protected:
-    void TearDown() override { EnvMgr::destroyInstance(); }
     void useDomain(const std::string& domain) { EnvMgr::instance()->setGameServerDomain(domain.c_str()); }
 };
 
