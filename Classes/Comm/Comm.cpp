@@ -58,9 +58,11 @@ void removeUpgradedCaches() {
 Comm* Comm::createInstance() {
     const curl_version_info_data* version = curl_version_info(CURLVERSION_NOW);
     engine::log("SSL VERSION : %s", version && version->ssl_version ? version->ssl_version : "");
-    // The screen log is made first, on the main thread: the worker writes to it, and the reset ends it
-    // only after the client (newest first).
+    // What the worker reads (the screen log, the login values, the request limit and versions) is made
+    // first, on the main thread, so that the reset (newest first) ends it only after the client's worker.
     ScreenLog::instance();
+    EnvMgr::instance();
+    DataMgr::instance();
     Comm* client = new Comm();
     client->init();
     return client;
