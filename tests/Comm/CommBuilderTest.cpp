@@ -27,8 +27,12 @@ protected:
     // The queued action without its stamps, NOW in the expectation replaced by the time of the build.
     void expectBuilt(const BuilderCase& c) {
         ASSERT_EQ(Comm::getRequestQueueSize(), 0u) << c.label;
-        const std::string now = std::to_string(EnvMgr::instance()->getCurrentTime());
+        // The body's version request is held back a moment, so the action is still queued (its answer not
+        // yet in) when it is read, however fast the loopback answers.
+        server.injectFault("/api/version", devserver::Fault::delayed(std::chrono::milliseconds(200)));
+        const int64_t builtFrom = EnvMgr::instance()->getCurrentTime();
         ASSERT_TRUE(c.build(Comm::instance())) << c.label;
+        const int64_t builtTo = EnvMgr::instance()->getCurrentTime();
         const Comm::QueueView view = Comm::viewQueues();
         ASSERT_FALSE(view.requests.empty()) << c.label;
         _INPUT_DATA queued = view.requests.back();
@@ -36,19 +40,24 @@ protected:
         EXPECT_TRUE(hasPlace(SafeJson::getString(queued.action, "name"))) << c.label;
         queued.action.removeMember("login_id");
         queued.action.removeMember("serial");
-        std::string expected = c.expected;
-        for (std::size_t at = expected.find("NOW"); at != std::string::npos; at = expected.find("NOW"))
-            expected.replace(at, 3, now);
-        EXPECT_EQ(queued.action, json(expected.c_str())) << c.label << "\n" << queued.action.toStyledString();
-        ++_built;
-        if (c.flush) {
-            EXPECT_TRUE(waitForPosts(c.path, postsBefore(c.path) + 1)) << c.label;
+        // The server time may pass a second between the two reads around the build.
+        const Json::Value expected = expectedAt(c.expected, builtFrom);
+        if (builtTo != builtFrom && queued.action != expected) {
+            EXPECT_EQ(queued.action, expectedAt(c.expected, builtTo)) << c.label << "\n" << queued.action.toStyledString();
         } else {
-            Comm::instance()->flush();
-            EXPECT_TRUE(waitForPosts(c.path, postsBefore(c.path) + 1)) << c.label;
+            EXPECT_EQ(queued.action, expected) << c.label << "\n" << queued.action.toStyledString();
         }
+        ++_built;
+        if (!c.flush) Comm::instance()->flush();
+        EXPECT_TRUE(waitForPosts(c.path, postsBefore(c.path) + 1)) << c.label;
         // The answer in flight belongs to an emptied queue from here on and is dropped.
         Comm::cleanQ();
+    }
+    static Json::Value expectedAt(std::string expected, int64_t now) {
+        const std::string time = std::to_string(now);
+        for (std::size_t at = expected.find("NOW"); at != std::string::npos; at = expected.find("NOW"))
+            expected.replace(at, 3, time);
+        return json(expected.c_str());
     }
     // A sent name has a row, or its feature lists it among the names whose answers no handler takes yet.
     static bool hasPlace(const std::string& name) {
