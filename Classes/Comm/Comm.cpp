@@ -19,7 +19,7 @@
 
 std::mutex Comm::g_inputLock;
 std::condition_variable Comm::g_inputCond;
-std::vector<_INPUT_DATA> Comm::g_inputQ;
+std::deque<_INPUT_DATA> Comm::g_inputQ;
 bool Comm::g_end = false;
 uint64_t Comm::g_inputGeneration = 0;
 std::mutex Comm::g_outputLock;
@@ -202,7 +202,7 @@ Comm::QueueView Comm::viewQueues() {
     QueueView view;
     {
         std::lock_guard<std::mutex> lock(g_inputLock);
-        view.requests = g_inputQ;
+        view.requests.assign(g_inputQ.begin(), g_inputQ.end());
     }
     std::lock_guard<std::mutex> lock(g_outputLock);
     view.responses = g_outputQ;
@@ -306,7 +306,7 @@ void Comm::saveCookie(CURL* handle) {
     }
     curl_slist_free_all(cookies);
     std::lock_guard<std::mutex> lock(g_inputLock);
-    _savedCookieList = joined;
+    _savedCookieList.swap(joined);
 }
 
 std::string Comm::getCookie() {

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -246,7 +247,7 @@ private:
     // The queues, shared with the worker.
     static std::mutex g_inputLock;
     static std::condition_variable g_inputCond;
-    static std::vector<_INPUT_DATA> g_inputQ;  // oldest first; g_inputLock
+    static std::deque<_INPUT_DATA> g_inputQ;  // oldest first, taken from the front; g_inputLock
     static bool g_end;                         // g_inputLock
     static uint64_t g_inputGeneration;         // g_inputLock: grows each time the queue is emptied
     static std::mutex g_outputLock;

@@ -1,10 +1,10 @@
 #include "Comm/CommLogMask.h"
 
-#include <cstring>
+#include <string_view>
 
 namespace {
 
-const char* const kCredentialKeys[] = {
+constexpr std::string_view kCredentialKeys[] = {
     "pennant_token", "user_key",     "device_ad_id", "idfa_gaid",   "adid",          "user_token",
     "user_ticket",   "ticket",       "token",        "access_token", "session_id",   "friend_code",
     "invite_url",    "friend_invite_url",
@@ -13,8 +13,9 @@ const char* const kCredentialKeys[] = {
 constexpr int kMaxDepth = 64;
 
 bool isCredential(const char* key, std::size_t length) {
-    for (const char* credential : kCredentialKeys) {
-        if (std::strlen(credential) == length && std::memcmp(credential, key, length) == 0) return true;
+    const std::string_view name(key, length);
+    for (const std::string_view credential : kCredentialKeys) {
+        if (credential == name) return true;
     }
     return false;
 }

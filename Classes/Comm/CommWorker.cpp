@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <string_view>
 #include <thread>
 
 #include <json/writer.h>
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr std::size_t kMaxShutdownLog = 4096;
+constexpr std::string_view kRequestLogPrefix = "Comm request : ";
 
 // A whole number, or a decimal text; false for anything else (absent and null included).
 bool readErrorCode(const Json::Value& answer, int64_t& code) {
@@ -136,8 +138,13 @@ void CommWorker::postBody() {
     // The body is written once: the same text is logged, unless it holds credentials, and posted.
     std::string text = _body.json.toStyledString();
     const bool masked = CommLogMask::holdsCredential(_body.json);
-    GameLog::info("Comm request : %s\n%s", _body.url.c_str(),
-                  masked ? CommLogMask::styled(_body.json).c_str() : text.c_str());
+    // The line is joined here and handed over whole: printf would copy the long body byte by byte.
+    const std::string maskedText = masked ? CommLogMask::styled(_body.json) : std::string();
+    const std::string& logged = masked ? maskedText : text;
+    std::string line;
+    line.reserve(kRequestLogPrefix.size() + _body.url.size() + 1 + logged.size());
+    line.append(kRequestLogPrefix).append(_body.url).append(1, '\n').append(logged);
+    GameLog::info("%s", line.c_str());
     _client.setCookie(_http.getCurlHandle(), nullptr, _body.url);
     const int result = _http.performPost(_body.url, std::move(text), false);
     _client.saveCookie(_http.getCurlHandle());

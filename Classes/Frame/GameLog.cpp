@@ -18,7 +18,7 @@ void writeBoth(int level, const char* format, va_list args) {
     // Logging never makes the overlay (a worker's line, a node's during the reset): a log that does not
     // exist is attached to no scene and would drop the line anyway.
     if (ScreenLog* screen = ScreenLog::existingInstance()) screen->log(level, "%s", text.c_str());
-    engine::log("%s", text.c_str());
+    engine::logText(text);
 }
 
 }  // namespace

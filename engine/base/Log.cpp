@@ -18,8 +18,10 @@ void log(const char* format, ...) {
     va_start(args, format);
     const std::string text = platform::vformat(format, args);
     va_end(args);
-    engineLog().write(ANDROID_LOG_DEBUG, "", text);
+    logText(text);
 }
+
+void logText(const std::string& text) { engineLog().write(ANDROID_LOG_DEBUG, "", text); }
 
 void assertFailed(const char* message, const char* file, const char* function, int line) {
     log("Assert failed: %s", message ? message : "");

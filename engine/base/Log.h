@@ -5,6 +5,8 @@
 namespace engine {
 
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A line already formatted, written as it is.
+void logText(const std::string& text);
 // Everything written through log(); tests read it.
 platform::LogRing& engineLog();
 
