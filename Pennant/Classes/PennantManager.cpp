@@ -70,6 +70,15 @@ void PennantManager::onEngineThread(std::function<void()> work) {
     engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(work));
 }
 
+pennant::ResultCallback PennantManager::answerOnEngineThread(ResultHandler handler) {
+    // The SDK answers on a thread of its own; the error is read there, the handler runs on the engine thread.
+    return [handler](bool success, const pennant::Error& error) {
+        const int code = error.getCode();
+        const std::string message = error.getMessage();
+        onEngineThread([handler, success, code, message] { (PennantManager::instance()->*handler)(success, code, message); });
+    };
+}
+
 bool PennantManager::pennantInitialize() {
     GameLog::info("PennantManager::pennantInitialize()");
     pennant::PennantSDK* sdk = pennant::PennantSDK::getInstance();
@@ -89,12 +98,7 @@ bool PennantManager::pennantInitialize() {
         });
     _configuration = sdkConfiguration(phaseFromText(Pennant3rdPartyCaller::getInstance()->getAosPennantPhase()));
     const pennant::PennantConfigurations list{_configuration, analyticsConfiguration()};
-    sdk->initialize(list, [](bool success, const pennant::Error& error) {
-        // The SDK answers on a thread of its own.
-        const int code = error.getCode();
-        const std::string message = error.getMessage();
-        onEngineThread([success, code, message] { PennantManager::instance()->onInitialized(success, code, message); });
-    });
+    sdk->initialize(list, answerOnEngineThread(&PennantManager::onInitialized));
     return false;
 }
 
@@ -170,11 +174,8 @@ void PennantManager::pennantAuth(int action) {
 bool PennantManager::pennantAuthZELOLogin() {
     GameLog::info("PennantManager::pennantAuthZELOLogin()");
     if (!initialized()) return false;
-    pennant::AuthManager::getInstance()->signIn(pennant::AuthProvider::Zelo, [](bool success, const pennant::Error& error) {
-        const int code = error.getCode();
-        const std::string message = error.getMessage();
-        onEngineThread([success, code, message] { PennantManager::instance()->onSignInResult(success, code, message); });
-    });
+    pennant::AuthManager::getInstance()->signIn(pennant::AuthProvider::Zelo,
+                                                answerOnEngineThread(&PennantManager::onSignInResult));
     return true;
 }
 
@@ -292,11 +293,7 @@ void PennantManager::pennantAuthSignout() {
     if (static_cast<int>(auth->getProviderId()) <= 0 && auth->getAccessToken().empty()) return;
     if (_signingOut) return;
     _signingOut = true;
-    auth->signOut([](bool success, const pennant::Error& error) {
-        const int code = error.getCode();
-        const std::string message = error.getMessage();
-        onEngineThread([success, code, message] { PennantManager::instance()->onSignOutResult(success, code, message); });
-    });
+    auth->signOut(answerOnEngineThread(&PennantManager::onSignOutResult));
 }
 
 void PennantManager::onSignOutResult(bool success, int code, const std::string& message) {
@@ -367,17 +364,15 @@ void PennantManager::pennantDeleteAccount() {
     if (!initialized()) return;
     const std::string appId = _configuration ? _configuration->getAppId() : std::string(PELLMOOR_PENNANT_APP_ID);
     const std::string now = std::to_string(EnvMgr::instance()->getCurrentTime());
-    pennant::AuthManager::getInstance()->deleteAccount(
-        "", appId, getCountryCode(), now, [](bool success, const pennant::Error& error) {
-            const int code = error.getCode();
-            const std::string message = error.getMessage();
-            onEngineThread([success, code, message] {
-                if (success)
-                    GameLog::info("Pennant delete account Success");
-                else
-                    GameLog::info("Pennant delete account failed message:%s , errorCode:%d", message.c_str(), code);
-            });
-        });
+    pennant::AuthManager::getInstance()->deleteAccount("", appId, getCountryCode(), now,
+                                                       answerOnEngineThread(&PennantManager::onDeleteAccountResult));
+}
+
+void PennantManager::onDeleteAccountResult(bool success, int code, const std::string& message) {
+    if (success)
+        GameLog::info("Pennant delete account Success");
+    else
+        GameLog::info("Pennant delete account failed message:%s , errorCode:%d", message.c_str(), code);
 }
 
 void PennantManager::authExpireMessage() {

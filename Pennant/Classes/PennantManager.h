@@ -128,12 +128,16 @@ private:
     PennantManager() = default;
     // SDK callbacks come on the SDK's threads; their work runs on the engine thread.
     static void onEngineThread(std::function<void()> work);
+    // An SDK result answer handed, as success, code and message, to a handler on the engine thread.
+    using ResultHandler = void (PennantManager::*)(bool success, int code, const std::string& message);
+    static zelocorp::pennant::ResultCallback answerOnEngineThread(ResultHandler handler);
     void onInitialized(bool success, int code, const std::string& message);
     // An empty user key: signed out.
     void onCredentialsChanged(const std::string& userKey, int provider);
     void onSignInResult(bool success, int code, const std::string& message);
     void onRefreshResult(bool success, int code);
     void onSignOutResult(bool success, int code, const std::string& message);
+    void onDeleteAccountResult(bool success, int code, const std::string& message);
     // Schedules the retry after its back-off; false when the bound is reached: the player is told and
     // the login unlocked.
     bool retryLater(Retries& retries, std::function<void()> retry);
