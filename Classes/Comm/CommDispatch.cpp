@@ -11,10 +11,6 @@ bool isIntegerCode(const Json::Value& value, int64_t code) {
     return integer && value.isInt64() && value.asInt64() == code;
 }
 
-bool isEmptyAttachment(const Json::Value& attachment) {
-    return attachment.isNull() || ((attachment.isArray() || attachment.isObject()) && attachment.empty());
-}
-
 }  // namespace
 
 bool Comm::makeOutput(Json::Value element) {
@@ -34,7 +30,8 @@ bool Comm::makeOutput(Json::Value element) {
         element.removeMember(zeloCurlText::KEY_DATA, &record.data);
         element.removeMember(zeloCurlText::KEY_ATTACHMENT, &attachment);
     }
-    if (!isEmptyAttachment(attachment)) {
+    // Null, [] and {} are all empty(): no attachment.
+    if (!attachment.empty()) {
         // Data of another shape than an object keeps its value under "value" beside the attachment.
         if (!record.data.isNull() && !record.data.isObject()) {
             Json::Value wrapped(Json::objectValue);

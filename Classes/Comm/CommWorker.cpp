@@ -41,10 +41,6 @@ std::string errorCodeText(const Json::Value& answer) {
     return Json::writeString(writer, value);
 }
 
-bool isEmptyValue(const Json::Value& value) {
-    return value.isNull() || ((value.isArray() || value.isObject()) && value.empty());
-}
-
 bool isHomeName(const std::string& name) { return CommResultTable::handlerFor(name) == &Comm::processGetUserHome; }
 
 }  // namespace
@@ -110,7 +106,7 @@ bool CommWorker::appendBatchEntry(const std::string& url, const Json::Value& act
     Json::Value copy = action;
     Json::Value attachment;
     if (copy.isObject()) copy.removeMember(zeloCurlText::KEY_ATTACHMENT, &attachment);
-    if (isEmptyValue(attachment)) attachment = Json::Value();
+    if (attachment.empty()) attachment = Json::Value();  // empty() holds for null, [] and {}
     std::string name = SafeJson::getString(copy, zeloCurlText::KEY_NAME);
     _body.json[zeloCurlText::KEY_ACTIONS].append(std::move(copy));
     _body.names += name;
