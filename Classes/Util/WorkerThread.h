@@ -29,7 +29,6 @@ public:
 
     // Started and not yet returned.
     bool isRunning() const { return _running.load(); }
-    const std::string& name() const { return _name; }
 
     // Joins every worker still started on the calling thread (the game reset's part, on the main thread);
     // returns how many were joined. A worker is started, joined and destroyed on its owner's thread; one
