@@ -14,7 +14,6 @@ const char* const kThreadNames[StaticDataDownload::KIND_COUNT] = {"downloadLang"
 const char* const kUrlLogs[StaticDataDownload::KIND_COUNT] = {"langinfo url : %s", "baseinfo url : %s",
                                                               "eventinfo url : %s", "noticeinfo url : %s"};
 
-std::atomic<bool> g_downloading[StaticDataDownload::KIND_COUNT];
 // Raised while the transfers are ended, so that none waits out its time-out.
 std::atomic<bool> g_stop{false};
 
@@ -52,7 +51,6 @@ void runDownload(StaticDataDownload::Kind kind, const std::string& url, const st
     StaticDataTransfer::downloadToFile(url, path, timeOuts, &g_stop);
     // The file may have changed: the next check compares it with the server's version anew.
     StaticDataDownload::forgetVersionDocument();
-    g_downloading[kind].store(false);
 }
 
 void runVersionFetch(const std::string& baseUrl, const StaticDataTransfer::TimeOuts& timeOuts) {
@@ -67,17 +65,15 @@ void runVersionFetch(const std::string& baseUrl, const StaticDataTransfer::TimeO
 
 }  // namespace
 
-bool StaticDataDownload::isDownloading(Kind kind) { return g_downloading[kind].load(); }
+bool StaticDataDownload::isDownloading(Kind kind) { return workers().downloads[kind].isRunning(); }
 
 void StaticDataDownload::start(Kind kind, const std::string& url, const std::string& path) {
-    if (g_downloading[kind].load()) return;
+    if (isDownloading(kind)) return;
     GameLog::info("%s thread creating...", kThreadNames[kind]);
-    g_downloading[kind].store(true);
-    WorkerThread& worker = workers().downloads[kind];
-    worker.join();  // the kind's last transfer cleared its flag: all it has left is to return
     const StaticDataTransfer::TimeOuts timeOuts = getTimeOuts();
-    if (!worker.start(kThreadNames[kind], [kind, url, path, timeOuts] { runDownload(kind, url, path, timeOuts); }))
-        g_downloading[kind].store(false);
+    // The worker joins the kind's finished transfer before it starts the next.
+    workers().downloads[kind].start(kThreadNames[kind],
+                                    [kind, url, path, timeOuts] { runDownload(kind, url, path, timeOuts); });
 }
 
 StaticDataDownload::VersionState StaticDataDownload::takeVersionDocument(const std::string& baseUrl,
