@@ -4,11 +4,7 @@
 #include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
 
-bool MapObject::initWithRecord(TbObject* record) {
-    if (!Node::init()) return false;
-    _record = record;
-    return true;
-}
+bool MapObject::init() { return Node::init(); }
 
 bool MapObject::quonTouchBegan(engine::Touch*) { return true; }
 
@@ -25,6 +21,7 @@ bool MapObject::isSelected(const engine::Vec2& location) {
 
 void MapObject::deserialize(const Json::Value& record) {
     _clientActionId = SafeJson::getInt64(record, "client_action_id");
+    _parentClientActionId = SafeJson::getInt64(record, "parent_client_action_id");
     _regTime = SafeJson::getInt64(record, "reg_time");
     _tileX = SafeJson::getInt(record, "pos_x");
     _tileY = SafeJson::getInt(record, "pos_y");

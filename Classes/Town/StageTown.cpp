@@ -11,7 +11,6 @@
 #include "Loading/LoadingLayer.h"
 #include "Toy/ToyMgr.h"
 #include "Town/MapObject.h"
-#include "Town/MapObjectFactory.h"
 #include "Town/TownMapLayer.h"
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
@@ -147,6 +146,7 @@ void StageTown::initMap() {
         return;
     }
     addChild(m_mapLayer, ZLayer::kMap, StageTag::kMapLayer);
+    m_mapLayer->makeTerrain();
 }
 
 void StageTown::getTown() {
@@ -168,9 +168,7 @@ MapObject* StageTown::addMapObject(bool, TbObject* record, const engine::Vec2&, 
         GameLog::error("StageTown::addMapObject without %s.", m_mapLayer ? "a record" : "a map layer");
         return nullptr;
     }
-    MapObject* object = MapObjectFactory::create(record);
-    m_mapLayer->addMapObject(object);
-    return object;
+    return m_mapLayer->addMapObject(record, 0);
 }
 
 void StageTown::onGetUserHome() {
@@ -185,7 +183,7 @@ void StageTown::onGetUserHome() {
 // --- stage contract --------------------------------------------------------------------------------------
 
 void StageTown::clear() {
-    if (m_mapLayer) m_mapLayer->removeAllMapObjects();
+    if (m_mapLayer) m_mapLayer->removeAllObject();
     stopAllActions();
     unscheduleAllCallbacks();
     ToyMgr::instance()->clear();

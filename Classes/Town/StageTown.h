@@ -87,6 +87,8 @@ public:
     LayerTouch* getMapTouchLayer() const override;
     bool isInMoveMode(LayerTouch* target) const override;
     void unselectMovingObject(LayerTouch* target) override;
+    // The dispatcher's focus moves from the old target to the new one.
+    void replaceFocusedLayer(LayerTouch* oldLayer, LayerTouch* newLayer);
 
     // --- layout: nothing bound, nothing resolved ----------------------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;

@@ -8,15 +8,19 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 
 engine::Node* LayoutFile::readRoot(Library library, const char* fileName, Loaders loaders) {
-    if (!fileName || !*fileName) {
-        engine::log("LayoutFile: no layout file named");
-        return nullptr;
-    }
     engine::NodeLoaderLibrary* loaderLibrary = library == Library::Game
                                                    ? CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary()
                                                    : engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     registerLoaders(*loaderLibrary, fileName, loaders);
-    auto* reader = new engine::LayoutReader(loaderLibrary);
+    return readRoot(loaderLibrary, fileName);
+}
+
+engine::Node* LayoutFile::readRoot(engine::NodeLoaderLibrary* library, const char* fileName) {
+    if (!fileName || !*fileName) {
+        engine::log("LayoutFile: no layout file named");
+        return nullptr;
+    }
+    auto* reader = new engine::LayoutReader(library);
     // The reader lives until the end of the frame.
     reader->autorelease();
     engine::Node* root = reader->readNodeGraphFromFile(fileName);

@@ -34,6 +34,12 @@ public:
         return rootAs<Root>(readRoot(Library::EngineOnly, fileName, loaders), fileName);
     }
 
+    // With a library the caller made and registered its loaders on.
+    template <class Root>
+    static Root* readWithLibrary(engine::NodeLoaderLibrary* library, const char* fileName) {
+        return rootAs<Root>(readRoot(library, fileName), fileName);
+    }
+
     // --- after reading ----------------------------------------------------------------------------------
     // The animation manager the reader gave a file's root (its user object); null for none or a null root.
     static engine::AnimationManager* animationManagerOf(const engine::Node* root);
@@ -43,6 +49,7 @@ private:
 
     // The file's autoreleased root, given its animation manager, or null with a log.
     static engine::Node* readRoot(Library library, const char* fileName, Loaders loaders);
+    static engine::Node* readRoot(engine::NodeLoaderLibrary* library, const char* fileName);
     static void registerLoaders(engine::NodeLoaderLibrary& library, const char* fileName, Loaders loaders);
     static void logRootOfAnotherClass(const char* fileName);
 

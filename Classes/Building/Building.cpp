@@ -1,0 +1,9 @@
+#include "Building/Building.h"
+
+bool Building::onTouched(engine::Touch*) {
+    if (isOpened()) {
+        playTouchSound();
+        setMovable();
+    }
+    return false;
+}

@@ -1,0 +1,81 @@
+// The map layer's walking terrain and its lists of obstacles and locked expansion areas.
+#include <algorithm>
+
+#include "Town/MapObject.h"
+#include "Town/PathFinder.h"
+#include "Town/TownMapLayer.h"
+#include "TownObject/Obstacle.h"
+
+// The "toy" layer's cells and those under built-in objects, obstacles, expansion areas and fixed
+// buildings are blocked; the player's buildings, decorations, roads and fences are walked over.
+void TownMapLayer::makeTerrain() {
+    if (!m_map) return;
+    const int columns = static_cast<int>(m_mapColumns);
+    const int rows = static_cast<int>(m_mapRows);
+    PathFinder* finder = PathFinder::instance();
+    finder->initialize(columns, rows);
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) finder->setTerrain(column, row, !hasTileAt("toy", column, row));
+    }
+    for (MapObject* object : getMapObjects()) {
+        if (object->isMovableObjectType() || isRoad(object->getTbObject())) continue;
+        for (const auto& cell : tileArrayAt(object->getTilePos(), object->getTileSize())) {
+            finder->setTerrain(cell.first, cell.second, false);
+        }
+    }
+}
+
+std::vector<MapObject*> TownMapLayer::living(const std::vector<engine::WeakNodePtr>& list) {
+    std::vector<MapObject*> objects;
+    for (const engine::WeakNodePtr& entry : list) {
+        if (auto* object = dynamic_cast<MapObject*>(entry.get())) objects.push_back(object);
+    }
+    return objects;
+}
+
+void TownMapLayer::erase(std::vector<engine::WeakNodePtr>& list, MapObject* object) {
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [object](const engine::WeakNodePtr& entry) { return entry.get() == object; });
+    if (found != list.end()) list.erase(found);
+}
+
+void TownMapLayer::hideObstacleObject() {
+    const std::vector<MapObject*> areas = getMapExpandObjectList();
+    for (MapObject* entry : getObstacleObjectList()) {
+        auto* obstacle = dynamic_cast<Obstacle*>(entry);
+        if (!obstacle || obstacle->getParentClientActionId() <= 0) continue;
+        const int64_t area = obstacle->getParentClientActionId();
+        const bool areaLocked = std::any_of(areas.begin(), areas.end(),
+                                            [area](MapObject* expand) { return expand->getClientActionId() == area; });
+        obstacle->visibleObstacle(!areaLocked);
+    }
+}
+
+void TownMapLayer::showObstacleObject(int64_t parentClientActionId) {
+    for (MapObject* entry : getObstacleObjectList()) {
+        auto* obstacle = dynamic_cast<Obstacle*>(entry);
+        if (obstacle && obstacle->getParentClientActionId() > 0 &&
+            obstacle->getParentClientActionId() == parentClientActionId) {
+            obstacle->visibleObstacle(true);
+        }
+    }
+}
+
+void TownMapLayer::sortMapExpandObjectList() {
+    const std::vector<MapObject*> areas = getMapExpandObjectList();
+    m_mapExpandList.clear();
+    for (MapObject* area : areas) m_mapExpandList.emplace_back(area);
+    std::sort(m_mapExpandList.begin(), m_mapExpandList.end(), [](const engine::WeakNodePtr& a, const engine::WeakNodePtr& b) {
+        return static_cast<MapObject*>(a.get())->getClientActionId() < static_cast<MapObject*>(b.get())->getClientActionId();
+    });
+}
+
+// Nothing of the expansion areas' unlock buttons is shown on the map: there is nothing to hide.
+void TownMapLayer::hideObstacleUnlockButton() {}
+
+// The expandable icon comes with the expansion areas' panel; until then no area shows it.
+void TownMapLayer::checkExpandables() {}
+
+void TownMapLayer::removeMapExpandFromList(MapObject* object) { erase(m_mapExpandList, object); }
+
+void TownMapLayer::removeMapExpandChildObstacleFromList(MapObject* object) { erase(m_obstacleList, object); }

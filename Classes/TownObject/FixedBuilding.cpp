@@ -1,0 +1,3 @@
+#include "TownObject/FixedBuilding.h"
+
+bool FixedBuilding::onTouched(engine::Touch*) { return false; }
