@@ -90,8 +90,9 @@ TEST_F(TDManagerTownTest, TheSnapshotListsHoldingsAndToysInBuildingsWithTheirKey
     inventory->increaseItemCount(kToyBall, 5);
     inventory->increaseItemCount(kBlock, 7);  // counted only: no inventory entry, left out
 
-    const engine::RefPtr<ToyBuilding> showcase(ToyBuilding::create(DataMgr::instance()->getTbObject(kShowcase)));
+    const engine::RefPtr<ToyBuilding> showcase(ToyBuilding::create());
     ASSERT_TRUE(showcase);
+    showcase->setObject(DataMgr::instance()->getTbObject(kShowcase));
     showcase->deserialize(json(R"({"object_id": 10, "object_level": 2, "slot_count": 3})"));
     Toy* placed = ToyMgr::instance()->addToy(1, kKnownToy, 0, 3, -1, 0, 0, 0, 0, 0, 0);
     ToyMgr::instance()->addToy(2, kUnknownToy, 0, 1, -1, 0, 0, 0, 0, 0, 0);  // outside any building

@@ -10,6 +10,7 @@
 #include "Toy/ToyMgr.h"
 #include "Tutorial/TutorialMgr.h"
 #include "tests/Comm/CommFixture.h"
+#include "tests/support/LayoutFiles.h"
 
 namespace comm_test {
 namespace {
@@ -220,7 +221,9 @@ TEST_F(CommBuilderThread, ToyAndMapToyActions) {
 
 TEST_F(CommBuilderThread, ShowcaseCoinsCountOnlyToysOutsideTheLab) {
     CountingStage* stage = logInAsDeveloper();
-    DataMgr::instance()->setTbObject(json(R"([{"object_id": 10, "object_type": "SHOWCASE"}])"));
+    DataMgr::instance()->setTbObject(
+        json(R"([{"object_id": 10, "object_type": "SHOWCASE", "object_resource_code": "builder_showcase"}])"));
+    testkit::addMapObjectLayout("builder_showcase", "showcase");
     auto* showcase = dynamic_cast<Showcase*>(stage->addMapObject(false, DataMgr::instance()->getTbObject(10), {}, nullptr, 0, false));
     ASSERT_NE(showcase, nullptr);
     showcase->deserialize(json(R"({"client_action_id": 9, "slot_count": 3})"));

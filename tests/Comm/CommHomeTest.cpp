@@ -15,6 +15,7 @@
 #include "devserver/Fault.h"
 #include "devserver/ScriptedReply.h"
 #include "tests/Comm/CommFixture.h"
+#include "tests/support/LayoutFiles.h"
 
 namespace comm_test {
 namespace {
@@ -25,10 +26,14 @@ protected:
         CommFixture::SetUp();
         engine::FileUtils::getInstance()->addSearchPath("ccbi/");
         DataMgr::instance()->setTbObject(json(R"([
-            {"object_id": 10, "object_type": "SHOWCASE"},
-            {"object_id": 20, "object_type": "DECORATION"},
-            {"object_id": 30, "object_type": "FIXED_BUILDING"},
-            {"object_id": 40, "object_type": "TOY_LABORATORY"}])"));
+            {"object_id": 10, "object_type": "SHOWCASE", "object_resource_code": "home_showcase"},
+            {"object_id": 20, "object_type": "DECORATION", "object_resource_code": "home_deco"},
+            {"object_id": 30, "object_type": "FIXED_BUILDING", "object_resource_code": "home_fixed"},
+            {"object_id": 40, "object_type": "TOY_LABORATORY", "object_resource_code": "home_lab"}])"));
+        testkit::addMapObjectLayout("home_showcase", "showcase");
+        testkit::addMapObjectLayout("home_deco", "map_deco");
+        testkit::addMapObjectLayout("home_fixed", "fixed_building");
+        testkit::addMapObjectLayout("home_lab", "toy_lab");
         DataMgr::instance()->setTbItem(json(R"([{"item_id": 501, "item_code": "TOY_BALL", "type": "TOY_BALL"}])"));
     }
 

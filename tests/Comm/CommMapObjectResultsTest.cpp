@@ -7,6 +7,7 @@
 #include "Town/TownMapLayer.h"
 #include "devserver/Fault.h"
 #include "tests/Comm/CommFixture.h"
+#include "tests/support/LayoutFiles.h"
 
 namespace comm_test {
 namespace {
@@ -16,9 +17,12 @@ protected:
     void SetUp() override {
         CommFixture::SetUp();
         DataMgr::instance()->setTbObject(json(R"([
-            {"object_id": 10, "object_type": "SHOWCASE"},
-            {"object_id": 11, "object_type": "OBSTACLE"},
-            {"object_id": 12, "object_type": "TOY_TOWER"}])"));
+            {"object_id": 10, "object_type": "SHOWCASE", "object_resource_code": "results_showcase"},
+            {"object_id": 11, "object_type": "OBSTACLE", "object_resource_code": "results_obstacle"},
+            {"object_id": 12, "object_type": "TOY_TOWER", "object_resource_code": "results_tower"}])"));
+        testkit::addMapObjectLayout("results_showcase", "showcase");
+        testkit::addMapObjectLayout("results_obstacle", "Obstacle");
+        testkit::addMapObjectLayout("results_tower", "toy_tower");
         _stage = makeStage();
         place(10, 100);
         place(11, 110);

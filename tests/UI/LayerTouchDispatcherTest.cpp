@@ -58,7 +58,7 @@ public:
 class ProbeObject : public Probe<MapObject> {
 public:
     static ProbeObject* create(const Vec2& at) {
-        ProbeObject* object = created(new ProbeObject(), nullptr);
+        ProbeObject* object = created(new ProbeObject());
         object->setContentSize(engine::Size(40.f, 40.f));
         object->setPosition(at);
         return object;
@@ -67,6 +67,7 @@ public:
         if (!selected) ++probe.deselected;
         MapObject::setSelected(selected);
     }
+    bool onTouched(engine::Touch*) override { return false; }
 };
 
 // A touch target directly on the stage, hit on its box.
@@ -116,7 +117,7 @@ protected:
         scene()->addChild(stage);
         map = stage->getTownMapLayer();
         building = ProbeObject::create(kBuildingAt);
-        map->addMapObject(building);
+        map->addObject(building);
         // The map node is scaled: place the building so that its box starts at kBuildingAt on the stage.
         building->setPosition(building->getParent()->convertToNodeSpace(kBuildingAt));
     }
@@ -170,7 +171,7 @@ TEST_F(TouchDispatcherThread, RebuiltMapStaysBeneathTheStagesOtherChildren) {
     stage->addChild(hud);
     stage->initTownMap();
     ProbeObject* rebuilt = ProbeObject::create(kBuildingAt);
-    stage->getTownMapLayer()->addMapObject(rebuilt);
+    stage->getTownMapLayer()->addObject(rebuilt);
     rebuilt->setPosition(rebuilt->getParent()->convertToNodeSpace(kBuildingAt));
     testkit::tapAt(kOnBuilding);
     EXPECT_EQ(stage->getFocusedLayer(), hud);
@@ -324,7 +325,8 @@ TEST_F(TouchDispatcherThread, MovingObjectThatRefusesAMoveStaysFocusedWhileTheMa
     EXPECT_EQ(building->probe.movedCalls, 1);
     EXPECT_EQ(stage->getFocusedLayer(), building);
 
-    testkit::tapAt(kOnBuilding);
+    // the building moved with the map
+    testkit::tap(building);
     EXPECT_EQ(building->probe.beganCalls, 1);
 }
 

@@ -25,7 +25,7 @@ class CountingObject : public MapObject {
 public:
     static CountingObject* create() {
         auto* object = new CountingObject();
-        object->initWithRecord(nullptr);
+        object->init();
         object->autorelease();
         object->setContentSize(engine::Size(568.f, 320.f));
         return object;
@@ -34,6 +34,7 @@ public:
     int ended = 0;
     bool quonTouchBegan(engine::Touch*) override { return ++began > 0; }
     bool quonTouchEnded(engine::Touch*) override { return ++ended > 0; }
+    bool onTouched(engine::Touch*) override { return false; }
 };
 
 const Vec2 kOffBoard(40.f, 40.f);
@@ -60,7 +61,7 @@ TEST_F(UILayerModalessTest, SwallowingOverlayHandsTouchesToTheStageBeforeEveryLi
     stage->initTownMap();
     scene()->addChild(stage);
     CountingObject* building = CountingObject::create();
-    stage->getTownMapLayer()->addMapObject(building);
+    stage->getTownMapLayer()->addObject(building);
     addPopupBelow();
     addOverlay();
 
