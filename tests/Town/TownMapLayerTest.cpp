@@ -15,6 +15,7 @@
 #include "engine/tilemap/TMXLayer.h"
 #include "engine/tilemap/TMXObjectGroup.h"
 #include "engine/tilemap/TMXTypes.h"
+#include "tests/Town/SmallTownMap.h"
 #include "tests/Town/Vec2Printer.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/GameTest.h"
@@ -32,35 +33,17 @@ const std::vector<std::string> kNamedPoints = {
     "car_start_top_right",    "car_end_top_right",    "car_start_top_left",    "car_end_top_left",
     "train_start",            "train_pause",          "train_end",             "welcome_mission_npc"};
 
-// A 4 x 4 staggered map of 128 x 64 tiles over the town's ground tileset, for the file overlay.
-struct LayerDraft {
-    std::string name;
-    std::vector<uint32_t> gids = std::vector<uint32_t>(16, 1);
-    bool visible = true;
-};
+using town_test::LayerDraft;
 
-std::string smallMapXml(const std::vector<LayerDraft>& layers) {
-    std::string xml =
-        "<?xml version=\"1.0\"?>\n<map orientation=\"staggered\" width=\"4\" height=\"4\" tilewidth=\"128\" "
-        "tileheight=\"64\">\n <tileset firstgid=\"1\" name=\"ground\" tilewidth=\"128\" tileheight=\"64\">\n"
-        "  <image source=\"map_003_ground.png\" width=\"256\" height=\"128\"/>\n </tileset>\n";
-    for (const LayerDraft& layer : layers) {
-        xml += " <layer name=\"" + layer.name + "\" width=\"4\" height=\"4\"" + (layer.visible ? "" : " visible=\"0\"") +
-               ">\n  <data encoding=\"csv\">";
-        for (std::size_t i = 0; i < layer.gids.size(); ++i) xml += (i ? "," : "") + std::to_string(layer.gids[i]);
-        xml += "</data>\n </layer>\n";
-    }
-    return xml + "</map>\n";
-}
+// A 4 x 4 map.
+std::string smallMapXml(const std::vector<LayerDraft>& layers) { return town_test::smallMapXml(4, 4, layers); }
 
 std::vector<LayerDraft> townLayers() { return {{"Tile Layer 1"}, {"Meta"}, {"Meta_beach"}, {"toy"}}; }
 
 class TownMapLayerTest : public testkit::GameTest {
 protected:
     static void useContentScale(float factor) { engine::Director::getInstance()->setContentScaleFactor(factor); }
-    static void overlayTownMap(const std::string& xml) {
-        engine::FileUtils::getInstance()->addOverlayFile(kMapFile, xml);
-    }
+    static void overlayTownMap(const std::string& xml) { town_test::overlayTownMap(xml); }
     static TMXLayer* layerOf(TownMapLayer* mapLayer, const std::string& name) {
         return mapLayer->getMapNode()->getLayer(name);
     }
