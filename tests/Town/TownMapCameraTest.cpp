@@ -6,6 +6,7 @@
 #include "Town/StageTown.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/app/Application.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/Touch.h"
 #include "tests/Town/TownMapFixture.h"
 #include "tests/Town/Vec2Printer.h"
@@ -33,6 +34,11 @@ protected:
         layer->setMapPosition(kMiddle);
     }
 
+    void TearDown() override {
+        fingers.clear();
+        TownMapFixture::TearDown();
+    }
+
     bool gliding() const { return layer->isScheduled(schedule_selector(TownMapLayer::deaccelerateMoving)); }
 
     // A finger down at `at`, then one move a frame through `moves`, released in the frame of the last.
@@ -47,9 +53,11 @@ protected:
         layer->onFingerOneEnded(touch);
     }
 
-    static engine::Touch* finger(const Vec2& at, int id = 0) {
+    // Held to the end of the test.
+    engine::Touch* finger(const Vec2& at, int id = 0) {
         engine::Touch* touch = engine::Touch::create();
         touch->setTouchInfo(id, at, at);
+        fingers.emplace_back(touch);
         return touch;
     }
 
@@ -59,6 +67,7 @@ protected:
     }
 
     TownMapLayer* layer = nullptr;
+    std::vector<engine::RefPtr<engine::Touch>> fingers;
 };
 
 // --- drag and glide --------------------------------------------------------------------------------------
