@@ -9,6 +9,7 @@
 #include "Town/MapObject.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
+#include "TownObject/Decoration.h"
 #include "UI/CustomNodeLoaderLibrary.h"
 #include "UI/LayoutLoader.h"
 #include "UI/UILayerLoader.h"
@@ -53,10 +54,10 @@ void BM_TouchBeganThroughStageOf500Targets(benchmark::State& state) {
     stage->initTownMap();
     scene->addChild(stage);
     for (int i = 0; i < kTargets; ++i) {
-        MapObject* object = MapObject::create(nullptr);
+        MapObject* object = Decoration::create();
         object->setContentSize(engine::Size(8.f, 8.f));
+        stage->getTownMapLayer()->addObject(object);
         object->setPosition(engine::Vec2(static_cast<float>(i % 50) * 10.f, static_cast<float>(i / 50) * 10.f));
-        stage->getTownMapLayer()->addMapObject(object);
     }
     const engine::Vec2 ground(560.f, 310.f);
     for (auto _ : state) {
