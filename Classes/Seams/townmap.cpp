@@ -74,3 +74,9 @@ bool MapObject::isMovableObjectType() const {
 void StageTown::replaceFocusedLayer(LayerTouch*, LayerTouch*) {}
 
 void MapObject::playTouchSound() {}
+
+bool MapObject::isMovable() { return true; }
+
+bool MapObject::isDeletable() { return false; }
+
+bool MapObject::isLink() { return false; }

@@ -57,9 +57,10 @@ public:
     virtual void setMovable() { _inMovable = true; }
     bool inMovable() const { return _inMovable; }
 
-    virtual bool isMovable() { return true; }
-    virtual bool isDeletable() { return false; }
-    virtual bool isLink() { return false; }
+    virtual bool isMovable();
+    virtual bool isDeletable();
+    // Link objects keep their own depth in move mode.
+    virtual bool isLink();
 
     TbObject* getTbObject() const { return _record; }
     int64_t getClientActionId() const { return _clientActionId; }
