@@ -10,9 +10,8 @@ namespace {
 
 constexpr const char* kMapFile = "map/map_003.tmx";
 constexpr const char* kMapFileSd = "map/map_003_sd.tmx";
-constexpr const char* kGroundLayer = "Tile Layer 1";
 // Cells marked on these layers are read by the placement and walking rules; they are never drawn.
-constexpr const char* kMarkerLayers[] = {"Meta", "Meta_beach", "toy"};
+constexpr const char* kMarkerLayers[] = {TownMapLayer::kMetaLayer, "Meta_beach", TownMapLayer::kToyLayer};
 
 // The full-resolution map is drawn for a content scale factor of exactly 2.
 const char* mapFileForScale(float contentScaleFactor) {

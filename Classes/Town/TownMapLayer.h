@@ -49,6 +49,11 @@ public:
     static constexpr float kSoftMaxScale = 1.4f;
     static constexpr float kMaxScale = 1.6f;
     static constexpr float kMinScale = 0.2f;
+    // The visible ground, whose size in tiles is the map's.
+    static constexpr const char* kGroundLayer = "Tile Layer 1";
+    // Where no map object may stand, and where toys may not walk.
+    static constexpr const char* kMetaLayer = "Meta";
+    static constexpr const char* kToyLayer = "toy";
     // The client action id of the object the toys gather around.
     static constexpr int64_t kToyStartObjectId = 33006;
 

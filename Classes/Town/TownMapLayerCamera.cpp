@@ -350,7 +350,7 @@ void TownMapLayer::setMapPosToCenter(float duration) {
         GameLog::info("m_map is NULL in setMapPosToHouse().");
         return;
     }
-    if (!m_map->getLayer("Tile Layer 1")) {
+    if (!m_map->getLayer(kGroundLayer)) {
         GameLog::info("'Tile Layer 1' is NULL in setMapPosToHouse().");
         return;
     }

@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr const char* kGroundLayer = "Tile Layer 1";
-constexpr const char* kMetaLayer = "Meta";
-constexpr const char* kToyLayer = "toy";
-
 float contentScale() { return engine::Director::getInstance()->getContentScaleFactor(); }
 
 bool contains(const TownMapLayer::Cells& cells, const std::pair<int, int>& cell) {

@@ -15,7 +15,7 @@ void TownMapLayer::makeTerrain() {
     PathFinder* finder = PathFinder::instance();
     finder->initialize(columns, rows);
     for (int column = 0; column < columns; ++column) {
-        for (int row = 0; row < rows; ++row) finder->setTerrain(column, row, !hasTileAt("toy", column, row));
+        for (int row = 0; row < rows; ++row) finder->setTerrain(column, row, !hasTileAt(kToyLayer, column, row));
     }
     for (MapObject* object : getMapObjects()) {
         if (object->isMovableObjectType() || isRoad(object->getTbObject())) continue;

@@ -12,7 +12,7 @@ namespace town_test {
 struct LayerDraft {
     std::string name;
     // Row by row from the top; empty fills every cell with tile 1.
-    std::vector<uint32_t> gids;
+    std::vector<uint32_t> gids = {};
     bool visible = true;
 };
 
