@@ -267,6 +267,23 @@ TEST_F(TownMapRegistryTest, LookupsFindObjectsByIdTileRecordAndType) {
     EXPECT_EQ(layer->getMapObjects().size(), 3u);
 }
 
+TEST_F(TownMapRegistryTest, AReplacementTakesTheOldObjectsPlaceAndStrangersAreRefused) {
+    useObjectRecords();
+    TownMapLayer* layer = makeMapLayer();
+    ASSERT_NE(layer, nullptr);
+    MapObject* old = place(layer, 1, 3, 4, 41);
+    MapObject* keeper = place(layer, 1, 5, 4, 42);
+    MapObject* rebuilt = layer->getMapObject(DataMgr::instance()->getTbObject(2), 1);
+    ASSERT_NE(rebuilt, nullptr);
+    layer->replaceChild(old, rebuilt);
+    EXPECT_EQ(layer->getMapObjects(), (std::vector<MapObject*>{keeper, rebuilt}));
+
+    MapObject* stranger = layer->getMapObject(DataMgr::instance()->getTbObject(1), 0);
+    layer->replaceChild(stranger, layer->getMapObject(DataMgr::instance()->getTbObject(1), 0));
+    EXPECT_TRUE(engineLogContains("Assert failed: mapObject is not a child."));
+    EXPECT_EQ(layer->getMapObjects(), (std::vector<MapObject*>{keeper, rebuilt}));
+}
+
 TEST_F(TownMapRegistryTest, PlacingForAMoveTakesTheTileUnderTheFinger) {
     useObjectRecords();
     TownMapLayer* layer = makeMapLayer();
