@@ -282,6 +282,12 @@ TEST_F(TownRecordsTest, EveryKindHasRecordsAndEveryRecordALayoutUnderItsFactoryL
         coinsAndGems |= currencies.count(1) && currencies.count(2);
 
         ASSERT_FALSE(_loaderNames[id].empty());
+        // the code names the object's files: letters, digits and "_" only
+        const std::string& code = record->getResourceCode();
+        EXPECT_FALSE(code.empty());
+        EXPECT_TRUE(std::all_of(code.begin(), code.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        }));
         _binder = Binder();
         const ReadLayout layout = read(record->getResourceCode() + ".ccbi");
         ASSERT_NE(layout.root, nullptr);
