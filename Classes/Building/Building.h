@@ -7,6 +7,7 @@
 class Building : public MapObject {
 public:
     MAP_OBJECT_CREATE_FUNC(Building)
+    void onTouched(engine::Touch* touch) override;
     // The server confirmed the running upgrade; the base does nothing.
     virtual void resCommObjectUpgradeFinish() {}
 

@@ -53,5 +53,6 @@ MapObject* MapObjectFactory::create(TbObject* record) {
     for (const KindRow& row : kKinds) {
         if (row.type == record->getType()) return row.make(record);
     }
-    return MapObject::create(record);
+    // The kinds of the other types are not in the game yet: they stand as a plain building.
+    return Building::create(record);
 }

@@ -5,6 +5,6 @@ class TbObject;
 
 class MapObjectFactory {
 public:
-    // Null without a record; a plain map object for a type that no kind is registered for.
+    // Null without a record; a plain building for a type that no kind is registered for.
     static MapObject* create(TbObject* record);
 };

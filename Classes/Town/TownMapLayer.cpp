@@ -85,6 +85,7 @@ void TownMapLayer::addMapObject(MapObject* object) {
         return;
     }
     _map->addChild(object);
+    if (!object->getMapLayer()) object->setMapLayer(this);
 }
 
 MapObject* TownMapLayer::getMapObject(int64_t clientActionId) const {

@@ -2,6 +2,7 @@
 // The town's map layer: it holds the tiled map node, and through it every tile layer, map object, actor
 // and toy of the town. It is the stage's touch target of last resort and takes every touch.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Town/TiledMap.h"
@@ -44,6 +45,18 @@ public:
     MapObject* getMapObject(int64_t clientActionId) const;
     std::vector<MapObject*> getMapObjects() const;
     void removeAllMapObjects();
+
+    // --- tile geometry and placement ---------------------------------------------------------------------
+    engine::Size aTileSize() const;
+    engine::Vec2 convertToMapSpace(const engine::Vec2& point) const;
+    engine::Vec2 positionAt(int column, int row) const;
+    engine::Vec2 tileAt(const engine::Vec2& point) const;
+    std::vector<std::pair<int, int>> tileArrayAt(const engine::Vec2& tile, const engine::Vec2& size) const;
+    bool isEnablePos(MapObject* object);
+    bool isAllowableTilePos(const char* layerName, int column, int row, MapObject* object);
+    engine::Vec2 getObjectPosOnLayer(MapObject* object);
+    void makeTerrain();
+    void removeMapObject(MapObject* object);
 
 protected:
     TownMapLayer() = default;

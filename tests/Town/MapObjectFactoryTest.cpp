@@ -35,22 +35,22 @@ struct KindCase {
     std::type_index kind;
 };
 
-TEST_F(MapObjectFactoryTest, EachTypeGetsItsRegisteredKindAndAnyOtherAPlainMapObject) {
+TEST_F(MapObjectFactoryTest, EachTypeGetsItsRegisteredKindAndAnyOtherAPlainBuilding) {
     const KindCase cases[] = {
         {"SHOWCASE", typeid(Showcase)},
         {"TOY_FACTORY", typeid(Building)},
         {"CANDY_FACTORY", typeid(Building)},
-        {"DECORATION", typeid(MapObject)},
-        {"DECORATION_LINK", typeid(MapObject)},
+        {"DECORATION", typeid(Building)},
+        {"DECORATION_LINK", typeid(Building)},
         {"TOY_LABORATORY", typeid(ToyLab)},
         {"TOY_BOX", typeid(ToyBuilding)},
         {"TOWN_HALL", typeid(ToyBuilding)},
         {"TOY_TOWER", typeid(ToyTower)},
-        {"BUILTIN", typeid(MapObject)},
-        {"OBSTACLE", typeid(MapObject)},
-        {"EXPAND", typeid(MapObject)},
-        {"FIXED_BUILDING", typeid(MapObject)},
-        {"NO_SUCH_TYPE", typeid(MapObject)},
+        {"BUILTIN", typeid(Building)},
+        {"OBSTACLE", typeid(Building)},
+        {"EXPAND", typeid(Building)},
+        {"FIXED_BUILDING", typeid(Building)},
+        {"NO_SUCH_TYPE", typeid(Building)},
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.type);
