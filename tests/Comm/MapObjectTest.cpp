@@ -20,6 +20,7 @@
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
 #include "tests/Comm/CommFixture.h"
+#include "tests/Town/MapObjectFixtures.h"
 #include "tests/Util/NodeUtilFixtures.h"
 
 namespace comm_test {
@@ -35,16 +36,7 @@ constexpr int kToyLab = 14;
 constexpr int kRoad = 15;
 constexpr int kPriced = 16;
 
-// A map object that counts the taps it is given.
-class TestObject : public MapObject {
-public:
-    MAP_OBJECT_CREATE_FUNC(TestObject)
-    int touched = 0;
-    void onTouched(engine::Touch*) override { ++touched; }
-
-protected:
-    TestObject() = default;
-};
+using mapobject_test::TestObject;
 
 engine::RefPtr<engine::Touch> touchAt(const Vec2& at) {
     engine::RefPtr<engine::Touch> touch(engine::Touch::create());
@@ -62,13 +54,13 @@ protected:
         EnvMgr::instance()->setLoginId(77);
         EnvMgr::instance()->setUserId(77);
         DataMgr::instance()->setTbObject(json(R"([
-            {"object_id": 10, "object_type": "DECORATION", "resource_code": "deco_bench"},
-            {"object_id": 11, "object_type": "SHOWCASE", "resource_code": "showcase_a"},
-            {"object_id": 12, "object_type": "TOY_BOX", "resource_code": "toy_box"},
-            {"object_id": 13, "object_type": "TOWN_HALL", "resource_code": "town_hall"},
-            {"object_id": 14, "object_type": "TOY_LABORATORY", "resource_code": "toy_lab"},
-            {"object_id": 15, "object_type": "DECORATION_LINK", "resource_code": "deco_road_a"},
-            {"object_id": 16, "object_type": "DECORATION", "resource_code": "deco_fountain"}])"));
+            {"object_id": 10, "object_type": "DECORATION", "object_resource_code": "deco_bench"},
+            {"object_id": 11, "object_type": "SHOWCASE", "object_resource_code": "showcase_a"},
+            {"object_id": 12, "object_type": "TOY_BOX", "object_resource_code": "toy_box"},
+            {"object_id": 13, "object_type": "TOWN_HALL", "object_resource_code": "town_hall"},
+            {"object_id": 14, "object_type": "TOY_LABORATORY", "object_resource_code": "toy_lab"},
+            {"object_id": 15, "object_type": "DECORATION_LINK", "object_resource_code": "deco_road_a"},
+            {"object_id": 16, "object_type": "DECORATION", "object_resource_code": "deco_fountain"}])"));
         _stage = makeStage();
         _map = _stage->getTownMapLayer();
         ASSERT_NE(_map, nullptr);
@@ -76,13 +68,7 @@ protected:
 
     // A new object of the record with a 40 x 40 opaque sprite under its top node, on the map.
     TestObject* make(int objectId, int width = 1, int height = 1) {
-        TestObject* object = TestObject::create(DataMgr::instance()->getTbObject(objectId));
-        engine::Node* top = engine::Node::create();
-        object->addChild(top);
-        object->onAssignCCBMemberVariable(object, "node_top", top);
-        top->addChild(nodefixtures::sprite(80, 80));
-        object->setTileWidth(width);
-        object->setTileHeight(height);
+        TestObject* object = TestObject::withTopNode(objectId, width, height);
         _map->addMapObject(object);
         return object;
     }
