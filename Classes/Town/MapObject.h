@@ -267,6 +267,8 @@ protected:
     int m_level = 0;
 
 private:
+    // "client_action_id", "object_id", "reg_time", "pos_x", "pos_y", "is_flip".
+    void writePlaceRecord(Json::Value& out) const;
     void refreshValidity();
     void runAfterMoveOnce();
     void dropAfterMove();

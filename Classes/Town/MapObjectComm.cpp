@@ -77,24 +77,23 @@ void reportMakeMissions(const TbObject* record) {
 
 // --- records ---------------------------------------------------------------------------------------------
 
-void MapObject::serialize(Json::Value& out) {
+void MapObject::writePlaceRecord(Json::Value& out) const {
     out["client_action_id"] = static_cast<Int64>(m_clientActionId);
     out["object_id"] = m_tbObject ? m_tbObject->getId() : 0;
     out["reg_time"] = static_cast<Int64>(m_regTime);
     out["pos_x"] = static_cast<int>(m_tilePos.x);
     out["pos_y"] = static_cast<int>(m_tilePos.y);
     out["is_flip"] = m_flipped;
+}
+
+void MapObject::serialize(Json::Value& out) {
+    writePlaceRecord(out);
     out["user_id"] = static_cast<Int64>(EnvMgr::instance()->getLoginId());
     out["object_level"] = m_level;
 }
 
 void MapObject::changeSerialize(Json::Value& out, long keepClientActionId) {
-    out["client_action_id"] = static_cast<Int64>(m_clientActionId);
-    out["object_id"] = m_tbObject ? m_tbObject->getId() : 0;
-    out["reg_time"] = static_cast<Int64>(m_regTime);
-    out["pos_x"] = static_cast<int>(m_tilePos.x);
-    out["pos_y"] = static_cast<int>(m_tilePos.y);
-    out["is_flip"] = m_flipped;
+    writePlaceRecord(out);
     out["keep_client_action_id"] = static_cast<Int64>(keepClientActionId);
 }
 
@@ -136,17 +135,22 @@ Json::Value moveBody(int64_t clientActionId, int objectId, const engine::Vec2& t
     return body;
 }
 
+// The object's record, as its kind writes it, sent by the builder.
+void sendRecord(MapObject* object, bool (Comm::*builder)(Json::Value&)) {
+    Json::Value body(Json::objectValue);
+    object->serialize(body);
+    (Comm::instance()->*builder)(body);
+}
+
 }  // namespace
 
 void MapObject::doCommObjectMake() {
     if (!m_tbObject) return;
-    Json::Value body(Json::objectValue);
-    serialize(body);
     reportMakeMissions(m_tbObject);
     if (isDecoType(m_tbObject)) {
         doCommDecoMake();
     } else {
-        Comm::instance()->tbObjectMake(body);
+        sendRecord(this, &Comm::tbObjectMake);
     }
     const std::vector<Price> prices = m_tbObject->getObjectPrices();
     ObjectDiscountEvent* discount = EventMgr::instance()->getObjectDiscountEvent(m_tbObject->getId());
@@ -164,9 +168,7 @@ void MapObject::doCommObjectPoll() {
     if (isDecoType(m_tbObject)) {
         doCommDecoPoll();
     } else if (type != TbObject::TOY_BOX && type != TbObject::TOWN_HALL) {
-        Json::Value body(Json::objectValue);
-        serialize(body);
-        Comm::instance()->tbObjectPoll(body);
+        sendRecord(this, &Comm::tbObjectPoll);
     }
     TDManager::instance()->trackMapObjectPlace(m_tbObject->getId(), m_tbObject->getTypeName(), m_tilePos, m_flipped);
     TDManager::instance()->setSuperProperties(kBuildingsProperty);
@@ -196,9 +198,7 @@ void MapObject::doCommObjectMove() {
 
 void MapObject::doCommDecoMake() {
     if (!m_tbObject || !isDecoType(m_tbObject)) return;
-    Json::Value body(Json::objectValue);
-    serialize(body);
-    Comm::instance()->tbObjectDecoMake(body);
+    sendRecord(this, &Comm::tbObjectDecoMake);
 }
 
 void MapObject::doCommDecoMove() {
@@ -209,9 +209,7 @@ void MapObject::doCommDecoMove() {
 
 void MapObject::doCommDecoPoll() {
     if (!m_tbObject || !isDecoType(m_tbObject)) return;
-    Json::Value body(Json::objectValue);
-    serialize(body);
-    Comm::instance()->tbObjectDecoPoll(body);
+    sendRecord(this, &Comm::tbObjectDecoPoll);
 }
 
 void MapObject::doCommDecoKeep() {

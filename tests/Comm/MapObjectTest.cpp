@@ -292,6 +292,11 @@ TEST_F(MapObjectThread, RecordReadsBackAndARecordWithoutAnIdIsRefused) {
     EXPECT_TRUE(record["is_flip"].asBool());
     EXPECT_EQ(record["user_id"].asInt64(), 77);
     EXPECT_EQ(record["object_id"].asInt(), kDecoration);
+    Json::Value change(Json::objectValue);
+    object->changeSerialize(change, 812);
+    EXPECT_EQ(change["keep_client_action_id"].asInt64(), 812);
+    EXPECT_EQ(change["pos_x"].asInt(), 12);
+    EXPECT_FALSE(change.isMember("user_id"));
 
     TestObject* copy = make(kDecoration, 2, 3);
     ASSERT_TRUE(copy->deserialize(record));
