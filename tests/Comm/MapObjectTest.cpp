@@ -372,6 +372,42 @@ TEST_F(MapObjectBuyThread, AShortSecondPriceOpensItsPromptAndUndoesThePlacement)
     EXPECT_TRUE(prompt);
 }
 
+TEST_F(MapObjectBuyThread, TheTopUpOutcomeFinishesOrUndoesThePurchase) {
+    InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 250, 0);
+    InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 9, 0);
+    int ran = 0;
+    TestObject* paid = bought();
+    paid->setActionAfterMove(engine::CallFunc::create([&ran]() { ++ran; }));
+    paid->objectPurchased(true);
+    EXPECT_FALSE(paid->inMovable());
+    EXPECT_FALSE(paid->isBeforeReg());
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_COIN), 150);
+    EXPECT_EQ(queuedNames(), (std::vector<std::string>{"tb_deco_object_make"}));
+
+    EnvMgr::instance()->setClientActionId(41);
+    engine::RefPtr<TestObject> undone(bought());
+    undone->setActionAfterMove(engine::CallFunc::create([&ran]() { ++ran; }));
+    undone->objectPurchased(false);
+    EXPECT_EQ(undone->getParent(), _map->getMapNode());  // it leaves on the next action step
+    step();
+    EXPECT_EQ(undone->getParent(), nullptr);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(EnvMgr::instance()->increaseClientActionId(), 40);
+    EXPECT_EQ(queuedNames().size(), 1u);
+}
+
+TEST_F(MapObjectThread, LosingTheTouchLeavesAMovedObjectWhereItStandsAndTellsTheServer) {
+    TestObject* object = placed(kShowcase, 10, 10);
+    object->setMovable();
+    object->setTilePos(11, 13);
+    object->onTouchLost();
+    EXPECT_FALSE(object->inMovable());
+    EXPECT_EQ(object->getTilePos(), Vec2(11.f, 13.f));
+    EXPECT_EQ(queuedNames(), (std::vector<std::string>{"tb_object_move"}));
+    EXPECT_EQ(object->getLocalZOrder(), object->calcZOrder());
+}
+
 // --- requests --------------------------------------------------------------------------------------------
 
 TEST_F(MapObjectThread, EachRequestQueuesTheActionOfItsType) {
@@ -416,7 +452,9 @@ TEST_F(MapObjectThread, EachRequestQueuesTheActionOfItsType) {
         const Json::Value& body = action["data"]["object_list"][0];
         EXPECT_EQ(body["client_action_id"].asInt64(), 500);
         EXPECT_EQ(body["object_id"].asInt(), c.objectId);
-        if (c.op != KEEP) EXPECT_EQ(body["pos_x"].asInt(), 5);
+        if (c.op != KEEP) {
+            EXPECT_EQ(body["pos_x"].asInt(), 5);
+        }
     }
 }
 
