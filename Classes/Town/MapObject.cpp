@@ -2,6 +2,7 @@
 // Server records and requests are in MapObjectComm.cpp, glow, sequences and sounds in MapObjectEffects.cpp.
 #include "Town/MapObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Data/InventoryMgr.h"
