@@ -10,6 +10,7 @@
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/Town/MapObjectFixtures.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LayoutFiles.h"
@@ -134,6 +135,25 @@ TEST_F(MapObjectEffectsTest, EditGuideOfATwoByThreeObjectIsTheThreeByTwoLayoutMi
     TestObject* square = object({}, 2, 2);  // "edit_mode_2x2.ccbi" is missing: no guide
     square->showEditGuide(true);
     EXPECT_EQ(square->getTopNode()->getChildByTag(MapObject::kEditGuideTag), nullptr);
+}
+
+TEST_F(MapObjectEffectsTest, AnEffectLayoutPlaysOverTheObjectAndLeavesWhenItEnds) {
+    engine::FileUtils::getInstance()->addSearchPath("ccbi");
+    TestObject* made = object({});
+    const std::size_t before = made->getChildrenCount();
+    ASSERT_TRUE(made->showCollectionItemEffect(0.f));
+    ASSERT_EQ(made->getChildrenCount(), before + 1);
+    engine::Node* effect = made->getChildren().back();
+    EXPECT_EQ(effect->getTag(), 0);
+    EXPECT_EQ(effect->getScaleX(), 1.f);
+    step(45, 1.f / 60.f);  // the layout's "idle" lasts 0.6 s
+    EXPECT_EQ(made->getChildrenCount(), before);
+
+    ASSERT_TRUE(made->runSequence("effect_get_item.ccbi", "idle", 4, true));
+    EXPECT_EQ(made->getChildByTag(4)->getScaleX(), -1.f);  // mirrored under an unmirrored parent
+
+    EXPECT_FALSE(made->runSequence("no_such_effect.ccbi", "idle", 7, false));
+    EXPECT_TRUE(engineLogContains("Failed to load animationLayer(tag:7)."));
 }
 
 }  // namespace
