@@ -73,10 +73,10 @@ TDJSONObject buildEntry(const Building& building, const TbObject& record) {
     entry.setString("build_type", record.getTypeName());
     entry.setNumber("level", building.getLevel());
     TDJSONObject position;
-    position.setNumber("x", static_cast<double>(building.getTileX()));
-    position.setNumber("y", static_cast<double>(building.getTileY()));
+    position.setNumber("x", static_cast<double>(building.getTilePos().x));
+    position.setNumber("y", static_cast<double>(building.getTilePos().y));
     entry.setJsonObject("position", position);
-    entry.setNumber("direction", building.isFlip() ? 1 : 0);
+    entry.setNumber("direction", building.isFlipped() ? 1 : 0);
     const bool finished = building.isOpened() || building.isConstructionDone();
     entry.setString("construction_status", finished ? kConstructionFinished : kConstructionRunning);
     entry.setDateTime("real_time", TimeUtil::toTDString(finished ? 0 : building.getRemainTime()));

@@ -1,9 +1,8 @@
 #include "Building/Building.h"
 
-bool Building::onTouched(engine::Touch*) {
+void Building::onTouched(engine::Touch*) {
     if (isOpened()) {
         playTouchSound();
         setMovable();
     }
-    return false;
 }

@@ -7,8 +7,8 @@
 class Building : public MapObject {
 public:
     MAP_OBJECT_CREATE_FUNC(Building)
-    // An opened building plays its touch sound and goes into move mode; always false.
-    bool onTouched(engine::Touch* touch) override;
+    // An opened building plays its touch sound and goes into move mode.
+    void onTouched(engine::Touch* touch) override;
     // The server confirmed the running upgrade; the base does nothing.
     virtual void resCommObjectUpgradeFinish() {}
 

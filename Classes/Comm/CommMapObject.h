@@ -1,5 +1,6 @@
 #pragma once
-// The map-object and decoration actions: the action names, sent by the builders and matched by the rows of CommMapObject.cpp.
+// The map-object and decoration actions: the action names, sent by the builders of CommMapObjectActions.cpp
+// and matched by the rows of CommMapObject.cpp.
 #include "Comm/CommResultTable.h"
 
 namespace CommMapObject {

@@ -1,5 +1,7 @@
 #include "Event/DiscountEvent.h"
 
+#include "Data/DataMgr.h"
+#include "Data/TbObject.h"
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
 
@@ -28,4 +30,28 @@ bool ItemDiscountEvent::setInfo(const Json::Value& entry) {
 
 bool ObjectDiscountEvent::setInfo(const Json::Value& entry) {
     return setDiscountInfo(entry, "object_id", "object_discount", object_id);
+}
+
+int DiscountEvent::getDiscountRate() const {
+    for (const auto& discount : discounts) {
+        if (discount.first == 0) return discount.second;
+    }
+    return 0;
+}
+
+int DiscountEvent::calcDiscountPrice(int price) const {
+    return static_cast<int>(static_cast<double>(price) * (100.0 - getDiscountRate()) / 100.0);
+}
+
+int ObjectDiscountEvent::getDiscountPrice() const {
+    const TbObject* object = DataMgr::instance()->getTbObject(object_id);
+    if (!object) {
+        GAME_FAILED_CHECK("object is null.");
+        return -1;
+    }
+    int price = 0;
+    for (const Price& entry : object->getObjectPrices()) {
+        if (entry.type == 1) price = entry.value;
+    }
+    return calcDiscountPrice(price);
 }

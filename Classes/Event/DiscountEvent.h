@@ -11,6 +11,11 @@ class DiscountEvent : public EventInfo {
 public:
     std::vector<std::pair<int32_t, int32_t>> discounts;  // (key, rate)
 
+    // The rate (percent) under key 0; 0 when the list has none.
+    int getDiscountRate() const;
+    // price x (100 - rate) / 100, truncated.
+    int calcDiscountPrice(int price) const;
+
 protected:
     // The shared fields, then per "event_detail" element the condition's id and the members of its
     // discount object, named by their key in decimal.
@@ -27,6 +32,9 @@ public:
 class ObjectDiscountEvent : public DiscountEvent {
 public:
     bool setInfo(const Json::Value& entry) override;
+    // The discounted last currency make price of the object; -1 (failed check "object is null.") for an
+    // object the tables do not know.
+    int getDiscountPrice() const;
 
     int32_t object_id = 0;
 };

@@ -3,7 +3,9 @@
 // contract: it carries the game from a successful login through static data and resource archives to
 // the map and the request of the town's home, then places the home's map objects and routes touches.
 #include <atomic>
+#include <string>
 
+#include "Data/CurrencyType.h"
 #include "Town/StageInterface.h"
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
@@ -59,6 +61,22 @@ public:
     // The home is complete; the town's user interface follows.
     virtual void onGetUserHome();
     int getHomeArrivals() const { return _homeArrivals; }
+
+    // --- edit panels of the map objects -------------------------------------------------------------------
+    void showMapObjectEditUI(MapObject* object);
+    void showMoveEditMapObjectEditUI();
+    void confirmMovableMapObjectEditUI(bool valid);
+    void closeMapObjectEditUI();
+    void closeMapObjectEditUIMapTouch(bool apply);
+
+    // --- effects of the map objects ------------------------------------------------------------------------
+    // The coins are credited at the call when `credit` is set, so a clear mid-flight loses nothing.
+    void showCoinEffect(engine::Vec2 from, int amount, float delay, bool credit);
+    void showStorageEffect(engine::Vec2 from, std::string kind, long id, int amount, float delay);
+    // The signed count of a price paid or earned at the point; a count of 0 is a failed check.
+    void showInput(engine::Vec2 at, CURRENCY_TYPE currency, int amount, float delay);
+    // The shortage message of the currency, filled with the shortfall.
+    void openBuyCurrencyUI(CURRENCY_TYPE currency, int shortfall);
 
     // --- stage contract ----------------------------------------------------------------------------------
     // Every map object removed, the stage's actions and schedules stopped, the town's managers cleared.

@@ -1,3 +1,3 @@
 #include "TownObject/FixedBuilding.h"
 
-bool FixedBuilding::onTouched(engine::Touch*) { return false; }
+void FixedBuilding::onTouched(engine::Touch*) {}

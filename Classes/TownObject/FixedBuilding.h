@@ -6,7 +6,7 @@ class FixedBuilding : public MapObject {
 public:
     MAP_OBJECT_CREATE_FUNC(FixedBuilding)
     // The stage's reaction to a fixed building comes with its next issue: nothing yet.
-    bool onTouched(engine::Touch* touch) override;
+    void onTouched(engine::Touch* touch) override;
 
 protected:
     FixedBuilding() = default;

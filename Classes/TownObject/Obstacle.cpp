@@ -1,3 +1,3 @@
 #include "TownObject/Obstacle.h"
 
-bool Obstacle::onTouched(engine::Touch*) { return false; }
+void Obstacle::onTouched(engine::Touch*) {}

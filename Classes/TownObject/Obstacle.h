@@ -7,7 +7,7 @@ class Obstacle : public MapObject {
 public:
     MAP_OBJECT_CREATE_FUNC(Obstacle)
     // The removal panel comes with the obstacle's next issue: nothing yet.
-    bool onTouched(engine::Touch* touch) override;
+    void onTouched(engine::Touch* touch) override;
     bool isMovable() override { return false; }
     bool isDeletable() override { return true; }
     // Shows or hides the obstacle's node.

@@ -3,13 +3,7 @@
 #include <algorithm>
 
 #include "Frame/GameLog.h"
-#include "Frame/SafeJson.h"
 #include "Toy/Toy.h"
-
-void ToyBuilding::deserialize(const Json::Value& record) {
-    MapObject::deserialize(record);
-    _slotCount = SafeJson::getInt(record, "slot_count");
-}
 
 bool ToyBuilding::addToy(Toy* toy, bool) {
     if (!toy) {

@@ -14,14 +14,11 @@ public:
     bool addToy(Toy* toy, bool placeNow);
     // A copy, in the building's order.
     std::vector<Toy*> getToys() const { return _toys; }
-    bool isFull() const { return static_cast<int>(_toys.size()) >= _slotCount; }
-    int getSlotCount() const { return _slotCount; }
-    void deserialize(const Json::Value& record) override;
+    bool isFull() const { return static_cast<int>(_toys.size()) >= m_slotCount; }
 
 protected:
     ToyBuilding() = default;
 
 private:
     std::vector<Toy*> _toys;  // owned by the toy registry
-    int _slotCount = 0;
 };

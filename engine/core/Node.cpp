@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/render/GLProgram.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ Node* Node::create() {
 bool Node::init() { return true; }
 
 Node::~Node() {
+    if (_glProgram) _glProgram->release();
     // The facilities may already be gone while the engine goes down.
     if (Scheduler* scheduler = getScheduler()) scheduler->unscheduleAllForTarget(this);
     if (ActionManager* actions = getActionManager()) actions->removeAllActionsFromTarget(this);
@@ -549,5 +551,12 @@ Scheduler* Node::getScheduler() const { return Director::getInstance()->getSched
 ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
 
 EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
+
+void Node::setGLProgram(GLProgram* program) {
+    if (program == _glProgram) return;
+    if (program) program->retain();
+    if (_glProgram) _glProgram->release();
+    _glProgram = program;
+}
 
 }  // namespace engine

@@ -18,6 +18,7 @@ namespace engine {
 class Action;
 class ActionManager;
 class EventDispatcher;
+class GLProgram;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -138,6 +139,11 @@ public:
     Node* getHeldMember(const std::string& memberName) const;
     void releaseHeldMembers();
 
+    // --- shader program (recorded, never run) --------------------------------------------------------
+    // Retains the new program and releases the one it replaces; null until a program is given.
+    void setGLProgram(GLProgram* program);
+    GLProgram* getGLProgram() const { return _glProgram; }
+
     // --- life cycle -------------------------------------------------------------------------------
     // Running = in the running scene's tree after its enter.
     virtual void onEnter();
@@ -242,6 +248,7 @@ protected:
 
     Ref* _userObject = nullptr;
     void* _userData = nullptr;
+    GLProgram* _glProgram = nullptr;  // retained
     std::map<std::string, Node*> _heldMembers;
 
     bool _running = false;

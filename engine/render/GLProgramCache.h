@@ -18,6 +18,7 @@ public:
     void addGLProgram(GLProgram* program, const std::string& key);
     // Null, with a log, when nothing is under the key.
     GLProgram* getGLProgram(const std::string& key) const;
+    bool hasGLProgram(const std::string& key) const { return _programs.count(key) != 0; }
 
     // Links the built-in programs again and updates their uniforms (after a lost context); counted.
     void reloadDefaultGLPrograms();

@@ -93,7 +93,7 @@ TEST_F(TDManagerTownTest, TheSnapshotListsHoldingsAndToysInBuildingsWithTheirKey
     const engine::RefPtr<ToyBuilding> showcase(ToyBuilding::create());
     ASSERT_TRUE(showcase);
     showcase->setObject(DataMgr::instance()->getTbObject(kShowcase));
-    showcase->deserialize(json(R"({"object_id": 10, "object_level": 2, "slot_count": 3})"));
+    showcase->deserialize(json(R"({"client_action_id": 5, "reg_time": 1000, "object_id": 10, "object_level": 2, "slot_count": 3})"));
     Toy* placed = ToyMgr::instance()->addToy(1, kKnownToy, 0, 3, -1, 0, 0, 0, 0, 0, 0);
     ToyMgr::instance()->addToy(2, kUnknownToy, 0, 1, -1, 0, 0, 0, 0, 0, 0);  // outside any building
     ASSERT_NE(placed, nullptr);

@@ -226,7 +226,7 @@ TEST_F(CommBuilderThread, ShowcaseCoinsCountOnlyToysOutsideTheLab) {
     testkit::addMapObjectLayout("builder_showcase", "showcase");
     auto* showcase = dynamic_cast<Showcase*>(stage->addMapObject(false, DataMgr::instance()->getTbObject(10), {}, nullptr, 0, false));
     ASSERT_NE(showcase, nullptr);
-    showcase->deserialize(json(R"({"client_action_id": 9, "slot_count": 3})"));
+    showcase->deserialize(json(R"({"client_action_id": 9, "reg_time": 1000, "slot_count": 3})"));
     Toy* walking = ToyMgr::instance()->addToy(1, 77, 0, 1, -1, 0, 0, 0, 0, 0, 100);
     Toy* crossing = ToyMgr::instance()->addToy(2, 78, 0, 1, -1, 0, 0, 0, 0, 0, 200);
     crossing->setAddData(json(R"({"status": "COMPOSITE"})"));

@@ -43,6 +43,7 @@ protected:
             Json::Value record(Json::objectValue);
             record["object_id"] = kind.first;
             record["client_action_id"] = static_cast<Json::Int64>(kind.second);
+            record["reg_time"] = 1000;  // placed before: the load takes no new id
             record["pos_x"] = 3;
             record["pos_y"] = 4;
             list.append(record);
@@ -141,7 +142,7 @@ TEST_F(CommHomeThread, HomeAnswerPlacesOneObjectPerListPerFrameAndArrivesOnce) {
     EXPECT_EQ(stage->getHomeArrivals(), 1);
     auto* lab = dynamic_cast<ToyLab*>(stage->getTownMapLayer()->getMapObject(102));
     ASSERT_NE(lab, nullptr);
-    EXPECT_EQ(stage->getTownMapLayer()->getMapObject(101)->getTileX(), 3);
+    EXPECT_EQ(stage->getTownMapLayer()->getMapObject(101)->getTilePos().x, 3);
     tick(2);  // the crossing records wait in 0.1 s steps for the placing to end
     EXPECT_EQ(lab->getCrossInfo().toyId1, 7);
     EXPECT_EQ(lab->getCrossInfo().completeTime, 99);

@@ -33,6 +33,7 @@ protected:
         MapObject* object = _stage->addMapObject(false, DataMgr::instance()->getTbObject(objectId), {}, nullptr, 0, false);
         Json::Value record(Json::objectValue);
         record["client_action_id"] = static_cast<Json::Int64>(clientActionId);
+        record["reg_time"] = 1000;
         record["slot_count"] = 2;
         object->deserialize(record);
         return object;

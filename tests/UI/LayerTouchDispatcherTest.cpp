@@ -29,6 +29,11 @@ struct TargetProbe {
     bool removeSelfOnBegan = false;
 };
 
+// The node's own box holds the world location.
+bool boxHolds(const engine::Node* node, const Vec2& location) {
+    return engine::Rect(Vec2(), node->getContentSize()).containsPoint(node->convertToNodeSpace(location));
+}
+
 template <class Base>
 class Probe : public Base {
 public:
@@ -67,7 +72,8 @@ public:
         if (!selected) ++probe.deselected;
         MapObject::setSelected(selected);
     }
-    bool onTouched(engine::Touch*) override { return false; }
+    void onTouched(engine::Touch*) override {}
+    bool isSelected(const Vec2& location) override { return boxHolds(this, location); }
 };
 
 // A touch target directly on the stage, hit on its box.
@@ -81,9 +87,7 @@ public:
         target->setPosition(box.origin);
         return target;
     }
-    bool isSelected(const Vec2& location) override {
-        return engine::Rect(Vec2(), getContentSize()).containsPoint(convertToNodeSpace(location));
-    }
+    bool isSelected(const Vec2& location) override { return boxHolds(this, location); }
 };
 
 class ProbeScreen : public Probe<UILayer> {

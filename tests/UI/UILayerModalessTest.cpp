@@ -34,7 +34,9 @@ public:
     int ended = 0;
     bool quonTouchBegan(engine::Touch*) override { return ++began > 0; }
     bool quonTouchEnded(engine::Touch*) override { return ++ended > 0; }
-    bool onTouched(engine::Touch*) override { return false; }
+    void onTouched(engine::Touch*) override {}
+    // It covers the whole screen.
+    bool isSelected(const engine::Vec2&) override { return true; }
 };
 
 const Vec2 kOffBoard(40.f, 40.f);
