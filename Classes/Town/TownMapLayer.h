@@ -8,11 +8,13 @@
 #include "UI/LayerTouch.h"
 
 namespace engine {
+class CallFunc;
 class Scene;
 class TMXLayer;
 }  // namespace engine
 
 class MapObject;
+class TbObject;
 
 class TownMapLayer : public LayerTouch {
 public:
@@ -44,6 +46,36 @@ public:
     MapObject* getMapObject(int64_t clientActionId) const;
     std::vector<MapObject*> getMapObjects() const;
     void removeAllMapObjects();
+    MapObject* addMapObject(TbObject* record, int level);
+    void removeMapObject(MapObject* object);
+    void removeAllObject();
+
+    // --- camera ---------------------------------------------------------------------------------------------
+    void onFingerOneBegan(engine::Touch* touch);
+    void onFingerTwoBegan(engine::Touch* touch);
+    void onFingerTwoMoved(engine::Touch* touch1, engine::Touch* touch2);
+    void onFingerTwoEnded();
+    bool isDraging() const;
+    bool isScrollLocked() const;
+    void stopDefaultZooming(bool flag);
+    void centerToNode(const engine::Vec2& worldPoint, const engine::Vec2& offset, float dt, float duration);
+    engine::Vec2 scrollMap(const engine::Vec2& delta, engine::CallFunc* action);
+    void setMapPosToCenter(float duration);
+
+    // --- geometry ---------------------------------------------------------------------------------------------
+    engine::Size aTileSize() const;
+    engine::Vec2 convertToMapSpace(const engine::Vec2& screenPos) const;
+    engine::Vec2 tileAt(const engine::Vec2& mapPoint) const;
+    engine::Vec2 getObjectUiPosOnLayer(MapObject* object);
+    engine::Vec2 getMapPosition() const;
+    float getMapScale() const;
+
+    // --- terrain, obstacles and expansions ---------------------------------------------------------------------
+    void makeTerrain();
+    void hideObstacleObject();
+    void sortMapExpandObjectList();
+    void hideObstacleUnlockButton();
+    void checkExpandables();
 
 protected:
     TownMapLayer() = default;

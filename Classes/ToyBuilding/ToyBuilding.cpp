@@ -5,6 +5,7 @@
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
 #include "Toy/Toy.h"
+#include "Town/StageTown.h"
 
 void ToyBuilding::deserialize(const Json::Value& record) {
     MapObject::deserialize(record);
@@ -20,4 +21,8 @@ bool ToyBuilding::addToy(Toy* toy, bool) {
     _toys.push_back(toy);
     toy->setBuilding(this);
     return true;
+}
+
+void ToyBuilding::hideGuideArrow() {
+    if (getChildByTag(StageTown::kGuideArrowTag)) removeChildByTag(StageTown::kGuideArrowTag, true);
 }

@@ -17,6 +17,8 @@ public:
     bool isFull() const { return static_cast<int>(_toys.size()) >= _slotCount; }
     int getSlotCount() const { return _slotCount; }
     void deserialize(const Json::Value& record) override;
+    // Takes its guide arrow off.
+    void hideGuideArrow();
 
 protected:
     ToyBuilding() = default;
