@@ -119,6 +119,12 @@ StageTown::~StageTown() {
     if (g_stageTown == this) g_stageTown = nullptr;
 }
 
+void StageTown::removeTagged(std::initializer_list<int> tags) {
+    for (int tag : tags) {
+        if (getChildByTag(tag)) removeChildByTag(tag, true);
+    }
+}
+
 void StageTown::makeCurrent() {
     g_stageTown = this;
     setInterface(this);
@@ -173,7 +179,7 @@ bool StageTown::onDdrExtracted() {
 // --- map and home ----------------------------------------------------------------------------------------
 
 void StageTown::initMap() {
-    if (getChildByTag(StageTag::kMapLayer)) removeChildByTag(StageTag::kMapLayer, true);
+    removeTagged({StageTag::kMapLayer});
     m_mapLayer = TownMapLayer::create();
     if (!m_mapLayer) {
         GAME_FAILED_CHECK("m_mapLayer is nullptr.");
@@ -237,9 +243,7 @@ void StageTown::onGetUserHome() {
 }
 
 void StageTown::initUI() {
-    for (int tag : {StageTag::kHud, StageTag::kMoneyHud}) {
-        if (getChildByTag(tag)) removeChildByTag(tag, true);
-    }
+    removeTagged({StageTag::kHud, StageTag::kMoneyHud});
     m_hud = StageTownHud::createByCCB();
     if (m_hud) addChild(m_hud, ZLayer::kHud, StageTag::kHud);
     m_moneyHud = StageTownMoneyHud::createByCCB();
@@ -391,9 +395,7 @@ void StageTown::clear() {
     m_toyTowerEditUI = nullptr;
     stopAllActions();
     unscheduleAllCallbacks();
-    for (int tag : {StageTag::kOption, StageTag::kMigrationLogin, StageTag::kSocialList, StageTag::kSocialGift}) {
-        if (getChildByTag(tag)) removeChildByTag(tag, true);
-    }
+    removeTagged({StageTag::kOption, StageTag::kMigrationLogin, StageTag::kSocialList, StageTag::kSocialGift});
     for (engine::Node* hud : {static_cast<engine::Node*>(m_hud), static_cast<engine::Node*>(m_moneyHud)}) {
         if (hud) hud->removeFromParentAndCleanup(true);
     }

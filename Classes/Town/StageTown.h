@@ -4,6 +4,7 @@
 // the map and the request of the town's home; once the home stands it hosts the HUDs, the edit bars and
 // the one current screen, routes the town's touches and runs the town's timers.
 #include <atomic>
+#include <initializer_list>
 
 #include "Town/StageInterface.h"
 #include "UI/LayoutAnimated.h"
@@ -186,6 +187,8 @@ protected:
 
 private:
     void makeCurrent();
+    // Each child under those tags, cleaned up.
+    void removeTagged(std::initializer_list<int> tags);
     void updatePortrait(float dt);
     // The tile under a screen point by the touch formula; false without a map layer.
     bool tileUnder(const engine::Vec2& screenPos, engine::Vec2& tile) const;
