@@ -367,7 +367,8 @@ TEST_F(CommHomeThread, AHomeRequestWithoutAnAnswerWithinTheBoundRestartsAsAFaile
     CountingStage* stage = logInAsDeveloper();
     Comm::instance()->getUserHome(1001, false);
     answerAndTick();
-    step(2);
+    // the fixture's home places one map object per frame per list
+    for (int frame = 0; frame < 120 && stage->getHomeArrivals() == 0; ++frame) step();
     ASSERT_EQ(stage->getHomeArrivals(), 1);
     tick(25);
     EXPECT_FALSE(logged("GetUserHome failure.")) << "an answered home stops the bound";

@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Data/TbObject.h"
+#include "UI/CustomNodeLoaderLibrary.h"
+#include "engine/base/Log.h"
+#include "engine/core/Layer.h"
+#include "engine/layout/LayerLoader.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/MemberVariableAssigner.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/layout/SelectorResolver.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/tilemap/TMXLayer.h"
+#include "engine/tilemap/TMXTiledMap.h"
+#include "tests/support/GameTest.h"
+
+// The town's content files as the game reads them: each layout through the layout reader, the records of
+// the static tables, the home's objects on the town map.
+namespace {
+
+Json::Value jsonFile(const std::string& name) {
+    const std::string text = engine::FileUtils::getInstance()->getStringFromFile(name);
+    Json::Value value;
+    std::istringstream in(text);
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    EXPECT_TRUE(Json::parseFromStream(builder, in, &value, &errors)) << name << ": " << errors;
+    return value;
+}
+
+// Takes the root's custom properties, as the game's root loaders do.
+class RecordingRootLoader : public engine::LayerLoader {
+public:
+    ENGINE_CREATE_FUNC(RecordingRootLoader)
+    std::map<std::string, int> ints;
+    std::map<std::string, std::string> strings;
+
+    void onHandlePropTypeInteger(engine::Node*, engine::Node*, const char* name, int value,
+                                 engine::LayoutReader*) override {
+        ints[name] = value;
+    }
+    void onHandlePropTypeString(engine::Node*, engine::Node*, const char* name, const char* value,
+                                engine::LayoutReader*) override {
+        strings[name] = value;
+    }
+};
+
+// Every member and button selector the file binds, whatever its root's class.
+class Binder : public engine::MemberVariableAssigner, public engine::SelectorResolver {
+public:
+    std::map<std::string, engine::Node*> members;
+    std::set<std::string> selectors;
+
+    bool onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) override {
+        members.emplace(name, node);
+        return true;
+    }
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const char* name) override {
+        selectors.insert(name);
+        return nullptr;
+    }
+    engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override { return nullptr; }
+};
+
+struct ReadLayout {
+    engine::Node* root = nullptr;
+    engine::AnimationManager* manager = nullptr;
+    std::string rootClass;
+    RecordingRootLoader* rootLoader = nullptr;
+};
+
+class TownContentTest : public testkit::GameTest {
+protected:
+    void SetUp() override {
+        testkit::GameTest::SetUp();
+        engine::FileUtils::getInstance()->addSearchPath("ccbi");
+    }
+
+    ReadLayout read(const std::string& file) {
+        ReadLayout out;
+        const Json::Value document = jsonFile(file);
+        out.rootClass = document["root"]["class"].isString() ? document["root"]["class"].asString() : "";
+        engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
+        out.rootLoader = RecordingRootLoader::create();
+        if (!out.rootClass.empty()) library->registerNodeLoader(out.rootClass, out.rootLoader);
+        auto* reader = new engine::LayoutReader(library, &_binder, &_binder);
+        reader->autorelease();
+        engine::engineLog().clear();
+        out.root = reader->readNodeGraphFromFile(file);
+        out.manager = reader->getAnimationManager();
+        // a slip in the file (a key the format does not know, a key for a missing node) is only logged
+        for (const std::string& line : engine::engineLog().texts()) {
+            for (const char* slip : {"ignored", "skipped", "used twice", "unknown node", "no timeline"}) {
+                EXPECT_EQ(line.find(slip), std::string::npos) << line;
+            }
+        }
+        return out;
+    }
+
+    static void expectEverySpriteHasItsPicture(engine::Node* node, const std::string& path) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+            EXPECT_NE(sprite->getTexture(), nullptr) << "sprite without a picture at " << path;
+        }
+        for (engine::Node* child : node->getChildren()) expectEverySpriteHasItsPicture(child, path + "/" + child->getName());
+    }
+
+    Binder _binder;
+};
+
+struct LayoutCase {
+    const char* file;
+    const char* rootClass;
+    std::vector<std::string> members;
+    std::vector<std::string> timelines;
+    std::vector<std::string> selectors;
+};
+
+const std::vector<std::string> kMapObjectMembers = {"node_top", "glow", "ui_pos", "output_pos", "effect_pos", "item_node"};
+
+TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsItsClassUses) {
+    const LayoutCase cases[] = {
+        {"deco_edit_message.ccbi", "TownObjectEdit",
+         {"grade", "point", "deco_point", "name", "time", "time_gauge", "cost_gem_count", "price_node", "price_icon",
+          "cost_btn", "okBtn"},
+         {"move_deco_road", "move_deco_object", "move_deco_road_caution", "move_deco_object_caution", "select_building",
+          "object_build", "deco_basic", "deco_no_delete", "deco_no_storage", "deco_no_btn"},
+         {"onOk", "onCancel", "onInven", "onKeep", "onFlip", "onDelete", "onGem"}},
+        {"showcase_edit_message.ccbi", "ShowcaseEditUI",
+         {"grade", "point", "deco_point", "name", "node_time", "time", "time_gauge_bg", "time_gauge", "node_capacity",
+          "lbl_capacity", "img_capacity_bg", "cost_gem_count", "price_node", "price_icon", "cost_btn", "lbl_coin",
+          "btn_toyball", "icon_color", "okBtn"},
+         {"move", "move_caution", "choice_basic", "choice_basic_lv_max", "choice_basic_toy_ball",
+          "choice_basic_toy_ball_lv_max", "choice_no_coin", "choice_no_coin_lv_max", "choice_no_coin_toy_ball",
+          "choice_no_coin_toy_ball_lv_max", "upgrade", "upgrade_no_toy", "object_build", "deco_basic", "deco_basic_lv_max"},
+         {"onOk", "onCancel", "onUpgrade", "onKeep", "onFlip", "onDelete", "onCoin", "onToyBall", "onGem", "onInfo"}},
+        {"candy_factory_edit_message.ccbi", "CandyFactoryEditUI",
+         {"root1", "root2", "name", "name2", "time", "img_time_bar", "img_time_bg", "okBtn", "cost_btn", "btn_candy"},
+         {"move", "move_caution", "building", "deco_basic"},
+         {"onBtnOk", "onBtnCancel", "onBtnUpgrade", "onBtnProduct", "onBtnKeep", "onBtnFlip", "onBtnDelete", "onBtnGem"}},
+        {"town_hall_edit_message.ccbi", "TownHallEditUI", {"name", "node_time", "time", "time_gauge", "cost_gem_count", "okBtn"},
+         {"move", "move_caution", "deco_basic", "deco_build"}, {"onOk", "onCancel", "onFlip", "onGem", "onTown"}},
+        {"toy_box_edit_message.ccbi", "ToyBoxEditUI", {"name", "node_time", "time", "time_gauge", "cost_gem_count", "okBtn"},
+         {"move", "move_caution", "deco_basic", "deco_build"}, {"onOk", "onCancel", "onFlip", "onGem", "onInventory"}},
+        {"toy_lab_edit_message.ccbi", "ToyLabEditUI", {"okBtn", "name", "btn_cross"},
+         {"move", "move_caution", "move_edit", "idle", "work", "completed"},
+         {"onOk", "onCancel", "onFlip", "onCross", "onReCross", "onInfo"}},
+        {"toy_tower_edit_message.ccbi", "ToyTowerEditUI", {"okBtn", "name", "time", "img_time_bar", "img_time_bg"},
+         {"move", "move_caution", "move_edit", "select_tower", "tower_build", "upgrade_time"},
+         {"onOk", "onCancel", "onUpgrade", "onFlip", "onGem", "onInfo"}},
+        {"map_expand_message.ccbi", "TownObjectDeleteUI",
+         {"lbl_info", "lbl_name", "lbl_unlock_level", "lbl_btn", "lbl_price", "spr_price_icon"},
+         {"extend_lock", "extend_cost"}, {"onBg", "onCancel", "onOk"}},
+        {"info_ui.ccbi", "info_ui", {"msg"}, {"fade_out", "fade_out_fix"}, {}},
+        {"effect_get_item.ccbi", "", {}, {"idle"}, {}},
+        {"hud_bottom_button.ccbi", "StageTownBottomHud",
+         {"shopBtn", "storageBtn", "gachaBtn", "btn_gift", "sp_gift_complete", "gachaNew", "exp_gauge", "exp", "lbl_level",
+          "lbl_level_other", "lbl_collection_point", "lbl_collection_point_other", "exp_effect", "storageBtnNode",
+          "mail_btn", "mail_new", "mail_new_count", "collectionBtn", "portrait", "btn_profile", "btn_profile_other",
+          "other_name", "ccb_storage_new", "node_other_friend", "node_other_request", "btn_bookmark",
+          "btn_bookmark_cancel", "btn_add_friend", "sp_add_friend_icon", "sp_complete_friend_icon", "exp_pos",
+          "exp_info_pos", "btn_mytown", "btn_notice", "btn_invite", "node_event_1", "ccb_event_1", "ccb_event_new_1",
+          "node_event_4", "ccb_event_4", "ccb_event_new_4", "notice_new", "invite_new", "quest_new", "shop_new",
+          "mytoy_new", "social_new", "collect_new", "icon_collection_point_other", "lyr_global_message"},
+         {"home", "home_no_right_menu", "master", "other", "home_in", "home_in_no_right_menu", "master_in", "other_in",
+          "button_in", "button_out", "button_all_out", "home_out_no_right_menu", "fix_camera_btn_all_out"},
+         {"on_profile", "on_shop", "onStorage", "on_gacha", "onLetterBtn", "on_quest", "on_social", "on_gift", "on_stamp",
+          "on_collection", "onRank", "onBookmark", "onBookmarkCancel", "onAddFriend", "on_mytoy", "onMyTown"}},
+        {"hud.ccbi", "StageTownMoneyHud",
+         {"exp_gauge", "exp_icon", "lbl_level", "img", "coin", "gem", "candy", "star_1", "coin_icon", "coin_effect",
+          "gem_effect", "candy_effect", "gem_icon", "candy_icon", "coin_btn", "gem_btn", "candy_btn", "option_btn",
+          "node_gem_pos", "node_coin_pos", "node_candy_pos", "energy_bar", "energy_bar2", "lbl_energy", "lbl_energy2",
+          "node_energy_time", "node_energy_time2", "lbl_energy_time", "lbl_energy_time2", "lbl_toy_count"},
+         {"home", "home_in", "home_out", "other_town_visit", "deco_shop", "inventory"},
+         {"onCoinBtn", "onGemBtn", "onCandyBtn", "onOptionBtn", "onEnergyBtn", "on_exp"}},
+        {"shop_scroll.ccbi", "DecoShop", {"bg", "table"}, {}, {"onClose"}},
+        {"storage_scroll.ccbi", "StorageBoxUI",
+         {"bg", "node_btnFilter", "node_empty", "table_all", "table_toyball", "table_showcase", "table_facility",
+          "table_decoration", "table_etc", "btn_all", "btn_toyball", "btn_showcase", "btn_facility", "btn_deco", "btn_etc",
+          "node_tabOnAll", "node_tabOnToyball", "node_tabOnShowcase", "node_tabOnFacility", "node_tabOnDeco",
+          "node_tabOnEtc", "node_selectedFilter", "sp_selectedFilterColor", "sp_selectedFilterDeco"},
+         {}, {"onClose"}},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        _binder = Binder();
+        const ReadLayout layout = read(c.file);
+        ASSERT_NE(layout.root, nullptr);
+        EXPECT_EQ(layout.rootClass, c.rootClass);
+        for (const std::string& member : c.members) EXPECT_EQ(_binder.members.count(member), 1u) << member;
+        for (const std::string& selector : c.selectors) EXPECT_EQ(_binder.selectors.count(selector), 1u) << selector;
+        ASSERT_NE(layout.manager, nullptr);
+        for (const std::string& timeline : c.timelines) {
+            EXPECT_GT(layout.manager->getSequenceDuration(timeline), 0.0) << timeline;
+        }
+        expectEverySpriteHasItsPicture(layout.root, c.file);
+    }
+}
+
+// The loader name the map-object factory registers for a record.
+std::string loaderNameOf(const TbObject& record, int blockGameCentreId) {
+    const std::string& code = record.getResourceCode();
+    switch (record.getType()) {
+        case TbObject::SHOWCASE: return "showcase";
+        case TbObject::TOY_FACTORY: return "toy_factory";
+        case TbObject::CANDY_FACTORY: return "CandyFactory";
+        case TbObject::DECORATION:
+        case TbObject::BUILTIN: return "map_deco";
+        case TbObject::DECORATION_LINK:
+            if (code.find("_road_") != std::string::npos) return "Road";
+            return code.find("_fence_") != std::string::npos ? "Fence" : "";
+        case TbObject::TOY_LABORATORY: return "toy_lab";
+        case TbObject::TOY_BOX: return "toy_box";
+        case TbObject::TOWN_HALL: return "town_hall";
+        case TbObject::TOY_TOWER: return "toy_tower";
+        case TbObject::OBSTACLE: return "Obstacle";
+        case TbObject::EXPAND: return "map_expand";
+        case TbObject::FIXED_BUILDING: return record.getId() == blockGameCentreId ? "block_game_center" : "fixed_building";
+        default: return "";
+    }
+}
+
+struct Footprint {
+    int width = 0;
+    int height = 0;
+};
+
+class TownRecordsTest : public TownContentTest {
+protected:
+    void SetUp() override {
+        TownContentTest::SetUp();
+        _baseInfo = jsonFile("server/base_info.json");
+        const int blockGameCentreId = _baseInfo["factor_list"]["FIXED_BUILDING_BLOCK_GAME_CENTER"].asInt();
+        for (const Json::Value& row : _baseInfo["tb_object"]) {
+            auto record = std::make_unique<TbObject>();
+            record->deserialize(row);
+            _loaderNames[record->getId()] = loaderNameOf(*record, blockGameCentreId);
+            _records[record->getId()] = std::move(record);
+        }
+    }
+
+    // Reads the record's layout as the factory does; a zero footprint when it does not load.
+    Footprint footprintOf(const TbObject& record) {
+        _binder = Binder();
+        const ReadLayout layout = read(record.getResourceCode() + ".ccbi");
+        if (!layout.root) return {};
+        return {layout.rootLoader->ints["width"], layout.rootLoader->ints["height"]};
+    }
+
+    Json::Value _baseInfo;
+    std::map<int, std::unique_ptr<TbObject>> _records;
+    std::map<int, std::string> _loaderNames;
+};
+
+TEST_F(TownRecordsTest, EveryKindHasRecordsAndEveryRecordALayoutUnderItsFactoryLoaderName) {
+    std::set<TbObject::TbObjectType> types;
+    std::set<TbObject::DecoCategory> categories;
+    bool road = false, fence = false, coinsAndGems = false;
+    for (const auto& [id, record] : _records) {
+        SCOPED_TRACE(record->getResourceCode());
+        types.insert(record->getType());
+        if (record->getType() == TbObject::DECORATION || record->getType() == TbObject::DECORATION_LINK)
+            categories.insert(record->getDecoCategory());
+        road |= _loaderNames[id] == "Road";
+        fence |= _loaderNames[id] == "Fence";
+        std::set<int> currencies;
+        for (const Json::Value& price : _baseInfo["tb_object_price_make_list"]) {
+            if (price["object_id"].asInt() == id && price["type"].asString() == "CURRENCY")
+                currencies.insert(price["type_id"].asInt());
+        }
+        coinsAndGems |= currencies.count(1) && currencies.count(2);
+
+        ASSERT_FALSE(_loaderNames[id].empty());
+        // the code names the object's files: letters, digits and "_" only
+        const std::string& code = record->getResourceCode();
+        EXPECT_FALSE(code.empty());
+        EXPECT_TRUE(std::all_of(code.begin(), code.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        }));
+        _binder = Binder();
+        const ReadLayout layout = read(record->getResourceCode() + ".ccbi");
+        ASSERT_NE(layout.root, nullptr);
+        EXPECT_EQ(layout.rootClass, _loaderNames[id]);
+        EXPECT_GE(layout.rootLoader->ints["width"], 1);
+        EXPECT_GE(layout.rootLoader->ints["height"], 1);
+        for (const std::string& member : kMapObjectMembers) EXPECT_EQ(_binder.members.count(member), 1u) << member;
+        ASSERT_NE(layout.manager, nullptr);
+        EXPECT_GT(layout.manager->getSequenceDuration("idle"), 0.0);
+        EXPECT_GT(layout.manager->getSequenceDuration("click"), 0.0);
+        expectEverySpriteHasItsPicture(layout.root, record->getResourceCode());
+        // the batch node is made on the sheet the sprites of the top node are drawn from
+        const auto batch = layout.rootLoader->strings.find("batch_sprite");
+        if (batch != layout.rootLoader->strings.end()) {
+            EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(
+                engine::FileUtils::getInstance()->fullPathForFilename(batch->second)));
+        }
+    }
+    for (TbObject::TbObjectType type : {TbObject::SHOWCASE, TbObject::TOY_FACTORY, TbObject::DECORATION,
+                                        TbObject::DECORATION_LINK, TbObject::BUILTIN, TbObject::OBSTACLE,
+                                        TbObject::EXPAND, TbObject::FIXED_BUILDING}) {
+        EXPECT_EQ(types.count(type), 1u) << type;
+    }
+    EXPECT_EQ(categories, (std::set<TbObject::DecoCategory>{TbObject::DECO_DECORATION, TbObject::DECO_ROADFENCE,
+                                                            TbObject::DECO_NATURE}));
+    EXPECT_TRUE(road);
+    EXPECT_TRUE(fence);
+    EXPECT_TRUE(coinsAndGems);
+    EXPECT_EQ(_loaderNames[9001], "block_game_center");
+}
+
+TEST_F(TownRecordsTest, EveryFootprintOfTheRecordsHasItsGuide) {
+    std::set<std::string> guides = {"edit_mode_1x1.ccbi", "edit_mode_2x2.ccbi", "edit_mode_3x2.ccbi",
+                                    "edit_mode_3x3.ccbi", "edit_mode_4x4.ccbi"};
+    for (const auto& [id, record] : _records) {
+        const Footprint size = footprintOf(*record);
+        const int larger = std::max(size.width, size.height), smaller = std::min(size.width, size.height);
+        guides.insert("edit_mode_" + std::to_string(larger) + "x" + std::to_string(smaller) + ".ccbi");
+    }
+    for (const std::string& guide : guides) {
+        SCOPED_TRACE(guide);
+        _binder = Binder();
+        const ReadLayout layout = read(guide);
+        ASSERT_NE(layout.root, nullptr);
+        EXPECT_EQ(layout.rootClass, "MapObjectEditGuide");
+        EXPECT_EQ(_binder.members.count("bound_node"), 1u);
+        expectEverySpriteHasItsPicture(layout.root, guide);
+    }
+}
+
+// The cells of a footprint anchored at its top cell: one step of i goes down-right, one of j down-left.
+std::vector<std::pair<int, int>> footprintCells(int x, int y, Footprint size) {
+    std::vector<std::pair<int, int>> cells;
+    for (int i = 0; i < size.width; ++i) {
+        for (int j = 0; j < size.height; ++j) {
+            cells.emplace_back(static_cast<int>(x + (i - j) / 2.0 + (y % 2) / 2.0), y + i + j);
+        }
+    }
+    return cells;
+}
+
+TEST_F(TownRecordsTest, FootprintCellsFollowTheStaggeredRows) {
+    using Cells = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(footprintCells(5, 8, {2, 2}), (Cells{{5, 8}, {4, 9}, {5, 9}, {5, 10}}));
+    EXPECT_EQ(footprintCells(5, 9, {2, 2}), (Cells{{5, 9}, {5, 10}, {6, 10}, {5, 11}}));
+    EXPECT_EQ(footprintCells(0, 8, {1, 2}), (Cells{{0, 8}, {0, 9}}));
+}
+
+TEST_F(TownRecordsTest, TheHomesObjectsStandOnFreeTilesOfBothMapFilesWithoutOverlapping) {
+    const Json::Value home = jsonFile("server/actions/user_home_get.json")["user_home_list"][0];
+    for (const char* mapFile : {"map/map_003.tmx", "map/map_003_sd.tmx"}) {
+        SCOPED_TRACE(mapFile);
+        engine::TMXTiledMap* map = engine::TMXTiledMap::create(mapFile);
+        ASSERT_NE(map, nullptr);
+        engine::TMXLayer* meta = map->getLayer("Meta");
+        ASSERT_NE(meta, nullptr);
+        const int columns = static_cast<int>(map->getMapSize().width), rows = static_cast<int>(map->getMapSize().height);
+        std::map<std::pair<int, int>, int64_t> taken;
+        std::set<int64_t> ids;
+        int placed = 0;
+        for (const char* list : {"tb_map_object_list", "tb_static_map_object_list", "tb_map_deco_object_list"}) {
+            for (const Json::Value& entry : home[list]) {
+                const int64_t id = entry["client_action_id"].asInt64();
+                SCOPED_TRACE(std::string(list) + " " + std::to_string(id));
+                EXPECT_GT(id, 0);
+                EXPECT_TRUE(ids.insert(id).second);
+                const auto record = _records.find(entry["object_id"].asInt());
+                ASSERT_NE(record, _records.end());
+                Footprint size = footprintOf(*record->second);
+                if (entry["is_flip"].asBool()) std::swap(size.width, size.height);
+                for (const auto& cell : footprintCells(entry["pos_x"].asInt(), entry["pos_y"].asInt(), size)) {
+                    ASSERT_TRUE(cell.first >= 0 && cell.first < columns && cell.second >= 0 && cell.second < rows);
+                    EXPECT_EQ(meta->getTileGIDAt(engine::Vec2(cell.first, cell.second)), 0u)
+                        << "on Meta at " << cell.first << "," << cell.second;
+                    const auto [other, fresh] = taken.emplace(cell, id);
+                    EXPECT_TRUE(fresh) << "overlaps " << other->second << " at " << cell.first << "," << cell.second;
+                }
+                ++placed;
+            }
+        }
+        EXPECT_GE(placed, 20);
+    }
+}
+
+TEST_F(TownContentTest, TheGlowShadersAreThere) {
+    for (const char* shader : {"glow.fsh", "glow_no_mvp.fsh"}) {
+        SCOPED_TRACE(shader);
+        const std::string source = engine::FileUtils::getInstance()->getStringFromFile(shader);
+        EXPECT_NE(source.find("uniform float u_time;"), std::string::npos);
+        EXPECT_NE(source.find("uniform int u_red;"), std::string::npos);
+    }
+}
+
+}  // namespace
