@@ -1,14 +1,17 @@
 #include "Hud/StageTownHud.h"
 
+#include <initializer_list>
+
 #include "Frame/EnvMgr.h"
 #include "Tutorial/TutorialMgr.h"
 #include "UI/JellButton.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
+#include "engine/menu/MenuItemImage.h"
 
 StageTownHud* StageTownHud::createByCCB() {
-    return LayoutFile::read<StageTownHud>(kLayoutFile, {{"StageTownHud", StageTownHudLoader::loader()}});
+    return LayoutFile::read<StageTownHud>(kLayoutFile, {{"StageTownBottomHud", StageTownHudLoader::loader()}});
 }
 
 bool StageTownHud::openingCompleted() { return TutorialMgr::instance()->isOpeningCompleted(); }
@@ -23,7 +26,8 @@ void StageTownHud::refresh() {
 }
 
 void StageTownHud::setEnableMenu(bool enable) {
-    for (JellButton* button : {_shopBtn, _storageBtn, _gachaBtn, _profileBtn, _profileOtherBtn, _mailBtn})
+    for (engine::MenuItem* button : std::initializer_list<engine::MenuItem*>{_shopBtn, _storageBtn, _gachaBtn, _profileBtn,
+                                                                            _profileOtherBtn, _mailBtn})
         CommonUtil::setEnableButton(button, enable);
 }
 

@@ -11,6 +11,9 @@
 #include "engine/layout/NodeLoaderListener.h"
 
 class JellButton;
+namespace engine {
+class MenuItemImage;
+}  // namespace engine
 
 class StageTownHud : public engine::Layer,
                      public engine::NodeLoaderListener,
@@ -51,10 +54,10 @@ private:
     JellButton* _shopBtn = nullptr;
     JellButton* _storageBtn = nullptr;
     JellButton* _gachaBtn = nullptr;
-    JellButton* _profileBtn = nullptr;
-    JellButton* _profileOtherBtn = nullptr;
+    engine::MenuItemImage* _profileBtn = nullptr;
+    engine::MenuItemImage* _profileOtherBtn = nullptr;
     JellButton* _mailBtn = nullptr;
 };
 
-// Makes the layout class "StageTownHud".
+// Makes the layout class "StageTownBottomHud".
 using StageTownHudLoader = LayoutLoader<StageTownHud, engine::LayerLoader>;

@@ -34,7 +34,7 @@ inline std::string hudLayout(const char* rootClass, const std::vector<const char
 inline void addHudLayouts() {
     testkit::addLayoutFile(
         "hud_bottom_button.ccbi",
-        hudLayout("StageTownHud", {"shopBtn", "storageBtn", "gachaBtn", "btn_profile", "btn_profile_other", "mail_btn"}, {},
+        hudLayout("StageTownBottomHud", {"shopBtn", "storageBtn", "gachaBtn", "btn_profile", "btn_profile_other", "mail_btn"}, {},
                   {"home", "home_no_right_menu", "master", "other", "home_in", "home_in_no_right_menu", "master_in",
                    "other_in", "button_in", "button_out", "button_all_out", "home_out_no_right_menu"}));
     testkit::addLayoutFile(

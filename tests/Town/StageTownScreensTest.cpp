@@ -255,6 +255,26 @@ TEST_F(StageTownScreensTest, MenusNeedBothHuds) {
     EXPECT_TRUE(buttonsEnabled(bare->getHud(), kBottomButtons, std::size(kBottomButtons), false));
 }
 
+// The game's own HUD layouts, not the test's stand-ins.
+class StageHudLayoutsTest : public town_test::StageFixture {};
+
+TEST_F(StageHudLayoutsTest, HudsFromTheGamesLayoutsSwitchTheirMenus) {
+    TutorialMgr::instance()->setOpeningCompleted(true);
+    StageTown* town = StageTown::create();
+    scene()->addChild(town);
+    town->initUI();
+    ASSERT_NE(town->getHud(), nullptr);
+    ASSERT_NE(town->getMoneyHud(), nullptr);
+    town->setEnableMenu(StageTown::HUD_BOTH, false);
+    const char* const bottom[] = {"gachaBtn", "mail_btn", "btn_profile"};
+    using Screens = StageTownScreensTest;
+    EXPECT_TRUE(Screens::buttonsEnabled(town->getHud(), bottom, std::size(bottom), false));
+    EXPECT_TRUE(Screens::buttonsEnabled(town->getMoneyHud(), kMoneyButtons, std::size(kMoneyButtons), false));
+    town->showHud(StageTown::HUD_BOTH);
+    EXPECT_TRUE(Screens::buttonsEnabled(town->getHud(), bottom, std::size(bottom), true));
+    EXPECT_EQ(Screens::running(town->getMoneyHud()), "home");
+}
+
 TEST_F(StageTownScreensTest, PanelStaysOnScreenAndTheMapScrollsByItsShift) {
     struct Case {
         const char* label;
