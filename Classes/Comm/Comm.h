@@ -138,6 +138,9 @@ public:
     void setToyLabCompositeStatus(const Json::Value& list);
     void doStartScene();
     int getBuildMapIndex() const { return m_buildMapIndex; }
+    // The map-object and toy tasks and their waits end: for a restart, the town's clearing or the end of the
+    // client.
+    void cancelHomeLoad();
     // The toys of the home, added one per frame per accepted element once every map object stands.
     void processTbToyAllGet(Json::Value& data);
 
@@ -158,6 +161,15 @@ public:
     bool mailGet();
     bool mailTakeAttach(int64_t mailId);
     bool mailTakeAttachAll(std::vector<int64_t> mailIds);
+
+    // --- missions, events and the global messages ---------------------------------------------------------
+    bool tbUserEventAllGet();
+    bool tbAchieveGet();
+    bool tbDailyMissionGet();
+    bool getGlobalMessage();
+
+    // --- mini-games ------------------------------------------------------------------------------------------
+    bool tbMiniGameToyInfo();
 
     // --- toys and map toys ---------------------------------------------------------------------------------
     bool tbToyGet(int64_t toyClientActionId);
@@ -271,8 +283,6 @@ private:
     void runFrontResponse();
     void wakeWorkerPeriodically();
     void cancelMapBuilds();
-    // The map-object and toy tasks and their waits, for a restart or the end of the client.
-    void cancelHomeLoad();
     void addToysPerTick(const Json::Value& element);
     void finishToyLoad();
     void awaitHomeAnswer();

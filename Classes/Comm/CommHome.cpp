@@ -21,6 +21,7 @@
 #include "GamePot/Classes/GamePotManager.h"
 #include "Mail/MailMgr.h"
 #include "Social/SocialMgr.h"
+#include "Toy/Toy.h"
 #include "Toy/ToyMgr.h"
 #include "ToyLab/ToyCrossInfo.h"
 #include "ToyLab/ToyLab.h"
@@ -61,6 +62,11 @@ void placeMapObject(const Json::Value& element) {
         return;
     }
     object->deserialize(element);
+    // A record the object refused (no client action id) must not leave an unplaced object on the map.
+    if (object->getClientActionId() <= 0 && !EnvMgr::instance()->isEditMode()) {
+        GameLog::error("A home record without a client action id was skipped: %s", element.toStyledString().c_str());
+        stage->getTownMapLayer()->removeMapObject(object);
+    }
 }
 
 // What only the player's own town carries: the representative toy, sent gifts, stamps, badges and links.
@@ -318,7 +324,8 @@ void Comm::addToysPerTick(const Json::Value& element) {
             if (m_buildMapIndex != 0) GAME_FAILED_CHECK("processTbToyAllGet m_buildMapIndex != 0");
             if (task->index < task->toys.size()) {
                 // A toy without a table record is skipped: the next one follows.
-                addOrUpdateToy(task->toys[task->index]);
+                Toy* toy = addOrUpdateToy(task->toys[task->index]);
+                if (toy && toy->getReservedSlot() >= 0) ToyMgr::instance()->setReserveSlot(toy->getReservedSlot());
                 ++task->index;
                 return;
             }
@@ -331,6 +338,7 @@ void Comm::addToysPerTick(const Json::Value& element) {
 
 void Comm::finishToyLoad() {
     tbToyCollectionPointAllGet();
+    if (StageTown* stage = StageTown::instance()) stage->refreshToyLab();
     TDManager* analytics = TDManager::instance();
     analytics->setSuperProperties(kAllAnalyticsProperties);
     analytics->userDataSet(kAllAnalyticsProperties);

@@ -2,9 +2,13 @@
 
 #include <unordered_map>
 
+#include "Comm/CommEvent.h"
+#include "Comm/CommGlobalMessage.h"
 #include "Comm/CommHome.h"
 #include "Comm/CommLogin.h"
 #include "Comm/CommMapObject.h"
+#include "Comm/CommMiniGame.h"
+#include "Comm/CommMission.h"
 #include "Comm/CommProfile.h"
 #include "Comm/CommPush.h"
 #include "Comm/CommShop.h"
@@ -13,7 +17,8 @@
 const std::vector<const CommFeatureTable*>& CommResultTable::features() {
     static const std::vector<const CommFeatureTable*> tables = {
         &CommLogin::table(), &CommPush::table(), &CommProfile::table(), &CommHome::table(),
-        &CommMapObject::table(), &CommToy::table(), &CommShop::table(),
+        &CommMapObject::table(), &CommToy::table(), &CommShop::table(), &CommMission::table(),
+        &CommEvent::table(), &CommGlobalMessage::table(), &CommMiniGame::table(),
     };
     return tables;
 }

@@ -3,24 +3,44 @@
 #include <functional>
 
 #include "Comm/Comm.h"
+#include "Data/DataMgr.h"
+#include "Data/TbFactor.h"
 #include "Ddr/DdrMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
+#include "Frame/SoundMgr.h"
+#include "Hud/HudGlobalMessage.h"
+#include "Hud/StageTownHud.h"
+#include "Hud/StageTownMoneyHud.h"
 #include "Loading/LoadingLayer.h"
+#include "MapEdit/CandyFactoryEditUI.h"
+#include "MapEdit/MapObjectDeleteUI.h"
+#include "MapEdit/MapObjectEditUI.h"
+#include "MapEdit/ShowcaseEditUI.h"
+#include "MapEdit/TownHallEditUI.h"
+#include "MapEdit/ToyBoxEditUI.h"
+#include "MapEdit/ToyLabEditUI.h"
+#include "MapEdit/ToyTowerEditUI.h"
+#include "SingletonManager.h"
 #include "Toy/ToyMgr.h"
+#include "ToyLab/ToyLab.h"
 #include "Town/MapObject.h"
 #include "Town/TownMapLayer.h"
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/UILayerMgr.h"
+#include "Util/SimpleTimer.h"
 #include "Util/make_string.h"
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/core/GLView.h"
+#include "engine/label/Label.h"
+#include "engine/sprites/Sprite.h"
 
 StageTown* StageTown::g_stageTown = nullptr;
 std::atomic<bool> StageTown::g_refreshPortraitFlag{false};
@@ -49,6 +69,20 @@ void runOnSceneLater(engine::Node* node, float seconds, const std::function<void
     runner->runAction(
         engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(call), nullptr));
 }
+
+// A bar built once, hidden, at the edit bars' depth.
+template <class Bar>
+void addEditBar(StageTown* stage, Bar*& member) {
+    if (member) return;
+    member = Bar::createByCCB();
+    if (!member) return;
+    member->setVisible(false);
+    stage->addChild(member, ZLayer::kEditBar);
+}
+
+// The developer's read-outs over the map.
+constexpr float kEditModeLabelX = 240.f;
+constexpr float kEditModeFontSize = 12.f;
 
 }  // namespace
 
@@ -83,6 +117,12 @@ bool StageTown::init() {
 // The base forgets the current stage itself.
 StageTown::~StageTown() {
     if (g_stageTown == this) g_stageTown = nullptr;
+}
+
+void StageTown::removeTagged(std::initializer_list<int> tags) {
+    for (int tag : tags) {
+        if (getChildByTag(tag)) removeChildByTag(tag, true);
+    }
 }
 
 void StageTown::makeCurrent() {
@@ -139,7 +179,7 @@ bool StageTown::onDdrExtracted() {
 // --- map and home ----------------------------------------------------------------------------------------
 
 void StageTown::initMap() {
-    if (getChildByTag(StageTag::kMapLayer)) removeChildByTag(StageTag::kMapLayer, true);
+    removeTagged({StageTag::kMapLayer});
     m_mapLayer = TownMapLayer::create();
     if (!m_mapLayer) {
         GAME_FAILED_CHECK("m_mapLayer is nullptr.");
@@ -159,62 +199,211 @@ void StageTown::getTown() {
 
 void StageTown::updatePortrait(float) {
     if (!g_refreshPortraitFlag.exchange(false)) return;
-    refreshHUD(false);
+    if (m_hud) m_hud->refresh();
     unschedule(schedule_selector(StageTown::updatePortrait));
 }
 
-MapObject* StageTown::addMapObject(bool, TbObject* record, const engine::Vec2&, engine::CallFunc*, int, bool) {
+MapObject* StageTown::addMapObject(bool, TbObject* record, const engine::Vec2&, engine::CallFunc*, int level, bool) {
     if (!m_mapLayer || !record) {
         GameLog::error("StageTown::addMapObject without %s.", m_mapLayer ? "a record" : "a map layer");
         return nullptr;
     }
-    return m_mapLayer->addMapObject(record, 0);
+    return m_mapLayer->addMapObject(record, level);
 }
 
 void StageTown::onGetUserHome() {
     ++_homeArrivals;
     GameLog::info("StageTown::onGetUserHome");
+    // Once for the whole load rather than per object, so that the loaded obstacles block walkers.
+    if (m_mapLayer) m_mapLayer->makeTerrain();
+    initUI();
     // The holder keeps the stage for the calls even if it leaves the scene before they come.
     engine::RefPtr<StageTown> stage(this);
     runOnSceneLater(this, kHomeLoadingFullSeconds, [stage]() { stage->setLoadingPercent(100); });
     runOnSceneLater(this, kHomeLoadingHideSeconds, [stage]() { stage->hideLoading(true); });
+    hideObstacleObject();
+    hideExpandUnlockButton();
+    EnvMgr* env = EnvMgr::instance();
+    if (env->amIHome()) {
+        Comm* comm = Comm::instance();
+        comm->mailGet();
+        comm->tbEnergyGet();
+        comm->tbMiniGameToyInfo();
+        comm->tbUserEventAllGet();
+        if (env->isFirstGettingHome()) {
+            comm->activeShopCategoryGet();
+            comm->tbAchieveGet();
+            comm->tbDailyMissionGet();
+        }
+    }
+    if (m_mapLayer) m_mapLayer->checkExpandables();
+    if (env->isEditMode()) onEditMode();
+    resetGlobalMessage();
+    getGlobalMessage(0.f);
 }
 
-// --- stage contract --------------------------------------------------------------------------------------
+void StageTown::initUI() {
+    removeTagged({StageTag::kHud, StageTag::kMoneyHud});
+    m_hud = StageTownHud::createByCCB();
+    if (m_hud) addChild(m_hud, ZLayer::kHud, StageTag::kHud);
+    m_moneyHud = StageTownMoneyHud::createByCCB();
+    if (m_moneyHud) addChild(m_moneyHud, ZLayer::kMoneyHud, StageTag::kMoneyHud);
+    if (m_hud) m_hud->refresh();
+    if (m_moneyHud) {
+        m_moneyHud->showView(EnvMgr::instance()->amIHome() ? StageTownMoneyHud::HOME
+                                                           : StageTownMoneyHud::OTHER_TOWN_VISIT);
+        m_moneyHud->refresh(false);
+    }
+    createMapObjectEditUI();
+    createMapObjectDeleteUI();
+    if (m_mapLayer && !isLoading()) m_mapLayer->setMapPosToCenter(0.f);
+    SoundMgr::instance()->playMainBGM(false);
+    scheduleUpdate();
+}
+
+// In the order in which a map tap settles them.
+void StageTown::createMapObjectEditUI() {
+    addEditBar(this, m_showcaseEditUI);
+    addEditBar(this, m_toyLabEditUI);
+    addEditBar(this, m_mapObjectEditUI);
+    addEditBar(this, m_candyFactoryEditUI);
+    addEditBar(this, m_toyBoxEditUI);
+    addEditBar(this, m_townHallEditUI);
+    addEditBar(this, m_toyTowerEditUI);
+}
+
+void StageTown::createMapObjectDeleteUI() { addEditBar(this, m_mapObjectDeleteUI); }
+
+void StageTown::hideObstacleObject() {
+    if (m_mapLayer) m_mapLayer->hideObstacleObject();
+}
+
+void StageTown::hideExpandUnlockButton() {
+    if (!m_mapLayer) return;
+    m_mapLayer->sortMapExpandObjectList();
+    m_mapLayer->hideObstacleUnlockButton();
+}
+
+void StageTown::refreshToyLab() {
+    if (!m_mapLayer) return;
+    for (MapObject* object : m_mapLayer->getMapObjects()) {
+        auto* lab = dynamic_cast<ToyLab*>(object);
+        if (lab && lab->isOpened()) lab->refresh();
+    }
+}
+
+void StageTown::hideLoading(bool remove) {
+    if (m_mapLayer) m_mapLayer->setMapPosToCenter(0.f);
+    if (EnvMgr::instance()->amIHome()) {
+        if (m_hud) m_hud->runIntroAnimation(true);
+        if (m_moneyHud) m_moneyHud->runIntro();
+    } else if (m_hud) {
+        m_hud->runIntroAnimation(false);
+    }
+    StageInterface::hideLoading(remove);
+}
+
+// --- timers ----------------------------------------------------------------------------------------------
+
+void StageTown::update(float dt) {
+    if (SingletonManager::checkInstance()) SingletonManager::instance()->update(dt);
+}
+
+void StageTown::resetGlobalMessage() {
+    HudGlobalMessage::clearMsg();
+    m_skipNextGlobalMessage = true;
+}
+
+void StageTown::getGlobalMessage(float) {
+    const TbFactor* factor = DataMgr::instance()->getTbFactor();
+    const float interval = factor ? factor->globalMessageCallInterval : 0.f;
+    if (interval < 1.f) return;
+    scheduleOnce(schedule_selector(StageTown::getGlobalMessage), interval);
+    if (m_skipNextGlobalMessage) {
+        m_skipNextGlobalMessage = false;
+        return;
+    }
+    Comm::instance()->getGlobalMessage();
+}
+
+void StageTown::onEditMode() {
+    if (m_mapLayer && !m_cameraLabel) {
+        m_cameraLabel = addEditModeLabel("Camera x:0, y:0", 12.f);
+        m_mapPosLabel = addEditModeLabel("Map x:0, y:0", 30.f);
+        if (auto* crossHair = engine::Sprite::create("cross_hair.png")) {
+            const engine::Size design = engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize();
+            crossHair->setPosition(engine::Vec2(design.width / 2.f, design.height / 2.f));
+            m_mapLayer->addChild(crossHair);
+        }
+        m_zoomLabel = addEditModeLabel("Zoom:0", 48.f);
+    }
+    schedule(schedule_selector(StageTown::refreshMapPos), kEditModeRefreshSeconds);
+}
+
+engine::Label* StageTown::addEditModeLabel(const char* text, float y) {
+    engine::Label* label = engine::Label::createWithSystemFont(text, "Helvetica", kEditModeFontSize);
+    if (!label) return nullptr;
+    label->enableOutline(engine::Color4B::BLACK, 1);
+    label->setPosition(engine::Vec2(kEditModeLabelX, y));
+    m_mapLayer->addChild(label);
+    return label;
+}
+
+void StageTown::refreshMapPos(float) {
+    if (!m_mapLayer) {
+        GAME_FAILED_CHECK("m_mapLayer is nullptr.");
+        return;
+    }
+    const engine::Vec2 position = m_mapLayer->getMapPosition();
+    const engine::Size design = engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize();
+    const engine::Vec2 center = m_mapLayer->convertToMapSpace(engine::Vec2(design.width / 2.f, design.height / 2.f));
+    if (m_cameraLabel) m_cameraLabel->setString(make_string::format("Camera x:%0.2f, y:%.2f", position.x, position.y));
+    if (m_mapPosLabel) m_mapPosLabel->setString(make_string::format("Map x:%0.2f, y:%.2f", center.x, center.y));
+    if (m_zoomLabel) m_zoomLabel->setString(make_string::format("Zoom:%0.2f", m_mapLayer->getMapScale()));
+}
+
+// --- background and foreground ---------------------------------------------------------------------------
+
+void StageTown::enteredBackground() {
+    GameLog::info("StageTown::enteredBackground");
+    StageInterface::enteredBackground();
+    closeMapObjectEditUIMapTouch(false);
+    GameLog::info("StageTown::enteredBackground : closeMapObjectEditUIMapTouch()");
+}
+
+void StageTown::enteringForeground() {
+    GameLog::info("StageTown::enteringForeground");
+    StageInterface::enteringForeground();
+    closeMapObjectEditUIMapTouch(false);
+    GameLog::info("StageTown::enteringForeground : closeMapObjectEditUIMapTouch()");
+}
+
+// --- clearing --------------------------------------------------------------------------------------------
 
 void StageTown::clear() {
+    // Nothing of this town may be placed later, in this stage or the next.
+    if (Comm::hasInstance()) Comm::instance()->cancelHomeLoad();
     if (m_mapLayer) m_mapLayer->removeAllObject();
+    // The bars stay children until the caller removes every child.
+    m_mapObjectEditUI = nullptr;
+    m_mapObjectDeleteUI = nullptr;
+    m_showcaseEditUI = nullptr;
+    m_candyFactoryEditUI = nullptr;
+    m_toyLabEditUI = nullptr;
+    m_toyBoxEditUI = nullptr;
+    m_townHallEditUI = nullptr;
+    m_toyTowerEditUI = nullptr;
     stopAllActions();
     unscheduleAllCallbacks();
+    removeTagged({StageTag::kOption, StageTag::kMigrationLogin, StageTag::kSocialList, StageTag::kSocialGift});
+    for (engine::Node* hud : {static_cast<engine::Node*>(m_hud), static_cast<engine::Node*>(m_moneyHud)}) {
+        if (hud) hud->removeFromParentAndCleanup(true);
+    }
+    m_hud = nullptr;
+    m_moneyHud = nullptr;
+    SimpleTimer::instance()->clean();
     ToyMgr::instance()->clear();
+    setCurUI(nullptr);
 }
-
-void StageTown::onCloseUI(UILayer* layer) {
-    if (layer && getCurUI() == layer) setCurUI(nullptr);
-}
-
-// The town's HUD and the gem shortage screen are not on this stage yet.
-void StageTown::refreshHUD(bool) {}
 
 void StageTown::openInsufficientDiaUI() {}
-
-// --- touches ---------------------------------------------------------------------------------------------
-
-bool StageTown::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    if (m_allTouchLocked) {
-        GameLog::info("All touch is locked.");
-        return false;
-    }
-    return StageInterface::onTouchBegan(touch, event);
-}
-
-LayerTouch* StageTown::getMapTouchLayer() const { return m_mapLayer; }
-
-bool StageTown::isInMoveMode(LayerTouch* target) const {
-    auto* object = dynamic_cast<MapObject*>(target);
-    return object && object->inMovable();
-}
-
-void StageTown::unselectMovingObject(LayerTouch* target) {
-    if (auto* object = dynamic_cast<MapObject*>(target)) object->setSelected(false);
-}

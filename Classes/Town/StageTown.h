@@ -1,9 +1,11 @@
 #pragma once
 // The town scene's root layer, read from "stage_town.ccbi", and the implementation of the stage
 // contract: it carries the game from a successful login through static data and resource archives to
-// the map and the request of the town's home, then places the home's map objects and routes touches.
+// the map and the request of the town's home; once the home stands it hosts the HUDs, the edit bars and
+// the one current screen, routes the town's touches and runs the town's timers.
 #include <atomic>
 #include <string>
+#include <initializer_list>
 
 #include "Data/CurrencyType.h"
 #include "Town/StageInterface.h"
@@ -11,15 +13,28 @@
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
 
+class CandyFactoryEditUI;
 class MapObject;
+class MapObjectDeleteUI;
+class MapObjectEditUI;
+class ShowcaseEditUI;
+class StageTownHud;
+class StageTownMoneyHud;
 class TbObject;
+class TownHallEditUI;
 class TownMapLayer;
+class ToyBoxEditUI;
+class ToyLabEditUI;
+class ToyTowerEditUI;
+class UILayerModaless;
 namespace engine {
 class CallFunc;
+class Label;
 class Scene;
 }  // namespace engine
 
@@ -32,6 +47,14 @@ class StageTown : public StageInterface,
 public:
     static constexpr const char* kLayoutFile = "stage_town.ccbi";
     static constexpr float kPortraitPollSeconds = 1.0f;
+    static constexpr float kEditModeRefreshSeconds = 0.5f;
+    // The stage's own camera moves: no offset, 0.3 s.
+    static constexpr float kCenterSeconds = 0.3f;
+    // Guide arrows stand on the map's objects under this tag.
+    static constexpr int kGuideArrowTag = 26;
+
+    // The HUD groups that hide, show and switch their menus together.
+    enum HudType : int { HUD_ALL = 0, HUD_BUTTONS = 1, HUD_MONEY = 2, HUD_BOTH = 3 };
 
     // The current town stage; null outside the town scene.
     static StageTown* g_stageTown;
@@ -54,13 +77,32 @@ public:
     // Starts the portrait poll, requests the selectable portraits and the shown town's home.
     void getTown();
     TownMapLayer* getTownMapLayer() const { return m_mapLayer; }
-    const engine::Vec2& getTouchedTilePos() const { return m_touchedTilePos; }
     // The new object on the map layer; null, logged, without a map layer or a record.
     MapObject* addMapObject(bool fromUser, TbObject* record, const engine::Vec2& tile, engine::CallFunc* onPlaced,
-                            int slot, bool moving);
-    // The home is complete; the town's user interface follows.
+                            int level, bool buyMode);
+    // The home is complete: the town's user interface, the follow-up requests and the timers.
     virtual void onGetUserHome();
     int getHomeArrivals() const { return _homeArrivals; }
+    // The HUDs, the edit bars and the per-frame update; again on every home.
+    void initUI();
+    void createMapObjectEditUI();
+    void createMapObjectDeleteUI();
+    void hideObstacleObject();
+    void hideExpandUnlockButton();
+    void addMoveingObjects();
+    // Every opened toy lab redraws.
+    void refreshToyLab();
+
+    // --- timers --------------------------------------------------------------------------------------------
+    // Empties the ticker's queue; the next poll sends nothing.
+    void resetGlobalMessage();
+    // The global-message poll step, rescheduling itself at the configured interval.
+    void getGlobalMessage(float dt);
+    // The developer's camera read-outs, refreshed every half second.
+    void onEditMode();
+    void refreshMapPos(float dt);
+    // The per-frame step.
+    void update(float dt) override;
 
     // --- edit panels of the map objects -------------------------------------------------------------------
     void showMapObjectEditUI(MapObject* object);
@@ -79,11 +121,12 @@ public:
     void openBuyCurrencyUI(CURRENCY_TYPE currency, int shortfall);
 
     // --- stage contract ----------------------------------------------------------------------------------
-    // Every map object removed, the stage's actions and schedules stopped, the town's managers cleared.
+    // Every map object removed, the HUDs and bars forgotten, the stage's actions and timers stopped, the
+    // town's managers cleared and the current screen emptied.
     void clear() override;
-    void onCloseUI(UILayer* layer) override;
-    void refreshHUD(bool flush) override;
-    void openInsufficientDiaUI() override;
+    void hideLoading(bool remove) override;
+    void enteredBackground() override;
+    void enteringForeground() override;
 
     // --- start-up road -----------------------------------------------------------------------------------
     // The loading screen once the static data are ready.
@@ -94,20 +137,60 @@ public:
     // Once the loading screen is back: the empty leftovers removed, the map built, the home requested.
     bool onDdrExtracted() override;
 
+    // --- the current screen --------------------------------------------------------------------------------
+    // The screen (already a child) becomes the current one; the previous one closes a frame later.
+    void openUI(UILayer* screen);
+    void openUIModaless(UILayerModaless* panel, MapObject* object);
+    // Places the panel at the wanted point, kept on screen, and scrolls the map by the same shift; the shift.
+    engine::Vec2 adjustUIAndMapPos(UILayerModaless* panel, MapObject* object, engine::CallFunc* done);
+    engine::Vec2 adjustUIAndMapPos(UILayerModaless* panel, const engine::Vec2& wanted, engine::CallFunc* done);
+    void onCloseUI(UILayer* layer) override;
+    // The current screen closes in the next frame.
+    void closeCurUI() override;
+    // A modeless current screen closes at once.
+    void closeModaless() override;
+    void openInsufficientDiaUI() override;
+
+    // --- HUDs ------------------------------------------------------------------------------------------------
+    StageTownHud* getHud() const { return m_hud; }
+    StageTownMoneyHud* getMoneyHud() const { return m_moneyHud; }
+    void setEnableMenu(HudType type, bool enable);
+    void hideHud(HudType type);
+    void showHud(HudType type);
+    void showHomeHUD();
+    void refreshHUD(bool flush) override;
+    void showGlobalMessage();
+
+    // --- camera --------------------------------------------------------------------------------------------
+    void centerMapPos(MapObject* object, const engine::Vec2& offset, float seconds);
+    void centerMapPos(long clientActionId, const engine::Vec2& offset, float seconds);
+    // Guide arrows off the map.
+    void hideGuideArrows();
+    void setGuideArrowsShown(bool shown) { m_guideArrowsShown = shown; }
+    bool isGuideArrowsShown() const { return m_guideArrowsShown; }
+
     // --- touches -------------------------------------------------------------------------------------------
-    // While locked the stage refuses every touch.
+    // One flag, not a count: the first unlock ends every lock.
     void lockAllTouch() { m_allTouchLocked = true; }
     void unlockAllTouch() { m_allTouchLocked = false; }
     bool isAllTouchLocked() const { return m_allTouchLocked; }
-    // The stage's own checks, then the dispatcher's began.
+    // The stage's own refusals, the map's fingers and the touched tile, then the dispatcher's began.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    // The dispatcher's end, then the guide arrows off after a tap and the one-shot callback.
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onZoom(engine::Touch* first, engine::Touch* second) override;
+    void onZoomEnd() override;
+    // Runs once at the end of the next touch; null keeps the stored one.
+    void setOnTouchEndEvent(engine::CallFunc* callback);
+    // The tile under a screen point becomes the touched tile; whether it differs from the previous call's.
+    bool refreshTouchedTilePos(const engine::Vec2& screenPos);
+    const engine::Vec2& getTouchedTilePos() const { return m_touchedTilePos; }
+    // The current touch goes on at newLayer when oldLayer has it.
+    void replaceFocusedLayer(LayerTouch* oldLayer, LayerTouch* newLayer);
     // What the dispatcher routes to: the map layer and the map object in move mode.
     LayerTouch* getMapTouchLayer() const override;
     bool isInMoveMode(LayerTouch* target) const override;
     void unselectMovingObject(LayerTouch* target) override;
-    // The dispatcher's focus moves from the old target to the new one.
-    void replaceFocusedLayer(LayerTouch* oldLayer, LayerTouch* newLayer);
-
     // --- layout: nothing bound, nothing resolved ----------------------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
@@ -117,12 +200,37 @@ protected:
 
 private:
     void makeCurrent();
+    // Each child under those tags, cleaned up.
+    void removeTagged(std::initializer_list<int> tags);
     void updatePortrait(float dt);
+    // The tile under a screen point by the touch formula; false without a map layer.
+    bool tileUnder(const engine::Vec2& screenPos, engine::Vec2& tile) const;
+    // Runs close() on the screen in the next frame.
+    static void closeNextFrame(UILayer* screen);
+    void centerOnWorldPoint(engine::Node* node, const engine::Vec2& offset, float seconds);
+    engine::Label* addEditModeLabel(const char* text, float y);
+    bool checkHuds() const;
 
     TownMapLayer* m_mapLayer = nullptr;  // a child once built
     engine::Vec2 m_touchedTilePos;
     engine::Vec2 m_prevTouchedTilePos;
+    engine::Label* m_cameraLabel = nullptr;  // children of the map layer, in edit mode only
+    engine::Label* m_mapPosLabel = nullptr;
+    engine::Label* m_zoomLabel = nullptr;
+    // The edit bars: children, hidden until used; forgotten by clear.
+    MapObjectEditUI* m_mapObjectEditUI = nullptr;
+    MapObjectDeleteUI* m_mapObjectDeleteUI = nullptr;
+    StageTownHud* m_hud = nullptr;            // child tag 7
+    StageTownMoneyHud* m_moneyHud = nullptr;  // child tag 8
+    ShowcaseEditUI* m_showcaseEditUI = nullptr;
+    CandyFactoryEditUI* m_candyFactoryEditUI = nullptr;
+    ToyLabEditUI* m_toyLabEditUI = nullptr;
+    ToyBoxEditUI* m_toyBoxEditUI = nullptr;
+    TownHallEditUI* m_townHallEditUI = nullptr;
+    ToyTowerEditUI* m_toyTowerEditUI = nullptr;
+    engine::RefPtr<engine::CallFunc> m_onTouchEndEvent;
     bool m_allTouchLocked = false;
+    bool m_guideArrowsShown = false;
     bool m_skipNextGlobalMessage = true;
     int _homeArrivals = 0;
 };

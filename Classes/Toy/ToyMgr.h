@@ -25,6 +25,9 @@ public:
     // The highest levels reached, by colour, from [{"toy_color", "max_level"}].
     void deserializeMaxLevel(const Json::Value& list);
     int getMaxLevel(int color) const;
+    // The town-hall slot the next toy placed goes to; -1 while none is reserved.
+    void setReserveSlot(int slot) { _reserveSlot = slot; }
+    int getReserveSlot() const { return _reserveSlot; }
     void clearSocialData() {}
     void clear();
 
@@ -35,4 +38,5 @@ private:
 
     std::vector<std::unique_ptr<Toy>> _toys;
     std::map<int, int> _maxLevels;
+    int _reserveSlot = -1;
 };

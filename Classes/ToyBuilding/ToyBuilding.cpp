@@ -4,6 +4,7 @@
 
 #include "Frame/GameLog.h"
 #include "Toy/Toy.h"
+#include "Town/StageTown.h"
 
 bool ToyBuilding::addToy(Toy* toy, bool) {
     if (!toy) {
@@ -14,4 +15,8 @@ bool ToyBuilding::addToy(Toy* toy, bool) {
     _toys.push_back(toy);
     toy->setBuilding(this);
     return true;
+}
+
+void ToyBuilding::hideGuideArrow() {
+    if (getChildByTag(StageTown::kGuideArrowTag)) removeChildByTag(StageTown::kGuideArrowTag, true);
 }

@@ -15,6 +15,8 @@ public:
     // A copy, in the building's order.
     std::vector<Toy*> getToys() const { return _toys; }
     bool isFull() const { return static_cast<int>(_toys.size()) >= m_slotCount; }
+    // Takes its guide arrow off.
+    void hideGuideArrow();
 
 protected:
     ToyBuilding() = default;

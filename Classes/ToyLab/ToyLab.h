@@ -8,6 +8,7 @@ public:
     MAP_OBJECT_CREATE_FUNC(ToyLab)
     void setCrossInfo(const ToyCrossInfo& info) { _crossInfo = info; }
     const ToyCrossInfo& getCrossInfo() const { return _crossInfo; }
+    void refresh();
 
 protected:
     ToyLab() = default;

@@ -44,13 +44,14 @@ public:
 
 protected:
     LayerTouchDispatcher() = default;
+    // The target becomes the focus (held); the previous focus is told it lost the touch.
+    void takeFocus(LayerTouch* target);
 
 private:
     enum class Phase { MOVED, ENDED, CANCELLED };
     using NodeList = std::vector<engine::RefPtr<engine::Node>>;
 
-    // The three ways the focus changes.
-    void takeFocus(LayerTouch* target);
+    // The other two ways the focus changes.
     void dropFocus();
     void letFocusGo();
 

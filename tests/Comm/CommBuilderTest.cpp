@@ -180,6 +180,25 @@ TEST_F(CommBuilderThread, MapObjectActions) {
     for (const BuilderCase& c : cases) expectBuilt(c);
 }
 
+TEST_F(CommBuilderThread, HomeFollowUpActions) {
+    logInAsDeveloper();
+    EnvMgr::instance()->setCountryCode("KR");
+    EnvMgr::instance()->setUserId(2002);  // another town shown: the player is still named by the login id
+    const BuilderCase cases[] = {
+        {"user events", [](Comm* c) { return c->tbUserEventAllGet(); }, "/api/actions", true,
+         R"({"name": "tb_user_event_all_get", "data": {"user_list": [1001]}})"},
+        {"achievements", [](Comm* c) { return c->tbAchieveGet(); }, "/api/actions", true,
+         R"({"name": "tb_achieve_mission_get", "data": {"user_list": [1001]}})"},
+        {"daily missions", [](Comm* c) { return c->tbDailyMissionGet(); }, "/api/actions", true,
+         R"({"name": "tb_daily_mission_get"})"},
+        {"mini-game toys", [](Comm* c) { return c->tbMiniGameToyInfo(); }, "/api/actions", true,
+         R"({"name": "tb_mini_game_toy_info"})"},
+        {"global messages", [](Comm* c) { return c->getGlobalMessage(); }, "/api/globalmessage/KR/1001", true,
+         R"({"name": "globalmessage"})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
 TEST_F(CommBuilderThread, ToyAndMapToyActions) {
     logInAsDeveloper();
     EnvMgr::instance()->setUserId(2002);

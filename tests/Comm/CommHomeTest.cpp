@@ -413,5 +413,61 @@ TEST_F(CommHomeThread, AnswerWithoutHomesIsAFailure) {
     EXPECT_TRUE(logged("ERRMSG CLIENT:GetUserHome failure."));
 }
 
+TEST_F(CommHomeThread, ClearingTheTownMidLoadPlacesNothingOfItLater) {
+    CountingStage* stage = makeStage();
+    loggedInAs(1001);
+    Json::Value record = home(1001);
+    record["tb_map_object_list"] = objects({{10, 1}, {10, 2}, {10, 3}, {10, 4}});
+    record["tb_map_deco_object_list"] = objects({{20, 5}, {20, 6}});
+    record["tb_toy_composite_status_list"] = json(R"([{"client_action_id": 1, "toy_id1": 7}])");
+    Json::Value data = answerOf(record);
+    Comm::instance()->processGetUserHome(data);
+    step(1);
+    ASSERT_EQ(objectsOnMap(stage), 2u);
+    Json::Value toys = json(R"({"result_list": [{"result": true, "toy_list": [{"client_action_id": 900, "toy_id": 5}]}]})");
+    Comm::instance()->processTbToyAllGet(toys);
+    tick(2);
+    const int waits = loggedCount("processTbToyAllGet : waiting mapobject completion...");
+    ASSERT_GE(waits, 1);
+
+    stage->clear();
+    EXPECT_EQ(objectsOnMap(stage), 0u);
+    EXPECT_EQ(Comm::instance()->getBuildMapIndex(), 0);
+    // The next town of the same stage, and a new one, see nothing of the old home.
+    CountingStage* next = makeStage();
+    step(6);
+    tick(5);
+    EXPECT_EQ(objectsOnMap(stage), 0u);
+    EXPECT_EQ(objectsOnMap(next), 0u);
+    EXPECT_EQ(stage->getHomeArrivals(), 0);
+    EXPECT_EQ(next->getHomeArrivals(), 0);
+    EXPECT_EQ(loggedCount("processTbToyAllGet : waiting mapobject completion..."), waits);
+    EXPECT_EQ(ToyMgr::instance()->getToy(900), nullptr);
+    EXPECT_FALSE(logged("ToyLab object is nullptr."));
+}
+
+TEST_F(CommHomeThread, RecordWithoutAClientActionIdLeavesNoObjectAndTheLoadGoesOn) {
+    for (bool editMode : {false, true}) {
+        SCOPED_TRACE(editMode ? "map edit mode" : "play");
+        engine::engineLog().clear();
+        CountingStage* stage = makeStage();
+        loggedInAs(1001);
+        EnvMgr::instance()->setEditMode(editMode);
+        Json::Value record = home(1001);
+        record["tb_map_object_list"] = objects({{10, 0}, {10, 2}});
+        record["tb_map_deco_object_list"] = objects({{20, -4}});
+        Json::Value data = answerOf(record);
+        Comm::instance()->processGetUserHome(data);
+        step(3);
+        // Only the map editor takes records without an id.
+        EXPECT_EQ(objectsOnMap(stage), editMode ? 3u : 1u);
+        EXPECT_NE(stage->getTownMapLayer()->getMapObject(2), nullptr);
+        EXPECT_EQ(loggedCount("A home record without a client action id was skipped"), editMode ? 0 : 2);
+        EXPECT_EQ(stage->getHomeArrivals(), 1);
+        EnvMgr::instance()->setEditMode(false);
+        stage->removeFromParent();
+    }
+}
+
 }  // namespace
 }  // namespace comm_test

@@ -1,9 +1,13 @@
 // What the stage asks the server on its way into the town, and the answers of the push switches, the
 // selectable portraits and the home's toys.
 #include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Data/TbFactor.h"
 #include "PortraitMgr.h"
 #include "Toy/ToyMgr.h"
 #include "devserver/ScriptedReply.h"
@@ -327,6 +331,80 @@ TEST_F(CommStartRequestsThread, EmptyToyListStillFinishesTheLoadAndARefusalResta
     EXPECT_TRUE(logged("ERRMSG CLIENT:processTbToyAllGet failure."));
     step(2);
     EXPECT_EQ(analytics("setSuperProperties").size(), 1u);
+}
+
+TEST_F(CommStartRequestsThread, ArrivedHomeAsksForItsFollowUpsAndTheFirstHomeForMore) {
+    struct Case {
+        const char* label;
+        int64_t shownUser;
+        bool firstHome;
+        std::vector<const char*> sent;
+        std::vector<const char*> notSent;
+    };
+    const std::vector<const char*> always = {"tb_mail_get", "tb_energy_get", "tb_mini_game_toy_info",
+                                             "tb_user_event_all_get"};
+    const std::vector<const char*> first = {"tb_achieve_mission_get", "tb_daily_mission_get"};
+    std::vector<const char*> everything = always;
+    everything.insert(everything.end(), first.begin(), first.end());
+    const Case cases[] = {
+        {"first home after the login", 1001, true, everything, {}},
+        {"a later home", 1001, false, always, first},
+        {"a visited town", 2002, true, {}, everything},
+    };
+    CountingStage* stage = logInAsDeveloper();
+    int markers = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EnvMgr::instance()->setUserId(c.shownUser);
+        EnvMgr::instance()->setFirstGettingHome(c.firstHome);
+        std::map<std::string, std::size_t> before;
+        for (const char* name : everything) before[name] = countOf(name);
+        const std::size_t shopBefore = server.requestsTo("/api/shop_actions").size();
+        stage->onGetUserHome();
+        Comm::instance()->getUserPush();  // a marker: whatever was sent before it leaves first
+        ASSERT_TRUE(waitForCount("user_push_get", static_cast<std::size_t>(++markers)));
+        for (const char* name : c.sent) EXPECT_EQ(countOf(name), before[name] + 1) << name;
+        for (const char* name : c.notSent) EXPECT_EQ(countOf(name), before[name]) << name;
+        const bool shop = c.firstHome && c.shownUser == 1001;
+        if (shop) EXPECT_TRUE(waitForPosts("/api/shop_actions", shopBefore + 1));
+        EXPECT_EQ(server.requestsTo("/api/shop_actions").size(), shopBefore + (shop ? 1u : 0u));
+    }
+    // The player's own events, even while another town is shown.
+    EXPECT_EQ(postedAction("tb_user_event_all_get")["data"]["user_list"][0].asInt64(), 1001);
+}
+
+TEST_F(CommStartRequestsThread, GlobalMessagesArePolledAtTheConfiguredIntervalAfterOneSkippedRound) {
+    struct Case {
+        float interval;
+        std::vector<int> requestsAt;  // the number of polls sent by 29, 30, 59 and 60 seconds
+    };
+    const Case cases[] = {
+        {0.f, {0, 0, 0, 0}},
+        {0.5f, {0, 0, 0, 0}},
+        {30.f, {0, 1, 1, 2}},
+    };
+    CountingStage* stage = logInAsDeveloper();
+    EnvMgr::instance()->setCountryCode("KR");
+    const std::string path = "/api/globalmessage/KR/1001";
+    int markers = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interval);
+        stage->unscheduleAllCallbacks();  // the previous case's poll
+        const std::size_t before = server.requestsTo(path).size();
+        DataMgr::instance()->getTbFactor()->globalMessageCallInterval = c.interval;
+        stage->resetGlobalMessage();
+        stage->getGlobalMessage(0.f);
+        const float marks[] = {29.f, 1.f, 29.f, 1.f};
+        for (int mark = 0; mark < 4; ++mark) {
+            step(static_cast<int>(marks[mark]), 1.f);
+            Comm::instance()->getUserPush();
+            ASSERT_TRUE(waitForCount("user_push_get", static_cast<std::size_t>(++markers)));
+            EXPECT_EQ(server.requestsTo(path).size(), before + c.requestsAt[mark]) << "mark " << mark;
+        }
+    }
+    const std::vector<Json::Value> polls = bodiesTo(path);
+    ASSERT_FALSE(polls.empty());
+    EXPECT_FALSE(polls[0].isMember("login_id"));
 }
 
 }  // namespace

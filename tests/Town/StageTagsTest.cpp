@@ -7,6 +7,8 @@
 #include <typeinfo>
 
 #include "CurrencyShop/CurrencyShopUI.h"
+#include "Hud/StageTownHud.h"
+#include "Hud/StageTownMoneyHud.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
 #include "Tutorial/CustomShader/CustomShader_Blur.h"
@@ -14,6 +16,7 @@
 #include "UI/LayersAndTags.h"
 #include "UI/ScreenLockCutton.h"
 #include "engine/core/Layer.h"
+#include "tests/Town/HudLayouts.h"
 #include "tests/Town/StageFixture.h"
 
 namespace {
@@ -24,6 +27,8 @@ TEST_F(StageTagsTest, EveryScreenTheStageHostsStandsUnderItsOwnTag) {
     StageTown* stage = StageTown::create();
     scene()->addChild(stage);
     stage->initMap();
+    town_test::addHudLayouts();
+    stage->initUI();
     stage->createTutorialLayer();
     engine::Layer* background = engine::Layer::create();
     scene()->addChild(background);
@@ -36,6 +41,8 @@ TEST_F(StageTagsTest, EveryScreenTheStageHostsStandsUnderItsOwnTag) {
         {StageTag::kCurrencyShop, typeid(CurrencyShopUI)},
         {StageTag::kScreenLock, typeid(ScreenLockCutton)},
         {StageTag::kMapLayer, typeid(TownMapLayer)},
+        {StageTag::kHud, typeid(StageTownHud)},
+        {StageTag::kMoneyHud, typeid(StageTownMoneyHud)},
     };
     std::set<int> tables;
     for (const StageTag::Row& row : StageTag::kAll) tables.insert(row.tag);

@@ -7,6 +7,7 @@
 #include "Town/MapObject.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
+#include "Tutorial/TutorialMgr.h"
 #include "UI/UILayer.h"
 #include "tests/UI/UILayerFixture.h"
 #include "tests/support/TouchInjector.h"
@@ -116,6 +117,8 @@ class TouchDispatcherThread : public UILayerFixture {
 protected:
     void SetUp() override {
         UILayerFixture::SetUp();
+        // Before the opening tutorial ends the town takes no touch.
+        TutorialMgr::instance()->setOpeningCompleted(true);
         stage = ZoomStage::create();
         stage->initTownMap();
         scene()->addChild(stage);

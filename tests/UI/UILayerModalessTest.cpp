@@ -4,6 +4,7 @@
 #include "engine/sprites/Scale9Sprite.h"
 #include "Town/MapObject.h"
 #include "Town/StageTown.h"
+#include "Tutorial/TutorialMgr.h"
 #include "Town/TownMapLayer.h"
 #include "tests/UI/UILayerFixture.h"
 #include "tests/support/TouchInjector.h"
@@ -59,6 +60,7 @@ protected:
 
 // The town stage starts the server client's worker thread.
 TEST_F(UILayerModalessTest, SwallowingOverlayHandsTouchesToTheStageBeforeEveryListenerThread) {
+    TutorialMgr::instance()->setOpeningCompleted(true);
     StageTown* stage = StageTown::create();
     stage->initTownMap();
     scene()->addChild(stage);

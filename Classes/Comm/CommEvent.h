@@ -1,0 +1,12 @@
+#pragma once
+// The user-event actions: the action names, sent by the builders and matched by the rows of CommEvent.cpp.
+#include "Comm/CommResultTable.h"
+
+namespace CommEvent {
+
+inline constexpr char kTbUserEventAllGet[] = "tb_user_event_all_get";
+
+// Its rows, joined by the dispatcher.
+const CommFeatureTable& table();
+
+}  // namespace CommEvent

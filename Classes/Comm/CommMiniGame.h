@@ -1,0 +1,12 @@
+#pragma once
+// The crane mini-game actions: the action names, sent by the builders and matched by the rows of CommMiniGame.cpp.
+#include "Comm/CommResultTable.h"
+
+namespace CommMiniGame {
+
+inline constexpr char kTbMiniGameToyInfo[] = "tb_mini_game_toy_info";
+
+// Its rows, joined by the dispatcher.
+const CommFeatureTable& table();
+
+}  // namespace CommMiniGame

@@ -1,0 +1,13 @@
+#pragma once
+// The achievement and daily-mission actions: the action names, sent by the builders and matched by the rows of CommMission.cpp.
+#include "Comm/CommResultTable.h"
+
+namespace CommMission {
+
+inline constexpr char kTbAchieveMissionGet[] = "tb_achieve_mission_get";
+inline constexpr char kTbDailyMissionGet[] = "tb_daily_mission_get";
+
+// Its rows, joined by the dispatcher.
+const CommFeatureTable& table();
+
+}  // namespace CommMission

@@ -1,0 +1,5 @@
+#include "Hud/HudGlobalMessage.h"
+
+std::deque<HudGlobalMessage::Message> HudGlobalMessage::g_msgList;
+
+void HudGlobalMessage::clearMsg() { g_msgList.clear(); }

@@ -1,0 +1,7 @@
+#pragma once
+#include "engine/core/Layer.h"
+
+class CandyFactoryEditUI : public engine::Layer {
+public:
+    static CandyFactoryEditUI* createByCCB();
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include "engine/core/Layer.h"
+
+class MapObjectEditUI : public engine::Layer {
+public:
+    static MapObjectEditUI* createByCCB();
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include "engine/core/Layer.h"
+
+class ToyBoxEditUI : public engine::Layer {
+public:
+    static ToyBoxEditUI* createByCCB();
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include "UI/UILayerModal.h"
+
+class ShopUI : public UILayerModal {
+protected:
+    ShopUI() = default;
+};

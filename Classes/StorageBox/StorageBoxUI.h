@@ -1,0 +1,7 @@
+#pragma once
+#include "UI/UILayerModal.h"
+
+class StorageBoxUI : public UILayerModal {
+protected:
+    StorageBoxUI() = default;
+};
