@@ -17,6 +17,9 @@ public:
     virtual bool isOpened() const { return true; }
     // Seconds left of the current work.
     virtual int64_t getRemainTime() const { return 0; }
+    // Server seconds at which the construction may open, and its whole length in seconds.
+    int64_t getOpenableTime();
+    int64_t getTotalTime();
 
 protected:
     Building() = default;

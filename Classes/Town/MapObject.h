@@ -10,6 +10,10 @@
 #include "UI/LayerTouch.h"
 
 class TbObject;
+class TownMapLayer;
+namespace engine {
+class CallFunc;
+}
 
 // The create of every map-object kind, written once in the kind's class as ENGINE_CREATE_FUNC is for
 // other nodes: the kind's object for the record, autoreleased; null, and nothing left, when its
@@ -39,6 +43,32 @@ public:
     // Move mode: the touches that follow go to the object.
     virtual void setMovable() { _inMovable = true; }
     bool inMovable() const { return _inMovable; }
+
+    // --- move mode and placement -------------------------------------------------------------------------
+    virtual void setTilePos(int column, int row);
+    engine::Vec2 getTilePos() const;
+    virtual void setFlip(bool flag);
+    bool isFlipped() const;
+    virtual bool isFlippable();
+    void setSlotCount(int count);
+    int getSlotCount() const;
+    void setBuyMode(bool buyMode);
+    bool getBuyMode() const;
+    // Retained; runs once right after the next confirmed placement.
+    void setActionAfterMove(engine::CallFunc* action);
+    // Never placed: no registration time yet.
+    bool isBeforeReg() const;
+    void resetMovable();
+    void revertMovable();
+    // False, and nothing changes, when the place is not valid.
+    bool confirmMovable();
+    void showEditGuide(bool show);
+    void showEditPrice(bool show);
+    virtual void removeFromMap();
+    TownMapLayer* getMapLayer() const;
+    engine::Vec2 getOutputPos();
+    int getFlashGem();
+    void doCommObjectKeep();
 
     TbObject* getTbObject() const { return _record; }
     int64_t getClientActionId() const { return _clientActionId; }

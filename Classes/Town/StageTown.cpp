@@ -11,7 +11,6 @@
 #include "Loading/LoadingLayer.h"
 #include "Toy/ToyMgr.h"
 #include "Town/MapObject.h"
-#include "Town/MapObjectFactory.h"
 #include "Town/TownMapLayer.h"
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
@@ -163,16 +162,6 @@ void StageTown::updatePortrait(float) {
     unschedule(schedule_selector(StageTown::updatePortrait));
 }
 
-MapObject* StageTown::addMapObject(bool, TbObject* record, const engine::Vec2&, engine::CallFunc*, int, bool) {
-    if (!m_mapLayer || !record) {
-        GameLog::error("StageTown::addMapObject without %s.", m_mapLayer ? "a record" : "a map layer");
-        return nullptr;
-    }
-    MapObject* object = MapObjectFactory::create(record);
-    m_mapLayer->addMapObject(object);
-    return object;
-}
-
 void StageTown::onGetUserHome() {
     ++_homeArrivals;
     GameLog::info("StageTown::onGetUserHome");
@@ -186,6 +175,7 @@ void StageTown::onGetUserHome() {
 
 void StageTown::clear() {
     if (m_mapLayer) m_mapLayer->removeAllMapObjects();
+    resetLinkMemory();
     stopAllActions();
     unscheduleAllCallbacks();
     ToyMgr::instance()->clear();

@@ -13,6 +13,10 @@ class TMXLayer;
 }  // namespace engine
 
 class MapObject;
+class TbObject;
+namespace engine {
+class CallFunc;
+}
 
 class TownMapLayer : public LayerTouch {
 public:
@@ -44,6 +48,18 @@ public:
     MapObject* getMapObject(int64_t clientActionId) const;
     std::vector<MapObject*> getMapObjects() const;
     void removeAllMapObjects();
+    // The factory's new object of the record's kind at that level, not yet on the map; null without a record.
+    MapObject* getMapObject(TbObject* record, int level);
+    MapObject* addMapObject(bool select, TbObject* record, const engine::Vec2& screenPoint,
+                            engine::CallFunc* afterMove, int level, bool buyMode);
+    MapObject* addMapObjectByTilePos(TbObject* record, const engine::Vec2& tile, engine::CallFunc* afterMove,
+                                     int level);
+    // The object's position in the layer's space.
+    engine::Vec2 getObjectPosOnLayer(MapObject* object);
+    // Inside the grid and free on the "Meta" layer.
+    bool isEnablePosOnMetaLayer(const engine::Vec2& tile);
+    // The object's footprint is inside the map, free on "Meta" and shares no cell with another object.
+    bool isEnablePos(MapObject* object);
 
 protected:
     TownMapLayer() = default;

@@ -1,0 +1,368 @@
+// The stage's share of placing and editing map objects: creating new objects in move mode, choosing and
+// driving the edit bars, the removal bar, and the fence and road runs.
+#include <initializer_list>
+#include <utility>
+
+#include "Building/Building.h"
+#include "CandyFactory/CandyFactory.h"
+#include "CandyFactory/CandyFactoryEditUI.h"
+#include "Data/DataMgr.h"
+#include "Data/InventoryMgr.h"
+#include "Data/TbInvenObject.h"
+#include "Data/TbObject.h"
+#include "Fence/Fence.h"
+#include "Frame/GameLog.h"
+#include "Frame/ScreenLog.h"
+#include "MapEdit/MapObjectDeleteUI.h"
+#include "MapEdit/MapObjectEditUI.h"
+#include "Road/Road.h"
+#include "Showcase/Showcase.h"
+#include "Showcase/ShowcaseEditUI.h"
+#include "TownHall/TownHall.h"
+#include "TownHall/TownHallEditUI.h"
+#include "ToyBox/ToyBox.h"
+#include "ToyBox/ToyBoxEditUI.h"
+#include "ToyFactory/ToyFactory.h"
+#include "ToyLab/ToyLab.h"
+#include "ToyLab/ToyLabEditUI.h"
+#include "ToyTower/ToyTower.h"
+#include "ToyTower/ToyTowerEditUI.h"
+#include "Town/MapObject.h"
+#include "Town/StageTown.h"
+#include "Town/TownMapLayer.h"
+#include "Util/GameReset.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr float kCenterSeconds = 0.3f;
+const engine::Vec2 kCenterOffset(0.f, 0.f);
+
+StageTown::LinkMemory g_linkMemory;
+
+void forgetLinks() { g_linkMemory = StageTown::LinkMemory(); }
+
+// The memory outlives stages, not the game.
+StageTown::LinkMemory& linkMemory() {
+    GameReset::atReset(forgetLinks);
+    return g_linkMemory;
+}
+
+void logMissingRecord() {
+    static const char* const kText = "object is nullptr. maybe object should be added to baseinfo.";
+    ScreenLog::getInstance()->log(ScreenLog::LEVEL_ERROR, "%s", kText);
+    engine::log("%s", kText);
+}
+
+// The next tile of a run from (x, y); rows are staggered, odd rows shifted right.
+engine::Vec2 linkNeighbour(const engine::Vec2& tile, int direction) {
+    const int x = static_cast<int>(tile.x);
+    const int y = static_cast<int>(tile.y);
+    const bool odd = y % 2 != 0;
+    switch (direction) {
+        case 0: return engine::Vec2(odd ? x + 1 : x, y + 1);
+        case 1: return engine::Vec2(odd ? x : x - 1, y + 1);
+        case 2: return engine::Vec2(odd ? x + 1 : x, y - 1);
+        default: return engine::Vec2(odd ? x : x - 1, y - 1);
+    }
+}
+
+bool isLinkKind(const TbObject* object) { return object && object->getType() == TbObject::DECORATION_LINK; }
+
+// The piece holds its action, so the action holds no reference on it.
+engine::CallFunc* linkAction(MapObject* piece, bool buyMode) {
+    return engine::CallFunc::create([piece, buyMode] {
+        if (StageTown* stage = StageTown::instance()) stage->addLinkMapObject(piece, buyMode);
+    });
+}
+
+template <class Bar>
+bool isShown(Bar* bar) {
+    return bar && bar->isVisible();
+}
+
+}  // namespace
+
+// --- creating objects in move mode -------------------------------------------------------------------------
+
+MapObject* StageTown::addMapObject(bool editMode, TbObject* object, const engine::Vec2& screenPoint,
+                                   engine::CallFunc* actionAfterMove, int level, bool buyMode) {
+    if (!m_mapLayer) {
+        GAME_FAILED_CHECK("m_mapLayer is nullptr.");
+        return nullptr;
+    }
+    if (!object) {
+        logMissingRecord();
+        return nullptr;
+    }
+    return m_mapLayer->addMapObject(editMode, object, screenPoint, actionAfterMove, level, buyMode);
+}
+
+namespace {
+
+// The table's own record of a stored entry, or null (logged) without one.
+TbObject* tableObjectOf(const TbInvenObject* record) {
+    TbObject* object = record && record->getObject() ? DataMgr::instance()->getTbObject(record->getObject()->getId())
+                                                     : nullptr;
+    if (!object) logMissingRecord();
+    return object;
+}
+
+}  // namespace
+
+MapObject* StageTown::addMapObject(bool editMode, TbInvenObject* record, const engine::Vec2& screenPoint,
+                                   engine::CallFunc* actionAfterMove, int, bool buyMode) {
+    if (!m_mapLayer) {
+        GAME_FAILED_CHECK("m_mapLayer is nullptr.");
+        return nullptr;
+    }
+    TbObject* object = tableObjectOf(record);
+    if (!object) return nullptr;
+    MapObject* added = addMapObject(editMode, object, screenPoint, actionAfterMove, record->getLevel(), buyMode);
+    if (added) added->setSlotCount(record->getSlotCount());
+    return added;
+}
+
+MapObject* StageTown::addMapObjectByTilePos(TbObject* object, const engine::Vec2& tile,
+                                            engine::CallFunc* actionAfterMove, int level, bool buyMode) {
+    if (!m_mapLayer) {
+        GAME_FAILED_CHECK("m_mapLayer is nullptr.");
+        return nullptr;
+    }
+    if (!object) {
+        logMissingRecord();
+        return nullptr;
+    }
+    MapObject* added = m_mapLayer->addMapObjectByTilePos(object, tile, actionAfterMove, level);
+    if (added) added->setBuyMode(buyMode);
+    return added;
+}
+
+MapObject* StageTown::addMapObjectByTilePos(TbInvenObject* record, const engine::Vec2& tile,
+                                            engine::CallFunc* actionAfterMove, int, bool buyMode) {
+    if (!m_mapLayer) {
+        GAME_FAILED_CHECK("m_mapLayer is nullptr.");
+        return nullptr;
+    }
+    TbObject* object = tableObjectOf(record);
+    if (!object) return nullptr;
+    MapObject* added = addMapObjectByTilePos(object, tile, actionAfterMove, record->getLevel(), buyMode);
+    if (added) added->setSlotCount(record->getSlotCount());
+    return added;
+}
+
+// --- edit bars -----------------------------------------------------------------------------------------------
+
+namespace {
+
+// The bar of the object's family, falling through to the default bar when a family's bar does not exist.
+MapObjectEditUI* barFor(std::initializer_list<std::pair<bool, MapObjectEditUI*>> families, MapObjectEditUI* fallback) {
+    for (const auto& family : families)
+        if (family.first && family.second) return family.second;
+    return fallback;
+}
+
+}  // namespace
+
+void StageTown::showMapObjectEditUI(MapObject* object) {
+    if (!object) return;
+    auto* building = dynamic_cast<Building*>(object);
+    if (building && building->isConstructionDone() && !building->isOpened()) {
+        centerMapPos(object, kCenterOffset, kCenterSeconds);
+        object->resetMovable();
+        return;
+    }
+    MapObjectEditUI* bar =
+        barFor({{dynamic_cast<Showcase*>(object) || dynamic_cast<ToyFactory*>(object), m_showcaseEditUI},
+                {dynamic_cast<CandyFactory*>(object) != nullptr, m_candyFactoryEditUI},
+                {dynamic_cast<ToyLab*>(object) != nullptr, m_toyLabEditUI},
+                {dynamic_cast<ToyBox*>(object) != nullptr, m_toyBoxEditUI},
+                {dynamic_cast<TownHall*>(object) != nullptr, m_townHallEditUI},
+                {dynamic_cast<ToyTower*>(object) != nullptr, m_toyTowerEditUI}},
+               m_mapObjectEditUI);
+    if (!bar) return;
+    bar->setMapObject(object);
+    bar->refresh();
+    centerMapPos(object, kCenterOffset, kCenterSeconds);
+    // A bar already up is only re-pointed: the HUD is hidden once.
+    if (bar->isVisible()) return;
+    hideHud(HUD_BOTH);
+    bar->open();
+}
+
+namespace {
+
+// The bars in the order the stage visits them; missing ones are skipped by the callers.
+using BarList = std::initializer_list<MapObjectEditUI*>;
+
+template <class Call>
+void forEachVisible(BarList bars, Call call) {
+    for (MapObjectEditUI* bar : bars)
+        if (isShown(bar)) call(bar);
+}
+
+}  // namespace
+
+void StageTown::showMoveEditMapObjectEditUI() {
+    forEachVisible({m_showcaseEditUI, m_toyLabEditUI, m_mapObjectEditUI, m_candyFactoryEditUI, m_toyBoxEditUI,
+                    m_townHallEditUI, m_toyTowerEditUI},
+                   [](MapObjectEditUI* bar) { bar->showMoveEdit(); });
+}
+
+void StageTown::confirmMovableMapObjectEditUI(bool valid) {
+    forEachVisible({m_showcaseEditUI, m_toyLabEditUI, m_mapObjectEditUI, m_candyFactoryEditUI, m_toyBoxEditUI,
+                    m_townHallEditUI, m_toyTowerEditUI},
+                   [valid](MapObjectEditUI* bar) { bar->confirmMovable(valid); });
+}
+
+void StageTown::closeMapObjectEditUI() {
+    forEachVisible({m_showcaseEditUI, m_toyLabEditUI, m_mapObjectEditUI, m_candyFactoryEditUI, m_toyBoxEditUI,
+                    m_townHallEditUI, m_toyTowerEditUI},
+                   [](MapObjectEditUI* bar) { bar->close(); });
+}
+
+// The toy lab's bar has no gem button.
+void StageTown::costBuildingMapObjectEditUI() {
+    forEachVisible({m_mapObjectEditUI, m_showcaseEditUI, m_candyFactoryEditUI, m_toyBoxEditUI, m_townHallEditUI,
+                    m_toyTowerEditUI},
+                   [](MapObjectEditUI* bar) { bar->buildingCost(); });
+}
+
+engine::Vec2 StageTown::getOkBtnPosAtMapObjectEditUI() const {
+    if (isShown(m_showcaseEditUI)) return m_showcaseEditUI->getOkBtnPos();
+    if (isShown(m_candyFactoryEditUI)) return m_candyFactoryEditUI->getOkBtnPos();
+    return engine::Vec2(0.f, 0.f);
+}
+
+engine::Vec2 StageTown::getGemBtnPosAtMapObjectEditUI() const {
+    if (isShown(m_showcaseEditUI)) return m_showcaseEditUI->getGemBtnPos();
+    if (isShown(m_candyFactoryEditUI)) return m_candyFactoryEditUI->getGemBtnPos();
+    return engine::Vec2(0.f, 0.f);
+}
+
+void StageTown::closeMapObjectEditUIMapTouch(bool force) {
+    forEachVisible({m_showcaseEditUI, m_toyLabEditUI, m_mapObjectEditUI, m_candyFactoryEditUI, m_toyBoxEditUI,
+                    m_townHallEditUI, m_toyTowerEditUI},
+                   [force](MapObjectEditUI* bar) {
+                       if (!bar->getRegMode() || force) bar->curStatusAction();
+                   });
+}
+
+// --- removal bar ---------------------------------------------------------------------------------------------
+
+void StageTown::showMapObjectDeleteUI(MapObject* object) {
+    if (!m_mapObjectDeleteUI || !object) return;
+    if (m_mapObjectDeleteUI->isVisible() && m_mapObjectDeleteUI->getMapObject() == object) return;
+    hideHud(HUD_BUTTON);
+    m_mapObjectDeleteUI->setMapObject(object);
+    m_mapObjectDeleteUI->refresh();
+    m_mapObjectDeleteUI->open();
+    centerMapPos(object, kCenterOffset, kCenterSeconds);
+}
+
+void StageTown::closeMapObjectDeleteUI() {
+    if (isShown(m_mapObjectDeleteUI)) m_mapObjectDeleteUI->close();
+}
+
+// --- fence and road runs -------------------------------------------------------------------------------------
+
+const StageTown::LinkMemory& StageTown::getLinkMemory() { return linkMemory(); }
+
+void StageTown::resetLinkMemory() { linkMemory() = LinkMemory(); }
+
+void StageTown::addLinkMapObject(MapObject* placed, bool buyMode) {
+    auto* fence = dynamic_cast<Fence*>(placed);
+    auto* road = dynamic_cast<Road*>(placed);
+    if ((!fence && !road) || !placed->getTbObject()) return;
+    TbObject* object = placed->getTbObject();
+
+    if (!buyMode) {
+        int mapped = 0;
+        int mappable = 0;
+        int max = 0;
+        InventoryMgr::instance()->getObjectCount(object->getId(), placed->getLevel(), mapped, mappable, max);
+        if (mappable == 0) {
+            closeMapObjectEditUI();
+            return;
+        }
+    }
+
+    // The run goes on straight from the piece the last one is linked to; the memory holds ids, so a piece
+    // that has left the map is simply not found.
+    LinkMemory& memory = linkMemory();
+    int start = -1;
+    if (fence) {
+        auto* last = m_mapLayer && memory.lastFence ? dynamic_cast<Fence*>(m_mapLayer->getMapObject(memory.lastFence))
+                                                   : nullptr;
+        const std::pair<Fence*, int> linked = fence->getLinkedFence(last);
+        start = linked.first ? linked.second : memory.fenceDirection;
+    } else {
+        auto* last = m_mapLayer && memory.lastRoad ? dynamic_cast<Road*>(m_mapLayer->getMapObject(memory.lastRoad))
+                                                  : nullptr;
+        const std::pair<Road*, int> linked = road->getLinkedRoad(last);
+        start = linked.first ? linked.second : memory.roadDirection;
+    }
+    if (start < 0 || start > 3) start = 1;
+
+    int direction = start;
+    bool found = false;
+    engine::Vec2 candidate;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (attempt > 0) direction = (direction + 1) % 4;
+        candidate = linkNeighbour(placed->getTilePos(), direction);
+        if (m_mapLayer && m_mapLayer->isEnablePosOnMetaLayer(candidate)) {
+            found = true;
+            break;
+        }
+    }
+    const int remembered = found ? direction : start;
+    if (fence) {
+        memory.lastFence = placed->getClientActionId();
+        memory.fenceDirection = remembered;
+    } else {
+        memory.lastRoad = placed->getClientActionId();
+        memory.roadDirection = remembered;
+    }
+
+    if (!m_mapLayer) {
+        GAME_FAILED_CHECK("m_mapLayer is nullptr.");
+        return;
+    }
+    MapObject* piece = m_mapLayer->addMapObjectByTilePos(object, candidate, nullptr, 0);
+    if (!piece) return;
+    piece->setActionAfterMove(linkAction(piece, buyMode));
+    piece->setBuyMode(buyMode);
+    setFocusedLayer(piece);
+}
+
+engine::CallFunc* StageTown::placementActionFor(const TbObject* object) {
+    if (isLinkKind(object)) return nullptr;
+    return engine::CallFunc::create([] {
+        if (StageTown* stage = StageTown::instance()) stage->closeMapObjectEditUI();
+    });
+}
+
+void StageTown::takePlacedObject(MapObject* object, bool buyMode) {
+    if (!object) return;
+    if (isLinkKind(object->getTbObject())) {
+        object->setActionAfterMove(linkAction(object, buyMode));
+        object->showEditPrice(false);
+    }
+    setFocusedLayer(object);
+}
+
+// --- deletion display ----------------------------------------------------------------------------------------
+
+void StageTown::deleteMapObject(MapObject* object) {
+    if (!m_mapLayer) {
+        GAME_FAILED_CHECK("m_mapLayer is nullptr.");
+        return;
+    }
+    if (!object || !object->getTbObject()) return;
+    const std::vector<Price> prices = object->getTbObject()->getObjectPrices();
+    if (!prices.empty() && prices.front().type == 1) {
+        showEffect(m_mapLayer->getObjectPosOnLayer(object), "CURRENCY", prices.front().typeId, prices.front().value,
+                   false, 0.f);
+    }
+}
