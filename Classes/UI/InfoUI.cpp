@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Frame/GameLog.h"
-#include "Town/StageInterface.h"
+#include "Frame/GameServices.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
@@ -41,7 +41,7 @@ InfoUI* InfoUI::createByCCB(bool onlyIfNone) {
 }
 
 void InfoUI::show(const engine::Vec2& position, const std::string& text, bool fix) {
-    showToUI(position, text, StageInterface::instance(), fix);
+    showToUI(position, text, GameServices::currentStageLayer(), fix);
 }
 
 void InfoUI::show(const std::string& text) {

@@ -15,6 +15,7 @@
 #include "Showcase/ShowcaseEditUI.h"
 #include "StorageBox/StorageBoxUI.h"
 #include "TownHall/TownHall.h"
+#include "UI/InfoUI.h"
 #include "TownHall/TownHallEditUI.h"
 #include "ToyBox/ToyBox.h"
 #include "ToyBox/ToyBoxEditUI.h"
@@ -148,6 +149,21 @@ TEST_F(StageTownEditTest, RelaysReachOnlyTheVisibleBars) {
     EXPECT_EQ(running(bar("toytower")), "");
 
     _stage->closeMapObjectEditUI();
+    EXPECT_EQ(visibleBars(), 0);
+}
+
+TEST_F(StageTownEditTest, MapTapVisitsTheShowcaseBarBeforeTheDefaultBar) {
+    // The showcase bar's OK is on but its place is taken: its press is refused with a toast and it stays;
+    // the default bar, visited after it, cancels, which closes every bar. The other way round nothing
+    // would reach the showcase bar.
+    put<Showcase>(kShowcase, {5, 50});
+    Showcase* showcase = put<Showcase>(kShowcase, {5, 50});
+    _stage->showMapObjectEditUI(showcase);
+    bar("showcase")->confirmMovable(true);
+    _stage->showMapObjectEditUI(put<MapObject>(kDecoration, {9, 50}));
+    bar("default")->confirmMovable(false);
+    _stage->closeMapObjectEditUIMapTouch(false);
+    EXPECT_EQ(InfoUI::g_InfoUIs.size(), 1u);
     EXPECT_EQ(visibleBars(), 0);
 }
 
