@@ -21,4 +21,6 @@ protected:
 // Makes the layout class "CandyFactoryEditUI".
 using CandyFactoryEditUILoader = LayoutLoader<CandyFactoryEditUI, engine::LayerLoader>;
 
-inline CandyFactoryEditUI* CandyFactoryEditUI::createByCCB() { return readBar<CandyFactoryEditUI, CandyFactoryEditUILoader>(kLayoutFile, "CandyFactoryEditUI"); }
+inline CandyFactoryEditUI* CandyFactoryEditUI::createByCCB() {
+    return readBar<CandyFactoryEditUI, CandyFactoryEditUILoader>(kLayoutFile, "CandyFactoryEditUI");
+}

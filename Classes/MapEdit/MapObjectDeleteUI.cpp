@@ -5,7 +5,8 @@
 #include "engine/base/Log.h"
 
 MapObjectDeleteUI* MapObjectDeleteUI::createByCCB() {
-    auto* bar = LayoutFile::read<MapObjectDeleteUI>(kLayoutFile, {{"TownObjectDeleteUI", MapObjectDeleteUILoader::loader()}});
+    auto* bar =
+        LayoutFile::read<MapObjectDeleteUI>(kLayoutFile, {{"TownObjectDeleteUI", MapObjectDeleteUILoader::loader()}});
     if (!bar) engine::log("MapObjectDeleteUI could not be built from %s.", kLayoutFile);
     return bar;
 }

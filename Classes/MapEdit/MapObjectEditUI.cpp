@@ -218,15 +218,20 @@ void MapObjectEditUI::onCancel(engine::Ref*) {
 
 void MapObjectEditUI::onInventory(engine::Ref*) {}
 
-void MapObjectEditUI::onKeep(engine::Ref*) {
-    ScreenLog::getInstance()->log(ScreenLog::LEVEL_INFO, "keep");
-    engine::log("keep");
+const TbObject* MapObjectEditUI::recordToStoreOrSell(const char* logText, bool (TbObject::*allowed)() const) {
+    ScreenLog::getInstance()->log(ScreenLog::LEVEL_INFO, "%s", logText);
+    engine::log("%s", logText);
     const TbObject* record = _mapObject ? _mapObject->getTbObject() : nullptr;
-    if (!record) return;
-    if (!record->isStorable()) {
+    if (record && !(record->*allowed)()) {
         openErrorMessage();
-        return;
+        return nullptr;
     }
+    return record;
+}
+
+void MapObjectEditUI::onKeep(engine::Ref*) {
+    const TbObject* record = recordToStoreOrSell("keep", &TbObject::isStorable);
+    if (!record) return;
     engine::RefPtr<MapObjectEditUI> self(this);
     openMessage(make_string::format(STR::getUIText("STORE_POPUP_TEXT"), oneLineName(record)), MsgBox::TYPE_OK_CANCEL,
                 engine::CallFunc::create([self] { self->doKeep(); }));
@@ -237,14 +242,8 @@ void MapObjectEditUI::onFlip(engine::Ref*) {
 }
 
 void MapObjectEditUI::onDelete(engine::Ref*) {
-    ScreenLog::getInstance()->log(ScreenLog::LEVEL_INFO, "MapObjectEditUI::onDelete");
-    engine::log("MapObjectEditUI::onDelete");
-    const TbObject* record = _mapObject ? _mapObject->getTbObject() : nullptr;
+    const TbObject* record = recordToStoreOrSell("MapObjectEditUI::onDelete", &TbObject::isSellable);
     if (!record) return;
-    if (!record->isSellable()) {
-        openErrorMessage();
-        return;
-    }
     std::string message = STR::getUIText("SELL_ITEM_POPUP_CONFIRM");
     const std::vector<Price>& prices = record->getSellPrices();
     const auto coins = std::find_if(prices.begin(), prices.end(),

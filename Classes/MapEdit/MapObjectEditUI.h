@@ -95,6 +95,9 @@ private:
     static const char* decorationTimeline(const TbObject* record);
     void showBuilding(Building* building, const TbObject* record);
     void setGemCount(int gems);
+    // Logs the button; the held object's record when the record allows the step, else null (the error
+    // message shown when a record forbids it).
+    const TbObject* recordToStoreOrSell(const char* logText, bool (TbObject::*allowed)() const);
     // The bar's object leaves the map with its guide and price; the bar lets it go.
     void takeObjectOffTheMap();
 

@@ -116,7 +116,9 @@ TownMapLayer* MapObject::getMapLayer() const {
         if (auto* map = dynamic_cast<TownMapLayer*>(node)) return map;
     return nullptr;
 }
-engine::Vec2 MapObject::getOutputPos() { return getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition(); }
+engine::Vec2 MapObject::getOutputPos() {
+    return getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
+}
 int MapObject::getFlashGem() { return getTbObject() ? getTbObject()->getFlashGem() : 0; }
 void MapObject::doCommObjectKeep() {}
 
@@ -188,7 +190,9 @@ bool TownMapLayer::isEnablePos(MapObject* object) {
         if (other != object && other->getTilePos() == object->getTilePos()) return false;
     return true;
 }
-engine::Vec2 TownMapLayer::getObjectPosOnLayer(MapObject* object) { return object ? object->getPosition() : engine::Vec2(); }
+engine::Vec2 TownMapLayer::getObjectPosOnLayer(MapObject* object) {
+    return object ? object->getPosition() : engine::Vec2();
+}
 
 // --- StageTown -----------------------------------------------------------------------------------------------
 void StageTown::hideHud(HudType) {}

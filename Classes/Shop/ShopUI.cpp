@@ -17,21 +17,21 @@ void ShopUI::placeObject(int objectId) {
 }
 
 void ShopUI::placeObject(int objectId, const engine::Vec2& screenPoint) {
-    close();
-    StageTown* stage = StageTown::instance();
-    if (!stage) return;
-    TbObject* object = DataMgr::instance()->getTbObject(objectId);
-    MapObject* placed =
-        stage->addMapObject(true, object, screenPoint, StageTown::placementActionFor(object), kBoughtLevel, true);
-    stage->takePlacedObject(placed, true);
+    handOver(objectId, [&screenPoint](StageTown* stage, TbObject* object, engine::CallFunc* action) {
+        return stage->addMapObject(true, object, screenPoint, action, kBoughtLevel, true);
+    });
 }
 
 void ShopUI::placeObjectByTilePos(int objectId, const engine::Vec2& tile) {
+    handOver(objectId, [&tile](StageTown* stage, TbObject* object, engine::CallFunc* action) {
+        return stage->addMapObjectByTilePos(object, tile, action, kBoughtLevel, true);
+    });
+}
+
+void ShopUI::handOver(int objectId, const Placement& place) {
     close();
     StageTown* stage = StageTown::instance();
     if (!stage) return;
     TbObject* object = DataMgr::instance()->getTbObject(objectId);
-    MapObject* placed =
-        stage->addMapObjectByTilePos(object, tile, StageTown::placementActionFor(object), kBoughtLevel, true);
-    stage->takePlacedObject(placed, true);
+    stage->takePlacedObject(place(stage, object, StageTown::placementActionFor(object)), true);
 }

@@ -1,10 +1,19 @@
 #pragma once
 // The decoration shop, as far as placing a bought object goes: it closes and hands the object to the
 // stage in move mode, to be paid for when it is placed.
+#include <functional>
+
 #include "UI/LayoutLoader.h"
 #include "UI/UILayer.h"
 #include "UI/UILayerLoader.h"
 #include "engine/base/Geometry.h"
+
+namespace engine {
+class CallFunc;
+}
+class MapObject;
+class StageTown;
+class TbObject;
 
 class ShopUI : public UILayer {
 public:
@@ -18,6 +27,11 @@ public:
 
 protected:
     ShopUI() = default;
+
+private:
+    // The shop closes; the stage takes the object `place` adds, bought, as a new object.
+    using Placement = std::function<MapObject*(StageTown*, TbObject*, engine::CallFunc*)>;
+    void handOver(int objectId, const Placement& place);
 };
 
 // Makes the layout class "DecoShop".

@@ -20,4 +20,6 @@ protected:
 // Makes the layout class "ShowcaseEditUI".
 using ShowcaseEditUILoader = LayoutLoader<ShowcaseEditUI, engine::LayerLoader>;
 
-inline ShowcaseEditUI* ShowcaseEditUI::createByCCB() { return readBar<ShowcaseEditUI, ShowcaseEditUILoader>(kLayoutFile, "ShowcaseEditUI"); }
+inline ShowcaseEditUI* ShowcaseEditUI::createByCCB() {
+    return readBar<ShowcaseEditUI, ShowcaseEditUILoader>(kLayoutFile, "ShowcaseEditUI");
+}

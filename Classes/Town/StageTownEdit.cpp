@@ -86,54 +86,42 @@ bool isShown(Bar* bar) {
 
 // --- creating objects in move mode -------------------------------------------------------------------------
 
-MapObject* StageTown::addMapObject(bool editMode, TbObject* object, const engine::Vec2& screenPoint,
-                                   engine::CallFunc* actionAfterMove, int level, bool buyMode) {
-    if (!m_mapLayer) {
-        GAME_FAILED_CHECK("m_mapLayer is nullptr.");
-        return nullptr;
-    }
-    if (!object) {
-        logMissingRecord();
-        return nullptr;
-    }
-    return m_mapLayer->addMapObject(editMode, object, screenPoint, actionAfterMove, level, buyMode);
-}
-
 namespace {
 
-// The table's own record of a stored entry, or null (logged) without one.
-TbObject* tableObjectOf(const TbInvenObject* record) {
-    TbObject* object = record && record->getObject() ? DataMgr::instance()->getTbObject(record->getObject()->getId())
-                                                     : nullptr;
+// A new object needs the map and its record; either missing is reported.
+bool canAdd(const TownMapLayer* map, const TbObject* object) {
+    if (!map) {
+        GAME_FAILED_CHECK("m_mapLayer is nullptr.");
+        return false;
+    }
     if (!object) logMissingRecord();
-    return object;
+    return object != nullptr;
+}
+
+// The table's own record of a stored entry; null without one.
+TbObject* tableObjectOf(const TbInvenObject* record) {
+    return record && record->getObject() ? DataMgr::instance()->getTbObject(record->getObject()->getId()) : nullptr;
 }
 
 }  // namespace
 
+MapObject* StageTown::addMapObject(bool editMode, TbObject* object, const engine::Vec2& screenPoint,
+                                   engine::CallFunc* actionAfterMove, int level, bool buyMode) {
+    if (!canAdd(m_mapLayer, object)) return nullptr;
+    return m_mapLayer->addMapObject(editMode, object, screenPoint, actionAfterMove, level, buyMode);
+}
+
 MapObject* StageTown::addMapObject(bool editMode, TbInvenObject* record, const engine::Vec2& screenPoint,
                                    engine::CallFunc* actionAfterMove, int, bool buyMode) {
-    if (!m_mapLayer) {
-        GAME_FAILED_CHECK("m_mapLayer is nullptr.");
-        return nullptr;
-    }
-    TbObject* object = tableObjectOf(record);
-    if (!object) return nullptr;
-    MapObject* added = addMapObject(editMode, object, screenPoint, actionAfterMove, record->getLevel(), buyMode);
+    MapObject* added = addMapObject(editMode, tableObjectOf(record), screenPoint, actionAfterMove,
+                                    record ? record->getLevel() : 0, buyMode);
     if (added) added->setSlotCount(record->getSlotCount());
     return added;
 }
 
 MapObject* StageTown::addMapObjectByTilePos(TbObject* object, const engine::Vec2& tile,
                                             engine::CallFunc* actionAfterMove, int level, bool buyMode) {
-    if (!m_mapLayer) {
-        GAME_FAILED_CHECK("m_mapLayer is nullptr.");
-        return nullptr;
-    }
-    if (!object) {
-        logMissingRecord();
-        return nullptr;
-    }
+    if (!canAdd(m_mapLayer, object)) return nullptr;
     MapObject* added = m_mapLayer->addMapObjectByTilePos(object, tile, actionAfterMove, level);
     if (added) added->setBuyMode(buyMode);
     return added;
@@ -141,13 +129,8 @@ MapObject* StageTown::addMapObjectByTilePos(TbObject* object, const engine::Vec2
 
 MapObject* StageTown::addMapObjectByTilePos(TbInvenObject* record, const engine::Vec2& tile,
                                             engine::CallFunc* actionAfterMove, int, bool buyMode) {
-    if (!m_mapLayer) {
-        GAME_FAILED_CHECK("m_mapLayer is nullptr.");
-        return nullptr;
-    }
-    TbObject* object = tableObjectOf(record);
-    if (!object) return nullptr;
-    MapObject* added = addMapObjectByTilePos(object, tile, actionAfterMove, record->getLevel(), buyMode);
+    MapObject* added = addMapObjectByTilePos(tableObjectOf(record), tile, actionAfterMove,
+                                             record ? record->getLevel() : 0, buyMode);
     if (added) added->setSlotCount(record->getSlotCount());
     return added;
 }

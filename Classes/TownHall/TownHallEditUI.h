@@ -16,4 +16,6 @@ protected:
 // Makes the layout class "TownHallEditUI".
 using TownHallEditUILoader = LayoutLoader<TownHallEditUI, engine::LayerLoader>;
 
-inline TownHallEditUI* TownHallEditUI::createByCCB() { return readBar<TownHallEditUI, TownHallEditUILoader>(kLayoutFile, "TownHallEditUI"); }
+inline TownHallEditUI* TownHallEditUI::createByCCB() {
+    return readBar<TownHallEditUI, TownHallEditUILoader>(kLayoutFile, "TownHallEditUI");
+}

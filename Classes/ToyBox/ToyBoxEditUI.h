@@ -16,4 +16,6 @@ protected:
 // Makes the layout class "ToyBoxEditUI".
 using ToyBoxEditUILoader = LayoutLoader<ToyBoxEditUI, engine::LayerLoader>;
 
-inline ToyBoxEditUI* ToyBoxEditUI::createByCCB() { return readBar<ToyBoxEditUI, ToyBoxEditUILoader>(kLayoutFile, "ToyBoxEditUI"); }
+inline ToyBoxEditUI* ToyBoxEditUI::createByCCB() {
+    return readBar<ToyBoxEditUI, ToyBoxEditUILoader>(kLayoutFile, "ToyBoxEditUI");
+}

@@ -16,4 +16,6 @@ protected:
 // Makes the layout class "ToyLabEditUI".
 using ToyLabEditUILoader = LayoutLoader<ToyLabEditUI, engine::LayerLoader>;
 
-inline ToyLabEditUI* ToyLabEditUI::createByCCB() { return readBar<ToyLabEditUI, ToyLabEditUILoader>(kLayoutFile, "ToyLabEditUI"); }
+inline ToyLabEditUI* ToyLabEditUI::createByCCB() {
+    return readBar<ToyLabEditUI, ToyLabEditUILoader>(kLayoutFile, "ToyLabEditUI");
+}

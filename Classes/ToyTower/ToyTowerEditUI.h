@@ -16,4 +16,6 @@ protected:
 // Makes the layout class "ToyTowerEditUI".
 using ToyTowerEditUILoader = LayoutLoader<ToyTowerEditUI, engine::LayerLoader>;
 
-inline ToyTowerEditUI* ToyTowerEditUI::createByCCB() { return readBar<ToyTowerEditUI, ToyTowerEditUILoader>(kLayoutFile, "ToyTowerEditUI"); }
+inline ToyTowerEditUI* ToyTowerEditUI::createByCCB() {
+    return readBar<ToyTowerEditUI, ToyTowerEditUILoader>(kLayoutFile, "ToyTowerEditUI");
+}

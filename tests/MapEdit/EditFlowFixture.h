@@ -6,7 +6,9 @@
 
 #include <json/value.h>
 
+#include "Building/Building.h"
 #include "Data/DataMgr.h"
+#include "Data/InventoryMgr.h"
 #include "Data/TbObject.h"
 #include "Frame/STR.h"
 #include "MapEdit/MapObjectEditUI.h"
@@ -68,6 +70,20 @@ inline std::string barLayout(const std::string& className, const std::string& pr
            button("Delete", "deleteBtn", 160) + "," + button("Gem", "cost_btn", 100) + R"(]}]},
         "timelines": [)" + timelines + "]}";
 }
+
+// A building in the construction state a test needs.
+template <bool kConstructionDone, bool kOpened>
+class StagedBuilding : public Building {
+public:
+    MAP_OBJECT_CREATE_FUNC(StagedBuilding)
+    bool isConstructionDone() const override { return kConstructionDone; }
+    bool isOpened() const override { return kOpened; }
+
+protected:
+    StagedBuilding() = default;
+};
+using UnopenedBuilding = StagedBuilding<true, false>;
+using BuildingUnderConstruction = StagedBuilding<false, false>;
 
 class EditFlowFixture : public town_test::StageFixture {
 protected:
@@ -193,6 +209,18 @@ protected:
         testkit::tap(ok);
         step(2);
         ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
+    }
+
+    // The holdings of an object kind (all -1 when it has none).
+    struct Counts {
+        int mapped = -1;
+        int mappable = -1;
+        int max = -1;
+    };
+    static Counts counts(int objectId) {
+        Counts held;
+        InventoryMgr::instance()->getObjectCount(objectId, 0, held.mapped, held.mappable, held.max);
+        return held;
     }
 
     StageTown* _stage = nullptr;

@@ -16,17 +16,6 @@ namespace {
 
 using engine::Vec2;
 
-// A building whose construction still runs, with the finish-now price of its record.
-class BuildingUnderConstruction : public Building {
-public:
-    MAP_OBJECT_CREATE_FUNC(BuildingUnderConstruction)
-    bool isConstructionDone() const override { return false; }
-    bool isOpened() const override { return false; }
-
-protected:
-    BuildingUnderConstruction() = default;
-};
-
 class MapObjectEditUITest : public EditFlowFixture {
 protected:
     void SetUp() override {
@@ -92,6 +81,9 @@ TEST_F(MapObjectEditUITest, BuildingUnderConstructionShowsItsGemPriceOfAtLeastOn
     ASSERT_NE(gems, nullptr);
     EXPECT_EQ(gems->getString(), "1");
     EXPECT_FALSE(member(_bar, "grade")->isVisible());
+    // Its opening time has passed but the construction is not reported done: only the time goes.
+    EXPECT_FALSE(member(_bar, "time")->isVisible());
+    EXPECT_TRUE(_bar->isVisible());
 }
 
 TEST_F(MapObjectEditUITest, DragTimelinePlaysOncePerShowing) {
@@ -159,10 +151,8 @@ TEST_F(MapObjectEditUITest, KeepAsksThenStoresTheObject) {
     pressMessageBoxOk(box);
     EXPECT_EQ(bench->getParent(), nullptr);
     EXPECT_FALSE(_bar->isVisible());
-    int mapped = -1, mappable = -1, max = -1;
-    ASSERT_TRUE(InventoryMgr::instance()->getObjectCount(kDecoration, 0, mapped, mappable, max));
-    EXPECT_EQ(mapped, 0);
-    EXPECT_EQ(mappable, 1);
+    EXPECT_EQ(counts(kDecoration).mapped, 0);
+    EXPECT_EQ(counts(kDecoration).mappable, 1);
 }
 
 TEST_F(MapObjectEditUITest, KeepOrSellThatTheRecordForbidsShowsTheErrorAndKeepsTheObject) {
@@ -198,10 +188,8 @@ TEST_F(MapObjectEditUITest, SellAsksWithTheCoinPriceThenLeavesTheMapAndTheHoldin
     pressMessageBoxOk(box);
     EXPECT_EQ(bench->getParent(), nullptr);
     EXPECT_FALSE(_bar->isVisible());
-    int mapped = -1, mappable = -1, max = -1;
-    ASSERT_TRUE(InventoryMgr::instance()->getObjectCount(kDecoration, 0, mapped, mappable, max));
-    EXPECT_EQ(mapped, 0);
-    EXPECT_EQ(max, 0);
+    EXPECT_EQ(counts(kDecoration).mapped, 0);
+    EXPECT_EQ(counts(kDecoration).max, 0);
 }
 
 TEST_F(MapObjectEditUITest, SaleWithoutACoinPriceAsksPlainlyAndStillGoesAhead) {

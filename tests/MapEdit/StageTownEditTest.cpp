@@ -32,17 +32,6 @@ namespace {
 
 using engine::Vec2;
 
-// A building whose construction is done but which the player has not opened yet.
-class UnopenedBuilding : public Building {
-public:
-    MAP_OBJECT_CREATE_FUNC(UnopenedBuilding)
-    bool isConstructionDone() const override { return true; }
-    bool isOpened() const override { return false; }
-
-protected:
-    UnopenedBuilding() = default;
-};
-
 class StageTownEditTest : public EditFlowFixture {
 protected:
     void SetUp() override {
