@@ -2,6 +2,7 @@
 // The town scene's root layer, read from "stage_town.ccbi", and the implementation of the stage
 // contract: it carries the game from a successful login through static data and resource archives to
 // the map and the request of the town's home, then places the home's map objects and routes touches.
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -177,6 +178,9 @@ protected:
 
 private:
     void makeCurrent();
+    // The edit bars in the order they are built and visited: showcase, toy lab, default, candy factory,
+    // toy box, town hall, toy tower.
+    std::array<MapObjectEditUI*, 7> editBarsInOrder() const;
     void updatePortrait(float dt);
 
     TownMapLayer* m_mapLayer = nullptr;  // a child once built

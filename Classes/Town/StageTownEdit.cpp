@@ -1,5 +1,6 @@
 // The stage's share of placing and editing map objects: creating new objects in move mode, choosing and
 // driving the edit bars, the removal bar, and the fence and road runs.
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -27,6 +28,7 @@
 #include "ToyLab/ToyLabEditUI.h"
 #include "ToyTower/ToyTower.h"
 #include "ToyTower/ToyTowerEditUI.h"
+#include "Town/IsometricMapUtil.h"
 #include "Town/MapObject.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
@@ -55,17 +57,13 @@ void logMissingRecord() {
     engine::log("%s", kText);
 }
 
-// The next tile of a run from (x, y); rows are staggered, odd rows shifted right.
+// A run's directions 0 to 3 lead down-right, down-left, up-right and up-left: each the side opposite
+// the link of the same number.
 engine::Vec2 linkNeighbour(const engine::Vec2& tile, int direction) {
-    const int x = static_cast<int>(tile.x);
-    const int y = static_cast<int>(tile.y);
-    const bool odd = y % 2 != 0;
-    switch (direction) {
-        case 0: return engine::Vec2(odd ? x + 1 : x, y + 1);
-        case 1: return engine::Vec2(odd ? x : x - 1, y + 1);
-        case 2: return engine::Vec2(odd ? x + 1 : x, y - 1);
-        default: return engine::Vec2(odd ? x : x - 1, y - 1);
-    }
+    static const IsometricMapUtil::DIRECTION kSides[] = {IsometricMapUtil::DOWN_RIGHT, IsometricMapUtil::DOWN_LEFT,
+                                                         IsometricMapUtil::UP_RIGHT, IsometricMapUtil::UP_LEFT};
+    return IsometricMapUtil::getNextTilePos(engine::Vec2(static_cast<int>(tile.x), static_cast<int>(tile.y)),
+                                            kSides[direction]);
 }
 
 bool isLinkKind(const TbObject* object) { return object && object->getType() == TbObject::DECORATION_LINK; }
@@ -176,38 +174,35 @@ void StageTown::showMapObjectEditUI(MapObject* object) {
 
 namespace {
 
-// The bars in the order the stage visits them; missing ones are skipped by the callers.
-using BarList = std::initializer_list<MapObjectEditUI*>;
-
-template <class Call>
-void forEachVisible(BarList bars, Call call) {
+template <class Bars, class Call>
+void forEachVisible(const Bars& bars, Call call) {
     for (MapObjectEditUI* bar : bars)
         if (isShown(bar)) call(bar);
 }
 
 }  // namespace
 
+// The stage's own order of its bars, missing ones null.
+std::array<MapObjectEditUI*, 7> StageTown::editBarsInOrder() const {
+    return {m_showcaseEditUI, m_toyLabEditUI,  m_mapObjectEditUI, m_candyFactoryEditUI,
+            m_toyBoxEditUI,   m_townHallEditUI, m_toyTowerEditUI};
+}
+
 void StageTown::showMoveEditMapObjectEditUI() {
-    forEachVisible({m_showcaseEditUI, m_toyLabEditUI, m_mapObjectEditUI, m_candyFactoryEditUI, m_toyBoxEditUI,
-                    m_townHallEditUI, m_toyTowerEditUI},
-                   [](MapObjectEditUI* bar) { bar->showMoveEdit(); });
+    forEachVisible(editBarsInOrder(), [](MapObjectEditUI* bar) { bar->showMoveEdit(); });
 }
 
 void StageTown::confirmMovableMapObjectEditUI(bool valid) {
-    forEachVisible({m_showcaseEditUI, m_toyLabEditUI, m_mapObjectEditUI, m_candyFactoryEditUI, m_toyBoxEditUI,
-                    m_townHallEditUI, m_toyTowerEditUI},
-                   [valid](MapObjectEditUI* bar) { bar->confirmMovable(valid); });
+    forEachVisible(editBarsInOrder(), [valid](MapObjectEditUI* bar) { bar->confirmMovable(valid); });
 }
 
 void StageTown::closeMapObjectEditUI() {
-    forEachVisible({m_showcaseEditUI, m_toyLabEditUI, m_mapObjectEditUI, m_candyFactoryEditUI, m_toyBoxEditUI,
-                    m_townHallEditUI, m_toyTowerEditUI},
-                   [](MapObjectEditUI* bar) { bar->close(); });
+    forEachVisible(editBarsInOrder(), [](MapObjectEditUI* bar) { bar->close(); });
 }
 
 // The toy lab's bar has no gem button.
 void StageTown::costBuildingMapObjectEditUI() {
-    forEachVisible({m_mapObjectEditUI, m_showcaseEditUI, m_candyFactoryEditUI, m_toyBoxEditUI, m_townHallEditUI,
+    forEachVisible(std::initializer_list<MapObjectEditUI*>{m_mapObjectEditUI, m_showcaseEditUI, m_candyFactoryEditUI, m_toyBoxEditUI, m_townHallEditUI,
                     m_toyTowerEditUI},
                    [](MapObjectEditUI* bar) { bar->buildingCost(); });
 }
@@ -225,11 +220,9 @@ engine::Vec2 StageTown::getGemBtnPosAtMapObjectEditUI() const {
 }
 
 void StageTown::closeMapObjectEditUIMapTouch(bool force) {
-    forEachVisible({m_showcaseEditUI, m_toyLabEditUI, m_mapObjectEditUI, m_candyFactoryEditUI, m_toyBoxEditUI,
-                    m_townHallEditUI, m_toyTowerEditUI},
-                   [force](MapObjectEditUI* bar) {
-                       if (!bar->getRegMode() || force) bar->curStatusAction();
-                   });
+    forEachVisible(editBarsInOrder(), [force](MapObjectEditUI* bar) {
+        if (!bar->getRegMode() || force) bar->curStatusAction();
+    });
 }
 
 // --- removal bar ---------------------------------------------------------------------------------------------
