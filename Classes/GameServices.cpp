@@ -18,6 +18,8 @@ void relogin() {
 
 GameStage* currentStage() { return StageInterface::instance(); }
 
+engine::Node* currentStageLayer() { return StageInterface::instance(); }
+
 LayerTouchDispatcher* townStage() { return StageTown::instance(); }
 
 std::string serverBaseUrl() { return zeloDefaults::ZELOCURL_BASE_URL(); }

@@ -19,6 +19,10 @@ public:
     virtual bool isOpened() const { return true; }
     // Seconds left of the current work.
     virtual int64_t getRemainTime() const { return 0; }
+    // The server time the construction may open at, and its whole length in seconds; 0 while the base
+    // knows no construction.
+    virtual int64_t getOpenableTime() { return 0; }
+    virtual int64_t getTotalTime() { return 0; }
 
 protected:
     Building() = default;

@@ -4,6 +4,9 @@
 // implement the two interfaces; the functions are defined above these layers, in Classes/GameServices.cpp.
 #include <string>
 
+namespace engine {
+class Node;
+}
 class LayerTouch;
 class LayerTouchDispatcher;
 class UILayer;
@@ -45,6 +48,8 @@ void restartWithMsg(const std::string& msg);
 void relogin();
 // The current stage, or null.
 GameStage* currentStage();
+// The current stage as the layer that overlays go on; null without one.
+engine::Node* currentStageLayer();
 // The town stage, as the router of its touches and the layer that effects over the town go on; null
 // outside the town scene.
 LayerTouchDispatcher* townStage();

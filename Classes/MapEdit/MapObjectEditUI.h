@@ -1,7 +1,133 @@
 #pragma once
-#include "engine/core/Layer.h"
+// The edit bar over the town while one map object is selected: OK, cancel and flip while it is placed or
+// moved; keep (into storage) and sell, each after a message box, for a placed decoration; the remaining
+// time and the gem button of a building under construction. The stage builds it once, keeps it hidden
+// and points it at each selected object.
+#include <string>
 
-class MapObjectEditUI : public engine::Layer {
+#include "Town/MapObject.h"
+#include "UI/IndicatorNode.h"
+#include "UI/LayoutAnimated.h"
+#include "UI/LayoutFile.h"
+#include "UI/LayoutLoader.h"
+#include "UI/LayoutSelectorBinding.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/core/Layer.h"
+#include "engine/layout/LayerLoader.h"
+#include "engine/layout/MemberVariableAssigner.h"
+#include "engine/layout/NodeLoaderListener.h"
+
+namespace engine {
+class Label;
+class Scale9Sprite;
+class Sprite;
+}  // namespace engine
+class Building;
+class JellButton;
+class TbObject;
+
+class MapObjectEditUI : public engine::Layer,
+                        public engine::MemberVariableAssigner,
+                        public LayoutSelectorResolver,
+                        public engine::NodeLoaderListener,
+                        public LayoutAnimated {
 public:
+    static constexpr const char* kLayoutFile = "deco_edit_message.ccbi";
+    static constexpr float kCountdownSeconds = 0.03f;
+
+    ENGINE_CREATE_FUNC(MapObjectEditUI)
+    // The bar, hidden nowhere yet; null when its layout cannot be read as this class.
     static MapObjectEditUI* createByCCB();
+
+    // --- what the stage drives ------------------------------------------------------------------------------
+    // Holds the object (one reference) in place of the previous one.
+    void setMapObject(MapObject* object);
+    MapObject* getMapObject() const { return _mapObject.get(); }
+    // Fills the bar for the held object and plays its timeline; hides the bar without one.
+    void refresh();
+    void open();
+    void close();
+    // The look of an object being dragged, once per showing.
+    void showMoveEdit();
+    // OK enabled exactly while the place is free.
+    void confirmMovable(bool valid);
+    // OK when it is enabled, cancel otherwise.
+    void curStatusAction();
+    void buildingCost();
+    bool getRegMode() const { return _regMode; }
+    // The construction countdown, while a building under construction is shown.
+    void update(float dt) override;
+
+    // --- buttons --------------------------------------------------------------------------------------------
+    void onOk(engine::Ref* sender);
+    void onCancel(engine::Ref* sender);
+    void onInventory(engine::Ref* sender);
+    void onKeep(engine::Ref* sender);
+    void onFlip(engine::Ref* sender);
+    void onDelete(engine::Ref* sender);
+    void onGem(engine::Ref* sender);
+    // The OK callbacks of the keep and sell message boxes.
+    void doKeep();
+    void sellObject();
+
+    // --- layout ---------------------------------------------------------------------------------------------
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    // The bar takes every touch on it.
+    virtual bool isBoardTouched(engine::Touch* touch);
+
+protected:
+    MapObjectEditUI() = default;
+    // A bar of the same form from its own layout, its root registered under `className`.
+    template <class Bar, class Loader>
+    static Bar* readBar(const char* layoutFile, const char* className);
+    // The world position of the OK and gem buttons; (0, 0) when unbound.
+    engine::Vec2 okButtonWorldPos() const;
+    engine::Vec2 gemButtonWorldPos() const;
+
+private:
+    void playTimeline(const std::string& name);
+    void playMoveTimeline(const TbObject* record);
+    // The flags' own timeline of a decoration.
+    static const char* decorationTimeline(const TbObject* record);
+    void showBuilding(Building* building, const TbObject* record);
+    void setGemCount(int gems);
+    // Logs the button; the held object's record when the record allows the step, else null (the error
+    // message shown when a record forbids it).
+    const TbObject* recordToStoreOrSell(const char* logText, bool (TbObject::*allowed)() const);
+    // The bar's object leaves the map with its guide and price; the bar lets it go.
+    void takeObjectOffTheMap();
+
+    engine::RefPtr<MapObject> _mapObject;
+    Building* _building = nullptr;  // not held: kept across close for the gem button
+    engine::Label* _grade = nullptr;
+    engine::Label* _point = nullptr;
+    engine::Label* _decoPoint = nullptr;
+    engine::Label* _name = nullptr;
+    engine::Label* _time = nullptr;
+    engine::Scale9Sprite* _timeGauge = nullptr;
+    engine::Label* _costGemCount = nullptr;
+    engine::Node* _priceNode = nullptr;
+    engine::Sprite* _priceIcon = nullptr;
+    JellButton* _costBtn = nullptr;
+    JellButton* _okBtn = nullptr;
+    bool _moveSequenceShown = false;
+    bool _regMode = false;
+    bool _buyMode = false;
+    bool _gemPriced = false;
+    engine::Size _fullGaugeSize;
 };
+
+// Makes the layout class "TownObjectEdit".
+using MapObjectEditUILoader = LayoutLoader<MapObjectEditUI, engine::LayerLoader>;
+
+template <class Bar, class Loader>
+Bar* MapObjectEditUI::readBar(const char* layoutFile, const char* className) {
+    Bar* bar = LayoutFile::read<Bar>(
+        layoutFile, {{className, Loader::loader()}, {"IndicatorNode", IndicatorNodeLoader::loader()}});
+    if (!bar) engine::log("%s could not be built from %s.", className, layoutFile);
+    return bar;
+}

@@ -1,7 +1,22 @@
 #pragma once
-#include "UI/UILayerModal.h"
+// The storage box, as far as putting a stored object back goes: it closes and hands the object to the
+// stage in move mode, taken from storage when it is placed.
+#include "UI/LayoutLoader.h"
+#include "UI/UILayer.h"
+#include "UI/UILayerLoader.h"
 
-class StorageBoxUI : public UILayerModal {
+class TbInvenObject;
+
+class StorageBoxUI : public UILayer {
+public:
+    ENGINE_CREATE_FUNC(StorageBoxUI)
+
+    // At the screen centre.
+    void placeObject(TbInvenObject* record);
+
 protected:
     StorageBoxUI() = default;
 };
+
+// Makes the layout class "StorageBoxUI".
+using StorageBoxUILoader = LayoutLoader<StorageBoxUI, UILayerLoader>;

@@ -15,14 +15,14 @@
 #include "Hud/StageTownHud.h"
 #include "Hud/StageTownMoneyHud.h"
 #include "Loading/LoadingLayer.h"
-#include "MapEdit/CandyFactoryEditUI.h"
+#include "CandyFactory/CandyFactoryEditUI.h"
 #include "MapEdit/MapObjectDeleteUI.h"
 #include "MapEdit/MapObjectEditUI.h"
-#include "MapEdit/ShowcaseEditUI.h"
-#include "MapEdit/TownHallEditUI.h"
-#include "MapEdit/ToyBoxEditUI.h"
-#include "MapEdit/ToyLabEditUI.h"
-#include "MapEdit/ToyTowerEditUI.h"
+#include "Showcase/ShowcaseEditUI.h"
+#include "TownHall/TownHallEditUI.h"
+#include "ToyBox/ToyBoxEditUI.h"
+#include "ToyLab/ToyLabEditUI.h"
+#include "ToyTower/ToyTowerEditUI.h"
 #include "SingletonManager.h"
 #include "Toy/ToyMgr.h"
 #include "ToyLab/ToyLab.h"
@@ -201,14 +201,6 @@ void StageTown::updatePortrait(float) {
     if (!g_refreshPortraitFlag.exchange(false)) return;
     if (m_hud) m_hud->refresh();
     unschedule(schedule_selector(StageTown::updatePortrait));
-}
-
-MapObject* StageTown::addMapObject(bool, TbObject* record, const engine::Vec2&, engine::CallFunc*, int level, bool) {
-    if (!m_mapLayer || !record) {
-        GameLog::error("StageTown::addMapObject without %s.", m_mapLayer ? "a record" : "a map layer");
-        return nullptr;
-    }
-    return m_mapLayer->addMapObject(record, level);
 }
 
 void StageTown::onGetUserHome() {
@@ -393,6 +385,7 @@ void StageTown::clear() {
     m_toyBoxEditUI = nullptr;
     m_townHallEditUI = nullptr;
     m_toyTowerEditUI = nullptr;
+    resetLinkMemory();
     stopAllActions();
     unscheduleAllCallbacks();
     removeTagged({StageTag::kOption, StageTag::kMigrationLogin, StageTag::kSocialList, StageTag::kSocialGift});

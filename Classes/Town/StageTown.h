@@ -3,9 +3,11 @@
 // contract: it carries the game from a successful login through static data and resource archives to
 // the map and the request of the town's home; once the home stands it hosts the HUDs, the edit bars and
 // the one current screen, routes the town's touches and runs the town's timers.
+#include <array>
 #include <atomic>
-#include <string>
+#include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "Data/CurrencyType.h"
 #include "Town/StageInterface.h"
@@ -25,6 +27,7 @@ class MapObjectEditUI;
 class ShowcaseEditUI;
 class StageTownHud;
 class StageTownMoneyHud;
+class TbInvenObject;
 class TbObject;
 class TownHallEditUI;
 class TownMapLayer;
@@ -77,9 +80,6 @@ public:
     // Starts the portrait poll, requests the selectable portraits and the shown town's home.
     void getTown();
     TownMapLayer* getTownMapLayer() const { return m_mapLayer; }
-    // The new object on the map layer; null, logged, without a map layer or a record.
-    MapObject* addMapObject(bool fromUser, TbObject* record, const engine::Vec2& tile, engine::CallFunc* onPlaced,
-                            int level, bool buyMode);
     // The home is complete: the town's user interface, the follow-up requests and the timers.
     virtual void onGetUserHome();
     int getHomeArrivals() const { return _homeArrivals; }
@@ -104,13 +104,6 @@ public:
     // The per-frame step.
     void update(float dt) override;
 
-    // --- edit panels of the map objects -------------------------------------------------------------------
-    void showMapObjectEditUI(MapObject* object);
-    void showMoveEditMapObjectEditUI();
-    void confirmMovableMapObjectEditUI(bool valid);
-    void closeMapObjectEditUI();
-    void closeMapObjectEditUIMapTouch(bool apply);
-
     // --- effects of the map objects ------------------------------------------------------------------------
     // The coins are credited at the call when `credit` is set, so a clear mid-flight loses nothing.
     void showCoinEffect(engine::Vec2 from, int amount, float delay, bool credit);
@@ -119,6 +112,66 @@ public:
     void showInput(engine::Vec2 at, CURRENCY_TYPE currency, int amount, float delay);
     // The shortage message of the currency, filled with the shortfall.
     void openBuyCurrencyUI(CURRENCY_TYPE currency, int shortfall);
+    // A reward flying in from a screen point; a currency is credited at once.
+    void showEffect(engine::Vec2 from, std::string type, long id, int amount, bool toMail, float delay);
+
+
+    // --- placement and edit flow (StageTownEdit.cpp) ---------------------------------------------------------
+    // A new object of the record; with editMode it stands in move mode on the tile under the screen point.
+    // Null, a failed check, without a map layer; null, logged, without a record.
+    MapObject* addMapObject(bool editMode, TbObject* object, const engine::Vec2& screenPoint,
+                            engine::CallFunc* actionAfterMove, int level, bool buyMode);
+    // The stored record's object at the record's level (`level` is not used), with its slot count.
+    MapObject* addMapObject(bool editMode, TbInvenObject* record, const engine::Vec2& screenPoint,
+                            engine::CallFunc* actionAfterMove, int level, bool buyMode);
+    // A new object in move mode on that tile.
+    MapObject* addMapObjectByTilePos(TbObject* object, const engine::Vec2& tile, engine::CallFunc* actionAfterMove,
+                                     int level, bool buyMode);
+    MapObject* addMapObjectByTilePos(TbInvenObject* record, const engine::Vec2& tile,
+                                     engine::CallFunc* actionAfterMove, int level, bool buyMode);
+    // The object entered move mode: the bar of its family shows it.
+    void showMapObjectEditUI(MapObject* object);
+    // Relays to every visible edit bar.
+    void showMoveEditMapObjectEditUI();
+    void confirmMovableMapObjectEditUI(bool valid);
+    void closeMapObjectEditUI();
+    // The gem button of the visible bar that has one.
+    void costBuildingMapObjectEditUI();
+    // The button of the visible showcase bar, else of the visible candy-factory bar, else (0, 0).
+    engine::Vec2 getOkBtnPosAtMapObjectEditUI() const;
+    engine::Vec2 getGemBtnPosAtMapObjectEditUI() const;
+    // A tap on the map or the app leaving or coming back: the visible bars press OK or cancel; the bar
+    // of a new object is left alone unless forced.
+    void closeMapObjectEditUIMapTouch(bool force);
+    void showMapObjectDeleteUI(MapObject* object);
+    void closeMapObjectDeleteUI();
+    // The next fence or road of a run beside the one just placed.
+    void addLinkMapObject(MapObject* placed, bool buyMode);
+    // What the shop and the storage box give a new object to run after its placement: the bars close;
+    // none for a fence or road, whose run is set by takePlacedObject.
+    static engine::CallFunc* placementActionFor(const TbObject* object);
+    // A new object handed over by the shop or the storage box: a fence or road goes on as a run, without
+    // its price shown; the object becomes the focused touch target. Nothing for null.
+    void takePlacedObject(MapObject* object, bool buyMode);
+    // The removal notice and the refund of the object's make price; the object stays.
+    void deleteMapObject(MapObject* object);
+    // The last fence and road a run went on from, by client action id; process-wide, emptied by clear.
+    struct LinkMemory {
+        int64_t lastFence = 0;
+        int fenceDirection = -1;
+        int64_t lastRoad = 0;
+        int roadDirection = -1;
+    };
+    static const LinkMemory& getLinkMemory();
+    static void resetLinkMemory();
+    MapObjectEditUI* getMapObjectEditUI() const { return m_mapObjectEditUI; }
+    MapObjectDeleteUI* getMapObjectDeleteUI() const { return m_mapObjectDeleteUI; }
+    ShowcaseEditUI* getShowcaseEditUI() const { return m_showcaseEditUI; }
+    CandyFactoryEditUI* getCandyFactoryEditUI() const { return m_candyFactoryEditUI; }
+    ToyLabEditUI* getToyLabEditUI() const { return m_toyLabEditUI; }
+    ToyBoxEditUI* getToyBoxEditUI() const { return m_toyBoxEditUI; }
+    TownHallEditUI* getTownHallEditUI() const { return m_townHallEditUI; }
+    ToyTowerEditUI* getToyTowerEditUI() const { return m_toyTowerEditUI; }
 
     // --- stage contract ----------------------------------------------------------------------------------
     // Every map object removed, the HUDs and bars forgotten, the stage's actions and timers stopped, the
@@ -202,6 +255,9 @@ private:
     void makeCurrent();
     // Each child under those tags, cleaned up.
     void removeTagged(std::initializer_list<int> tags);
+    // The edit bars in the order they are built and visited: showcase, toy lab, default, candy factory,
+    // toy box, town hall, toy tower.
+    std::array<MapObjectEditUI*, 7> editBarsInOrder() const;
     void updatePortrait(float dt);
     // The tile under a screen point by the touch formula; false without a map layer.
     bool tileUnder(const engine::Vec2& screenPos, engine::Vec2& tile) const;
@@ -212,22 +268,22 @@ private:
     bool checkHuds() const;
 
     TownMapLayer* m_mapLayer = nullptr;  // a child once built
-    engine::Vec2 m_touchedTilePos;
-    engine::Vec2 m_prevTouchedTilePos;
-    engine::Label* m_cameraLabel = nullptr;  // children of the map layer, in edit mode only
-    engine::Label* m_mapPosLabel = nullptr;
-    engine::Label* m_zoomLabel = nullptr;
-    // The edit bars: children, hidden until used; forgotten by clear.
+    // The edit bars and the removal bar: hidden children once built.
     MapObjectEditUI* m_mapObjectEditUI = nullptr;
     MapObjectDeleteUI* m_mapObjectDeleteUI = nullptr;
-    StageTownHud* m_hud = nullptr;            // child tag 7
-    StageTownMoneyHud* m_moneyHud = nullptr;  // child tag 8
     ShowcaseEditUI* m_showcaseEditUI = nullptr;
     CandyFactoryEditUI* m_candyFactoryEditUI = nullptr;
     ToyLabEditUI* m_toyLabEditUI = nullptr;
     ToyBoxEditUI* m_toyBoxEditUI = nullptr;
     TownHallEditUI* m_townHallEditUI = nullptr;
     ToyTowerEditUI* m_toyTowerEditUI = nullptr;
+    engine::Vec2 m_touchedTilePos;
+    engine::Vec2 m_prevTouchedTilePos;
+    engine::Label* m_cameraLabel = nullptr;  // children of the map layer, in edit mode only
+    engine::Label* m_mapPosLabel = nullptr;
+    engine::Label* m_zoomLabel = nullptr;
+    StageTownHud* m_hud = nullptr;            // child tag 7
+    StageTownMoneyHud* m_moneyHud = nullptr;  // child tag 8
     engine::RefPtr<engine::CallFunc> m_onTouchEndEvent;
     bool m_allTouchLocked = false;
     bool m_guideArrowsShown = false;

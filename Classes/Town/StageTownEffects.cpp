@@ -48,3 +48,8 @@ void StageTown::openBuyCurrencyUI(CURRENCY_TYPE currency, int shortfall) {
     addChild(box, ZLayer::kPopup);
     box->open();
 }
+
+void StageTown::showEffect(engine::Vec2, std::string kind, long id, int amount, bool, float) {
+    if (kind == "CURRENCY") InventoryMgr::instance()->addCurrency(static_cast<CURRENCY_TYPE>(id), amount, 0);
+    refreshHUD(false);
+}

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "Util/CommonUtil.h"
 #include "engine/core/GLView.h"
 #include "engine/sprites/LayerColor.h"
 #include "engine/sprites/Scale9Sprite.h"
@@ -28,11 +29,6 @@ std::string typeNameOf(const engine::Node& node) {
     return *name != '\0' ? std::string(name) : std::string(typeid(node).name());
 }
 
-engine::Size designSize() {
-    engine::Director* director = engine::Director::getInstance();
-    if (engine::GLView* view = director->getOpenGLView()) return view->getDesignResolutionSize();
-    return director->getWinSize();
-}
 
 }  // namespace
 
@@ -76,7 +72,7 @@ void UILayerModal::addDefaultBackdrop() {
         return;
     }
     const engine::Size own = backdrop->getContentSize();
-    const engine::Size design = designSize();
+    const engine::Size design = CommonUtil::getDesignSize();
     backdrop->setScale(own.width > 0.f ? design.width / own.width : 1.f,
                        own.height > 0.f ? design.height / own.height : 1.f);
     backdrop->setAnchorPoint(engine::Vec2(0.f, 0.f));

@@ -7,6 +7,7 @@
 #include "Frame/GameLog.h"
 #include "Util/make_string.h"
 #include "engine/core/Director.h"
+#include "engine/core/GLView.h"
 #include "engine/label/Label.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/menu/MenuItem.h"
@@ -200,6 +201,17 @@ void CommonUtil::setScaleByName(engine::Node* root, const std::string& name, flo
 
 void CommonUtil::setPositionByName(engine::Node* root, const std::string& name, const engine::Vec2& position) {
     setPosition(findNodeByNameRecursive(root, name), position);
+}
+
+engine::Size CommonUtil::getDesignSize() {
+    engine::Director* director = engine::Director::getInstance();
+    if (engine::GLView* view = director->getOpenGLView()) return view->getDesignResolutionSize();
+    return director->getWinSize();
+}
+
+engine::Vec2 CommonUtil::getDesignCenter() {
+    const engine::Size design = getDesignSize();
+    return engine::Vec2(design.width / 2.f, design.height / 2.f);
 }
 
 engine::Vec2 CommonUtil::getPositionByName(engine::Node* root, const std::string& name) {

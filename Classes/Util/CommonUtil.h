@@ -58,6 +58,9 @@ public:
     static void setScaleByName(engine::Node* root, const std::string& name, float scale);
     static void setPositionByName(engine::Node* root, const std::string& name, const engine::Vec2& position);
     static engine::Vec2 getPositionByName(engine::Node* root, const std::string& name);
+    // The view's design resolution; the window size without a view.
+    static engine::Size getDesignSize();
+    static engine::Vec2 getDesignCenter();
     static void setTextureByName(engine::Node* root, const std::string& name, engine::Texture2D* texture);
     static void setTextureByName(engine::Node* root, const std::string& name, const std::string& fileName);
     static void setEnableButtonByName(engine::Node* root, const std::string& name, bool enabled);

@@ -22,6 +22,7 @@
 #include "tests/Comm/CommFixture.h"
 #include "tests/Town/MapObjectFixtures.h"
 #include "tests/Util/NodeUtilFixtures.h"
+#include "tests/support/MapObjects.h"
 
 namespace comm_test {
 namespace {
@@ -69,7 +70,7 @@ protected:
     // A new object of the record with a 40 x 40 opaque sprite under its top node, on the map.
     TestObject* make(int objectId, int width = 1, int height = 1) {
         TestObject* object = TestObject::withTopNode(objectId, width, height);
-        _map->addMapObject(object);
+        testkit::putOnMap(_map, object);
         return object;
     }
 
@@ -274,8 +275,8 @@ TEST_F(MapObjectThread, HitTestNeedsTheTopNodeThePixelAndATouchedTileNearby) {
     home->setVisible(false);
     EXPECT_FALSE(home->isSelected(screenOf(home)));
 
-    TestObject* bare = TestObject::create(DataMgr::instance()->getTbObject(kDecoration));
-    _map->addMapObject(bare);
+    TestObject* bare = testkit::makeKind<TestObject>(DataMgr::instance()->getTbObject(kDecoration));
+    testkit::putOnMap(_map, bare);
     EXPECT_FALSE(bare->isSelected(screenOf(bare)));
 }
 

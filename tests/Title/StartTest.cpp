@@ -20,6 +20,7 @@
 #include "engine/platform/UserDefault.h"
 #include "tests/Title/TitleFixture.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/MessageBoxButtons.h"
 
 namespace {
 
@@ -49,15 +50,11 @@ protected:
         auto* label = dynamic_cast<engine::Label*>(CommonUtil::findNodeByNameRecursive(root, name));
         return label ? label->getString() : "<none>";
     }
-    // The message box's OK (0) or cancel (1) button: the items of its menu, in layout order.
+    // The message box's OK (0) or cancel (1) button.
     void tapBoxButton(MsgBox* box, int index) {
-        ASSERT_NE(box, nullptr);
-        engine::Node* menu = nullptr;
-        for (engine::Node* child : box->getChildByName("root")->getChildren()) {
-            if (dynamic_cast<engine::Menu*>(child)) menu = child;
-        }
-        ASSERT_NE(menu, nullptr);
-        testkit::tap(menu->getChildren().at(index));
+        engine::Node* button = testkit::messageBoxButton(box, index);
+        ASSERT_NE(button, nullptr);
+        testkit::tap(button);
         step(2);
         ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
     }

@@ -4,6 +4,7 @@
 #include "Town/MapObject.h"
 #include "engine/core/Node.h"
 #include "tests/Util/NodeUtilFixtures.h"
+#include "tests/support/MapObjects.h"
 
 namespace mapobject_test {
 
@@ -15,7 +16,7 @@ public:
 
     // The object of the record with an opaque 40 x 40 point sprite under its top node "node_top".
     static TestObject* withTopNode(int objectId, int width = 1, int height = 1) {
-        TestObject* object = create(DataMgr::instance()->getTbObject(objectId));
+        TestObject* object = testkit::makeKind<TestObject>(DataMgr::instance()->getTbObject(objectId));
         engine::Node* top = engine::Node::create();
         object->addChild(top);
         object->onAssignCCBMemberVariable(object, "node_top", top);

@@ -12,6 +12,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/events/Touch.h"
 #include "tests/Town/StageFixture.h"
+#include "tests/support/MapObjects.h"
 #include "tests/Town/Vec2Printer.h"
 #include "tests/support/TouchInjector.h"
 
@@ -28,13 +29,17 @@ const Vec2 kOnObject(210.f, 110.f);
 class Probe : public MapObject {
 public:
     static Probe* create() {
-        Probe* object = created(new Probe(), nullptr);
+        Probe* object = created(new Probe());
         object->setContentSize(engine::Size(40.f, 40.f));
         return object;
     }
     bool quonTouchMoved(engine::Touch*) override { return ++moved, true; }
     bool quonTouchEnded(engine::Touch*) override { return ++ended, true; }
     void onTouchLost() override { ++lost; }
+    void onTouched(engine::Touch*) override {}
+    bool isSelected(const Vec2& location) override {
+        return engine::Rect(Vec2(), getContentSize()).containsPoint(convertToNodeSpace(location));
+    }
     int moved = 0;
     int ended = 0;
     int lost = 0;
@@ -54,7 +59,7 @@ protected:
     // A map object whose box starts at kObjectAt on the screen.
     Probe* placed() {
         Probe* object = Probe::create();
-        stage->getTownMapLayer()->addMapObject(object);
+        testkit::putOnMap(stage->getTownMapLayer(), object);
         object->setPosition(object->getParent()->convertToNodeSpace(kObjectAt));
         return object;
     }

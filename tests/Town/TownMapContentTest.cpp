@@ -63,7 +63,7 @@ TEST_F(TownMapContentTest, TheHomesObjectsMayStandWhereTheHomePutsThemOnBothMaps
         ASSERT_EQ(layer->getMapObjects().size(), objects["map_objects"].size());
         for (MapObject* object : layer->getMapObjects()) {
             SCOPED_TRACE(object->getClientActionId());
-            object->setTilePos(object->getTileX(), object->getTileY());
+            object->setTilePos(static_cast<int>(object->getTilePos().x), static_cast<int>(object->getTilePos().y));
             EXPECT_TRUE(layer->isEnablePos(object));
         }
     }

@@ -1,0 +1,349 @@
+#include "MapEdit/MapObjectEditUI.h"
+
+#include <algorithm>
+
+#include "Adjust/TDManager.h"
+#include "Adjust/TDManagerHelper.h"
+#include "Building/Building.h"
+#include "Comm/Comm.h"
+#include "Data/CurrencyType.h"
+#include "Data/InventoryMgr.h"
+#include "Data/TbObject.h"
+#include "Frame/EnvMgr.h"
+#include "Frame/GameLog.h"
+#include "Frame/STR.h"
+#include "Frame/ScreenLog.h"
+#include "Town/MapObject.h"
+#include "Town/StageTown.h"
+#include "Town/TownMapLayer.h"
+#include "UI/IndicatorNode.h"
+#include "UI/InfoUI.h"
+#include "UI/JellButton.h"
+#include "UI/LayersAndTags.h"
+#include "UI/LayoutMemberBinding.h"
+#include "UI/MsgBox.h"
+#include "Util/CommonUtil.h"
+#include "Util/InfoCenterNode.h"
+#include "Util/TimeUtil.h"
+#include "Util/make_string.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/label/Label.h"
+#include "engine/sprites/Scale9Sprite.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+constexpr float kInvalidToastRise = 10.f;
+constexpr float kGaugeMinWidth = 16.f;
+constexpr float kCoinFlightGap = 0.3f;
+
+// Object names may hold line breaks; the bar shows them on one line.
+std::string oneLineName(const TbObject* record) {
+    std::string name = record ? record->getName() : std::string();
+    std::replace(name.begin(), name.end(), '\n', ' ');
+    return name;
+}
+
+bool isCurrencyPrice(const Price& price, CURRENCY_TYPE currency) {
+    return price.type == 1 && price.typeId == currency;
+}
+
+// A message box of the bar on the stage, opened; OK runs `onOk` when given.
+void openMessage(const std::string& text, MsgBox::TYPE type, engine::CallFunc* onOk) {
+    StageTown* stage = StageTown::instance();
+    MsgBox* box = stage ? MsgBox::createWithFormat(text, type) : nullptr;
+    if (!box) return;
+    box->setSelector(onOk, nullptr);
+    stage->addChild(box, ZLayer::kPopup);
+    box->open();
+}
+
+// Where the node stands in the world; (0, 0) for none.
+engine::Vec2 worldPositionOf(const engine::Node* node) {
+    if (!node) return engine::Vec2(0.f, 0.f);
+    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
+void openErrorMessage() { openMessage(STR::getUIText("ERROR_OCCURRED"), MsgBox::TYPE_OK, nullptr); }
+
+}  // namespace
+
+MapObjectEditUI* MapObjectEditUI::createByCCB() {
+    return readBar<MapObjectEditUI, MapObjectEditUILoader>(kLayoutFile, "TownObjectEdit");
+}
+
+// --- what the stage drives -----------------------------------------------------------------------------------
+
+void MapObjectEditUI::setMapObject(MapObject* object) { _mapObject = object; }
+
+void MapObjectEditUI::refresh() {
+    MapObject* object = _mapObject.get();
+    if (!object) {
+        setVisible(false);
+        return;
+    }
+    if (TownMapLayer* map = object->getMapLayer()) {
+        object->showEditGuide(true);
+        confirmMovable(map->isEnablePos(object));
+    }
+    _regMode = object->isBeforeReg();
+    _buyMode = object->getBuyMode();
+    const TbObject* record = object->getTbObject();
+
+    unschedule(schedule_selector(MapObjectEditUI::update));
+    _gemPriced = false;
+    if (_buyMode && record) {
+        const std::vector<Price> prices = record->getObjectPrices();
+        _gemPriced = !prices.empty() && isCurrencyPrice(prices.front(), CURRENCY_GEM);
+    }
+
+    if (getAnimationManager()) {
+        auto* building = dynamic_cast<Building*>(object);
+        if (_regMode) {
+            _building = nullptr;
+            const bool road = record && record->getType() == TbObject::DECORATION_LINK;
+            playTimeline(std::string(road ? "move_deco_road" : "move_deco_object") + (_gemPriced ? "_caution" : ""));
+        } else if (building) {
+            showBuilding(building, record);
+        } else {
+            _building = nullptr;
+            playTimeline(record ? decorationTimeline(record) : "deco_basic");
+        }
+    }
+    if (_name) CommonUtil::setString(_name, oneLineName(record));
+}
+
+void MapObjectEditUI::showBuilding(Building* building, const TbObject* record) {
+    _building = building;
+    CommonUtil::setVisible(_grade, false);
+    if (building->isOpened() || building->isConstructionDone()) {
+        const bool decoration = record && (record->getType() == TbObject::DECORATION ||
+                                           record->getType() == TbObject::DECORATION_LINK);
+        playTimeline(decoration ? decorationTimeline(record) : "select_building");
+        return;
+    }
+    setGemCount(building->getFlashGem());
+    playTimeline("object_build");
+    if (_priceNode && _costBtn)
+        _priceNode->setPositionX(
+            InfoCenterNode::centerNode(_costBtn->getContentSize().width, _priceIcon, _costGemCount));
+    update(0.f);
+    schedule(schedule_selector(MapObjectEditUI::update), kCountdownSeconds);
+}
+
+const char* MapObjectEditUI::decorationTimeline(const TbObject* record) {
+    if (record->isStorable()) return record->isSellable() ? "deco_basic" : "deco_no_delete";
+    return record->isSellable() ? "deco_no_storage" : "deco_no_btn";
+}
+
+// Finishing now costs at least one gem.
+void MapObjectEditUI::setGemCount(int gems) {
+    CommonUtil::setString(_costGemCount, make_string::formatNumber(std::max(1, gems)));
+}
+
+void MapObjectEditUI::open() { setVisible(true); }
+
+void MapObjectEditUI::close() {
+    unschedule(schedule_selector(MapObjectEditUI::update));
+    if (_mapObject && _mapObject->getTbObject() && _mapObject->getTbObject()->getId() != 0)
+        _mapObject->showEditGuide(false);
+    _mapObject = nullptr;
+    _moveSequenceShown = false;
+    setVisible(false);
+    if (StageTown* stage = StageTown::instance()) stage->showHud(StageTown::HUD_BOTH);
+}
+
+void MapObjectEditUI::showMoveEdit() {
+    if (_moveSequenceShown) return;
+    _moveSequenceShown = true;
+    if (!_mapObject || !_mapObject->getTbObject() || !getAnimationManager()) return;
+    playMoveTimeline(_mapObject->getTbObject());
+}
+
+void MapObjectEditUI::playMoveTimeline(const TbObject* record) {
+    const bool object = record->getType() == TbObject::DECORATION;
+    playTimeline(std::string(object ? "move_deco_object" : "move_deco_road") + (_gemPriced ? "_caution" : ""));
+}
+
+void MapObjectEditUI::confirmMovable(bool valid) {
+    if (_okBtn) _okBtn->setEnabled(valid);
+}
+
+void MapObjectEditUI::curStatusAction() {
+    if (_okBtn && _okBtn->isEnabled())
+        onOk(nullptr);
+    else
+        onCancel(nullptr);
+}
+
+void MapObjectEditUI::buildingCost() { onGem(nullptr); }
+
+void MapObjectEditUI::update(float) {
+    if (!_building || !_time) return;
+    const int64_t remaining = _building->getOpenableTime() - EnvMgr::instance()->getCurrentTime();
+    if (remaining <= 0) {
+        if (_building->isConstructionDone()) {
+            if (_mapObject) _mapObject->revertMovable();
+            unschedule(schedule_selector(MapObjectEditUI::update));
+            close();
+        }
+        _time->setVisible(false);
+        return;
+    }
+    _time->setVisible(true);
+    CommonUtil::setString(_time, TimeUtil::toString(static_cast<int>(remaining)));
+    CommonUtil::setGaugeWidth(_timeGauge, remaining, _building->getTotalTime(), kGaugeMinWidth,
+                              _fullGaugeSize.width);
+    setGemCount(_building->getFlashGem());
+}
+
+// --- buttons -------------------------------------------------------------------------------------------------
+
+void MapObjectEditUI::onOk(engine::Ref*) {
+    // The confirmation may close the bar, which lets the object go.
+    engine::RefPtr<MapObject> object = _mapObject;
+    if (!object || object->confirmMovable()) return;
+    if (InfoUI* info = InfoUI::createByCCB(false))
+        info->show(object->getOutputPos() + engine::Vec2(0.f, kInvalidToastRise), STR::getUIText("INVALID_POSITION"),
+                   false);
+}
+
+void MapObjectEditUI::onCancel(engine::Ref*) {
+    engine::RefPtr<MapObject> object = _mapObject;
+    if (!object) return;
+    object->revertMovable();
+    if (StageTown* stage = StageTown::instance()) stage->closeMapObjectEditUI();
+}
+
+void MapObjectEditUI::onInventory(engine::Ref*) {}
+
+const TbObject* MapObjectEditUI::recordToStoreOrSell(const char* logText, bool (TbObject::*allowed)() const) {
+    ScreenLog::getInstance()->log(ScreenLog::LEVEL_INFO, "%s", logText);
+    engine::log("%s", logText);
+    const TbObject* record = _mapObject ? _mapObject->getTbObject() : nullptr;
+    if (record && !(record->*allowed)()) {
+        openErrorMessage();
+        return nullptr;
+    }
+    return record;
+}
+
+void MapObjectEditUI::onKeep(engine::Ref*) {
+    const TbObject* record = recordToStoreOrSell("keep", &TbObject::isStorable);
+    if (!record) return;
+    engine::RefPtr<MapObjectEditUI> self(this);
+    openMessage(make_string::format(STR::getUIText("STORE_POPUP_TEXT"), oneLineName(record)), MsgBox::TYPE_OK_CANCEL,
+                engine::CallFunc::create([self] { self->doKeep(); }));
+}
+
+void MapObjectEditUI::onFlip(engine::Ref*) {
+    if (_mapObject) _mapObject->setFlip(!_mapObject->isFlipped());
+}
+
+void MapObjectEditUI::onDelete(engine::Ref*) {
+    const TbObject* record = recordToStoreOrSell("MapObjectEditUI::onDelete", &TbObject::isSellable);
+    if (!record) return;
+    std::string message = STR::getUIText("SELL_ITEM_POPUP_CONFIRM");
+    const std::vector<Price>& prices = record->getSellPrices();
+    const auto coins = std::find_if(prices.begin(), prices.end(),
+                                    [](const Price& price) { return isCurrencyPrice(price, CURRENCY_COIN); });
+    if (coins != prices.end()) message = make_string::format(STR::getUIText("SELL_CONFIRM_TEXT"), coins->value);
+    engine::RefPtr<MapObjectEditUI> self(this);
+    openMessage(message, MsgBox::TYPE_OK_CANCEL, engine::CallFunc::create([self] { self->sellObject(); }));
+}
+
+// The move is undone and the bar closed before the finish-now offer.
+void MapObjectEditUI::onGem(engine::Ref*) { onCancel(nullptr); }
+
+void MapObjectEditUI::doKeep() {
+    engine::RefPtr<MapObject> object = _mapObject;
+    StageTown* stage = StageTown::instance();
+    const TbObject* record = object ? object->getTbObject() : nullptr;
+    if (!record || !stage) return;
+    TDManager::instance()->trackAddArchive(record->getId(), record->getTypeName(), oneLineName(record),
+                                           object->getLevel());
+    object->doCommObjectKeep();
+    InventoryMgr::instance()->adjustObjectCount(record->getId(), object->getLevel(), object->getSlotCount(), -1, 1, 0);
+    stage->showStorageEffect(object->getOutputPos(), "OBJECT", record->getId(), 1, 0.f);
+    takeObjectOffTheMap();
+}
+
+void MapObjectEditUI::sellObject() {
+    engine::RefPtr<MapObject> object = _mapObject;
+    StageTown* stage = StageTown::instance();
+    if (!object || !stage) return;
+    if (const TbObject* record = object->getTbObject()) {
+        TDManager::instance()->trackItemSell(record->getId(), record->getTypeName(), "EditUI");
+        Comm::instance()->tbObjectDecoSell(object->getClientActionId());
+        InventoryMgr::instance()->adjustObjectCount(record->getId(), object->getLevel(), object->getSlotCount(), -1, 0,
+                                                    -1);
+        const engine::Vec2 from = worldPositionOf(object.get());
+        float delay = 0.f;
+        int total = 0;
+        for (const Price& price : record->getSellPrices()) {
+            if (!isCurrencyPrice(price, CURRENCY_COIN)) {
+                GAME_FAILED_CHECK("Unsupported price type.");
+                continue;
+            }
+            stage->showCoinEffect(from, price.value, delay, true);
+            delay += kCoinFlightGap;
+            total += price.value;
+        }
+        if (total > 0)
+            TDManagerHelper::trackRewardGet(TDManagerHelper::RewardData(1, CURRENCY_COIN, total),
+                                            TDManager::REASON_BUILDING_SALE);
+    }
+    takeObjectOffTheMap();
+}
+
+void MapObjectEditUI::takeObjectOffTheMap() {
+    engine::RefPtr<MapObject> object = _mapObject;
+    object->showEditGuide(false);
+    object->showEditPrice(false);
+    object->removeFromMap();
+    if (StageTown* stage = StageTown::instance()) {
+        stage->resetFocusedLayer();
+        stage->closeMapObjectEditUI();
+    }
+    if (_mapObject.get() == object.get()) _mapObject = nullptr;
+}
+
+// --- layout --------------------------------------------------------------------------------------------------
+
+void MapObjectEditUI::playTimeline(const std::string& name) { runTimeline(name); }
+
+bool MapObjectEditUI::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (UI_BIND_MEMBER(target, memberName, node, "grade", _grade)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "point", _point)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "deco_point", _decoPoint)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "name", _name)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "time", _time)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "time_gauge", _timeGauge)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "cost_gem_count", _costGemCount)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "price_node", _priceNode)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "price_icon", _priceIcon)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "cost_btn", _costBtn)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "okBtn", _okBtn)) return true;
+    return false;
+}
+
+engine::SEL_MenuHandler MapObjectEditUI::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
+    return UI_BIND_MENU_SELECTORS(target, selectorName, {{"onOk", menu_selector(MapObjectEditUI::onOk)},
+                                                         {"onCancel", menu_selector(MapObjectEditUI::onCancel)},
+                                                         {"onInven", menu_selector(MapObjectEditUI::onInventory)},
+                                                         {"onKeep", menu_selector(MapObjectEditUI::onKeep)},
+                                                         {"onFlip", menu_selector(MapObjectEditUI::onFlip)},
+                                                         {"onDelete", menu_selector(MapObjectEditUI::onDelete)},
+                                                         {"onGem", menu_selector(MapObjectEditUI::onGem)}});
+}
+
+void MapObjectEditUI::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    if (_timeGauge) _fullGaugeSize = _timeGauge->getPreferredSize();
+}
+
+bool MapObjectEditUI::isBoardTouched(engine::Touch*) { return true; }
+
+engine::Vec2 MapObjectEditUI::okButtonWorldPos() const { return worldPositionOf(_okBtn); }
+
+engine::Vec2 MapObjectEditUI::gemButtonWorldPos() const { return worldPositionOf(_costBtn); }

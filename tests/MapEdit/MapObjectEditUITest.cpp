@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Building/Building.h"
+#include "Data/InventoryMgr.h"
+#include "TownObject/Fence.h"
+#include "TownObject/Road.h"
+#include "UI/InfoUI.h"
+#include "UI/MsgBox.h"
+#include "tests/MapEdit/EditFlowFixture.h"
+#include "tests/Town/Vec2Printer.h"
+#include "tests/support/MapObjects.h"
+
+namespace mapedit_test {
+namespace {
+
+using engine::Vec2;
+
+class MapObjectEditUITest : public EditFlowFixture {
+protected:
+    void SetUp() override {
+        EditFlowFixture::SetUp();
+        buildStage();
+        _bar = _stage->getMapObjectEditUI();
+        ASSERT_NE(_bar, nullptr);
+    }
+
+    // The stage's one message box, or null.
+    MsgBox* messageBox() const {
+        for (engine::Node* child : _stage->getChildren())
+            if (auto* box = dynamic_cast<MsgBox*>(child)) return box;
+        return nullptr;
+    }
+    void show(MapObject* object) { _stage->showMapObjectEditUI(object); }
+
+    MapObjectEditUI* _bar = nullptr;
+};
+
+TEST_F(MapObjectEditUITest, TimelineFollowsTheObjectsStateAndRecord) {
+    struct Case {
+        const char* what;
+        int id;
+        bool fresh;
+        bool buying;
+        const char* timeline;
+    };
+    const Case cases[] = {
+        {"storable and sellable", kDecoration, false, false, "deco_basic"},
+        {"storable only", kKeepOnly, false, false, "deco_no_delete"},
+        {"neither", kNoButtons, false, false, "deco_no_btn"},
+        {"new decoration", kDecoration, true, false, "move_deco_object"},
+        {"new fence bought for coins", kFence, true, true, "move_deco_road"},
+        {"new road bought for gems", kRoad, true, true, "move_deco_road_caution"},
+        {"new road from storage", kRoad, true, false, "move_deco_road"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MapObject* object = put<Decoration>(c.id, {5, 50}, c.fresh);
+        object->setBuyMode(c.buying);
+        show(object);
+        EXPECT_EQ(running(_bar), c.timeline);
+        EXPECT_EQ(_bar->getRegMode(), c.fresh);
+        _stage->closeMapObjectEditUI();
+    }
+
+    MapObject* unknown = testkit::makeKind<Decoration>(nullptr);
+    Json::Value placed;
+    placed["client_action_id"] = 900;
+    unknown->deserialize(placed);
+    show(unknown);
+    EXPECT_EQ(running(_bar), "deco_basic");
+    auto* name = dynamic_cast<engine::Label*>(member(_bar, "name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "");
+}
+
+TEST_F(MapObjectEditUITest, BuildingUnderConstructionShowsItsGemPriceOfAtLeastOne) {
+    show(put<BuildingUnderConstruction>(kDecoration, {5, 50}));
+    EXPECT_EQ(running(_bar), "object_build");
+    auto* gems = dynamic_cast<engine::Label*>(member(_bar, "cost_gem_count"));
+    ASSERT_NE(gems, nullptr);
+    EXPECT_EQ(gems->getString(), "1");
+    EXPECT_FALSE(member(_bar, "grade")->isVisible());
+    // Its opening time has passed but the construction is not reported done: only the time goes.
+    EXPECT_FALSE(member(_bar, "time")->isVisible());
+    EXPECT_TRUE(_bar->isVisible());
+}
+
+TEST_F(MapObjectEditUITest, DragTimelinePlaysOncePerShowing) {
+    show(put<Decoration>(kBuiltin, {5, 50}));
+    _stage->showMoveEditMapObjectEditUI();
+    EXPECT_EQ(running(_bar), "move_deco_road");
+    _bar->getAnimationManager()->runAnimationsForSequenceNamed("deco_basic");
+    _stage->showMoveEditMapObjectEditUI();
+    EXPECT_EQ(running(_bar), "deco_basic");
+
+    _stage->closeMapObjectEditUI();
+    show(put<Decoration>(kDecoration, {9, 50}));
+    _stage->showMoveEditMapObjectEditUI();
+    EXPECT_EQ(running(_bar), "move_deco_object");
+}
+
+TEST_F(MapObjectEditUITest, OkOnATakenPlaceShowsTheInvalidPositionToastAndKeepsTheBar) {
+    put<Decoration>(kDecoration, {5, 50});
+    MapObject* moved = put<Decoration>(kDecoration, {5, 50});
+    show(moved);
+    _bar->confirmMovable(true);
+    press(_bar, "okBtn");
+    ASSERT_EQ(InfoUI::g_InfoUIs.size(), 1u);
+    InfoUI* toast = InfoUI::g_InfoUIs.front().get();
+    EXPECT_EQ(toast->getParent(), _stage);
+    EXPECT_EQ(toast->getText(), "Cannot place here.");
+    EXPECT_EQ(toast->getPosition(), moved->getOutputPos() + Vec2(0.f, 10.f));
+    EXPECT_TRUE(_bar->isVisible());
+    EXPECT_EQ(_bar->getMapObject(), moved);
+
+    // A free place: the object is placed and the bar closes.
+    moved->setTilePos(9, 50);
+    press(_bar, "okBtn");
+    EXPECT_FALSE(_bar->isVisible());
+    EXPECT_EQ(InfoUI::g_InfoUIs.size(), 1u);
+}
+
+TEST_F(MapObjectEditUITest, CancelTakesANewObjectOffTheMapAndFlipMirrors) {
+    MapObject* fresh = put<Decoration>(kDecoration, {5, 50}, true);
+    fresh->setActionAfterMove(engine::CallFunc::create([] {}));
+    engine::RefPtr<MapObject> held(fresh);
+    show(fresh);
+    press(_bar, "flipBtn");
+    EXPECT_TRUE(fresh->isFlipped());
+    press(_bar, "flipBtn");
+    EXPECT_FALSE(fresh->isFlipped());
+
+    press(_bar, "cancelBtn");
+    EXPECT_EQ(fresh->getParent(), nullptr);
+    EXPECT_FALSE(_bar->isVisible());
+    EXPECT_EQ(_bar->getMapObject(), nullptr);
+}
+
+TEST_F(MapObjectEditUITest, KeepAsksThenStoresTheObject) {
+    ASSERT_TRUE(InventoryMgr::instance()->setObjectCount(kDecoration, 0, 1, 0, 1, 0, 0));
+    MapObject* bench = put<Decoration>(kDecoration, {5, 50});
+    show(bench);
+    press(_bar, "keepBtn");
+    MsgBox* box = messageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getType(), MsgBox::TYPE_OK_CANCEL);
+    EXPECT_EQ(box->getMessage(), "Put OBJECT_1 into storage?");
+    EXPECT_NE(bench->getParent(), nullptr);
+
+    pressMessageBoxOk(box);
+    EXPECT_EQ(bench->getParent(), nullptr);
+    EXPECT_FALSE(_bar->isVisible());
+    EXPECT_EQ(counts(kDecoration).mapped, 0);
+    EXPECT_EQ(counts(kDecoration).mappable, 1);
+}
+
+TEST_F(MapObjectEditUITest, KeepOrSellThatTheRecordForbidsShowsTheErrorAndKeepsTheObject) {
+    struct Case {
+        int id;
+        const char* button;
+    };
+    for (const Case& c : {Case{kNoButtons, "keepBtn"}, Case{kKeepOnly, "deleteBtn"}}) {
+        SCOPED_TRACE(c.button);
+        MapObject* object = put<Decoration>(c.id, {5, 50});
+        show(object);
+        press(_bar, c.button);
+        MsgBox* box = messageBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getType(), MsgBox::TYPE_OK);
+        EXPECT_EQ(box->getMessage(), "Something went wrong.");
+        pressMessageBoxOk(box);
+        EXPECT_NE(object->getParent(), nullptr);
+        EXPECT_TRUE(_bar->isVisible());
+        _stage->closeMapObjectEditUI();
+    }
+}
+
+TEST_F(MapObjectEditUITest, SellAsksWithTheCoinPriceThenLeavesTheMapAndTheHoldings) {
+    ASSERT_TRUE(InventoryMgr::instance()->setObjectCount(kDecoration, 0, 1, 0, 1, 0, 0));
+    MapObject* bench = put<Decoration>(kDecoration, {5, 50});
+    show(bench);
+    press(_bar, "deleteBtn");
+    MsgBox* box = messageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getMessage(), "Sell it for 30 coins?");
+
+    pressMessageBoxOk(box);
+    EXPECT_EQ(bench->getParent(), nullptr);
+    EXPECT_FALSE(_bar->isVisible());
+    EXPECT_EQ(counts(kDecoration).mapped, 0);
+    EXPECT_EQ(counts(kDecoration).max, 0);
+}
+
+TEST_F(MapObjectEditUITest, SaleWithoutACoinPriceAsksPlainlyAndStillGoesAhead) {
+    MapObject* tree = put<Decoration>(kSellNoCoins, {5, 50});
+    show(tree);
+    press(_bar, "deleteBtn");
+    MsgBox* box = messageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getMessage(), "Sell it?");
+    pressMessageBoxOk(box);
+    EXPECT_EQ(tree->getParent(), nullptr);
+}
+
+TEST_F(MapObjectEditUITest, MapTapPressesOkWhenEnabledAndCancelOtherwise) {
+    MapObject* bench = put<Decoration>(kDecoration, {5, 50});
+    show(bench);
+    ASSERT_TRUE(okEnabled(_bar));
+    bench->setTilePos(9, 50);
+    _bar->curStatusAction();
+    EXPECT_FALSE(_bar->isVisible());
+    EXPECT_TRUE(InfoUI::g_InfoUIs.empty());
+
+    show(bench);
+    _bar->confirmMovable(false);
+    EXPECT_FALSE(okEnabled(_bar));
+    _bar->curStatusAction();
+    EXPECT_FALSE(_bar->isVisible());
+    EXPECT_TRUE(InfoUI::g_InfoUIs.empty());
+}
+
+}  // namespace
+}  // namespace mapedit_test
