@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "Town/MapObject.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
@@ -14,11 +15,9 @@
 #include "UI/LayoutLoader.h"
 #include "UI/UILayerLoader.h"
 #include "UI/UILayerModal.h"
-#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Director.h"
 #include "engine/core/EngineReset.h"
-#include "engine/core/GLView.h"
 #include "engine/core/Scene.h"
 #include "engine/events/TouchInput.h"
 #include "engine/layout/LayoutReader.h"
@@ -27,22 +26,9 @@
 
 namespace {
 
-constexpr float kFrameDt = 1.f / 60.f;
 constexpr int kTargets = 500;
-
-engine::Scene* startEngine() {
-    engine::engineLog().setEcho(false);
-    engine::FileUtils::getInstance()->setContentRoot(PELLMOOR_CONTENT_ROOT);
-    engine::FileUtils::getInstance()->addSearchPath("ccbi");
-    engine::GLView* view = engine::GLView::createWithRect("Pellmoor", engine::Rect(0.f, 0.f, 1136.f, 640.f));
-    view->setDesignResolutionSize(568.f, 320.f, engine::ResolutionPolicy::NO_BORDER);
-    engine::Director* director = engine::Director::getInstance();
-    director->setOpenGLView(view);
-    director->setContentScaleFactor(2.f);
-    director->runWithScene(engine::Scene::create());
-    director->mainLoop(0.f);
-    return director->getRunningScene();
-}
+using bench::kFrameDt;
+using bench::startEngine;
 
 void touch(engine::EventTouch::EventCode code, const engine::Vec2& at) {
     engine::TouchInput::getInstance()->touchesInPoints(code, {{0, at}});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <typeinfo>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
@@ -424,7 +425,9 @@ void Node::resume() {
 void Node::update(float) {}
 
 void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
-    if (!isVisible()) return;
+    // A bare node without children draws nothing: layouts are full of such markers, and passing them
+    // over spares their transforms.
+    if (!isVisible() || (_children.empty() && typeid(*this) == typeid(Node))) return;
     sortAllChildren();
     const Mat4 transform = transformFromParent(parentTransform);
     std::size_t i = 0;
