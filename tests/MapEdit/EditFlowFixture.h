@@ -13,6 +13,7 @@
 #include "Frame/STR.h"
 #include "MapEdit/MapObjectEditUI.h"
 #include "Town/MapObject.h"
+#include "Town/MapObjectLoader.h"
 #include "TownObject/Decoration.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
@@ -142,6 +143,11 @@ protected:
         row(kSellNoCoins, "DECORATION", "deco_tree_01", true, true);
         row(kShowcase, "SHOWCASE", "showcase_01", false, false);
         DataMgr::instance()->setTbObject(rows);
+        // Each object is read from its layout, whose root class is its kind's loader name.
+        for (int id : {kDecoration, kFence, kRoad, kKeepOnly, kNoButtons, kBuiltin, kSellNoCoins, kShowcase}) {
+            const std::string& code = DataMgr::instance()->getTbObject(id)->getResourceCode();
+            testkit::addMapObjectLayout(code, loaderNameOf(id));
+        }
         TbObject* decoration = DataMgr::instance()->getTbObject(kDecoration);
         decoration->addSellPrice({1, CURRENCY_COIN, 30});
         decoration->addSellPrice({1, CURRENCY_COIN, 20});
@@ -170,10 +176,23 @@ protected:
 
     TbObject* record(int id) const { return DataMgr::instance()->getTbObject(id); }
 
-    // An object of the kind on the map at the tile; registered (placed before) unless `fresh`.
+    // The loader name the map's factory reads the record's layout under.
+    static const char* loaderNameOf(int id) {
+        switch (id) {
+            case kFence: return "Fence";
+            case kRoad: return "Road";
+            case kShowcase: return "showcase";
+            default: return "map_deco";
+        }
+    }
+
+    // An object of the kind, read from the record's layout, on the map at the tile; registered (placed
+    // before) unless `fresh`.
     template <class Kind>
     Kind* put(int id, const engine::Vec2& tile, bool fresh = false) {
-        Kind* object = testkit::makeKind<Kind>(record(id));
+        Kind* object = MapObject::load<Kind>(loaderNameOf(id), record(id)->getResourceCode() + ".ccbi");
+        if (!object) return nullptr;
+        object->setObject(record(id));
         if (!fresh) {
             Json::Value state;
             state["client_action_id"] = static_cast<Json::Int64>(++_nextClientActionId);

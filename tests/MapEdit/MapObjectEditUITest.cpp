@@ -5,6 +5,7 @@
 #include "Building/Building.h"
 #include "Data/InventoryMgr.h"
 #include "TownObject/Fence.h"
+#include "TownObject/Obstacle.h"
 #include "TownObject/Road.h"
 #include "UI/InfoUI.h"
 #include "UI/MsgBox.h"
@@ -64,7 +65,8 @@ TEST_F(MapObjectEditUITest, TimelineFollowsTheObjectsStateAndRecord) {
         _stage->closeMapObjectEditUI();
     }
 
-    MapObject* unknown = testkit::makeKind<Decoration>(nullptr);
+    // Not a building: a decoration is one.
+    MapObject* unknown = testkit::makeKind<Obstacle>(nullptr);
     Json::Value placed;
     placed["client_action_id"] = 900;
     unknown->deserialize(placed);
@@ -104,7 +106,10 @@ TEST_F(MapObjectEditUITest, DragTimelinePlaysOncePerShowing) {
 TEST_F(MapObjectEditUITest, OkOnATakenPlaceShowsTheInvalidPositionToastAndKeepsTheBar) {
     put<Decoration>(kDecoration, {5, 50});
     MapObject* moved = put<Decoration>(kDecoration, {5, 50});
-    show(moved);
+    moved->setMovable();
+    ASSERT_EQ(_bar->getMapObject(), moved);
+    // The map has finished centring on the object, so its output position holds still.
+    stepSeconds(1.0);
     _bar->confirmMovable(true);
     press(_bar, "okBtn");
     ASSERT_EQ(InfoUI::g_InfoUIs.size(), 1u);
@@ -123,10 +128,11 @@ TEST_F(MapObjectEditUITest, OkOnATakenPlaceShowsTheInvalidPositionToastAndKeepsT
 }
 
 TEST_F(MapObjectEditUITest, CancelTakesANewObjectOffTheMapAndFlipMirrors) {
-    MapObject* fresh = put<Decoration>(kDecoration, {5, 50}, true);
-    fresh->setActionAfterMove(engine::CallFunc::create([] {}));
+    MapObject* fresh =
+        _stage->addMapObjectByTilePos(record(kDecoration), Vec2(5, 50), engine::CallFunc::create([] {}), 1, false);
+    ASSERT_NE(fresh, nullptr);
     engine::RefPtr<MapObject> held(fresh);
-    show(fresh);
+    ASSERT_EQ(_bar->getMapObject(), fresh);
     press(_bar, "flipBtn");
     EXPECT_TRUE(fresh->isFlipped());
     press(_bar, "flipBtn");
@@ -140,8 +146,9 @@ TEST_F(MapObjectEditUITest, CancelTakesANewObjectOffTheMapAndFlipMirrors) {
 
 TEST_F(MapObjectEditUITest, KeepAsksThenStoresTheObject) {
     ASSERT_TRUE(InventoryMgr::instance()->setObjectCount(kDecoration, 0, 1, 0, 1, 0, 0));
-    MapObject* bench = put<Decoration>(kDecoration, {5, 50});
-    show(bench);
+    // Off the map the bar lets the object go; the test keeps it to look at it.
+    engine::RefPtr<MapObject> bench(put<Decoration>(kDecoration, {5, 50}));
+    show(bench.get());
     press(_bar, "keepBtn");
     MsgBox* box = messageBox();
     ASSERT_NE(box, nullptr);
@@ -179,8 +186,8 @@ TEST_F(MapObjectEditUITest, KeepOrSellThatTheRecordForbidsShowsTheErrorAndKeepsT
 
 TEST_F(MapObjectEditUITest, SellAsksWithTheCoinPriceThenLeavesTheMapAndTheHoldings) {
     ASSERT_TRUE(InventoryMgr::instance()->setObjectCount(kDecoration, 0, 1, 0, 1, 0, 0));
-    MapObject* bench = put<Decoration>(kDecoration, {5, 50});
-    show(bench);
+    engine::RefPtr<MapObject> bench(put<Decoration>(kDecoration, {5, 50}));
+    show(bench.get());
     press(_bar, "deleteBtn");
     MsgBox* box = messageBox();
     ASSERT_NE(box, nullptr);
@@ -194,8 +201,8 @@ TEST_F(MapObjectEditUITest, SellAsksWithTheCoinPriceThenLeavesTheMapAndTheHoldin
 }
 
 TEST_F(MapObjectEditUITest, SaleWithoutACoinPriceAsksPlainlyAndStillGoesAhead) {
-    MapObject* tree = put<Decoration>(kSellNoCoins, {5, 50});
-    show(tree);
+    engine::RefPtr<MapObject> tree(put<Decoration>(kSellNoCoins, {5, 50}));
+    show(tree.get());
     press(_bar, "deleteBtn");
     MsgBox* box = messageBox();
     ASSERT_NE(box, nullptr);
@@ -206,19 +213,24 @@ TEST_F(MapObjectEditUITest, SaleWithoutACoinPriceAsksPlainlyAndStillGoesAhead) {
 
 TEST_F(MapObjectEditUITest, MapTapPressesOkWhenEnabledAndCancelOtherwise) {
     MapObject* bench = put<Decoration>(kDecoration, {5, 50});
-    show(bench);
+    bench->setMovable();
     ASSERT_TRUE(okEnabled(_bar));
     bench->setTilePos(9, 50);
     _bar->curStatusAction();
     EXPECT_FALSE(_bar->isVisible());
     EXPECT_TRUE(InfoUI::g_InfoUIs.empty());
+    EXPECT_FALSE(bench->inMovable());
+    EXPECT_EQ(bench->getTilePos(), Vec2(9, 50));
 
-    show(bench);
+    // OK off: the move is undone.
+    bench->setMovable();
+    bench->setTilePos(13, 50);
     _bar->confirmMovable(false);
     EXPECT_FALSE(okEnabled(_bar));
     _bar->curStatusAction();
     EXPECT_FALSE(_bar->isVisible());
     EXPECT_TRUE(InfoUI::g_InfoUIs.empty());
+    EXPECT_EQ(bench->getTilePos(), Vec2(9, 50));
 }
 
 }  // namespace

@@ -168,6 +168,8 @@ TEST_F(StageTownEditTest, GemButtonIsPressedOnEveryVisibleBarButTheToyLabs) {
         MapObject* object = _stage->addMapObjectByTilePos(record(kDecoration), Vec2(5, 50), nullptr, 1, false);
         ASSERT_NE(object, nullptr);
         object->setActionAfterMove(engine::CallFunc::create([] {}));
+        // Only the bar of the case shows the object.
+        _stage->closeMapObjectEditUI();
         bar(c.bar)->setMapObject(object);
         bar(c.bar)->open();
         engine::RefPtr<MapObject> held(object);
@@ -278,8 +280,13 @@ TEST_F(StageTownEditTest, NoRecordOrNoMapMakesNothing) {
 // --- fence and road runs ------------------------------------------------------------------------------------
 
 TEST_F(StageTownEditTest, BoughtFencesRunOnOneBesideTheOtherUntilOneIsCancelled) {
+    // Each piece costs 10 coins; the player has enough for them all.
+    Json::Value factors;
+    factors["USER_MAX_CURRENCY"] = 1000000;
+    DataMgr::instance()->loadFactor(factors);
+    InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 100, 0);
     ShopUI* shop = ShopUI::create();
-    shop->placeObject(kFence);
+    shop->placeObjectByTilePos(kFence, Vec2(5, 50));
     auto* first = dynamic_cast<Fence*>(focused());
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->getBuyMode());
@@ -300,6 +307,7 @@ TEST_F(StageTownEditTest, BoughtFencesRunOnOneBesideTheOtherUntilOneIsCancelled)
     // Straight on: down-left of an odd row is (x, y + 1).
     EXPECT_EQ(third->getTilePos(), Vec2(start.x - 1, start.y + 2));
 
+    EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_COIN), 80);
     engine::RefPtr<Fence> held(third);
     third->revertMovable();
     EXPECT_EQ(third->getParent(), nullptr);
@@ -307,6 +315,7 @@ TEST_F(StageTownEditTest, BoughtFencesRunOnOneBesideTheOtherUntilOneIsCancelled)
     EXPECT_NE(second->getParent(), nullptr);
     EXPECT_EQ(StageTown::getLinkMemory().lastFence, second->getClientActionId());
     EXPECT_EQ(StageTown::getLinkMemory().fenceDirection, 1);
+    EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_COIN), 80);
 }
 
 TEST_F(StageTownEditTest, StoredFencesRunOnUntilStorageIsEmpty) {
@@ -320,15 +329,16 @@ TEST_F(StageTownEditTest, StoredFencesRunOnUntilStorageIsEmpty) {
     _stage->showMapObjectEditUI(piece);
 
     // Each placement takes one piece out of storage before the run goes on.
-    inventory->adjustObjectCount(kFence, 0, 0, 1, -1, 0);
     ASSERT_TRUE(piece->confirmMovable());
+    EXPECT_EQ(counts(kFence).mappable, 1);
     auto* next = dynamic_cast<Fence*>(focused());
     ASSERT_NE(next, piece);
     EXPECT_FALSE(next->getBuyMode());
     _stage->showMapObjectEditUI(next);
 
-    inventory->adjustObjectCount(kFence, 0, 0, 1, -1, 0);
     ASSERT_TRUE(next->confirmMovable());
+    EXPECT_EQ(counts(kFence).mapped, 2);
+    EXPECT_EQ(counts(kFence).mappable, 0);
     EXPECT_EQ(focused(), next);
     EXPECT_EQ(visibleBars(), 0);
     int fences = 0;

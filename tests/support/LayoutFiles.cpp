@@ -14,7 +14,7 @@ void addMapObjectLayout(const std::string& resourceCode, const std::string& load
                   R"({"layout": 1, "root": {"kind": "Layer", "class": ")" + loaderName + R"(", "custom": [
                       {"name": "width", "type": "int", "value": )" + std::to_string(width) + R"(},
                       {"name": "height", "type": "int", "value": )" + std::to_string(height) + R"(}],
-                    "children": [{"kind": "Node", "id": "node_top"}]},
+                    "children": [{"kind": "Node", "member": "node_top"}]},
                     "timelines": [{"name": "idle", "duration": 0.5}, {"name": "click", "duration": 0.3}]})");
 }
 
