@@ -26,9 +26,7 @@ protected:
     MapObject* obstacle(int64_t clientActionId, int64_t area) {
         const int row = static_cast<int>(clientActionId % 80);
         MapObject* rock = place(layer, 5, 2, row);
-        Json::Value record(Json::objectValue);
-        record["client_action_id"] = static_cast<Json::Int64>(clientActionId);
-        record["reg_time"] = Json::Int64{1700000000};
+        Json::Value record = placedRecord(clientActionId);
         record["pos_x"] = 2;
         record["pos_y"] = row;
         record["parent_client_action_id"] = static_cast<Json::Int64>(area);
