@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "UI/LayoutLoader.h"
-#include "UI/UILayer.h"
 #include "UI/UILayerLoader.h"
+#include "UI/UILayerModal.h"
 #include "engine/base/Geometry.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ class MapObject;
 class StageTown;
 class TbObject;
 
-class ShopUI : public UILayer {
+class ShopUI : public UILayerModal {
 public:
     ENGINE_CREATE_FUNC(ShopUI)
 

@@ -2,12 +2,12 @@
 // The storage box, as far as putting a stored object back goes: it closes and hands the object to the
 // stage in move mode, taken from storage when it is placed.
 #include "UI/LayoutLoader.h"
-#include "UI/UILayer.h"
 #include "UI/UILayerLoader.h"
+#include "UI/UILayerModal.h"
 
 class TbInvenObject;
 
-class StorageBoxUI : public UILayer {
+class StorageBoxUI : public UILayerModal {
 public:
     ENGINE_CREATE_FUNC(StorageBoxUI)
 

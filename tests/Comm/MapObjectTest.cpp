@@ -265,10 +265,11 @@ TEST_F(MapObjectThread, FlipSwapsTheFootprintAndMirrorsTheAnchorsOnce) {
     EXPECT_EQ(object->getTopNode()->getScaleX(), 1.f);
 }
 
-// The touched tile is (0, 0) until the stage's touch entry sets it.
 TEST_F(MapObjectThread, HitTestNeedsTheTopNodeThePixelAndATouchedTileNearby) {
-    TestObject* home = placed(kDecoration, 0, 0);
-    TestObject* far = placed(kDecoration, 6, 0, 1, 1, 501);
+    TestObject* home = placed(kDecoration, 10, 10);
+    TestObject* far = placed(kDecoration, 16, 10, 1, 1, 501);
+    _stage->refreshTouchedTilePos(screenOf(home));
+    ASSERT_EQ(_stage->getTouchedTilePos(), Vec2(10.f, 10.f));
     EXPECT_TRUE(home->isSelected(screenOf(home)));
     EXPECT_FALSE(home->isSelected(screenOf(home) + Vec2(60.f, 0.f)));  // beside its sprite
     EXPECT_FALSE(far->isSelected(screenOf(far)));                       // six tiles from the touch

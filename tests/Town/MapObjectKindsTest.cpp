@@ -24,9 +24,11 @@ protected:
 
     // An obstacle that lies in the expansion area of that client action id (0: in none).
     MapObject* obstacle(int64_t clientActionId, int64_t area) {
-        MapObject* rock = place(layer, 5, 2, static_cast<int>(clientActionId % 80));
-        Json::Value record(Json::objectValue);
-        record["client_action_id"] = static_cast<Json::Int64>(clientActionId);
+        const int row = static_cast<int>(clientActionId % 80);
+        MapObject* rock = place(layer, 5, 2, row);
+        Json::Value record = placedRecord(clientActionId);
+        record["pos_x"] = 2;
+        record["pos_y"] = row;
         record["parent_client_action_id"] = static_cast<Json::Int64>(area);
         rock->deserialize(record);
         return rock;

@@ -48,16 +48,20 @@ protected:
         testkit::addMapObjectLayout("test_plot", "map_expand");
     }
 
+    // The server's record of a placed object: its client action id and a registration time.
+    static Json::Value placedRecord(int64_t clientActionId) {
+        Json::Value record(Json::objectValue);
+        record["client_action_id"] = static_cast<Json::Int64>(clientActionId);
+        record["reg_time"] = Json::Int64{1700000000};
+        return record;
+    }
+
     // The record's object, made and added by the map layer, standing on the tile; with a client action
-    // id when it is not 0.
+    // id when it is not 0, read as the server's record of a placed object.
     static MapObject* place(TownMapLayer* layer, int objectId, int column, int row, int64_t clientActionId = 0) {
         MapObject* object = layer->addMapObject(DataMgr::instance()->getTbObject(objectId), 0);
         if (!object) return nullptr;
-        if (clientActionId != 0) {
-            Json::Value record(Json::objectValue);
-            record["client_action_id"] = static_cast<Json::Int64>(clientActionId);
-            object->deserialize(record);
-        }
+        if (clientActionId != 0) object->deserialize(placedRecord(clientActionId));
         object->setTilePos(column, row);
         return object;
     }

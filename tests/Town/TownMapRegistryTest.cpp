@@ -317,7 +317,7 @@ TEST_F(TownMapRegistryTest, AListAddsTheObjectsItsTablesKnow) {
     EXPECT_TRUE(layer->getMapObjects().empty());
 
     layer->deserialize(json(R"({"map_objects": [{"object_id": 4040, "client_action_id": 1},
-                                                 {"object_id": 1, "client_action_id": 2}]})"));
+                                                 {"object_id": 1, "client_action_id": 2, "reg_time": 1700000000}]})"));
     EXPECT_TRUE(engineLogContains("getMapObject : Non existing object."));
     EXPECT_TRUE(engineLogContains("Assert failed: deserialize failure!"));
     ASSERT_EQ(layer->getMapObjects().size(), 1u);
