@@ -168,8 +168,10 @@ public:
     bool tbDailyMissionGet();
     bool getGlobalMessage();
 
-    // --- mini-games ------------------------------------------------------------------------------------------
+    // --- mini-games and the candy factory ---------------------------------------------------------------------
     bool tbMiniGameToyInfo();
+    // The production of the factory with that client action id in the shown town; 0 for every factory.
+    bool tbCandyFactoryProduceGet(int64_t clientActionId);
 
     // --- toys and map toys ---------------------------------------------------------------------------------
     bool tbToyGet(int64_t toyClientActionId);

@@ -1,10 +1,11 @@
 #pragma once
-// The crane mini-game actions: the action names, sent by the builders and matched by the rows of CommMiniGame.cpp.
+// The crane mini-game and candy factory actions: the action names, sent by the builders and matched by the rows of CommMiniGame.cpp.
 #include "Comm/CommResultTable.h"
 
 namespace CommMiniGame {
 
 inline constexpr char kTbMiniGameToyInfo[] = "tb_mini_game_toy_info";
+inline constexpr char kTbCandyProduceGet[] = "tb_candy_produce_get";
 
 // Its rows, joined by the dispatcher.
 const CommFeatureTable& table();

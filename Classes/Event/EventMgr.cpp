@@ -1,5 +1,6 @@
 #include "Event/EventMgr.h"
 
+#include "Data/InventoryMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
 #include "engine/base/Log.h"
@@ -90,4 +91,12 @@ ObjectDiscountEvent* EventMgr::getObjectDiscountEvent(int objectId) {
     return firstOf(object_discount_events, [objectId](const ObjectDiscountEvent& event) {
         return event.object_id == objectId && event.isEnable();
     });
+}
+
+LoginStampEvent* EventMgr::getValidLoginStampEvent() {
+    const int level = InventoryMgr::instance()->getLevel();
+    for (LoginStampEvent& event : login_stamp_events) {
+        if (event.isEnable() && event.level <= level && event.claimable) return &event;
+    }
+    return nullptr;
 }

@@ -29,6 +29,8 @@ public:
     // The first enabled discount of the item or object, or null.
     ItemDiscountEvent* getItemDiscountEvent(int itemId);
     ObjectDiscountEvent* getObjectDiscountEvent(int objectId);
+    // The first enabled login stamp with a day to claim whose level the player has reached, or null.
+    LoginStampEvent* getValidLoginStampEvent();
 
 private:
     EventMgr() = default;

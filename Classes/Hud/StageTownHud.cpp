@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "Frame/EnvMgr.h"
+#include "Hud/HudIconTimer.h"
 #include "Tutorial/TutorialMgr.h"
 #include "UI/JellButton.h"
 #include "UI/LayoutFile.h"
@@ -47,6 +48,19 @@ void StageTownHud::runIntroAnimation(bool atHome) {
 
 // The ticker comes with the global messages' own screen; until then the queue only fills.
 void StageTownHud::showGlobalMessage() {}
+
+// The shine effects themselves come with the HUD's effect nodes; their timer chain runs already.
+void StageTownHud::expIconEffect(bool run) {
+    if (run) {
+        SimpleTimer::instance()->removeTimer(kIconTimer);
+        return;
+    }
+    setIconEffect();
+}
+
+void StageTownHud::setIconEffect() {
+    armHudIconTimer(kIconIdleSeconds, kIconTimer, &StageTown::getHud, &StageTownHud::setIconEffect);
+}
 
 bool StageTownHud::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (UI_BIND_MEMBER(target, memberName, node, "shopBtn", _shopBtn)) return true;

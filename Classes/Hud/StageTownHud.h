@@ -39,6 +39,13 @@ public:
     void runIntroAnimation(bool atHome);
     // The global-message ticker shows the queued messages.
     void showGlobalMessage();
+    // --- the experience icon's shine ---------------------------------------------------------------------
+    static constexpr const char* kIconTimer = "TownHUD_Timer_Icon";
+    static constexpr float kIconIdleSeconds = 20.f;
+    // On: the idle shine's timer is cancelled; off: the idle shine repeats every 20 s.
+    void expIconEffect(bool run);
+    // Arms the next idle shine.
+    void setIconEffect();
 
     // --- layout ----------------------------------------------------------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;

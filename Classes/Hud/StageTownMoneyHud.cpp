@@ -4,10 +4,12 @@
 
 #include "Data/InventoryMgr.h"
 #include "Frame/GameLog.h"
+#include "Hud/HudIconTimer.h"
 #include "UI/BypassMenu.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
+#include "Util/GameRandom.h"
 #include "Util/make_string.h"
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItem.h"
@@ -55,6 +57,12 @@ void StageTownMoneyHud::showView(int view) {
 void StageTownMoneyHud::hideView() { runTimeline("home_out"); }
 
 void StageTownMoneyHud::runIntro() { runTimeline("home_in"); }
+
+// The shine effects themselves come with the HUD's effect nodes; their timer chain runs already.
+void StageTownMoneyHud::runIconEffect() {
+    const float delay = kIconCycleSeconds - static_cast<float>(GameRandom::between(0, 2));
+    armHudIconTimer(delay, kIconTimer, &StageTown::getMoneyHud, &StageTownMoneyHud::runIconEffect);
+}
 
 void StageTownMoneyHud::setEnableMenu(bool enable) {
     for (engine::MenuItem* button : {_coinBtn, _gemBtn, _candyBtn, _optionBtn}) CommonUtil::setEnableButton(button, enable);

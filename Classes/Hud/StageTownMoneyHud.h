@@ -53,6 +53,10 @@ public:
     void hideView();
     // "home_in".
     void runIntro();
+    // One cycle of the icon shine, arming the next one 8 to 10 s later.
+    static constexpr const char* kIconTimer = "MoneyHUD_Timer_Icon";
+    static constexpr float kIconCycleSeconds = 10.f;
+    void runIconEffect();
     // The coin, gem, candy and settings buttons.
     void setEnableMenu(bool enable);
     // Coins, gems and candy: the next queued total each, or with drainQueues the current totals at once.

@@ -2,7 +2,10 @@
 
 #include <functional>
 
+#include "BlockGame/BlockGameMgr.h"
+#include "CandyFactory/CandyFactoryDataManager.h"
 #include "Comm/Comm.h"
+#include "CurrencyShop/CurrencyShopMgr.h"
 #include "Data/DataMgr.h"
 #include "Data/TbFactor.h"
 #include "Ddr/DdrMgr.h"
@@ -14,7 +17,10 @@
 #include "Hud/HudGlobalMessage.h"
 #include "Hud/StageTownHud.h"
 #include "Hud/StageTownMoneyHud.h"
+#include "Event/EventMgr.h"
 #include "Loading/LoadingLayer.h"
+#include "Mission/MissionMgr.h"
+#include "Mission/WelcomeMissionMgr.h"
 #include "CandyFactory/CandyFactoryEditUI.h"
 #include "MapEdit/MapObjectDeleteUI.h"
 #include "MapEdit/MapObjectEditUI.h"
@@ -25,9 +31,11 @@
 #include "ToyTower/ToyTowerEditUI.h"
 #include "SingletonManager.h"
 #include "Toy/ToyMgr.h"
+#include "ToyCollection/ToyCollectionDataManager.h"
 #include "ToyLab/ToyLab.h"
 #include "Town/MapObject.h"
 #include "Town/TownMapLayer.h"
+#include "Tutorial/TutorialMgr.h"
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/UILayerMgr.h"
@@ -79,6 +87,13 @@ void addEditBar(StageTown* stage, Bar*& member) {
     member->setVisible(false);
     stage->addChild(member, ZLayer::kEditBar);
 }
+
+// The opening flow's town tutorials, in the order the first unfinished one is looked for.
+constexpr char kTownTutorial[] = "TOWN";
+constexpr int kFirstTownTutorial = 1;
+constexpr int kLastTownTutorial = 7;
+// The guide town's story for a visitor who has finished the opening.
+constexpr int kGuideTownStory = 10008;
 
 // The developer's read-outs over the map.
 constexpr float kEditModeLabelX = 240.f;
@@ -228,6 +243,9 @@ void StageTown::onGetUserHome() {
             comm->tbDailyMissionGet();
         }
     }
+    if (CandyFactoryDataManager::checkInstance()) CandyFactoryDataManager::instance()->init();
+    if (ToyCollectionDataManager::checkInstance()) ToyCollectionDataManager::instance()->reqGetInfo();
+    addMoveingObjects();
     if (m_mapLayer) m_mapLayer->checkExpandables();
     if (env->isEditMode()) onEditMode();
     resetGlobalMessage();
@@ -240,11 +258,15 @@ void StageTown::initUI() {
     if (m_hud) addChild(m_hud, ZLayer::kHud, StageTag::kHud);
     m_moneyHud = StageTownMoneyHud::createByCCB();
     if (m_moneyHud) addChild(m_moneyHud, ZLayer::kMoneyHud, StageTag::kMoneyHud);
-    if (m_hud) m_hud->refresh();
+    if (m_hud) {
+        m_hud->refresh();
+        m_hud->expIconEffect(false);
+    }
     if (m_moneyHud) {
         m_moneyHud->showView(EnvMgr::instance()->amIHome() ? StageTownMoneyHud::HOME
                                                            : StageTownMoneyHud::OTHER_TOWN_VISIT);
         m_moneyHud->refresh(false);
+        m_moneyHud->runIconEffect();
     }
     createMapObjectEditUI();
     createMapObjectDeleteUI();
@@ -284,15 +306,50 @@ void StageTown::refreshToyLab() {
     }
 }
 
+void StageTown::addMoveingObjects() { addMoveObject("train", "map_bg_railroad_train.ccbi", "Train", ""); }
+
+void StageTown::addMoveObject(const std::string& kind, const std::string& layoutFile, const std::string&,
+                              const std::string&) {
+    GameLog::info("StageTown::addMoveObject : no %s walker from %s yet.", kind.c_str(), layoutFile.c_str());
+}
+
 void StageTown::hideLoading(bool remove) {
     if (m_mapLayer) m_mapLayer->setMapPosToCenter(0.f);
-    if (EnvMgr::instance()->amIHome()) {
+    EnvMgr* env = EnvMgr::instance();
+    TutorialMgr* tutorial = TutorialMgr::instance();
+    if (env->amIHome()) {
+        for (int step = kFirstTownTutorial; step <= kLastTownTutorial; ++step) {
+            if (tutorial->isClear(kTownTutorial, step)) continue;
+            tutorial->excuteTutorial(kTownTutorial, step, nullptr);
+            break;
+        }
         if (m_hud) m_hud->runIntroAnimation(true);
         if (m_moneyHud) m_moneyHud->runIntro();
-    } else if (m_hud) {
-        m_hud->runIntroAnimation(false);
+        if (!tutorial->isPlay()) {
+            runAction(engine::Sequence::create(engine::DelayTime::create(kLoginStampDelaySeconds),
+                                               engine::CallFunc::create([this] { openLoginStampUI(); }), nullptr));
+        }
+    } else {
+        if (m_hud) m_hud->runIntroAnimation(false);
+        MissionMgr::instance()->onUpdateMission(MissionInfo::VISIT_FRIEND_TOWN_COUNT, 1, 0, false);
+        if (env->amIGuideTownHome() && tutorial->isOpeningCompleted() && !tutorial->isClearStory(kGuideTownStory)) {
+            tutorial->excuteStory(kGuideTownStory, nullptr);
+        }
     }
     StageInterface::hideLoading(remove);
+}
+
+void StageTown::openLoginStampUI() {
+    // The board of a valid event comes with the login-stamp screen; until then it shows nothing.
+    if (EventMgr::instance()->getValidLoginStampEvent()) return;
+    afterCloseLoginStampUI();
+}
+
+void StageTown::afterCloseLoginStampUI() {
+    EnvMgr* env = EnvMgr::instance();
+    if (TutorialMgr::instance()->isPlay() || env->isNoticeOpen()) return;
+    openNoticeUI(false);
+    env->setIsNoticeOpen(true);
 }
 
 // --- timers ----------------------------------------------------------------------------------------------
@@ -396,6 +453,9 @@ void StageTown::clear() {
     m_moneyHud = nullptr;
     SimpleTimer::instance()->clean();
     ToyMgr::instance()->clear();
+    CurrencyShopMgr::instance()->clearPurchaseInfo();
+    BlockGameMgr::instance()->clear();
+    WelcomeMissionMgr::instance()->clear();
     setCurUI(nullptr);
 }
 

@@ -51,6 +51,8 @@ public:
     static constexpr const char* kLayoutFile = "stage_town.ccbi";
     static constexpr float kPortraitPollSeconds = 1.0f;
     static constexpr float kEditModeRefreshSeconds = 0.5f;
+    // The login stamp waits this long after the loading screen at home.
+    static constexpr float kLoginStampDelaySeconds = 1.0f;
     // The stage's own camera moves: no offset, 0.3 s.
     static constexpr float kCenterSeconds = 0.3f;
     // Guide arrows stand on the map's objects under this tag.
@@ -89,7 +91,18 @@ public:
     void createMapObjectDeleteUI();
     void hideObstacleObject();
     void hideExpandUnlockButton();
+    // The railway train.
     void addMoveingObjects();
+    // A walker of the kind ("train", "car") from its layout, put on the map; the walkers come with their
+    // own classes, so nothing is added yet.
+    void addMoveObject(const std::string& kind, const std::string& layoutFile, const std::string& loaderName,
+                       const std::string& direction);
+    // The board of the valid login-stamp event; without one, the step after it.
+    void openLoginStampUI();
+    // The notice screen, once per run and never over a tutorial.
+    void afterCloseLoginStampUI();
+    // The notice screen under tag 37; on the notice tab when asked.
+    void openNoticeUI(bool noticeTab);
     // Every opened toy lab redraws.
     void refreshToyLab();
 

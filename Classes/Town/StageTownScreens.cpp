@@ -10,12 +10,14 @@
 #include "Gacha/GachaShop.h"
 #include "Hud/StageTownHud.h"
 #include "Hud/StageTownMoneyHud.h"
+#include "Notice/NoticeUI.h"
 #include "Shop/ShopUI.h"
 #include "StorageBox/StorageBoxUI.h"
 #include "ToyBuilding/ToyBuilding.h"
 #include "Town/MapObject.h"
 #include "Town/TiledMap.h"
 #include "Town/TownMapLayer.h"
+#include "UI/LayersAndTags.h"
 #include "UI/UILayerModal.h"
 #include "UI/UILayerModaless.h"
 #include "engine/actions/ActionInstant.h"
@@ -109,6 +111,16 @@ void StageTown::closeModaless() {
     if (!panel) return;
     panel->close();
     setCurUI(nullptr);
+}
+
+// --- feature screens -----------------------------------------------------------------------------------------
+
+void StageTown::openNoticeUI(bool noticeTab) {
+    NoticeUI* notice = NoticeUI::createByCCB();
+    if (!notice) return;
+    addChild(notice, ZLayer::kPopup, StageTag::kNotice);
+    notice->open();
+    if (noticeTab) notice->setTab(NoticeUI::NOTICE_TAB);
 }
 
 // --- HUDs ------------------------------------------------------------------------------------------------

@@ -6,4 +6,7 @@ class ToyCollectionDataManager : public Singleton<ToyCollectionDataManager> {
 public:
     ToyCollectionDataManager() = default;
     ~ToyCollectionDataManager() override = default;
+
+    // Asks for the shown town's toy book, and the set book too in the own town.
+    void reqGetInfo();
 };

@@ -1,6 +1,40 @@
 #include "Tutorial/TutorialMgr.h"
 
+#include <cstdlib>
+
+#include "Adjust/TDManager.h"
+#include "Data/DataMgr.h"
+#include "Data/InventoryMgr.h"
+#include "Data/TbFactor.h"
+#include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
+#include "Frame/SafeJson.h"
+
+namespace {
+
+constexpr char kTownCategory[] = "TOWN";
+
+// The finished flag of one id in a progress string of "id:step:T," records; false when it is not named.
+// A record whose id is not a number is skipped.
+bool finishedInProgress(const std::string& progress, int id) {
+    bool finished = false;
+    std::size_t at = 0;
+    while (progress.size() - at >= 2) {
+        std::size_t comma = progress.find(',', at);
+        if (comma == std::string::npos) comma = progress.size();
+        const std::string record = progress.substr(at, comma - at);
+        at = comma == progress.size() ? comma : comma + 1;
+        const std::size_t colon = record.find(':');
+        if (colon == std::string::npos || colon == 0 || record.empty()) continue;
+        char* end = nullptr;
+        const long recordId = std::strtol(record.c_str(), &end, 10);
+        if (end != record.c_str() + colon) continue;
+        if (recordId == id) finished = record.back() == 'T';
+    }
+    return finished;
+}
+
+}  // namespace
 
 bool TutorialMgr::setData(eTutorialType type, const Json::Value& list) {
     if (!list.isArray() || list.empty()) return false;
@@ -12,6 +46,9 @@ void TutorialMgr::clear() {
     _definitions.clear();
     _records.clear();
     setCurTutorialEvent("", 0, 0);
+    _play = false;
+    _onTutorialDone = nullptr;
+    _onStoryEnd = nullptr;
 }
 
 void TutorialMgr::resetTutorial() { FileMgr::removeFile("tutorial_save_data.json"); }
@@ -44,4 +81,53 @@ const Json::Value& TutorialMgr::getEventRecord(eTutorialType type) const {
     static const Json::Value none;
     const auto found = _records.find(type);
     return found == _records.end() ? none : found->second;
+}
+
+bool TutorialMgr::findDefinition(eTutorialType type, const char* idKey, int id, bool& finished) const {
+    const auto definitions = _definitions.find(type);
+    if (definitions == _definitions.end()) return false;
+    for (const Json::Value& definition : definitions->second) {
+        if (SafeJson::getInt(definition, idKey) != id) continue;
+        finished = finishedInProgress(SafeJson::getString(getEventRecord(type), "data"), id);
+        return true;
+    }
+    return false;
+}
+
+bool TutorialMgr::isClear(const std::string& category, int tutorialId) const {
+    if (category == kTownCategory && _openingCompleted) return true;
+    if (!hasData(TUTORIAL_TUTORIAL)) return false;
+    bool finished = false;
+    // A tutorial the definitions lack counts as finished.
+    return !findDefinition(TUTORIAL_TUTORIAL, "tutorial_id", tutorialId, finished) || finished;
+}
+
+bool TutorialMgr::excuteTutorial(const std::string& category, int tutorialId, std::function<void()> onDone) {
+    if (!EnvMgr::instance()->getTutorialOn()) return false;
+    if (category == kTownCategory) {
+        const TbFactor* factor = DataMgr::instance()->getTbFactor();
+        const int skipLevel = factor ? factor->tutorialSkipLevel : 0;
+        if (InventoryMgr::instance()->getLevel() >= skipLevel) return false;
+    }
+    if (!hasData(TUTORIAL_TUTORIAL)) return false;
+    _onTutorialDone = std::move(onDone);
+    if (tutorialId == 1) TDManager::instance()->trackTutorialStart();
+    bool finished = false;
+    if (!findDefinition(TUTORIAL_TUTORIAL, "tutorial_id", tutorialId, finished) || finished) return false;
+    setCurTutorialEvent(category, tutorialId, 0);
+    _play = true;
+    return true;
+}
+
+bool TutorialMgr::isClearStory(int storyId) const {
+    bool finished = false;
+    return findDefinition(TUTORIAL_STORY, "story_id", storyId, finished) && finished;
+}
+
+bool TutorialMgr::excuteStory(int storyId, engine::CallFunc* onEnd) {
+    bool finished = false;
+    if (!findDefinition(TUTORIAL_STORY, "story_id", storyId, finished) || finished) return false;
+    _onStoryEnd = onEnd;
+    _play = true;
+    return true;
 }

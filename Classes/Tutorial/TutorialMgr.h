@@ -1,11 +1,14 @@
 #pragma once
 // Tutorial and story state, as far as the server client needs it. Main thread.
+#include <functional>
 #include <map>
 #include <string>
 
 #include <json/value.h>
 
 #include "Util/LazySingleton.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/RefPtr.h"
 
 class TutorialMgr : public LazySingleton<TutorialMgr> {
     friend class LazySingleton<TutorialMgr>;
@@ -34,9 +37,25 @@ public:
     void setOpeningCompleted(bool completed) { _openingCompleted = completed; }
     bool isOpeningCompleted() const { return _openingCompleted; }
 
+    // "TOWN" counts as finished once the opening is complete; otherwise the tutorial's finished flag
+    // (true for an id the definitions lack); false without tutorial definitions.
+    bool isClear(const std::string& category, int tutorialId) const;
+    // Starts an unfinished tutorial of the definitions; false when tutorials are off, the player is past
+    // the opening flow's skip level ("TOWN"), there are no definitions or it does not start.
+    bool excuteTutorial(const std::string& category, int tutorialId, std::function<void()> onDone);
+    // The story's finished flag; false without story definitions.
+    bool isClearStory(int storyId) const;
+    // Starts an unfinished story of the definitions; its end action is kept for the story's end.
+    bool excuteStory(int storyId, engine::CallFunc* onEnd);
+    // A sequence of any kind is playing.
+    bool isPlay() const { return _play; }
+    void setPlay(bool play) { _play = play; }
+
 private:
     TutorialMgr() = default;
     bool isPlaying(const std::string& category) const;
+    // Whether the definition of the kind with that id exists, and its finished flag from the progress.
+    bool findDefinition(eTutorialType type, const char* idKey, int id, bool& finished) const;
 
     std::string _runningCategory;
     int _tutorialId = 0;
@@ -44,4 +63,7 @@ private:
     std::map<int, Json::Value> _definitions;
     std::map<int, Json::Value> _records;
     bool _openingCompleted = false;
+    bool _play = false;
+    std::function<void()> _onTutorialDone;
+    engine::RefPtr<engine::CallFunc> _onStoryEnd;
 };

@@ -1,0 +1,8 @@
+#include "Mission/WelcomeMissionMgr.h"
+
+#include "Util/SimpleTimer.h"
+
+void WelcomeMissionMgr::clear() {
+    // A manager ending after the timers must not bring them back.
+    if (SimpleTimer* timers = SimpleTimer::existingInstance()) timers->removeTimer(kRefreshTimer);
+}
