@@ -1,17 +1,42 @@
+// The town stage once the home has arrived: the loading screen's last steps, the first town tutorial or
+// the notice screen after it, the home's follow-up requests, the bars and the HUDs' shine timers.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "BlockGame/BlockGameMgr.h"
+#include "CandyFactory/CandyFactoryEditUI.h"
+#include "Showcase/ShowcaseEditUI.h"
+#include "TownHall/TownHallEditUI.h"
+#include "ToyBox/ToyBoxEditUI.h"
+#include "ToyLab/ToyLabEditUI.h"
+#include "ToyTower/ToyTowerEditUI.h"
+#include "CandyFactory/CandyFactoryDataManager.h"
 #include "Comm/Comm.h"
+#include "CurrencyShop/CurrencyShopMgr.h"
 #include "Data/DataMgr.h"
+#include "Data/InventoryMgr.h"
+#include "Data/TbFactor.h"
 #include "Ddr/DdrMgr.h"
+#include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/STR.h"
+#include "Frame/SafeJson.h"
+#include "Hud/StageTownHud.h"
 #include "Loading/LoadingLayer.h"
+#include "MapEdit/MapObjectDeleteUI.h"
+#include "MapEdit/MapObjectEditUI.h"
+#include "Mission/WelcomeMissionMgr.h"
+#include "Notice/NoticeUI.h"
 #include "Toy/ToyMgr.h"
+#include "ToyCollection/ToyCollectionDataManager.h"
 #include "Town/StageTown.h"
+#include "Tutorial/TutorialMgr.h"
+#include "UI/LayersAndTags.h"
 #include "Util/SimpleTimer.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Town/StageFixture.h"
 
@@ -74,6 +99,254 @@ TEST_F(StageTownHomeArrivalTest, StageThatLeavesTheSceneLivesUntilTheWaitsHaveCa
     EXPECT_EQ(stage->getLoadingLayer()->getPercent(), 100);
     step(3);
     EXPECT_EQ(StageTown::instance(), nullptr);
+}
+
+Json::Value json(const std::string& text) {
+    Json::Value value;
+    SafeJson::parse(text, value);
+    return value;
+}
+
+int loggedCount(const std::string& text) {
+    int count = 0;
+    for (const std::string& line : engine::engineLog().texts()) count += line.find(text) != std::string::npos;
+    return count;
+}
+
+// The queued server action of that name, or null.
+const Json::Value* queuedAction(const std::string& name) {
+    static Json::Value found;
+    for (const _INPUT_DATA& request : Comm::viewQueues().requests) {
+        if (SafeJson::getString(request.action, "name") == name) return &(found = request.action);
+    }
+    return nullptr;
+}
+
+class StageTownArrivalTest : public town_test::StageFixture {
+protected:
+    void SetUp() override {
+        StageFixture::SetUp();
+        TutorialMgr::instance()->setOpeningCompleted(true);
+        stage = StageTown::create();
+        scene()->addChild(stage);
+        stage->initMap();
+        stage->initUI();
+    }
+
+    NoticeUI* notice() const { return dynamic_cast<NoticeUI*>(stage->getChildByTag(StageTag::kNotice)); }
+
+    // The seven town tutorials, those listed finished.
+    static void townTutorials(const char* progress) {
+        Json::Value list(Json::arrayValue);
+        for (int id = 1; id <= 7; ++id) {
+            Json::Value definition;
+            definition["tutorial_id"] = id;
+            definition["category"] = "TOWN";
+            list.append(definition);
+        }
+        TutorialMgr::instance()->setData(TutorialMgr::TUTORIAL_TUTORIAL, list);
+        Json::Value record;
+        record["data"] = progress;
+        TutorialMgr::instance()->setEventRecord(TutorialMgr::TUTORIAL_TUTORIAL, record);
+    }
+
+    StageTown* stage = nullptr;
+};
+
+TEST_F(StageTownArrivalTest, FirstUnfinishedTownTutorialStartsAndHoldsTheNoticesBack) {
+    townTutorials("1:3:T,2:5:T,4:1:T,");
+    TutorialMgr::instance()->setOpeningCompleted(false);
+    InventoryMgr::instance()->setLevel(4);
+    DataMgr::instance()->getTbFactor()->tutorialSkipLevel = 5;
+    stage->hideLoading(true);
+    int id = 0;
+    int stepIndex = -1;
+    ASSERT_TRUE(TutorialMgr::instance()->getCurTutorialEvent("TOWN", id, stepIndex));
+    EXPECT_EQ(id, 3) << "the first one not finished, not the first one after a finished one";
+    EXPECT_TRUE(TutorialMgr::instance()->isPlay());
+    stepSeconds(2.0);
+    EXPECT_EQ(notice(), nullptr) << "no notices over a tutorial";
+    EXPECT_FALSE(EnvMgr::instance()->isNoticeOpen());
+
+    // Past the opening flow's level no town tutorial starts, and the notices follow.
+    TutorialMgr::instance()->setPlay(false);
+    TutorialMgr::instance()->setCurTutorialEvent("", 0, 0);
+    InventoryMgr::instance()->setLevel(5);
+    stage->hideLoading(true);
+    EXPECT_FALSE(TutorialMgr::instance()->getCurTutorialEvent("TOWN", id, stepIndex));
+    stepSeconds(1.1);
+    EXPECT_NE(notice(), nullptr);
+}
+
+TEST_F(StageTownArrivalTest, NoticesFollowTheLoadingScreenASecondLaterOncePerRun) {
+    townTutorials("");  // finished by the completed opening
+    stage->hideLoading(true);
+    EXPECT_FALSE(TutorialMgr::instance()->isPlay());
+    step(55);
+    EXPECT_EQ(notice(), nullptr);
+    step(10);
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_TRUE(notice()->isOpen());
+    EXPECT_EQ(notice()->getTab(), NoticeUI::EVENT_TAB);
+    EXPECT_TRUE(EnvMgr::instance()->isNoticeOpen());
+
+    notice()->close();
+    stage->hideLoading(true);
+    stepSeconds(2.0);
+    EXPECT_EQ(notice(), nullptr) << "once per run";
+
+    // A login stamp to claim comes first; its board is not in the game yet, so nothing opens.
+    EnvMgr::instance()->setIsNoticeOpen(false);
+    const int64_t now = EnvMgr::instance()->getCurrentTime();
+    EventMgr::instance()->initInfo(json(R"({"eventinfo": {"USER_CURRENCY_LOGIN": [{"event_id": 1,
+        "event_type": "USER_CURRENCY_LOGIN", "device_type": ["android"], "start_time": )" + std::to_string(now - 60) +
+        R"(, "end_time": )" + std::to_string(now + 3600) + R"(, "event_detail": [{"condition": {"level": 0}}]}]}})"));
+    auto* stamp = dynamic_cast<LoginStampEvent*>(EventMgr::instance()->getEventById(1));
+    ASSERT_NE(stamp, nullptr);
+    stamp->claimable = true;
+    ASSERT_EQ(EventMgr::instance()->getValidLoginStampEvent(), stamp);
+    stage->hideLoading(true);
+    stepSeconds(2.0);
+    EXPECT_EQ(notice(), nullptr);
+    stamp->claimable = false;
+    EXPECT_EQ(EventMgr::instance()->getValidLoginStampEvent(), nullptr) << "no day left to claim";
+}
+
+TEST_F(StageTownArrivalTest, VisitOpensNoNoticesAndTheGuideTownPlaysItsStoryOnce) {
+    Json::Value stories = json(R"([{"story_id": 10008}])");
+    TutorialMgr::instance()->setData(TutorialMgr::TUTORIAL_STORY, stories);
+    EnvMgr::instance()->setUserId(2002);
+    stage->hideLoading(true);
+    stepSeconds(2.0);
+    EXPECT_EQ(notice(), nullptr);
+    EXPECT_FALSE(TutorialMgr::instance()->isPlay()) << "another town has no story";
+
+    EnvMgr::instance()->setUserId(EnvMgr::kGuideTownUserId);
+    TutorialMgr::instance()->setOpeningCompleted(false);
+    stage->hideLoading(true);
+    EXPECT_FALSE(TutorialMgr::instance()->isPlay()) << "not before the opening is done";
+    TutorialMgr::instance()->setOpeningCompleted(true);
+    stage->hideLoading(true);
+    EXPECT_TRUE(TutorialMgr::instance()->isPlay());
+
+    TutorialMgr::instance()->setPlay(false);
+    TutorialMgr::instance()->setEventRecord(TutorialMgr::TUTORIAL_STORY, json(R"({"data": "10008:4:T,"})"));
+    stage->hideLoading(true);
+    EXPECT_FALSE(TutorialMgr::instance()->isPlay()) << "a finished story is not played again";
+    stepSeconds(2.0);
+    EXPECT_EQ(notice(), nullptr);
+}
+
+TEST_F(StageTownArrivalTest, HomeAsksForTheShownTownsCandyProductionsAndToyBooks) {
+    struct Case {
+        const char* label;
+        long shownUser;
+        std::vector<const char*> books;
+    };
+    const Case cases[] = {
+        {"at home", 1001, {"TOY_BOOK", "SET_BOOK"}},
+        {"visiting", 2002, {"TOY_BOOK"}},
+    };
+    Singleton<CandyFactoryDataManager>::construct<CandyFactoryDataManager>();
+    Singleton<ToyCollectionDataManager>::construct<ToyCollectionDataManager>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Comm::cleanQ();
+        EnvMgr::instance()->setUserId(c.shownUser);
+        stage->onGetUserHome();
+        const Json::Value* candy = queuedAction("tb_candy_produce_get");
+        ASSERT_NE(candy, nullptr);
+        const Json::Value& produce = (*candy)["data"]["candy_produce_list"][0];
+        EXPECT_EQ(produce["client_action_id"].asInt64(), 0);
+        EXPECT_EQ(produce["target_user_id"].asInt64(), c.shownUser);
+        const Json::Value* books = queuedAction("tb_toy_collection_get");
+        ASSERT_NE(books, nullptr);
+        const Json::Value& list = (*books)["data"]["collection_list"];
+        ASSERT_EQ(list.size(), c.books.size());
+        for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+            EXPECT_EQ(list[i]["collection_type"].asString(), c.books[i]);
+            EXPECT_EQ(list[i]["user_id"].asInt64(), 1001);
+            EXPECT_EQ(list[i]["target_id"].asInt64(), c.shownUser);
+        }
+    }
+    EXPECT_TRUE(engineLogContains("StageTown::addMoveObject : no train walker from map_bg_railroad_train.ccbi yet."));
+
+    // Without the two managers neither is asked for.
+    Singleton<CandyFactoryDataManager>::destruct();
+    Singleton<ToyCollectionDataManager>::destruct();
+    Comm::cleanQ();
+    stage->onGetUserHome();
+    EXPECT_EQ(queuedAction("tb_candy_produce_get"), nullptr);
+    EXPECT_EQ(queuedAction("tb_toy_collection_get"), nullptr);
+    Comm::cleanQ();
+}
+
+TEST_F(StageTownArrivalTest, EveryHomeKeepsTheBarsItBuiltFirst) {
+    const engine::Node* bars[] = {stage->getShowcaseEditUI(),    stage->getToyLabEditUI(),  stage->getMapObjectEditUI(),
+                                     stage->getCandyFactoryEditUI(), stage->getToyBoxEditUI(), stage->getTownHallEditUI(),
+                                     stage->getToyTowerEditUI()};
+    MapObjectDeleteUI* removal = stage->getMapObjectDeleteUI();
+    ASSERT_NE(removal, nullptr);
+    for (const engine::Node* bar : bars) {
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->getParent(), stage);
+        EXPECT_EQ(bar->getLocalZOrder(), ZLayer::kEditBar);
+        EXPECT_FALSE(bar->isVisible());
+    }
+    EXPECT_FALSE(removal->isVisible());
+    const std::size_t children = stage->getChildrenCount();
+    stage->initUI();
+    EXPECT_EQ(stage->getChildrenCount(), children) << "the HUDs are replaced, nothing is added";
+    const engine::Node* again[] = {stage->getShowcaseEditUI(),    stage->getToyLabEditUI(),  stage->getMapObjectEditUI(),
+                                      stage->getCandyFactoryEditUI(), stage->getToyBoxEditUI(), stage->getTownHallEditUI(),
+                                      stage->getToyTowerEditUI()};
+    for (std::size_t i = 0; i < std::size(bars); ++i) EXPECT_EQ(again[i], bars[i]) << i;
+    EXPECT_EQ(stage->getMapObjectDeleteUI(), removal);
+}
+
+TEST_F(StageTownArrivalTest, IconShinesRepeatOnTheStagesHudsUntilTheTownIsLeft) {
+    auto later = [this](int seconds) {
+        EnvMgr::instance()->setCurrentTime(EnvMgr::instance()->getCurrentTime() + seconds);
+        step(1, 0.f);
+    };
+    EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 1);
+    EXPECT_EQ(loggedCount("MoneyHUD_Timer_Icon"), 1);
+    // A second home replaces both HUDs; the chains go on with the new ones.
+    stage->initUI();
+    later(10);
+    EXPECT_EQ(loggedCount("MoneyHUD_Timer_Icon"), 2) << "8 to 10 s";
+    later(10);
+    EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 2) << "20 s";
+    EXPECT_EQ(loggedCount("MoneyHUD_Timer_Icon"), 3);
+
+    // The bottom HUD's own shine takes the idle one's place.
+    stage->getHud()->expIconEffect(true);
+    later(20);
+    EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 2);
+    stage->getHud()->expIconEffect(false);
+    EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 3);
+
+    const int money = loggedCount("MoneyHUD_Timer_Icon");
+    stage->clear();
+    later(30);
+    EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 3);
+    EXPECT_EQ(loggedCount("MoneyHUD_Timer_Icon"), money);
+}
+
+TEST_F(StageTownArrivalTest, LeavingTheTownForgetsThePurchaseTheMiniGameAndTheWelcomeMissionTimer) {
+    CurrencyShopMgr::instance()->getPurchaseInfo()->active = true;
+    BlockGameMgr::instance()->setGameId(77);
+    int refreshed = 0;
+    SimpleTimer::instance()->addTimer(5.f, engine::CallFunc::create([&refreshed] { ++refreshed; }),
+                                      WelcomeMissionMgr::kRefreshTimer);
+    WelcomeMissionMgr::instance()->clear();
+    EnvMgr::instance()->setCurrentTime(EnvMgr::instance()->getCurrentTime() + 10);
+    step(1, 0.f);
+    EXPECT_EQ(refreshed, 0);
+
+    stage->clear();
+    EXPECT_FALSE(CurrencyShopMgr::instance()->getPurchaseInfo()->active);
+    EXPECT_EQ(BlockGameMgr::instance()->getGameId(), 0);
 }
 
 }  // namespace
