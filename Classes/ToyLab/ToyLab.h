@@ -9,7 +9,7 @@ public:
     void setCrossInfo(const ToyCrossInfo& info) { _crossInfo = info; }
     const ToyCrossInfo& getCrossInfo() const { return _crossInfo; }
     // Redraws its crossing state; the lab's panels come with the toy lab itself.
-    void refresh() {}
+    virtual void refresh() {}
 
 protected:
     ToyLab() = default;
