@@ -193,6 +193,8 @@ TEST_F(CommBuilderThread, HomeFollowUpActions) {
          R"({"name": "tb_daily_mission_get"})"},
         {"mini-game toys", [](Comm* c) { return c->tbMiniGameToyInfo(); }, "/api/actions", true,
          R"({"name": "tb_mini_game_toy_info"})"},
+        {"candy productions of the shown town", [](Comm* c) { return c->tbCandyFactoryProduceGet(5); }, "/api/actions",
+         true, R"({"name": "tb_candy_produce_get", "data": {"candy_produce_list": [{"client_action_id": 5, "target_user_id": 2002}]}})"},
         {"global messages", [](Comm* c) { return c->getGlobalMessage(); }, "/api/globalmessage/KR/1001", true,
          R"({"name": "globalmessage"})"},
     };

@@ -12,10 +12,12 @@
 #include "Shop/ShopUI.h"
 #include "StorageBox/StorageBoxUI.h"
 #include "Town/StageTown.h"
+#include "Town/TownMapLayer.h"
 #include "Tutorial/TutorialMgr.h"
 #include "UI/LayersAndTags.h"
 #include "UI/UILayerModal.h"
 #include "UI/UILayerModaless.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/RefPtr.h"
 #include "engine/menu/MenuItem.h"
 #include "tests/Town/HudLayouts.h"
@@ -305,6 +307,22 @@ TEST_F(StageTownScreensTest, PanelStaysOnScreenAndTheMapScrollsByItsShift) {
     EXPECT_TRUE(engineLogContains("m_mapLayer is nullptr."));
     EXPECT_EQ(bare->adjustUIAndMapPos(panel, static_cast<MapObject*>(nullptr), nullptr), engine::Vec2());
     EXPECT_EQ(panel->getPosition(), engine::Vec2(-10.f, 100.f));
+}
+
+TEST_F(StageTownScreensTest, MapScrollsUnderAPlacedPanelByItsShiftAndThenCallsBack) {
+    Panel* panel = added<Panel>();
+    panel->setContents(engine::Rect(10.f, 20.f, 100.f, 50.f));
+    TownMapLayer* map = stage->getTownMapLayer();
+    const engine::Vec2 before = map->getMapPosition();
+    int done = 0;
+    const engine::Vec2 shift =
+        stage->adjustUIAndMapPos(panel, engine::Vec2(-100.f, 100.f), engine::CallFunc::create([&done] { ++done; }));
+    ASSERT_EQ(shift, engine::Vec2(90.f, 0.f));
+    EXPECT_EQ(done, 0) << "the map eases there first";
+    stepSeconds(2.0);
+    EXPECT_EQ(done, 1);
+    EXPECT_NEAR(map->getMapPosition().x, before.x + 90.f, 0.01f);
+    EXPECT_NEAR(map->getMapPosition().y, before.y, 0.01f);
 }
 
 }  // namespace

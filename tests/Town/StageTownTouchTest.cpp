@@ -176,7 +176,7 @@ TEST_F(StageTownTouchTest, CallbackThatArmsTheNextOneWhileItRunsKeepsIt) {
     EXPECT_EQ(second, 1);
 }
 
-TEST_F(StageTownTouchTest, PinchLeavesTheGuideArrowsAndATapTakesThemOff) {
+TEST_F(StageTownTouchTest, PinchAndDragLeaveTheGuideArrowsAndATapTakesThemOff) {
     Probe* object = placed();
     object->addChild(engine::Node::create(), 0, StageTown::kGuideArrowTag);
     stage->setGuideArrowsShown(true);
@@ -184,10 +184,32 @@ TEST_F(StageTownTouchTest, PinchLeavesTheGuideArrowsAndATapTakesThemOff) {
     testkit::pinch(kGround, 60.f, 120.f);
     EXPECT_TRUE(stage->isGuideArrowsShown());
     EXPECT_NE(object->getChildByTag(StageTown::kGuideArrowTag), nullptr);
+    // The map layer itself tells a drag: it is still dragging when the finger lifts.
+    testkit::drag(kGround, kElsewhere);
+    step(120);  // the glide ends
+    EXPECT_TRUE(stage->isGuideArrowsShown());
+    EXPECT_NE(object->getChildByTag(StageTown::kGuideArrowTag), nullptr);
 
     testkit::tapAt(kElsewhere);
     EXPECT_FALSE(stage->isGuideArrowsShown());
     EXPECT_EQ(object->getChildByTag(StageTown::kGuideArrowTag), nullptr);
+}
+
+TEST_F(StageTownTouchTest, PinchReachesTheMapFromItsFirstMoveOn) {
+    TownMapLayer* map = stage->getTownMapLayer();
+    const float before = map->getMapScale();
+    testkit::touchDown(0, kGround);
+    testkit::touchDown(1, kGround + Vec2(60.f, 0.f));
+    testkit::touchMove(1, kGround + Vec2(70.f, 0.f));  // the pinch's starting span
+    EXPECT_FLOAT_EQ(map->getMapScale(), before);
+    testkit::touchMove(1, kGround + Vec2(120.f, 0.f));
+    const float zoomed = map->getMapScale();
+    EXPECT_GT(zoomed, before) << "fingers apart zoom in";
+    testkit::touchMove(1, kGround + Vec2(90.f, 0.f));
+    EXPECT_LT(map->getMapScale(), zoomed);
+    testkit::touchUp(1);
+    testkit::touchUp(0);
+    EXPECT_FALSE(stage->isZooming());
 }
 
 TEST_F(StageTownTouchTest, TouchedTileIsTheTileUnderTheLatestFinger) {
