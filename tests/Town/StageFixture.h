@@ -10,6 +10,8 @@
 #include "Frame/EnvMgr.h"
 #include "Frame/STR.h"
 #include "Toy/ToyMgr.h"
+#include "Town/StageTown.h"
+#include "Tutorial/TutorialMgr.h"
 #include "Util/SimpleTimer.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/GameTest.h"
@@ -26,6 +28,17 @@ protected:
         STR::setLocalLangInfo();
         EnvMgr::instance()->setLoginId(1001);
         EnvMgr::instance()->setUserId(1001);
+    }
+
+    // A town stage in the running scene past the opening tutorial, with its map and, when asked, the user
+    // interface a home builds.
+    StageTown* townStage(bool withUi) {
+        TutorialMgr::instance()->setOpeningCompleted(true);
+        StageTown* stage = StageTown::create();
+        scene()->addChild(stage);
+        stage->initMap();
+        if (withUi) stage->initUI();
+        return stage;
     }
 
     // With or without the layout folder on the search paths.

@@ -126,11 +126,7 @@ class StageTownArrivalTest : public town_test::StageFixture {
 protected:
     void SetUp() override {
         StageFixture::SetUp();
-        TutorialMgr::instance()->setOpeningCompleted(true);
-        stage = StageTown::create();
-        scene()->addChild(stage);
-        stage->initMap();
-        stage->initUI();
+        stage = townStage(true);
     }
 
     NoticeUI* notice() const { return dynamic_cast<NoticeUI*>(stage->getChildByTag(StageTag::kNotice)); }

@@ -31,16 +31,12 @@ class StageTownMapTest : public town_test::StageFixture {
 protected:
     void SetUp() override {
         StageFixture::SetUp();
-        TutorialMgr::instance()->setOpeningCompleted(true);
         Json::Value rows;
         SafeJson::parse(R"([{"object_id": 1, "object_type": "DECORATION", "object_resource_code": "test_deco_1x1"}])",
                         rows);
         DataMgr::instance()->setTbObject(rows);
         testkit::addMapObjectLayout("test_deco_1x1", "map_deco");
-        stage = StageTown::create();
-        scene()->addChild(stage);
-        stage->initMap();
-        stage->initUI();
+        stage = townStage(true);
         ASSERT_NE(stage->getTownMapLayer(), nullptr);
         ASSERT_NE(stage->getMapObjectEditUI(), nullptr);
     }

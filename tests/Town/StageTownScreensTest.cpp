@@ -56,12 +56,8 @@ class StageTownScreensTest : public town_test::StageFixture {
 public:
     void SetUp() override {
         StageFixture::SetUp();
-        TutorialMgr::instance()->setOpeningCompleted(true);
         town_test::addHudLayouts();
-        stage = StageTown::create();
-        scene()->addChild(stage);
-        stage->initMap();
-        stage->initUI();
+        stage = townStage(true);
     }
 
     // Every listed button of the node in that state; a missing button fails.

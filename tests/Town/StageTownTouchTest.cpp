@@ -49,10 +49,7 @@ class StageTownTouchTest : public town_test::StageFixture {
 protected:
     void SetUp() override {
         StageFixture::SetUp();
-        TutorialMgr::instance()->setOpeningCompleted(true);
-        stage = StageTown::create();
-        scene()->addChild(stage);
-        stage->initMap();
+        stage = townStage(false);
         ASSERT_NE(stage->getTownMapLayer(), nullptr);
     }
 
