@@ -211,8 +211,9 @@ protected:
         auto* ok = dynamic_cast<JellButton*>(member(bar, "okBtn"));
         return ok && ok->isEnabled();
     }
-    static std::string running(MapObjectEditUI* bar) {
-        const char* name = bar->getAnimationManager() ? bar->getAnimationManager()->getRunningSequenceName() : nullptr;
+    // The timeline a bar or HUD is playing; empty for none.
+    static std::string running(LayoutAnimated* layer) {
+        const char* name = layer->getAnimationManager() ? layer->getAnimationManager()->getRunningSequenceName() : nullptr;
         return name ? name : "";
     }
     // A tap on the bar's button; it calls back a frame after the release.
