@@ -1,11 +1,11 @@
 // Whole frames (Director::mainLoop) of the engine stand-in: a scene of 1,000 nodes, each moving back and
 // forth forever and updated every frame; and a scene of 500 textured sprites, all still or all moving.
-// Instructions per frame: under valgrind --tool=callgrind --toggle-collect='*timedFrames*', the total over
-// the calls of Director::mainLoop that callgrind_annotate --tree=calling shows (warm-up frames left out).
+// Instructions per frame: scripts/bench-instructions engine (warm-up frames left out).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "CollectedInstructions.h"
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionTween.h"
 #include "engine/core/Director.h"
@@ -75,15 +75,13 @@ void addSprites(engine::Scene* scene, bool moving) {
     }
 }
 
-// Out of line, so that callgrind can count the timed frames alone.
-__attribute__((noinline)) void timedFrames(benchmark::State& state) {
-    engine::Director* director = engine::Director::getInstance();
-    for (auto _ : state) director->mainLoop(kFrameDt);
-}
-
 void runFrames(benchmark::State& state) {
-    engine::Director::getInstance()->mainLoop(kFrameDt);  // first sorts and starts settle here
-    timedFrames(state);
+    engine::Director* director = engine::Director::getInstance();
+    director->mainLoop(kFrameDt);  // first sorts and starts settle here
+    for (auto _ : state) {
+        bench::Collected collected;
+        director->mainLoop(kFrameDt);
+    }
     engine::resetEngine();
 }
 

@@ -1,8 +1,7 @@
 // The town's frame budget: one frame of a town of 500 map objects while the camera glides and one
 // object glows; one drag step of a 2 x 2 object in move mode over that town (its overlap test and the
 // edit bar's relay); and placing one object of the home answer (its layout read and its record).
-// Under callgrind (scripts/bench-instructions) only the measured steps are collected, so the total
-// instruction count divided by the iterations is the count per step.
+// Instructions per step: scripts/bench-instructions town.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +9,7 @@
 #include <json/value.h>
 
 #include "BenchEngine.h"
+#include "CollectedInstructions.h"
 #include "Data/DataMgr.h"
 #include "Frame/SafeJson.h"
 #include "Town/MapObject.h"
@@ -23,15 +23,6 @@
 #include "engine/events/Touch.h"
 #include "engine/events/TouchInput.h"
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define COLLECT_TOGGLE() CALLGRIND_TOGGLE_COLLECT
-#else
-#define COLLECT_TOGGLE() \
-    do {                 \
-    } while (false)
-#endif
-
 namespace {
 
 constexpr int kObjects = 500;
@@ -42,12 +33,6 @@ constexpr int kFlowerBed = 3002;
 constexpr int kFountain = 3003;
 constexpr float kFlickStep = 24.f;
 constexpr int kFlickMoves = 4;
-
-// Collects the instructions of what runs between its construction and its end.
-struct Collected {
-    Collected() { COLLECT_TOGGLE(); }
-    ~Collected() { COLLECT_TOGGLE(); }
-};
 
 void loadGameRecords() {
     Json::Value baseInfo;
@@ -107,7 +92,7 @@ void BM_TownFrameGlidingWithOneGlow(benchmark::State& state) {
     for (auto _ : state) {
         const engine::Vec2 before = layer->getMapPosition();
         {
-            Collected collected;
+            bench::Collected collected;
             engine::Director::getInstance()->mainLoop(bench::kFrameDt);
         }
         if (layer->getMapPosition() != before) {
@@ -148,7 +133,7 @@ void BM_DragStepOf2x2OverTheTown(benchmark::State& state) {
     for (auto _ : state) {
         finger->setTouchInfo(0, steps[next], steps[next]);
         next = 1 - next;
-        Collected collected;
+        bench::Collected collected;
         benchmark::DoNotOptimize(fountain->quonTouchMoved(finger));
     }
     state.SetItemsProcessed(state.iterations());
@@ -172,7 +157,7 @@ void BM_PlaceOneHomeObject(benchmark::State& state) {
     for (auto _ : state) {
         MapObject* object = nullptr;
         {
-            Collected collected;
+            bench::Collected collected;
             object = layer->addMapObject(DataMgr::instance()->getTbObject(kFountain), 0);
             if (object) object->deserialize(record);
         }

@@ -16,6 +16,7 @@
 #include "Town/MapObject.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
+#include "UI/CommonFinishPopup.h"
 #include "UI/IndicatorNode.h"
 #include "UI/InfoUI.h"
 #include "UI/JellButton.h"
@@ -151,7 +152,10 @@ void MapObjectEditUI::close() {
     _mapObject = nullptr;
     _moveSequenceShown = false;
     setVisible(false);
-    if (StageTown* stage = StageTown::instance()) stage->showHud(StageTown::HUD_BOTH);
+    StageTown* stage = StageTown::instance();
+    if (!stage) return;
+    stage->showHud(StageTown::HUD_BOTH);
+    if (auto* popup = dynamic_cast<CommonFinishPopup*>(stage->getChildByName(CommonFinishPopup::NAME))) popup->close();
 }
 
 void MapObjectEditUI::showMoveEdit() {
@@ -253,8 +257,18 @@ void MapObjectEditUI::onDelete(engine::Ref*) {
     openMessage(message, MsgBox::TYPE_OK_CANCEL, engine::CallFunc::create([self] { self->sellObject(); }));
 }
 
-// The move is undone and the bar closed before the finish-now offer.
-void MapObjectEditUI::onGem(engine::Ref*) { onCancel(nullptr); }
+// The move is undone and the bar closed before the finish-now offer; the remembered building outlives
+// the close.
+void MapObjectEditUI::onGem(engine::Ref*) {
+    onCancel(nullptr);
+    CommonFinishPopup* popup = CommonFinishPopup::createByCCB();
+    StageTown* stage = StageTown::instance();
+    if (!popup || !stage) return;
+    stage->addChild(popup, ZLayer::kPopup, CommonFinishPopup::NAME);
+    popup->start(_building);
+    // An offer that did not open (no building to finish) would only stay hidden on the stage.
+    if (!popup->isOpen()) popup->removeFromParentAndCleanup(true);
+}
 
 void MapObjectEditUI::doKeep() {
     engine::RefPtr<MapObject> object = _mapObject;
@@ -299,6 +313,8 @@ void MapObjectEditUI::sellObject() {
 
 void MapObjectEditUI::takeObjectOffTheMap() {
     engine::RefPtr<MapObject> object = _mapObject;
+    // The building is not held: one that leaves the map is not offered for finishing later.
+    if (_building == object.get()) _building = nullptr;
     object->showEditGuide(false);
     object->showEditPrice(false);
     object->removeFromMap();

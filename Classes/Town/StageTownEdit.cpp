@@ -14,6 +14,7 @@
 #include "TownObject/Fence.h"
 #include "Frame/GameLog.h"
 #include "Frame/ScreenLog.h"
+#include "Hud/StageTownHud.h"
 #include "MapEdit/MapObjectDeleteUI.h"
 #include "MapEdit/MapObjectEditUI.h"
 #include "TownObject/Road.h"
@@ -341,4 +342,5 @@ void StageTown::deleteMapObject(MapObject* object) {
         showEffect(m_mapLayer->getObjectPosOnLayer(object), "CURRENCY", prices.front().typeId, prices.front().value,
                    false, 0.f);
     }
+    if (m_hud) m_hud->refresh();
 }

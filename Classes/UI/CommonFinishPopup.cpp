@@ -1,5 +1,6 @@
 #include "UI/CommonFinishPopup.h"
 
+#include "Building/Building.h"
 #include "Frame/GameLog.h"
 #include "UI/IndicatorNode.h"
 #include "UI/LayoutFile.h"
@@ -11,4 +12,9 @@ CommonFinishPopup* CommonFinishPopup::createByCCB() {
         kLayoutFile, {{"CommonFinishPopup", CommonFinishPopupLoader::loader()}, {"IndicatorNode", IndicatorNodeLoader::loader()}});
     if (!popup) GAME_FAILED_CHECK("Failed to create CommonFinishPopup.");
     return popup;
+}
+
+void CommonFinishPopup::start(Building* building) {
+    if (!building || !building->getTbObject()) return;
+    open();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A town stage with its map, the seven edit bars and the removal bar read from small layouts of their
-// own, a few object records (a decoration, a fence, a road and one record of each building family) and
-// the texts the bars show.
+// A town stage with its map, the seven edit bars, the removal bar and the finish-now popup read from
+// small layouts of their own, a few object records (a decoration, a fence, a road and one record of each
+// building family) and the texts the bars show.
 #include <string>
 
 #include <json/value.h>
@@ -117,6 +117,8 @@ protected:
         testkit::addLayoutFile("toy_tower_edit_message.ccbi", barLayout("ToyTowerEditUI"));
         testkit::addLayoutFile("map_expand_message.ccbi",
                                R"({"layout": 1, "root": {"kind": "Layer", "class": "TownObjectDeleteUI"}})");
+        testkit::addLayoutFile("common_finish_popup.ccbi",
+                               R"({"layout": 1, "root": {"kind": "Layer", "class": "CommonFinishPopup"}})");
         testkit::addLayoutFile("info_ui.ccbi", R"({"layout": 1, "root": {"kind": "Layer", "class": "info_ui",
             "children": [{"kind": "Label", "member": "msg", "systemFont": "Helvetica", "fontSize": 12}]},
             "timelines": [{"name": "fade_out", "duration": 0.5}, {"name": "fade_out_fix", "duration": 1.0}]})");
@@ -211,8 +213,9 @@ protected:
         auto* ok = dynamic_cast<JellButton*>(member(bar, "okBtn"));
         return ok && ok->isEnabled();
     }
-    static std::string running(MapObjectEditUI* bar) {
-        const char* name = bar->getAnimationManager() ? bar->getAnimationManager()->getRunningSequenceName() : nullptr;
+    // The timeline a bar or HUD is playing; empty for none.
+    static std::string running(LayoutAnimated* layer) {
+        const char* name = layer->getAnimationManager() ? layer->getAnimationManager()->getRunningSequenceName() : nullptr;
         return name ? name : "";
     }
     // A tap on the bar's button; it calls back a frame after the release.

@@ -7,6 +7,7 @@
 #include "TownObject/Fence.h"
 #include "TownObject/Obstacle.h"
 #include "TownObject/Road.h"
+#include "UI/CommonFinishPopup.h"
 #include "UI/InfoUI.h"
 #include "UI/MsgBox.h"
 #include "tests/MapEdit/EditFlowFixture.h"
@@ -34,6 +35,9 @@ protected:
         return nullptr;
     }
     void show(MapObject* object) { _stage->showMapObjectEditUI(object); }
+    CommonFinishPopup* finishPopup() const {
+        return dynamic_cast<CommonFinishPopup*>(_stage->getChildByName(CommonFinishPopup::NAME));
+    }
 
     MapObjectEditUI* _bar = nullptr;
 };
@@ -87,6 +91,45 @@ TEST_F(MapObjectEditUITest, BuildingUnderConstructionShowsItsGemPriceOfAtLeastOn
     // Its opening time has passed but the construction is not reported done: only the time goes.
     EXPECT_FALSE(member(_bar, "time")->isVisible());
     EXPECT_TRUE(_bar->isVisible());
+}
+
+TEST_F(MapObjectEditUITest, GemButtonUndoesTheMoveThenOffersToFinishAndClosingTheBarClosesTheOffer) {
+    MapObject* site = put<BuildingUnderConstruction>(kDecoration, {5, 50});
+    site->setMovable();
+    site->setTilePos(9, 50);
+    ASSERT_EQ(_bar->getMapObject(), site);
+    press(_bar, "cost_btn");
+    EXPECT_FALSE(_bar->isVisible());
+    EXPECT_EQ(site->getTilePos(), Vec2(5, 50));
+    EXPECT_FALSE(site->inMovable());
+    CommonFinishPopup* popup = finishPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isOpen());
+    EXPECT_EQ(popup->getLocalZOrder(), 7);
+
+    // The next bar that closes takes the offer with it.
+    show(put<Decoration>(kDecoration, {13, 50}));
+    EXPECT_NE(finishPopup(), nullptr);
+    _stage->closeMapObjectEditUI();
+    EXPECT_EQ(finishPopup(), nullptr);
+}
+
+TEST_F(MapObjectEditUITest, GemButtonWithNothingToFinishLeavesNoOffer) {
+    // A new object has no building to finish; a stored one has left the map, and the bar forgets it.
+    MapObject* fresh =
+        _stage->addMapObjectByTilePos(record(kDecoration), Vec2(5, 50), engine::CallFunc::create([] {}), 1, false);
+    ASSERT_EQ(_bar->getMapObject(), fresh);
+    _bar->buildingCost();
+    EXPECT_EQ(finishPopup(), nullptr);
+
+    show(put<Decoration>(kDecoration, {9, 50}));
+    press(_bar, "keepBtn");
+    MsgBox* box = messageBox();
+    ASSERT_NE(box, nullptr);
+    pressMessageBoxOk(box);
+    ASSERT_FALSE(_bar->isVisible());
+    _bar->buildingCost();
+    EXPECT_EQ(finishPopup(), nullptr);
 }
 
 TEST_F(MapObjectEditUITest, DragTimelinePlaysOncePerShowing) {

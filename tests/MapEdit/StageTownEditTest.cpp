@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -24,7 +25,10 @@
 #include "ToyLab/ToyLabEditUI.h"
 #include "ToyTower/ToyTower.h"
 #include "ToyTower/ToyTowerEditUI.h"
+#include "Hud/StageTownHud.h"
+#include "Tutorial/TutorialMgr.h"
 #include "tests/MapEdit/EditFlowFixture.h"
+#include "tests/Town/HudLayouts.h"
 #include "tests/Town/Vec2Printer.h"
 #include "tests/support/MapObjects.h"
 
@@ -60,6 +64,18 @@ protected:
         return count;
     }
     MapObject* focused() const { return dynamic_cast<MapObject*>(_stage->getFocusedLayer()); }
+
+    // The two HUDs over the stage, the opening tutorial done.
+    StageTownHud* addHuds() {
+        TutorialMgr::instance()->setOpeningCompleted(true);
+        town_test::addHudLayouts();
+        _stage->initUI();
+        return _stage->getHud();
+    }
+    // Where the object stands on the screen.
+    static Vec2 screenOf(const MapObject* object) {
+        return object->getParent()->convertToWorldSpace(object->getPosition());
+    }
 };
 
 TEST_F(StageTownEditTest, EachFamilyGetsItsOwnBarAndEveryOtherObjectTheDefaultBar) {
@@ -107,10 +123,24 @@ TEST_F(StageTownEditTest, FamilyWithoutItsBarFallsToTheDefaultBar) {
 }
 
 TEST_F(StageTownEditTest, ReselectingWhileTheBarIsOpenRepointsIt) {
-    Showcase* first = put<Showcase>(kShowcase, {5, 50});
-    Showcase* second = put<Showcase>(kShowcase, {9, 50});
+    StageTownHud* hud = addHuds();
+    ASSERT_NE(hud, nullptr);
+    // Both well inside the map, where the scroll limits leave the camera free.
+    Showcase* first = put<Showcase>(kShowcase, {14, 46});
+    Showcase* second = put<Showcase>(kShowcase, {17, 50});
     _stage->showMapObjectEditUI(first);
+    ASSERT_EQ(running(hud), "button_all_out");
+    stepSeconds(1.0);
+    const Vec2 centre = screenOf(first);
+    ASSERT_GT(std::abs(screenOf(second).x - centre.x) + std::abs(screenOf(second).y - centre.y), 20.f);
+
+    // The HUD is not hidden again: a timeline it runs meanwhile plays on.
+    hud->getAnimationManager()->runAnimationsForSequenceNamed("home");
     _stage->showMapObjectEditUI(second);
+    EXPECT_EQ(running(hud), "home");
+    stepSeconds(1.0);
+    EXPECT_NEAR(screenOf(second).x, centre.x, 1.f);
+    EXPECT_NEAR(screenOf(second).y, centre.y, 1.f);
     EXPECT_TRUE(bar("showcase")->isVisible());
     EXPECT_EQ(bar("showcase")->getMapObject(), second);
     EXPECT_EQ(visibleBars(), 1);
@@ -218,6 +248,18 @@ TEST_F(StageTownEditTest, MapTapSettlesRegisteredObjectsAndLeavesNewOnesUnlessFo
     _stage->closeMapObjectEditUIMapTouch(true);
     EXPECT_FALSE(bar("default")->isVisible());
     EXPECT_EQ(fresh->getParent(), nullptr);
+}
+
+TEST_F(StageTownEditTest, DeletionRefreshesTheBottomHudAndLeavesTheObject) {
+    StageTownHud* hud = addHuds();
+    ASSERT_NE(hud, nullptr);
+    MapObject* bench = put<Decoration>(kDecoration, {5, 50});
+    hud->getAnimationManager()->runAnimationsForSequenceNamed("button_out");
+    _stage->deleteMapObject(nullptr);
+    EXPECT_EQ(running(hud), "button_out");
+    _stage->deleteMapObject(bench);
+    EXPECT_EQ(running(hud), "home");
+    EXPECT_NE(bench->getParent(), nullptr);
 }
 
 TEST_F(StageTownEditTest, RemovalBarTakesAnObjectOnceAndClosesOnce) {
