@@ -3,6 +3,7 @@
 // tile of the staggered grid under the map node. It takes the stage's touches, enters move mode (picked
 // up, dragged, flipped, confirmed or reverted), tells the server of every change it makes to itself, and
 // glows, hops and sounds as feedback. Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <string>
@@ -67,6 +68,8 @@ public:
     bool isSelected(const engine::Vec2& point) override;
     // The terrain of the walkers follows the removal of a fixed kind.
     void removeFromParentAndCleanup(bool cleanup) override;
+    // Not visited while what it draws lies off the screen (MapObjectCulling.cpp).
+    void visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) override;
 
     // --- layout -------------------------------------------------------------------------------------------
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
@@ -282,4 +285,13 @@ private:
     // The tap's click sequence ended: back to idle.
     void onClickEnded();
     bool isCellOf(const std::vector<Cell>& cells, const engine::Vec2& tile) const;
+    // Whether the drawn area, as last measured, lies wholly outside the visible area; it is measured
+    // again whenever the object or its top node has gained or lost a child.
+    bool isOutsideView(const engine::Mat4& parentTransform);
+    void measureDrawnArea();
+
+    engine::Rect m_drawnArea;  // in the object's space, widened for its sequences and its flip
+    std::size_t m_drawnAreaChildren = 0;
+    std::size_t m_drawnAreaTopChildren = 0;
+    bool m_drawnAreaKnown = false;
 };

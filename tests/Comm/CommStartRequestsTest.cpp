@@ -366,7 +366,9 @@ TEST_F(CommStartRequestsThread, ArrivedHomeAsksForItsFollowUpsAndTheFirstHomeFor
         for (const char* name : c.sent) EXPECT_EQ(countOf(name), before[name] + 1) << name;
         for (const char* name : c.notSent) EXPECT_EQ(countOf(name), before[name]) << name;
         const bool shop = c.firstHome && c.shownUser == 1001;
-        if (shop) EXPECT_TRUE(waitForPosts("/api/shop_actions", shopBefore + 1));
+        if (shop) {
+            EXPECT_TRUE(waitForPosts("/api/shop_actions", shopBefore + 1));
+        }
         EXPECT_EQ(server.requestsTo("/api/shop_actions").size(), shopBefore + (shop ? 1u : 0u));
     }
     // The player's own events, even while another town is shown.

@@ -1,0 +1,79 @@
+// A full town has hundreds of objects and the screen shows a few of them: an object whose drawn area lies
+// off the screen is not visited, which spares the transforms and draws of its whole tree every frame.
+#include <algorithm>
+
+#include "Town/MapObject.h"
+#include "engine/base/Mat4.h"
+#include "engine/core/Director.h"
+
+namespace {
+
+// Sequences scale and move the nodes a little (the tap's hop, the idle sway): the measured area is
+// widened by this share of its size on every side, and by a few points more.
+constexpr float kSequenceSlack = 0.5f;
+constexpr float kSlackPoints = 8.f;
+
+// The box of the rectangle's four corners under the transform: this runs for every object every frame.
+engine::Rect boxOf(const engine::Mat4& t, const engine::Rect& rect) {
+    const float xs[] = {rect.getMinX(), rect.getMaxX()};
+    const float ys[] = {rect.getMinY(), rect.getMaxY()};
+    float left = t.m[0] * xs[0] + t.m[4] * ys[0] + t.m[12];
+    float right = left;
+    float bottom = t.m[1] * xs[0] + t.m[5] * ys[0] + t.m[13];
+    float top = bottom;
+    for (const float x : xs) {
+        for (const float y : ys) {
+            const float px = t.m[0] * x + t.m[4] * y + t.m[12];
+            const float py = t.m[1] * x + t.m[5] * y + t.m[13];
+            left = std::min(left, px);
+            right = std::max(right, px);
+            bottom = std::min(bottom, py);
+            top = std::max(top, py);
+        }
+    }
+    return engine::Rect(left, bottom, right - left, top - bottom);
+}
+
+// Every node of the tree, hidden ones too (they may be shown), in the object's space.
+void addTree(const engine::Node* node, const engine::Mat4& toObject, engine::Rect& area) {
+    const engine::Size& size = node->getContentSize();
+    area = area.unionWithRect(boxOf(toObject, engine::Rect(0.f, 0.f, size.width, size.height)));
+    for (const engine::Node* child : node->getChildren()) {
+        addTree(child, toObject * child->getNodeToParentTransform(), area);
+    }
+}
+
+}  // namespace
+
+void MapObject::visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) {
+    if (isVisible() && isOutsideView(parentTransform)) return;
+    LayerTouch::visit(renderer, parentTransform, parentFlags);
+}
+
+bool MapObject::isOutsideView(const engine::Mat4& parentTransform) {
+    const std::size_t topChildren = m_topNode ? m_topNode->getChildrenCount() : 0;
+    if (!m_drawnAreaKnown || m_drawnAreaChildren != getChildrenCount() || m_drawnAreaTopChildren != topChildren) {
+        measureDrawnArea();
+    }
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Vec2 origin = director->getVisibleOrigin();
+    const engine::Size visible = director->getVisibleSize();
+    const engine::Rect view(origin.x, origin.y, visible.width, visible.height);
+    return !view.intersectsRect(boxOf(transformFromParent(parentTransform), m_drawnArea));
+}
+
+void MapObject::measureDrawnArea() {
+    engine::Rect area;
+    for (const engine::Node* child : getChildren()) addTree(child, child->getNodeToParentTransform(), area);
+    // The flip mirrors the top node about its own position.
+    const float axis = m_topNode ? m_topNode->getPositionX() : 0.f;
+    area = area.unionWithRect(
+        engine::Rect(2.f * axis - area.getMaxX(), area.getMinY(), area.size.width, area.size.height));
+    const float slackX = area.size.width * kSequenceSlack + kSlackPoints;
+    const float slackY = area.size.height * kSequenceSlack + kSlackPoints;
+    m_drawnArea = engine::Rect(area.getMinX() - slackX, area.getMinY() - slackY, area.size.width + 2.f * slackX,
+                               area.size.height + 2.f * slackY);
+    m_drawnAreaChildren = getChildrenCount();
+    m_drawnAreaTopChildren = m_topNode ? m_topNode->getChildrenCount() : 0;
+    m_drawnAreaKnown = true;
+}
