@@ -6,8 +6,9 @@
 #include "Town/TownMapLayer.h"
 #include "TownObject/Obstacle.h"
 
-// The "toy" layer's cells and those under built-in objects, obstacles, expansion areas and fixed
-// buildings are blocked; the player's buildings, decorations, roads and fences are walked over.
+// Every tile's corners are blocked, so walkers cross from tile to tile through edge centres; the "toy"
+// layer's tiles and those under built-in objects, obstacles, expansion areas and fixed buildings are
+// blocked whole; the player's buildings, decorations, roads and fences are walked over.
 void TownMapLayer::makeTerrain() {
     if (!m_map) return;
     const int columns = static_cast<int>(m_mapColumns);
@@ -15,7 +16,10 @@ void TownMapLayer::makeTerrain() {
     PathFinder* finder = PathFinder::instance();
     finder->initialize(columns, rows);
     for (int column = 0; column < columns; ++column) {
-        for (int row = 0; row < rows; ++row) finder->setTerrain(column, row, !hasTileAt(kToyLayer, column, row));
+        for (int row = 0; row < rows; ++row) {
+            const bool cornersOnly = !hasTileAt(kToyLayer, column, row);
+            finder->setTerrain(column, row, cornersOnly);
+        }
     }
     for (MapObject* object : getMapObjects()) {
         if (object->isMovableObjectType() || isRoad(object->getTbObject())) continue;
