@@ -1,11 +1,20 @@
 // The town's frame budget: one frame of a town of 500 map objects while the camera glides and one
 // object glows; one drag step of a 2 x 2 object in move mode over that town (its overlap test and the
 // edit bar's relay); and placing one object of the home answer (its layout read and its record).
+// The walkers' path finder on the full town grid (from the map and that town) between far tiles, from a
+// blocked start, to an unreachable target and along a serpentine corridor, beside boost's A* over the same
+// cells; and rebuilding that town's walking terrain.
 // Instructions per step: scripts/bench-instructions town.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/astar_search.hpp>
 #include <json/value.h>
 
 #include "BenchEngine.h"
@@ -14,6 +23,7 @@
 #include "Frame/SafeJson.h"
 #include "Town/MapObject.h"
 #include "Town/MapObjectLoader.h"
+#include "Town/PathFinder.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
 #include "Tutorial/TutorialMgr.h"
@@ -170,6 +180,233 @@ void BM_PlaceOneHomeObject(benchmark::State& state) {
     engine::resetEngine();
 }
 BENCHMARK(BM_PlaceOneHomeObject)->Iterations(300);
+
+// --- walking routes --------------------------------------------------------------------------------------
+
+using Tile = std::pair<int, int>;
+using Tiles = std::vector<Tile>;
+
+enum RouteCase { kFarTiles, kBlockedStart, kUnreachableTarget, kSerpentine };
+
+struct RouteTask {
+    Tile from;
+    Tile to;
+};
+
+// The far corners of the town's open ground; (0, 0) lies under the map's "toy" border.
+constexpr Tile kNearCorner{3, 5};
+constexpr Tile kFarCorner{28, 90};
+constexpr Tile kUnderTheBorder{0, 0};
+
+Tile southEast(Tile t) { return {t.second % 2 ? t.first + 1 : t.first, t.second + 1}; }
+Tile southWest(Tile t) { return {t.second % 2 ? t.first : t.first - 1, t.second + 1}; }
+
+// The neighbours of a tile through its four edges.
+Tiles edgeNeighbours(Tile t) {
+    const int east = t.second % 2 ? t.first + 1 : t.first;
+    return {{east, t.second - 1}, {east - 1, t.second - 1}, {east, t.second + 1}, {east - 1, t.second + 1}};
+}
+
+// Zigzag runs of 24 tiles down the whole map; every other tile blocked, so the way through is unique.
+RouteTask serpentineGrid(PathFinder* finder, int columns, int rows) {
+    finder->initialize(columns, rows);
+    Tiles corridor{{2, 1}};
+    for (int run = 0; corridor.back().second + 1 < rows - 1; ++run) {
+        for (int step = 0; step < 24 && corridor.back().second + 1 < rows - 1; ++step) {
+            corridor.push_back(run % 2 ? southWest(corridor.back()) : southEast(corridor.back()));
+        }
+    }
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            const bool open = std::find(corridor.begin(), corridor.end(), Tile{column, row}) != corridor.end();
+            finder->setTerrain(column, row, open);
+        }
+    }
+    return {corridor.front(), corridor.back()};
+}
+
+// The full town's terrain, as the map layer makes it, set up for one case.
+RouteTask routeTask(RouteCase which) {
+    PathFinder* finder = PathFinder::instance();
+    TownMapLayer* layer = fullTown()->getTownMapLayer();
+    const int columns = static_cast<int>(layer->getMapColumns());
+    const int rows = static_cast<int>(layer->getMapRows());
+    layer->makeTerrain();
+    switch (which) {
+        case kFarTiles: return {kNearCorner, kFarCorner};
+        case kBlockedStart: return {kUnderTheBorder, kFarCorner};
+        case kUnreachableTarget:
+            // Open ground walled in on its four sides: every reachable cell is searched first.
+            for (const Tile& wall : edgeNeighbours(kFarCorner)) finder->setTerrain(wall.first, wall.second, false);
+            return {kNearCorner, kFarCorner};
+        case kSerpentine: return serpentineGrid(finder, columns, rows);
+    }
+    return {};
+}
+
+Tile centreCell(Tile t) {
+    int x = 0;
+    int y = 0;
+    PathFinder::convertFromTilePos(t.first, t.second, x, y);
+    return {x + 2, y + 2};
+}
+
+int stepCost(Tile a, Tile b) { return a.first != b.first && a.second != b.second ? 14 : 10; }
+
+// The tiles whose centres a route of cells passes, the start left out.
+Tiles tilesOf(const std::vector<Tile>& cells) {
+    Tiles tiles;
+    for (const Tile& c : cells) {
+        if (c.first % 2 == 0 && c.second % 2 == 0) tiles.emplace_back((c.first - 2) / 4, (c.second - 2) / 2);
+    }
+    return tiles;
+}
+
+std::vector<Tile> lastRouteCells() {
+    const std::vector<int>& flat = PathFinder::instance()->getPathCells();
+    std::vector<Tile> cells;
+    for (std::size_t i = 0; i + 1 < flat.size(); i += 2) cells.emplace_back(flat[i], flat[i + 1]);
+    return cells;
+}
+
+int routeCost(Tile start, const std::vector<Tile>& cells) {
+    int cost = 0;
+    for (const Tile& c : cells) {
+        cost += stepCost(start, c);
+        start = c;
+    }
+    return cost;
+}
+
+// The same cells as a boost graph: a move into a walkable cell, eight neighbours, no corner cutting.
+using CellGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property,
+                                        boost::property<boost::edge_weight_t, int>>;
+
+struct CellGrid {
+    int width = 0;
+    int height = 0;
+    std::size_t vertex(Tile c) const { return static_cast<std::size_t>(c.second) * static_cast<std::size_t>(width) + static_cast<std::size_t>(c.first); }
+    Tile cell(std::size_t v) const { return {static_cast<int>(v % static_cast<std::size_t>(width)), static_cast<int>(v / static_cast<std::size_t>(width))}; }
+};
+
+CellGraph cellGraph(const CellGrid& grid) {
+    const PathFinder* finder = PathFinder::instance();
+    CellGraph graph(static_cast<std::size_t>(grid.width) * static_cast<std::size_t>(grid.height));
+    for (int y = 0; y < grid.height; ++y) {
+        for (int x = 0; x < grid.width; ++x) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if ((dx == 0 && dy == 0) || finder->isBlocked(x + dx, y + dy)) continue;
+                    if (dx != 0 && dy != 0 && (finder->isBlocked(x + dx, y) || finder->isBlocked(x, y + dy))) continue;
+                    boost::add_edge(grid.vertex({x, y}), grid.vertex({x + dx, y + dy}), stepCost({0, 0}, {dx, dy}), graph);
+                }
+            }
+        }
+    }
+    return graph;
+}
+
+struct GoalReached {};
+
+struct StopAtGoal : boost::default_astar_visitor {
+    std::size_t goal;
+    explicit StopAtGoal(std::size_t g) : goal(g) {}
+    void examine_vertex(std::size_t v, const CellGraph&) const {
+        if (v == goal) throw GoalReached{};
+    }
+};
+
+// Octile distance: never more than the cost left, so boost's route is a cheapest one.
+struct Octile : boost::astar_heuristic<CellGraph, int> {
+    CellGrid grid;
+    Tile goal;
+    Octile(CellGrid g, Tile t) : grid(g), goal(t) {}
+    int operator()(std::size_t v) const {
+        const Tile c = grid.cell(v);
+        const int dx = std::abs(c.first - goal.first);
+        const int dy = std::abs(c.second - goal.second);
+        return 10 * std::max(dx, dy) + 4 * std::min(dx, dy);
+    }
+};
+
+// The cells of boost's route from the first step to the goal; empty when there is none.
+std::vector<Tile> boostRoute(const CellGraph& graph, const CellGrid& grid, Tile from, Tile to, int& cost) {
+    const std::size_t count = boost::num_vertices(graph);
+    std::vector<std::size_t> parent(count);
+    std::vector<int> distance(count);
+    const std::size_t start = grid.vertex(from);
+    const std::size_t goal = grid.vertex(to);
+    cost = 0;
+    try {
+        boost::astar_search(graph, start, Octile(grid, to),
+                            boost::predecessor_map(boost::make_iterator_property_map(parent.begin(), boost::get(boost::vertex_index, graph)))
+                                .distance_map(boost::make_iterator_property_map(distance.begin(), boost::get(boost::vertex_index, graph)))
+                                .visitor(StopAtGoal(goal)));
+    } catch (const GoalReached&) {
+        std::vector<Tile> cells;
+        for (std::size_t v = goal; v != start; v = parent[v]) cells.push_back(grid.cell(v));
+        std::reverse(cells.begin(), cells.end());
+        cost = distance[goal];
+        return cells;
+    }
+    return {};
+}
+
+void BM_PathFinderOnTheTownGrid(benchmark::State& state) {
+    const RouteTask task = routeTask(static_cast<RouteCase>(state.range(0)));
+    PathFinder* finder = PathFinder::instance();
+    bool found = false;
+    Tiles route;
+    for (auto _ : state) {
+        route.clear();
+        bench::Collected collected;
+        found = finder->findPath(task.from.first, task.from.second, task.to.first, task.to.second, route);
+        benchmark::DoNotOptimize(route.data());
+    }
+    state.counters["found"] = found;
+    state.counters["route_tiles"] = static_cast<double>(route.size());
+    state.counters["route_cost"] = found ? routeCost(centreCell(task.from), lastRouteCells()) : 0;
+    state.counters["cells"] = static_cast<double>(finder->getWidthCells()) * finder->getHeightCells();
+    engine::resetEngine();
+}
+BENCHMARK(BM_PathFinderOnTheTownGrid)->ArgName("case")->Arg(kFarTiles)->Arg(kBlockedStart)->Arg(kUnreachableTarget)->Arg(kSerpentine)->Iterations(200);
+
+void BM_BoostAStarOnTheTownGrid(benchmark::State& state) {
+    const RouteTask task = routeTask(static_cast<RouteCase>(state.range(0)));
+    PathFinder* finder = PathFinder::instance();
+    const CellGrid grid{finder->getWidthCells(), finder->getHeightCells()};
+    const CellGraph graph = cellGraph(grid);
+    const Tile from = centreCell(task.from);
+    const Tile to = centreCell(task.to);
+    int cost = 0;
+    std::vector<Tile> cells;
+    for (auto _ : state) {
+        bench::Collected collected;
+        cells = boostRoute(graph, grid, from, to, cost);
+        benchmark::DoNotOptimize(cells.data());
+    }
+    // Against the path finder's own answer on the same terrain.
+    Tiles ours;
+    const bool found = finder->findPath(task.from.first, task.from.second, task.to.first, task.to.second, ours);
+    state.counters["found"] = !cells.empty();
+    state.counters["same_answer"] = found == !cells.empty();
+    state.counters["same_tiles"] = found && ours == tilesOf(cells);
+    state.counters["route_tiles"] = static_cast<double>(tilesOf(cells).size());
+    state.counters["route_cost"] = cost;
+    engine::resetEngine();
+}
+BENCHMARK(BM_BoostAStarOnTheTownGrid)->ArgName("case")->Arg(kFarTiles)->Arg(kBlockedStart)->Arg(kUnreachableTarget)->Arg(kSerpentine)->Iterations(200);
+
+void BM_MakeTerrainOf500ObjectTown(benchmark::State& state) {
+    TownMapLayer* layer = fullTown()->getTownMapLayer();
+    for (auto _ : state) {
+        bench::Collected collected;
+        layer->makeTerrain();
+    }
+    state.counters["objects"] = static_cast<double>(layer->getMapObjects().size());
+    engine::resetEngine();
+}
+BENCHMARK(BM_MakeTerrainOf500ObjectTown)->Iterations(300);
 
 }  // namespace
 

@@ -15,8 +15,11 @@ constexpr int kHighestClosedMark = 1000000;
 
 }  // namespace
 
+// The terrain is rebuilt at every fixed-object change: the arrays keep their storage and are only refilled.
 void PathFinder::initialize(int mapWidth, int mapHeight) {
-    uninitialize();
+    _openCount = 0;
+    _pathLength = 0;
+    _pathCells.clear();
     _mapWidth = std::max(mapWidth, 0);
     _mapHeight = std::max(mapHeight, 0);
     _widthCells = 4 * _mapWidth + 3;
