@@ -1,0 +1,63 @@
+#pragma once
+// The base of every walking figure of the town: named, reusable actions played by name, and a queue of
+// path steps played one after another (wait, turn towards the target, move there while the step's
+// named action plays, then the next step). Abstract: the touch handlers are the figure's own.
+#include <map>
+#include <string>
+
+#include "UI/LayerTouch.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Vector.h"
+
+class ActionInPath;
+
+namespace engine {
+class FiniteTimeAction;
+}
+
+class ActionLayer : public LayerTouch {
+public:
+    // --- set-up -------------------------------------------------------------------------------------
+    // Subclasses register their actions here; the base answers true.
+    virtual bool initWithTopNode(engine::Node* node);
+
+    // --- named actions ------------------------------------------------------------------------------
+    // Keeps a reference; a name already present keeps its first action.
+    void insertAction(const std::string& name, engine::ActionInterval* action);
+    // Stops the current named action and runs this one (the same object every time).
+    void doAction(const std::string& name);
+    void stopCurAction();
+    // Drops every registered action.
+    void removeAllActions();
+
+    // --- path queue ---------------------------------------------------------------------------------
+    // Appends the step; starts nothing.
+    void insertPath(ActionInPath* step);
+    // Plays the first step; nothing on an empty queue.
+    void startPath();
+    void removeAndStartPath();
+    void removeAndStartPathWithRepeat();
+    // Stops every action of this node (pending step callbacks included) and empties the queue.
+    void removeAllPath();
+
+    // Mirrors the top node towards the direction of travel (on by default).
+    void setAutoFlip(bool autoFlip) { m_autoFlip = autoFlip; }
+
+protected:
+    ActionLayer() = default;
+
+    // Adds to `parallel` the turn the step needs, if any.
+    virtual void calcReverse(ActionInPath* step, engine::Vector<engine::FiniteTimeAction*>& parallel);
+    virtual void reverseScaleToLeft();
+    virtual void reverseScaleToRight();
+
+    // The visual root, mirrored when the figure turns; the art faces right at a positive x scale.
+    engine::Node* m_topNode = nullptr;
+
+private:
+    std::map<std::string, engine::RefPtr<engine::ActionInterval>> m_actions;
+    std::string m_curActionName;
+    engine::Vector<ActionInPath*> m_paths;
+    bool m_autoFlip = true;
+};
