@@ -1,22 +1,14 @@
 #include "Adjust/AdjustCaller.h"
 
 #include <cstdio>
-#include <sstream>
 
 #include "Adjust/SdkSettings.h"
+#include "Util/make_string.h"
 #include "engine/base/Log.h"
 #include "platform/sdk/attribution/Adjust.h"
 #include "platform/sdk/attribution/AdjustConfig.h"
 
 namespace {
-
-std::vector<std::string> splitAtCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    std::stringstream stream(text);
-    std::string part;
-    while (std::getline(stream, part, ',')) parts.push_back(part);
-    return parts;
-}
 
 std::string developmentToken(const char* prefix, int number) {
     char token[8];
@@ -31,7 +23,7 @@ void track(const std::string& token) { adjust::Adjust::trackEvent(adjust::Adjust
 AdjustCaller::AdjustCaller() : _tokens(tokensFromSetting(PELLMOOR_ATTRIBUTION_EVENT_TOKENS)) {}
 
 std::vector<std::string> AdjustCaller::tokensFromSetting(const std::string& setting) {
-    std::vector<std::string> tokens = splitAtCommas(setting);
+    std::vector<std::string> tokens = make_string::split(setting, ',');
     if (static_cast<int>(tokens.size()) == kTokenCount) return tokens;
     if (!setting.empty()) engine::log("Attribution tokens: %d given, %d needed; development tokens used.",
                                       static_cast<int>(tokens.size()), kTokenCount);

@@ -1,5 +1,6 @@
 #include "Util/make_string.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -246,6 +247,17 @@ std::string make_string::replace(std::string text, const char* from, const char*
         position = text.find(pattern, resume);
     }
     return text;
+}
+
+std::vector<std::string> make_string::split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t end = std::min(text.find(separator, from), text.size());
+        if (end > from) parts.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    return parts;
 }
 
 std::string make_string::tolower(std::string text) {

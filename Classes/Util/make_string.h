@@ -46,6 +46,8 @@ public:
     // Replaces `from` by `to` until none is left, occurrences made by a replacement included. An empty
     // `from` changes nothing; when `to` holds `from` each occurrence of the text is replaced once.
     static std::string replace(std::string text, const char* from, const char* to);
+    // The non-empty parts between the separators, in order: "a;;b;" gives "a" and "b".
+    static std::vector<std::string> split(const std::string& text, char separator);
     // Only the ASCII letters change.
     static std::string tolower(std::string text);
     static std::string toupper(std::string text);

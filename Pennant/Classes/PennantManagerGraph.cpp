@@ -1,10 +1,10 @@
 // The platform SDK's friend graph: each answer is formatted into the graph result on the engine thread.
-#include <algorithm>
 #include <regex>
 
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
 #include "Pennant/Classes/PennantManager.h"
+#include "Util/make_string.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "platform/sdk/pennant/GraphService.h"
@@ -25,15 +25,7 @@ std::shared_ptr<pennant::GraphService> graph() {
 
 // The non-empty parts of a text separated by ';'.
 std::vector<std::string> listOf(const Json::Value& parameters, const char* key) {
-    const std::string text = SafeJson::getString(parameters, key);
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        const std::size_t end = std::min(text.find(';', from), text.size());
-        if (end > from) parts.push_back(text.substr(from, end - from));
-        from = end + 1;
-    }
-    return parts;
+    return make_string::split(SafeJson::getString(parameters, key), ';');
 }
 
 std::string describe(const Profiles& profiles) {

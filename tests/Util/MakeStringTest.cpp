@@ -13,6 +13,15 @@ namespace {
 
 // --- builder -----------------------------------------------------------------------------------------------
 
+TEST(MakeStringSplit, GivesTheNonEmptyPartsInOrder) {
+    using Parts = std::vector<std::string>;
+    EXPECT_EQ(make_string::split("a;bc;d", ';'), (Parts{"a", "bc", "d"}));
+    EXPECT_EQ(make_string::split(";;a;;b;", ';'), (Parts{"a", "b"}));
+    EXPECT_EQ(make_string::split("a,b", ';'), (Parts{"a,b"}));
+    EXPECT_TRUE(make_string::split("", ';').empty());
+    EXPECT_TRUE(make_string::split(";;", ';').empty());
+}
+
 TEST(MakeStringBuilder, ChainsValuesIntoOneText) {
     const std::string text = make_string() << "a" << 5 << "b";
     EXPECT_EQ(text, "a5b");
