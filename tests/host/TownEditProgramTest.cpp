@@ -1,7 +1,8 @@
 // The town's edit flow in the built host program, fast and headless: the new player's script reaches
 // the home, drags the lamp two tiles and confirms, moves, flips and confirms a flower bed, stores the
-// other and sells a block through their message boxes. The development server's recording holds the
-// map-object actions in that order; a refused move restarts the game before anything else is sent.
+// other and sells a block through their message boxes, then drags the lamp again and cancels. The
+// development server's recording holds the map-object actions in that order, the cancelled move none; a
+// refused move restarts the game before anything else is sent.
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,8 @@ TEST_F(TownEditProgram, EachEditReachesTheServerAsItsActionInOrder) {
     for (const char* answer : {"processTbObjectDecoMove", "processTbObjectDecoKeep", "processTbObjectDecoSell"}) {
         EXPECT_NE(run.output.find(answer), std::string::npos) << answer;
     }
+    // The last drag took the lamp to column 10; its cancel sent nothing.
+    EXPECT_NE(run.output.find("TILE POS : 10.000000, 80.000000"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
 }
 
