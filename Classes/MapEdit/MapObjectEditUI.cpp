@@ -103,13 +103,12 @@ void MapObjectEditUI::refresh() {
         auto* building = dynamic_cast<Building*>(object);
         if (_regMode) {
             _building = nullptr;
-            const bool road = record && record->getType() == TbObject::DECORATION_LINK;
-            playTimeline(std::string(road ? "move_deco_road" : "move_deco_object") + (_gemPriced ? "_caution" : ""));
+            runTimeline(moveTimeline(record && record->getType() == TbObject::DECORATION_LINK));
         } else if (building) {
             showBuilding(building, record);
         } else {
             _building = nullptr;
-            playTimeline(record ? decorationTimeline(record) : "deco_basic");
+            runTimeline(record ? decorationTimeline(record) : "deco_basic");
         }
     }
     if (_name) CommonUtil::setString(_name, oneLineName(record));
@@ -121,11 +120,11 @@ void MapObjectEditUI::showBuilding(Building* building, const TbObject* record) {
     if (building->isOpened() || building->isConstructionDone()) {
         const bool decoration = record && (record->getType() == TbObject::DECORATION ||
                                            record->getType() == TbObject::DECORATION_LINK);
-        playTimeline(decoration ? decorationTimeline(record) : "select_building");
+        runTimeline(decoration ? decorationTimeline(record) : "select_building");
         return;
     }
     setGemCount(building->getFlashGem());
-    playTimeline("object_build");
+    runTimeline("object_build");
     if (_priceNode && _costBtn)
         _priceNode->setPositionX(
             InfoCenterNode::centerNode(_costBtn->getContentSize().width, _priceIcon, _costGemCount));
@@ -162,12 +161,11 @@ void MapObjectEditUI::showMoveEdit() {
     if (_moveSequenceShown) return;
     _moveSequenceShown = true;
     if (!_mapObject || !_mapObject->getTbObject() || !getAnimationManager()) return;
-    playMoveTimeline(_mapObject->getTbObject());
+    runTimeline(moveTimeline(_mapObject->getTbObject()->getType() != TbObject::DECORATION));
 }
 
-void MapObjectEditUI::playMoveTimeline(const TbObject* record) {
-    const bool object = record->getType() == TbObject::DECORATION;
-    playTimeline(std::string(object ? "move_deco_object" : "move_deco_road") + (_gemPriced ? "_caution" : ""));
+std::string MapObjectEditUI::moveTimeline(bool road) const {
+    return std::string(road ? "move_deco_road" : "move_deco_object") + (_gemPriced ? "_caution" : "");
 }
 
 void MapObjectEditUI::confirmMovable(bool valid) {
@@ -189,7 +187,6 @@ void MapObjectEditUI::update(float) {
     if (remaining <= 0) {
         if (_building->isConstructionDone()) {
             if (_mapObject) _mapObject->revertMovable();
-            unschedule(schedule_selector(MapObjectEditUI::update));
             close();
         }
         _time->setVisible(false);
@@ -326,8 +323,6 @@ void MapObjectEditUI::takeObjectOffTheMap() {
 }
 
 // --- layout --------------------------------------------------------------------------------------------------
-
-void MapObjectEditUI::playTimeline(const std::string& name) { runTimeline(name); }
 
 bool MapObjectEditUI::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (UI_BIND_MEMBER(target, memberName, node, "grade", _grade)) return true;

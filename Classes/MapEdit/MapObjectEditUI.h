@@ -89,8 +89,8 @@ protected:
     engine::Vec2 gemButtonWorldPos() const;
 
 private:
-    void playTimeline(const std::string& name);
-    void playMoveTimeline(const TbObject* record);
+    // The dragging look's timeline, warned when the price is in gems.
+    std::string moveTimeline(bool road) const;
     // The flags' own timeline of a decoration.
     static const char* decorationTimeline(const TbObject* record);
     void showBuilding(Building* building, const TbObject* record);

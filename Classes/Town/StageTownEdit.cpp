@@ -11,13 +11,11 @@
 #include "Data/InventoryMgr.h"
 #include "Data/TbInvenObject.h"
 #include "Data/TbObject.h"
-#include "TownObject/Fence.h"
 #include "Frame/GameLog.h"
 #include "Frame/ScreenLog.h"
 #include "Hud/StageTownHud.h"
 #include "MapEdit/MapObjectDeleteUI.h"
 #include "MapEdit/MapObjectEditUI.h"
-#include "TownObject/Road.h"
 #include "Showcase/Showcase.h"
 #include "Showcase/ShowcaseEditUI.h"
 #include "TownHall/TownHall.h"
@@ -33,6 +31,8 @@
 #include "Town/MapObject.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
+#include "TownObject/Fence.h"
+#include "TownObject/Road.h"
 #include "Util/GameReset.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -203,9 +203,9 @@ void StageTown::closeMapObjectEditUI() {
 
 // The toy lab's bar has no gem button.
 void StageTown::costBuildingMapObjectEditUI() {
-    forEachVisible(std::initializer_list<MapObjectEditUI*>{m_mapObjectEditUI, m_showcaseEditUI, m_candyFactoryEditUI, m_toyBoxEditUI, m_townHallEditUI,
-                    m_toyTowerEditUI},
-                   [](MapObjectEditUI* bar) { bar->buildingCost(); });
+    const std::initializer_list<MapObjectEditUI*> gemBars = {m_mapObjectEditUI, m_showcaseEditUI, m_candyFactoryEditUI,
+                                                             m_toyBoxEditUI,    m_townHallEditUI, m_toyTowerEditUI};
+    forEachVisible(gemBars, [](MapObjectEditUI* bar) { bar->buildingCost(); });
 }
 
 engine::Vec2 StageTown::getOkBtnPosAtMapObjectEditUI() const {
