@@ -18,7 +18,6 @@ constexpr int kHighestClosedMark = 1000000;
 // The terrain is rebuilt at every fixed-object change: the arrays keep their storage and are only refilled.
 void PathFinder::initialize(int mapWidth, int mapHeight) {
     _openCount = 0;
-    _pathLength = 0;
     _pathCells.clear();
     _mapWidth = std::max(mapWidth, 0);
     _mapHeight = std::max(mapHeight, 0);
@@ -53,7 +52,6 @@ void PathFinder::uninitialize() {
         std::vector<int>().swap(*grid);
     }
     std::vector<std::uint8_t>().swap(_blocked);
-    _pathLength = 0;
     std::vector<int>().swap(_pathCells);
 }
 
@@ -109,7 +107,7 @@ bool PathFinder::findPath(int fromColumn, int fromRow, int toColumn, int toRow, 
     convertFromTilePos(toColumn, toRow, toX, toY);
     if (findPath(fromX + 2, fromY + 2, toX + 2, toY + 2) != kFound) return false;
     // Only tile centres are listed; a cell with an odd coordinate lies on an edge.
-    for (int i = 0; i < _pathLength; ++i) {
+    for (int i = 0; i < getPathLength(); ++i) {
         const int x = _pathCells[static_cast<std::size_t>(2 * i)];
         const int y = _pathCells[static_cast<std::size_t>(2 * i + 1)];
         if (x % 2 == 0 && y % 2 == 0) out.emplace_back((x - 2) / 4, (y - 2) / 2);
@@ -130,7 +128,6 @@ int PathFinder::findPath(int fromX, int fromY, int toX, int toY) {
     const int closed = _closedMark;
     const int open = _closedMark - 1;
 
-    _pathLength = 0;
     _pathCells.clear();
     _gCost[cell(fromX, fromY)] = 0;
     _heap[1] = 1;
@@ -195,15 +192,14 @@ int PathFinder::findPath(int fromX, int fromY, int toX, int toY) {
 }
 
 void PathFinder::siftDown(int slot) {
-    auto f = [this](int at) { return _fCost[static_cast<std::size_t>(_heap[static_cast<std::size_t>(at)])]; };
     int u = slot;
     for (;;) {
         int v = u;
         if (2 * u + 1 <= _openCount) {
-            if (f(u) >= f(2 * u)) v = 2 * u;
-            if (f(v) >= f(2 * u + 1)) v = 2 * u + 1;
+            if (heapCost(u) >= heapCost(2 * u)) v = 2 * u;
+            if (heapCost(v) >= heapCost(2 * u + 1)) v = 2 * u + 1;
         } else if (2 * u <= _openCount) {
-            if (f(u) >= f(2 * u)) v = 2 * u;
+            if (heapCost(u) >= heapCost(2 * u)) v = 2 * u;
         }
         if (v == u) return;
         std::swap(_heap[static_cast<std::size_t>(u)], _heap[static_cast<std::size_t>(v)]);
@@ -212,10 +208,9 @@ void PathFinder::siftDown(int slot) {
 }
 
 void PathFinder::rise(int slot, bool orEqual) {
-    auto f = [this](int at) { return _fCost[static_cast<std::size_t>(_heap[static_cast<std::size_t>(at)])]; };
     while (slot > 1) {
         const int parent = slot / 2;
-        if (orEqual ? f(slot) > f(parent) : f(slot) >= f(parent)) return;
+        if (orEqual ? heapCost(slot) > heapCost(parent) : heapCost(slot) >= heapCost(parent)) return;
         std::swap(_heap[static_cast<std::size_t>(slot)], _heap[static_cast<std::size_t>(parent)]);
         slot = parent;
     }
@@ -229,7 +224,6 @@ void PathFinder::keepPath(int fromX, int fromY, int toX, int toY) {
         y = _parentY[at];
         ++length;
     }
-    _pathLength = length;
     _pathCells.assign(static_cast<std::size_t>(2 * length), 0);
     int i = length;
     for (int x = toX, y = toY; i > 0;) {

@@ -41,7 +41,7 @@ public:
     int getHeightCells() const { return _heightCells; }
     // The last route found, as (x, y) pairs from the first step to the target.
     const std::vector<int>& getPathCells() const { return _pathCells; }
-    int getPathLength() const { return _pathLength; }
+    int getPathLength() const { return static_cast<int>(_pathCells.size() / 2); }
     // Cells closed in the current search hold this value; it rises by 2 per search.
     int getClosedMark() const { return _closedMark; }
 
@@ -57,6 +57,9 @@ private:
     void markDiamond(int column, int row, bool cornersOnly, std::uint8_t value);
     // The open list: a min-heap of item numbers in slots 1.._openCount, ordered by fCost.
     void siftDown(int slot);
+    int heapCost(int slot) const {
+        return _fCost[static_cast<std::size_t>(_heap[static_cast<std::size_t>(slot)])];
+    }
     // `orEqual`: a new item rises past ties, a cheaper one found again only past dearer parents.
     void rise(int slot, bool orEqual);
     void keepPath(int fromX, int fromY, int toX, int toY);
@@ -79,6 +82,5 @@ private:
     std::vector<int> _itemY;
     std::vector<int> _fCost;
     std::vector<int> _hCost;
-    int _pathLength = 0;
     std::vector<int> _pathCells;
 };

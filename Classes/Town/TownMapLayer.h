@@ -56,6 +56,8 @@ public:
     static constexpr const char* kToyLayer = "toy";
     // The client action id of the object the toys gather around.
     static constexpr int64_t kToyStartObjectId = 33006;
+    // A road's resource code holds "_road_".
+    static bool isRoad(const TbObject* record);
 
     ENGINE_CREATE_FUNC(TownMapLayer)
     // Loads the map file that suits the content scale factor and hides the marker layers; false when the
@@ -220,10 +222,10 @@ private:
     engine::Vec2 halfTile() const;
     static std::vector<MapObject*> living(const std::vector<engine::WeakNodePtr>& list);
     static void erase(std::vector<engine::WeakNodePtr>& list, MapObject* object);
-    // A road's resource code holds "_road_".
-    static bool isRoad(const TbObject* record);
     // Whether the map's layer of that name holds a tile at the cell; false without the layer.
     bool hasTileAt(const char* layerName, int column, int row) const;
+    // The same for a layer already looked up, for callers that ask of every cell.
+    static bool hasTileAt(const engine::TMXLayer* layer, int column, int row);
     // Tile, after-move action, no flip and the slot count of the record's balance at that level (1 without).
     void placeForMove(MapObject* object, const engine::Vec2& tile, engine::CallFunc* afterMove, int level);
     void repositionAbout(float oldScale, float newScale, const engine::Vec2& pivot);

@@ -85,7 +85,10 @@ TownMapLayer::Cells TownMapLayer::tileArrayAt(const engine::Vec2& tile, const en
 }
 
 bool TownMapLayer::hasTileAt(const char* layerName, int column, int row) const {
-    engine::TMXLayer* layer = m_map && layerName ? m_map->getLayer(layerName) : nullptr;
+    return hasTileAt(m_map && layerName ? m_map->getLayer(layerName) : nullptr, column, row);
+}
+
+bool TownMapLayer::hasTileAt(const engine::TMXLayer* layer, int column, int row) {
     if (!layer) return false;
     const engine::Size& size = layer->getLayerSize();
     if (column < 0 || row < 0 || column >= static_cast<int>(size.width) || row >= static_cast<int>(size.height)) {

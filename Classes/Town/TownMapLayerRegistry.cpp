@@ -60,9 +60,8 @@ MapObject* loadToyLab(const char* loaderName, const TbObject&, const std::string
 
 // A code with both marks is a road.
 MapObject* loadRoadOrFence(const char*, const TbObject& record, const std::string& file) {
-    const std::string& code = record.getResourceCode();
-    if (code.find("_road_") != std::string::npos) return MapObject::load<Road>("Road", file);
-    if (code.find("_fence_") != std::string::npos) return MapObject::load<Fence>("Fence", file);
+    if (TownMapLayer::isRoad(&record)) return MapObject::load<Road>("Road", file);
+    if (record.getResourceCode().find("_fence_") != std::string::npos) return MapObject::load<Fence>("Fence", file);
     return nullptr;
 }
 

@@ -15,9 +15,10 @@ void TownMapLayer::makeTerrain() {
     const int rows = static_cast<int>(m_mapRows);
     PathFinder* finder = PathFinder::instance();
     finder->initialize(columns, rows);
+    const engine::TMXLayer* toys = m_map->getLayer(kToyLayer);
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
-            const bool cornersOnly = !hasTileAt(kToyLayer, column, row);
+            const bool cornersOnly = !hasTileAt(toys, column, row);
             finder->setTerrain(column, row, cornersOnly);
         }
     }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Town/PathFinder.h"
 #include "TownObject/FenceBuiltin.h"
 #include "engine/core/Node.h"
 #include "tests/Town/TownMapFixture.h"
@@ -195,6 +196,31 @@ TEST_F(TownMapGeometryTest, ToysWalkOverRoadsWhereObjectsMayNotStand) {
     EXPECT_TRUE(layer->isEnablePosOnMetaLayer(Vec2(6, 4)));
     EXPECT_FALSE(layer->isEnablePosOnMetaLayer(Vec2(5, 2)));
     EXPECT_FALSE(layer->isEnablePosOnMetaLayer(Vec2(kColumns, 0)));
+}
+
+// The walking grid: "toy" tiles and those under obstacles are shut whole, other tiles only at their
+// corners, so walkers pass roads and the player's decorations through the tiles' centres.
+TEST_F(TownMapGeometryTest, TheTerrainShutsToyTilesAndObstaclesWhole) {
+    TownMapLayer* layer = map({{1, 1}});
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(place(layer, 5, 3, 3), nullptr);  // an obstacle
+    ASSERT_NE(place(layer, 3, 6, 4), nullptr);  // a road
+    ASSERT_NE(place(layer, 1, 2, 5), nullptr);  // a decoration
+    layer->makeTerrain();
+    PathFinder* finder = PathFinder::instance();
+    const struct {
+        int column;
+        int row;
+        bool shut;
+    } cases[] = {{1, 1, true}, {7, 7, true}, {3, 3, true}, {6, 4, false}, {2, 5, false}, {0, 0, false}, {4, 6, false}};
+    for (const auto& tile : cases) {
+        SCOPED_TRACE(testing::Message() << "tile (" << tile.column << ", " << tile.row << ")");
+        int x = 0;
+        int y = 0;
+        PathFinder::convertFromTilePos(tile.column, tile.row, x, y);
+        EXPECT_EQ(finder->isBlocked(x + 2, y + 2), tile.shut);  // the centre
+        EXPECT_TRUE(finder->isBlocked(x + 2, y));               // the top corner
+    }
 }
 
 struct WalkCase {
