@@ -1,6 +1,7 @@
 #include "Town/StageTown.h"
 
 #include <functional>
+#include <tuple>
 
 #include "BlockGame/BlockGameMgr.h"
 #include "CandyFactory/CandyFactoryDataManager.h"
@@ -277,13 +278,7 @@ void StageTown::initUI() {
 
 // In the order in which a map tap settles them.
 void StageTown::createMapObjectEditUI() {
-    addEditBar(this, m_showcaseEditUI);
-    addEditBar(this, m_toyLabEditUI);
-    addEditBar(this, m_mapObjectEditUI);
-    addEditBar(this, m_candyFactoryEditUI);
-    addEditBar(this, m_toyBoxEditUI);
-    addEditBar(this, m_townHallEditUI);
-    addEditBar(this, m_toyTowerEditUI);
+    std::apply([this](auto&... bar) { (addEditBar(this, bar), ...); }, editBarMembers());
 }
 
 void StageTown::createMapObjectDeleteUI() { addEditBar(this, m_mapObjectDeleteUI); }
@@ -434,14 +429,8 @@ void StageTown::clear() {
     if (Comm::hasInstance()) Comm::instance()->cancelHomeLoad();
     if (m_mapLayer) m_mapLayer->removeAllObject();
     // The bars stay children until the caller removes every child.
-    m_mapObjectEditUI = nullptr;
+    std::apply([](auto&... bar) { ((bar = nullptr), ...); }, editBarMembers());
     m_mapObjectDeleteUI = nullptr;
-    m_showcaseEditUI = nullptr;
-    m_candyFactoryEditUI = nullptr;
-    m_toyLabEditUI = nullptr;
-    m_toyBoxEditUI = nullptr;
-    m_townHallEditUI = nullptr;
-    m_toyTowerEditUI = nullptr;
     resetLinkMemory();
     stopAllActions();
     unscheduleAllCallbacks();

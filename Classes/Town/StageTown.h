@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 
 #include "Data/CurrencyType.h"
 #include "Town/StageInterface.h"
@@ -271,6 +272,11 @@ private:
     // The edit bars in the order they are built and visited: showcase, toy lab, default, candy factory,
     // toy box, town hall, toy tower.
     std::array<MapObjectEditUI*, 7> editBarsInOrder() const;
+    // The edit bar members themselves, in the same order, for building and letting go of them.
+    auto editBarMembers() {
+        return std::tie(m_showcaseEditUI, m_toyLabEditUI, m_mapObjectEditUI, m_candyFactoryEditUI, m_toyBoxEditUI,
+                        m_townHallEditUI, m_toyTowerEditUI);
+    }
     void updatePortrait(float dt);
     // The tile under a screen point by the touch formula; false without a map layer.
     bool tileUnder(const engine::Vec2& screenPos, engine::Vec2& tile) const;

@@ -9,6 +9,7 @@
 #include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
 #include "Frame/SafeJson.h"
+#include "Util/make_string.h"
 
 namespace {
 
@@ -18,14 +19,9 @@ constexpr char kTownCategory[] = "TOWN";
 // A record whose id is not a number is skipped.
 bool finishedInProgress(const std::string& progress, int id) {
     bool finished = false;
-    std::size_t at = 0;
-    while (progress.size() - at >= 2) {
-        std::size_t comma = progress.find(',', at);
-        if (comma == std::string::npos) comma = progress.size();
-        const std::string record = progress.substr(at, comma - at);
-        at = comma == progress.size() ? comma : comma + 1;
+    for (const std::string& record : make_string::split(progress, ',')) {
         const std::size_t colon = record.find(':');
-        if (colon == std::string::npos || colon == 0 || record.empty()) continue;
+        if (colon == std::string::npos || colon == 0) continue;
         char* end = nullptr;
         const long recordId = std::strtol(record.c_str(), &end, 10);
         if (end != record.c_str() + colon) continue;

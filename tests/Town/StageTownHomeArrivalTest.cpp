@@ -174,6 +174,28 @@ TEST_F(StageTownArrivalTest, FirstUnfinishedTownTutorialStartsAndHoldsTheNotices
     EXPECT_NE(notice(), nullptr);
 }
 
+TEST_F(StageTownArrivalTest, TownTutorialProgressReadsTheLastWellFormedRecordOfItsId) {
+    struct Case {
+        const char* progress;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"3:1:T,", true},
+        {"3:1:F,", false},
+        {",,3:2:T", true},                 // empty records, no closing comma
+        {"3:1:T,3:2:F,", false},           // the last record of the id decides
+        {"x3:1:T,3:2:T", true},            // an id that is not a number is skipped
+        {"13:1:T,:3:T,3,3T,", false},      // another id, a missing id, records without a colon
+        {"", false},
+    };
+    TutorialMgr::instance()->setOpeningCompleted(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.progress);
+        townTutorials(c.progress);
+        EXPECT_EQ(TutorialMgr::instance()->isClear("TOWN", 3), c.clear);
+    }
+}
+
 TEST_F(StageTownArrivalTest, NoticesFollowTheLoadingScreenASecondLaterOncePerRun) {
     townTutorials("");  // finished by the completed opening
     stage->hideLoading(true);
