@@ -100,7 +100,7 @@ void MapObject::dropAfterMove() { setActionAfterMove(nullptr); }
 
 engine::Vec2 MapObject::getInputPos() { return getMapLayer() ? getMapLayer()->getObjectPosOnLayer(this) : getPosition(); }
 
-engine::Vec2 MapObject::getOutputPos() { return getMapLayer() ? getMapLayer()->getObjectPosOnLayer(this) : getPosition(); }
+engine::Vec2 MapObject::getOutputPos() { return getInputPos(); }
 
 bool MapObject::isMovableObjectType() const {
     if (!m_tbObject) return false;
@@ -126,13 +126,17 @@ void MapObject::removeFromMap() {
     TownMapLayer* map = getMapLayer();
     if (!map) return;
     map->removeMapObject(this);
-    if (!isMovableObjectType()) map->makeTerrain();
+    rebuildTerrainIfFixed();
+}
+
+void MapObject::rebuildTerrainIfFixed() {
+    if (getMapLayer() && !isMovableObjectType()) getMapLayer()->makeTerrain();
 }
 
 void MapObject::removeFromParentAndCleanup(bool cleanup) {
     engine::RefPtr<MapObject> self(this);
     Layer::removeFromParentAndCleanup(cleanup);
-    if (getMapLayer() && !isMovableObjectType()) getMapLayer()->makeTerrain();
+    rebuildTerrainIfFixed();
 }
 
 // --- touches ---------------------------------------------------------------------------------------------
@@ -231,7 +235,7 @@ void MapObject::resetMovable() {
         doCommObjectMove();
         m_confirmedTilePos = m_tilePos;
         m_confirmedFlip = m_flipped;
-        if (getMapLayer() && !isMovableObjectType()) getMapLayer()->makeTerrain();
+        rebuildTerrainIfFixed();
     }
     resetZOrder();
 }
@@ -311,7 +315,7 @@ void MapObject::onPlaced() {
     runAfterMoveOnce();
     if (StageTown* stage = StageTown::instance()) stage->refreshHUD(false);
     doNextAni();
-    if (getMapLayer() && !isMovableObjectType()) getMapLayer()->makeTerrain();
+    rebuildTerrainIfFixed();
 }
 
 void MapObject::refreshValidity() {

@@ -279,6 +279,8 @@ private:
     // "client_action_id", "object_id", "reg_time", "pos_x", "pos_y", "is_flip".
     void writePlaceRecord(Json::Value& out) const;
     void refreshValidity();
+    // The walkers' terrain changes with every fixed object that is placed, moved or taken away.
+    void rebuildTerrainIfFixed();
     void runAfterMoveOnce();
     void dropAfterMove();
     void setGlowUniforms(engine::Node* node);

@@ -57,6 +57,12 @@ void makeGlowProgram(const char* name, const char* fragmentFile, const char* ver
     program->release();
 }
 
+// Where a sound of the node is heard: its place in the world.
+engine::Vec2 soundPosition(const engine::Node* node) {
+    const engine::Node* parent = node->getParent();
+    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
 std::string touchVoiceFile(const TbObject* record, int number) {
     return make_string::format("%s_touch_voice%02d.mp3", record->getResourceCode().c_str(), number);
 }
@@ -307,8 +313,7 @@ void MapObject::playTouchSound() {
     SoundMgr* sound = SoundMgr::instance();
     if (m_touchSoundId != 0) sound->stopEff(m_touchSoundId);
     const std::string file = m_tbObject->getResourceCode() + "_touch.mp3";
-    const engine::Vec2 at = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
-    m_touchSoundId = sound->playEff(file.c_str(), at);
+    m_touchSoundId = sound->playEff(file.c_str(), soundPosition(this));
 }
 
 void MapObject::checkTouchVoiceCount() {
@@ -325,8 +330,7 @@ void MapObject::playTouchVoice() {
     SoundMgr* sound = SoundMgr::instance();
     if (m_touchVoiceId != 0) sound->stopEff(m_touchVoiceId);
     const int pick = GameRandom::between(0, m_touchVoiceCount - 1);
-    const engine::Vec2 at = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
-    m_touchVoiceId = sound->playEff(touchVoiceFile(m_tbObject, pick + 1).c_str(), at);
+    m_touchVoiceId = sound->playEff(touchVoiceFile(m_tbObject, pick + 1).c_str(), soundPosition(this));
 }
 
 // --- colour ----------------------------------------------------------------------------------------------
