@@ -224,12 +224,15 @@ void TownMapLayer::removeAllObject() {
     for (engine::Node* child : m_map->getChildren()) {
         if (!dynamic_cast<engine::TMXLayer*>(child)) leaving.emplace_back(child);
     }
+    // Taken off by the map node, not each by itself: an object leaving alone rebuilds the terrain, which
+    // is rebuilt once here for all of them.
     for (const engine::RefPtr<engine::Node>& node : leaving) {
         node->removeAllChildrenWithCleanup(true);
-        node->removeFromParentAndCleanup(true);
+        m_map->removeChild(node.get(), true);
     }
     m_obstacleList.clear();
     m_mapExpandList.clear();
+    makeTerrain();
 }
 
 void TownMapLayer::replaceChild(MapObject* oldObject, MapObject* newObject) {

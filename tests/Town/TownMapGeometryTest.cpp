@@ -223,6 +223,21 @@ TEST_F(TownMapGeometryTest, TheTerrainShutsToyTilesAndObstaclesWhole) {
     }
 }
 
+TEST_F(TownMapGeometryTest, EmptyingTheMapOpensTheTilesItsObjectsShut) {
+    TownMapLayer* layer = map({{1, 1}});
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(place(layer, 5, 3, 3), nullptr);  // an obstacle
+    layer->makeTerrain();
+    int x = 0;
+    int y = 0;
+    PathFinder::convertFromTilePos(3, 3, x, y);
+    ASSERT_TRUE(PathFinder::instance()->isBlocked(x + 2, y + 2));
+    layer->removeAllObject();
+    EXPECT_FALSE(PathFinder::instance()->isBlocked(x + 2, y + 2));
+    PathFinder::convertFromTilePos(1, 1, x, y);
+    EXPECT_TRUE(PathFinder::instance()->isBlocked(x + 2, y + 2)) << "the toy layer still shuts its tile";
+}
+
 struct WalkCase {
     std::string name;
     Cells blocked;  // on "toy", around a walker on (3, 4) heading down-right
