@@ -128,6 +128,15 @@ public:
     void openBuyCurrencyUI(CURRENCY_TYPE currency, int shortfall);
     // A reward flying in from a screen point; a currency is credited at once.
     void showEffect(engine::Vec2 from, std::string type, long id, int amount, bool toMail, float delay);
+    // Experience flying to the HUD, credited at the call; nothing at the maximum level.
+    void showExpEffect(engine::Vec2 from, int exp, float delay);
+    // Gems flying to the money HUD, credited at the call when `credit` is set.
+    void showGemEffect(engine::Vec2 from, int amount, float delay, bool credit);
+    // The reward's picture rising with its signed count at a stage point.
+    void showUpIcon(engine::Vec2 at, std::string type, int id, int amount);
+    // A whole layout played once at the point under its stage tag and removed when its timeline ends;
+    // "showFullScreenEffect load failed." when the file gives no layer.
+    void showFullScreenEffect(const char* file, const char* sequence, engine::Vec2 position);
 
 
     // --- placement and edit flow (StageTownEdit.cpp) ---------------------------------------------------------

@@ -2,13 +2,19 @@
 // call, so clearing the stage mid-flight loses nothing; the flights themselves are not drawn yet.
 #include "Town/StageTown.h"
 
+#include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "UI/LayersAndTags.h"
+#include "UI/LayoutFile.h"
 #include "UI/MsgBox.h"
 #include "Util/make_string.h"
+#include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/core/Layer.h"
+#include "engine/layout/AnimationManager.h"
 
 void StageTown::showCoinEffect(engine::Vec2, int amount, float, bool credit) {
     if (credit) InventoryMgr::instance()->addCurrency(CURRENCY_COIN, amount, 0);
@@ -52,4 +58,34 @@ void StageTown::openBuyCurrencyUI(CURRENCY_TYPE currency, int shortfall) {
 void StageTown::showEffect(engine::Vec2, std::string kind, long id, int amount, bool, float) {
     if (kind == "CURRENCY") InventoryMgr::instance()->addCurrency(static_cast<CURRENCY_TYPE>(id), amount, 0);
     refreshHUD(false);
+}
+
+void StageTown::showExpEffect(engine::Vec2, int exp, float) {
+    InventoryMgr* inventory = InventoryMgr::instance();
+    if (inventory->getLevel() >= DataMgr::instance()->getMaxLevel()) return;
+    inventory->addExp(exp);
+    refreshHUD(false);
+}
+
+void StageTown::showGemEffect(engine::Vec2, int amount, float, bool credit) {
+    if (credit) InventoryMgr::instance()->addCurrency(CURRENCY_GEM, amount, 0);
+    refreshHUD(false);
+}
+
+void StageTown::showUpIcon(engine::Vec2, std::string type, int id, int amount) {
+    GameLog::info("StageTown::showUpIcon %s %d %+d", type.c_str(), id, amount);
+}
+
+void StageTown::showFullScreenEffect(const char* file, const char* sequence, engine::Vec2 position) {
+    auto* effect = LayoutFile::read<engine::Layer>(file, {});
+    if (!effect) {
+        GAME_FAILED_CHECK("showFullScreenEffect load failed.");
+        return;
+    }
+    effect->setPosition(position);
+    addChild(effect, ZLayer::kHud, StageTag::kFullScreenEffect);
+    engine::AnimationManager* manager = LayoutFile::animationManagerOf(effect);
+    const float seconds = manager ? static_cast<float>(manager->getSequenceDuration(sequence)) : 0.f;
+    if (manager) manager->runAnimationsForSequenceNamed(sequence);
+    effect->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create()));
 }
