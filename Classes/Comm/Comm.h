@@ -199,6 +199,9 @@ public:
     bool tbToyCollectionPointAllGet();
     void processTbToyGet(Json::Value& data);
     void processTbToyMapObjectPoll(Json::Value& data);
+    void processTbMapObjectCoinAutogen(Json::Value& data);
+    // Each listed map object reads its server record again; a refused element is logged and passed over.
+    void processTbMapObjectGet(Json::Value& data);
     Toy* addOrUpdateToy(const Json::Value& record);
 
     // --- map objects ---------------------------------------------------------------------------------------

@@ -27,7 +27,8 @@ void CommResponse::restart(const std::string& reason, const std::string& detail)
 }
 
 void CommResponse::refuse(Shape shape, const std::string& failureText, const std::string& detail) {
-    if (shape == Shape::CHECKED) {
+    // A tolerant handler never restarts, not even for an answer without its list.
+    if (shape == Shape::CHECKED || shape == Shape::TOLERANT) {
         GAME_FAILED_CHECK(failureText.c_str());
         return;
     }

@@ -14,7 +14,7 @@ public:
         STANDARD,     // every entry; a refusal stops the walk and restarts; closing step after a full walk
         FIRST_ONLY,   // the first entry only; closing step when it was accepted
         LAST_RESULT,  // every entry; closing step after a full walk when the last one was accepted
-        TOLERANT,     // every entry; a refusal is logged and the walk goes on
+        TOLERANT,     // every entry; a refusal is logged and the walk goes on; never a restart
         CHECKED,      // every entry; a refusal stops the walk as a failed check, without a restart
         UNCHECKED,    // every entry; "result" is not read
     };
@@ -24,7 +24,7 @@ public:
     // "<handler> : <styled data>", credentials masked, on the screen log (level 16) and the engine log.
     static void logData(const char* handler, const Json::Value& data);
     // The walk. A "result_list" that is absent or not a list is a refusal, never a success; a refusal of a
-    // checked walk reports failureText as a failed check. Returns
+    // checked or tolerant walk reports failureText as a failed check. Returns
     // true when the walk ended without a refusal that stopped it.
     static bool walk(Shape shape, const std::string& failureText, Json::Value& data, const EntryStep& entryStep,
                      const ClosingStep& closingStep = ClosingStep(), const char* tolerantText = nullptr);
@@ -44,6 +44,6 @@ public:
     static bool isAccepted(const Json::Value& entry);
 
 private:
-    // A checked walk's failed check, or the restart of every other shape.
+    // A checked or tolerant walk's failed check, or the restart of every other shape.
     static void refuse(Shape shape, const std::string& failureText, const std::string& detail);
 };

@@ -11,6 +11,7 @@
 #include "Toy/Toy.h"
 #include "Toy/ToyMgr.h"
 #include "ToyBuilding/ToyBuilding.h"
+#include "Town/MapObject.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
 #include "Tutorial/TutorialMgr.h"
@@ -215,6 +216,25 @@ void Comm::processTbToyGet(Json::Value& data) {
                        [this](Json::Value& entry) { addOrUpdateToy(entry); });
 }
 
+void Comm::processTbMapObjectCoinAutogen(Json::Value& data) {
+    CommResponse::logData("processTbMapObjectCoinAutogen", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbMapObjectCoinAutogen failure.", data, nullptr);
+}
+
+void Comm::processTbMapObjectGet(Json::Value& data) {
+    static constexpr char kFailed[] = "processTbMapObjectGet failed";
+    CommResponse::logData("processTbMapObjectGet", data);
+    CommResponse::walk(
+        CommResponse::Shape::TOLERANT, kFailed, data,
+        [](Json::Value& entry) {
+            StageTown* stage = StageTown::instance();
+            TownMapLayer* map = stage ? stage->getTownMapLayer() : nullptr;
+            MapObject* object = map ? map->getMapObject(SafeJson::getInt64(entry, "client_action_id")) : nullptr;
+            if (object) object->deserialize(entry);
+        },
+        CommResponse::ClosingStep(), kFailed);
+}
+
 Toy* Comm::addOrUpdateToy(const Json::Value& record) {
     const Json::Value& slot = SafeJson::member(record, "map_object_slot_id");
     Toy* toy = ToyMgr::instance()->addToy(
@@ -237,6 +257,8 @@ const CommFeatureTable& CommToy::table() {
         {
             {kTbToyGet, &Comm::processTbToyGet},
             {kTbToyMapObjectPoll, &Comm::processTbToyMapObjectPoll},
+            {kTbMapObjectGetCoinCapacity, &Comm::processTbMapObjectCoinAutogen},
+            {kTbMapObjectGet, &Comm::processTbMapObjectGet},
         },
         {
             kTbToyMapObjectMove,
@@ -245,7 +267,6 @@ const CommFeatureTable& CommToy::table() {
             kTbToyFeed,
             kTbToyFeedBatch,
             kTbToyMapObjectCoinAutogen,
-            kTbMapObjectGetCoinCapacity,
             kTbToyTownHallCoinAutogen,
             kTbTutorialMapToyMake,
             kTbMapToyMake,

@@ -13,6 +13,7 @@ inline constexpr char kTbToyFeed[] = "tb_toy_feed";
 inline constexpr char kTbToyFeedBatch[] = "tb_toy_feed_batch";
 inline constexpr char kTbToyMapObjectCoinAutogen[] = "tb_toy_map_object_coin_autogen";
 inline constexpr char kTbMapObjectGetCoinCapacity[] = "tb_map_object_get_coin_capacity";
+inline constexpr char kTbMapObjectGet[] = "tb_map_object_get";
 inline constexpr char kTbToyTownHallCoinAutogen[] = "tb_toy_town_hall_coin_autogen";
 inline constexpr char kTbTutorialMapToyMake[] = "tb_tutorial_map_toy_make";
 inline constexpr char kTbMapToyMake[] = "tb_map_toy_make";

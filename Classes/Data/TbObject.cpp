@@ -1,5 +1,7 @@
 #include "Data/TbObject.h"
 
+#include <algorithm>
+
 #include "Data/DataMgr.h"
 #include "Data/TbFactor.h"
 #include "Frame/GameLog.h"
@@ -63,6 +65,12 @@ std::string TbObject::getName() const {
     const char* name = STR::getObjectNameText(_id);
     if (name && *name) return name;
     return "OBJECT_" + std::to_string(_id);
+}
+
+std::string TbObject::getOneLineName() const {
+    std::string name = getName();
+    std::replace(name.begin(), name.end(), '\n', ' ');
+    return name;
 }
 
 std::string TbObject::getDesc() const {

@@ -54,6 +54,8 @@ public:
     DecoCategory getDecoCategory() const { return _decoCategory; }
     // The object name text, or "OBJECT_<id>" when the language has none.
     std::string getName() const;
+    // The name on one line: each line break a blank.
+    std::string getOneLineName() const;
     std::string getDesc() const;
     // The tutorial's process time for the two tutorial objects while the town tutorial runs.
     int getBuildTime() const;

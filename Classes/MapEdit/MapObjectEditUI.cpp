@@ -40,11 +40,7 @@ constexpr float kGaugeMinWidth = 16.f;
 constexpr float kCoinFlightGap = 0.3f;
 
 // Object names may hold line breaks; the bar shows them on one line.
-std::string oneLineName(const TbObject* record) {
-    std::string name = record ? record->getName() : std::string();
-    std::replace(name.begin(), name.end(), '\n', ' ');
-    return name;
-}
+std::string oneLineName(const TbObject* record) { return record ? record->getOneLineName() : std::string(); }
 
 bool isCurrencyPrice(const Price& price, CURRENCY_TYPE currency) {
     return price.type == 1 && price.typeId == currency;

@@ -25,8 +25,9 @@ void StageTown::showStorageEffect(engine::Vec2, std::string kind, long id, int a
     GameLog::info("StageTown::showStorageEffect %s %ld x%d", kind.c_str(), id, amount);
 }
 
-void StageTown::showInput(engine::Vec2, CURRENCY_TYPE, int amount, float) {
+void StageTown::showInput(engine::Vec2, CURRENCY_TYPE currency, int amount, float delay) {
     if (amount == 0) GAME_FAILED_CHECK("showInput count is 0.");
+    GameLog::info("StageTown::showInput %d %+d after %.1f s", static_cast<int>(currency), amount, delay);
 }
 
 void StageTown::openBuyCurrencyUI(CURRENCY_TYPE currency, int shortfall) {

@@ -198,11 +198,15 @@ public:
     // --- walking terrain, obstacles and expansion areas (TownMapLayerTerrain.cpp) -----------------------
     // Rebuilds the path finder's grid from the "toy" layer and the fixed objects.
     void makeTerrain();
+    // The tiles of a walk from tile to tile appended to `path`, the start left out; false when there is none.
+    bool findPath(const engine::Vec2& from, const engine::Vec2& to, std::vector<std::pair<int, int>>& path);
     // Obstacles of a locked expansion area hidden, the others shown.
     void hideObstacleObject();
     void showObstacleObject(int64_t parentClientActionId);
     void sortMapExpandObjectList();
     void hideObstacleUnlockButton();
+    // The expandable icon on one area, picked at random among those the player may open now or whose
+    // level is reached.
     void checkExpandables();
     void removeMapExpandFromList(MapObject* object);
     void removeMapExpandChildObstacleFromList(MapObject* object);

@@ -1,10 +1,15 @@
 // The map layer's walking terrain and its lists of obstacles and locked expansion areas.
 #include <algorithm>
+#include <limits>
+#include <numeric>
+#include <random>
 
 #include "Town/MapObject.h"
 #include "Town/PathFinder.h"
 #include "Town/TownMapLayer.h"
+#include "TownObject/MapExpand.h"
 #include "TownObject/Obstacle.h"
+#include "Util/GameRandom.h"
 
 // Every tile's corners are blocked, so walkers cross from tile to tile through edge centres; the "toy"
 // layer's tiles and those under built-in objects, obstacles, expansion areas and fixed buildings are
@@ -44,6 +49,11 @@ void TownMapLayer::erase(std::vector<engine::WeakNodePtr>& list, MapObject* obje
     if (found != list.end()) list.erase(found);
 }
 
+bool TownMapLayer::findPath(const engine::Vec2& from, const engine::Vec2& to, std::vector<std::pair<int, int>>& path) {
+    return PathFinder::instance()->findPath(static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x),
+                                            static_cast<int>(to.y), path);
+}
+
 void TownMapLayer::hideObstacleObject() {
     const std::vector<MapObject*> areas = getMapExpandObjectList();
     for (MapObject* entry : getObstacleObjectList()) {
@@ -78,8 +88,24 @@ void TownMapLayer::sortMapExpandObjectList() {
 // Nothing of the expansion areas' unlock buttons is shown on the map: there is nothing to hide.
 void TownMapLayer::hideObstacleUnlockButton() {}
 
-// The expandable icon comes with the expansion areas' panel; until then no area shows it.
-void TownMapLayer::checkExpandables() {}
+void TownMapLayer::checkExpandables() {
+    const std::vector<MapObject*> areas = getMapExpandObjectList();
+    std::vector<std::size_t> order(areas.size());
+    std::iota(order.begin(), order.end(), 0);
+    // Drawn from the game's own source, so that the other draws keep their sequence and a run replays.
+    std::minstd_rand shuffler(static_cast<std::minstd_rand::result_type>(
+        GameRandom::between(0, std::numeric_limits<int>::max() - 1)));
+    std::shuffle(order.begin(), order.end(), shuffler);
+    for (std::size_t index : order) {
+        auto* area = dynamic_cast<MapExpand*>(areas[index]);
+        if (!area) continue;
+        bool levelReached = false;
+        if (area->checkUnlockable(&levelReached) || levelReached) {
+            area->showExpandableIcon();
+            return;
+        }
+    }
+}
 
 void TownMapLayer::removeMapExpandFromList(MapObject* object) { erase(m_mapExpandList, object); }
 
