@@ -8,8 +8,8 @@ class MapExpand : public Obstacle {
 public:
     MAP_OBJECT_CREATE_FUNC(MapExpand)
 
-    virtual bool checkUnlockable(bool* levelReached);
-    virtual void showExpandableIcon();
+    bool checkUnlockable(bool* levelReached);
+    void showExpandableIcon();
     bool deleteObject();
     MapExpandUI* getExpandUI();
 

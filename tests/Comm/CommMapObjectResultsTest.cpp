@@ -117,6 +117,7 @@ TEST_F(CommMapObjectResultsThread, EachHandlerRestartsWithItsOwnFailureText) {
         {&Comm::processTbObjectDecoMove, "TbObjectDecoMove failure."},
         {&Comm::processTbInventoryDecoObjectSell, "TbInventoryDecoObjectSell failure."},
         {&Comm::processTbToyMapObjectPoll, "processTbToyMapObjectPoll failure."},
+        {&Comm::processTbMapObjectCoinAutogen, "processTbMapObjectCoinAutogen failure."},
     };
     for (const FailureTextCase& c : cases) {
         engine::engineLog().clear();
@@ -126,6 +127,27 @@ TEST_F(CommMapObjectResultsThread, EachHandlerRestartsWithItsOwnFailureText) {
         EXPECT_TRUE(logged(std::string("ERRMSG CLIENT:") + c.failureText)) << c.failureText;
         step(2);
     }
+}
+
+TEST_F(CommMapObjectResultsThread, ReReadObjectsTakeTheirRecordsAndRefusalsArePassedOver) {
+    Json::Value data = json(R"({"result_list": [
+        {"result": true, "client_action_id": 110, "reg_time": 1000, "pos_x": 7, "pos_y": 9},
+        {"result": true, "client_action_id": 999, "pos_x": 1, "pos_y": 1},
+        {"result": false, "message": "gone"},
+        {"result": true, "client_action_id": 100, "reg_time": 1000, "pos_x": 4, "pos_y": 6}]})");
+    Comm::instance()->processTbMapObjectGet(data);
+    TownMapLayer* map = _stage->getTownMapLayer();
+    EXPECT_EQ(map->getMapObject(110)->getTilePos(), engine::Vec2(7, 9));
+    EXPECT_EQ(map->getMapObject(100)->getTilePos(), engine::Vec2(4, 6));
+    EXPECT_EQ(map->getMapObject(999), nullptr);
+    EXPECT_EQ(loggedCount("Assert failed: processTbMapObjectGet failed"), 1);
+    EXPECT_FALSE(logged("ERRMSG CLIENT:"));
+
+    // Nor does an answer without its list restart the game.
+    Json::Value empty = json(R"({})");
+    Comm::instance()->processTbMapObjectGet(empty);
+    EXPECT_EQ(loggedCount("Assert failed: processTbMapObjectGet failed"), 2);
+    EXPECT_FALSE(logged("ERRMSG CLIENT:"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "Data/TbObject.h"
 #include "Town/MapObjectLoader.h"
@@ -61,6 +63,17 @@ TEST_F(TownMapContentTest, TheHomesObjectsMayStandWhereTheHomePutsThemOnBothMaps
         ASSERT_NE(layer, nullptr);
         layer->deserialize(objects);
         ASSERT_EQ(layer->getMapObjects().size(), objects["map_objects"].size());
+        // The obstacles of a locked area lie inside it; off the map, they leave the others to be checked.
+        for (MapObject* object : layer->getMapObjects()) {
+            if (object->getParentClientActionId() <= 0) continue;
+            SCOPED_TRACE(object->getClientActionId());
+            MapObject* area = layer->getMapObject(object->getParentClientActionId());
+            ASSERT_NE(area, nullptr);
+            const TownMapLayer::Cells cells = layer->tileArrayAt(area->getTilePos(), area->getTileSize());
+            const std::pair<int, int> tile(static_cast<int>(object->getTilePos().x), static_cast<int>(object->getTilePos().y));
+            EXPECT_NE(std::find(cells.begin(), cells.end(), tile), cells.end());
+            layer->removeMapObject(object);
+        }
         for (MapObject* object : layer->getMapObjects()) {
             SCOPED_TRACE(object->getClientActionId());
             object->setTilePos(static_cast<int>(object->getTilePos().x), static_cast<int>(object->getTilePos().y));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -236,6 +237,29 @@ TEST_F(TownMapGeometryTest, EmptyingTheMapOpensTheTilesItsObjectsShut) {
     EXPECT_FALSE(PathFinder::instance()->isBlocked(x + 2, y + 2));
     PathFinder::convertFromTilePos(1, 1, x, y);
     EXPECT_TRUE(PathFinder::instance()->isBlocked(x + 2, y + 2)) << "the toy layer still shuts its tile";
+}
+
+TEST_F(TownMapGeometryTest, WalkingRoutesGoAroundWhatTheTerrainShuts) {
+    TownMapLayer* layer = map();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(place(layer, 5, 3, 3), nullptr);  // an obstacle
+    layer->makeTerrain();
+    std::vector<std::pair<int, int>> route;
+    ASSERT_TRUE(layer->findPath(Vec2(1.9f, 3.2f), Vec2(5.f, 3.f), route));
+    ASSERT_FALSE(route.empty());
+    EXPECT_EQ(route.back(), std::make_pair(5, 3));
+    EXPECT_EQ(std::count(route.begin(), route.end(), std::make_pair(3, 3)), 0);
+
+    struct Case {
+        const char* name;
+        Vec2 to;
+    };
+    for (const Case& c : {Case{"onto the obstacle", Vec2(3, 3)}, Case{"onto a toy tile", Vec2(7, 7)},
+                          Case{"off the map", Vec2(9, 3)}}) {
+        SCOPED_TRACE(c.name);
+        route.clear();
+        EXPECT_FALSE(layer->findPath(Vec2(1, 3), c.to, route));
+    }
 }
 
 struct WalkCase {
