@@ -367,6 +367,8 @@ TEST_F(TownRecordsTest, TheHomesObjectsStandOnFreeTilesOfBothMapFilesWithoutOver
         const int columns = static_cast<int>(map->getMapSize().width), rows = static_cast<int>(map->getMapSize().height);
         std::map<std::pair<int, int>, int64_t> taken;
         std::set<int64_t> ids;
+        // The obstacles of a locked area lie under it: (cell, area) of each, checked once every area is in.
+        std::vector<std::pair<std::pair<int, int>, int64_t>> underAreas;
         int placed = 0;
         for (const char* list : {"tb_map_object_list", "tb_static_map_object_list", "tb_map_deco_object_list"}) {
             for (const Json::Value& entry : home[list]) {
@@ -382,6 +384,11 @@ TEST_F(TownRecordsTest, TheHomesObjectsStandOnFreeTilesOfBothMapFilesWithoutOver
                     ASSERT_TRUE(cell.first >= 0 && cell.first < columns && cell.second >= 0 && cell.second < rows);
                     EXPECT_EQ(meta->getTileGIDAt(engine::Vec2(cell.first, cell.second)), 0u)
                         << "on Meta at " << cell.first << "," << cell.second;
+                    const int64_t area = entry["parent_client_action_id"].asInt64();
+                    if (area > 0) {
+                        underAreas.emplace_back(cell, area);
+                        continue;
+                    }
                     const auto [other, fresh] = taken.emplace(cell, id);
                     EXPECT_TRUE(fresh) << "overlaps " << other->second << " at " << cell.first << "," << cell.second;
                 }
@@ -389,6 +396,11 @@ TEST_F(TownRecordsTest, TheHomesObjectsStandOnFreeTilesOfBothMapFilesWithoutOver
             }
         }
         EXPECT_GE(placed, 20);
+        for (const auto& [cell, area] : underAreas) {
+            const auto under = taken.find(cell);
+            EXPECT_TRUE(under != taken.end() && under->second == area)
+                << "outside its area " << area << " at " << cell.first << "," << cell.second;
+        }
     }
 }
 

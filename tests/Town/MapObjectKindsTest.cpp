@@ -46,9 +46,10 @@ TEST_F(MapObjectKindsTest, ATapOnAnOpenedBuildingPutsItInMoveModeAndObstaclesSta
         building->onTouched(nullptr);
         EXPECT_TRUE(building->inMovable());
     }
+    // The obstacle's tap selects it for its removal; neither it nor an area is dragged outside edit mode.
+    rock->onTouched(nullptr);
+    EXPECT_TRUE(rock->inMovable());
     for (MapObject* fixed : {rock, plot}) {
-        fixed->onTouched(nullptr);
-        EXPECT_FALSE(fixed->inMovable());
         EXPECT_FALSE(fixed->isMovable());
         EXPECT_TRUE(fixed->isDeletable());
     }

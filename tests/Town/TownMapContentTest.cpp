@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "Data/TbObject.h"
 #include "Town/MapObjectLoader.h"
@@ -70,8 +69,9 @@ TEST_F(TownMapContentTest, TheHomesObjectsMayStandWhereTheHomePutsThemOnBothMaps
             MapObject* area = layer->getMapObject(object->getParentClientActionId());
             ASSERT_NE(area, nullptr);
             const TownMapLayer::Cells cells = layer->tileArrayAt(area->getTilePos(), area->getTileSize());
-            const std::pair<int, int> tile(static_cast<int>(object->getTilePos().x), static_cast<int>(object->getTilePos().y));
-            EXPECT_NE(std::find(cells.begin(), cells.end(), tile), cells.end());
+            for (const auto& cell : layer->tileArrayAt(object->getTilePos(), object->getTileSize())) {
+                EXPECT_NE(std::find(cells.begin(), cells.end(), cell), cells.end());
+            }
             layer->removeMapObject(object);
         }
         for (MapObject* object : layer->getMapObjects()) {
