@@ -34,6 +34,7 @@ enum ObstacleId : int {
     kBare = 5003,        // no prices, no "remove" timeline
     kLocked = 5004,      // unlock level 9
     kPlot = 8001,        // an expansion area, 4 x 4
+    kPictured = 8002,    // an expansion area of the game's layout, with its pictures
 };
 
 class ObstacleFixture : public town_test::StageFixture {
@@ -46,7 +47,8 @@ protected:
             {"object_id": 5002, "object_type": "OBSTACLE", "object_resource_code": "obstacle_tree_stump", "unlock_level": 1},
             {"object_id": 5003, "object_type": "OBSTACLE", "object_resource_code": "obstacle_bare", "unlock_level": 1},
             {"object_id": 5004, "object_type": "OBSTACLE", "object_resource_code": "obstacle_stone", "unlock_level": 9},
-            {"object_id": 8001, "object_type": "EXPAND", "object_resource_code": "plot_test", "unlock_level": 1}])",
+            {"object_id": 8001, "object_type": "EXPAND", "object_resource_code": "plot_test", "unlock_level": 1},
+            {"object_id": 8002, "object_type": "EXPAND", "object_resource_code": "map_expand_01", "unlock_level": 1}])",
                         rows);
         DataMgr::instance()->setTbObject(rows);
         testkit::addMapObjectLayout("obstacle_bare", "Obstacle");

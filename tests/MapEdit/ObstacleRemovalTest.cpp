@@ -192,5 +192,20 @@ TEST_F(ObstacleRemovalTest, AnAreaWithoutItsPanelIsAnUnknownState) {
     EXPECT_TRUE(loggedLine("Assert failed: Unknown state."));
 }
 
+TEST_F(ObstacleRemovalTest, ShowingAnotherObjectStopsTheGlowOfTheAreaShownBefore) {
+    MapExpand* first = place<MapExpand>(kPictured, 12, 60);
+    MapExpand* second = place<MapExpand>(kPictured, 20, 60);
+    _panel->setMapObject(first);
+    _panel->refresh();
+    first->startBling();
+    stepSeconds(0.2);
+    ASSERT_GT(first->getBlingValue(), 0.f);
+
+    _panel->setMapObject(second);
+    _panel->refresh();
+    stepSeconds(0.2);
+    EXPECT_EQ(first->getBlingValue(), 0.f);
+}
+
 }  // namespace
 }  // namespace mapedit_test
