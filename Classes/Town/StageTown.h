@@ -94,8 +94,9 @@ public:
     void hideExpandUnlockButton();
     // The railway train.
     void addMoveingObjects();
-    // A walker of the kind ("train", "car") from its layout, put on the map; the walkers come with their
-    // own classes, so nothing is added yet.
+    // A walker of the kind ("train", "car") from its layout, put on the map and started: the train on its
+    // cycle, a car on the road of the direction ("BottonRight", "BottonLeft", "TopLeft", "TopRight"; any
+    // other leaves it standing). Another kind, a failed load or no map adds nothing.
     void addMoveObject(const std::string& kind, const std::string& layoutFile, const std::string& loaderName,
                        const std::string& direction);
     // The board of the valid login-stamp event; without one, the step after it.

@@ -5,6 +5,7 @@
 
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionTween.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
@@ -230,6 +231,19 @@ engine::Node* NodeUtil::getNamedNode(engine::Node* root, const std::string& name
 
 bool NodeUtil::isListed(const engine::Node* node, const std::vector<engine::Node*>* list) {
     return list && std::find(list->begin(), list->end(), node) != list->end();
+}
+
+void NodeUtil::moveChildSprites(engine::Node* source, engine::Node* target) {
+    if (!source || !target) return;
+    // Collected first: moving a child changes the list being walked.
+    std::vector<engine::RefPtr<engine::Sprite>> sprites;
+    for (engine::Node* child : source->getChildren()) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) sprites.emplace_back(sprite);
+    }
+    for (const engine::RefPtr<engine::Sprite>& sprite : sprites) {
+        sprite->removeFromParentAndCleanup(false);
+        target->addChild(sprite.get());
+    }
 }
 
 engine::ParticleSystem* NodeUtil::getParticleNode(engine::Node* node, const std::string& name) {

@@ -44,6 +44,8 @@ public:
     // passed over.
     static engine::Node* getNamedNode(engine::Node* root, const std::string& name,
                                       const std::vector<engine::Node*>* skip = nullptr);
+    // Moves the direct children of source that are sprites, in child order, into target.
+    static void moveChildSprites(engine::Node* source, engine::Node* target);
     // The first direct child that is a particle system (of that name, when a name is given).
     static engine::ParticleSystem* getParticleNode(engine::Node* node, const std::string& name);
 
