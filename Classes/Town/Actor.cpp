@@ -179,20 +179,9 @@ engine::Rect Actor::getBoundingBox() const {
 
 // --- for the walkers ------------------------------------------------------------------------------------------
 
-bool Actor::isInsideBound(const engine::Vec2& worldPoint) const {
-    if (!m_boundNode) return false;
-    const engine::Vec2 local = m_boundNode->convertToNodeSpace(worldPoint);
-    engine::Size size = m_boundNode->getBoundingBox().size;
-    if (m_boundNode->getScaleX() != 0.f) size.width /= m_boundNode->getScaleX();
-    if (m_boundNode->getScaleY() != 0.f) size.height /= m_boundNode->getScaleY();
-    return engine::Rect(0.f, 0.f, size.width, size.height).containsPoint(local);
-}
-
 void Actor::runSequence(const char* name) {
     if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed(name);
 }
-
-void Actor::followDepth() { setLocalZOrder(calcZOrder()); }
 
 engine::Vec2 Actor::mapPoint(const char* name) {
     TownMapLayer* map = townMapLayer();

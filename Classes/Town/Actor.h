@@ -64,12 +64,8 @@ public:
 protected:
     Actor() = default;
 
-    // The point in the bound node's unscaled box from its origin; false without a bound node.
-    bool isInsideBound(const engine::Vec2& worldPoint) const;
     // Plays a sequence of the layout.
     void runSequence(const char* name);
-    // The local depth from calcZOrder, as the walkers set it every frame.
-    void followDepth();
     // A named point of the town map in the map node's space; (0, 0) without the stage's map layer.
     static engine::Vec2 mapPoint(const char* name);
     // A named action: a one-step sequence calling the function.

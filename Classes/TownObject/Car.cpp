@@ -1,7 +1,5 @@
 #include "TownObject/Car.h"
 
-Car::~Car() { unscheduleUpdate(); }
-
 bool Car::initWithTopNode(engine::Node* node) {
     ActionLayer::initWithTopNode(node);
     insertAction("top_right", calling([this] { animateTop_Right(); }));
@@ -39,5 +37,3 @@ void Car::drive(const Route& route, const char* actionName, const char* runName)
     queueStep(runName, engine::Vec2::ZERO, 0.f, kWaitSeconds);
     startPath();
 }
-
-void Car::update(float) { followDepth(); }

@@ -3,16 +3,15 @@
 // second's wait, and back to the start at once. It never turns; each road has its own art.
 #include <vector>
 
-#include "Town/Actor.h"
+#include "TownObject/Vehicle.h"
 
-class Car : public Actor {
+class Car : public Vehicle {
 public:
     static constexpr float kSpeed = 300.f;     // points per second
     static constexpr float kWaitSeconds = 1.f;  // at the end of the road
     static constexpr int kDepthAbove = 2000;
 
     ENGINE_CREATE_FUNC(Car)
-    ~Car() override;
 
     // Actions, the four roads, per-frame depth, no mirroring; true.
     bool initWithTopNode(engine::Node* node) override;
@@ -27,17 +26,7 @@ public:
     void animateBottom_Right() { runSequence("idle"); }
     void animateBottom_Left() { runSequence("idle_back"); }
 
-    // --- depth ----------------------------------------------------------------------------------------------
-    void update(float dt) override;
     int calcZOrder() override { return Actor::calcZOrder() + kDepthAbove; }
-
-    // --- touches: never taken ----------------------------------------------------------------------------------
-    bool quonTouchBegan(engine::Touch*) override { return false; }
-    bool quonTouchMoved(engine::Touch*) override { return false; }
-    bool quonTouchEnded(engine::Touch*) override { return false; }
-    bool quonTouchCancelled(engine::Touch*) override { return false; }
-    void onTouchLost() override {}
-    bool isSelected(const engine::Vec2& location) override { return isInsideBound(location); }
 
 protected:
     Car() = default;

@@ -4,8 +4,6 @@
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
 
-Train::~Train() { unscheduleUpdate(); }
-
 bool Train::initWithTopNode(engine::Node* node) {
     ActionLayer::initWithTopNode(node);
     insertAction("idle", calling([this] { animateIdle(); }));
@@ -40,7 +38,5 @@ void Train::resetPosition() {
 }
 
 void Train::animateIdle() { runSequence("idle"); }
-
-void Train::update(float) { followDepth(); }
 
 int Train::calcZOrder() { return m_depthOverride > 0 ? m_depthOverride - 1 : Actor::calcZOrder() + kDepthAbove; }

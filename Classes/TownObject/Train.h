@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "Town/Actor.h"
+#include "TownObject/Vehicle.h"
 
-class Train : public Actor {
+class Train : public Vehicle {
 public:
     static constexpr float kSpeed = 170.f;      // points per second
     static constexpr float kWaitSeconds = 5.f;  // at the pause point and at the end
@@ -15,7 +15,6 @@ public:
     static constexpr int64_t kDepthObjectId = 20047;
 
     ENGINE_CREATE_FUNC(Train)
-    ~Train() override;
 
     // --- set-up and the cycle -----------------------------------------------------------------------------
     // Actions, route, per-frame depth, no mirroring, at the start; true.
@@ -28,17 +27,8 @@ public:
     void animatePause() {}
 
     // --- depth ----------------------------------------------------------------------------------------------
-    void update(float dt) override;
     // Just behind the depth object when the map held it at set-up, else the row's depth plus 2000.
     int calcZOrder() override;
-
-    // --- touches: never taken ----------------------------------------------------------------------------------
-    bool quonTouchBegan(engine::Touch*) override { return false; }
-    bool quonTouchMoved(engine::Touch*) override { return false; }
-    bool quonTouchEnded(engine::Touch*) override { return false; }
-    bool quonTouchCancelled(engine::Touch*) override { return false; }
-    void onTouchLost() override {}
-    bool isSelected(const engine::Vec2& location) override { return isInsideBound(location); }
 
     // Start, pause point and end, in the map node's space.
     const std::vector<engine::Vec2>& getRoutePoints() const { return m_routePoints; }
