@@ -311,7 +311,9 @@ TEST_F(StageTownToysTest, NoFreeFactoryAlertsAndItsOkOpensTheUpgradeAfterTheCame
             constexpr int kCameraEndFrame = 17;
             int frames = 0;
             while (!upgradePopup() && frames < 120) {
-                if (frames != kCameraEndFrame) EXPECT_TRUE(stage->isAllTouchLocked()) << "frame " << frames;
+                if (frames != kCameraEndFrame) {
+                    EXPECT_TRUE(stage->isAllTouchLocked()) << "frame " << frames;
+                }
                 if (frames == 24) {
                     testkit::tapAt(kGround);
                     EXPECT_TRUE(engineLogContains("All touch is locked."));
