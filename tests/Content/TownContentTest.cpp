@@ -191,6 +191,9 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
           "node_tabOnAll", "node_tabOnToyball", "node_tabOnShowcase", "node_tabOnFacility", "node_tabOnDeco",
           "node_tabOnEtc", "node_selectedFilter", "sp_selectedFilterColor", "sp_selectedFilterDeco"},
          {}, {"onClose"}},
+        {"common_alert_info_popup.ccbi", "CommonAlertObjectPopup", {"board"}, {"ok", "move_cancle"},
+         {"onOk", "onMove", "onCancel"}},
+        {"toy_factory_upgrade_popup.ccbi", "ToyFactoryUpgradePopup", {"board"}, {"open", "lock"}, {"onClose"}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);
