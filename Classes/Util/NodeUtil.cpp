@@ -119,6 +119,14 @@ void NodeUtil::drawAlone(engine::Node* node) {
     node->visit(engine::Director::getInstance()->getRenderer(), engine::Mat4::identity(), 0);
 }
 
+// --- positions -----------------------------------------------------------------------------------------
+
+engine::Vec2 NodeUtil::worldPositionOf(const engine::Node* node) {
+    if (!node) return engine::Vec2(0.f, 0.f);
+    const engine::Node* parent = node->getParent();
+    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
 // --- contents rectangle ----------------------------------------------------------------------------------
 
 bool NodeUtil::getNodeContentsRect(engine::Node* node, engine::Rect& rect, bool stopAtNinePatch, int stopTag) {
