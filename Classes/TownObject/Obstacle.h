@@ -12,7 +12,10 @@ public:
     bool isDeletable() override { return true; }
     // Shows or hides the obstacle's node.
     void visibleObstacle(bool visible) { setVisible(visible); }
+    int getRemoveState() const;
 
 protected:
     Obstacle() = default;
+
+    int m_removeState = 0;  // 0 standing, 1 removal sent
 };
