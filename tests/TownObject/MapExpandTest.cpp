@@ -28,13 +28,13 @@
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "Util/CommonUtil.h"
-#include "engine/core/Director.h"
 #include "engine/label/Label.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/MapObjects.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -116,22 +116,13 @@ protected:
     Kind* stand(int objectId, int column, int row, int64_t parentClientActionId = 0) {
         auto* object = dynamic_cast<Kind*>(map->addMapObject(DataMgr::instance()->getTbObject(objectId), 0));
         if (!object) return nullptr;
-        Json::Value record;
-        record["client_action_id"] = static_cast<Json::Int64>(++nextClientActionId);
+        Json::Value record = testkit::placedAt(++nextClientActionId, column, row);
         record["parent_client_action_id"] = static_cast<Json::Int64>(parentClientActionId);
-        record["reg_time"] = 100;
-        record["pos_x"] = column;
-        record["pos_y"] = row;
         EXPECT_TRUE(object->deserialize(record));
         return object;
     }
 
-    Vec2 screenOfTile(int column, int row) const {
-        const engine::Size tile = map->aTileSize();
-        const float scale = engine::Director::getInstance()->getContentScaleFactor();
-        const Vec2 onMap = map->positionAt(column, row) + Vec2(tile.width * 0.5f / scale, tile.height * 0.5f / scale);
-        return map->getMapNode()->convertToWorldSpace(onMap);
-    }
+    Vec2 screenOfTile(int column, int row) const { return testkit::screenOfTile(map, column, row); }
 
     // A tap on the tile, then time for the camera to settle (it holds touches while it eases).
     void tapTile(int column, int row) {
