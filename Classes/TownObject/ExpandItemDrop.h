@@ -1,5 +1,6 @@
 #pragma once
-// The item's own animated picture inside the expansion panel, read as a sub-layout of the panel's file.
+// The item's own animated picture inside the expansion panel, read as a sub-layout of the panel's file
+// and holding that file's timelines ("run").
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
 #include "engine/core/Layer.h"
@@ -7,11 +8,7 @@
 
 class ExpandItemDrop : public engine::Layer, public LayoutAnimated {
 public:
-    static constexpr const char* kRunTimeline = "run";
-
     ENGINE_CREATE_FUNC(ExpandItemDrop)
-    // Plays "run"; nothing without an animation manager.
-    void run() { runTimeline(kRunTimeline); }
 
 protected:
     ExpandItemDrop() = default;
