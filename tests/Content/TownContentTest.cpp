@@ -163,6 +163,15 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
          {"lbl_info", "lbl_name", "lbl_unlock_level", "lbl_btn", "lbl_price", "spr_price_icon"},
          {"extend_lock", "extend_cost"}, {"onBg", "onCancel", "onOk"}},
         {"info_ui.ccbi", "info_ui", {"msg"}, {"fade_out", "fade_out_fix"}, {}},
+        {"resident_reward.ccbi", "ResidentReward", {"icon", "icon_complete"},
+         {"open", "normal", "coin_max", "close", "coin_max_close"}, {}},
+        {"toy_factory_object_reward.ccbi", "ToyFactoryBalloon", {"icon", "icon_complete"}, {"open", "completed"}, {}},
+        {"toy_lab_object_reward.ccbi", "ToyLabIcon", {"icon", "icon_complete"}, {"work", "completed"}, {}},
+        {"social_gift_object_reward.ccbi", "ToyGiftNotice", {"icon", "icon_complete"},
+         {"gift_open", "my_profile_open", "master_profile_open", "other_profile_open"}, {}},
+        {"resident_talkbox.ccbi", "TutorialPopup", {"comment", "image"}, {"open"}, {}},
+        {"map_expand_noti.ccbi", "MapObjectReward", {"icon", "bg"}, {"open", "effect"}, {}},
+        {"unlock_info_ui.ccbi", "unlock_info_ui", {"msg", "top_node"}, {"fade_out"}, {}},
         {"map_expand_casual_ui.ccbi", "MapExpandUI", {"item", "count", "count_disabled", "count_total", "count_mid", "item_effect"},
          {"basic", "disable", "item_drop"}, {}},
         {"map_expand_item_effect.ccbi", "ExpandItemEffect", {}, {"run"}, {}},
@@ -195,6 +204,9 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
           "node_tabOnAll", "node_tabOnToyball", "node_tabOnShowcase", "node_tabOnFacility", "node_tabOnDeco",
           "node_tabOnEtc", "node_selectedFilter", "sp_selectedFilterColor", "sp_selectedFilterDeco"},
          {}, {"onClose"}},
+        {"common_alert_info_popup.ccbi", "CommonAlertObjectPopup", {"board"}, {"ok", "move_cancle"},
+         {"onOk", "onMove", "onCancel"}},
+        {"toy_factory_upgrade_popup.ccbi", "ToyFactoryUpgradePopup", {"board"}, {"open", "lock"}, {"onClose"}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);

@@ -27,6 +27,7 @@
 #include "TownObject/Obstacle.h"
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
+#include "UI/UnlockInfoUI.h"
 #include "Util/CommonUtil.h"
 #include "engine/label/Label.h"
 #include "engine/layout/AnimationManager.h"
@@ -84,8 +85,6 @@ protected:
         }
         data->setMapExpandPriceList(prices);
         testkit::addMapObjectLayout("test_plot_2x2", "map_expand", 2, 2);
-        testkit::addLayoutFile(MapExpand::kNoticeFile,
-                               R"({"layout": 1, "root": {"kind": "Layer", "class": "MapObjectReward"}})");
         Json::Value texts;
         for (const char* key : {"COIN_LACK_POPUP", "GEM_LACK_POPUP"}) {
             Json::Value entry;
@@ -182,6 +181,9 @@ TEST_F(MapExpandTest, OnlyPlotsWithinTheVisibilityRangeOpenTheirPanel) {
         MapExpand* plot = stand<MapExpand>(c.plot, 12, 82);
         ASSERT_NE(plot, nullptr);
         tapTile(12, 84);
+        // Beyond the range the unlock message says why, and nothing is selected.
+        EXPECT_EQ(UnlockInfoUI::g_unlockInfoUI && UnlockInfoUI::g_unlockInfoUI->getMsg() == STR::getUIText("EXPAND_UNABLE"),
+                  !c.opens);
         EXPECT_EQ(plot->inMovable(), c.opens);
         EXPECT_EQ(stage->getMapObjectDeleteUI()->isVisible(), c.opens);
         ASSERT_EQ(plot->getExpandUI() != nullptr, c.opens);
@@ -195,6 +197,7 @@ TEST_F(MapExpandTest, OnlyPlotsWithinTheVisibilityRangeOpenTheirPanel) {
             EXPECT_FALSE(panel->mapExpanded());
             EXPECT_TRUE(queuedRemovals().empty());
         }
+        if (UnlockInfoUI::g_unlockInfoUI) UnlockInfoUI::g_unlockInfoUI->removeFromParent();
         stage->closeMapObjectDeleteUI();
         plot->stopBling();
         plot->removeFromParent();
