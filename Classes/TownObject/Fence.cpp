@@ -1,0 +1,109 @@
+#include "TownObject/Fence.h"
+
+#include <string>
+
+#include "Data/TbObject.h"
+#include "Frame/GameLog.h"
+#include "UI/LayoutMemberBinding.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+constexpr int kInvalidPlaceDepth = 10000000;
+
+}  // namespace
+
+using namespace linked_pieces;
+
+Fence::~Fence() {
+    // A fence that goes without leaving the map (the whole map emptied) must not stay linked.
+    for (int direction = UP_LEFT; direction <= DOWN_RIGHT; ++direction) {
+        if (Fence* neighbour = m_links[direction]) neighbour->m_links[opposite(direction)] = nullptr;
+    }
+}
+
+// --- map object ------------------------------------------------------------------------------------------
+
+bool Fence::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (Building::onAssignCCBMemberVariable(target, memberName, node)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "left", m_left)) return true;
+    return UI_BIND_MEMBER(target, memberName, node, "right", m_right);
+}
+
+void Fence::setMapLayer(TownMapLayer* mapLayer) {
+    MapObject::setMapLayer(mapLayer);
+    refreshConnection();
+}
+
+void Fence::setTilePos(int column, int row) {
+    MapObject::setTilePos(column, row);
+    refreshConnection();
+}
+
+void Fence::removeFromMap() {
+    m_invalidPos = true;
+    refreshConnection();
+    MapObject::removeFromMap();
+}
+
+int Fence::calcZOrder() {
+    if (m_invalidPos) return kInvalidPlaceDepth;
+    int depth = Decoration::calcZOrder();
+    if (!m_tbObject || m_tbObject->getResourceCode().find("_road_") != std::string::npos) {
+        GAME_FAILED_CHECK("Fence object only");
+    }
+    if (m_left && m_left->isVisible()) ++depth;
+    return depth;
+}
+
+// --- links -----------------------------------------------------------------------------------------------
+
+void Fence::refreshConnection() {
+    if (!getMapLayer() || !m_tbObject) return;
+    resetFence();
+    if (m_invalidPos) return;
+    for (const Side& side : sidesOf(m_tilePos)) {
+        Fence* neighbour = pieceAt<Fence>(getMapLayer(), side, m_tbObject);
+        if (!neighbour) continue;
+        // The segment runs from the upper of the two posts to the lower.
+        switch (side.direction) {
+            case UP_LEFT: neighbour->rightOn(true); break;
+            case UP_RIGHT: neighbour->leftOn(true); break;
+            case DOWN_LEFT: leftOn(true); break;
+            default: rightOn(true); break;
+        }
+        m_links[side.direction] = neighbour;
+        neighbour->m_links[opposite(side.direction)] = this;
+    }
+}
+
+void Fence::resetFence() {
+    if (Fence*& upLeft = m_links[UP_LEFT]) {
+        upLeft->rightOn(false);
+        upLeft->m_links[DOWN_RIGHT] = nullptr;
+        upLeft = nullptr;
+    }
+    if (Fence*& upRight = m_links[UP_RIGHT]) {
+        upRight->leftOn(false);
+        upRight->m_links[DOWN_LEFT] = nullptr;
+        upRight = nullptr;
+    }
+    leftOn(false);
+    rightOn(false);
+    for (int direction : {DOWN_LEFT, DOWN_RIGHT}) {
+        if (Fence*& link = m_links[direction]) {
+            link->m_links[opposite(direction)] = nullptr;
+            link = nullptr;
+        }
+    }
+}
+
+void Fence::leftOn(bool visible) {
+    if (m_left) m_left->setVisible(visible);
+}
+
+void Fence::rightOn(bool visible) {
+    if (m_right) m_right->setVisible(visible);
+}
+
+std::pair<Fence*, int> Fence::getLinkedFence(Fence* other) { return linkedOf(m_links, other); }

@@ -1,0 +1,63 @@
+#pragma once
+// What roads and fences share: their four link directions, the edge-sharing tiles of the staggered grid
+// they look at, the piece of their own kind anchored on a tile, and which link answers the stage's run
+// placement.
+#include <array>
+#include <utility>
+
+#include "Data/TbObject.h"
+#include "Town/TownMapLayer.h"
+#include "engine/base/Geometry.h"
+
+namespace linked_pieces {
+
+// Indices of a piece's links, as the stage's run placement counts them.
+enum Direction { NONE = -1, UP_LEFT = 0, UP_RIGHT = 1, DOWN_LEFT = 2, DOWN_RIGHT = 3 };
+constexpr int kDirections = 4;
+
+// The link on the other piece that points back: up-left pairs with down-right, up-right with down-left.
+inline int opposite(int direction) { return 3 - direction; }
+
+struct Side {
+    int direction;
+    int column;
+    int row;
+};
+
+// The four neighbours of the tile in the order they are linked: up-left, down-left, up-right, down-right.
+// Odd rows sit half a tile to the right, so their neighbours are one column further on.
+inline std::array<Side, kDirections> sidesOf(const engine::Vec2& tile) {
+    const int row = static_cast<int>(tile.y);
+    const int column = static_cast<int>(tile.x);
+    const int shift = row % 2 != 0 ? 1 : 0;
+    return {{{UP_LEFT, column - 1 + shift, row - 1},
+             {DOWN_LEFT, column - 1 + shift, row + 1},
+             {UP_RIGHT, column + shift, row - 1},
+             {DOWN_RIGHT, column + shift, row + 1}}};
+}
+
+// The piece of that kind and resource code anchored exactly on the side's tile; null for anything else.
+template <class Piece>
+Piece* pieceAt(const TownMapLayer* map, const Side& side, const TbObject* record) {
+    if (!map || !record) return nullptr;
+    const engine::Vec2 tile(static_cast<float>(side.column), static_cast<float>(side.row));
+    auto* piece = dynamic_cast<Piece*>(map->getMapObject(tile, false));
+    if (!piece || !piece->getTbObject()) return nullptr;
+    return piece->getTbObject()->getResourceCode() == record->getResourceCode() ? piece : nullptr;
+}
+
+// `other` with its direction when it is one of the links; otherwise the last link present (down-right
+// before down-left, and so on); (none, NONE) without links.
+template <class Piece>
+std::pair<Piece*, int> linkedOf(Piece* const (&links)[kDirections], Piece* other) {
+    std::pair<Piece*, int> last(nullptr, NONE);
+    for (int direction = UP_LEFT; direction <= DOWN_RIGHT; ++direction) {
+        Piece* link = links[direction];
+        if (!link) continue;
+        if (link == other) return {other, direction};
+        last = {link, direction};
+    }
+    return last;
+}
+
+}  // namespace linked_pieces
