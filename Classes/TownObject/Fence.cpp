@@ -7,20 +7,7 @@
 #include "UI/LayoutMemberBinding.h"
 #include "engine/sprites/Sprite.h"
 
-namespace {
-
-constexpr int kInvalidPlaceDepth = 10000000;
-
-}  // namespace
-
 using namespace linked_pieces;
-
-Fence::~Fence() {
-    // A fence that goes without leaving the map (the whole map emptied) must not stay linked.
-    for (int direction = UP_LEFT; direction <= DOWN_RIGHT; ++direction) {
-        if (Fence* neighbour = m_links[direction]) neighbour->m_links[opposite(direction)] = nullptr;
-    }
-}
 
 // --- map object ------------------------------------------------------------------------------------------
 
@@ -28,22 +15,6 @@ bool Fence::onAssignCCBMemberVariable(engine::Ref* target, const char* memberNam
     if (Building::onAssignCCBMemberVariable(target, memberName, node)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "left", m_left)) return true;
     return UI_BIND_MEMBER(target, memberName, node, "right", m_right);
-}
-
-void Fence::setMapLayer(TownMapLayer* mapLayer) {
-    MapObject::setMapLayer(mapLayer);
-    refreshConnection();
-}
-
-void Fence::setTilePos(int column, int row) {
-    MapObject::setTilePos(column, row);
-    refreshConnection();
-}
-
-void Fence::removeFromMap() {
-    m_invalidPos = true;
-    refreshConnection();
-    MapObject::removeFromMap();
 }
 
 int Fence::calcZOrder() {

@@ -4,33 +4,26 @@
 // whenever it gets a map, changes its tile or leaves.
 #include <utility>
 
-#include "TownObject/Decoration.h"
 #include "TownObject/LinkedPieces.h"
 
 namespace engine {
 class Sprite;
 }
 
-class Fence : public Decoration {
+class Fence : public LinkedPiece<Fence> {
 public:
     MAP_OBJECT_CREATE_FUNC(Fence)
-    ~Fence() override;
 
     // --- map object ----------------------------------------------------------------------------------------
     // The building's members, then "left" and "right".
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void setMapLayer(TownMapLayer* mapLayer) override;
-    void setTilePos(int column, int row) override;
-    bool isFlippable() override { return false; }
-    // Unlinks (the segments its upper neighbours drew towards it go), then leaves the map.
-    void removeFromMap() override;
     // The decoration's depth, 1 more while the left segment shows; 10,000,000 where it may not stand.
     int calcZOrder() override;
     bool isLink() override { return true; }
 
     // --- links ---------------------------------------------------------------------------------------------
-    // Drops every link and links anew with the neighbours; no map or record, nothing.
-    void refreshConnection();
+    // Leaving the map hides the segments its upper neighbours drew towards it.
+    void refreshConnection() override;
     void leftOn(bool visible);
     void rightOn(bool visible);
     // `other` with its direction (0 up-left, 1 up-right, 2 down-left, 3 down-right) when it is linked
@@ -43,8 +36,6 @@ protected:
 private:
     void resetFence();
 
-    // By direction (linked_pieces::Direction).
-    Fence* m_links[linked_pieces::kDirections] = {};
     engine::Sprite* m_left = nullptr;
     engine::Sprite* m_right = nullptr;
 };

@@ -1,12 +1,13 @@
 #pragma once
 // What roads and fences share: their four link directions, the edge-sharing tiles of the staggered grid
-// they look at, the piece of their own kind anchored on a tile, and which link answers the stage's run
-// placement.
+// they look at, the piece of their own kind anchored on a tile, which link answers the stage's run
+// placement, and relinking at every change of map, tile or presence.
 #include <array>
 #include <utility>
 
 #include "Data/TbObject.h"
 #include "Town/TownMapLayer.h"
+#include "TownObject/Decoration.h"
 #include "engine/base/Geometry.h"
 
 namespace linked_pieces {
@@ -61,3 +62,41 @@ std::pair<Piece*, int> linkedOf(Piece* const (&links)[kDirections], Piece* other
 }
 
 }  // namespace linked_pieces
+
+// A one-tile decoration that links with its own kind on its four edge-sharing tiles; `Piece` is the kind.
+template <class Piece>
+class LinkedPiece : public Decoration {
+public:
+    static constexpr int kInvalidPlaceDepth = 10000000;
+
+    void setMapLayer(TownMapLayer* mapLayer) override {
+        MapObject::setMapLayer(mapLayer);
+        refreshConnection();
+    }
+    void setTilePos(int column, int row) override {
+        MapObject::setTilePos(column, row);
+        refreshConnection();
+    }
+    // Only its pictures mirror.
+    bool isFlippable() override { return false; }
+    // Unlinks (its neighbours draw as if it were gone), then leaves the map.
+    void removeFromMap() override {
+        m_invalidPos = true;
+        refreshConnection();
+        MapObject::removeFromMap();
+    }
+    // Drops every link and, unless it stands where it may not, links anew; no map or record, nothing.
+    virtual void refreshConnection() = 0;
+
+protected:
+    LinkedPiece() = default;
+    // A piece that goes without leaving the map (the whole map emptied) must not stay linked.
+    ~LinkedPiece() override {
+        for (int direction = linked_pieces::UP_LEFT; direction <= linked_pieces::DOWN_RIGHT; ++direction) {
+            if (Piece* neighbour = m_links[direction]) neighbour->m_links[linked_pieces::opposite(direction)] = nullptr;
+        }
+    }
+
+    // By direction (linked_pieces::Direction).
+    Piece* m_links[linked_pieces::kDirections] = {};
+};

@@ -17,7 +17,6 @@ enum Picture { NORMAL, CROSS, HORIZONTAL, VERTICAL_DOWN, VERTICAL_UP, HORIZONTAL
                WALL_DOWN, WALL_UP };
 
 constexpr float kMirrorScale = 1.6f;
-constexpr int kInvalidPlaceDepth = 10000000;
 
 }  // namespace
 
@@ -48,35 +47,12 @@ bool Road::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName
     return false;
 }
 
-void Road::setMapLayer(TownMapLayer* mapLayer) {
-    MapObject::setMapLayer(mapLayer);
-    refreshConnection();
-}
-
-void Road::setTilePos(int column, int row) {
-    MapObject::setTilePos(column, row);
-    refreshConnection();
-}
-
-void Road::removeFromMap() {
-    m_invalidPos = true;
-    refreshConnection();
-    MapObject::removeFromMap();
-}
-
 int Road::calcZOrder() {
     if (m_invalidPos) return kInvalidPlaceDepth;
     if (!m_tbObject || m_tbObject->getResourceCode().find("_fence_") != std::string::npos) {
         GAME_FAILED_CHECK("Road object only");
     }
     return static_cast<int>(m_tilePos.y * 2.f + static_cast<float>(static_cast<int>(m_tilePos.x) % 2));
-}
-
-Road::~Road() {
-    // A road that goes without leaving the map (the whole map emptied) must not stay linked.
-    for (int direction = UP_LEFT; direction <= DOWN_RIGHT; ++direction) {
-        if (Road* neighbour = m_links[direction]) neighbour->m_links[opposite(direction)] = nullptr;
-    }
 }
 
 // --- links -----------------------------------------------------------------------------------------------

@@ -4,35 +4,26 @@
 // leaves, and shows the one of its ten pictures that matches its links.
 #include <utility>
 
-#include "TownObject/Decoration.h"
 #include "TownObject/LinkedPieces.h"
 
 namespace engine {
 class Sprite;
 }
 
-class Road : public Decoration {
+class Road : public LinkedPiece<Road> {
 public:
     MAP_OBJECT_CREATE_FUNC(Road)
-    ~Road() override;
 
     // --- map object ----------------------------------------------------------------------------------------
     // The tile under the point (less half a tile) is one the road covers; no pixel test.
     bool isSelected(const engine::Vec2& touch) override;
     // The building's members, then the ten pictures.
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void setMapLayer(TownMapLayer* mapLayer) override;
-    void setTilePos(int column, int row) override;
-    // Only its pictures mirror.
-    bool isFlippable() override { return false; }
-    // Unlinks (its neighbours redraw as if it were gone), then leaves the map.
-    void removeFromMap() override;
     // Row x 2 + column % 2, far below the other objects; 10,000,000 while it stands where it may not.
     int calcZOrder() override;
 
     // --- links ---------------------------------------------------------------------------------------------
-    // Drops every link and links anew with the neighbours; no map or record, nothing.
-    void refreshConnection();
+    void refreshConnection() override;
     // Drops the four links, redrawing each former neighbour.
     void resetRoad();
     // Shows the picture of the present links.
@@ -62,8 +53,6 @@ private:
     static void show(engine::Sprite* sprite, bool visible);
     static void showMirrored(engine::Sprite* sprite, bool visible, bool mirrored);
 
-    // By direction (linked_pieces::Direction).
-    Road* m_links[linked_pieces::kDirections] = {};
     // "normal", "cross", "horizontal", "vertical_down", "vertical_up", "horizontal_down", "horizontal_up",
     // "normal_all", "wall_down", "wall_up".
     engine::Sprite* m_pictures[kPictures] = {};

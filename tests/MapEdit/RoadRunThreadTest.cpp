@@ -79,7 +79,9 @@ TEST_F(RoadRunThread, ThreeRoadsFromTheShopLinkAndReachTheServerOneMakeEach) {
         Road* road = focusedRoad();
         ASSERT_NE(road, nullptr) << piece;
         ASSERT_FALSE(road->isInvalidPos()) << piece;
-        if (piece == 0) EXPECT_EQ(road->getTilePos(), engine::Vec2(6.f, 50.f));
+        if (piece == 0) {
+            EXPECT_EQ(road->getTilePos(), engine::Vec2(6.f, 50.f));
+        }
         ASSERT_TRUE(road->confirmMovable()) << piece;
         run.push_back(road);
     }
