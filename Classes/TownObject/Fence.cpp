@@ -29,26 +29,16 @@ int Fence::calcZOrder() {
 
 // --- links -----------------------------------------------------------------------------------------------
 
-void Fence::refreshConnection() {
-    if (!getMapLayer() || !m_tbObject) return;
-    resetFence();
-    if (m_invalidPos) return;
-    for (const Side& side : sidesOf(m_tilePos)) {
-        Fence* neighbour = pieceAt<Fence>(getMapLayer(), side, m_tbObject);
-        if (!neighbour) continue;
-        // The segment runs from the upper of the two posts to the lower.
-        switch (side.direction) {
-            case UP_LEFT: neighbour->rightOn(true); break;
-            case UP_RIGHT: neighbour->leftOn(true); break;
-            case DOWN_LEFT: leftOn(true); break;
-            default: rightOn(true); break;
-        }
-        m_links[side.direction] = neighbour;
-        neighbour->m_links[opposite(side.direction)] = this;
+void Fence::linked(Fence* neighbour, int direction) {
+    switch (direction) {
+        case UP_LEFT: neighbour->rightOn(true); break;
+        case UP_RIGHT: neighbour->leftOn(true); break;
+        case DOWN_LEFT: leftOn(true); break;
+        default: rightOn(true); break;
     }
 }
 
-void Fence::resetFence() {
+void Fence::unlinkAll() {
     if (Fence*& upLeft = m_links[UP_LEFT]) {
         upLeft->rightOn(false);
         upLeft->m_links[DOWN_RIGHT] = nullptr;

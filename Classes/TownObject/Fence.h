@@ -22,8 +22,6 @@ public:
     bool isLink() override { return true; }
 
     // --- links ---------------------------------------------------------------------------------------------
-    // Leaving the map hides the segments its upper neighbours drew towards it.
-    void refreshConnection() override;
     void leftOn(bool visible);
     void rightOn(bool visible);
     // `other` with its direction (0 up-left, 1 up-right, 2 down-left, 3 down-right) when it is linked
@@ -34,7 +32,12 @@ protected:
     Fence() = default;
 
 private:
-    void resetFence();
+    friend class LinkedPiece<Fence>;
+    // Hides its segments and those its upper neighbours drew towards it.
+    void unlinkAll();
+    // The segment runs from the upper of the two posts to the lower.
+    void linked(Fence* neighbour, int direction);
+    void relinked() {}
 
     engine::Sprite* m_left = nullptr;
     engine::Sprite* m_right = nullptr;

@@ -85,8 +85,23 @@ public:
         refreshConnection();
         MapObject::removeFromMap();
     }
-    // Drops every link and, unless it stands where it may not, links anew; no map or record, nothing.
-    virtual void refreshConnection() = 0;
+    // Drops every link and, unless it stands where it may not, links anew with the neighbours of its code;
+    // no map or record, nothing. The kind draws what each change shows: `unlinkAll()` drops the links,
+    // `linked(neighbour, direction)` follows each new one, `relinked()` the whole.
+    void refreshConnection() {
+        if (!getMapLayer() || !m_tbObject) return;
+        Piece* self = static_cast<Piece*>(this);
+        self->unlinkAll();
+        if (m_invalidPos) return;
+        for (const linked_pieces::Side& side : linked_pieces::sidesOf(m_tilePos)) {
+            Piece* neighbour = linked_pieces::pieceAt<Piece>(getMapLayer(), side, m_tbObject);
+            if (!neighbour) continue;
+            m_links[side.direction] = neighbour;
+            neighbour->m_links[linked_pieces::opposite(side.direction)] = self;
+            self->linked(neighbour, side.direction);
+        }
+        self->relinked();
+    }
 
 protected:
     LinkedPiece() = default;

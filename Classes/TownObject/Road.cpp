@@ -57,20 +57,6 @@ int Road::calcZOrder() {
 
 // --- links -----------------------------------------------------------------------------------------------
 
-void Road::refreshConnection() {
-    if (!getMapLayer() || !m_tbObject) return;
-    resetRoad();
-    if (m_invalidPos) return;
-    for (const Side& side : sidesOf(m_tilePos)) {
-        Road* neighbour = pieceAt<Road>(getMapLayer(), side, m_tbObject);
-        if (!neighbour) continue;
-        m_links[side.direction] = neighbour;
-        neighbour->m_links[opposite(side.direction)] = this;
-        neighbour->refreshRoad();
-    }
-    refreshRoad();
-}
-
 void Road::resetRoad() {
     for (int direction = UP_LEFT; direction <= DOWN_RIGHT; ++direction) {
         Road*& link = m_links[direction];

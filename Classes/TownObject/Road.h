@@ -23,7 +23,6 @@ public:
     int calcZOrder() override;
 
     // --- links ---------------------------------------------------------------------------------------------
-    void refreshConnection() override;
     // Drops the four links, redrawing each former neighbour.
     void resetRoad();
     // Shows the picture of the present links.
@@ -49,7 +48,12 @@ protected:
     Road() = default;
 
 private:
+    friend class LinkedPiece<Road>;
     static constexpr int kPictures = 10;
+    void unlinkAll() { resetRoad(); }
+    // A new neighbour redraws at once, the road itself once all are linked.
+    void linked(Road* neighbour, int) { neighbour->refreshRoad(); }
+    void relinked() { refreshRoad(); }
     static void show(engine::Sprite* sprite, bool visible);
     static void showMirrored(engine::Sprite* sprite, bool visible, bool mirrored);
 
