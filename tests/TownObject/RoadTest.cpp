@@ -88,6 +88,19 @@ TEST_F(RoadTest, ALineOfThreeLinksThroughItsMiddleAndFallsApartWithoutIt) {
     EXPECT_EQ(upper->getLinkedRoad(nullptr), std::make_pair(static_cast<Road*>(nullptr), -1));
 }
 
+TEST_F(RoadTest, APieceThatGoesWithoutLeavingTheMapLeavesNoLinkBehind) {
+    Road* road = put<Road>(kRoadA, 10, 20);
+    Fence* fence = put<Fence>(kFenceA, 20, 40);
+    put<Road>(kRoadA, 10, 21)->removeFromParentAndCleanup(true);
+    put<Fence>(kFenceA, 20, 41)->removeFromParentAndCleanup(true);
+    step(1);  // the pieces are gone with the frame's release
+    EXPECT_EQ(road->getLinkedRoad(nullptr).second, -1);
+    EXPECT_EQ(fence->getLinkedFence(nullptr).second, -1);
+    road->setTilePos(12, 20);
+    fence->setTilePos(22, 40);
+    EXPECT_EQ(shown(road), Pictures{"normal"});
+}
+
 TEST_F(RoadTest, OnlyRoadsOfTheSameCodeAnchoredOnTheNeighbourTileLink) {
     Road* road = put<Road>(kRoadA, 10, 20);
     Road* other = put<Road>(kRoadB, 10, 21);
