@@ -191,6 +191,15 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
           "node_tabOnAll", "node_tabOnToyball", "node_tabOnShowcase", "node_tabOnFacility", "node_tabOnDeco",
           "node_tabOnEtc", "node_selectedFilter", "sp_selectedFilterColor", "sp_selectedFilterDeco"},
          {}, {"onClose"}},
+        {"deco_road_stone.ccbi", "Road", {"normal", "cross", "horizontal", "vertical_down", "vertical_up", "horizontal_down", "horizontal_up", "normal_all", "wall_down", "wall_up"}, {"idle", "click"}, {}},
+        {"deco_road_brick.ccbi", "Road", {"normal", "cross", "horizontal", "vertical_down", "vertical_up", "horizontal_down", "horizontal_up", "normal_all", "wall_down", "wall_up"}, {"idle", "click"}, {}},
+        {"deco_fence_wood.ccbi", "Fence", {"left", "right"}, {"idle", "click"}, {}},
+        {"deco_fence_white.ccbi", "Fence", {"left", "right"}, {"idle", "click"}, {}},
+        {"obj_construct_1x1.ccbi", "UnderConstruction", {}, {"build_new", "build_idle", "build_click", "complete_change", "complete_idle", "complete_click"}, {}},
+        {"obj_construct_2x1.ccbi", "UnderConstruction", {}, {"build_new", "build_idle", "build_click", "complete_change", "complete_idle", "complete_click"}, {}},
+        {"obj_construct_2x2.ccbi", "UnderConstruction", {}, {"build_new", "build_idle", "build_click", "complete_change", "complete_idle", "complete_click"}, {}},
+        {"obj_construct_3x3.ccbi", "UnderConstruction", {}, {"build_new", "build_idle", "build_click", "complete_change", "complete_idle", "complete_click"}, {}},
+        {"obj_construct_4x4.ccbi", "UnderConstruction", {}, {"build_new", "build_idle", "build_click", "complete_change", "complete_idle", "complete_click"}, {}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);
