@@ -5,6 +5,7 @@
 #include "Comm/zeloDefaults.h"
 #include "Town/StageInterface.h"
 #include "Town/StageTown.h"
+#include "Town/TownMapLayer.h"
 
 namespace GameServices {
 
@@ -21,6 +22,12 @@ GameStage* currentStage() { return StageInterface::instance(); }
 engine::Node* currentStageLayer() { return StageInterface::instance(); }
 
 LayerTouchDispatcher* townStage() { return StageTown::instance(); }
+
+engine::Node* townMapNode() {
+    StageTown* town = StageTown::instance();
+    TownMapLayer* map = town ? town->getTownMapLayer() : nullptr;
+    return map ? map->getMapNode() : nullptr;
+}
 
 std::string serverBaseUrl() { return zeloDefaults::ZELOCURL_BASE_URL(); }
 

@@ -53,6 +53,8 @@ engine::Node* currentStageLayer();
 // The town stage, as the router of its touches and the layer that effects over the town go on; null
 // outside the town scene.
 LayerTouchDispatcher* townStage();
+// The town map's node, under which the map objects stand; null outside the town or before its map.
+engine::Node* townMapNode();
 // The game server's base address, from the domain stored at login.
 std::string serverBaseUrl();
 

@@ -25,6 +25,7 @@
 #include "UI/MsgBox.h"
 #include "Util/CommonUtil.h"
 #include "Util/InfoCenterNode.h"
+#include "Util/NodeUtil.h"
 #include "Util/TimeUtil.h"
 #include "Util/make_string.h"
 #include "engine/actions/ActionInstant.h"
@@ -58,12 +59,6 @@ void openMessage(const std::string& text, MsgBox::TYPE type, engine::CallFunc* o
     box->setSelector(onOk, nullptr);
     stage->addChild(box, ZLayer::kPopup);
     box->open();
-}
-
-// Where the node stands in the world; (0, 0) for none.
-engine::Vec2 worldPositionOf(const engine::Node* node) {
-    if (!node) return engine::Vec2(0.f, 0.f);
-    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 
 void openErrorMessage() { openMessage(STR::getUIText("ERROR_OCCURRED"), MsgBox::TYPE_OK, nullptr); }
@@ -289,7 +284,7 @@ void MapObjectEditUI::sellObject() {
         Comm::instance()->tbObjectDecoSell(object->getClientActionId());
         InventoryMgr::instance()->adjustObjectCount(record->getId(), object->getLevel(), object->getSlotCount(), -1, 0,
                                                     -1);
-        const engine::Vec2 from = worldPositionOf(object.get());
+        const engine::Vec2 from = NodeUtil::worldPositionOf(object.get());
         float delay = 0.f;
         int total = 0;
         for (const Price& price : record->getSellPrices()) {
@@ -355,6 +350,6 @@ void MapObjectEditUI::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 
 bool MapObjectEditUI::isBoardTouched(engine::Touch*) { return true; }
 
-engine::Vec2 MapObjectEditUI::okButtonWorldPos() const { return worldPositionOf(_okBtn); }
+engine::Vec2 MapObjectEditUI::okButtonWorldPos() const { return NodeUtil::worldPositionOf(_okBtn); }
 
-engine::Vec2 MapObjectEditUI::gemButtonWorldPos() const { return worldPositionOf(_costBtn); }
+engine::Vec2 MapObjectEditUI::gemButtonWorldPos() const { return NodeUtil::worldPositionOf(_costBtn); }

@@ -5,12 +5,11 @@
 #include <map>
 #include <string>
 
+#include "Town/ActionInPath.h"
 #include "UI/LayerTouch.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
-
-class ActionInPath;
 
 namespace engine {
 class FiniteTimeAction;

@@ -9,6 +9,7 @@
 #include "Frame/SoundMgr.h"
 #include "UI/LayoutFile.h"
 #include "Util/GameRandom.h"
+#include "Util/NodeUtil.h"
 #include "Util/SequenceUtil.h"
 #include "Util/make_string.h"
 #include "engine/actions/ActionComposite.h"
@@ -212,15 +213,7 @@ bool MapObject::createBatchNode() {
 
 void MapObject::addToBatchNode(engine::Node* source, engine::Node* target) {
     if (!target) target = m_batchNode;
-    if (!source || !target) return;
-    std::vector<engine::RefPtr<engine::Sprite>> sprites;
-    for (engine::Node* child : source->getChildren()) {
-        if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) sprites.emplace_back(sprite);
-    }
-    for (const engine::RefPtr<engine::Sprite>& sprite : sprites) {
-        sprite->removeFromParentAndCleanup(false);
-        target->addChild(sprite.get());
-    }
+    NodeUtil::moveChildSprites(source, target);
 }
 
 // --- sequences -------------------------------------------------------------------------------------------

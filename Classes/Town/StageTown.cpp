@@ -34,8 +34,11 @@
 #include "Toy/ToyMgr.h"
 #include "ToyCollection/ToyCollectionDataManager.h"
 #include "ToyLab/ToyLab.h"
+#include "Town/ActorLoader.h"
 #include "Town/MapObject.h"
 #include "Town/TownMapLayer.h"
+#include "TownObject/Car.h"
+#include "TownObject/Train.h"
 #include "Tutorial/TutorialMgr.h"
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
@@ -303,9 +306,22 @@ void StageTown::refreshToyLab() {
 
 void StageTown::addMoveingObjects() { addMoveObject("train", "map_bg_railroad_train.ccbi", "Train", ""); }
 
-void StageTown::addMoveObject(const std::string& kind, const std::string& layoutFile, const std::string&,
-                              const std::string&) {
-    GameLog::info("StageTown::addMoveObject : no %s walker from %s yet.", kind.c_str(), layoutFile.c_str());
+void StageTown::addMoveObject(const std::string& kind, const std::string& layoutFile, const std::string& loaderName,
+                              const std::string& direction) {
+    if (kind == "car") {
+        Car* car = Actor::load<Car>(loaderName.c_str(), layoutFile.c_str());
+        if (!car || !m_mapLayer) return;
+        m_mapLayer->addObject(car);
+        if (direction == "BottonRight") car->bottom_right();
+        if (direction == "BottonLeft") car->bottom_left();
+        if (direction == "TopLeft") car->top_left();
+        if (direction == "TopRight") car->top_right();
+    } else if (kind == "train") {
+        Train* train = Actor::load<Train>(loaderName.c_str(), layoutFile.c_str());
+        if (!train || !m_mapLayer) return;
+        m_mapLayer->addObject(train);
+        train->walk();
+    }
 }
 
 void StageTown::hideLoading(bool remove) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 
+#include "Data/ColorType.h"
 #include "Data/CurrencyType.h"
 #include "Town/StageInterface.h"
 #include "UI/LayoutAnimated.h"
@@ -29,14 +30,19 @@ class MapObjectEditUI;
 class ShowcaseEditUI;
 class StageTownHud;
 class StageTownMoneyHud;
+class Showcase;
 class TbInvenObject;
+class TbItem;
 class TbObject;
 class TownHallEditUI;
 class TownMapLayer;
 class ToyBoxEditUI;
+class ToyBuilding;
+class ToyFactory;
 class ToyLabEditUI;
 class ToyTowerEditUI;
 class UILayerModaless;
+struct ToyBuildingGuideArrowData;
 namespace engine {
 class CallFunc;
 class Label;
@@ -95,8 +101,9 @@ public:
     void hideExpandUnlockButton();
     // The railway train.
     void addMoveingObjects();
-    // A walker of the kind ("train", "car") from its layout, put on the map; the walkers come with their
-    // own classes, so nothing is added yet.
+    // A walker of the kind ("train", "car") from its layout, put on the map and started: the train on its
+    // cycle, a car on the road of the direction ("BottonRight", "BottonLeft", "TopLeft", "TopRight"; any
+    // other leaves it standing). Another kind, a failed load or no map adds nothing.
     void addMoveObject(const std::string& kind, const std::string& layoutFile, const std::string& loaderName,
                        const std::string& direction);
     // The board of the valid login-stamp event; without one, the step after it.
@@ -107,6 +114,31 @@ public:
     void openNoticeUI(bool noticeTab);
     // Every opened toy lab redraws.
     void refreshToyLab();
+
+    // --- toy buildings, toy making and guide arrows (StageTownToys.cpp) ----------------------------------
+    // The first in the map's child order that is opened, not full and takes the toy; null when none.
+    Showcase* getValidShowcase(Showcase* exclude, int toyId);
+    ToyBuilding* getValidToyBuilding(ToyBuilding* exclude, int toyId);
+    // The first opened toy factory with a free slot.
+    ToyFactory* getValidToyFactory();
+    // The first opened toy factory with an upgrade to its next level.
+    ToyFactory* getUpgradeValidToyFactory();
+    // Starts the toy in the factory (a free one when null) and centres the map on it; the shop and the
+    // storage box close either way. Without a free factory the no-slot alert, whose OK offers the upgrade.
+    bool makeToy(TbItem* toyBall, ToyFactory* factory, bool flag);
+    // With moveCamera the map moves to the factory first and the popup opens 0.5 s later, touches locked
+    // meanwhile, for the factory still on the map by its client action id. Nothing while one is open.
+    void openToyFactoryUpgradePopup(ToyFactory* factory, bool moveCamera);
+    // The object alert over everything; what its open() gave, 0 when it could not be made.
+    int showAlertObject(int type, const std::string& title, const std::string& message, COLOR_TYPE colour,
+                        bool showMove, engine::CallFunc* ok, engine::CallFunc* cancel);
+    void gatherToy(ToyFactory* factory, int slot, ToyBuilding* target);
+    void moveToy(ToyBuilding* from, ToyBuilding* to, long toyClientActionId);
+    // One arrow over the object, running the action on its tap, and the map centred on it.
+    void showGuideArrow(MapObject* object, engine::CallFunc* action);
+    // Arrows over every building that can take the toy, the map centred on the best of them; without one
+    // the "TOY_PLACEMENT_NOT_ENOUGH" message.
+    void showGuideArrows(ToyBuildingGuideArrowData data, int toyId);
 
     // --- timers --------------------------------------------------------------------------------------------
     // Empties the ticker's queue; the next poll sends nothing.
@@ -297,6 +329,8 @@ private:
     // Runs close() on the screen in the next frame.
     static void closeNextFrame(UILayer* screen);
     void centerOnWorldPoint(engine::Node* node, const engine::Vec2& offset, float seconds);
+    // The toy factory of that client action id still on the map, or null.
+    ToyFactory* toyFactoryOnMap(int64_t clientActionId) const;
     engine::Label* addEditModeLabel(const char* text, float y);
     bool checkHuds() const;
 

@@ -6,6 +6,7 @@
 #include "CandyFactory/CandyFactory.h"
 #include "Data/DataMgr.h"
 #include "Data/TbFactor.h"
+#include "Town/Actor.h"
 #include "Data/TbObject.h"
 #include "Data/TbObjectRecords.h"
 #include "Frame/GameLog.h"
@@ -210,6 +211,7 @@ void TownMapLayer::addObject(engine::Node* node) {
     if (!m_map || !node) return;
     m_map->addChild(node, node->getLocalZOrder());
     if (auto* object = dynamic_cast<MapObject*>(node)) m_map->reorderChild(object, object->calcZOrder());
+    if (auto* actor = dynamic_cast<Actor*>(node)) m_map->reorderChild(actor, actor->calcZOrder());
 }
 
 void TownMapLayer::removeObject(engine::Node* node) {

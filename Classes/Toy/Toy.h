@@ -1,14 +1,33 @@
 #pragma once
-// One of the player's toys, as far as the server answers and the coin actions need it.
+// One of the player's toys: a figure of the town built around its skeleton (Actor::loadSpine<Toy>), and
+// the record the server answers and the coin actions need. The registry keeps it alive.
 #include <cstdint>
 #include <string>
 
 #include <json/value.h>
 
+#include "Town/Actor.h"
+
 class ToyBuilding;
 
-class Toy {
+class Toy : public Actor {
 public:
+    ENGINE_CREATE_FUNC(Toy)
+
+    // Registers the named actions its path steps play; true.
+    bool initWithTopNode(engine::Node* node) override;
+    // The skeleton's animations the named actions play, looping.
+    void animateWalk() { playLooping("walk1"); }
+    void animateIdle1() { playLooping("idle1"); }
+    void animateIdle2() { playLooping("idle2"); }
+
+    // --- touches: the toy's reactions come with the rest of the toys ----------------------------------------
+    bool quonTouchBegan(engine::Touch*) override { return false; }
+    bool quonTouchMoved(engine::Touch*) override { return false; }
+    bool quonTouchEnded(engine::Touch*) override { return false; }
+    bool quonTouchCancelled(engine::Touch*) override { return false; }
+
+    // --- the record ---------------------------------------------------------------------------------------
     // "is_locked", "map_object_type" and "status" ("COMPOSITE": the toy is in the toy lab).
     void setAddData(const Json::Value& record);
 
@@ -33,7 +52,12 @@ public:
     ToyBuilding* getBuilding() const { return _building; }
     void setBuilding(ToyBuilding* building) { _building = building; }
 
+protected:
+    Toy() = default;
+
 private:
+    void playLooping(const char* animation);
+
     int64_t _clientActionId = 0;
     int _toyId = 0;
     int _level = 0;

@@ -15,8 +15,9 @@ Toy* ToyMgr::addToy(int64_t clientActionId, int toyId, int64_t regTime, int leve
     }
     Toy* toy = getToy(clientActionId);
     if (!toy) {
-        _toys.push_back(std::make_unique<Toy>());
-        toy = _toys.back().get();
+        toy = Toy::create();
+        if (!toy) return nullptr;
+        _toys.pushBack(toy);
     }
     GameLog::info("addToy : autogenStartTime(%lld), autogenStartTime+1hour(%lld)",
                   static_cast<long long>(autogenStartTime), static_cast<long long>(autogenStartTime + 3600));
@@ -31,20 +32,18 @@ Toy* ToyMgr::addToy(int64_t clientActionId, int toyId, int64_t regTime, int leve
 }
 
 std::vector<Toy*> ToyMgr::getToys() const {
-    std::vector<Toy*> toys;
-    for (const auto& toy : _toys) toys.push_back(toy.get());
-    return toys;
+    return std::vector<Toy*>(_toys.begin(), _toys.end());
 }
 
 Toy* ToyMgr::getToy(int64_t clientActionId) const {
-    for (const auto& toy : _toys) {
-        if (toy->getClientActionId() == clientActionId) return toy.get();
+    for (Toy* toy : _toys) {
+        if (toy->getClientActionId() == clientActionId) return toy;
     }
     return nullptr;
 }
 
 bool ToyMgr::isHaveFromToyId(int toyId) const {
-    for (const auto& toy : _toys) {
+    for (const Toy* toy : _toys) {
         if (toy->getId() == toyId) return true;
     }
     return false;

@@ -2,12 +2,12 @@
 // The registry of the player's toys, as far as the server answers need it. Main thread.
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <vector>
 
 #include <json/value.h>
 
 #include "Util/LazySingleton.h"
+#include "engine/base/Vector.h"
 
 class Toy;
 
@@ -36,7 +36,7 @@ private:
     ToyMgr();
     ~ToyMgr();
 
-    std::vector<std::unique_ptr<Toy>> _toys;
+    engine::Vector<Toy*> _toys;  // one reference on each
     std::map<int, int> _maxLevels;
     int _reserveSlot = -1;
 };

@@ -5,6 +5,7 @@
 #include "Frame/GameLog.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
+#include "Util/NodeUtil.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/sprites/Sprite.h"
 
@@ -29,17 +30,9 @@ void GuideArrow::onClick() {
 }
 
 bool GuideArrow::isSelected(const engine::Vec2& worldPoint) {
-    if (!isVisible() || !_icon || !isOnIcon(worldPoint)) return false;
+    if (!isVisible() || !_icon || !NodeUtil::boxHolds(_icon, worldPoint)) return false;
     if (_enabledClick) onClick();
     return true;
-}
-
-bool GuideArrow::isOnIcon(const engine::Vec2& worldPoint) const {
-    const engine::Vec2 local = _icon->convertToNodeSpace(worldPoint);
-    engine::Size area = _icon->getBoundingBox().size;
-    if (_icon->getScaleX() != 0.f) area.width /= _icon->getScaleX();
-    if (_icon->getScaleY() != 0.f) area.height /= _icon->getScaleY();
-    return engine::Rect(0.f, 0.f, area.width, area.height).containsPoint(local);
 }
 
 bool GuideArrow::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

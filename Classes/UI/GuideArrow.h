@@ -51,8 +51,6 @@ protected:
     GuideArrow() = default;
 
 private:
-    bool isOnIcon(const engine::Vec2& worldPoint) const;
-
     engine::Sprite* _icon = nullptr;
     engine::RefPtr<engine::CallFunc> _selector;
     bool _enabledClick = true;

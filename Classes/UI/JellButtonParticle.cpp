@@ -8,6 +8,7 @@
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
+#include "Util/NodeUtil.h"
 #include "Util/make_string.h"
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionInstant.h"
@@ -47,7 +48,7 @@ void JellButtonParticle::play(engine::Node* node, int amount) {
         GameLog::error("JellButtonParticle::play without %s.", node ? "a town stage" : "a node");
         return;
     }
-    const engine::Vec2 world = worldPositionOf(node);
+    const engine::Vec2 world = NodeUtil::worldPositionOf(node);
     stage->addChild(this, ZLayer::kButtonEffect);
     setPosition(stage->convertToNodeSpace(world));
     if (_count) _count->setString("-" + make_string::formatNumber(amount));
@@ -59,7 +60,7 @@ void JellButtonParticle::play(engine::Node* node, int amount) {
 void JellButtonParticle::returnTo(engine::Node* button) {
     if (!button) return;
     const engine::RefPtr<JellButtonParticle> keepAlive(this);
-    const engine::Vec2 world = worldPositionOf(this);
+    const engine::Vec2 world = NodeUtil::worldPositionOf(this);
     removeFromParentAndCleanup(false);
     button->addChild(this);
     setPosition(button->convertToNodeSpace(world));
@@ -73,7 +74,3 @@ double JellButtonParticle::playTimeline() {
     return manager->getSequenceDuration("play");
 }
 
-engine::Vec2 JellButtonParticle::worldPositionOf(const engine::Node* node) {
-    const engine::Node* parent = node->getParent();
-    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}

@@ -46,7 +46,6 @@ protected:
 
 private:
     double playTimeline();
-    static engine::Vec2 worldPositionOf(const engine::Node* node);
 
     engine::ParticleSystem* _particle = nullptr;  // held member "particle"
     engine::Label* _count = nullptr;              // held member "count"

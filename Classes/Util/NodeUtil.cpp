@@ -5,6 +5,7 @@
 
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionTween.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
@@ -116,6 +117,14 @@ NodeUtil::Hit NodeUtil::pixelHolds(engine::Sprite* sprite, const engine::Vec2& w
 
 void NodeUtil::drawAlone(engine::Node* node) {
     node->visit(engine::Director::getInstance()->getRenderer(), engine::Mat4::identity(), 0);
+}
+
+// --- positions -----------------------------------------------------------------------------------------
+
+engine::Vec2 NodeUtil::worldPositionOf(const engine::Node* node) {
+    if (!node) return engine::Vec2(0.f, 0.f);
+    const engine::Node* parent = node->getParent();
+    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 
 // --- contents rectangle ----------------------------------------------------------------------------------
@@ -230,6 +239,19 @@ engine::Node* NodeUtil::getNamedNode(engine::Node* root, const std::string& name
 
 bool NodeUtil::isListed(const engine::Node* node, const std::vector<engine::Node*>* list) {
     return list && std::find(list->begin(), list->end(), node) != list->end();
+}
+
+void NodeUtil::moveChildSprites(engine::Node* source, engine::Node* target) {
+    if (!source || !target) return;
+    // Collected first: moving a child changes the list being walked.
+    std::vector<engine::RefPtr<engine::Sprite>> sprites;
+    for (engine::Node* child : source->getChildren()) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) sprites.emplace_back(sprite);
+    }
+    for (const engine::RefPtr<engine::Sprite>& sprite : sprites) {
+        sprite->removeFromParentAndCleanup(false);
+        target->addChild(sprite.get());
+    }
 }
 
 engine::ParticleSystem* NodeUtil::getParticleNode(engine::Node* node, const std::string& name) {

@@ -24,6 +24,14 @@ public:
     static bool getSelected(engine::Node* root, const engine::Vec2& worldPoint, engine::Node* excluded);
     // The same for sprites drawn through a batch node.
     static bool getSelectedBatchNode(engine::Node* root, const engine::Vec2& worldPoint, engine::Node* excluded);
+    // The node's own unscaled box, from its origin, holds the world point: its bounding box divided by its
+    // scales (sign dropped, 0 left alone), in its node space. The node's visibility is not asked.
+    static bool boxHolds(engine::Node* node, const engine::Vec2& worldPoint);
+
+    // --- positions -------------------------------------------------------------------------------------
+    // Where the node stands in the world: its position through its parent, as it is without one; (0, 0)
+    // for none.
+    static engine::Vec2 worldPositionOf(const engine::Node* node);
 
     // --- contents rectangle ----------------------------------------------------------------------------
     // The union of the boxes of the sprites and nine-patches below the node, its size times the node's
@@ -44,6 +52,8 @@ public:
     // passed over.
     static engine::Node* getNamedNode(engine::Node* root, const std::string& name,
                                       const std::vector<engine::Node*>* skip = nullptr);
+    // Moves the direct children of source that are sprites, in child order, into target.
+    static void moveChildSprites(engine::Node* source, engine::Node* target);
     // The first direct child that is a particle system (of that name, when a name is given).
     static engine::ParticleSystem* getParticleNode(engine::Node* node, const std::string& name);
 
@@ -60,7 +70,6 @@ private:
     static Hit searchChildren(engine::Node* node, const engine::Vec2& worldPoint, engine::Node* excluded,
                               HitKind kind);
     static Hit testNode(engine::Node* child, const engine::Vec2& worldPoint, HitKind kind);
-    static bool boxHolds(engine::Node* child, const engine::Vec2& worldPoint);
     static Hit pixelHolds(engine::Sprite* sprite, const engine::Vec2& worldPoint, bool nearestFiltering);
     // Into the active render target, with no parent transform.
     static void drawAlone(engine::Node* node);

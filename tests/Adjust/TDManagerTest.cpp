@@ -170,11 +170,11 @@ TEST_F(TDManagerTest, TheSourceTagAndFixedValuesGoWhereTheyBelong) {
 }
 
 TEST_F(TDManagerTest, ACrossingSendsBothInputsInSlotOrder) {
-    Toy toy;
-    toy.setId(31);
-    toy.setLevel(4);
+    Toy* toy = Toy::create();
+    toy->setId(31);
+    toy->setLevel(4);
     TDManager::CombieInfo first, second;
-    first.setInfo(&toy, 1);
+    first.setInfo(toy, 1);
     second.setInfo(nullptr, 2);
     td()->trackToyLabCombieStart(true, first, second);
     const Json::Value start = onlyEvent("te_toylab_combie_start");

@@ -59,15 +59,15 @@ protected:
 };
 
 TEST_F(TDManagerTownTest, ACrossingCarriesToyNamesAndGradesAndToleratesAnUnknownToy) {
-    Toy known;
-    known.setId(kKnownToy);
-    known.setLevel(4);
-    Toy unknown;
-    unknown.setId(kUnknownToy);
-    unknown.setLevel(2);
+    Toy* known = Toy::create();
+    known->setId(kKnownToy);
+    known->setLevel(4);
+    Toy* unknown = Toy::create();
+    unknown->setId(kUnknownToy);
+    unknown->setLevel(2);
     TDManager::CombieInfo first, second;
-    first.setInfo(&known, 1);
-    second.setInfo(&unknown, 2);
+    first.setInfo(known, 1);
+    second.setInfo(unknown, 2);
     TDManager::instance()->trackToyLabCombieEnd(300, true, first, second);
 
     const Json::Value end = onlyEvent("te_toylab_combie_end");

@@ -130,6 +130,11 @@ struct LayoutCase {
 const std::vector<std::string> kMapObjectMembers = {"node_top", "glow", "ui_pos", "output_pos", "effect_pos", "item_node"};
 
 TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsItsClassUses) {
+    const std::vector<std::string> kRoadPictures = {"normal",        "cross",           "horizontal",    "vertical_down",
+                                                    "vertical_up",   "horizontal_down", "horizontal_up", "normal_all",
+                                                    "wall_down",     "wall_up"};
+    const std::vector<std::string> kScaffoldTimelines = {"build_new",       "build_idle",    "build_click",
+                                                         "complete_change", "complete_idle", "complete_click"};
     const LayoutCase cases[] = {
         {"deco_edit_message.ccbi", "TownObjectEdit",
          {"grade", "point", "deco_point", "name", "time", "time_gauge", "cost_gem_count", "price_node", "price_icon",
@@ -163,6 +168,15 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
          {"lbl_info", "lbl_name", "lbl_unlock_level", "lbl_btn", "lbl_price", "spr_price_icon"},
          {"extend_lock", "extend_cost"}, {"onBg", "onCancel", "onOk"}},
         {"info_ui.ccbi", "info_ui", {"msg"}, {"fade_out", "fade_out_fix"}, {}},
+        {"resident_reward.ccbi", "ResidentReward", {"icon", "icon_complete"},
+         {"open", "normal", "coin_max", "close", "coin_max_close"}, {}},
+        {"toy_factory_object_reward.ccbi", "ToyFactoryBalloon", {"icon", "icon_complete"}, {"open", "completed"}, {}},
+        {"toy_lab_object_reward.ccbi", "ToyLabIcon", {"icon", "icon_complete"}, {"work", "completed"}, {}},
+        {"social_gift_object_reward.ccbi", "ToyGiftNotice", {"icon", "icon_complete"},
+         {"gift_open", "my_profile_open", "master_profile_open", "other_profile_open"}, {}},
+        {"resident_talkbox.ccbi", "TutorialPopup", {"comment", "image"}, {"open"}, {}},
+        {"map_expand_noti.ccbi", "MapObjectReward", {"icon", "bg"}, {"open", "effect"}, {}},
+        {"unlock_info_ui.ccbi", "unlock_info_ui", {"msg", "top_node"}, {"fade_out"}, {}},
         {"effect_get_item.ccbi", "", {}, {"idle"}, {}},
         {"hud_bottom_button.ccbi", "StageTownBottomHud",
          {"shopBtn", "storageBtn", "gachaBtn", "btn_gift", "sp_gift_complete", "gachaNew", "exp_gauge", "exp", "lbl_level",
@@ -191,15 +205,18 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
           "node_tabOnAll", "node_tabOnToyball", "node_tabOnShowcase", "node_tabOnFacility", "node_tabOnDeco",
           "node_tabOnEtc", "node_selectedFilter", "sp_selectedFilterColor", "sp_selectedFilterDeco"},
          {}, {"onClose"}},
-        {"deco_road_stone.ccbi", "Road", {"normal", "cross", "horizontal", "vertical_down", "vertical_up", "horizontal_down", "horizontal_up", "normal_all", "wall_down", "wall_up"}, {"idle", "click"}, {}},
-        {"deco_road_brick.ccbi", "Road", {"normal", "cross", "horizontal", "vertical_down", "vertical_up", "horizontal_down", "horizontal_up", "normal_all", "wall_down", "wall_up"}, {"idle", "click"}, {}},
+        {"common_alert_info_popup.ccbi", "CommonAlertObjectPopup", {"board"}, {"ok", "move_cancle"},
+         {"onOk", "onMove", "onCancel"}},
+        {"toy_factory_upgrade_popup.ccbi", "ToyFactoryUpgradePopup", {"board"}, {"open", "lock"}, {"onClose"}},
+        {"deco_road_stone.ccbi", "Road", kRoadPictures, {"idle", "click"}, {}},
+        {"deco_road_brick.ccbi", "Road", kRoadPictures, {"idle", "click"}, {}},
         {"deco_fence_wood.ccbi", "Fence", {"left", "right"}, {"idle", "click"}, {}},
         {"deco_fence_white.ccbi", "Fence", {"left", "right"}, {"idle", "click"}, {}},
-        {"obj_construct_1x1.ccbi", "UnderConstruction", {}, {"build_new", "build_idle", "build_click", "complete_change", "complete_idle", "complete_click"}, {}},
-        {"obj_construct_2x1.ccbi", "UnderConstruction", {}, {"build_new", "build_idle", "build_click", "complete_change", "complete_idle", "complete_click"}, {}},
-        {"obj_construct_2x2.ccbi", "UnderConstruction", {}, {"build_new", "build_idle", "build_click", "complete_change", "complete_idle", "complete_click"}, {}},
-        {"obj_construct_3x3.ccbi", "UnderConstruction", {}, {"build_new", "build_idle", "build_click", "complete_change", "complete_idle", "complete_click"}, {}},
-        {"obj_construct_4x4.ccbi", "UnderConstruction", {}, {"build_new", "build_idle", "build_click", "complete_change", "complete_idle", "complete_click"}, {}},
+        {"obj_construct_1x1.ccbi", "UnderConstruction", {}, kScaffoldTimelines, {}},
+        {"obj_construct_2x1.ccbi", "UnderConstruction", {}, kScaffoldTimelines, {}},
+        {"obj_construct_2x2.ccbi", "UnderConstruction", {}, kScaffoldTimelines, {}},
+        {"obj_construct_3x3.ccbi", "UnderConstruction", {}, kScaffoldTimelines, {}},
+        {"obj_construct_4x4.ccbi", "UnderConstruction", {}, kScaffoldTimelines, {}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);

@@ -11,6 +11,7 @@
 #include "Hud/StageTownMoneyHud.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
+#include "ToyFactory/ToyFactoryUpgradePopup.h"
 #include "Tutorial/CustomShader/CustomShader_Blur.h"
 #include "Tutorial/TutorialLayer.h"
 #include "UI/LayersAndTags.h"
@@ -34,6 +35,7 @@ TEST_F(StageTagsTest, EveryScreenTheStageHostsStandsUnderItsOwnTag) {
     scene()->addChild(background);
     stage->createBlurShader(background, ZLayer::kPopup);
     stage->openCurrencyShopUI(CURRENCY_GEM);
+    stage->openToyFactoryUpgradePopup(nullptr, false);
 
     const std::map<int, std::type_index> expected = {
         {StageTag::kTutorial, typeid(TutorialLayer)},
@@ -43,6 +45,7 @@ TEST_F(StageTagsTest, EveryScreenTheStageHostsStandsUnderItsOwnTag) {
         {StageTag::kMapLayer, typeid(TownMapLayer)},
         {StageTag::kHud, typeid(StageTownHud)},
         {StageTag::kMoneyHud, typeid(StageTownMoneyHud)},
+        {StageTag::kToyFactoryUpgrade, typeid(ToyFactoryUpgradePopup)},
     };
     std::set<int> tables;
     for (const StageTag::Row& row : StageTag::kAll) tables.insert(row.tag);

@@ -34,6 +34,8 @@
 #include "Town/StageTown.h"
 #include "Tutorial/TutorialMgr.h"
 #include "UI/LayersAndTags.h"
+#include "Town/TownMapLayer.h"
+#include "TownObject/Train.h"
 #include "Util/SimpleTimer.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -287,7 +289,11 @@ TEST_F(StageTownArrivalTest, HomeAsksForTheShownTownsCandyProductionsAndToyBooks
             EXPECT_EQ(list[i]["target_id"].asInt64(), c.shownUser);
         }
     }
-    EXPECT_TRUE(engineLogContains("StageTown::addMoveObject : no train walker from map_bg_railroad_train.ccbi yet."));
+    int trains = 0;
+    for (engine::Node* child : stage->getTownMapLayer()->getMapNode()->getChildren()) {
+        trains += dynamic_cast<Train*>(child) ? 1 : 0;
+    }
+    EXPECT_EQ(trains, 2) << "each arrival puts the railway's train on the map";
 
     // Without the two managers neither is asked for.
     Singleton<CandyFactoryDataManager>::destruct();

@@ -1,0 +1,62 @@
+#include "Town/ObjectBalloon.h"
+
+#include "UI/LayoutMemberBinding.h"
+#include "Util/CommonUtil.h"
+#include "Util/NodeUtil.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+const char* const kOpen = "open";
+const char* const kNormal = "normal";
+
+bool isPlaying(const engine::AnimationManager* manager, const std::string& name) {
+    const char* running = manager->getRunningSequenceName();
+    return running && name == running;
+}
+
+}  // namespace
+
+bool ObjectBalloon::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (UI_BIND_MEMBER(target, memberName, node, "icon", m_icon)) return true;
+    return UI_BIND_MEMBER(target, memberName, node, "icon_complete", m_iconComplete);
+}
+
+void ObjectBalloon::playAni(std::string name) {
+    if (engine::AnimationManager* manager = getAniMgr()) {
+        if (!isPlaying(manager, name)) manager->runAnimationsForSequenceNamed(name);
+    }
+    m_shown = true;
+}
+
+void ObjectBalloon::playByImageName(const std::string& name) {
+    if (m_icon) m_icon->setSpriteFrame(name);
+    runTimeline(kOpen);
+    m_shown = true;
+}
+
+void ObjectBalloon::play(const std::string& name) {
+    engine::AnimationManager* manager = getAniMgr();
+    if (!manager) {
+        GameLog::info("Animation manager is not loaded.");
+        return;
+    }
+    CommonUtil::setTexture(m_icon, name + "_icon.png");
+    if (!isPlaying(manager, kNormal)) manager->runAnimationsForSequenceNamed(kOpen);
+    m_shown = true;
+}
+
+void ObjectBalloon::setIconImg(std::string path) { CommonUtil::setTexture(m_icon, path); }
+
+void ObjectBalloon::showComplete(bool show) { CommonUtil::setVisible(m_iconComplete, show); }
+
+bool ObjectBalloon::isSelected(const engine::Vec2& worldPoint) {
+    return isVisible() && m_icon && NodeUtil::boxHolds(m_icon, worldPoint);
+}
+
+engine::Vec2 ObjectBalloon::getIconPos() {
+    if (!m_icon || !m_icon->getParent()) return engine::Vec2::ZERO;
+    const engine::Size& size = m_icon->getContentSize();
+    return NodeUtil::worldPositionOf(m_icon) + engine::Vec2(size.width * 0.5f, size.height * 0.5f);
+}

@@ -1,0 +1,126 @@
+// The object alert from its layout, through real taps: its texts and form, which callback each button and
+// the backdrop run, and that every way out closes it.
+#include "UI/CommonAlertObjectPopup.h"
+
+#include <string>
+
+#include "UI/UILayerMgr.h"
+#include "Util/CommonUtil.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/label/Label.h"
+#include "engine/layout/AnimationManager.h"
+#include "tests/UI/UILayerFixture.h"
+#include "tests/support/LayoutFiles.h"
+#include "tests/support/TouchInjector.h"
+
+namespace {
+
+using engine::Vec2;
+
+const Vec2 kOffBoard(40.f, 40.f);
+
+class CommonAlertObjectPopupTest : public UILayerFixture {
+protected:
+    CommonAlertObjectPopup* openAlert(bool move, bool withCallbacks = true) {
+        CommonAlertObjectPopup* alert = CommonAlertObjectPopup::createWithFormat(2, "No slot", "Every factory is busy", COLOR_ALL);
+        if (!alert) return nullptr;
+        scene()->addChild(alert);
+        if (withCallbacks)
+            alert->setSelector(engine::CallFunc::create([this] { ++okCalls; }),
+                               engine::CallFunc::create([this] { ++cancelCalls; }));
+        alert->setMove(move);
+        alert->open();
+        step();
+        return alert;
+    }
+    static engine::Node* part(CommonAlertObjectPopup* alert, const char* name) {
+        return CommonUtil::findNodeByNameRecursive(alert, name);
+    }
+    static std::string text(CommonAlertObjectPopup* alert, const char* name) {
+        auto* label = dynamic_cast<engine::Label*>(part(alert, name));
+        return label ? label->getString() : "<none>";
+    }
+    static bool isUp(CommonAlertObjectPopup* alert) { return UILayerMgr::instance()->contains(alert); }
+
+    int okCalls = 0;
+    int cancelCalls = 0;
+};
+
+TEST_F(CommonAlertObjectPopupTest, ShowsItsTextsAndTheFormOfItsMoveFlag) {
+    for (bool move : {false, true}) {
+        SCOPED_TRACE(move);
+        CommonAlertObjectPopup* alert = openAlert(move);
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(text(alert, "lbl_title"), "No slot");
+        EXPECT_EQ(text(alert, "lbl_msg"), "Every factory is busy");
+        ASSERT_NE(alert->getAnimationManager()->getRunningSequenceName(), nullptr);
+        EXPECT_STREQ(alert->getAnimationManager()->getRunningSequenceName(), move ? "move_cancle" : "ok");
+        EXPECT_EQ(part(alert, "btn_ok")->isVisible(), !move);
+        EXPECT_EQ(part(alert, "btn_move")->isVisible(), move);
+        EXPECT_EQ(part(alert, "btn_cancel")->isVisible(), move);
+        alert->close();
+    }
+    // The object type has no picture yet: the check is logged and the alert still opens.
+    EXPECT_TRUE(engineLogContains("Assert failed: Unknown object type."));
+}
+
+TEST_F(CommonAlertObjectPopupTest, ASecondOpenIsRefusedAndPlaysNothing) {
+    CommonAlertObjectPopup* alert = openAlert(false);
+    ASSERT_NE(alert, nullptr);
+    stepSeconds(0.5);  // the timeline ends
+    EXPECT_FALSE(alert->open());
+    EXPECT_EQ(alert->getAnimationManager()->getRunningSequenceName(), nullptr);
+}
+
+// What runs and that the alert always goes.
+TEST_F(CommonAlertObjectPopupTest, ButtonsAndTheBackdropRunTheirCallbackAndClose) {
+    const struct {
+        const char* label;
+        bool move;
+        const char* button;  // null: the backdrop
+        bool callbacks;
+        int ok;
+        int cancel;
+    } cases[] = {{"ok", false, "btn_ok", true, 1, 0},
+                 {"move", true, "btn_move", true, 1, 0},
+                 {"cancel runs nothing", true, "btn_cancel", true, 0, 0},
+                 {"backdrop runs the cancel callback", true, nullptr, true, 0, 1},
+                 {"ok without callbacks", false, "btn_ok", false, 0, 0},
+                 {"backdrop without callbacks", false, nullptr, false, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        okCalls = cancelCalls = 0;
+        CommonAlertObjectPopup* alert = openAlert(c.move, c.callbacks);
+        ASSERT_NE(alert, nullptr);
+        if (c.button) {
+            testkit::tap(part(alert, c.button));
+        } else {
+            testkit::tapAt(kOffBoard);
+        }
+        step(2);
+        EXPECT_EQ(okCalls, c.ok);
+        EXPECT_EQ(cancelCalls, c.cancel);
+        EXPECT_FALSE(isUp(alert));
+    }
+}
+
+TEST_F(CommonAlertObjectPopupTest, OneCallbackForBothIsHeldTwiceAndLetGoWithTheAlert) {
+    engine::RefPtr<engine::CallFunc> both(engine::CallFunc::create([this] { ++okCalls; }));
+    CommonAlertObjectPopup* alert = openAlert(true, false);  // a frame: only the test holds it now
+    ASSERT_NE(alert, nullptr);
+    const unsigned before = both->getReferenceCount();
+    alert->setSelector(both.get(), both.get());
+    EXPECT_EQ(both->getReferenceCount(), before + 2);
+    testkit::tapAt(kOffBoard);
+    step(2);
+    EXPECT_EQ(okCalls, 1);
+    EXPECT_EQ(both->getReferenceCount(), before);
+}
+
+TEST_F(CommonAlertObjectPopupTest, ALayoutOfAnotherClassGivesNoAlert) {
+    testkit::addLayoutFile(CommonAlertObjectPopup::kLayoutFile,
+                           R"({"layout": 1, "root": {"kind": "Layer", "class": "SomethingElse"}})");
+    EXPECT_EQ(CommonAlertObjectPopup::createWithFormat(2, "t", "m", COLOR_ALL), nullptr);
+}
+
+}  // namespace
