@@ -192,7 +192,7 @@ void Building::openBuilding() {
     showOpenEffect();
     StageTown* stage = StageTown::instance();
     if (stage && getParent() && m_tbObject && m_tbObject->getOpenExp() >= 1) {
-        stage->showEffect(getParent()->convertToWorldSpace(getPosition()), "ETC", 1, m_tbObject->getOpenExp(), false, 0.f);
+        stage->showEffect(NodeUtil::worldPositionOf(this), "ETC", 1, m_tbObject->getOpenExp(), false, 0.f);
     }
     showOwnPictures(true);
 }

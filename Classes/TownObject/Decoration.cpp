@@ -9,6 +9,7 @@
 #include "Frame/SoundMgr.h"
 #include "Town/StageTown.h"
 #include "UI/JellButtonParticle.h"
+#include "Util/NodeUtil.h"
 #include "engine/layout/AnimationManager.h"
 
 namespace {
@@ -44,8 +45,7 @@ void Decoration::onTouched(engine::Touch* touch) {
 void Decoration::playTouchSound() {
     SoundMgr* sound = SoundMgr::instance();
     if (m_touchSoundId != 0) sound->stopEff(m_touchSoundId);
-    const engine::Vec2 where = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
-    m_touchSoundId = sound->playEff(kTouchSound, where);
+    m_touchSoundId = sound->playEff(kTouchSound, NodeUtil::worldPositionOf(this));
 }
 
 void Decoration::openFinishCost(int price) {

@@ -5,6 +5,7 @@
 #include "UI/IconUtil.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
+#include "Util/NodeUtil.h"
 #include "engine/sprites/Sprite.h"
 
 void MapObjectToyball::setToyball(int itemId) {
@@ -18,14 +19,8 @@ void MapObjectToyball::setFlip(bool flipped) {
 }
 
 bool MapObjectToyball::isSelected(const engine::Vec2& point) {
-    if (!isVisible() || !m_boundBox) return false;
-    const engine::Vec2 local = m_boundBox->convertToNodeSpace(point);
-    engine::Rect area = m_boundBox->getBoundingBox();
-    area.origin = engine::Vec2::ZERO;
     // The box is the sprite's own area: its scale only grows what is drawn.
-    if (m_boundBox->getScaleX() != 0.f) area.size.width /= m_boundBox->getScaleX();
-    if (m_boundBox->getScaleY() != 0.f) area.size.height /= m_boundBox->getScaleY();
-    return area.containsPoint(local);
+    return isVisible() && m_boundBox && NodeUtil::boxHolds(m_boundBox, point);
 }
 
 bool MapObjectToyball::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

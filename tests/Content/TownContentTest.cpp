@@ -130,9 +130,9 @@ struct LayoutCase {
 const std::vector<std::string> kMapObjectMembers = {"node_top", "glow", "ui_pos", "output_pos", "effect_pos", "item_node"};
 
 TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsItsClassUses) {
-    const std::vector<std::string> kRoadPictures = {"normal",        "cross",           "horizontal",    "vertical_down",
-                                                    "vertical_up",   "horizontal_down", "horizontal_up", "normal_all",
-                                                    "wall_down",     "wall_up"};
+    const std::vector<std::string> kRoadPictures = {"normal",          "cross",         "horizontal", "vertical_down",
+                                                    "vertical_up",     "horizontal_down", "horizontal_up",
+                                                    "normal_all",      "wall_down",     "wall_up"};
     const std::vector<std::string> kScaffoldTimelines = {"build_new",       "build_idle",    "build_click",
                                                          "complete_change", "complete_idle", "complete_click"};
     const LayoutCase cases[] = {
