@@ -182,6 +182,11 @@ TEST_F(DecorationTest, TooFewGemsPutTheDecorationBackAndOfferTheShortfall) {
     EXPECT_EQ(offer->getMessage(), "3 more gems needed.");
     const std::vector<std::string> names = queuedNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "tb_deco_object_unlock_build_time_cost"), 0);
+
+    // The construction still ends on its own time: the scaffold plays its completion.
+    EnvMgr::instance()->setCurrentTime(EnvMgr::instance()->getCurrentTime() + 101);
+    stepSeconds(1.1);
+    EXPECT_EQ(LayoutFile::animationManagerOf(scaffoldOf(statue))->getRunningSequenceName(), std::string("complete_change"));
 }
 
 TEST_F(DecorationTest, ATappedFixedBuildingSoundsOnceAndComesToTheMiddleOfTheScreen) {
