@@ -1,8 +1,8 @@
 #pragma once
 // The block game centre: the fixed building that opens the block puzzle game.
-#include "Building/Building.h"
+#include "TownObject/FixedBuilding.h"
 
-class BlockFactory : public Building {
+class BlockFactory : public FixedBuilding {
 public:
     MAP_OBJECT_CREATE_FUNC(BlockFactory)
 

@@ -54,6 +54,9 @@ struct EnergyShopInfo {
 
 struct MapExpandPrice {
     struct Price {
+        // The two kinds of price line: an amount of the currency `typeId`, a count of the item `typeId`.
+        static constexpr const char* kCurrency = "CURRENCY";
+        static constexpr const char* kItem = "ITEM";
         std::string type;
         int32_t typeId = 0;
         int32_t value = 0;

@@ -382,13 +382,17 @@ bool MapObject::isCellOf(const std::vector<Cell>& cells, const engine::Vec2& til
     return false;
 }
 
+bool MapObject::isTouchedTileNear(float minimumRadius, engine::Vec2& touched) const {
+    StageTown* stage = StageTown::instance();
+    touched = stage ? stage->getTouchedTilePos() : engine::Vec2();
+    const float d = std::round(std::fabs(touched.x - m_tilePos.x) + std::fabs(touched.y - m_tilePos.y) / 2.f);
+    return d <= std::max(minimumRadius, std::max(m_tileSize.x, m_tileSize.y));
+}
+
 bool MapObject::isSelected(const engine::Vec2& point) {
     if (!m_topNode || !isVisible()) return false;
-    StageTown* stage = StageTown::instance();
-    const engine::Vec2 touched = stage ? stage->getTouchedTilePos() : engine::Vec2();
-    const float d = std::round(std::fabs(touched.x - m_tilePos.x) + std::fabs(touched.y - m_tilePos.y) / 2.f);
-    const float radius = std::max(5.f, std::max(m_tileSize.x, m_tileSize.y));
-    if (d > radius) return false;
+    engine::Vec2 touched;
+    if (!isTouchedTileNear(5.f, touched)) return false;
     const bool hit = m_batchNode ? NodeUtil::getSelectedBatchNode(m_batchNode, point, nullptr)
                                  : NodeUtil::getSelected(m_topNode, point, nullptr);
     if (!hit) return false;

@@ -217,6 +217,10 @@ public:
 
 protected:
     MapObject() = default;
+    // Whether the tile the stage recorded for the current touch (given in `touched`) lies near the object's
+    // own: |dx| + |dy| / 2, rounded, within the larger side of the footprint but at least `minimumRadius`.
+    bool isTouchedTileNear(float minimumRadius, engine::Vec2& touched) const;
+    bool isCellOf(const std::vector<Cell>& cells, const engine::Vec2& tile) const;
     // The body of every kind's create.
     template <class Kind>
     static Kind* created(Kind* object) {
@@ -286,7 +290,6 @@ private:
     void setGlowUniforms(engine::Node* node);
     // The tap's click sequence ended: back to idle.
     void onClickEnded();
-    bool isCellOf(const std::vector<Cell>& cells, const engine::Vec2& tile) const;
     // Whether the drawn area, as last measured, lies wholly outside the visible area; it is measured
     // again whenever the object or its top node has gained or lost a child.
     bool isOutsideView(const engine::Mat4& parentTransform);

@@ -23,6 +23,7 @@
 #include "engine/layout/NodeLoaderListener.h"
 
 class CandyFactoryEditUI;
+class FixedBuilding;
 class MapObject;
 class MapObjectDeleteUI;
 class MapObjectEditUI;
@@ -258,6 +259,10 @@ public:
     // A modeless current screen closes at once.
     void closeModaless() override;
     void openInsufficientDiaUI() override;
+    // A tapped fixed building: the map centres on it; the block-game centre opens the game-cycle lobby.
+    void onFixedBuildingClick(FixedBuilding* building);
+    // The game-cycle lobby has no content: nothing opens.
+    void openGameCycleLobby() {}
 
     // --- HUDs ------------------------------------------------------------------------------------------------
     StageTownHud* getHud() const { return m_hud; }

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "CurrencyShop/CurrencyShopUI.h"
+#include "Data/DataMgr.h"
+#include "Data/TbFactor.h"
+#include "Data/TbObject.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
 #include "Gacha/GachaShop.h"
@@ -17,6 +20,7 @@
 #include "Town/MapObject.h"
 #include "Town/TiledMap.h"
 #include "Town/TownMapLayer.h"
+#include "TownObject/FixedBuilding.h"
 #include "UI/LayersAndTags.h"
 #include "UI/UILayerModal.h"
 #include "UI/UILayerModaless.h"
@@ -216,6 +220,14 @@ void StageTown::centerMapPos(MapObject* object, const engine::Vec2& offset, floa
     const engine::Vec2 world = object->getParent()->convertToWorldSpace(object->getPosition());
     // The move holds the all-touch lock while it eases.
     m_mapLayer->centerToNode(world, offset, 0.f, seconds);
+}
+
+void StageTown::onFixedBuildingClick(FixedBuilding* building) {
+    const TbObject* record = building ? building->getTbObject() : nullptr;
+    if (!record) return;
+    centerMapPos(building, engine::Vec2::ZERO, kCenterSeconds);
+    const TbFactor* factors = DataMgr::instance()->getTbFactor();
+    if (factors && record->getId() == factors->blockGameCenterObject) openGameCycleLobby();
 }
 
 void StageTown::centerMapPos(long clientActionId, const engine::Vec2& offset, float seconds) {

@@ -1,3 +1,9 @@
 #include "TownObject/FixedBuilding.h"
 
-void FixedBuilding::onTouched(engine::Touch*) {}
+#include "Frame/SoundMgr.h"
+#include "Town/StageTown.h"
+
+void FixedBuilding::onTouched(engine::Touch*) {
+    SoundMgr::instance()->playEff("object_touch.mp3", false);
+    if (StageTown* stage = StageTown::instance()) stage->onFixedBuildingClick(this);
+}

@@ -130,6 +130,11 @@ struct LayoutCase {
 const std::vector<std::string> kMapObjectMembers = {"node_top", "glow", "ui_pos", "output_pos", "effect_pos", "item_node"};
 
 TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsItsClassUses) {
+    const std::vector<std::string> kRoadPictures = {"normal",          "cross",         "horizontal", "vertical_down",
+                                                    "vertical_up",     "horizontal_down", "horizontal_up",
+                                                    "normal_all",      "wall_down",     "wall_up"};
+    const std::vector<std::string> kScaffoldTimelines = {"build_new",       "build_idle",    "build_click",
+                                                         "complete_change", "complete_idle", "complete_click"};
     const LayoutCase cases[] = {
         {"deco_edit_message.ccbi", "TownObjectEdit",
          {"grade", "point", "deco_point", "name", "time", "time_gauge", "cost_gem_count", "price_node", "price_icon",
@@ -172,6 +177,10 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
         {"resident_talkbox.ccbi", "TutorialPopup", {"comment", "image"}, {"open"}, {}},
         {"map_expand_noti.ccbi", "MapObjectReward", {"icon", "bg"}, {"open", "effect"}, {}},
         {"unlock_info_ui.ccbi", "unlock_info_ui", {"msg", "top_node"}, {"fade_out"}, {}},
+        {"map_expand_casual_ui.ccbi", "MapExpandUI", {"item", "count", "count_disabled", "count_total", "count_mid", "item_effect"},
+         {"basic", "disable", "item_drop"}, {}},
+        {"map_expand_item_effect.ccbi", "ExpandItemEffect", {}, {"run"}, {}},
+        {"map_expand_effect_full.ccbi", "", {}, {"default"}, {}},
         {"effect_get_item.ccbi", "", {}, {"idle"}, {}},
         {"hud_bottom_button.ccbi", "StageTownBottomHud",
          {"shopBtn", "storageBtn", "gachaBtn", "btn_gift", "sp_gift_complete", "gachaNew", "exp_gauge", "exp", "lbl_level",
@@ -203,6 +212,15 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
         {"common_alert_info_popup.ccbi", "CommonAlertObjectPopup", {"board"}, {"ok", "move_cancle"},
          {"onOk", "onMove", "onCancel"}},
         {"toy_factory_upgrade_popup.ccbi", "ToyFactoryUpgradePopup", {"board"}, {"open", "lock"}, {"onClose"}},
+        {"deco_road_stone.ccbi", "Road", kRoadPictures, {"idle", "click"}, {}},
+        {"deco_road_brick.ccbi", "Road", kRoadPictures, {"idle", "click"}, {}},
+        {"deco_fence_wood.ccbi", "Fence", {"left", "right"}, {"idle", "click"}, {}},
+        {"deco_fence_white.ccbi", "Fence", {"left", "right"}, {"idle", "click"}, {}},
+        {"obj_construct_1x1.ccbi", "UnderConstruction", {}, kScaffoldTimelines, {}},
+        {"obj_construct_2x1.ccbi", "UnderConstruction", {}, kScaffoldTimelines, {}},
+        {"obj_construct_2x2.ccbi", "UnderConstruction", {}, kScaffoldTimelines, {}},
+        {"obj_construct_3x3.ccbi", "UnderConstruction", {}, kScaffoldTimelines, {}},
+        {"obj_construct_4x4.ccbi", "UnderConstruction", {}, kScaffoldTimelines, {}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);

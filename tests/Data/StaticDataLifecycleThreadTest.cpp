@@ -66,7 +66,7 @@ TEST_F(StaticDataThreadTest, FreshInstallDownloadsEveryKindOnceThenReadsTheCache
     EXPECT_EQ(data->getTbToyTowerFromColor(COLOR_RED)->objectLevel, 1);
     EXPECT_TRUE(data->isTbTownUnlockList(3));
     EXPECT_EQ(data->getEnergyShopInfoSize(), 1);
-    EXPECT_EQ(data->getMapExpandPriceInfo(8001)->prices.size(), 1u);
+    EXPECT_EQ(data->getMapExpandPriceInfo(8001)->prices.size(), 2u);
     EXPECT_FALSE(engineLogContains("Assert failed"));
 }
 

@@ -8,7 +8,6 @@
 #include "TownObject/Decoration.h"
 #include "Tutorial/TutorialMgr.h"
 #include "UI/InfoUI.h"
-#include "engine/core/Director.h"
 #include "tests/MapEdit/EditFlowFixture.h"
 #include "tests/Town/MapObjectFixtures.h"
 #include "tests/Town/Vec2Printer.h"
@@ -41,22 +40,11 @@ protected:
             object->setTilePos(column, row);
             return object;
         }
-        Json::Value record;
-        record["client_action_id"] = static_cast<Json::Int64>(++_nextClientActionId);
-        record["reg_time"] = 100;
-        record["pos_x"] = column;
-        record["pos_y"] = row;
-        EXPECT_TRUE(object->deserialize(record));
+        EXPECT_TRUE(object->deserialize(testkit::placedAt(++_nextClientActionId, column, row)));
         return object;
     }
 
-    // Where a finger finds the tile's centre on the screen, as the map stands now.
-    Vec2 screenOfTile(int column, int row) const {
-        const engine::Size tile = _map->aTileSize();
-        const float scale = engine::Director::getInstance()->getContentScaleFactor();
-        const Vec2 onMap = _map->positionAt(column, row) + Vec2(tile.width * 0.5f / scale, tile.height * 0.5f / scale);
-        return _map->getMapNode()->convertToWorldSpace(onMap);
-    }
+    Vec2 screenOfTile(int column, int row) const { return testkit::screenOfTile(_map, column, row); }
 
     // Enters move mode and lets the map finish centring, which holds every touch while it eases.
     void pickUp(MapObject* object) {

@@ -1,0 +1,70 @@
+#include "TownObject/Fence.h"
+
+#include <string>
+
+#include "Data/TbObject.h"
+#include "Frame/GameLog.h"
+#include "UI/LayoutMemberBinding.h"
+#include "engine/sprites/Sprite.h"
+
+using namespace linked_pieces;
+
+// --- map object ------------------------------------------------------------------------------------------
+
+bool Fence::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (Building::onAssignCCBMemberVariable(target, memberName, node)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "left", m_left)) return true;
+    return UI_BIND_MEMBER(target, memberName, node, "right", m_right);
+}
+
+int Fence::calcZOrder() {
+    if (m_invalidPos) return kInvalidPlaceDepth;
+    int depth = Decoration::calcZOrder();
+    if (!m_tbObject || m_tbObject->getResourceCode().find("_road_") != std::string::npos) {
+        GAME_FAILED_CHECK("Fence object only");
+    }
+    if (m_left && m_left->isVisible()) ++depth;
+    return depth;
+}
+
+// --- links -----------------------------------------------------------------------------------------------
+
+void Fence::linked(Fence* neighbour, int direction) {
+    switch (direction) {
+        case UP_LEFT: neighbour->rightOn(true); break;
+        case UP_RIGHT: neighbour->leftOn(true); break;
+        case DOWN_LEFT: leftOn(true); break;
+        default: rightOn(true); break;
+    }
+}
+
+void Fence::unlinkAll() {
+    if (Fence*& upLeft = m_links[UP_LEFT]) {
+        upLeft->rightOn(false);
+        upLeft->m_links[DOWN_RIGHT] = nullptr;
+        upLeft = nullptr;
+    }
+    if (Fence*& upRight = m_links[UP_RIGHT]) {
+        upRight->leftOn(false);
+        upRight->m_links[DOWN_LEFT] = nullptr;
+        upRight = nullptr;
+    }
+    leftOn(false);
+    rightOn(false);
+    for (int direction : {DOWN_LEFT, DOWN_RIGHT}) {
+        if (Fence*& link = m_links[direction]) {
+            link->m_links[opposite(direction)] = nullptr;
+            link = nullptr;
+        }
+    }
+}
+
+void Fence::leftOn(bool visible) {
+    if (m_left) m_left->setVisible(visible);
+}
+
+void Fence::rightOn(bool visible) {
+    if (m_right) m_right->setVisible(visible);
+}
+
+std::pair<Fence*, int> Fence::getLinkedFence(Fence* other) { return linkedOf(m_links, other); }

@@ -1,0 +1,117 @@
+#pragma once
+// What roads and fences share: their four link directions, the edge-sharing tiles of the staggered grid
+// they look at, the piece of their own kind anchored on a tile, which link answers the stage's run
+// placement, and relinking at every change of map, tile or presence.
+#include <array>
+#include <utility>
+
+#include "Data/TbObject.h"
+#include "Town/TownMapLayer.h"
+#include "TownObject/Decoration.h"
+#include "engine/base/Geometry.h"
+
+namespace linked_pieces {
+
+// Indices of a piece's links, as the stage's run placement counts them.
+enum Direction { NONE = -1, UP_LEFT = 0, UP_RIGHT = 1, DOWN_LEFT = 2, DOWN_RIGHT = 3 };
+constexpr int kDirections = 4;
+
+// The link on the other piece that points back: up-left pairs with down-right, up-right with down-left.
+inline int opposite(int direction) { return 3 - direction; }
+
+struct Side {
+    int direction;
+    int column;
+    int row;
+};
+
+// The four neighbours of the tile in the order they are linked: up-left, down-left, up-right, down-right.
+// Odd rows sit half a tile to the right, so their neighbours are one column further on.
+inline std::array<Side, kDirections> sidesOf(const engine::Vec2& tile) {
+    const int row = static_cast<int>(tile.y);
+    const int column = static_cast<int>(tile.x);
+    const int shift = row % 2 != 0 ? 1 : 0;
+    return {{{UP_LEFT, column - 1 + shift, row - 1},
+             {DOWN_LEFT, column - 1 + shift, row + 1},
+             {UP_RIGHT, column + shift, row - 1},
+             {DOWN_RIGHT, column + shift, row + 1}}};
+}
+
+// The piece of that kind and resource code anchored exactly on the side's tile; null for anything else.
+template <class Piece>
+Piece* pieceAt(const TownMapLayer* map, const Side& side, const TbObject* record) {
+    if (!map || !record) return nullptr;
+    const engine::Vec2 tile(static_cast<float>(side.column), static_cast<float>(side.row));
+    auto* piece = dynamic_cast<Piece*>(map->getMapObject(tile, false));
+    if (!piece || !piece->getTbObject()) return nullptr;
+    return piece->getTbObject()->getResourceCode() == record->getResourceCode() ? piece : nullptr;
+}
+
+// `other` with its direction when it is one of the links; otherwise the last link present (down-right
+// before down-left, and so on); (none, NONE) without links.
+template <class Piece>
+std::pair<Piece*, int> linkedOf(Piece* const (&links)[kDirections], Piece* other) {
+    std::pair<Piece*, int> last(nullptr, NONE);
+    for (int direction = UP_LEFT; direction <= DOWN_RIGHT; ++direction) {
+        Piece* link = links[direction];
+        if (!link) continue;
+        if (link == other) return {other, direction};
+        last = {link, direction};
+    }
+    return last;
+}
+
+}  // namespace linked_pieces
+
+// A one-tile decoration that links with its own kind on its four edge-sharing tiles; `Piece` is the kind.
+template <class Piece>
+class LinkedPiece : public Decoration {
+public:
+    static constexpr int kInvalidPlaceDepth = 10000000;
+
+    void setMapLayer(TownMapLayer* mapLayer) override {
+        MapObject::setMapLayer(mapLayer);
+        refreshConnection();
+    }
+    void setTilePos(int column, int row) override {
+        MapObject::setTilePos(column, row);
+        refreshConnection();
+    }
+    // Only its pictures mirror.
+    bool isFlippable() override { return false; }
+    // Unlinks (its neighbours draw as if it were gone), then leaves the map.
+    void removeFromMap() override {
+        m_invalidPos = true;
+        refreshConnection();
+        MapObject::removeFromMap();
+    }
+    // Drops every link and, unless it stands where it may not, links anew with the neighbours of its code;
+    // no map or record, nothing. The kind draws what each change shows: `unlinkAll()` drops the links,
+    // `linked(neighbour, direction)` follows each new one, `relinked()` the whole.
+    void refreshConnection() {
+        if (!getMapLayer() || !m_tbObject) return;
+        Piece* self = static_cast<Piece*>(this);
+        self->unlinkAll();
+        if (m_invalidPos) return;
+        for (const linked_pieces::Side& side : linked_pieces::sidesOf(m_tilePos)) {
+            Piece* neighbour = linked_pieces::pieceAt<Piece>(getMapLayer(), side, m_tbObject);
+            if (!neighbour) continue;
+            m_links[side.direction] = neighbour;
+            neighbour->m_links[linked_pieces::opposite(side.direction)] = self;
+            self->linked(neighbour, side.direction);
+        }
+        self->relinked();
+    }
+
+protected:
+    LinkedPiece() = default;
+    // A piece that goes without leaving the map (the whole map emptied) must not stay linked.
+    ~LinkedPiece() override {
+        for (int direction = linked_pieces::UP_LEFT; direction <= linked_pieces::DOWN_RIGHT; ++direction) {
+            if (Piece* neighbour = m_links[direction]) neighbour->m_links[linked_pieces::opposite(direction)] = nullptr;
+        }
+    }
+
+    // By direction (linked_pieces::Direction).
+    Piece* m_links[linked_pieces::kDirections] = {};
+};
