@@ -117,6 +117,15 @@ protected:
         EnvMgr::instance()->setLoginId(loginId);
         EnvMgr::instance()->setUserId(loginId);
     }
+
+    // A stage and an open session of player 1001, at home. A placed home sends requests of its own: with
+    // the session they get accepted answers, without it the session-ended error, whose restart would
+    // replace the stage while the test still reads it.
+    CountingStage* stageAtHome() {
+        CountingStage* stage = logInAsDeveloper(1001);
+        loggedInAs(1001);
+        return stage;
+    }
 };
 
 TEST_F(CommHomeThread, HomeAnswerPlacesOneObjectPerListPerFrameAndArrivesOnce) {
@@ -150,8 +159,7 @@ TEST_F(CommHomeThread, HomeAnswerPlacesOneObjectPerListPerFrameAndArrivesOnce) {
 }
 
 TEST_F(CommHomeThread, OwnHomeFillsTheEnvironmentTutorialAndLevel) {
-    CountingStage* stage = makeStage();
-    loggedInAs(1001);
+    CountingStage* stage = stageAtHome();
     Json::Value data = answerOf(home(1001));
     Comm::instance()->processGetUserHome(data);
     EXPECT_EQ(EnvMgr::instance()->getUserId(), 1001);
@@ -166,8 +174,7 @@ TEST_F(CommHomeThread, OwnHomeFillsTheEnvironmentTutorialAndLevel) {
 }
 
 TEST_F(CommHomeThread, VisitLeavesThePlayersOwnStateAlone) {
-    CountingStage* stage = makeStage();
-    loggedInAs(1001);
+    CountingStage* stage = stageAtHome();
     Json::Value own = home(1001);
     own["tb_inven_item_list"] = json(R"([{"item_id": 501, "item_count": 3, "update_time": 1}])");
     Json::Value ownData = answerOf(own);
@@ -194,8 +201,7 @@ TEST_F(CommHomeThread, VisitLeavesThePlayersOwnStateAlone) {
 }
 
 TEST_F(CommHomeThread, OwnHomeFillsSocialMailAndEnergyShopAndAVisitOnlyTheReceivedGiftsAndShop) {
-    makeStage();
-    loggedInAs(1001);
+    stageAtHome();
     DataMgr::instance()->setEnergyShopInfos(json(R"([{"shop_id": 1, "max_purchased_count": 3}])"));
     Json::Value own = answerOf(socialHome(1001, 7, 2));
     Comm::instance()->processGetUserHome(own);
@@ -229,8 +235,7 @@ TEST_F(CommHomeThread, OwnHomeFillsSocialMailAndEnergyShopAndAVisitOnlyTheReceiv
 }
 
 TEST_F(CommHomeThread, FailedPlacementsAreSkippedAndTheHomeStillArrives) {
-    CountingStage* stage = makeStage();
-    loggedInAs(1001);
+    CountingStage* stage = stageAtHome();
     Json::Value record = home(1001);
     record["tb_map_object_list"] = objects({{99, 1}, {10, 2}});
     Json::Value data = answerOf(record);
@@ -242,8 +247,7 @@ TEST_F(CommHomeThread, FailedPlacementsAreSkippedAndTheHomeStillArrives) {
 }
 
 TEST_F(CommHomeThread, SecondHomeCancelsThePlacingOfTheFirst) {
-    CountingStage* stage = makeStage();
-    loggedInAs(1001);
+    CountingStage* stage = stageAtHome();
     Json::Value first = home(1001);
     first["tb_map_object_list"] = objects({{10, 1}, {10, 2}, {10, 3}, {10, 4}});
     Json::Value firstData = answerOf(first);
@@ -260,8 +264,7 @@ TEST_F(CommHomeThread, SecondHomeCancelsThePlacingOfTheFirst) {
 }
 
 TEST_F(CommHomeThread, PackagedLocalRecordTakesThePlaceOfTheMapObjectList) {
-    CountingStage* stage = makeStage();
-    loggedInAs(1001);
+    CountingStage* stage = stageAtHome();
     engine::FileUtils::getInstance()->addOverlayFile("ccbi/import_from_local.json", localRecordText());
     placeHome();
     EXPECT_NE(stage->getTownMapLayer()->getMapObject(77), nullptr);
@@ -270,8 +273,7 @@ TEST_F(CommHomeThread, PackagedLocalRecordTakesThePlaceOfTheMapObjectList) {
 }
 
 TEST_F(CommHomeThread, LocalRecordInTheDownloadFolderIsNeverRead) {
-    CountingStage* stage = makeStage();
-    loggedInAs(1001);
+    CountingStage* stage = stageAtHome();
     const std::string text = localRecordText();
     ASSERT_TRUE(FileMgr::saveFile("ddr", "import_from_local.json", text.data(), text.size()));
     DataMgr::setSearchPath();
@@ -394,8 +396,7 @@ TEST_F(CommHomeThread, AMapObjectListPastTheBoundIsPlacedUpToItAndTheHomeArrives
     Comm::Settings settings = Comm::getSettings();
     settings.maxListEntries = 2;
     Comm::setSettings(settings);
-    CountingStage* stage = makeStage();
-    loggedInAs(1001);
+    CountingStage* stage = stageAtHome();
     Json::Value record = home(1001);
     record["tb_map_object_list"] = objects({{10, 1}, {10, 2}, {10, 3}, {10, 4}});
     Json::Value data = answerOf(record);
@@ -450,8 +451,7 @@ TEST_F(CommHomeThread, RecordWithoutAClientActionIdLeavesNoObjectAndTheLoadGoesO
     for (bool editMode : {false, true}) {
         SCOPED_TRACE(editMode ? "map edit mode" : "play");
         engine::engineLog().clear();
-        CountingStage* stage = makeStage();
-        loggedInAs(1001);
+        CountingStage* stage = stageAtHome();
         EnvMgr::instance()->setEditMode(editMode);
         Json::Value record = home(1001);
         record["tb_map_object_list"] = objects({{10, 0}, {10, 2}});
