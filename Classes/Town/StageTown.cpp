@@ -321,7 +321,10 @@ void StageTown::addMoveObject(const std::string& kind, const std::string& layout
         if (!train || !m_mapLayer) return;
         m_mapLayer->addObject(train);
         train->walk();
+    } else {
+        return;
     }
+    GameLog::info("StageTown::addMoveObject : %s from %s", kind.c_str(), layoutFile.c_str());
 }
 
 void StageTown::hideLoading(bool remove) {
