@@ -307,8 +307,10 @@ bool TownMapLayer::isCameraMoving() const {
     return m_cameraMoving || isScheduled(schedule_selector(TownMapLayer::moveCamera));
 }
 
-// Each step moves the map by its share of what is left, and the target moves with the map; a move replaced
-// by a new one keeps touches locked until the last one finishes.
+// Each step moves the map by its share of what is left, and the target moves as far as the map really
+// did: a map that the scroll limits pull in (one set up or zoomed outside them) carries the target along,
+// so the move still ends on it. A move replaced by a new one keeps touches locked until the last one
+// finishes.
 void TownMapLayer::centerToNode(const engine::Vec2& worldPoint, const engine::Vec2& offset, float dt, float duration) {
     unschedule(schedule_selector(TownMapLayer::moveCamera));
     if (!m_map) return;
@@ -323,9 +325,9 @@ void TownMapLayer::centerToNode(const engine::Vec2& worldPoint, const engine::Ve
         enableDeaccelerateMoving();
         return;
     }
-    const engine::Vec2 stepDelta = toCentre * (dt / duration);
-    setMapPosition(getMapPosition() + stepDelta);
-    m_cameraTarget = m_cameraTarget + stepDelta;
+    const engine::Vec2 before = getMapPosition();
+    setMapPosition(before + toCentre * (dt / duration));
+    m_cameraTarget = m_cameraTarget + (getMapPosition() - before);
     if (stage) stage->lockAllTouch();
     disableDeaccelerateMoving();
     schedule(schedule_selector(TownMapLayer::moveCamera));

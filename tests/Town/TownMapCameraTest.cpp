@@ -276,6 +276,30 @@ TEST_F(TownMapCameraTest, AMoveWithoutTimeJumpsAtOnce) {
     EXPECT_FALSE(layer->isCameraMoving());
 }
 
+// The limits pull such a map in at the move's first step; the point still ends in the middle.
+TEST_F(TownMapCameraTest, ATimedMoveFromOutsideTheScrollLimitsStillEndsOnItsPoint) {
+    const struct {
+        const char* label;
+        bool restsAtTheEdge;
+        float scale;
+    } cases[] = {{"a map just set up, at (0, 0)", false, 0.62f}, {"zoomed in after resting at the edge", true, 1.4f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TownMapLayer* fresh = makeMapLayer();
+        ASSERT_NE(fresh, nullptr);
+        if (c.restsAtTheEdge) fresh->setMapPosition(fresh->getMapPosition());
+        fresh->setMapScale(c.scale);
+        ASSERT_NE(fresh->getLimitedPos(fresh->getMapPosition()), fresh->getMapPosition());
+        const Vec2 point = fresh->getMapPosition() + Vec2(600.f, 400.f);
+        const Vec2 mapPoint = fresh->convertToMapSpace(point);
+        fresh->centerToNode(point, Vec2::ZERO, 0.f, 0.3f);
+        stepSeconds(0.5);
+        EXPECT_FALSE(fresh->isCameraMoving());
+        expectNear(fresh->convertToMapSpace(kVisibleCentre), mapPoint);
+        fresh->removeFromParent();
+    }
+}
+
 TEST_F(TownMapCameraTest, AScrollWaitsForNoCameraMoveAndThenRunsItsAction) {
     int ran = 0;
     layer->centerToNode(Vec2(250.f, 140.f), Vec2::ZERO, 0.f, 1.f);

@@ -196,15 +196,19 @@ TEST_F(DecorationTest, ATappedFixedBuildingSoundsOnceAndComesToTheMiddleOfTheScr
     const auto onScreen = [](MapObject* object) { return object->getParent()->convertToWorldSpace(object->getPosition()); };
     const engine::Size screen = engine::Director::getInstance()->getWinSize();
     const engine::Vec2 centre(screen.width / 2.f, screen.height / 2.f);
+    TownMapLayer* map = _stage->getTownMapLayer();
     for (FixedBuilding* building : {station, other}) {
         SimpleAudioEngine::getInstance()->clearCallLog();
         ASSERT_GT(onScreen(building).distance(centre), 100.f);
+        // The station stands near the map's bottom edge: the map stops where its scroll limits let it.
+        const engine::Vec2 limited = map->getLimitedPos(map->getMapPosition() + centre - onScreen(building));
         building->onTouched(nullptr);
         EXPECT_EQ(sounds().size(), 1u);
         stepSeconds(1.0);
-        // The camera's glide may overshoot by its ease; the building ends in the middle of the screen.
-        EXPECT_LT(onScreen(building).distance(centre), 30.f);
+        EXPECT_NEAR(map->getMapPosition().x, limited.x, 1e-3f);
+        EXPECT_NEAR(map->getMapPosition().y, limited.y, 1e-3f);
     }
+    EXPECT_LT(onScreen(other).distance(centre), 1e-3f);
     EXPECT_GT(onScreen(station).distance(centre), 100.f);
 }
 
