@@ -1,13 +1,16 @@
 // The town's edit flow in the built host program, fast and headless: the new player's script reaches
 // the home, drags the lamp two tiles and confirms, moves, flips and confirms a flower bed, stores the
-// other and sells a block through their message boxes, then drags the lamp again and cancels. The
-// development server's recording holds the map-object actions in that order, the cancelled move none; a
-// refused move restarts the game before anything else is sent.
+// other and sells a block through their message boxes, then drags the lamp again and cancels; it scrolls
+// to the train and back, removes a stone and opens the plot below it. The development server's recording
+// holds the map-object actions in that order, the cancelled move none, and the final frame shows bare
+// ground where the stone and the plot stood and the plot's own obstacles; a refused move restarts the
+// game before anything else is sent.
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <array>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "devserver/DevServer.h"
+#include "engine/image/Image.h"
 #include "tests/host/HostProgramRun.h"
 
 namespace host_test {
@@ -23,6 +27,8 @@ namespace {
 const std::string kContent = PELLMOOR_CONTENT_ROOT_DEFAULT;
 const std::string kNewPlayerScript = kContent + "host/new_player.script";
 constexpr Json::Int64 kLamp = 200206;
+constexpr Json::Int64 kStone = 200103;
+constexpr Json::Int64 kPlot = 200106;
 
 // The map-object actions the game posted, in order.
 std::vector<Json::Value> mapObjectActions(const devserver::DevServer& server) {
@@ -33,7 +39,10 @@ std::vector<Json::Value> mapObjectActions(const devserver::DevServer& server) {
         std::string errors;
         if (!Json::parseFromStream(Json::CharReaderBuilder(), text, &body, &errors)) continue;
         for (const Json::Value& action : body["actions"]) {
-            if (action["name"].asString().rfind("tb_deco_object_", 0) == 0) actions.push_back(action);
+            const std::string name = action["name"].asString();
+            if (name.rfind("tb_deco_object_", 0) == 0 || name.rfind("tb_object_delete", 0) == 0) {
+                actions.push_back(action);
+            }
         }
     }
     return actions;
@@ -46,6 +55,14 @@ std::vector<std::string> namesOf(const std::vector<Json::Value>& actions) {
 }
 
 const Json::Value& firstRecord(const Json::Value& action) { return action["data"]["object_list"][0]; }
+
+using Rgb = std::array<int, 3>;
+
+// The colour at a frame pixel (origin top-left), as a screenshot holds it.
+Rgb colourAt(const engine::Image& image, int x, int y) {
+    const unsigned char* p = image.getData() + (static_cast<std::size_t>(y) * image.getWidth() + x) * 4;
+    return {p[0], p[1], p[2]};
+}
 
 class TownEditProgram : public ::testing::Test {
 protected:
@@ -62,20 +79,24 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
-    HostRun play() {
-        return runHost({"--fast", "--writable", folder + "/writable", "--server", server.baseUrl(), "--script",
-                        kNewPlayerScript});
+    HostRun play(std::vector<std::string> more = {}) {
+        std::vector<std::string> arguments{"--fast", "--writable", folder + "/writable", "--server", server.baseUrl(),
+                                           "--script", kNewPlayerScript};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return runHost(arguments);
     }
     std::string folder;
     devserver::DevServer server;
 };
 
 TEST_F(TownEditProgram, EachEditReachesTheServerAsItsActionInOrder) {
-    const HostRun run = play();
+    const std::string screenshot = folder + "/town.png";
+    const HostRun run = play({"--screenshot", screenshot});
     ASSERT_EQ(run.status, 0) << run.output;
     const std::vector<Json::Value> actions = mapObjectActions(server);
-    ASSERT_EQ(namesOf(actions), (std::vector<std::string>{"tb_deco_object_move", "tb_deco_object_move",
-                                                          "tb_deco_object_keep", "tb_deco_object_sell"}))
+    ASSERT_EQ(namesOf(actions),
+              (std::vector<std::string>{"tb_deco_object_move", "tb_deco_object_move", "tb_deco_object_keep",
+                                        "tb_deco_object_sell", "tb_object_delete", "tb_object_delete"}))
         << run.output;
     const Json::Value& lamp = firstRecord(actions[0]);
     EXPECT_EQ(lamp["client_action_id"].asInt64(), kLamp);
@@ -84,12 +105,25 @@ TEST_F(TownEditProgram, EachEditReachesTheServerAsItsActionInOrder) {
     EXPECT_FALSE(lamp["is_flip"].asBool());
     EXPECT_TRUE(firstRecord(actions[1])["is_flip"].asBool());
     EXPECT_NE(firstRecord(actions[2])["client_action_id"], firstRecord(actions[3])["client_action_id"]);
-    for (const char* answer : {"processTbObjectDecoMove", "processTbObjectDecoKeep", "processTbObjectDecoSell"}) {
-        EXPECT_NE(run.output.find(answer), std::string::npos) << answer;
+    EXPECT_EQ(firstRecord(actions[4])["client_action_id"].asInt64(), kStone);
+    EXPECT_EQ(firstRecord(actions[5])["client_action_id"].asInt64(), kPlot);
+    for (const char* line : {"processTbObjectDecoMove", "processTbObjectDecoKeep", "processTbObjectDecoSell",
+                             "processTbObjectDelete", "StageTown::addMoveObject : train"}) {
+        EXPECT_NE(run.output.find(line), std::string::npos) << line;
     }
     // The last drag took the lamp to column 10; its cancel sent nothing.
     EXPECT_NE(run.output.find("TILE POS : 10.000000, 80.000000"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Assert failed"), std::string::npos) << run.output;
+
+    // The final frame, centred on where the plot stood: frame pixels read off it.
+    engine::Image town;
+    ASSERT_TRUE(town.initWithImageFile(screenshot));
+    const Rgb ground = colourAt(town, 1000, 450);
+    EXPECT_EQ(colourAt(town, 568, 175), ground) << "the stone's tile";
+    EXPECT_EQ(colourAt(town, 470, 440), ground) << "the plot's left corner";
+    EXPECT_NE(colourAt(town, 568, 405), ground) << "the stone under the plot";
+    EXPECT_NE(colourAt(town, 608, 450), ground) << "the stump under the plot";
 }
 
 TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
