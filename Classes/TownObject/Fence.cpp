@@ -19,7 +19,7 @@ bool Fence::onAssignCCBMemberVariable(engine::Ref* target, const char* memberNam
 }
 
 int Fence::calcZOrder() {
-    if (m_invalidPos) return kInvalidPlaceDepth;
+    if (m_invalidPos) return kMoveModeDepth;
     int depth = Decoration::calcZOrder();
     if (!m_tbObject || m_tbObject->getResourceCode().find("_road_") != std::string::npos) {
         GAME_FAILED_CHECK("Fence object only");

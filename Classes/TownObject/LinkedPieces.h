@@ -66,8 +66,6 @@ std::pair<Piece*, int> linkedOf(Piece* const (&links)[kDirections], Piece* other
 template <class Piece>
 class LinkedPiece : public Decoration {
 public:
-    static constexpr int kInvalidPlaceDepth = 10000000;
-
     void setMapLayer(TownMapLayer* mapLayer) override {
         MapObject::setMapLayer(mapLayer);
         refreshConnection();

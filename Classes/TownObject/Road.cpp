@@ -1,6 +1,5 @@
 #include "TownObject/Road.h"
 
-#include <algorithm>
 #include <string>
 
 #include "Data/TbObject.h"
@@ -32,10 +31,7 @@ bool Road::isSelected(const engine::Vec2& touch) {
     const engine::Size tile = map->aTileSize();
     const float scale = engine::Director::getInstance()->getContentScaleFactor();
     const engine::Vec2 point = map->convertToMapSpace(touch) - engine::Vec2(tile.width * 0.5f / scale, tile.height * 0.5f / scale);
-    const engine::Vec2 under = map->tileAt(point);
-    const TownMapLayer::Cells covered = map->tileArrayAt(m_tilePos, m_tileSize);
-    const std::pair<int, int> cell(static_cast<int>(under.x), static_cast<int>(under.y));
-    return std::find(covered.begin(), covered.end(), cell) != covered.end();
+    return isCellOf(map->tileArrayAt(m_tilePos, m_tileSize), map->tileAt(point));
 }
 
 bool Road::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
@@ -47,7 +43,7 @@ bool Road::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName
 }
 
 int Road::calcZOrder() {
-    if (m_invalidPos) return kInvalidPlaceDepth;
+    if (m_invalidPos) return kMoveModeDepth;
     if (!m_tbObject || m_tbObject->getResourceCode().find("_fence_") != std::string::npos) {
         GAME_FAILED_CHECK("Road object only");
     }
