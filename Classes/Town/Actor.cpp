@@ -35,11 +35,6 @@ std::string groupOf(const std::string& name) {
     return first < end ? name.substr(first, end - first) : std::string("0");
 }
 
-TownMapLayer* townMapLayer() {
-    StageTown* stage = StageTown::instance();
-    return stage ? stage->getTownMapLayer() : nullptr;
-}
-
 }  // namespace
 
 Actor::~Actor() {
@@ -154,6 +149,11 @@ void Actor::addToBatchNode() {
         return;
     }
     NodeUtil::moveChildSprites(m_topNode, m_batchNode);
+}
+
+TownMapLayer* Actor::townMapLayer() {
+    StageTown* stage = StageTown::instance();
+    return stage ? stage->getTownMapLayer() : nullptr;
 }
 
 // --- depth and bounds --------------------------------------------------------------------------------------------
