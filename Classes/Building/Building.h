@@ -64,7 +64,6 @@ protected:
     void removeUnderConstruction();
     // The opening burst over the footprint, larger side first.
     void showOpenEffect();
-    UnderConstruction* getUnderConstruction() const { return m_underConstruction; }
 
 private:
     void scheduleStep();

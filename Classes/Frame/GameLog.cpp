@@ -37,11 +37,10 @@ void GameLog::error(const char* format, ...) {
     va_end(args);
 }
 
-void GameLog::failedCheck(const char* message, const char* file, const char* function, int line) {
+void GameLog::failedCheck(const char* message, const char* file, const char* function, int line, bool onScreen) {
     const char* text = message ? message : "";
-    if (ScreenLog* screen = ScreenLog::existingInstance()) {
-        screen->log(ScreenLog::LEVEL_ERROR, "Assert failed: %s", text);
-    }
+    ScreenLog* screen = onScreen ? ScreenLog::existingInstance() : nullptr;
+    if (screen) screen->log(ScreenLog::LEVEL_ERROR, "Assert failed: %s", text);
     engine::log("Assert failed: %s", text);
     __android_log_print(ANDROID_LOG_ERROR, kAndroidTag, "%s function:%s line:%d", file ? file : "",
                         function ? function : "", line);

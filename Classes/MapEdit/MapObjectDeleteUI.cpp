@@ -144,15 +144,7 @@ void MapObjectDeleteUI::confirmPlot(MapExpand* plot) {
     const std::vector<std::pair<CURRENCY_TYPE, int>> itemCosts = panel->getInsufficientCurrency();
     if (itemCosts.size() != 1) GAME_FAILED_CHECK("isCost logic error.");
     const int amount = itemCosts.empty() ? 0 : itemCosts.front().second;
-    if (!stage) return;
-    MsgBox* box = MsgBox::createWithFormat(make_string::format(STR::getUIText("EXPAND_ITEM_LACK"), amount),
-                                           MsgBox::TYPE_OK_CANCEL_CAUTION, "", "", "", false,
-                                           STR::getUIText("OK_ESSENTIAL_MESSAGE"));
-    if (!box) return;
-    engine::RefPtr<MapObjectDeleteUI> self(this);
-    box->setSelector(engine::CallFunc::create([self] { self->deleteObject(); }), nullptr);
-    stage->addChild(box, ZLayer::kPopup);
-    box->open();
+    ask(make_string::format(STR::getUIText("EXPAND_ITEM_LACK"), amount), MsgBox::TYPE_OK_CANCEL_CAUTION);
 }
 
 void MapObjectDeleteUI::confirmObstacle(const TbObject* record) {
@@ -161,7 +153,6 @@ void MapObjectDeleteUI::confirmObstacle(const TbObject* record) {
     if (rewards.size() != 1) GAME_FAILED_CHECK("Unsupported reward size.");
     std::string message;
     // Every price is asked for: the first that the player cannot pay is the one offered for purchase.
-    _currencyLack = false;
     _lackCurrency = CURRENCY_NONE;
     _lackAmount = 0;
     InventoryMgr* inventory = InventoryMgr::instance();
@@ -175,14 +166,17 @@ void MapObjectDeleteUI::confirmObstacle(const TbObject* record) {
         }
         const auto currency = static_cast<CURRENCY_TYPE>(price.typeId);
         const int owned = inventory->getCurrency(currency);
-        if (owned < price.value && !_currencyLack) {
-            _currencyLack = true;
+        if (owned < price.value && _lackAmount == 0) {
             _lackCurrency = currency;
             _lackAmount = price.value - owned;
         }
     }
+    ask(message, MsgBox::TYPE_OK_CANCEL);
+}
+
+void MapObjectDeleteUI::ask(const std::string& message, MsgBox::TYPE type) {
     StageTown* stage = StageTown::instance();
-    MsgBox* box = stage ? MsgBox::createWithFormat(message, MsgBox::TYPE_OK_CANCEL, "", "", "", false,
+    MsgBox* box = stage ? MsgBox::createWithFormat(message, type, "", "", "", false,
                                                    STR::getUIText("OK_ESSENTIAL_MESSAGE"))
                         : nullptr;
     if (!box) return;
@@ -213,7 +207,7 @@ void MapObjectDeleteUI::carryOutPlot(MapExpand* plot, const TbObject* record) {
 
 void MapObjectDeleteUI::carryOutObstacle(MapObject* object, const TbObject* record) {
     StageTown* stage = StageTown::instance();
-    if (_currencyLack) {
+    if (_lackAmount > 0) {
         stage->openBuyCurrencyUI(_lackCurrency, _lackAmount);
         return;
     }

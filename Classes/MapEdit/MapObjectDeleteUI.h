@@ -2,10 +2,13 @@
 // The removal panel of obstacles and expansion areas: the object's name, the price with its currency icon,
 // or the level still needed; its OK asks (an obstacle) or checks the area's panel (an area) and carries
 // the deal out. The stage builds it once, keeps it hidden and points it at each tapped object.
+#include <string>
+
 #include "Data/CurrencyType.h"
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
+#include "UI/MsgBox.h"
 #include "engine/core/Layer.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"
@@ -67,6 +70,8 @@ private:
     void confirmPlot(MapExpand* plot);
     // The question of an obstacle; every delete price is checked against what the player owns.
     void confirmObstacle(const TbObject* record);
+    // The question whose OK carries the deal out.
+    void ask(const std::string& message, MsgBox::TYPE type);
     void carryOutPlot(MapExpand* plot, const TbObject* record);
     void carryOutObstacle(MapObject* object, const TbObject* record);
 
@@ -79,8 +84,7 @@ private:
     engine::Sprite* _sprPriceIcon = nullptr;
     engine::Label* _lblPrice = nullptr;
     engine::Label* _lblUnlockLevel = nullptr;
-    // The first short delete price of the obstacle last confirmed.
-    bool _currencyLack = false;
+    // The first short delete price of the obstacle last confirmed; no amount when none falls short.
     CURRENCY_TYPE _lackCurrency = CURRENCY_NONE;
     int _lackAmount = 0;
 };

@@ -18,11 +18,8 @@
 #include "engine/layout/AnimationManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/SpriteBatchNode.h"
-#include "platform/android/log.h"
 
 namespace {
-
-const char* const kAndroidTag = "Pellmoor";
 
 // The number written from the first digit of the name onward, as text without leading zeros ("0" when
 // the name has no digit), so that numbers too long for an int still group by their value.
@@ -33,11 +30,6 @@ std::string groupOf(const std::string& name) {
     while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end]))) ++end;
     while (first + 1 < end && name[first] == '0') ++first;
     return first < end ? name.substr(first, end - first) : std::string("0");
-}
-
-TownMapLayer* townMapLayer() {
-    StageTown* stage = StageTown::instance();
-    return stage ? stage->getTownMapLayer() : nullptr;
 }
 
 }  // namespace
@@ -156,6 +148,11 @@ void Actor::addToBatchNode() {
     NodeUtil::moveChildSprites(m_topNode, m_batchNode);
 }
 
+TownMapLayer* Actor::townMapLayer() {
+    StageTown* stage = StageTown::instance();
+    return stage ? stage->getTownMapLayer() : nullptr;
+}
+
 // --- depth and bounds --------------------------------------------------------------------------------------------
 
 int Actor::calcZOrder() {
@@ -165,11 +162,8 @@ int Actor::calcZOrder() {
     const engine::Vec2 above =
         map->positionAt(static_cast<float>(static_cast<int>(tile.x)), static_cast<float>(static_cast<int>(tile.y - 2.f)));
     const float yDiff = 1.5f * map->aTileSize().height - (above.y - getPositionY());
-    if (yDiff < 0.f) {
-        // Not a screen-log line: it would come every frame.
-        engine::log("Assert failed: %s", "yDiff fault.");
-        __android_log_print(ANDROID_LOG_ERROR, kAndroidTag, "%s function:%s line:%d", __FILE__, __func__, __LINE__);
-    }
+    // Not a screen-log line: it would come every frame.
+    if (yDiff < 0.f) GameLog::failedCheck("yDiff fault.", __FILE__, __func__, __LINE__, false);
     return static_cast<int>(tile.y * 1000.f + 999.f - yDiff);
 }
 

@@ -16,6 +16,7 @@ class AnimationManager;
 class SkeletonAnimation;
 class SpriteBatchNode;
 }  // namespace engine
+class TownMapLayer;
 
 class Actor : public ActionLayer, public engine::NodeLoaderListener, public engine::MemberVariableAssigner {
 public:
@@ -66,6 +67,8 @@ protected:
 
     // Plays a sequence of the layout.
     void runSequence(const char* name);
+    // The stage's map layer; null without one.
+    static TownMapLayer* townMapLayer();
     // A named point of the town map in the map node's space; (0, 0) without the stage's map layer.
     static engine::Vec2 mapPoint(const char* name);
     // A named action: a one-step sequence calling the function.

@@ -3,18 +3,12 @@
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
 #include "Util/NodeUtil.h"
-#include "engine/layout/AnimationManager.h"
 #include "engine/sprites/Sprite.h"
 
 namespace {
 
 const char* const kOpen = "open";
 const char* const kNormal = "normal";
-
-bool isPlaying(const engine::AnimationManager* manager, const std::string& name) {
-    const char* running = manager->getRunningSequenceName();
-    return running && name == running;
-}
 
 }  // namespace
 
@@ -24,9 +18,7 @@ bool ObjectBalloon::onAssignCCBMemberVariable(engine::Ref* target, const char* m
 }
 
 void ObjectBalloon::playAni(std::string name) {
-    if (engine::AnimationManager* manager = getAniMgr()) {
-        if (!isPlaying(manager, name)) manager->runAnimationsForSequenceNamed(name);
-    }
+    if (!isTimelineRunning(name)) runTimeline(name);
     m_shown = true;
 }
 
@@ -37,13 +29,12 @@ void ObjectBalloon::playByImageName(const std::string& name) {
 }
 
 void ObjectBalloon::play(const std::string& name) {
-    engine::AnimationManager* manager = getAniMgr();
-    if (!manager) {
+    if (!getAniMgr()) {
         GameLog::info("Animation manager is not loaded.");
         return;
     }
     CommonUtil::setTexture(m_icon, name + "_icon.png");
-    if (!isPlaying(manager, kNormal)) manager->runAnimationsForSequenceNamed(kOpen);
+    if (!isTimelineRunning(kNormal)) runTimeline(kOpen);
     m_shown = true;
 }
 

@@ -39,7 +39,6 @@
 
 namespace {
 
-constexpr float kCenterSeconds = 0.3f;
 const engine::Vec2 kCenterOffset(0.f, 0.f);
 
 StageTown::LinkMemory g_linkMemory;

@@ -92,7 +92,8 @@ void TownMapLayer::checkExpandables() {
     const std::vector<MapObject*> areas = getMapExpandObjectList();
     std::vector<std::size_t> order(areas.size());
     std::iota(order.begin(), order.end(), 0);
-    // Drawn from the game's own source, so that the other draws keep their sequence and a run replays.
+    // One draw of the game's own source seeds the minimal-standard shuffle: nothing is reseeded for the
+    // game's other draws, and a run replays from its seed.
     std::minstd_rand shuffler(static_cast<std::minstd_rand::result_type>(
         GameRandom::between(0, std::numeric_limits<int>::max() - 1)));
     std::shuffle(order.begin(), order.end(), shuffler);

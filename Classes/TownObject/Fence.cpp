@@ -5,6 +5,7 @@
 #include "Data/TbObject.h"
 #include "Frame/GameLog.h"
 #include "UI/LayoutMemberBinding.h"
+#include "Util/CommonUtil.h"
 #include "engine/sprites/Sprite.h"
 
 using namespace linked_pieces;
@@ -18,7 +19,7 @@ bool Fence::onAssignCCBMemberVariable(engine::Ref* target, const char* memberNam
 }
 
 int Fence::calcZOrder() {
-    if (m_invalidPos) return kInvalidPlaceDepth;
+    if (m_invalidPos) return kMoveModeDepth;
     int depth = Decoration::calcZOrder();
     if (!m_tbObject || m_tbObject->getResourceCode().find("_road_") != std::string::npos) {
         GAME_FAILED_CHECK("Fence object only");
@@ -39,32 +40,16 @@ void Fence::linked(Fence* neighbour, int direction) {
 }
 
 void Fence::unlinkAll() {
-    if (Fence*& upLeft = m_links[UP_LEFT]) {
-        upLeft->rightOn(false);
-        upLeft->m_links[DOWN_RIGHT] = nullptr;
-        upLeft = nullptr;
-    }
-    if (Fence*& upRight = m_links[UP_RIGHT]) {
-        upRight->leftOn(false);
-        upRight->m_links[DOWN_LEFT] = nullptr;
-        upRight = nullptr;
-    }
+    if (Fence* upLeft = unlink(UP_LEFT)) upLeft->rightOn(false);
+    if (Fence* upRight = unlink(UP_RIGHT)) upRight->leftOn(false);
     leftOn(false);
     rightOn(false);
-    for (int direction : {DOWN_LEFT, DOWN_RIGHT}) {
-        if (Fence*& link = m_links[direction]) {
-            link->m_links[opposite(direction)] = nullptr;
-            link = nullptr;
-        }
-    }
+    unlink(DOWN_LEFT);
+    unlink(DOWN_RIGHT);
 }
 
-void Fence::leftOn(bool visible) {
-    if (m_left) m_left->setVisible(visible);
-}
+void Fence::leftOn(bool visible) { CommonUtil::setVisible(m_left, visible); }
 
-void Fence::rightOn(bool visible) {
-    if (m_right) m_right->setVisible(visible);
-}
+void Fence::rightOn(bool visible) { CommonUtil::setVisible(m_right, visible); }
 
 std::pair<Fence*, int> Fence::getLinkedFence(Fence* other) { return linkedOf(m_links, other); }

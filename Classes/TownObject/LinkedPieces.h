@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Data/TbObject.h"
+#include "Town/IsometricMapUtil.h"
 #include "Town/TownMapLayer.h"
 #include "TownObject/Decoration.h"
 #include "engine/base/Geometry.h"
@@ -21,28 +22,26 @@ inline int opposite(int direction) { return 3 - direction; }
 
 struct Side {
     int direction;
-    int column;
-    int row;
+    engine::Vec2 tile;
 };
 
 // The four neighbours of the tile in the order they are linked: up-left, down-left, up-right, down-right.
-// Odd rows sit half a tile to the right, so their neighbours are one column further on.
 inline std::array<Side, kDirections> sidesOf(const engine::Vec2& tile) {
-    const int row = static_cast<int>(tile.y);
-    const int column = static_cast<int>(tile.x);
-    const int shift = row % 2 != 0 ? 1 : 0;
-    return {{{UP_LEFT, column - 1 + shift, row - 1},
-             {DOWN_LEFT, column - 1 + shift, row + 1},
-             {UP_RIGHT, column + shift, row - 1},
-             {DOWN_RIGHT, column + shift, row + 1}}};
+    const engine::Vec2 anchor(static_cast<float>(static_cast<int>(tile.x)), static_cast<float>(static_cast<int>(tile.y)));
+    const auto next = [&anchor](IsometricMapUtil::DIRECTION direction) {
+        return IsometricMapUtil::getNextTilePos(anchor, direction);
+    };
+    return {{{UP_LEFT, next(IsometricMapUtil::UP_LEFT)},
+             {DOWN_LEFT, next(IsometricMapUtil::DOWN_LEFT)},
+             {UP_RIGHT, next(IsometricMapUtil::UP_RIGHT)},
+             {DOWN_RIGHT, next(IsometricMapUtil::DOWN_RIGHT)}}};
 }
 
 // The piece of that kind and resource code anchored exactly on the side's tile; null for anything else.
 template <class Piece>
 Piece* pieceAt(const TownMapLayer* map, const Side& side, const TbObject* record) {
     if (!map || !record) return nullptr;
-    const engine::Vec2 tile(static_cast<float>(side.column), static_cast<float>(side.row));
-    auto* piece = dynamic_cast<Piece*>(map->getMapObject(tile, false));
+    auto* piece = dynamic_cast<Piece*>(map->getMapObject(side.tile, false));
     if (!piece || !piece->getTbObject()) return nullptr;
     return piece->getTbObject()->getResourceCode() == record->getResourceCode() ? piece : nullptr;
 }
@@ -67,8 +66,6 @@ std::pair<Piece*, int> linkedOf(Piece* const (&links)[kDirections], Piece* other
 template <class Piece>
 class LinkedPiece : public Decoration {
 public:
-    static constexpr int kInvalidPlaceDepth = 10000000;
-
     void setMapLayer(TownMapLayer* mapLayer) override {
         MapObject::setMapLayer(mapLayer);
         refreshConnection();
@@ -107,9 +104,15 @@ protected:
     LinkedPiece() = default;
     // A piece that goes without leaving the map (the whole map emptied) must not stay linked.
     ~LinkedPiece() override {
-        for (int direction = linked_pieces::UP_LEFT; direction <= linked_pieces::DOWN_RIGHT; ++direction) {
-            if (Piece* neighbour = m_links[direction]) neighbour->m_links[linked_pieces::opposite(direction)] = nullptr;
-        }
+        for (int direction = linked_pieces::UP_LEFT; direction <= linked_pieces::DOWN_RIGHT; ++direction) unlink(direction);
+    }
+
+    // Drops the link in that direction on both ends; the former neighbour, or null.
+    Piece* unlink(int direction) {
+        Piece* neighbour = m_links[direction];
+        if (neighbour) neighbour->m_links[linked_pieces::opposite(direction)] = nullptr;
+        m_links[direction] = nullptr;
+        return neighbour;
     }
 
     // By direction (linked_pieces::Direction).

@@ -117,9 +117,8 @@ void MapExpandUI::setExpandPrices(MapObject* plot) {
     for (const MapExpandPrice::Price& line : m_price->prices) {
         if (line.type == MapExpandPrice::Price::kCurrency) {
             m_currencyType = static_cast<CURRENCY_TYPE>(line.typeId);
-            m_currencyOwned = inventory->getCurrency(m_currencyType);
             m_currencyNecessary = line.value;
-            m_currencyShort = m_currencyOwned < m_currencyNecessary;
+            m_currencyShort = inventory->getCurrency(m_currencyType) < m_currencyNecessary;
         } else if (line.type == MapExpandPrice::Price::kItem) {
             m_itemsOwned = inventory->getItemCount(line.typeId);
             m_itemsNecessary = line.value;
@@ -170,7 +169,7 @@ bool MapExpandUI::mapExpanded() {
     // before anything is taken.
     std::vector<CurrencyAmount> needed;
     for (const MapExpandPrice::Price& line : m_price->prices) {
-        if (line.type == MapExpandPrice::Price::kCurrency) addTo(needed, m_currencyType, m_currencyNecessary);
+        if (line.type == MapExpandPrice::Price::kCurrency) addTo(needed, static_cast<CURRENCY_TYPE>(line.typeId), line.value);
     }
     if (m_itemsShort) {
         for (const CurrencyAmount& cost : m_insufficientCurrency) addTo(needed, cost.first, cost.second);
@@ -193,26 +192,23 @@ bool MapExpandUI::mapExpanded() {
             spent.push_back({item->getName(), count, inventory->getItemCount(itemId)});
     };
     const Comm::ObjectPairList objects{{m_mapObject->getClientActionId(), m_mapObject->getTbObject()->getId()}};
+    // Missing items are bought first; then only the owned ones are used.
     if (m_itemsShort) {
         for (const CurrencyAmount& cost : m_insufficientCurrency) pay(cost.first, cost.second);
-        for (const MapExpandPrice::Price& line : m_price->prices) {
-            if (line.type == MapExpandPrice::Price::kCurrency) {
-                pay(m_currencyType, m_currencyNecessary);
-            } else if (line.type == MapExpandPrice::Price::kItem) {
-                if (m_itemsOwned > 0) useItems(line.typeId, m_itemsOwned);
-            } else {
-                GAME_FAILED_CHECK("unknown expand price type");
-            }
+    }
+    for (const MapExpandPrice::Price& line : m_price->prices) {
+        if (line.type == MapExpandPrice::Price::kCurrency) {
+            pay(static_cast<CURRENCY_TYPE>(line.typeId), line.value);
+        } else if (line.type == MapExpandPrice::Price::kItem) {
+            const int used = m_itemsShort ? m_itemsOwned : line.value;
+            if (used > 0) useItems(line.typeId, used);
+        } else {
+            GAME_FAILED_CHECK("unknown expand price type");
         }
+    }
+    if (m_itemsShort) {
         Comm::instance()->tbObjectDeleteCost(objects);
     } else {
-        for (const MapExpandPrice::Price& line : m_price->prices) {
-            if (line.type == MapExpandPrice::Price::kCurrency) {
-                pay(static_cast<CURRENCY_TYPE>(line.typeId), line.value);
-            } else if (line.type == MapExpandPrice::Price::kItem) {
-                useItems(line.typeId, line.value);
-            }
-        }
         Comm::instance()->tbObjectDelete(objects);
     }
     if (!spent.empty()) {

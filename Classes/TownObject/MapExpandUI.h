@@ -83,7 +83,6 @@ private:
     bool m_itemsShort = false;
     bool m_levelShort = false;
     CURRENCY_TYPE m_currencyType = CURRENCY_NONE;
-    int m_currencyOwned = 0;
     int m_currencyNecessary = 0;
     int m_itemsOwned = 0;
     int m_itemsNecessary = 0;

@@ -10,7 +10,7 @@ class Obstacle : public MapObject {
 public:
     MAP_OBJECT_CREATE_FUNC(Obstacle)
 
-    // The tap: the removal panel and the glow while it stands; always false.
+    // The tap: the removal panel and the glow while it stands.
     void onTouched(engine::Touch* touch) override;
     // Not the obstacle's when an expansion area covers its tile: the area takes the touch.
     bool isSelected(const engine::Vec2& point) override;

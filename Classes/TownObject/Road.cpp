@@ -6,6 +6,7 @@
 #include "Frame/GameLog.h"
 #include "Town/TownMapLayer.h"
 #include "UI/LayoutMemberBinding.h"
+#include "Util/CommonUtil.h"
 #include "engine/core/Director.h"
 #include "engine/sprites/Sprite.h"
 
@@ -30,13 +31,7 @@ bool Road::isSelected(const engine::Vec2& touch) {
     const engine::Size tile = map->aTileSize();
     const float scale = engine::Director::getInstance()->getContentScaleFactor();
     const engine::Vec2 point = map->convertToMapSpace(touch) - engine::Vec2(tile.width * 0.5f / scale, tile.height * 0.5f / scale);
-    const engine::Vec2 under = map->tileAt(point);
-    const TownMapLayer::Cells covered = map->tileArrayAt(m_tilePos, m_tileSize);
-    const std::pair<int, int> cell(static_cast<int>(under.x), static_cast<int>(under.y));
-    for (const auto& each : covered) {
-        if (each == cell) return true;
-    }
-    return false;
+    return isCellOf(map->tileArrayAt(m_tilePos, m_tileSize), map->tileAt(point));
 }
 
 bool Road::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
@@ -48,7 +43,7 @@ bool Road::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName
 }
 
 int Road::calcZOrder() {
-    if (m_invalidPos) return kInvalidPlaceDepth;
+    if (m_invalidPos) return kMoveModeDepth;
     if (!m_tbObject || m_tbObject->getResourceCode().find("_fence_") != std::string::npos) {
         GAME_FAILED_CHECK("Road object only");
     }
@@ -59,11 +54,7 @@ int Road::calcZOrder() {
 
 void Road::resetRoad() {
     for (int direction = UP_LEFT; direction <= DOWN_RIGHT; ++direction) {
-        Road*& link = m_links[direction];
-        if (!link) continue;
-        link->m_links[opposite(direction)] = nullptr;
-        link->refreshRoad();
-        link = nullptr;
+        if (Road* former = unlink(direction)) former->refreshRoad();
     }
 }
 
@@ -96,14 +87,10 @@ void Road::refreshRoad() {
 }
 
 void Road::resetRoadImage() {
-    for (engine::Sprite* picture : m_pictures) show(picture, false);
+    for (engine::Sprite* picture : m_pictures) CommonUtil::setVisible(picture, false);
 }
 
 // --- pictures --------------------------------------------------------------------------------------------
-
-void Road::show(engine::Sprite* sprite, bool visible) {
-    if (sprite) sprite->setVisible(visible);
-}
 
 void Road::showMirrored(engine::Sprite* sprite, bool visible, bool mirrored) {
     if (!sprite) return;
@@ -111,13 +98,13 @@ void Road::showMirrored(engine::Sprite* sprite, bool visible, bool mirrored) {
     sprite->setScaleX(mirrored ? -kMirrorScale : kMirrorScale);
 }
 
-void Road::normal(bool visible) { show(m_pictures[NORMAL], visible); }
+void Road::normal(bool visible) { CommonUtil::setVisible(m_pictures[NORMAL], visible); }
 void Road::cross(bool visible, bool mirrored) { showMirrored(m_pictures[CROSS], visible, mirrored); }
 void Road::horizontal(bool visible, bool mirrored) { showMirrored(m_pictures[HORIZONTAL], visible, mirrored); }
-void Road::vertical_down(bool visible) { show(m_pictures[VERTICAL_DOWN], visible); }
-void Road::vertical_up(bool visible) { show(m_pictures[VERTICAL_UP], visible); }
+void Road::vertical_down(bool visible) { CommonUtil::setVisible(m_pictures[VERTICAL_DOWN], visible); }
+void Road::vertical_up(bool visible) { CommonUtil::setVisible(m_pictures[VERTICAL_UP], visible); }
 void Road::horizontal_down(bool visible, bool mirrored) { showMirrored(m_pictures[HORIZONTAL_DOWN], visible, mirrored); }
 void Road::horizontal_up(bool visible, bool mirrored) { showMirrored(m_pictures[HORIZONTAL_UP], visible, mirrored); }
-void Road::normal_all(bool visible) { show(m_pictures[NORMAL_ALL], visible); }
+void Road::normal_all(bool visible) { CommonUtil::setVisible(m_pictures[NORMAL_ALL], visible); }
 void Road::wall_down(bool visible, bool mirrored) { showMirrored(m_pictures[WALL_DOWN], visible, mirrored); }
 void Road::wall_up(bool visible, bool mirrored) { showMirrored(m_pictures[WALL_UP], visible, mirrored); }

@@ -54,7 +54,6 @@ private:
     // A new neighbour redraws at once, the road itself once all are linked.
     void linked(Road* neighbour, int) { neighbour->refreshRoad(); }
     void relinked() { refreshRoad(); }
-    static void show(engine::Sprite* sprite, bool visible);
     static void showMirrored(engine::Sprite* sprite, bool visible, bool mirrored);
 
     // "normal", "cross", "horizontal", "vertical_down", "vertical_up", "horizontal_down", "horizontal_up",

@@ -1,7 +1,6 @@
 #include "TownObject/Train.h"
 
 #include "Town/MapObject.h"
-#include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
 
 bool Train::initWithTopNode(engine::Node* node) {
@@ -15,8 +14,7 @@ bool Train::initWithTopNode(engine::Node* node) {
     setAutoFlip(false);
     setPosition(m_routePoints[0]);
     removeAllPath();
-    StageTown* stage = StageTown::instance();
-    TownMapLayer* map = stage ? stage->getTownMapLayer() : nullptr;
+    TownMapLayer* map = townMapLayer();
     MapObject* depthObject = map ? map->getMapObject(kDepthObjectId) : nullptr;
     m_depthOverride = depthObject ? depthObject->calcZOrder() : 0;
     return true;

@@ -34,8 +34,7 @@ void ToyBuilding::moveToy(ToyBuilding* target, long toyClientActionId) {
     const auto held = std::find_if(_toys.begin(), _toys.end(),
                                    [toyClientActionId](Toy* toy) { return toy->getClientActionId() == toyClientActionId; });
     if (!target || target->isFull()) {
-        if (StageTown* stage = StageTown::instance())
-            stage->showMessage(STR::getUIText("TOY_PLACEMENT_NOT_ENOUGH_2"), MsgBox::TYPE_OK, "", 0.f);
+        showNoRoomMessage();
         return;
     }
     if (held == _toys.end()) return;
@@ -43,6 +42,11 @@ void ToyBuilding::moveToy(ToyBuilding* target, long toyClientActionId) {
     removeToy(toy);
     if (target->addToy(toy, true))
         Comm::instance()->tbToyMapObjectMove(toy->getClientActionId(), getClientActionId(), target->getClientActionId());
+}
+
+void ToyBuilding::showNoRoomMessage() {
+    if (StageTown* stage = StageTown::instance())
+        stage->showMessage(STR::getUIText("TOY_PLACEMENT_NOT_ENOUGH_2"), MsgBox::TYPE_OK, "", 0.f);
 }
 
 void ToyBuilding::showGuideArrow(const ToyBuildingGuideArrowData& target) {

@@ -39,6 +39,8 @@ public:
     // The held toy of that id moves to the target, and the server is told; a null or full target gets
     // the "TOY_PLACEMENT_NOT_ENOUGH_2" message and nothing moves.
     void moveToy(ToyBuilding* target, long toyClientActionId);
+    // The "TOY_PLACEMENT_NOT_ENOUGH_2" message: no building has room for the toy.
+    static void showNoRoomMessage();
 
     // --- guide arrow: a tap on the building then places the remembered toy -------------------------------
     void showGuideArrow(const ToyBuildingGuideArrowData& target);

@@ -12,19 +12,11 @@
 #include "Toy/Toy.h"
 #include "Toy/ToyMgr.h"
 #include "ToyBuilding/ToyBuilding.h"
-#include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
 #include "UI/InfoUI.h"
-#include "UI/MsgBox.h"
 #include "engine/actions/ActionInstant.h"
 
 int ToyFactory::usableSlots() const { return std::clamp(getSlotCount(), 0, kSlots); }
-
-bool ToyFactory::isFull() const {
-    for (int slot = 0; slot < usableSlots(); ++slot)
-        if (!m_slots[slot].holdsToy()) return false;
-    return true;
-}
 
 int ToyFactory::getEmptySlot() const {
     for (int slot = 0; slot < usableSlots(); ++slot)
@@ -63,8 +55,7 @@ bool ToyFactory::makeToy(TbItem* toyBall, bool) {
 
 bool ToyFactory::gatherToy(int slot, ToyBuilding* building) {
     if (!building) {
-        if (StageTown* stage = StageTown::instance())
-            stage->showMessage(STR::getUIText("TOY_PLACEMENT_NOT_ENOUGH_2"), MsgBox::TYPE_OK, "", 0.f);
+        ToyBuilding::showNoRoomMessage();
         return false;
     }
     if (slot < 0 || slot >= usableSlots() || !m_slots[slot].holdsToy()) return false;

@@ -19,7 +19,7 @@ public:
 
     // --- slots -----------------------------------------------------------------------------------------
     // Every usable slot holds a toy.
-    bool isFull() const;
+    bool isFull() const { return getEmptySlot() < 0; }
     // The lowest usable slot without a toy, or -1.
     int getEmptySlot() const;
     // The record of slot 0 to 3, else null.

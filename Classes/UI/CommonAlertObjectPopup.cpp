@@ -30,8 +30,7 @@ bool CommonAlertObjectPopup::open() {
 
 void CommonAlertObjectPopup::onOk(engine::Ref*) {
     const engine::RefPtr<CommonAlertObjectPopup> keepAlive(this);  // the callback may close the alert
-    // held by value: the callback may replace the alert's callbacks while it runs
-    if (const engine::RefPtr<engine::CallFunc> ok = _ok) ok->execute();
+    runCallback(_ok);
     close();
 }
 
@@ -41,7 +40,7 @@ void CommonAlertObjectPopup::onCancel(engine::Ref*) { close(); }
 
 void CommonAlertObjectPopup::onBg() {
     const engine::RefPtr<CommonAlertObjectPopup> keepAlive(this);
-    if (const engine::RefPtr<engine::CallFunc> cancel = _cancel) cancel->execute();
+    runCallback(_cancel);
     UILayerModal::onBg();
 }
 

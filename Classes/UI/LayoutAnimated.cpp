@@ -7,3 +7,8 @@ void LayoutAnimated::setAnimationManager(engine::Ref* manager) {
 void LayoutAnimated::runTimeline(const std::string& name) {
     if (_animationManager) _animationManager->runAnimationsForSequenceNamed(name);
 }
+
+bool LayoutAnimated::isTimelineRunning(const std::string& name) const {
+    const char* running = _animationManager ? _animationManager->getRunningSequenceName() : nullptr;
+    return running && name == running;
+}

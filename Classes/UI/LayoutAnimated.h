@@ -21,6 +21,8 @@ protected:
     ~LayoutAnimated() = default;
     // Plays the named timeline; nothing without a manager.
     void runTimeline(const std::string& name);
+    // Whether the named timeline is the running one; false without a manager.
+    bool isTimelineRunning(const std::string& name) const;
 
 private:
     engine::RefPtr<engine::AnimationManager> _animationManager;

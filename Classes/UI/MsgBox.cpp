@@ -143,11 +143,6 @@ void MsgBox::onBg() {
     UILayerModal::onBg();
 }
 
-void MsgBox::runCallback(engine::RefPtr<engine::CallFunc> callback) {
-    // held by value: the callback may replace the box's callbacks while it runs
-    if (callback) callback->execute();
-}
-
 bool MsgBox::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (UI_BIND_MEMBER(target, memberName, node, "title", _title)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "text", _text)) return true;

@@ -78,7 +78,6 @@ private:
     void setUp(std::string message, TYPE type, std::string title, bool dark);
     void fillTexts(const std::string& yesText, const std::string& noText, const std::string& cautionText);
     void runTypeTimeline();
-    static void runCallback(engine::RefPtr<engine::CallFunc> callback);
 
     UITextLabel* _title = nullptr;
     UITextLabel* _text = nullptr;

@@ -1,7 +1,6 @@
 #include "UI/ScrollBar.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/extensions/ScrollView.h"
 #include "engine/sprites/Sprite.h"
@@ -22,13 +21,13 @@ void ScrollBar::onDidScroll(engine::ScrollView* table) {
 
 void ScrollBar::fadeIn() {
     _idleTime = 0.f;
-    if (!getAnimationManager() || isPlaying("open") || isPlaying("ing")) return;
+    if (!getAnimationManager() || isTimelineRunning("open") || isTimelineRunning("ing")) return;
     runTimeline("open");
     scheduleUpdate();
 }
 
 void ScrollBar::fadeOut() {
-    if (!getAnimationManager() || isPlaying("close")) return;
+    if (!getAnimationManager() || isTimelineRunning("close")) return;
     runTimeline("close");
     unscheduleUpdate();
 }
@@ -36,9 +35,4 @@ void ScrollBar::fadeOut() {
 void ScrollBar::update(float dt) {
     _idleTime += dt;
     if (_idleTime > kFadeOutDelay) fadeOut();
-}
-
-bool ScrollBar::isPlaying(const char* timeline) const {
-    const char* running = getAnimationManager()->getRunningSequenceName();
-    return running && std::strcmp(running, timeline) == 0;
 }

@@ -37,8 +37,6 @@ protected:
     ScrollBar() = default;
 
 private:
-    bool isPlaying(const char* timeline) const;
-
     engine::WeakNodePtr _body;
     float _idleTime = 0.f;
 };

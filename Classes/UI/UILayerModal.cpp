@@ -6,6 +6,7 @@
 #include <cstring>
 #include <typeinfo>
 
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "Util/CommonUtil.h"
@@ -181,4 +182,8 @@ bool UILayerModal::isBoardTouched(engine::Touch* touch) {
 
 void UILayerModal::onBg() {
     if (_closeOnBackground) close();
+}
+
+void UILayerModal::runCallback(engine::RefPtr<engine::CallFunc> callback) {
+    if (callback) callback->execute();
 }

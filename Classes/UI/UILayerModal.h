@@ -13,10 +13,12 @@
 // used after close() returned true.
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "UI/UILayer.h"
 
 namespace engine {
+class CallFunc;
 class LayerColor;
 class Scale9Sprite;
 class Sprite;
@@ -67,6 +69,8 @@ protected:
     UILayerModal() = default;
     // For subclass constructors: a popup that must not close on a background tap (it then claims no touch).
     void setCloseOnBackground(bool close) { _closeOnBackground = close; }
+    // Runs a button's callback, if any; held by value: it may replace the popup's callbacks while it runs.
+    static void runCallback(engine::RefPtr<engine::CallFunc> callback);
 
 private:
     void addDefaultBackdrop();

@@ -152,14 +152,19 @@ TEST_F(ScreenLogTest, OverlayOfADestroyedSceneIsDetached) {
     EXPECT_NE(ScreenLog::instance()->log(2, "seen again"), nullptr);
 }
 
-TEST_F(ScreenLogTest, FailedCheckWritesTheThreeLogs) {
+// The off-screen form, for checks that can fail every frame, leaves only the screen log out.
+TEST_F(ScreenLogTest, FailedCheckWritesTheThreeLogsOrAllButTheScreenLog) {
     attach();
-    platform::androidLog().clear();
-    GameLog::failedCheck("something is missing", "Classes/Frame/Somewhere", "doWork", 42);
-    step();
-    EXPECT_EQ(shownRows().count("Assert failed: something is missing"), 1u);
-    EXPECT_TRUE(engineLogContains("Assert failed: something is missing"));
-    EXPECT_TRUE(platform::androidLog().contains("Classes/Frame/Somewhere function:doWork line:42"));
+    for (bool onScreen : {true, false}) {
+        SCOPED_TRACE(onScreen);
+        const std::string message = onScreen ? "something is missing" : "something is off";
+        platform::androidLog().clear();
+        GameLog::failedCheck(message.c_str(), "Classes/Frame/Somewhere", "doWork", 42, onScreen);
+        step();
+        EXPECT_EQ(shownRows().count("Assert failed: " + message), onScreen ? 1u : 0u);
+        EXPECT_TRUE(engineLogContains("Assert failed: " + message));
+        EXPECT_TRUE(platform::androidLog().contains("Classes/Frame/Somewhere function:doWork line:42"));
+    }
 }
 
 TEST_F(ScreenLogTest, InfoWritesTheScreenLogAndTheEngineLog) {

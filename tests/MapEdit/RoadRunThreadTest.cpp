@@ -9,10 +9,10 @@
 #include "Shop/ShopUI.h"
 #include "Town/TownMapLayer.h"
 #include "TownObject/Road.h"
-#include "Util/CommonUtil.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Comm/CommFixture.h"
+#include "tests/TownObject/LinkFixture.h"
 
 namespace mapedit_test {
 namespace {
@@ -38,18 +38,6 @@ protected:
     }
 
     Road* focusedRoad() const { return dynamic_cast<Road*>(stage->getFocusedLayer()); }
-
-    // The one visible picture of a road, "mirrored" added when it is.
-    static std::string picture(Road* road) {
-        std::string shown;
-        for (const char* name : {"normal", "cross", "horizontal", "vertical_down", "vertical_up", "horizontal_down",
-                                 "horizontal_up", "normal_all", "wall_down", "wall_up"}) {
-            engine::Node* sprite = CommonUtil::findNodeByNameRecursive(road, name);
-            if (sprite && sprite->isVisible())
-                shown += std::string(shown.empty() ? "" : "+") + name + (sprite->getScaleX() < 0.f ? " mirrored" : "");
-        }
-        return shown;
-    }
 
     // The make actions the server received, in order.
     std::vector<Json::Value> makes() const {
@@ -97,9 +85,11 @@ TEST_F(RoadRunThread, ThreeRoadsFromTheShopLinkAndReachTheServerOneMakeEach) {
     EXPECT_EQ(run[1]->getLinkedRoad(run[2]).first, run[2]);
     EXPECT_EQ(run[0]->getLinkedRoad(nullptr).first, run[1]);
     EXPECT_EQ(run[2]->getLinkedRoad(nullptr).first, run[1]);
-    const std::vector<std::string> pictures = {picture(run[0]), picture(run[1]), picture(run[2])};
+    using Pictures = std::vector<std::string>;
+    const std::vector<Pictures> pictures = {townobject_test::shown(run[0]), townobject_test::shown(run[1]),
+                                            townobject_test::shown(run[2])};
     // Each piece went down-left of the one before.
-    EXPECT_EQ(pictures, (std::vector<std::string>{"wall_up mirrored", "cross mirrored", "wall_down"}));
+    EXPECT_EQ(pictures, (std::vector<Pictures>{{"wall_up mirrored"}, {"cross mirrored"}, {"wall_down"}}));
 
     // The makes wait for the client's periodic wake, five seconds of frames.
     tick(Comm::kWakeEveryTicks);
@@ -117,7 +107,7 @@ TEST_F(RoadRunThread, ThreeRoadsFromTheShopLinkAndReachTheServerOneMakeEach) {
     ASSERT_TRUE(tickUntil([] { return Comm::viewQueues().responses.empty(); }));
     tick(3);
     EXPECT_FALSE(logged("restartWithMsg"));
-    EXPECT_EQ(picture(run[1]), "cross mirrored");
+    EXPECT_EQ(townobject_test::shown(run[1]), Pictures{"cross mirrored"});
 }
 
 }  // namespace

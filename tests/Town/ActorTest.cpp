@@ -76,7 +76,9 @@ TEST_F(ActorTest, ALayoutActorMovesItsTopSpritesIntoABatchNodeOnlyWhenASheetIsNa
         int spritesUnderTop = 0;
         for (engine::Node* child : top->getChildren()) spritesUnderTop += dynamic_cast<engine::Sprite*>(child) ? 1 : 0;
         EXPECT_EQ(spritesUnderTop, c.batched ? 0 : 2);
-        if (c.batched) EXPECT_EQ(car->getBatchNode()->getChildrenCount(), 2u);
+        if (c.batched) {
+            EXPECT_EQ(car->getBatchNode()->getChildrenCount(), 2u);
+        }
         EXPECT_EQ(car->getAnimationManager()->getRootNode(), top);
         EXPECT_EQ(car->getBoundNode()->getName(), "bound");
     }

@@ -117,7 +117,9 @@ TEST_F(TrainTest, TheStageAddsAVehicleOfAKnownKindAndStartsACarOnlyOnAnExactDire
         Actor* vehicle = trains.empty() ? static_cast<Actor*>(cars.empty() ? nullptr : cars[0]) : trains[0];
         if (vehicle) {
             const Vec2 at = vehicle->getPosition();
-            if (c.startedAt) EXPECT_EQ(at, point(c.startedAt));
+            if (c.startedAt) {
+                EXPECT_EQ(at, point(c.startedAt));
+            }
             stepSeconds(0.5);
             EXPECT_EQ(vehicle->getPosition() != at, c.startedAt != nullptr) << "moving";
             map->removeObject(vehicle);

@@ -16,6 +16,16 @@ inline const std::vector<std::string> kRoadPictures = {"normal",          "cross
                                                        "vertical_up",     "horizontal_down", "horizontal_up",
                                                        "normal_all",      "wall_down",     "wall_up"};
 
+// The visible pictures of a road, each with " mirrored" when its horizontal scale is negative.
+inline std::vector<std::string> shown(engine::Node* road) {
+    std::vector<std::string> visible;
+    for (const std::string& name : kRoadPictures) {
+        engine::Node* picture = CommonUtil::findNodeByNameRecursive(road, name);
+        if (picture && picture->isVisible()) visible.push_back(name + (picture->getScaleX() < 0.f ? " mirrored" : ""));
+    }
+    return visible;
+}
+
 class LinkFixture : public town_test::TownMapFixture {
 protected:
     void SetUp() override {
@@ -50,16 +60,6 @@ protected:
         return dynamic_cast<Piece*>(place(layer, objectId, column, row));
     }
 
-    // The visible pictures of a road, each with the sign of its horizontal scale.
-    static std::vector<std::string> shown(engine::Node* road) {
-        std::vector<std::string> visible;
-        for (const std::string& name : kRoadPictures) {
-            engine::Node* picture = CommonUtil::findNodeByNameRecursive(road, name);
-            if (picture && picture->isVisible())
-                visible.push_back(name + (picture->getScaleX() < 0.f ? " mirrored" : ""));
-        }
-        return visible;
-    }
     static bool segmentShown(engine::Node* fence, const char* side) {
         engine::Node* segment = CommonUtil::findNodeByNameRecursive(fence, side);
         return segment && segment->isVisible();

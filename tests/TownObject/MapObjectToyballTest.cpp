@@ -11,6 +11,7 @@
 #include "engine/render/Texture2D.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/Util/NodeUtilFixtures.h"
 
 namespace townobject_test {
 namespace {
@@ -36,11 +37,15 @@ protected:
     MapObjectToyball* ball = nullptr;
 };
 
-TEST_F(MapObjectToyballTest, AnItemOfNoToyKeepsThePicture) {
+TEST_F(MapObjectToyballTest, AToysItemShowsItsToyBallAndAnItemOfNoToyKeepsThePicture) {
     Json::Value toys;
-    SafeJson::parse(R"([{"toy_id": 1, "toy_resource_code": "bear", "toyball_item_id": 801}])", toys);
+    SafeJson::parse(R"([{"toy_id": 1, "toy_resource_code": "bear", "link_item_id": 801}])", toys);
     DataMgr::instance()->setTbToy(toys);
+    nodefixtures::addPng("bear_toyball_icon.png", 14, 6);
+    ball->setToyball(801);
     engine::Texture2D* before = member("sp_toyball")->getTexture();
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->getPixelsWide(), 14);
     ball->setToyball(999);
     EXPECT_EQ(member("sp_toyball")->getTexture(), before);
     ball->setFlip(true);
