@@ -209,9 +209,11 @@ void BM_DragStepOfRoadThroughLinkedRoads(benchmark::State& state) {
     }
     // Where a finger stands over the road on each gap; it takes the road two columns off the run.
     engine::Vec2 steps[2];
+    int validGaps = 0;
     for (int gap = 0; gap < 2; ++gap) {
         road->setTilePos(kRunColumn, kGapRows[gap]);
         steps[gap] = layer->getMapNode()->convertToWorldSpace(road->getPosition());
+        validGaps += !road->isInvalidPos();
     }
     road->setTilePos(kRunColumn + 2, kGapRows[0]);
     road->setMovable();
@@ -227,7 +229,7 @@ void BM_DragStepOfRoadThroughLinkedRoads(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["gap_row"] = road->getTilePos().y;
-    state.counters["valid"] = !road->isInvalidPos();
+    state.counters["valid_gaps"] = validGaps;
     state.counters["links"] = linksOf(road, run);
     finger->release();
     engine::resetEngine();
