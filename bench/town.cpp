@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -154,6 +155,22 @@ engine::Touch* touchAt(const engine::Vec2& location) {
     return finger;
 }
 
+// The object taken by a finger at `grab`, then each step moves the finger to the other of two points.
+void dragBetween(benchmark::State& state, MapObject* object, const engine::Vec2& grab, const std::array<engine::Vec2, 2>& steps) {
+    engine::Touch* finger = touchAt(grab);
+    finger->retain();
+    object->quonTouchBegan(finger);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        finger->setTouchInfo(0, steps[next], steps[next]);
+        next = 1 - next;
+        bench::Collected collected;
+        benchmark::DoNotOptimize(object->quonTouchMoved(finger));
+    }
+    state.SetItemsProcessed(state.iterations());
+    finger->release();
+}
+
 void BM_DragStepOf2x2OverTheTown(benchmark::State& state) {
     StageTown* stage = fullTown();
     TownMapLayer* layer = stage->getTownMapLayer();
@@ -161,20 +178,8 @@ void BM_DragStepOf2x2OverTheTown(benchmark::State& state) {
     fountain->setTilePos(10, 30);
     fountain->setMovable();
     const engine::Vec2 grab = layer->convertMapPosToLayerPos(fountain->getPosition());
-    engine::Touch* finger = touchAt(grab);
-    finger->retain();
-    fountain->quonTouchBegan(finger);
     // Two tiles apart, so that every step lands on another tile.
-    const engine::Vec2 steps[] = {grab + engine::Vec2(60.f, 0.f), grab + engine::Vec2(60.f, 30.f)};
-    int next = 0;
-    for (auto _ : state) {
-        finger->setTouchInfo(0, steps[next], steps[next]);
-        next = 1 - next;
-        bench::Collected collected;
-        benchmark::DoNotOptimize(fountain->quonTouchMoved(finger));
-    }
-    state.SetItemsProcessed(state.iterations());
-    finger->release();
+    dragBetween(state, fountain, grab, {grab + engine::Vec2(60.f, 0.f), grab + engine::Vec2(60.f, 30.f)});
     engine::resetEngine();
 }
 BENCHMARK(BM_DragStepOf2x2OverTheTown)->Iterations(2000);
@@ -205,10 +210,11 @@ void BM_DragStepOfRoadThroughLinkedRoads(benchmark::State& state) {
     auto* road = dynamic_cast<Road*>(layer->addMapObject(stone, 1));
     if (!road) {
         state.SkipWithError("no stone road");
+        engine::resetEngine();
         return;
     }
-    // Where a finger stands over the road on each gap; it takes the road two columns off the run.
-    engine::Vec2 steps[2];
+    // Where a finger stands over the road on each gap; it takes the road up two columns right of the run.
+    std::array<engine::Vec2, 2> steps;
     int validGaps = 0;
     for (int gap = 0; gap < 2; ++gap) {
         road->setTilePos(kRunColumn, kGapRows[gap]);
@@ -217,21 +223,10 @@ void BM_DragStepOfRoadThroughLinkedRoads(benchmark::State& state) {
     }
     road->setTilePos(kRunColumn + 2, kGapRows[0]);
     road->setMovable();
-    engine::Touch* finger = touchAt(layer->getObjectPosOnLayer(road));
-    finger->retain();
-    road->quonTouchBegan(finger);
-    int next = 0;
-    for (auto _ : state) {
-        finger->setTouchInfo(0, steps[next], steps[next]);
-        next = 1 - next;
-        bench::Collected collected;
-        benchmark::DoNotOptimize(road->quonTouchMoved(finger));
-    }
-    state.SetItemsProcessed(state.iterations());
+    dragBetween(state, road, layer->getObjectPosOnLayer(road), steps);
     state.counters["gap_row"] = road->getTilePos().y;
     state.counters["valid_gaps"] = validGaps;
     state.counters["links"] = linksOf(road, run);
-    finger->release();
     engine::resetEngine();
 }
 BENCHMARK(BM_DragStepOfRoadThroughLinkedRoads)->Iterations(2000);
