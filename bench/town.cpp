@@ -1,6 +1,9 @@
 // The town's frame budget: one frame of a town of 500 map objects while the camera glides and one
-// object glows; one drag step of a 2 x 2 object in move mode over that town (its overlap test and the
-// edit bar's relay); and placing one object of the home answer (its layout read and its record).
+// object glows, without vehicles, with the stage's train running its route, and with the train and a car
+// on each of the four roads; one drag step of a 2 x 2 object in move mode over that town (its overlap
+// test and the edit bar's relay); one drag step of a road through a run of linked roads (unlinking from
+// two neighbours, linking with two others, each redrawn); and placing one object of the home answer
+// (its layout read and its record).
 // The walkers' path finder on the full town grid (from the map and that town) between far tiles, from a
 // blocked start, to an unreachable target and along a serpentine corridor, beside boost's A* over the same
 // cells; and rebuilding that town's walking terrain.
@@ -8,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -26,6 +30,8 @@
 #include "Town/PathFinder.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
+#include "TownObject/Road.h"
+#include "TownObject/Vehicle.h"
 #include "Tutorial/TutorialMgr.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
@@ -41,6 +47,7 @@ constexpr int kColumnsUsed = 25;
 constexpr int kLamp = 3001;
 constexpr int kFlowerBed = 3002;
 constexpr int kFountain = 3003;
+constexpr int kStoneRoad = 3201;
 constexpr float kFlickStep = 24.f;
 constexpr int kFlickMoves = 4;
 
@@ -92,9 +99,23 @@ void flick(float direction) {
     touch(engine::EventTouch::EventCode::ENDED, start + engine::Vec2(direction * kFlickStep * kFlickMoves, 0.f));
 }
 
+// What runs on the map beside the objects: nothing, the train the stage adds, or that train and one car
+// on each of the four roads.
+enum Vehicles { kNoVehicles = 0, kTheTrain = 1, kTrainAndFourCars = 5 };
+
+void addVehicles(StageTown* stage, int vehicles) {
+    if (vehicles == kNoVehicles) return;
+    stage->addMoveingObjects();
+    if (vehicles != kTrainAndFourCars) return;
+    for (const char* road : {"BottonRight", "BottonLeft", "TopLeft", "TopRight"}) {
+        stage->addMoveObject("car", "map_bg_car_01.ccbi", "Car", road);
+    }
+}
+
 void BM_TownFrameGlidingWithOneGlow(benchmark::State& state) {
     StageTown* stage = fullTown();
     TownMapLayer* layer = stage->getTownMapLayer();
+    addVehicles(stage, static_cast<int>(state.range(0)));
     layer->getMapObjects().front()->startBling();
     float direction = -1.f;
     flick(direction);
@@ -117,14 +138,37 @@ void BM_TownFrameGlidingWithOneGlow(benchmark::State& state) {
     }
     state.counters["gliding_share"] = static_cast<double>(glidingFrames) / static_cast<double>(state.iterations());
     state.counters["objects"] = static_cast<double>(layer->getMapObjects().size());
+    const std::vector<engine::Node*>& onMap = layer->getMapNode()->getChildren();
+    state.counters["vehicles"] = static_cast<double>(std::count_if(onMap.begin(), onMap.end(), [](engine::Node* child) { return dynamic_cast<Vehicle*>(child) != nullptr; }));
     engine::resetEngine();
 }
-BENCHMARK(BM_TownFrameGlidingWithOneGlow)->Iterations(600);
+BENCHMARK(BM_TownFrameGlidingWithOneGlow)
+    ->ArgName("vehicles")
+    ->Arg(kNoVehicles)
+    ->Arg(kTheTrain)
+    ->Arg(kTrainAndFourCars)
+    ->Iterations(600);
 
 engine::Touch* touchAt(const engine::Vec2& location) {
     engine::Touch* finger = engine::Touch::create();
     finger->setTouchInfo(0, location, location);
     return finger;
+}
+
+// The object taken by a finger at `grab`, then each step moves the finger to the other of two points.
+void dragBetween(benchmark::State& state, MapObject* object, const engine::Vec2& grab, const std::array<engine::Vec2, 2>& steps) {
+    engine::Touch* finger = touchAt(grab);
+    finger->retain();
+    object->quonTouchBegan(finger);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        finger->setTouchInfo(0, steps[next], steps[next]);
+        next = 1 - next;
+        bench::Collected collected;
+        benchmark::DoNotOptimize(object->quonTouchMoved(finger));
+    }
+    state.SetItemsProcessed(state.iterations());
+    finger->release();
 }
 
 void BM_DragStepOf2x2OverTheTown(benchmark::State& state) {
@@ -134,23 +178,58 @@ void BM_DragStepOf2x2OverTheTown(benchmark::State& state) {
     fountain->setTilePos(10, 30);
     fountain->setMovable();
     const engine::Vec2 grab = layer->convertMapPosToLayerPos(fountain->getPosition());
-    engine::Touch* finger = touchAt(grab);
-    finger->retain();
-    fountain->quonTouchBegan(finger);
     // Two tiles apart, so that every step lands on another tile.
-    const engine::Vec2 steps[] = {grab + engine::Vec2(60.f, 0.f), grab + engine::Vec2(60.f, 30.f)};
-    int next = 0;
-    for (auto _ : state) {
-        finger->setTouchInfo(0, steps[next], steps[next]);
-        next = 1 - next;
-        bench::Collected collected;
-        benchmark::DoNotOptimize(fountain->quonTouchMoved(finger));
-    }
-    state.SetItemsProcessed(state.iterations());
-    finger->release();
+    dragBetween(state, fountain, grab, {grab + engine::Vec2(60.f, 0.f), grab + engine::Vec2(60.f, 30.f)});
     engine::resetEngine();
 }
 BENCHMARK(BM_DragStepOf2x2OverTheTown)->Iterations(2000);
+
+// A column of stone roads (each row's tile shares an edge with the next row's) with two gaps two rows
+// apart, right of the 500 objects; the dragged road fills one gap, then the other.
+constexpr int kRunColumn = 27;
+constexpr int kRunFirstRow = 30;
+constexpr int kRunRows = 17;
+constexpr int kGapRows[] = {kRunFirstRow + 6, kRunFirstRow + 8};
+
+int linksOf(Road* road, const std::vector<Road*>& run) {
+    return static_cast<int>(std::count_if(run.begin(), run.end(), [road](Road* piece) { return road->getLinkedRoad(piece).first == piece; }));
+}
+
+void BM_DragStepOfRoadThroughLinkedRoads(benchmark::State& state) {
+    StageTown* stage = fullTown();
+    TownMapLayer* layer = stage->getTownMapLayer();
+    TbObject* stone = DataMgr::instance()->getTbObject(kStoneRoad);
+    std::vector<Road*> run;
+    for (int row = kRunFirstRow; row < kRunFirstRow + kRunRows; ++row) {
+        if (row == kGapRows[0] || row == kGapRows[1]) continue;
+        auto* piece = dynamic_cast<Road*>(layer->addMapObject(stone, 1));
+        if (!piece) continue;
+        piece->setTilePos(kRunColumn, row);
+        run.push_back(piece);
+    }
+    auto* road = dynamic_cast<Road*>(layer->addMapObject(stone, 1));
+    if (!road) {
+        state.SkipWithError("no stone road");
+        engine::resetEngine();
+        return;
+    }
+    // Where a finger stands over the road on each gap; it takes the road up two columns right of the run.
+    std::array<engine::Vec2, 2> steps;
+    int validGaps = 0;
+    for (int gap = 0; gap < 2; ++gap) {
+        road->setTilePos(kRunColumn, kGapRows[gap]);
+        steps[gap] = layer->getMapNode()->convertToWorldSpace(road->getPosition());
+        validGaps += !road->isInvalidPos();
+    }
+    road->setTilePos(kRunColumn + 2, kGapRows[0]);
+    road->setMovable();
+    dragBetween(state, road, layer->getObjectPosOnLayer(road), steps);
+    state.counters["gap_row"] = road->getTilePos().y;
+    state.counters["valid_gaps"] = validGaps;
+    state.counters["links"] = linksOf(road, run);
+    engine::resetEngine();
+}
+BENCHMARK(BM_DragStepOfRoadThroughLinkedRoads)->Iterations(2000);
 
 void BM_PlaceOneHomeObject(benchmark::State& state) {
     engine::Scene* scene = bench::startEngine();

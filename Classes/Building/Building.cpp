@@ -10,6 +10,7 @@
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/SoundMgr.h"
+#include "UI/AntiAliasHelper.h"
 #include "Town/StageTown.h"
 #include "Util/CommonUtil.h"
 #include "Util/NodeUtil.h"
@@ -237,4 +238,9 @@ void Building::runOnScaffold(const char* timeline, bool mirrored) {
 void Building::showOwnPictures(bool show) {
     CommonUtil::setVisible(m_topNode, show);
     CommonUtil::setVisible(m_glowNode, show);
+}
+
+void Building::onEnter() {
+    MapObject::onEnter();
+    AntiAliasHelper::applyTo(this);
 }

@@ -181,6 +181,8 @@ public:
     MapObject* getMapObject(int64_t clientActionId) const;
     // The first object standing on the tile or, with the flag, covering it.
     MapObject* getMapObject(const engine::Vec2& tile, bool wholeFootprint) const;
+    // For each tile, the first object standing on it (null where none), all found in one walk.
+    std::vector<MapObject*> getMapObjectsOn(const std::vector<engine::Vec2>& tiles) const;
     std::vector<MapObject*> getAllMapObject(const engine::Vec2& tile, bool wholeFootprint) const;
     MapObject* getMapObjectByObjectId(int objectId) const;
     bool getObjectNode(int objectId, MapObject*& out) const;

@@ -1,4 +1,5 @@
 // The map layer's tile geometry and the rules of where an object may stand and a walker may go.
+#include <algorithm>
 #include <cstring>
 
 #include "Data/TbObject.h"
@@ -124,11 +125,18 @@ bool TownMapLayer::isEnablePos(MapObject* object) const {
 }
 
 bool TownMapLayer::isIntersectCoordsWithOthers(const Cells& cells, MapObject* object, bool skipRoads, bool) const {
-    if (!m_map) return false;
+    if (!m_map || cells.empty()) return false;
+    const auto [top, bottom] = std::minmax_element(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     for (engine::Node* child : m_map->getChildren()) {
         auto* other = dynamic_cast<MapObject*>(child);
         if (!other || other->isSameMapObject(object)) continue;
         if (skipRoads && isRoad(other->getTbObject())) continue;
+        // A footprint (tileArrayAt) covers its anchor's row to width + height - 2 rows below: only one whose
+        // rows meet the cells' can share one, and the others are not built.
+        const int width = static_cast<int>(other->getTileSize().x);
+        const int height = static_cast<int>(other->getTileSize().y);
+        const int firstRow = static_cast<int>(other->getTilePos().y);
+        if (width < 1 || height < 1 || firstRow > bottom->second || firstRow + width + height - 2 < top->second) continue;
         if (sharesACell(tileArrayAt(other->getTilePos(), other->getTileSize()), cells)) return true;
     }
     return false;

@@ -4,6 +4,7 @@
 // placement, and relinking at every change of map, tile or presence.
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "Data/TbObject.h"
 #include "Town/IsometricMapUtil.h"
@@ -37,13 +38,22 @@ inline std::array<Side, kDirections> sidesOf(const engine::Vec2& tile) {
              {DOWN_RIGHT, next(IsometricMapUtil::DOWN_RIGHT)}}};
 }
 
-// The piece of that kind and resource code anchored exactly on the side's tile; null for anything else.
+// The pieces of that kind and resource code anchored exactly on each side's tile, found in one walk of
+// the map; null where the first object anchored there is anything else.
 template <class Piece>
-Piece* pieceAt(const TownMapLayer* map, const Side& side, const TbObject* record) {
-    if (!map || !record) return nullptr;
-    auto* piece = dynamic_cast<Piece*>(map->getMapObject(side.tile, false));
-    if (!piece || !piece->getTbObject()) return nullptr;
-    return piece->getTbObject()->getResourceCode() == record->getResourceCode() ? piece : nullptr;
+std::array<Piece*, kDirections> piecesAt(const TownMapLayer* map, const std::array<Side, kDirections>& sides,
+                                          const TbObject* record) {
+    std::array<Piece*, kDirections> pieces{};
+    if (!map || !record) return pieces;
+    std::vector<engine::Vec2> tiles;
+    for (const Side& side : sides) tiles.push_back(side.tile);
+    const std::vector<MapObject*> standing = map->getMapObjectsOn(tiles);
+    for (int i = 0; i < kDirections; ++i) {
+        auto* piece = dynamic_cast<Piece*>(standing[i]);
+        if (!piece || !piece->getTbObject()) continue;
+        if (piece->getTbObject()->getResourceCode() == record->getResourceCode()) pieces[i] = piece;
+    }
+    return pieces;
 }
 
 // `other` with its direction when it is one of the links; otherwise the last link present (down-right
@@ -90,8 +100,11 @@ public:
         Piece* self = static_cast<Piece*>(this);
         self->unlinkAll();
         if (m_invalidPos) return;
-        for (const linked_pieces::Side& side : linked_pieces::sidesOf(m_tilePos)) {
-            Piece* neighbour = linked_pieces::pieceAt<Piece>(getMapLayer(), side, m_tbObject);
+        const std::array<linked_pieces::Side, linked_pieces::kDirections> sides = linked_pieces::sidesOf(m_tilePos);
+        const std::array<Piece*, linked_pieces::kDirections> neighbours = linked_pieces::piecesAt<Piece>(getMapLayer(), sides, m_tbObject);
+        for (int i = 0; i < linked_pieces::kDirections; ++i) {
+            const linked_pieces::Side& side = sides[i];
+            Piece* neighbour = neighbours[i];
             if (!neighbour) continue;
             m_links[side.direction] = neighbour;
             neighbour->m_links[linked_pieces::opposite(side.direction)] = self;

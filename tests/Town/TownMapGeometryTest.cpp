@@ -117,7 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"BeyondTheLastColumn", 2, {7, 1}, false},
                       PlacementCase{"OnTheOtherDecoration", 1, {3, 5}, false},
                       PlacementCase{"OnTheRoad", 1, {6, 4}, false},
-                      PlacementCase{"BesideTheOthers", 1, {5, 4}, true}),
+                      PlacementCase{"BesideTheOthers", 1, {5, 4}, true},
+                      // The decoration's cells run from row 4 down to row 6.
+                      PlacementCase{"OnTheOtherDecorationsLowestCell", 1, {3, 6}, false},
+                      PlacementCase{"JustBelowTheOtherDecoration", 1, {3, 7}, true},
+                      PlacementCase{"FootprintReachingDownOntoTheOtherDecoration", 2, {3, 2}, false}),
     testkit::CaseName());
 
 TEST_F(TownMapGeometryTest, AFootprintThatCannotFitTheGridIsNeverPlaceable) {

@@ -252,6 +252,10 @@ TEST_F(TownMapRegistryTest, LookupsFindObjectsByIdTileRecordAndType) {
     EXPECT_EQ(layer->getMapObject(Vec2(9, 21), false), nullptr);
     EXPECT_EQ(layer->getAllMapObject(Vec2(10, 21), true), (std::vector<MapObject*>{hall, small}));
     EXPECT_EQ(layer->getAllMapObject(Vec2(10, 21), false), std::vector<MapObject*>{small});
+    // Several tiles in one walk, by anchor only; a tile asked twice is answered twice.
+    EXPECT_EQ(layer->getMapObjectsOn({Vec2(10, 21), Vec2(9, 21), Vec2(10, 20), Vec2(10, 21)}),
+              (std::vector<MapObject*>{small, nullptr, hall, small}));
+    EXPECT_TRUE(layer->getMapObjectsOn({}).empty());
     EXPECT_EQ(layer->getMapObjectByObjectId(1), small);
     MapObject* found = nullptr;
     EXPECT_TRUE(layer->getObjectNode(4, found));
@@ -265,6 +269,10 @@ TEST_F(TownMapRegistryTest, LookupsFindObjectsByIdTileRecordAndType) {
     layer->removeMapObject(small);
     EXPECT_EQ(layer->getMapObject(int64_t{502}), nullptr);
     EXPECT_EQ(layer->getMapObjects().size(), 3u);
+    // Of two anchored on one tile, the first in the map node's order.
+    place(layer, 1, 12, 30, 504);
+    EXPECT_EQ(layer->getMapObjectsOn({Vec2(12, 30)}), std::vector<MapObject*>{other});
+    EXPECT_EQ(layer->getMapObject(Vec2(12, 30), false), other);
 }
 
 TEST_F(TownMapRegistryTest, AReplacementTakesTheOldObjectsPlaceAndStrangersAreRefused) {

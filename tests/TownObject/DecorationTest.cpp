@@ -10,11 +10,13 @@
 #include "Frame/SafeJson.h"
 #include "TownObject/Decoration.h"
 #include "TownObject/FixedBuilding.h"
+#include "UI/AntiAliasHelper.h"
 #include "UI/LayoutFile.h"
 #include "UI/MsgBox.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/events/Touch.h"
+#include "engine/sprites/Sprite.h"
 #include "tests/MapEdit/EditFlowFixture.h"
 
 namespace townobject_test {
@@ -210,6 +212,19 @@ TEST_F(DecorationTest, ATappedFixedBuildingSoundsOnceAndComesToTheMiddleOfTheScr
     }
     EXPECT_LT(onScreen(other).distance(centre), 1e-3f);
     EXPECT_GT(onScreen(station).distance(centre), 100.f);
+}
+
+TEST_F(DecorationTest, ABuildingOnTheSceneHasItsTexturesSmoothedOnce) {
+    auto* decoration = testkit::makeKind<Decoration>(DataMgr::instance()->getTbObject(kPlain));
+    ASSERT_NE(decoration, nullptr);
+    auto* picture = engine::Sprite::create("dummy.png");
+    ASSERT_NE(picture, nullptr);
+    picture->getTexture()->setAliasTexParameters();
+    decoration->addChild(picture);
+    testkit::putOnMap(_stage->getTownMapLayer(), decoration);
+    EXPECT_TRUE(picture->getTexture()->isAntiAlias());
+    EXPECT_EQ(decoration->getTag(), AntiAliasHelper::kTreatedTag);
+    decoration->removeFromMap();
 }
 
 }  // namespace
