@@ -27,6 +27,7 @@ class FixedBuilding;
 class MapObject;
 class MapObjectDeleteUI;
 class MapObjectEditUI;
+class ObjectPriceInterface;
 class ShowcaseEditUI;
 class StageTownHud;
 class StageTownMoneyHud;
@@ -157,8 +158,6 @@ public:
     void showStorageEffect(engine::Vec2 from, std::string kind, long id, int amount, float delay);
     // The signed count of a price paid or earned at the point; a count of 0 is a failed check.
     void showInput(engine::Vec2 at, CURRENCY_TYPE currency, int amount, float delay);
-    // The shortage message of the currency, filled with the shortfall.
-    void openBuyCurrencyUI(CURRENCY_TYPE currency, int shortfall);
     // A reward flying in from a screen point; a currency is credited at once.
     void showEffect(engine::Vec2 from, std::string type, long id, int amount, bool toMail, float delay);
     // Experience flying to the HUD, credited at the call; nothing at the maximum level.
@@ -171,6 +170,16 @@ public:
     // "showFullScreenEffect load failed." when the file gives no layer.
     void showFullScreenEffect(const char* file, const char* sequence, engine::Vec2 position);
 
+
+    // --- currency shortage prompts (StageTownCurrency.cpp) ----------------------------------------------------
+    // The gem or coin shortage box over everything, OK opening the currency shop on it; other currencies
+    // are a failed check and show nothing.
+    void showCurrencyShort(CURRENCY_TYPE currency, int shortfall);
+    // The shortage box of any currency; gem, coin and candy offer their shop tab, the rest only OK.
+    void openBuyCurrencyUI(CURRENCY_TYPE currency, int shortfall);
+    // One box for every short currency price of the thing, in its order; OK opens the shop on candy,
+    // else coin, else gem. `flag` is handed to the priced thing.
+    void openBuyCurrencyUI(ObjectPriceInterface* priced, bool flag);
 
     // --- placement and edit flow (StageTownEdit.cpp) ---------------------------------------------------------
     // A new object of the record; with editMode it stands in move mode on the tile under the screen point.

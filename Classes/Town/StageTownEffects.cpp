@@ -5,11 +5,8 @@
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
 #include "Frame/GameLog.h"
-#include "Frame/STR.h"
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
-#include "UI/MsgBox.h"
-#include "Util/make_string.h"
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -28,32 +25,6 @@ void StageTown::showStorageEffect(engine::Vec2, std::string kind, long id, int a
 void StageTown::showInput(engine::Vec2, CURRENCY_TYPE currency, int amount, float delay) {
     if (amount == 0) GAME_FAILED_CHECK("showInput count is 0.");
     GameLog::info("StageTown::showInput %d %+d after %.1f s", static_cast<int>(currency), amount, delay);
-}
-
-void StageTown::openBuyCurrencyUI(CURRENCY_TYPE currency, int shortfall) {
-    std::string message;
-    bool shop = true;
-    switch (currency) {
-        case CURRENCY_GEM: message = make_string::format(STR::getUIText("GEM_LACK_POPUP"), shortfall); break;
-        case CURRENCY_COIN: message = make_string::format(STR::getUIText("COIN_LACK_POPUP"), shortfall); break;
-        case CURRENCY_CANDY: message = make_string::format(STR::getUIText("CANDY_LACK_POPUP"), shortfall); break;
-        case CURRENCY_BLOCK_GOLD_TICKET:
-            message = STR::getUIText("GENERALKEY_LACK");
-            shop = false;
-            break;
-        default:
-            GAME_FAILED_CHECK("Add To Currency Type.");
-            shop = false;
-            break;
-    }
-    MsgBox* box = MsgBox::createWithFormat(message, shop ? MsgBox::TYPE_OK_CANCEL : MsgBox::TYPE_OK);
-    if (!box) return;
-    if (shop) {
-        // The box is the stage's child: it never outlives the stage.
-        box->setSelector(engine::CallFunc::create([this, currency]() { openCurrencyShopUI(currency); }), nullptr);
-    }
-    addChild(box, ZLayer::kPopup);
-    box->open();
 }
 
 void StageTown::showEffect(engine::Vec2, std::string kind, long id, int amount, bool, float) {

@@ -1,0 +1,159 @@
+// The shortage boxes of the stage: their texts, buttons, layer and the shop tab their OK opens.
+#include <string>
+#include <vector>
+
+#include <json/value.h>
+
+#include "CurrencyShop/CurrencyShopUI.h"
+#include "Data/Price.h"
+#include "Frame/STR.h"
+#include "Town/MakeObjectInterface.h"
+#include "UI/LayersAndTags.h"
+#include "UI/MsgBox.h"
+#include "tests/Town/StageFixture.h"
+#include "tests/support/MessageBoxButtons.h"
+#include "tests/support/TouchInjector.h"
+
+namespace {
+
+class PricedThing : public ObjectPriceInterface {
+public:
+    std::vector<Price> getInsufficientPrices(bool flag) override {
+        askedWith = flag;
+        return prices;
+    }
+    std::vector<Price> prices;
+    bool askedWith = false;
+};
+
+class StageTownCurrencyTest : public town_test::StageFixture {
+protected:
+    void SetUp() override {
+        StageFixture::SetUp();
+        Json::Value texts;
+        const char* entries[][2] = {{"GEM_LACK_POPUP", "%d gems short."},
+                                    {"COIN_LACK_POPUP", "%d coins short."},
+                                    {"CANDY_LACK_POPUP", "%d candies short."},
+                                    {"GENERALKEY_LACK", "No keys (%d)."}};
+        for (const auto& entry : entries) {
+            Json::Value text;
+            text["id"] = entry[0];
+            text["name"] = entry[1];
+            text["type"] = "UI";
+            texts["langinfo"].append(text);
+        }
+        STR::setLangInfo(texts);
+        _stage = townStage(false);
+    }
+
+    MsgBox* messageBox() const {
+        MsgBox* newest = nullptr;
+        for (engine::Node* child : _stage->getChildren()) {
+            if (auto* box = dynamic_cast<MsgBox*>(child)) newest = box;
+        }
+        return newest;
+    }
+
+    // Taps the box's button (0 OK, 1 cancel); the tab of the currency shop that is then open, or none.
+    CURRENCY_TYPE press(MsgBox* box, int button) {
+        engine::Node* node = testkit::messageBoxButton(box, button);
+        EXPECT_NE(node, nullptr);
+        if (!node) return CURRENCY_NONE;
+        testkit::tap(node);
+        step(2);
+        EXPECT_TRUE(stepUntilMainThreadQueueEmpty());
+        CurrencyShopUI* shop = _stage->getCurrencyShopUI();
+        return shop ? shop->getSelectTab() : CURRENCY_NONE;
+    }
+
+    StageTown* _stage = nullptr;
+};
+
+TEST_F(StageTownCurrencyTest, ShortageOfOneCurrency) {
+    struct Case {
+        CURRENCY_TYPE currency;
+        const char* message;  // null: the layout's own text
+        MsgBox::TYPE type;
+        CURRENCY_TYPE okTab;
+        bool failedCheck;
+    };
+    const Case cases[] = {
+        {CURRENCY_GEM, "7 gems short.", MsgBox::TYPE_OK_CANCEL, CURRENCY_GEM, false},
+        {CURRENCY_COIN, "7 coins short.", MsgBox::TYPE_OK_CANCEL, CURRENCY_COIN, false},
+        {CURRENCY_CANDY, "7 candies short.", MsgBox::TYPE_OK_CANCEL, CURRENCY_CANDY, false},
+        {CURRENCY_BLOCK_GOLD_TICKET, "No keys (%d).", MsgBox::TYPE_OK, CURRENCY_NONE, false},
+        // Last: the engine log keeps the failed check for the rest of the test.
+        {CURRENCY_ENERGY, nullptr, MsgBox::TYPE_OK, CURRENCY_NONE, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.currency));
+        _stage->openBuyCurrencyUI(c.currency, 7);
+        MsgBox* box = messageBox();
+        ASSERT_NE(box, nullptr);
+        if (c.message) EXPECT_EQ(box->getMessage(), c.message);
+        EXPECT_EQ(box->getType(), c.type);
+        EXPECT_EQ(box->getLocalZOrder(), ZLayer::kPopup);
+        EXPECT_EQ(engineLogContains("Assert failed: Add To Currency Type."), c.failedCheck);
+        EXPECT_EQ(press(box, 0), c.okTab);
+        _stage->closeCurrencyShopUI();
+        step(2);
+    }
+}
+
+TEST_F(StageTownCurrencyTest, CancelOpensNothing) {
+    _stage->openBuyCurrencyUI(CURRENCY_COIN, 3);
+    EXPECT_EQ(press(messageBox(), 1), CURRENCY_NONE);
+    _stage->showCurrencyShort(CURRENCY_GEM, 3);
+    EXPECT_EQ(press(messageBox(), 1), CURRENCY_NONE);
+}
+
+TEST_F(StageTownCurrencyTest, ShortBoxOverEverythingForGemAndCoinOnly) {
+    _stage->showCurrencyShort(CURRENCY_CANDY, 100);
+    EXPECT_TRUE(engineLogContains("Assert failed: not implemented yet."));
+    EXPECT_EQ(messageBox(), nullptr);
+
+    _stage->showCurrencyShort(CURRENCY_COIN, 100);
+    MsgBox* box = messageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getMessage(), "100 coins short.");
+    EXPECT_EQ(box->getType(), MsgBox::TYPE_OK_CANCEL);
+    EXPECT_EQ(box->getLocalZOrder(), ZLayer::kTop);
+    EXPECT_EQ(press(box, 0), CURRENCY_COIN);
+}
+
+TEST_F(StageTownCurrencyTest, OneBoxForAllShortPricesOfAThing) {
+    struct Case {
+        const char* name;
+        std::vector<Price> prices;
+        const char* message;  // null: the layout's own text
+        CURRENCY_TYPE okTab;
+    };
+    const Case cases[] = {
+        {"gem and candy", {{1, CURRENCY_GEM, 4}, {1, CURRENCY_CANDY, 9}}, "4 gems short.9 candies short.",
+         CURRENCY_CANDY},
+        {"coin before gem", {{1, CURRENCY_COIN, 2}, {1, CURRENCY_GEM, 5}}, "2 coins short.5 gems short.",
+         CURRENCY_COIN},
+        {"items and other currencies", {{2, CURRENCY_GEM, 4}, {1, CURRENCY_ENERGY, 3}}, nullptr, CURRENCY_NONE},
+        {"nothing short", {}, nullptr, CURRENCY_NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PricedThing thing;
+        thing.prices = c.prices;
+        _stage->openBuyCurrencyUI(&thing, true);
+        EXPECT_TRUE(thing.askedWith);
+        MsgBox* box = messageBox();
+        ASSERT_NE(box, nullptr);
+        if (c.message) EXPECT_EQ(box->getMessage(), c.message);
+        EXPECT_EQ(box->getType(), MsgBox::TYPE_OK_CANCEL);
+        EXPECT_EQ(box->getLocalZOrder(), ZLayer::kPopup);
+        EXPECT_EQ(press(box, 0), c.okTab);
+        _stage->closeCurrencyShopUI();
+        step(2);
+    }
+    const size_t children = _stage->getChildren().size();
+    _stage->openBuyCurrencyUI(nullptr, false);
+    EXPECT_EQ(_stage->getChildren().size(), children);
+}
+
+}  // namespace
