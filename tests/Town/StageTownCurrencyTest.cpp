@@ -90,7 +90,9 @@ TEST_F(StageTownCurrencyTest, ShortageOfOneCurrency) {
         _stage->openBuyCurrencyUI(c.currency, 7);
         MsgBox* box = messageBox();
         ASSERT_NE(box, nullptr);
-        if (c.message) EXPECT_EQ(box->getMessage(), c.message);
+        if (c.message) {
+            EXPECT_EQ(box->getMessage(), c.message);
+        }
         EXPECT_EQ(box->getType(), c.type);
         EXPECT_EQ(box->getLocalZOrder(), ZLayer::kPopup);
         EXPECT_EQ(engineLogContains("Assert failed: Add To Currency Type."), c.failedCheck);
@@ -144,7 +146,9 @@ TEST_F(StageTownCurrencyTest, OneBoxForAllShortPricesOfAThing) {
         EXPECT_TRUE(thing.askedWith);
         MsgBox* box = messageBox();
         ASSERT_NE(box, nullptr);
-        if (c.message) EXPECT_EQ(box->getMessage(), c.message);
+        if (c.message) {
+            EXPECT_EQ(box->getMessage(), c.message);
+        }
         EXPECT_EQ(box->getType(), MsgBox::TYPE_OK_CANCEL);
         EXPECT_EQ(box->getLocalZOrder(), ZLayer::kPopup);
         EXPECT_EQ(press(box, 0), c.okTab);
