@@ -67,6 +67,8 @@ TEST_F(StageTownCountEffectsTest, DelayedPricePopUpComesLaterAndMissingPartsShow
     engine::Label* text = countText(stage->getChildren().back()->getChildren().at(0));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "-5");
+    stepSeconds(1.1);
+    EXPECT_EQ(stage->getChildrenCount(), before) << "the content layout's own timeline removes it";
 
     testkit::addLayoutFile("out_icon.ccbi", R"({"layout": 1, "root": {"kind": "Layer"}, "timelines": []})");
     const std::size_t shown = stage->getChildrenCount();
