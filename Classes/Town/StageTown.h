@@ -45,6 +45,7 @@ class ToyTowerEditUI;
 class UILayerModaless;
 struct ToyBuildingGuideArrowData;
 namespace engine {
+class AnimationManager;
 class CallFunc;
 class Label;
 class Scene;
@@ -156,8 +157,12 @@ public:
     // The coins are credited at the call when `credit` is set, so a clear mid-flight loses nothing.
     void showCoinEffect(engine::Vec2 from, int amount, float delay, bool credit);
     void showStorageEffect(engine::Vec2 from, std::string kind, long id, int amount, float delay);
-    // The signed count of a price paid or earned at the point; a count of 0 is a failed check.
-    void showInput(engine::Vec2 at, CURRENCY_TYPE currency, int amount, float delay);
+    // A layout's root with its animation manager stored at `manager` when given; null, a failed check,
+    // when the file cannot be read.
+    static engine::Node* getAnimationLayerFromCcb(const char* file, engine::AnimationManager** manager);
+    // The signed count of a price paid or earned at the point, after `delay` seconds when positive; a
+    // count of 0 is a failed check.
+    void showInput(engine::Vec2 at, CURRENCY_TYPE currency, long amount, float delay);
     // A reward flying in from a screen point; a currency is credited at once.
     void showEffect(engine::Vec2 from, std::string type, long id, int amount, bool toMail, float delay);
     // Experience flying to the HUD, credited at the call; nothing at the maximum level.
@@ -166,6 +171,8 @@ public:
     void showGemEffect(engine::Vec2 from, int amount, float delay, bool credit);
     // The reward's picture rising with its signed count at a stage point.
     void showUpIcon(engine::Vec2 at, std::string type, int id, int amount);
+    // The same over a map object, moving with it: on its UI position node, or 80 points above it.
+    void showUpIconAddMapObject(MapObject* object, std::string type, int id, int amount);
     // A whole layout played once at the point under its stage tag and removed when its timeline ends;
     // "showFullScreenEffect load failed." when the file gives no layer.
     void showFullScreenEffect(const char* file, const char* sequence, engine::Vec2 position);
