@@ -8,6 +8,7 @@
 #include "Data/InventoryMgr.h"
 #include "Frame/SafeJson.h"
 #include "Frame/STR.h"
+#include "Util/CommonUtil.h"
 #include "Util/make_string.h"
 #include "engine/core/Scene.h"
 #include "engine/events/EventDispatcher.h"
@@ -51,15 +52,8 @@ protected:
         return popup;
     }
 
-    static const engine::Label* label(const InfoMessageUI* popup, const char* name) {
-        return dynamic_cast<const engine::Label*>(findByName(popup, name));
-    }
-    static const engine::Node* findByName(const engine::Node* node, const char* name) {
-        for (const engine::Node* child : node->getChildren()) {
-            if (child->getName() == name) return child;
-            if (const engine::Node* found = findByName(child, name)) return found;
-        }
-        return nullptr;
+    static const engine::Label* label(InfoMessageUI* popup, const char* name) {
+        return CommonUtil::getChildByName<engine::Label>(popup, name);
     }
 
     engine::Node* holder = nullptr;
@@ -77,7 +71,7 @@ TEST_F(InfoMessageUITest, LevelFormShowsTheExperienceStillNeededNeverNegative) {
         {"inside the table", 12, 1500, 300},
         {"experience above the table value", 12, 2000, 0},
         {"beyond the table", 13, 1500, 0},
-        {"more than 32 bits of experience", 12, -5000000000LL, 2147483647},
+        {"a difference beyond 32 bits", 12, -5000000000LL, 2147483647},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
