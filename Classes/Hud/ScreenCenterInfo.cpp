@@ -37,11 +37,7 @@ void ScreenCenterInfo::setInfoSign(const char* iconFile, int count, int sign) {
 
 void ScreenCenterInfo::setInfo(const char* iconFile, const std::string& text) {
     if (iconFile) CommonUtil::setTexture(_icon, iconFile);
-    if (text.empty()) {
-        GameLog::info("count is 0 in ScreenCenterInfo::setInfo.");
-        CommonUtil::setString(_text, "");
-        return;
-    }
+    if (text.empty()) GameLog::info("count is 0 in ScreenCenterInfo::setInfo.");
     CommonUtil::setString(_text, text);
 }
 

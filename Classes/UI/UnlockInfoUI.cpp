@@ -55,11 +55,8 @@ bool UnlockInfoUI::show(const std::string& message, engine::Node* target, const 
 }
 
 void UnlockInfoUI::show() {
-    setVisible(true);
-    stopAllActions();
-    engine::AnimationManager* manager = LayoutFile::animationManagerOf(this);
+    engine::AnimationManager* manager = restartFade();
     if (!manager) return;
-    manager->runAnimationsForSequenceNamed("fade_out");
     manager->setAnimationCompletedCallback(this, callfunc_selector(UnlockInfoUI::onFadeOut));
     schedule(schedule_selector(UnlockInfoUI::updateFrame));
 }
@@ -67,11 +64,15 @@ void UnlockInfoUI::show() {
 void UnlockInfoUI::show(engine::Node* target, const engine::Vec2& offset) {
     const engine::Vec2 world = NodeUtil::worldPositionOf(target);
     setPosition((getParent() ? getParent()->convertToNodeSpace(world) : world) + offset);
+    restartFade();
+}
+
+engine::AnimationManager* UnlockInfoUI::restartFade() {
     setVisible(true);
     stopAllActions();
-    if (engine::AnimationManager* manager = LayoutFile::animationManagerOf(this)) {
-        manager->runAnimationsForSequenceNamed("fade_out");
-    }
+    engine::AnimationManager* manager = LayoutFile::animationManagerOf(this);
+    if (manager) manager->runAnimationsForSequenceNamed("fade_out");
+    return manager;
 }
 
 void UnlockInfoUI::setMsg(const std::string& message) { CommonUtil::setString(_msg, message); }

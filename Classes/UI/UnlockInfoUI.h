@@ -11,6 +11,7 @@
 #include "engine/layout/MemberVariableAssigner.h"
 
 namespace engine {
+class AnimationManager;
 class Label;
 }
 
@@ -51,6 +52,8 @@ protected:
 private:
     // 1 / the map node's scale on the body.
     void followZoom();
+    // Visible, its actions stopped and "fade_out" started over; the layout's manager, null without one.
+    engine::AnimationManager* restartFade();
 
     engine::Label* _msg = nullptr;
     engine::Node* _topNode = nullptr;

@@ -134,4 +134,25 @@ TEST_F(UnlockInfoUITest, BubbleThatLeftTheSceneIsMadeAnew) {
     EXPECT_EQ(UnlockInfoUI::g_unlockInfoUI->getMsg(), "again");
 }
 
+TEST_F(UnlockInfoUITest, PlacingAtATargetRestartsTheFadeButKeepsTextAndSize) {
+    ASSERT_TRUE(UnlockInfoUI::show("kept", targetAt(Vec2(200.f, 150.f)), Vec2(0.f, 0.f)));
+    UnlockInfoUI* bubble = UnlockInfoUI::g_unlockInfoUI;
+    stepSeconds(2.1);
+    ASSERT_FALSE(fading(bubble));
+    bubble->setVisible(false);
+    const float sizeBefore = bodyScale(bubble);
+
+    mapNode->setScale(mapNode->getScale() * 2.f);
+    engine::Node* target = targetAt(Vec2(300.f, 100.f));
+    bubble->show(target, Vec2(10.f, 20.f));
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_TRUE(fading(bubble));
+    EXPECT_EQ(bubble->getMsg(), "kept");
+    const Vec2 expected = target->getPosition() + Vec2(10.f, 20.f);
+    EXPECT_NEAR(bubble->getPosition().x, expected.x, 0.01f) << "offset in the map node's space, not scaled";
+    EXPECT_NEAR(bubble->getPosition().y, expected.y, 0.01f);
+    step();
+    EXPECT_FLOAT_EQ(bodyScale(bubble), sizeBefore) << "the size does not follow the zoom";
+}
+
 }  // namespace
