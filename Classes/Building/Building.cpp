@@ -41,10 +41,6 @@ Building::~Building() { unschedule(schedule_selector(Building::update)); }
 
 // --- map object ------------------------------------------------------------------------------------------
 
-bool Building::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return MapObject::onAssignCCBMemberVariable(target, memberName, node);
-}
-
 bool Building::isSelected(const engine::Vec2& point) {
     if (!m_isOpen && m_underConstruction) return NodeUtil::getSelected(m_underConstruction, point, nullptr);
     return MapObject::isSelected(point);

@@ -14,11 +14,9 @@ public:
     ~Building() override;
 
     // --- map object ----------------------------------------------------------------------------------------
-    // The map object's members only.
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    // While it stands under its scaffold, the scaffold's pixels alone decide.
     // Its textures smooth once it is on the scene (once per building).
     void onEnter() override;
+    // While it stands under its scaffold, the scaffold's pixels alone decide.
     bool isSelected(const engine::Vec2& point) override;
     // Not opened: the scaffold's click, the construction sound and move mode while building, the opening
     // once built. Opened: the touch sound and move mode.

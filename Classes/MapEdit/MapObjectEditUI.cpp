@@ -40,9 +40,6 @@ constexpr float kInvalidToastRise = 10.f;
 constexpr float kGaugeMinWidth = 16.f;
 constexpr float kCoinFlightGap = 0.3f;
 
-// Object names may hold line breaks; the bar shows them on one line.
-std::string oneLineName(const TbObject* record) { return record ? record->getOneLineName() : std::string(); }
-
 bool isCurrencyPrice(const Price& price, CURRENCY_TYPE currency) {
     return price.type == 1 && price.typeId == currency;
 }
@@ -102,7 +99,7 @@ void MapObjectEditUI::refresh() {
             runTimeline(record ? decorationTimeline(record) : "deco_basic");
         }
     }
-    if (_name) CommonUtil::setString(_name, oneLineName(record));
+    if (_name) CommonUtil::setString(_name, record ? record->getOneLineName() : std::string());
 }
 
 void MapObjectEditUI::showBuilding(Building* building, const TbObject* record) {
@@ -225,8 +222,8 @@ void MapObjectEditUI::onKeep(engine::Ref*) {
     const TbObject* record = recordToStoreOrSell("keep", &TbObject::isStorable);
     if (!record) return;
     engine::RefPtr<MapObjectEditUI> self(this);
-    openMessage(make_string::format(STR::getUIText("STORE_POPUP_TEXT"), oneLineName(record)), MsgBox::TYPE_OK_CANCEL,
-                engine::CallFunc::create([self] { self->doKeep(); }));
+    openMessage(make_string::format(STR::getUIText("STORE_POPUP_TEXT"), record->getOneLineName()),
+                MsgBox::TYPE_OK_CANCEL, engine::CallFunc::create([self] { self->doKeep(); }));
 }
 
 void MapObjectEditUI::onFlip(engine::Ref*) {
@@ -263,7 +260,7 @@ void MapObjectEditUI::doKeep() {
     StageTown* stage = StageTown::instance();
     const TbObject* record = object ? object->getTbObject() : nullptr;
     if (!record || !stage) return;
-    TDManager::instance()->trackAddArchive(record->getId(), record->getTypeName(), oneLineName(record),
+    TDManager::instance()->trackAddArchive(record->getId(), record->getTypeName(), record->getOneLineName(),
                                            object->getLevel());
     object->doCommObjectKeep();
     InventoryMgr::instance()->adjustObjectCount(record->getId(), object->getLevel(), object->getSlotCount(), -1, 1, 0);
