@@ -36,6 +36,18 @@ std::string shopCurrencyLackText(CURRENCY_TYPE currency, int amount) {
     return make_string::format(STR::getUIText(key), amount);
 }
 
+// The box over the stage; with a tab, OK opens the currency shop on it. The box is the stage's child: it
+// never outlives the stage.
+void openLackBox(StageTown* stage, const std::string& message, MsgBox::TYPE type, CURRENCY_TYPE tab, int zOrder) {
+    MsgBox* box = MsgBox::createWithFormat(message, type);
+    if (!box) return;
+    if (tab != CURRENCY_NONE) {
+        box->setSelector(engine::CallFunc::create([stage, tab]() { stage->openCurrencyShopUI(tab); }), nullptr);
+    }
+    stage->addChild(box, zOrder);
+    box->open();
+}
+
 }  // namespace
 
 void StageTown::showCurrencyShort(CURRENCY_TYPE currency, int shortfall) {
@@ -43,12 +55,7 @@ void StageTown::showCurrencyShort(CURRENCY_TYPE currency, int shortfall) {
         GAME_FAILED_CHECK("not implemented yet.");
         return;
     }
-    MsgBox* box = MsgBox::createWithFormat(shopCurrencyLackText(currency, shortfall), MsgBox::TYPE_OK_CANCEL);
-    if (!box) return;
-    // The box is the stage's child: it never outlives the stage.
-    box->setSelector(engine::CallFunc::create([this, currency]() { openCurrencyShopUI(currency); }), nullptr);
-    addChild(box, ZLayer::kTop);
-    box->open();
+    openLackBox(this, shopCurrencyLackText(currency, shortfall), MsgBox::TYPE_OK_CANCEL, currency, ZLayer::kTop);
 }
 
 void StageTown::openBuyCurrencyUI(CURRENCY_TYPE currency, int shortfall) {
@@ -61,11 +68,8 @@ void StageTown::openBuyCurrencyUI(CURRENCY_TYPE currency, int shortfall) {
     } else {
         GAME_FAILED_CHECK("Add To Currency Type.");
     }
-    MsgBox* box = MsgBox::createWithFormat(message, shop ? MsgBox::TYPE_OK_CANCEL : MsgBox::TYPE_OK);
-    if (!box) return;
-    if (shop) box->setSelector(engine::CallFunc::create([this, currency]() { openCurrencyShopUI(currency); }), nullptr);
-    addChild(box, ZLayer::kPopup);
-    box->open();
+    openLackBox(this, message, shop ? MsgBox::TYPE_OK_CANCEL : MsgBox::TYPE_OK, shop ? currency : CURRENCY_NONE,
+                ZLayer::kPopup);
 }
 
 void StageTown::openBuyCurrencyUI(ObjectPriceInterface* priced, bool flag) {
@@ -78,11 +82,5 @@ void StageTown::openBuyCurrencyUI(ObjectPriceInterface* priced, bool flag) {
         message += shopCurrencyLackText(currency, price.value);
         if (shopRank(currency) > shopRank(tab)) tab = currency;
     }
-    MsgBox* box = MsgBox::createWithFormat(message, MsgBox::TYPE_OK_CANCEL);
-    if (!box) return;
-    if (tab != CURRENCY_NONE) {
-        box->setSelector(engine::CallFunc::create([this, tab]() { openCurrencyShopUI(tab); }), nullptr);
-    }
-    addChild(box, ZLayer::kPopup);
-    box->open();
+    openLackBox(this, message, MsgBox::TYPE_OK_CANCEL, tab, ZLayer::kPopup);
 }

@@ -39,8 +39,6 @@
 
 namespace {
 
-const engine::Vec2 kCenterOffset(0.f, 0.f);
-
 StageTown::LinkMemory g_linkMemory;
 
 void forgetLinks() { g_linkMemory = StageTown::LinkMemory(); }
@@ -150,7 +148,7 @@ void StageTown::showMapObjectEditUI(MapObject* object) {
     if (!object) return;
     auto* building = dynamic_cast<Building*>(object);
     if (building && building->isConstructionDone() && !building->isOpened()) {
-        centerMapPos(object, kCenterOffset, kCenterSeconds);
+        centerMapPos(object, engine::Vec2::ZERO, kCenterSeconds);
         object->resetMovable();
         return;
     }
@@ -165,7 +163,7 @@ void StageTown::showMapObjectEditUI(MapObject* object) {
     if (!bar) return;
     bar->setMapObject(object);
     bar->refresh();
-    centerMapPos(object, kCenterOffset, kCenterSeconds);
+    centerMapPos(object, engine::Vec2::ZERO, kCenterSeconds);
     // A bar already up is only re-pointed: the HUD is hidden once.
     if (bar->isVisible()) return;
     hideHud(HUD_BOTH);
@@ -234,7 +232,7 @@ void StageTown::showMapObjectDeleteUI(MapObject* object) {
     m_mapObjectDeleteUI->setMapObject(object);
     m_mapObjectDeleteUI->refresh();
     m_mapObjectDeleteUI->open();
-    centerMapPos(object, kCenterOffset, kCenterSeconds);
+    centerMapPos(object, engine::Vec2::ZERO, kCenterSeconds);
 }
 
 void StageTown::closeMapObjectDeleteUI() {

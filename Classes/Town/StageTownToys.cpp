@@ -26,7 +26,6 @@
 
 namespace {
 
-const engine::Vec2 kNoOffset(0.f, 0.f);
 // The upgrade popup opens this long after its camera move starts; touches are locked for the second part.
 constexpr float kUpgradeCameraSeconds = 0.3f;
 constexpr float kUpgradeLockedSeconds = 0.2f;
@@ -39,11 +38,10 @@ bool hasType(const MapObject* object, TbObject::TbObjectType type) {
 template <class Kind, class Test>
 Kind* firstOnMap(const TownMapLayer* layer, Test test) {
     if (!layer) return nullptr;
-    for (MapObject* object : layer->getMapObjects()) {
+    return dynamic_cast<Kind*>(layer->findMapObject([&test](MapObject* object) {
         auto* kind = dynamic_cast<Kind*>(object);
-        if (kind && test(kind)) return kind;
-    }
-    return nullptr;
+        return kind && test(kind);
+    }));
 }
 
 bool takesToy(const ToyBuilding* building, const ToyBuilding* exclude, int toyId) {
@@ -111,7 +109,7 @@ bool StageTown::makeToy(TbItem* toyBall, ToyFactory* factory, bool flag) {
     if (!factory) factory = getValidToyFactory();
     if (factory) {
         if (!factory->makeToy(toyBall, flag)) return false;
-        centerMapPos(factory, kNoOffset, kCenterSeconds);
+        centerMapPos(factory, engine::Vec2::ZERO, kCenterSeconds);
     }
     UILayer* screen = getCurUI();
     if ((dynamic_cast<ShopUI*>(screen) || dynamic_cast<StorageBoxUI*>(screen)) && screen->isVisible()) screen->close();
@@ -132,7 +130,7 @@ bool StageTown::makeToy(TbItem* toyBall, ToyFactory* factory, bool flag) {
 void StageTown::openToyFactoryUpgradePopup(ToyFactory* factory, bool moveCamera) {
     if (getChildByTag(StageTag::kToyFactoryUpgrade)) return;
     if (moveCamera) {
-        centerMapPos(factory, kNoOffset, kCenterSeconds);
+        centerMapPos(factory, engine::Vec2::ZERO, kCenterSeconds);
         // The factory may leave the map before the popup opens: it is found again by its id.
         const bool given = factory != nullptr;
         const int64_t id = given ? factory->getClientActionId() : 0;
@@ -181,7 +179,7 @@ void StageTown::showGuideArrow(MapObject* object, engine::CallFunc* action) {
     object->addChild(arrow, 0, kGuideArrowTag);
     arrow->setSelector(action);
     arrow->show();
-    centerMapPos(object, kNoOffset, kCenterSeconds);
+    centerMapPos(object, engine::Vec2::ZERO, kCenterSeconds);
 }
 
 void StageTown::showGuideArrows(ToyBuildingGuideArrowData data, int toyId) {
@@ -204,5 +202,5 @@ void StageTown::showGuideArrows(ToyBuildingGuideArrowData data, int toyId) {
     }
     const engine::Node* source = data.factory ? static_cast<engine::Node*>(data.factory) : data.building;
     if (!source) return;
-    if (ToyBuilding* target = arrowTarget(arrowed, source)) centerMapPos(target, kNoOffset, kCenterSeconds);
+    if (ToyBuilding* target = arrowTarget(arrowed, source)) centerMapPos(target, engine::Vec2::ZERO, kCenterSeconds);
 }

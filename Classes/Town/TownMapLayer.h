@@ -3,6 +3,7 @@
 // and toy of the town. The camera is the map node's position and scale; the map objects are the map
 // node's children that are MapObjects. It is the stage's touch target of last resort and takes every touch.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -181,6 +182,8 @@ public:
     MapObject* getMapObject(int64_t clientActionId) const;
     // The first object standing on the tile or, with the flag, covering it.
     MapObject* getMapObject(const engine::Vec2& tile, bool wholeFootprint) const;
+    // The first map object in the map node's order that the test takes; null when none does.
+    MapObject* findMapObject(const std::function<bool(MapObject*)>& test) const;
     // For each tile, the first object standing on it (null where none), all found in one walk.
     std::vector<MapObject*> getMapObjectsOn(const std::vector<engine::Vec2>& tiles) const;
     std::vector<MapObject*> getAllMapObject(const engine::Vec2& tile, bool wholeFootprint) const;

@@ -262,19 +262,17 @@ std::vector<MapObject*> TownMapLayer::getMapObjects() const {
     return objects;
 }
 
-namespace {
-
-// The first map object in the map node's order that the test takes; null when none does. Walks the
-// children in place: a lookup on every drag step must not copy the whole list first.
-template <class Test>
-MapObject* firstMapObject(const engine::Node* map, Test test) {
-    if (!map) return nullptr;
-    for (engine::Node* child : map->getChildren()) {
+// Walks the children in place: a lookup on every drag step must not copy the whole list first.
+MapObject* TownMapLayer::findMapObject(const std::function<bool(MapObject*)>& test) const {
+    if (!m_map) return nullptr;
+    for (engine::Node* child : m_map->getChildren()) {
         auto* object = dynamic_cast<MapObject*>(child);
         if (object && test(object)) return object;
     }
     return nullptr;
 }
+
+namespace {
 
 bool standsOn(const TownMapLayer& layer, MapObject* object, const engine::Vec2& tile, bool wholeFootprint) {
     const engine::Vec2 anchor = object->getTilePos();
@@ -290,17 +288,17 @@ bool standsOn(const TownMapLayer& layer, MapObject* object, const engine::Vec2& 
 }  // namespace
 
 MapObject* TownMapLayer::getMapObject(int64_t clientActionId) const {
-    return firstMapObject(m_map, [clientActionId](MapObject* object) { return object->getClientActionId() == clientActionId; });
+    return findMapObject([clientActionId](MapObject* object) { return object->getClientActionId() == clientActionId; });
 }
 
 MapObject* TownMapLayer::getMapObject(const engine::Vec2& tile, bool wholeFootprint) const {
-    return firstMapObject(m_map, [&](MapObject* object) { return standsOn(*this, object, tile, wholeFootprint); });
+    return findMapObject([&](MapObject* object) { return standsOn(*this, object, tile, wholeFootprint); });
 }
 
 std::vector<MapObject*> TownMapLayer::getMapObjectsOn(const std::vector<engine::Vec2>& tiles) const {
     std::vector<MapObject*> found(tiles.size(), nullptr);
     std::size_t left = tiles.size();
-    firstMapObject(m_map, [&](MapObject* object) {
+    findMapObject([&](MapObject* object) {
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             if (found[i] || object->getTilePos() != tiles[i]) continue;
             found[i] = object;
@@ -320,7 +318,7 @@ std::vector<MapObject*> TownMapLayer::getAllMapObject(const engine::Vec2& tile, 
 }
 
 MapObject* TownMapLayer::getMapObjectByObjectId(int objectId) const {
-    return firstMapObject(m_map, [objectId](MapObject* object) {
+    return findMapObject([objectId](MapObject* object) {
         return object->getTbObject() && object->getTbObject()->getId() == objectId;
     });
 }
