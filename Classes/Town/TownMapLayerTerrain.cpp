@@ -1,7 +1,8 @@
 // The map layer's walking terrain and its lists of obstacles and locked expansion areas.
 #include <algorithm>
+#include <limits>
 #include <numeric>
-#include <utility>
+#include <random>
 
 #include "Town/MapObject.h"
 #include "Town/PathFinder.h"
@@ -91,10 +92,11 @@ void TownMapLayer::checkExpandables() {
     const std::vector<MapObject*> areas = getMapExpandObjectList();
     std::vector<std::size_t> order(areas.size());
     std::iota(order.begin(), order.end(), 0);
-    // Shuffled with the game's own draws, so a run replays from its seed.
-    for (std::size_t i = order.size(); i > 1; --i) {
-        std::swap(order[i - 1], order[static_cast<std::size_t>(GameRandom::between(0, static_cast<int>(i) - 1))]);
-    }
+    // One draw of the game's own source seeds the minimal-standard shuffle: nothing is reseeded for the
+    // game's other draws, and a run replays from its seed.
+    std::minstd_rand shuffler(static_cast<std::minstd_rand::result_type>(
+        GameRandom::between(0, std::numeric_limits<int>::max() - 1)));
+    std::shuffle(order.begin(), order.end(), shuffler);
     for (std::size_t index : order) {
         auto* area = dynamic_cast<MapExpand*>(areas[index]);
         if (!area) continue;
