@@ -97,7 +97,9 @@ TEST_F(StageTownCountEffectsTest, UpIconsShowTheirCountAndGoAfterTheirTimeline) 
     ASSERT_NE(countText(onObject), nullptr);
     EXPECT_EQ(countText(onObject)->getString(), "+7");
     EXPECT_FLOAT_EQ(countText(onObject)->getScale(), 1.5f);
-    if (!object->getUiPosNode()) EXPECT_EQ(onObject->getPosition(), engine::Vec2(0, 80));
+    if (!object->getUiPosNode()) {
+        EXPECT_EQ(onObject->getPosition(), engine::Vec2(0, 80));
+    }
     stepSeconds(1.2);
     EXPECT_EQ(stage->getChildrenCount(), before + 1) << "only the object is left";
 }
