@@ -76,6 +76,25 @@ Screen* addAndOpen(StageTown* stage, Screen* screen, int tag, int zOrder) {
     return screen;
 }
 
+// A toast added without a tag, given its data, showing itself a frame later.
+template <class Toast, class Fill>
+void showToast(StageTown* stage, const Fill& fill) {
+    Toast* toast = Toast::createByCCB();
+    if (!toast) return;
+    stage->addChild(toast, ZLayer::kPopup);
+    fill(toast);
+    toast->delayOpen();
+}
+
+// The step on each open nickname screen: the editor, then the first-nickname prompt.
+template <class Step>
+void eachOpenNickNameScreen(StageTown* stage, const Step& step) {
+    auto* editor = dynamic_cast<NickNameUI*>(stage->getChildByTag(StageTag::kNickName));
+    if (editor && editor->isOpen()) step(editor);
+    auto* prompt = dynamic_cast<NickNameUIContract*>(stage->getChildByTag(StageTag::kNickNameContract));
+    if (prompt && prompt->isOpen()) step(prompt);
+}
+
 }  // namespace
 
 // --- retained screens ------------------------------------------------------------------------------------
@@ -398,11 +417,7 @@ void StageTown::closeMissionUI() {
 }
 
 void StageTown::showMissionNotice(MissionData* data) {
-    MissionNotice* toast = MissionNotice::createByCCB();
-    if (!toast) return;
-    addChild(toast, ZLayer::kPopup);
-    toast->setMissionData(data);
-    toast->delayOpen();
+    showToast<MissionNotice>(this, [data](MissionNotice* toast) { toast->setMissionData(data); });
 }
 
 void StageTown::openRankingUI(int type, int arg) {
@@ -435,11 +450,7 @@ void StageTown::closeWelcomeMissionUI() {
 }
 
 void StageTown::showWelcomeMissionNotice(WelcomeMission* mission) {
-    WelcomeMissionNotice* toast = WelcomeMissionNotice::createByCCB();
-    if (!toast) return;
-    addChild(toast, ZLayer::kPopup);
-    toast->setWelcomeMission(mission);
-    toast->delayOpen();
+    showToast<WelcomeMissionNotice>(this, [mission](WelcomeMissionNotice* toast) { toast->setWelcomeMission(mission); });
 }
 
 // --- nicknames -----------------------------------------------------------------------------------------------
@@ -457,17 +468,11 @@ void StageTown::openNickNameUI(bool contract, CURRENCY_TYPE currency, int price)
 }
 
 void StageTown::saveNickName() {
-    NickNameUI* editor = findScreen<NickNameUI>(StageTag::kNickName);
-    if (editor && editor->isOpen()) editor->save();
-    NickNameUIContract* prompt = findScreen<NickNameUIContract>(StageTag::kNickNameContract);
-    if (prompt && prompt->isOpen()) prompt->save();
+    eachOpenNickNameScreen(this, [](auto* screen) { screen->save(); });
 }
 
 void StageTown::showNickNameUnavilable() {
-    NickNameUI* editor = findScreen<NickNameUI>(StageTag::kNickName);
-    if (editor && editor->isOpen()) editor->showUnavailable();
-    NickNameUIContract* prompt = findScreen<NickNameUIContract>(StageTag::kNickNameContract);
-    if (prompt && prompt->isOpen()) prompt->showUnavailable();
+    eachOpenNickNameScreen(this, [](auto* screen) { screen->showUnavailable(); });
 }
 
 // --- progress and visits ---------------------------------------------------------------------------------------
