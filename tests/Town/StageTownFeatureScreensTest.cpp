@@ -106,9 +106,9 @@ std::function<engine::Node*(StageTownFeatureScreensTest&)> one() {
 TEST_F(StageTownFeatureScreensTest, EachOpenerPutsItsScreenUnderItsTagAndZOrderAndOpensIt) {
     constexpr int kNone = engine::Node::INVALID_TAG;
     const OpenerCase cases[] = {
-        {"shop", [](StageTown* s) { s->openShopUI(0, COLOR_ALL); }, one<ShopUI>(), nullptr, kNone, 2, true},
+        {"shop", [](StageTown* s) { s->openShopUI(0, COLOR_ALL); }, one<ShopUI>(), "ShopUI", kNone, 2, true},
         {"gacha shop", [](StageTown* s) { s->openGachaShop(); }, one<GachaShop>(), "GachaShop", 12, 2, true},
-        {"storage box", [](StageTown* s) { s->openStorageBoxUI(); }, one<StorageBoxUI>(), nullptr, kNone, 3, true},
+        {"storage box", [](StageTown* s) { s->openStorageBoxUI(); }, one<StorageBoxUI>(), "StorageBoxUI", kNone, 3, true},
         {"candy factory", [](StageTown* s) { s->openCandyFactoryUI(); }, one<CandyFactoryUI>(), "CandyFactoryUI", 22, 2,
          true},
         {"mail", [](StageTown* s) { s->openMailUI(); }, one<MailUI>(), "MailUI", 17, 7, true},
@@ -455,6 +455,33 @@ TEST_F(StageTownFeatureScreensTest, ClosingTheLevelUpAtLevelThreeOpensTheNotices
         InventoryMgr::instance()->setLevel(level);
         stage->onCloseLevelUpUI();
         EXPECT_EQ(childrenOf<NoticeUI>().size(), level == 3 ? 1u : 0u);
+        stage->removeFromParentAndCleanup(true);
+    }
+}
+
+struct LoginStampCase {
+    const char* name;
+    bool tutorialPlays;
+    bool noticesShown;  // earlier in this run
+    std::size_t notices;
+};
+
+TEST_F(StageTownFeatureScreensTest, TheNoticesFollowTheLoginStampOncePerRunAndNeverOverATutorial) {
+    const LoginStampCase cases[] = {
+        {"first time", false, false, 1},
+        {"during a tutorial", true, false, 0},
+        {"already shown", false, true, 0},
+    };
+    for (const LoginStampCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage = townStage(true);
+        TutorialMgr::instance()->setPlay(c.tutorialPlays);
+        EnvMgr::instance()->setIsNoticeOpen(c.noticesShown);
+        stage->afterCloseLoginStampUI();
+        stage->afterCloseLoginStampUI();
+        EXPECT_EQ(childrenOf<NoticeUI>().size(), c.notices);
+        EXPECT_EQ(EnvMgr::instance()->isNoticeOpen(), c.noticesShown || c.notices == 1);
+        TutorialMgr::instance()->setPlay(false);
         stage->removeFromParentAndCleanup(true);
     }
 }
