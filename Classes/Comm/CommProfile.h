@@ -1,5 +1,6 @@
 #pragma once
-// The profile-image list and user profile actions: the action names, sent by the builders and matched by the rows of CommProfile.cpp.
+// The profile-image list and user profile actions: the action names, sent by the builders and matched by
+// the rows of CommProfile.cpp.
 #include "Comm/CommResultTable.h"
 
 namespace CommProfile {

@@ -8,4 +8,6 @@ void WelcomeMissionMgr::clear() {
     if (SimpleTimer* timers = SimpleTimer::existingInstance()) timers->removeTimer(kRefreshTimer);
 }
 
-void WelcomeMissionMgr::cameraMoveNPC() { GameLog::info("WelcomeMissionMgr::cameraMoveNPC : no character on the map."); }
+void WelcomeMissionMgr::cameraMoveNPC() {
+    GameLog::info("WelcomeMissionMgr::cameraMoveNPC : no character on the map.");
+}
