@@ -157,9 +157,11 @@ TEST_F(StageTownFeatureScreensTest, EachOpenerPutsItsScreenUnderItsTagAndZOrderA
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->getTag(), c.tag);
         EXPECT_EQ(screen->getLocalZOrder(), c.zOrder);
-        if (auto* layer = dynamic_cast<UILayer*>(screen)) EXPECT_TRUE(layer->isOpen());
+        if (auto* layer = dynamic_cast<UILayer*>(screen)) {
+            EXPECT_TRUE(layer->isOpen());
+        }
         EXPECT_EQ(stage->getCurUI() == screen, c.current);
-        if (c.className) EXPECT_EQ(classLabel(screen), c.className);
+        EXPECT_EQ(classLabel(screen), c.className);
         stage->removeFromParentAndCleanup(true);
     }
 }
@@ -260,7 +262,9 @@ TEST_F(StageTownFeatureScreensTest, OpeningARetainedScreenThatIsOpenAndCurrentDo
         EXPECT_EQ(screen->getParent(), stage);
         EXPECT_TRUE(screen->isOpen());
         EXPECT_EQ(stage->getCurUI(), screen);
-        if (plain) EXPECT_EQ(plain->getRefreshCount(), refreshes);
+        if (plain) {
+            EXPECT_EQ(plain->getRefreshCount(), refreshes);
+        }
         EXPECT_EQ(stage->getMoneyHud()->getViewType(), StageTownMoneyHud::HOME);
 
         // Closed, it opens again as the first time.
