@@ -47,6 +47,12 @@ public:
     // Arms the next idle shine.
     void setIconEffect();
 
+    // --- what the stage's screens and the profile answer update ---------------------------------------------
+    void refreshLevel();
+    void refreshEventNew();
+    void showStorageNewMark(bool show);
+    void setCollectionPoint(int point);
+
     // --- layout ----------------------------------------------------------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
