@@ -11,6 +11,7 @@
 #include "Util/make_string.h"
 #include "engine/label/Label.h"
 #include "engine/platform/FileUtils.h"
+#include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/Comm/CommFixture.h"
 
 namespace {
@@ -116,6 +117,7 @@ TEST_F(CommEnergyTest, EveryPurchaseAnswerTakesTheWaitLayerAwayAndOnlyAKnownAcce
         InventoryMgr::instance()->setCurrency(CURRENCY_ENERGY, 0, 0);
         engine::engineLog().clear();
         const int requestsBefore = postedEnergyRequests();
+        const std::size_t costsBefore = platform::analyticsRecorder().eventsNamed("resource_cost").size();
         if (c.accepted) {
             Json::Value data;
             ASSERT_TRUE(SafeJson::parse(
@@ -134,6 +136,13 @@ TEST_F(CommEnergyTest, EveryPurchaseAnswerTakesTheWaitLayerAwayAndOnlyAKnownAcce
         const MsgBox* box = messageBox();
         EXPECT_EQ(box != nullptr, c.boxShown);
         if (box) EXPECT_EQ(box->getMessage(), STR::getUIText("SHOP_BUY_COMPLETE"));
+        const auto costs = platform::analyticsRecorder().eventsNamed("resource_cost");
+        ASSERT_EQ(costs.size() - costsBefore, c.boxShown ? 1u : 0u);
+        if (c.boxShown) {
+            const Json::Value& spent = costs.back()["properties"]["resource_info"][0];
+            EXPECT_EQ(spent["change_num"].asInt(), 30);
+            EXPECT_EQ(spent["after_num"].asInt(), 70);
+        }
         EXPECT_EQ(comm_test::CountingStage::s_loggedInAll, 1) << "nothing restarts";
         EXPECT_EQ(loggedCount("processTbEnergyShopBuyCost failure!"), c.accepted ? 0 : 1);
         // The fixture's energy answer arrives for each energy request.
