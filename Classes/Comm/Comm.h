@@ -264,6 +264,8 @@ private:
     Comm() = default;
     static Comm* createInstance();
     static void deleteInstance(Comm* ending);
+    // One accepted energy purchase: the new energy asked for, then the offer's count and price.
+    void completeEnergyPurchase(const Json::Value& element);
 
     // The queues, shared with the worker.
     static std::mutex g_inputLock;

@@ -137,28 +137,30 @@ void Comm::processTbEnergyGet(Json::Value& data) {
 void Comm::processTbEnergyShopBuyCost(Json::Value& data) {
     CommResponse::logData("processTbEnergyShopBuyCost", data);
     CommResponse::walk(CommResponse::Shape::TOLERANT_ERROR_LINE, "processTbEnergyShopBuyCost failure!", data,
-                       [this](Json::Value& element) {
-        tbEnergyGet();
-        StageTown* stage = StageTown::instance();
-        const int shopId = SafeJson::getInt(element, "shop_id");
-        EnergyShopInfo* offer = DataMgr::instance()->getEnergyShopInfoById(shopId);
-        if (!offer) {
-            GameLog::error("processTbEnergyShopBuyCost: no energy shop entry %d; nothing is spent.", shopId);
-            return;
-        }
-        offer->purchasedCount = SafeJson::getInt(element, "purchased_count");
-        if (stage) {
-            stage->refreshEnergyShop();
-            stage->showMessage(STR::getUIText("SHOP_BUY_COMPLETE"), MsgBox::TYPE_OK, "", 0.f);
-        }
-        InventoryMgr* inventory = InventoryMgr::instance();
-        inventory->addCurrency(CURRENCY_GEM, -offer->price.value, 0);
-        TDManagerHelper::trackCost(TDManager::REASON_ENERGY_GAUGE_ITEM_PURCHASE, CURRENCY_GEM, offer->price.value,
-                                   inventory->getCurrency(CURRENCY_GEM));
-        if (stage) stage->refreshHUD(false);
-    });
+                       [this](Json::Value& element) { completeEnergyPurchase(element); });
     // Whatever became of the purchase, its screen must not stay locked.
     if (StageTown* stage = StageTown::instance()) stage->hidePacketLoading();
+}
+
+void Comm::completeEnergyPurchase(const Json::Value& element) {
+    tbEnergyGet();
+    const int shopId = SafeJson::getInt(element, "shop_id");
+    EnergyShopInfo* offer = DataMgr::instance()->getEnergyShopInfoById(shopId);
+    if (!offer) {
+        GameLog::error("processTbEnergyShopBuyCost: no energy shop entry %d; nothing is spent.", shopId);
+        return;
+    }
+    offer->purchasedCount = SafeJson::getInt(element, "purchased_count");
+    StageTown* stage = StageTown::instance();
+    if (stage) {
+        stage->refreshEnergyShop();
+        stage->showMessage(STR::getUIText("SHOP_BUY_COMPLETE"), MsgBox::TYPE_OK, "", 0.f);
+    }
+    InventoryMgr* inventory = InventoryMgr::instance();
+    inventory->addCurrency(CURRENCY_GEM, -offer->price.value, 0);
+    TDManagerHelper::trackCost(TDManager::REASON_ENERGY_GAUGE_ITEM_PURCHASE, CURRENCY_GEM, offer->price.value,
+                               inventory->getCurrency(CURRENCY_GEM));
+    if (stage) stage->refreshHUD(false);
 }
 
 bool Comm::gachaPick(std::vector<int> gachaIds) {
