@@ -24,6 +24,9 @@ public:
     void setProfileImageList(const Json::Value& list);
     const std::vector<PortraitItem>& getPortraitList() const { return _imageList; }
 
+    // The picture file to show for a portrait source.
+    std::string getPortrait(const char* source, bool big);
+
 private:
     PortraitMgr() = default;
 

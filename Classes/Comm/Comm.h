@@ -159,6 +159,10 @@ public:
     bool itemResell(int itemId, int itemCount);
     bool tbEnergyGet();
     bool tbEnergyShopBuyCost(int shopId);
+    // The player's energy, its maximum and when the next point is due.
+    void processTbEnergyGet(Json::Value& data);
+    // An energy purchase: the new energy asked for, the offer's count, the gems spent; the wait layer goes.
+    void processTbEnergyShopBuyCost(Json::Value& data);
     bool gachaPick(std::vector<int> gachaIds);
     bool gachaPickCost(std::vector<int> gachaIds);
     bool mailGet();
@@ -263,6 +267,8 @@ private:
     Comm() = default;
     static Comm* createInstance();
     static void deleteInstance(Comm* ending);
+    // One accepted energy purchase: the new energy asked for, then the offer's count and price.
+    void completeEnergyPurchase(const Json::Value& element);
 
     // The queues, shared with the worker.
     static std::mutex g_inputLock;

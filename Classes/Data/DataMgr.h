@@ -185,6 +185,7 @@ public:
     const SocialGiftInfo* getSocialGiftInfoListAt(int position) const;
     std::vector<SocialStampInfo> getSocialStampInfo() const;
     const EnergyShopInfo* getEnergyShopInfoById(int shopId) const;
+    EnergyShopInfo* getEnergyShopInfoById(int shopId);
     // Offers on show: not sold out, and without a parent or with a used-up parent.
     int getEnergyShopInfoSize() const;
     const EnergyShopInfo* getEnergyShopInfo(int position) const;
