@@ -382,10 +382,6 @@ public:
     void refreshHUD(bool flush) override;
     void showGlobalMessage();
 
-    // --- energy shop (the money HUD's energy button, the energy answers) ---------------------------------------
-    void openEnergyShop();
-    void refreshEnergyShop();
-
     // --- camera --------------------------------------------------------------------------------------------
     void centerMapPos(MapObject* object, const engine::Vec2& offset, float seconds);
     void centerMapPos(long clientActionId, const engine::Vec2& offset, float seconds);
