@@ -4,6 +4,7 @@
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/Layer.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"
@@ -61,6 +62,13 @@ public:
     void setEnableMenu(bool enable);
     // Coins, gems and candy: the next queued total each, or with drainQueues the current totals at once.
     void refresh(bool drainQueues);
+    void coinIconEffect(bool big);
+    void onCoinEffect();
+    void onGemEffect();
+    void onCandyEffect();
+    engine::Vec2 getCoinIconWorldPos();
+    engine::Vec2 getGemIconWorldPos();
+    engine::Vec2 getCandyIconWorldPos();
 
     // --- layout ----------------------------------------------------------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;

@@ -467,4 +467,3 @@ void StageTown::clear() {
     setCurUI(nullptr);
 }
 
-void StageTown::openInsufficientDiaUI() {}

@@ -1,0 +1,21 @@
+#pragma once
+// The popup for missing gems, read from "insufficient_dia_ui.ccbi": a modal popup the stage makes its
+// current screen.
+#include "UI/LayoutLoader.h"
+#include "UI/UILayerLoader.h"
+#include "UI/UILayerModal.h"
+
+class InsufficientDiaUI : public UILayerModal {
+public:
+    static constexpr const char* kLayoutFile = "insufficient_dia_ui.ccbi";
+
+    ENGINE_CREATE_FUNC(InsufficientDiaUI)
+    // Not yet opened; null (a failed check) when the layout yields no InsufficientDiaUI.
+    static InsufficientDiaUI* createByCCB();
+
+protected:
+    InsufficientDiaUI() = default;
+};
+
+// Makes the layout class "InsufficientDiaUI".
+using InsufficientDiaUILoader = LayoutLoader<InsufficientDiaUI, UILayerLoader>;
