@@ -36,8 +36,13 @@ constexpr float kButtonFlightSeconds = 0.5f;
 constexpr int kAcquisitionZOrder = ZLayer::kTutorial;
 constexpr int kGetEffectZOrder = ZLayer::kMoneyHud;
 
-// Where a flight goes on the HUD, read when it starts: the element's world position, or none.
+// Where a flight goes, read at the call: the HUD element's place in the stage's space, (0, 0) without it.
 using TargetOf = std::function<engine::Vec2(StageTown&)>;
+
+template <class Hud>
+engine::Vec2 hudPoint(StageTown& stage, Hud* hud, engine::Vec2 (Hud::*element)()) {
+    return hud ? stage.convertToNodeSpace((hud->*element)()) : engine::Vec2::ZERO;
+}
 
 // What differs between the stage's own flights.
 struct FlightKind {
@@ -45,7 +50,7 @@ struct FlightKind {
     float hopY;
     float seconds;
     const char* sound;
-    TargetOf target;                    // null when its HUD is missing
+    TargetOf target;
     std::function<void(StageTown&)> arrival;  // the HUD's reaction; may be empty
     bool exp;
 };
@@ -71,8 +76,7 @@ void fly(StageTown* stage, const FlightKind& kind, const std::string& picture, e
         return;
     }
     icon->setInfo(picture.c_str(), amount);
-    engine::Vec2 target;
-    if (kind.target) target = stage->convertToNodeSpace(kind.target(*stage));
+    engine::Vec2 target = kind.target(*stage);
     if (target.equals(engine::Vec2::ZERO)) target = fallbackTarget();
 
     StageInterface::OutputIconFlight flight;
@@ -92,10 +96,7 @@ void fly(StageTown* stage, const FlightKind& kind, const std::string& picture, e
 // The money HUD's element and hook, both read at their moment: the HUD may be rebuilt meanwhile.
 FlightKind currencyFlight(engine::Vec2 (StageTownMoneyHud::*target)(), void (StageTownMoneyHud::*hook)()) {
     FlightKind kind{3.f, 30.f, kHudFlightSeconds, kRewardSound, nullptr, nullptr, false};
-    kind.target = [target](StageTown& stage) {
-        StageTownMoneyHud* hud = stage.getMoneyHud();
-        return hud ? (hud->*target)() : engine::Vec2::ZERO;
-    };
+    kind.target = [target](StageTown& stage) { return hudPoint(stage, stage.getMoneyHud(), target); };
     kind.arrival = [hook](StageTown& stage) {
         if (StageTownMoneyHud* hud = stage.getMoneyHud()) (hud->*hook)();
     };
@@ -104,10 +105,7 @@ FlightKind currencyFlight(engine::Vec2 (StageTownMoneyHud::*target)(), void (Sta
 
 FlightKind buttonFlight(engine::Vec2 (StageTownHud::*target)()) {
     FlightKind kind{3.f, 30.f, kButtonFlightSeconds, kRewardSound, nullptr, nullptr, false};
-    kind.target = [target](StageTown& stage) {
-        StageTownHud* hud = stage.getHud();
-        return hud ? (hud->*target)() : engine::Vec2::ZERO;
-    };
+    kind.target = [target](StageTown& stage) { return hudPoint(stage, stage.getHud(), target); };
     return kind;
 }
 
@@ -133,7 +131,7 @@ void StageTown::showExpEffect(engine::Vec2 from, int exp, float delay) {
     if (atMaxLevel()) return;
     InventoryMgr::instance()->addExp(exp);
     FlightKind kind{-3.f, 25.f, kHudFlightSeconds, kExpSound, nullptr, nullptr, true};
-    kind.target = [](StageTown& stage) { return stage.getHud() ? stage.getHud()->getExpIconWorldPos() : engine::Vec2::ZERO; };
+    kind.target = [](StageTown& stage) { return hudPoint(stage, stage.getHud(), &StageTownHud::getExpIconWorldPos); };
     kind.arrival = [](StageTown& stage) {
         if (StageTownHud* hud = stage.getHud()) hud->onExpEffect();
     };
