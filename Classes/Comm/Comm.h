@@ -119,6 +119,8 @@ public:
     bool setUserPushConfig();
     // The selectable profile images; queued without waking the worker.
     bool profileImageList();
+    // The profile card of that user; its answer opens the card on the stage.
+    bool getUserProfile(int64_t userId);
     bool pennantVerifyAuth(bool billing);
     void processLogin(Json::Value& data);
     void processLoginGuest(Json::Value& data);
@@ -130,6 +132,7 @@ public:
     void processGetUserPush(Json::Value& data);
     void processSetUserPushConfig(Json::Value& data);
     void processProfileImageList(Json::Value& data);
+    void processGetUserProfile(Json::Value& data);
 
     // --- home --------------------------------------------------------------------------------------------------
     bool getUserHome(long targetId, bool first);

@@ -3,14 +3,6 @@
 #include "Data/DataMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
-#include "UI/LayoutFile.h"
-
-BuyCurrencyToGemUI* BuyCurrencyToGemUI::createByCCB() {
-    auto* popup =
-        LayoutFile::read<BuyCurrencyToGemUI>(kLayoutFile, {{"BuyCurrencyToGemUI", BuyCurrencyToGemUILoader::loader()}});
-    if (!popup) GAME_FAILED_CHECK("BuyCurrencyToGemUI loading failed.");
-    return popup;
-}
 
 void BuyCurrencyToGemUI::setCurrencyInfo(CURRENCY_TYPE currency, int amount, int count) {
     if (count >= 1) _count = count;

@@ -5,17 +5,16 @@
 #include <string>
 
 #include "Data/CurrencyType.h"
-#include "UI/LayoutLoader.h"
-#include "UI/UILayerLoader.h"
-#include "UI/UILayerModal.h"
+#include "UI/LayoutScreen.h"
 
-class BuyCurrencyToGemUI : public UILayerModal {
+class BuyCurrencyToGemUI : public PlainScreen {
 public:
     static constexpr const char* kLayoutFile = "gacha_popup_dia_1draw.ccbi";
+    static constexpr const char* kClassName = "BuyCurrencyToGemUI";
 
     ENGINE_CREATE_FUNC(BuyCurrencyToGemUI)
     // Not yet opened; null (a failed check) when the layout yields no BuyCurrencyToGemUI.
-    static BuyCurrencyToGemUI* createByCCB();
+    static BuyCurrencyToGemUI* createByCCB() { return LayoutScreen::read<BuyCurrencyToGemUI>(); }
 
     // Prices the amount in gems; a count below 1 keeps the earlier one. The block gold ticket takes the
     // gacha texts; a currency the popup cannot sell is a failed check.

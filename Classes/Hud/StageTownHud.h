@@ -47,13 +47,20 @@ public:
     void expIconEffect(bool run);
     // Arms the next idle shine.
     void setIconEffect();
-    void refreshLevel();
+
+    // --- what the stage's fly-ins read and play ------------------------------------------------------------------
     void onExpEffect();
     void runStorageButtonAni();
     engine::Vec2 getExpIconWorldPos();
     engine::Vec2 getStorageWorldPos();
     engine::Vec2 getMailBtnPos();
     engine::Vec2 getMyTownBtnPos();
+
+    // --- what the stage's screens and the profile answer update ---------------------------------------------
+    void refreshLevel();
+    void refreshEventNew();
+    void showStorageNewMark(bool show);
+    void setCollectionPoint(int point);
 
     // --- layout ----------------------------------------------------------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;

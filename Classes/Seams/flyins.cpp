@@ -1,8 +1,6 @@
 // Least bodies of other owners' operations that the fly-ins call; replaced by their owners' own.
-#include "Data/InventoryMgr.h"
 #include "Hud/StageTownHud.h"
 #include "Hud/StageTownMoneyHud.h"
-#include "Town/StageTown.h"
 
 void StageTownMoneyHud::coinIconEffect(bool) {}
 void StageTownMoneyHud::onCoinEffect() { refresh(false); }
@@ -12,16 +10,9 @@ engine::Vec2 StageTownMoneyHud::getCoinIconWorldPos() { return engine::Vec2::ZER
 engine::Vec2 StageTownMoneyHud::getGemIconWorldPos() { return engine::Vec2::ZERO; }
 engine::Vec2 StageTownMoneyHud::getCandyIconWorldPos() { return engine::Vec2::ZERO; }
 
-void StageTownHud::refreshLevel() {}
 void StageTownHud::onExpEffect() {}
 void StageTownHud::runStorageButtonAni() {}
 engine::Vec2 StageTownHud::getExpIconWorldPos() { return engine::Vec2::ZERO; }
 engine::Vec2 StageTownHud::getStorageWorldPos() { return engine::Vec2::ZERO; }
 engine::Vec2 StageTownHud::getMailBtnPos() { return engine::Vec2::ZERO; }
 engine::Vec2 StageTownHud::getMyTownBtnPos() { return engine::Vec2::ZERO; }
-
-bool StageTown::refreshLevel() {
-    const bool up = InventoryMgr::instance()->checkLevelUp();
-    if (m_hud) m_hud->refreshLevel();
-    return up;
-}
