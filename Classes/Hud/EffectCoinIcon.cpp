@@ -1,20 +1,12 @@
 #include "Hud/EffectCoinIcon.h"
 
-#include <cstring>
-
-#include "Frame/GameLog.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/NodeUtil.h"
 #include "engine/sprites/SpriteBatchNode.h"
 
 void EffectCoinIconLoader::onHandlePropTypeString(engine::Node* node, engine::Node*, const char* propertyName,
                                                   const char* value, engine::LayoutReader*) {
-    if (!propertyName) {
-        GAME_FAILED_CHECK("pPropertyName is NULL.");
-        return;
-    }
-    auto* icon = dynamic_cast<EffectCoinIcon*>(node);
-    if (icon && std::strcmp(propertyName, "batch_sprite") == 0) icon->setBatchSpriteName(value ? value : "");
+    NodeUtil::takeBatchSprite<EffectCoinIcon>(node, propertyName, value);
 }
 
 // The reader sets the properties first, so the batch image is known here.
