@@ -290,6 +290,10 @@ public:
     void refreshHUD(bool flush) override;
     void showGlobalMessage();
 
+    // --- screens the HUD's event icons and ticker open ------------------------------------------------------
+    void visitFriendTown(long userId, const std::string& nickname);
+    void openRankingUI(int type, int arg);
+
     // --- camera --------------------------------------------------------------------------------------------
     void centerMapPos(MapObject* object, const engine::Vec2& offset, float seconds);
     void centerMapPos(long clientActionId, const engine::Vec2& offset, float seconds);
