@@ -6,3 +6,7 @@ void StageTown::visitFriendTown(long userId, const std::string&) {
     if (userId > 0) EnvMgr::instance()->setUserId(userId);
 }
 void StageTown::openRankingUI(int, int) {}
+
+#include "InviteFriendEvent/InviteFriendEventUI.h"
+
+InviteFriendEventUI* InviteFriendEventUI::createByCCB() { return nullptr; }

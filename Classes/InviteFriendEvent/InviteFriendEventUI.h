@@ -1,0 +1,7 @@
+#pragma once
+#include "UI/UILayerModal.h"
+
+class InviteFriendEventUI : public UILayerModal {
+public:
+    static InviteFriendEventUI* createByCCB();
+};
