@@ -20,11 +20,7 @@ void HudEventIconBoxTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
         NodeUtil::getNodeContentsRect(sample, _cellRect, false, -1);
     }
     _view = HudEventIconBoxTableView::create(this, getContentSize());
-    if (!_view) return;
-    _view->setDirection(engine::ScrollView::Direction::VERTICAL);
-    _view->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    _view->setDelegate(this);
-    addChild(_view);
+    if (_view) _view->showAsTopDownList(this, this);
 }
 
 int HudEventIconBoxTable::getCellRowCnt() const {

@@ -12,6 +12,7 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/Comm/CommFixture.h"
 #include "tests/Hud/GlobalMessageTicker.h"
+#include "tests/Hud/HudTest.h"
 
 namespace comm_test {
 namespace {
@@ -62,18 +63,18 @@ TEST_F(CommGlobalMessageThread, PollAfterTheSkippedFirstRunShowsThreeMessagesInT
     // What the bottom HUD does with the stage's call after the answer.
     ticker->showMsg();
     EXPECT_TRUE(ticker->isVisible());
-    EXPECT_EQ(hud_test::runningTimeline(ticker), "open");
+    EXPECT_EQ(hud_test::runningTimeline(ticker->getAnimationManager()), "open");
     EXPECT_EQ(hud_test::tickerLine(ticker), "Mira | got | Bear(A) | from a toy ball!");
     tick(25);  // the show time and half the pause: the text stays
     EXPECT_EQ(hud_test::tickerLine(ticker), "Mira | got | Bear(A) | from a toy ball!");
     tick(7);
     EXPECT_EQ(hud_test::tickerLine(ticker), "Tobin | got | Cat(B) | from a toy ball!");
-    EXPECT_EQ(hud_test::runningTimeline(ticker), "");  // replaced without "open"
+    EXPECT_EQ(hud_test::runningTimeline(ticker->getAnimationManager()), "");  // replaced without "open"
     tick(30);
     EXPECT_EQ(hud_test::tickerLine(ticker), "Wren | got | Bear(A) | from a toy ball!");
     EXPECT_TRUE(HudGlobalMessage::g_msgList.empty());
     tick(20);
-    EXPECT_EQ(hud_test::runningTimeline(ticker), "close");
+    EXPECT_EQ(hud_test::runningTimeline(ticker->getAnimationManager()), "close");
     tick(4);
     EXPECT_FALSE(ticker->isVisible());
     tick(10);  // the chain's last take finds nothing

@@ -12,7 +12,6 @@
 #include "UI/LayoutFile.h"
 #include "Util/CommonUtil.h"
 #include "engine/label/Label.h"
-#include "engine/layout/AnimationManager.h"
 
 namespace hud_test {
 
@@ -29,11 +28,6 @@ inline std::string tickerLine(HudGlobalMessage* ticker) {
         line += (line.empty() ? "" : " | ") + (part ? part->getString() : std::string("?"));
     }
     return line;
-}
-
-inline std::string runningTimeline(HudGlobalMessage* ticker) {
-    const char* name = ticker->getAnimationManager() ? ticker->getAnimationManager()->getRunningSequenceName() : nullptr;
-    return name ? name : "";
 }
 
 // Toys 11 "Bear" (grade A) and 12 "Cat" (grade B); show and pause times in whole seconds.

@@ -24,9 +24,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/label/Label.h"
-#include "engine/layout/AnimationManager.h"
 #include "engine/menu/MenuItemImage.h"
-#include "engine/platform/FileUtils.h"
+#include "tests/Hud/HudTest.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TouchInjector.h"
 
@@ -49,13 +48,10 @@ const std::string kSettlementAndRanking = "\"TOY_PLACED\": [" + event(3, "TOY_PL
                                           event(4, "TOY_PLACED", kNow - 10, R"({"ranking_factor": 1})") + "]";
 const std::string kToySet = "\"TOY_SET\": [" + event(5, "TOY_SET", kLater) + "]";
 
-class HudEventIconTest : public testkit::GameTest {
+class HudEventIconTest : public hud_test::HudTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        STR::g_locale = "en";
-        STR::setLocalLangInfo();
-        engine::FileUtils::getInstance()->addSearchPath("ccbi/");
+        HudTest::SetUp();
         stage = StageTown::create();
         scene()->addChild(stage);
         // As the bottom HUD reads it, with the loaders it registers.
@@ -72,7 +68,7 @@ protected:
     void TearDown() override {
         EventMgr::destroyInstance();
         EnvMgr::destroyInstance();
-        GameTest::TearDown();
+        HudTest::TearDown();
     }
 
     static void runningEvents(const std::string& sections) {
@@ -122,10 +118,7 @@ protected:
         return nullptr;
     }
 
-    std::string boxTimeline() const {
-        const char* name = LayoutFile::animationManagerOf(box)->getRunningSequenceName();
-        return name ? name : "";
-    }
+    std::string boxTimeline() const { return hud_test::runningTimeline(LayoutFile::animationManagerOf(box)); }
 
     StageTown* stage = nullptr;
     HudEventIcon* icon = nullptr;

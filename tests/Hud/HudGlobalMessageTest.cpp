@@ -9,20 +9,16 @@
 #include "Frame/EnvMgr.h"
 #include "Town/StageTown.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/FileUtils.h"
 #include "tests/Hud/GlobalMessageTicker.h"
-#include "tests/support/GameTest.h"
+#include "tests/Hud/HudTest.h"
 
 namespace hud_test {
 namespace {
 
-class HudGlobalMessageTest : public testkit::GameTest {
+class HudGlobalMessageTest : public HudTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        STR::g_locale = "en";
-        STR::setLocalLangInfo();
-        engine::FileUtils::getInstance()->addSearchPath("ccbi/");
+        HudTest::SetUp();
         tickerData(2, 1);
         HudGlobalMessage::clearMsg();
         ticker = readTicker();
@@ -31,7 +27,7 @@ protected:
     }
     void TearDown() override {
         HudGlobalMessage::clearMsg();
-        GameTest::TearDown();
+        HudTest::TearDown();
     }
 
     // Seconds in frames of a tenth.
@@ -45,7 +41,7 @@ TEST_F(HudGlobalMessageTest, HiddenOnEnteringAndLaidOutRightAlignedWhenShown) {
     HudGlobalMessage::insertMsg(2001, "Mira", 11);
     ticker->showMsg();
     EXPECT_TRUE(ticker->isVisible());
-    EXPECT_EQ(runningTimeline(ticker), "open");
+    EXPECT_EQ(runningTimeline(ticker->getAnimationManager()), "open");
     EXPECT_EQ(tickerLine(ticker), "Mira | got | Bear(A) | from a toy ball!");
     float widths[4];
     float x[4];
@@ -90,7 +86,7 @@ TEST_F(HudGlobalMessageTest, ChainEndingOnAMessageItCannotShowClosesAndKeepsTheS
             EXPECT_TRUE(engineLogContains(c.failure));
         }
         EXPECT_EQ(tickerLine(ticker), "Mira | got | Bear(A) | from a toy ball!");
-        EXPECT_EQ(runningTimeline(ticker), "close");
+        EXPECT_EQ(runningTimeline(ticker->getAnimationManager()), "close");
         seconds(0.5);
         EXPECT_FALSE(ticker->isVisible());
         ASSERT_EQ(HudGlobalMessage::g_msgList.size(), 1u);
@@ -142,13 +138,13 @@ TEST_F(HudGlobalMessageTest, OverlappingChainsCloseAfterTheLastShowAndReopenWhil
     ticker->showMsg();
     EXPECT_EQ(tickerLine(ticker), "Tobin | got | Cat(B) | from a toy ball!");
     seconds(1.2);  // the first show time ends with an empty list while the second runs
-    EXPECT_EQ(runningTimeline(ticker), "");
+    EXPECT_EQ(runningTimeline(ticker->getAnimationManager()), "");
     EXPECT_TRUE(ticker->isVisible());
     seconds(1);
-    EXPECT_EQ(runningTimeline(ticker), "close");
+    EXPECT_EQ(runningTimeline(ticker->getAnimationManager()), "close");
     HudGlobalMessage::insertMsg(2001, "Mira", 11);
     ticker->showMsg();
-    EXPECT_EQ(runningTimeline(ticker), "open");
+    EXPECT_EQ(runningTimeline(ticker->getAnimationManager()), "open");
     seconds(1);
     EXPECT_TRUE(ticker->isVisible());
     EXPECT_EQ(tickerLine(ticker), "Mira | got | Bear(A) | from a toy ball!");
