@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/label/Label.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/MemberVariableAssigner.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/menu/MenuItemImage.h"
 #include "tests/Hud/HudTest.h"
 #include "tests/support/GameTest.h"
@@ -273,6 +277,32 @@ TEST_F(HudEventIconTest, EntryOfAnotherTypeLogsAndOpensNothing) {
     const std::size_t before = stage->getChildrenCount();
     CommonUtil::getChildByName<HudEventIconBoxTableItem>(row, "item_1")->onTab(nullptr);
     EXPECT_EQ(stage->getChildrenCount(), before);
+}
+
+// The bottom HUD's layout offers its four event slots as "_1" to "_4", each holding an event icon.
+TEST_F(HudEventIconTest, BottomHudEventSlotsAreNumberedOneToFour) {
+    class Members : public engine::MemberVariableAssigner {
+    public:
+        std::map<std::string, engine::Node*> bound;
+        bool onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) override {
+            bound.emplace(name, node);
+            return true;
+        }
+    } members;
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    library->registerNodeLoader("HudEventIcon", HudEventIconLoader::loader());
+    auto* reader = new engine::LayoutReader(library, &members);
+    reader->autorelease();
+    ASSERT_NE(reader->readNodeGraphFromFile("hud_bottom_button.ccbi"), nullptr);
+    for (int slot = 1; slot <= 4; ++slot) {
+        SCOPED_TRACE(slot);
+        const std::string number = std::to_string(slot);
+        EXPECT_EQ(members.bound.count("node_event_" + number), 1u);
+        EXPECT_EQ(members.bound.count("ccb_event_new_" + number), 1u);
+        EXPECT_NE(dynamic_cast<HudEventIcon*>(members.bound["ccb_event_" + number]), nullptr);
+    }
+    EXPECT_EQ(members.bound.count("ccb_event_0"), 0u);
+    EXPECT_EQ(members.bound.count("ccb_event_5"), 0u);
 }
 
 }  // namespace
