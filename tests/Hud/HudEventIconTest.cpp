@@ -253,8 +253,7 @@ TEST_F(HudEventIconTest, TouchAnywhereClosesTheBoxAfterATenthAndEntriesOpenTheir
             for (engine::Node* child : node->getChildren()) pending.push_back(child);
         }
         ASSERT_NE(entry, nullptr);
-        testkit::tap(entryButton(entry));  // the touch closes the box
-        entry->onTab(nullptr);             // the button's own handler
+        testkit::tap(entryButton(entry));
         engine::Node* opened = c.type == EventMgr::SETTLEMENT ? stage->getChildByTag(StageTag::kSettlementEvent)
                                                               : stage->getChildByName(ToySetEventUI::NAME);
         ASSERT_NE(opened, nullptr);
