@@ -167,6 +167,11 @@ public:
     bool tbAchieveGet();
     bool tbDailyMissionGet();
     bool getGlobalMessage();
+    bool toyCompositeEventGet();
+
+    // --- friends -------------------------------------------------------------------------------------------
+    bool friendStatusGet(int64_t userId);
+    void processFriendStatusGet(Json::Value& data);
 
     // --- mini-games and the candy factory ---------------------------------------------------------------------
     bool tbMiniGameToyInfo();

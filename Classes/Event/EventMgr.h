@@ -31,6 +31,9 @@ public:
     ObjectDiscountEvent* getObjectDiscountEvent(int objectId);
     // The first enabled login stamp with a day to claim whose level the player has reached, or null.
     LoginStampEvent* getValidLoginStampEvent();
+    void refreshInfo();
+    int getHudEventTypeCount();
+    bool isNewMarkHudEvent();
 
 private:
     EventMgr() = default;

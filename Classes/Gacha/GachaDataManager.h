@@ -6,4 +6,6 @@ class GachaDataManager : public Singleton<GachaDataManager> {
 public:
     GachaDataManager() = default;
     ~GachaDataManager() override = default;
+
+    bool isGachaNew();
 };

@@ -26,6 +26,8 @@ public:
     // Null outside 0 .. count - 1.
     NoticeInfo* getNotice(int index);
     NoticeInfo* getBanner(int index);
+    bool isExistNewNotice();
+    bool isExistNewBanner();
 
 private:
     NoticeMgr() = default;

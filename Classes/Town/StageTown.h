@@ -290,6 +290,20 @@ public:
     void refreshHUD(bool flush) override;
     void showGlobalMessage();
 
+    // --- feature screens the bottom HUD opens ------------------------------------------------------------
+    void openShopUI(long clientActionId, COLOR_TYPE colour);
+    void openGachaShop();
+    void openStorageBoxUI();
+    void openMailUI();
+    void openSocialGiftUI(bool giftTab);
+    void openSocialListUI();
+    void openProfilePopup();
+    void openProfilePopupUserId(long userId);
+    void openMissionUI();
+    void openRankingUI(int type, int arg);
+    // The level-up check after experience arrived.
+    void refreshLevelByExp();
+
     // --- camera --------------------------------------------------------------------------------------------
     void centerMapPos(MapObject* object, const engine::Vec2& offset, float seconds);
     void centerMapPos(long clientActionId, const engine::Vec2& offset, float seconds);
