@@ -31,8 +31,10 @@ public:
     static TDManager::ResourceReason upgradeCostReason(int objectType, CURRENCY_TYPE currency);
     static TDManager::ResourceReason upgradeSpeedUpReason(int objectType);
 
-private:
+    // One spend of a currency, with the balance after it.
     static void trackCost(TDManager::ResourceReason reason, CURRENCY_TYPE currency, int32_t spent, int32_t after);
+
+private:
     // False for an unsupported product type.
     static bool entryOf(const RewardData& reward, TDManager::ResourceChangeInfo& entry);
 };

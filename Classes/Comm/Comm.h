@@ -119,6 +119,8 @@ public:
     bool setUserPushConfig();
     // The selectable profile images; queued without waking the worker.
     bool profileImageList();
+    // The profile card of that user; its answer opens the card on the stage.
+    bool getUserProfile(int64_t userId);
     bool pennantVerifyAuth(bool billing);
     void processLogin(Json::Value& data);
     void processLoginGuest(Json::Value& data);
@@ -130,6 +132,7 @@ public:
     void processGetUserPush(Json::Value& data);
     void processSetUserPushConfig(Json::Value& data);
     void processProfileImageList(Json::Value& data);
+    void processGetUserProfile(Json::Value& data);
 
     // --- home --------------------------------------------------------------------------------------------------
     bool getUserHome(long targetId, bool first);
@@ -156,6 +159,10 @@ public:
     bool itemResell(int itemId, int itemCount);
     bool tbEnergyGet();
     bool tbEnergyShopBuyCost(int shopId);
+    // The player's energy, its maximum and when the next point is due.
+    void processTbEnergyGet(Json::Value& data);
+    // An energy purchase: the new energy asked for, the offer's count, the gems spent; the wait layer goes.
+    void processTbEnergyShopBuyCost(Json::Value& data);
     bool gachaPick(std::vector<int> gachaIds);
     bool gachaPickCost(std::vector<int> gachaIds);
     bool mailGet();
@@ -265,6 +272,8 @@ private:
     Comm() = default;
     static Comm* createInstance();
     static void deleteInstance(Comm* ending);
+    // One accepted energy purchase: the new energy asked for, then the offer's count and price.
+    void completeEnergyPurchase(const Json::Value& element);
 
     // The queues, shared with the worker.
     static std::mutex g_inputLock;

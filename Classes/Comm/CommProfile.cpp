@@ -1,11 +1,14 @@
-// The selectable profile images of the portrait chooser.
+// The selectable profile images of the portrait chooser and the profile card of a user.
 #include "Comm/CommProfile.h"
 
 #include "Comm/Comm.h"
 #include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
+#include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
+#include "Hud/StageTownHud.h"
 #include "PortraitMgr.h"
+#include "Town/StageTown.h"
 
 // Leaves with the next batch: nothing waits for the list.
 bool Comm::profileImageList() {
@@ -19,10 +22,32 @@ void Comm::processProfileImageList(Json::Value& data) {
     });
 }
 
+bool Comm::getUserProfile(int64_t userId) {
+    Json::Value data(Json::objectValue);
+    data["data"] = Json::Int64(userId);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommProfile::kUserProfileGet, data, true);
+}
+
+// The card opens for any user; the collection points of the town on screen follow its owner's card.
+void Comm::processGetUserProfile(Json::Value& data) {
+    CommResponse::logData("processGetUserProfile", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "user_profile_get failure.", data, [](Json::Value& element) {
+        StageTown* stage = StageTown::instance();
+        if (!stage) return;
+        stage->showProfilePopup(element);
+        const int64_t userId = SafeJson::getInt64(SafeJson::member(element, "status"), "user_id");
+        if (userId != EnvMgr::instance()->getUserId()) return;
+        const int point = SafeJson::getInt(element, "toy_collection_point");
+        EnvMgr::instance()->setToyCollectionPoint(point);
+        if (StageTownHud* hud = stage->getHud()) hud->setCollectionPoint(point);
+    });
+}
+
 const CommFeatureTable& CommProfile::table() {
     static const CommFeatureTable kTable{
         {
             {kProfileImageListGet, &Comm::processProfileImageList},
+            {kUserProfileGet, &Comm::processGetUserProfile},
         },
         {},
     };

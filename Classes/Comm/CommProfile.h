@@ -1,10 +1,12 @@
 #pragma once
-// The profile-image list action: the action names, sent by the builders and matched by the rows of CommProfile.cpp.
+// The profile-image list and user profile actions: the action names, sent by the builders and matched by
+// the rows of CommProfile.cpp.
 #include "Comm/CommResultTable.h"
 
 namespace CommProfile {
 
 inline constexpr char kProfileImageListGet[] = "profile_image_list_get";
+inline constexpr char kUserProfileGet[] = "user_profile_get";
 
 // Its rows, joined by the dispatcher.
 const CommFeatureTable& table();

@@ -32,6 +32,10 @@ void CommResponse::refuse(Shape shape, const std::string& failureText, const std
         GAME_FAILED_CHECK(failureText.c_str());
         return;
     }
+    if (shape == Shape::TOLERANT_ERROR_LINE) {
+        GameLog::error("%s", failureText.c_str());
+        return;
+    }
     restart(failureText, detail);
 }
 
@@ -47,6 +51,10 @@ bool CommResponse::walk(Shape shape, const std::string& failureText, Json::Value
         const bool accepted = shape == Shape::UNCHECKED || isAccepted(entry);
         if (!accepted && shape == Shape::TOLERANT) {
             if (tolerantText) GAME_FAILED_CHECK(tolerantText);
+            continue;
+        }
+        if (!accepted && shape == Shape::TOLERANT_ERROR_LINE) {
+            GameLog::error("%s", failureText.c_str());
             continue;
         }
         if (!accepted) {

@@ -15,6 +15,7 @@ public:
         FIRST_ONLY,   // the first entry only; closing step when it was accepted
         LAST_RESULT,  // every entry; closing step after a full walk when the last one was accepted
         TOLERANT,     // every entry; a refusal is logged and the walk goes on; never a restart
+        TOLERANT_ERROR_LINE,  // as TOLERANT, with the failure text as a plain error line, not a failed check
         CHECKED,      // every entry; a refusal stops the walk as a failed check, without a restart
         UNCHECKED,    // every entry; "result" is not read
     };

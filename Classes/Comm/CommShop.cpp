@@ -1,11 +1,23 @@
 // Shop, item, energy, gacha and mail actions.
 #include "Comm/CommShop.h"
 
+#include "Adjust/TDManagerHelper.h"
 #include "Comm/Comm.h"
+#include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
+#include "Data/DataMgr.h"
+#include "Data/InventoryMgr.h"
+#include "Data/TbFactor.h"
+#include "Data/TbSocialRecords.h"
 #include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
+#include "Frame/GameLog.h"
+#include "Frame/SafeJson.h"
+#include "Frame/STR.h"
 #include "Town/StageInterface.h"
+#include "Town/StageTown.h"
+#include "UI/MsgBox.h"
+#include "engine/actions/ActionInstant.h"
 
 namespace {
 
@@ -105,6 +117,52 @@ bool Comm::tbEnergyShopBuyCost(int shopId) {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbEnergyShopBuyCost, data, true);
 }
 
+void Comm::processTbEnergyGet(Json::Value& data) {
+    CommResponse::logData("processTbEnergyGet", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbEnergyGet failure.", data, [](Json::Value& element) {
+        InventoryMgr* inventory = InventoryMgr::instance();
+        inventory->setCurrency(CURRENCY_ENERGY, SafeJson::getInt(element, "energy"), 0);
+        inventory->setMaxEnergy(SafeJson::getInt(element, "max_energy"));
+        const int64_t chargeStart = SafeJson::getInt64(element, "energy_charge_start_time");
+        const TbFactor* factor = DataMgr::instance()->getTbFactor();
+        const int64_t interval = factor ? factor->energyChargingInterval : 0;
+        inventory->setEnergyChargingTime(chargeStart == 0 ? 0 : chargeStart + interval);
+        if (StageTown* stage = StageTown::instance()) {
+            stage->refreshHUD(false);
+            stage->refreshEnergyShop();
+        }
+    });
+}
+
+void Comm::processTbEnergyShopBuyCost(Json::Value& data) {
+    CommResponse::logData("processTbEnergyShopBuyCost", data);
+    CommResponse::walk(CommResponse::Shape::TOLERANT_ERROR_LINE, "processTbEnergyShopBuyCost failure!", data,
+                       [this](Json::Value& element) { completeEnergyPurchase(element); });
+    // Whatever became of the purchase, its screen must not stay locked.
+    if (StageTown* stage = StageTown::instance()) stage->hidePacketLoading();
+}
+
+void Comm::completeEnergyPurchase(const Json::Value& element) {
+    tbEnergyGet();
+    const int shopId = SafeJson::getInt(element, "shop_id");
+    EnergyShopInfo* offer = DataMgr::instance()->getEnergyShopInfoById(shopId);
+    if (!offer) {
+        GameLog::error("processTbEnergyShopBuyCost: no energy shop entry %d; nothing is spent.", shopId);
+        return;
+    }
+    offer->purchasedCount = SafeJson::getInt(element, "purchased_count");
+    StageTown* stage = StageTown::instance();
+    if (stage) {
+        stage->refreshEnergyShop();
+        stage->showMessage(STR::getUIText("SHOP_BUY_COMPLETE"), MsgBox::TYPE_OK, "", 0.f);
+    }
+    InventoryMgr* inventory = InventoryMgr::instance();
+    inventory->addCurrency(CURRENCY_GEM, -offer->price.value, 0);
+    TDManagerHelper::trackCost(TDManager::REASON_ENERGY_GAUGE_ITEM_PURCHASE, CURRENCY_GEM, offer->price.value,
+                               inventory->getCurrency(CURRENCY_GEM));
+    if (stage) stage->refreshHUD(false);
+}
+
 bool Comm::gachaPick(std::vector<int> gachaIds) {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbGachaPick, idList("gacha_id_list", gachaIds), true,
                        gachaAttachment(gachaIds));
@@ -131,7 +189,10 @@ bool Comm::mailTakeAttachAll(std::vector<int64_t> mailIds) {
 
 const CommFeatureTable& CommShop::table() {
     static const CommFeatureTable kTable{
-        {},
+        {
+            {kTbEnergyGet, &Comm::processTbEnergyGet},
+            {kTbEnergyShopBuyCost, &Comm::processTbEnergyShopBuyCost},
+        },
         {
             kTbActiveShopCategoryGet,
             kTbGemshopGet,
@@ -143,8 +204,6 @@ const CommFeatureTable& CommShop::table() {
             kItemDiscountMakeCost,
             kItemMakeCost,
             kItemResell,
-            kTbEnergyGet,
-            kTbEnergyShopBuyCost,
             kTbGachaPick,
             kTbGachaPickCost,
             kTbMailGet,

@@ -8,6 +8,7 @@
 #include "Data/DataMgrSocialTables.h"
 #include "Data/DataMgrTownTables.h"
 #include "Data/DataMgrToyTables.h"
+#include "Data/GachaInfo.h"
 #include "Data/TbFactor.h"
 #include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
@@ -249,6 +250,7 @@ void DataMgr::dispatchBase(const Json::Value& d) {
     setTutorialEventInfo(TutorialMgr::TUTORIAL_STORY_EVENT, SafeJson::member(d, "story_event_list"));
     setTutorialEventInfo(TutorialMgr::TUTORIAL_TUTORIAL, SafeJson::member(d, "tutorial_list"));
     setEnergyShopInfos(SafeJson::member(d, "tb_energy_shop_list"));
+    setGachaList(SafeJson::member(d, "gacha_list"));
     DataMgrIcons::setBlockAssemblyInfo(SafeJson::member(d, "tb_block_assembly_list"));
 }
 

@@ -21,6 +21,7 @@
 
 // The records are declared here only: a caller includes the record headers it reads.
 struct EnergyShopInfo;
+class GachaInfo;
 struct MapExpandPrice;
 struct Price;
 struct SocialGiftInfo;
@@ -145,6 +146,12 @@ public:
     // Visible toy balls by order.
     std::vector<const TbItem*> getShopToyballList() const;
 
+    // --- gacha machines ----------------------------------------------------------------------------------
+    // From the base data's "gacha_list", in its order.
+    void setGachaList(const Json::Value& table);
+    // The first machine with that id, or null.
+    const GachaInfo* getGachaInfoById(int gachaId) const;
+
     // --- production, tower, collection and town tables: keyed, the first row of a key kept ---------------
     void setTbCandyProductList(const Json::Value& rows);
     void setTbToyTowerList(const Json::Value& rows);
@@ -178,6 +185,7 @@ public:
     const SocialGiftInfo* getSocialGiftInfoListAt(int position) const;
     std::vector<SocialStampInfo> getSocialStampInfo() const;
     const EnergyShopInfo* getEnergyShopInfoById(int shopId) const;
+    EnergyShopInfo* getEnergyShopInfoById(int shopId);
     // Offers on show: not sold out, and without a parent or with a used-up parent.
     int getEnergyShopInfoSize() const;
     const EnergyShopInfo* getEnergyShopInfo(int position) const;
@@ -257,4 +265,5 @@ private:
     std::unique_ptr<ToyTables> _toyTables;
     std::unique_ptr<TownTables> _townTables;
     std::unique_ptr<SocialTables> _socialTables;
+    std::vector<std::unique_ptr<GachaInfo>> _gachaInfos;
 };

@@ -147,6 +147,10 @@ const EnergyShopInfo* DataMgr::getEnergyShopInfoById(int shopId) const {
     return nullptr;
 }
 
+EnergyShopInfo* DataMgr::getEnergyShopInfoById(int shopId) {
+    return const_cast<EnergyShopInfo*>(static_cast<const DataMgr*>(this)->getEnergyShopInfoById(shopId));
+}
+
 bool DataMgr::onShow(const EnergyShopInfo& offer) const {
     if (offer.soldOut()) return false;
     if (offer.parentId == 0) return true;

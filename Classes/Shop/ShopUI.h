@@ -1,10 +1,12 @@
 #pragma once
-// The decoration shop, as far as placing a bought object goes: it closes and hands the object to the
-// stage in move mode, to be paid for when it is placed.
+// The decoration shop, as far as the town opens it and placing a bought object goes: it closes and hands
+// the object to the stage in move mode, to be paid for when it is placed.
+#include <cstdint>
 #include <functional>
 
+#include "Data/ColorType.h"
+#include "UI/ContentSizeLoader.h"
 #include "UI/LayoutLoader.h"
-#include "UI/UILayerLoader.h"
 #include "UI/UILayerModal.h"
 #include "engine/base/Geometry.h"
 
@@ -19,6 +21,15 @@ class ShopUI : public UILayerModal {
 public:
     ENGINE_CREATE_FUNC(ShopUI)
 
+    // The map object the shop was opened for (0 for none) and the colour its toy-ball list starts on.
+    void setCalledMapObject(int64_t clientActionId) { _calledMapObject = clientActionId; }
+    int64_t getCalledMapObject() const { return _calledMapObject; }
+    void setSelectColorType(COLOR_TYPE colour) { _selectColor = colour; }
+    COLOR_TYPE getSelectColorType() const { return _selectColor; }
+    // Shows the toy balls of that colour.
+    void selectToyballAttribute(COLOR_TYPE colour) { _selectedAttribute = colour; }
+    COLOR_TYPE getSelectedToyballAttribute() const { return _selectedAttribute; }
+
     // At the centre of the design resolution, or under the screen point.
     void placeObject(int objectId);
     void placeObject(int objectId, const engine::Vec2& screenPoint);
@@ -32,7 +43,11 @@ private:
     // The shop closes; the stage takes the object `place` adds, bought, as a new object.
     using Placement = std::function<MapObject*(StageTown*, TbObject*, engine::CallFunc*)>;
     void handOver(int objectId, const Placement& place);
+
+    int64_t _calledMapObject = 0;
+    COLOR_TYPE _selectColor = COLOR_ALL;
+    COLOR_TYPE _selectedAttribute = COLOR_ALL;
 };
 
-// Makes the layout class "DecoShop".
-using ShopUILoader = LayoutLoader<ShopUI, UILayerLoader>;
+// Makes the layout class "DecoShop", taking its "width" and "height".
+using ShopUILoader = LayoutLoader<ShopUI, ContentSizeLoader<ShopUI>>;

@@ -1,8 +1,8 @@
 #pragma once
 // The storage box, as far as putting a stored object back goes: it closes and hands the object to the
 // stage in move mode, taken from storage when it is placed.
+#include "UI/ContentSizeLoader.h"
 #include "UI/LayoutLoader.h"
-#include "UI/UILayerLoader.h"
 #include "UI/UILayerModal.h"
 
 class TbInvenObject;
@@ -18,5 +18,5 @@ protected:
     StorageBoxUI() = default;
 };
 
-// Makes the layout class "StorageBoxUI".
-using StorageBoxUILoader = LayoutLoader<StorageBoxUI, UILayerLoader>;
+// Makes the layout class "StorageBoxUI", taking its "width" and "height".
+using StorageBoxUILoader = LayoutLoader<StorageBoxUI, ContentSizeLoader<StorageBoxUI>>;

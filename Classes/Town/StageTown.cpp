@@ -5,6 +5,7 @@
 
 #include "BlockGame/BlockGameMgr.h"
 #include "CandyFactory/CandyFactoryDataManager.h"
+#include "CandyFactory/CandyFactoryUI.h"
 #include "Comm/Comm.h"
 #include "CurrencyShop/CurrencyShopMgr.h"
 #include "Data/DataMgr.h"
@@ -15,6 +16,7 @@
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "Frame/SoundMgr.h"
+#include "Gacha/GachaShop.h"
 #include "Hud/HudGlobalMessage.h"
 #include "Hud/StageTownHud.h"
 #include "Hud/StageTownMoneyHud.h"
@@ -25,7 +27,9 @@
 #include "CandyFactory/CandyFactoryEditUI.h"
 #include "MapEdit/MapObjectDeleteUI.h"
 #include "MapEdit/MapObjectEditUI.h"
+#include "Shop/ShopUI.h"
 #include "Showcase/ShowcaseEditUI.h"
+#include "StorageBox/StorageBoxUI.h"
 #include "TownHall/TownHallEditUI.h"
 #include "ToyBox/ToyBoxEditUI.h"
 #include "ToyLab/ToyLabEditUI.h"
@@ -272,6 +276,7 @@ void StageTown::initUI() {
         m_moneyHud->refresh(false);
         m_moneyHud->runIconEffect();
     }
+    createShopAndStorageBox();
     createMapObjectEditUI();
     createMapObjectDeleteUI();
     if (m_mapLayer && !isLoading()) m_mapLayer->setMapPosToCenter(0.f);

@@ -9,9 +9,13 @@
 #include <initializer_list>
 #include <string>
 #include <tuple>
+#include <vector>
+
+#include <json/value.h>
 
 #include "Data/ColorType.h"
 #include "Data/CurrencyType.h"
+#include "Data/Reward.h"
 #include "Town/StageInterface.h"
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
@@ -23,6 +27,15 @@
 #include "engine/layout/NodeLoaderListener.h"
 
 class CandyFactoryEditUI;
+class CandyFactoryUI;
+class GachaShop;
+class MissionData;
+class NoticeInfo;
+class PortraitEditUI;
+class RankingUI;
+class ShopUI;
+class StorageBoxUI;
+struct WelcomeMission;
 class FixedBuilding;
 class MapObject;
 class MapObjectDeleteUI;
@@ -280,6 +293,85 @@ public:
     // The game-cycle lobby has no content: nothing opens.
     void openGameCycleLobby() {}
 
+    // --- feature screens (StageTownFeatureScreens.cpp) -------------------------------------------------------
+    // Each screen stands under its own tag and z-order; a screen is found by its tag when the child there is
+    // of its class. A retained screen that is already open and current is left as it is.
+    // The retained shop opened for the map object (0 for none) on the colour (-1: none selected).
+    void openShopUI(int64_t clientActionId, COLOR_TYPE colour);
+    void openGachaShop();
+    void refreshGachaShop();
+    void openStorageBoxUI();
+    void showStorageNewMark(bool show);
+    void openCandyFactoryUI();
+    ShopUI* getShopUI() const { return m_shopUI.get(); }
+    StorageBoxUI* getStorageBoxUI() const { return m_storageBoxUI.get(); }
+    CandyFactoryUI* getCandyFactoryUI() const { return m_candyFactoryUI.get(); }
+    // The retained shop and storage box from their layouts, once.
+    void createShopAndStorageBox();
+    // Nothing while the mail box is open.
+    void openMailUI();
+    // Full: reloaded; else reloaded keeping the scroll.
+    void refreshMailUI(bool full);
+    // With ask, the mail list again, whose answer updates the badge.
+    void showMailNew(bool ask);
+    void openSocialGiftUI(bool giftTab);
+    void refreshSocialGiftUI();
+    void openSocialListUI();
+    // One info popup of each class at a time; another class's stays.
+    void openCommonItemInfoPopup(TbItem* item);
+    void openCommonToyballInfoPopup(TbItem* item, int popupType);
+    void openShopShowcaseInfoPopup(TbObject* object, int level, int colour);
+    void openCommonFacilityInfoPopup(TbObject* object, int level);
+    void closeCommonToySelectPopup();
+    // The draw's reward screen (added, not opened) and its opening animation, toy or block by the gacha's type.
+    void openBoxGachaDetailUI(const std::vector<Reward>& rewards, int gachaId, const std::string& rank);
+    void openPortraitEditUI();
+    void refreshPortraitEditUI();
+    // The profile of the town's owner, respectively of the user, is asked for; its answer opens the card.
+    void openProfilePopup();
+    void openProfilePopupUserId(int64_t userId);
+    void showProfilePopup(const Json::Value& value);
+    void openMigrationProfilePopup(const Json::Value& value);
+    void openEnergyShop();
+    void refreshEnergyShop();
+    void refreshToyBoxUI(bool holdScroll, bool expandSlot);
+    void closeToyBoxUI();
+    void refreshTownHallUI(bool toEnd);
+    void closeTownHallUI();
+    void openBlockGameLobbyUI();
+    void closeBlockGameLobbyUI();
+    void refreshBlockGameLobbyUI(bool autoSelect);
+    void enableOkBtnBlockGameLobbySelectToyUI(bool enable);
+    void refreshInviteFriendEventUI();
+    void getRewardInviteFriendEvent();
+    void refreshNoticeUI(bool newOnly);
+    void setNoticeUISelectItem(NoticeInfo* info);
+    void openMissionUI();
+    void refreshMissionUI(bool newMarksOnly);
+    void closeMissionUI();
+    void showMissionNotice(MissionData* data);
+    // Type 4 the hall of fame, any other a ranking board; a previous ranking screen goes first.
+    void openRankingUI(int type, int arg);
+    RankingUI* getRankingUI() const;
+    void refreshEventNewMark();
+    void openWelcomeMissionUI();
+    void refreshWelcomeMissionUI();
+    void closeWelcomeMissionUI();
+    void showWelcomeMissionNotice(WelcomeMission* mission);
+    // The contract prompt over every popup, or the priced nickname editor.
+    void openNickNameUI(bool contract, CURRENCY_TYPE currency, int price);
+    void saveNickName();
+    void showNickNameUnavilable();
+    // A pending level-up applied; whether the level went up.
+    bool refreshLevel();
+    // The tutorial's town step 3 when not cleared, then the notices at level 3.
+    void onCloseLevelUpUI();
+    void onCompleteOpeningTutorial();
+    // A new stage showing that user's town; nothing for an id of 0 or below.
+    void visitFriendTown(int64_t userId, const std::string& nickname);
+    // A generic tutorial event calls it; it does nothing.
+    void excuteTutorialGenericEventTest() {}
+
     // --- HUDs ------------------------------------------------------------------------------------------------
     StageTownHud* getHud() const { return m_hud; }
     StageTownMoneyHud* getMoneyHud() const { return m_moneyHud; }
@@ -290,18 +382,7 @@ public:
     void refreshHUD(bool flush) override;
     void showGlobalMessage();
 
-    // --- feature screens the bottom HUD opens ------------------------------------------------------------
-    void openShopUI(long clientActionId, COLOR_TYPE colour);
-    void openGachaShop();
-    void openStorageBoxUI();
-    void openMailUI();
-    void openSocialGiftUI(bool giftTab);
-    void openSocialListUI();
-    void openProfilePopup();
-    void openProfilePopupUserId(long userId);
-    void openMissionUI();
-    void openRankingUI(int type, int arg);
-    // The level-up check after experience arrived.
+    // --- the level-up check after experience arrived ---------------------------------------------------------
     void refreshLevelByExp();
 
     // --- camera --------------------------------------------------------------------------------------------
@@ -363,6 +444,18 @@ private:
     ToyFactory* toyFactoryOnMap(int64_t clientActionId) const;
     engine::Label* addEditModeLabel(const char* text, float y);
     bool checkHuds() const;
+    // The child under the tag when it is of the screen's class.
+    template <class Screen>
+    Screen* findScreen(int tag) const {
+        return dynamic_cast<Screen*>(getChildByTag(tag));
+    }
+    // A retained screen that is open and the current one.
+    bool isOpenCurrent(UILayer* screen) const;
+    // The retained screen added (when it is not a child already) and made the current one, the money HUD on the view.
+    void openRetained(UILayer* screen, int zOrder, int tag, int moneyView);
+    // Closes a shown popup of the class under tag 10, fills a new one, opens it and adds it there.
+    template <class Popup, class Fill>
+    void openInfoPopup(const Fill& fill);
 
     TownMapLayer* m_mapLayer = nullptr;  // a child once built
     // The edit bars and the removal bar: hidden children once built.
@@ -381,6 +474,12 @@ private:
     engine::Label* m_zoomLabel = nullptr;
     StageTownHud* m_hud = nullptr;            // child tag 7
     StageTownMoneyHud* m_moneyHud = nullptr;  // child tag 8
+    // The retained screens: a child only while shown.
+    engine::RefPtr<ShopUI> m_shopUI;
+    engine::RefPtr<StorageBoxUI> m_storageBoxUI;
+    engine::RefPtr<GachaShop> m_gachaShop;
+    engine::RefPtr<CandyFactoryUI> m_candyFactoryUI;
+    PortraitEditUI* m_portraitEditUI = nullptr;  // while open
     engine::RefPtr<engine::CallFunc> m_onTouchEndEvent;
     bool m_allTouchLocked = false;
     bool m_guideArrowsShown = false;

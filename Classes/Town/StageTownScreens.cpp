@@ -14,6 +14,7 @@
 #include "Hud/StageTownHud.h"
 #include "Hud/StageTownMoneyHud.h"
 #include "Notice/NoticeUI.h"
+#include "Profile/PortraitEditUI.h"
 #include "Shop/ShopUI.h"
 #include "StorageBox/StorageBoxUI.h"
 #include "ToyBuilding/ToyBuilding.h"
@@ -100,6 +101,7 @@ engine::Vec2 StageTown::adjustUIAndMapPos(UILayerModaless* panel, const engine::
 }
 
 void StageTown::onCloseUI(UILayer* layer) {
+    if (dynamic_cast<PortraitEditUI*>(layer)) m_portraitEditUI = nullptr;
     // A screen already replaced in the slot changes nothing.
     if (!getCurUI() || getCurUI() != layer) return;
     setEnableMenu(HUD_ALL, true);

@@ -1,5 +1,6 @@
 #include "Toy/ToyMgr.h"
 
+#include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
 #include "Toy/Toy.h"
@@ -60,6 +61,13 @@ int ToyMgr::getMaxLevel(int color) const {
     const auto found = _maxLevels.find(color);
     return found == _maxLevels.end() ? 0 : found->second;
 }
+
+void ToyMgr::copyMyTownToy() {
+    if (EnvMgr::instance()->amINeighborHome()) return;
+    _myTownToys = _toys;
+}
+
+std::vector<Toy*> ToyMgr::getMyTownToys() const { return std::vector<Toy*>(_myTownToys.begin(), _myTownToys.end()); }
 
 void ToyMgr::clear() {
     _toys.clear();

@@ -29,6 +29,10 @@ public:
     void setReserveSlot(int slot) { _reserveSlot = slot; }
     int getReserveSlot() const { return _reserveSlot; }
     void clearSocialData() {}
+    // The toys, saved as the player's own town's before a visit; skipped while visiting. The copy outlives
+    // clear(), which the visit's new stage runs.
+    void copyMyTownToy();
+    std::vector<Toy*> getMyTownToys() const;
     void clear();
 
 private:
@@ -37,6 +41,7 @@ private:
     ~ToyMgr();
 
     engine::Vector<Toy*> _toys;  // one reference on each
+    engine::Vector<Toy*> _myTownToys;
     std::map<int, int> _maxLevels;
     int _reserveSlot = -1;
 };

@@ -6,4 +6,7 @@ class ToyAdminDataManager : public Singleton<ToyAdminDataManager> {
 public:
     ToyAdminDataManager() = default;
     ~ToyAdminDataManager() override = default;
+
+    // The toys the player owns.
+    int getToyCnt() const;
 };

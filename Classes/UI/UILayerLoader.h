@@ -3,7 +3,7 @@
 // popup (UILayerModal) it becomes the popup's class id; on any other node, and for every other string
 // property, it is ignored. A class's own loader is a LayoutLoader on it (UI/LayoutLoader.h):
 //
-//     using ShopUILoader = LayoutLoader<ShopUI, UILayerLoader>;
+//     using MailUILoader = LayoutLoader<MailUI, UILayerLoader>;
 #include "engine/layout/LayerLoader.h"
 
 class UILayerLoader : public engine::LayerLoader {

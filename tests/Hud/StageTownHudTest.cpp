@@ -12,11 +12,19 @@
 #include "Data/TbFactor.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
+#include "Gacha/GachaShop.h"
 #include "Hud/HudEventIcon.h"
 #include "Hud/StageTownMoneyHud.h"
 #include "Mail/MailMgr.h"
+#include "Mail/MailUI.h"
+#include "Mission/MissionUI.h"
+#include "Ranking/RankingUI.h"
+#include "Shop/ShopUI.h"
 #include "Social/FriendInfo.h"
+#include "Social/SocialGiftUI.h"
+#include "Social/SocialListPopupUI.h"
 #include "Social/SocialMgr.h"
+#include "StorageBox/StorageBoxUI.h"
 #include "ToyLab/ToyLabMgr.h"
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
@@ -302,31 +310,43 @@ TEST_F(StageTownHudTest, AddFriendAppliesOrAcceptsByTheRelation) {
     }
 }
 
+template <class Screen>
+bool openUnder(StageTown* stage, int tag) {
+    auto* screen = dynamic_cast<Screen*>(stage->getChildByTag(tag));
+    return screen && screen->isOpen();
+}
+template <class Screen>
+bool openAsCurrent(StageTown* stage) {
+    auto* screen = dynamic_cast<Screen*>(stage->getCurUI());
+    return screen && screen->isOpen();
+}
+
 TEST_F(StageTownHudTest, EachButtonOpensItsScreen) {
     struct Case {
         long town;
         const char* button;
-        const char* logged;  // the stage's opener
+        bool (*opened)(StageTown*);
     };
     const Case cases[] = {
-        {kPlayer, "shopBtn", "StageTown::openShopUI 0 -1"},
-        {kPlayer, "storageBtn", "StageTown::openStorageBoxUI"},
-        {kPlayer, "gachaBtn", "StageTown::openGachaShop"},
-        {kPlayer, "mail_btn", "StageTown::openMailUI"},
-        {kPlayer, "btn_quest", "StageTown::openMissionUI"},
-        {kPlayer, "btn_social", "StageTown::openSocialListUI"},
-        {kPlayer, "btn_rank", "StageTown::openRankingUI 1 0"},
-        {kPlayer, "btn_profile", "StageTown::openProfilePopup"},
-        {kNeighbour, "btn_profile_other", "StageTown::openProfilePopupUserId 2002"},
-        {kNeighbour, "btn_stamp", "StageTown::openSocialGiftUI 0"},
+        {kPlayer, "shopBtn", [](StageTown* s) { return openAsCurrent<ShopUI>(s); }},
+        {kPlayer, "storageBtn", [](StageTown* s) { return openAsCurrent<StorageBoxUI>(s); }},
+        {kPlayer, "gachaBtn", [](StageTown* s) { return openUnder<GachaShop>(s, StageTag::kGachaShop); }},
+        {kPlayer, "mail_btn", [](StageTown* s) { return openUnder<MailUI>(s, StageTag::kMail); }},
+        {kPlayer, "btn_quest", [](StageTown* s) { return openUnder<MissionUI>(s, StageTag::kMission); }},
+        {kPlayer, "btn_social", [](StageTown* s) { return openUnder<SocialListPopupUI>(s, StageTag::kSocialList); }},
+        {kPlayer, "btn_rank", [](StageTown* s) { return openUnder<RankingUI>(s, StageTag::kRanking); }},
+        // The profile waits for its answer.
+        {kPlayer, "btn_profile", [](StageTown* s) { return s->isPacketLoadingVisible(); }},
+        {kNeighbour, "btn_profile_other", [](StageTown* s) { return s->isPacketLoadingVisible(); }},
+        {kNeighbour, "btn_stamp", [](StageTown* s) { return openUnder<SocialGiftUI>(s, StageTag::kSocialGift); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         if (StageTown::instance()) StageTown::instance()->removeFromParentAndCleanup(true);
-        buildTown(c.town);
+        StageTown* stage = buildTown(c.town);
         ASSERT_TRUE(shown(c.button));
         press(c.button);
-        EXPECT_TRUE(engineLogContains(c.logged));
+        EXPECT_TRUE(c.opened(stage));
     }
     EXPECT_EQ(tracked("open_shop"), 1);
     EXPECT_EQ(platform::analyticsRecorder().eventsNamed("open_shop")[0]["properties"]["inflow_path"].asString(),
@@ -367,7 +387,7 @@ TEST_F(StageTownHudTest, GiftButtonExplainsARefusalAndMarksAGiftSent) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(CommonUtil::getChildByName<engine::Label>(box, "text")->getString(),
               "Choose a representative toy to carry your gift.");
-    EXPECT_FALSE(engineLogContains("StageTown::openSocialGiftUI 1"));
+    EXPECT_EQ(StageTown::instance()->getChildByTag(StageTag::kSocialGift), nullptr);
 
     Json::Value sent(Json::arrayValue);
     Json::Value record;
@@ -459,7 +479,7 @@ TEST_F(StageTownHudTest, ShineTimerNeverReachesAHudThatLeft) {
     stage->initUI();
     stage->initUI();
     EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 3) << "each HUD armed a timer of its own";
-    step(30);
+    stepSeconds(2.0);
     auto* effect = CommonUtil::getChildByName<LayoutAnimated>(hud(), "exp_effect");
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->getAnimationManager()->getRunningSequenceName(), nullptr) << "the first shine ended";

@@ -335,15 +335,16 @@ TEST_F(StageTownArrivalTest, IconShinesRepeatOnTheStagesHudsUntilTheTownIsLeft) 
     };
     EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 1);
     EXPECT_EQ(loggedCount("MoneyHUD_Timer_Icon"), 1);
-    // A second home replaces both HUDs; the chains go on with the new ones. The bottom HUD that left took
-    // its pending shine along, so the new one arms its own.
+    // A second home replaces both HUDs; the chains go on with the new ones. Each HUD that left took its
+    // pending shine along, so the new ones arm afresh.
     stage->initUI();
     EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 2);
+    EXPECT_EQ(loggedCount("MoneyHUD_Timer_Icon"), 2);
     later(10);
-    EXPECT_EQ(loggedCount("MoneyHUD_Timer_Icon"), 2) << "8 to 10 s";
+    EXPECT_EQ(loggedCount("MoneyHUD_Timer_Icon"), 3) << "8 to 10 s";
     later(10);
     EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 3) << "20 s";
-    EXPECT_EQ(loggedCount("MoneyHUD_Timer_Icon"), 3);
+    EXPECT_EQ(loggedCount("MoneyHUD_Timer_Icon"), 4);
 
     // The bottom HUD's own shine takes the idle one's place.
     stage->getHud()->expIconEffect(true);

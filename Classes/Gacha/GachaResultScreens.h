@@ -1,0 +1,53 @@
+#pragma once
+// What the two gacha result screens (toy and block) and the two opening animations share as far as the
+// town hands them a draw: the reward screen takes the rewards, the gacha's id and name; the opening
+// takes the gacha's type text, the best rank and the name.
+#include <string>
+#include <vector>
+
+#include "Data/Reward.h"
+#include "UI/LayoutScreen.h"
+
+class GachaRewardScreen : public PlainScreen {
+public:
+    void setRewards(const std::vector<Reward>& rewards) { _rewards = rewards; }
+    const std::vector<Reward>& getRewards() const { return _rewards; }
+    void setGachaId(int gachaId) { _gachaId = gachaId; }
+    int getGachaId() const { return _gachaId; }
+    void setGachaName(const std::string& name) { _gachaName = name; }
+    const std::string& getGachaName() const { return _gachaName; }
+
+protected:
+    GachaRewardScreen() = default;
+    // The screen read by its own createByCCB, given the rewards.
+    template <class Screen>
+    static Screen* withRewards(Screen* screen, const std::vector<Reward>& rewards) {
+        if (screen) screen->setRewards(rewards);
+        return screen;
+    }
+
+private:
+    std::vector<Reward> _rewards;
+    int _gachaId = 0;
+    std::string _gachaName;
+};
+
+class GachaProgressScreen : public PlainScreen {
+public:
+    void setRank(const std::string& typeText, const std::string& rank) {
+        _typeText = typeText;
+        _rank = rank;
+    }
+    const std::string& getTypeText() const { return _typeText; }
+    const std::string& getRank() const { return _rank; }
+    void setGachaName(const std::string& name) { _gachaName = name; }
+    const std::string& getGachaName() const { return _gachaName; }
+
+protected:
+    GachaProgressScreen() = default;
+
+private:
+    std::string _typeText;
+    std::string _rank;
+    std::string _gachaName;
+};

@@ -1,0 +1,5 @@
+#include "Hud/HudIcon.h"
+
+void HudIcon::runGetEffect() { runTimeline("big"); }
+
+void HudIcon::runIdle() { runTimeline("idle"); }

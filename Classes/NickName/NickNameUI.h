@@ -1,0 +1,36 @@
+#pragma once
+// The nickname editor with its price, as far as the town opens it and passes on the save answer.
+#include "Data/CurrencyType.h"
+#include "UI/LayoutScreen.h"
+
+class NickNameUI : public PlainScreen {
+public:
+    static constexpr const char* kLayoutFile = "profile_name_input_popup.ccbi";
+    static constexpr const char* kClassName = "NicknameUI";
+
+    ENGINE_CREATE_FUNC(NickNameUI)
+    // Not yet opened; null (a failed check) when the layout yields no NickNameUI.
+    static NickNameUI* createByCCB() { return LayoutScreen::read<NickNameUI>(); }
+    void setCurrencyInfo(CURRENCY_TYPE currency, int price) {
+        _currency = currency;
+        _price = price;
+    }
+    CURRENCY_TYPE getCurrency() const { return _currency; }
+    int getPrice() const { return _price; }
+    void save() { _saved = true; }
+    void showUnavailable() { _unavailable = true; }
+    bool isSaved() const { return _saved; }
+    bool isShowingUnavailable() const { return _unavailable; }
+
+protected:
+    NickNameUI() = default;
+
+private:
+    CURRENCY_TYPE _currency = CURRENCY_NONE;
+    int _price = 0;
+    bool _saved = false;
+    bool _unavailable = false;
+};
+
+// Makes the layout class "NicknameUI".
+using NickNameUILoader = LayoutLoader<NickNameUI, UILayerLoader>;

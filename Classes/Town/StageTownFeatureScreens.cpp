@@ -1,0 +1,515 @@
+// The feature screens the stage opens, finds, refreshes and closes for the HUD buttons, the server answers,
+// list cells and tutorial steps, each under its own tag and z-order; and the stage's follow-ups of a
+// level-up, the login stamp's end, the opening tutorial's end and a friend's town visit.
+#include "Town/StageTown.h"
+
+#include "Adjust/AdjustCaller.h"
+#include "Adjust/TDManager.h"
+#include "AppDelegate.h"
+#include "BlockGame/BlockGameLobbySelectToyUI.h"
+#include "BlockGame/BlockGameLobbyUI.h"
+#include "CandyFactory/CandyFactoryUI.h"
+#include "Comm/Comm.h"
+#include "CurrencyShop/EnergyShopUI.h"
+#include "Data/DataMgr.h"
+#include "Data/GachaInfo.h"
+#include "Data/InventoryMgr.h"
+#include "Event/InviteFriendEventUI.h"
+#include "Frame/EnvMgr.h"
+#include "Frame/GameLog.h"
+#include "Gacha/BlockGachaProgress.h"
+#include "Gacha/BlockGachaRewardUI.h"
+#include "Gacha/GachaProgress.h"
+#include "Gacha/GachaRewardUI.h"
+#include "Gacha/GachaShop.h"
+#include "Hud/StageTownHud.h"
+#include "Hud/StageTownMoneyHud.h"
+#include "Mail/MailUI.h"
+#include "Mission/MissionNotice.h"
+#include "Mission/MissionUI.h"
+#include "Mission/WelcomeMissionMgr.h"
+#include "Mission/WelcomeMissionNotice.h"
+#include "Mission/WelcomeMissionUI.h"
+#include "NickName/NickNameUI.h"
+#include "NickName/NickNameUIContract.h"
+#include "Notice/NoticeUI.h"
+#include "Profile/PortraitEditUI.h"
+#include "Profile/ProfilePopup.h"
+#include "Ranking/RankingLegendsHallUI.h"
+#include "Ranking/RankingUI.h"
+#include "Setting/MigrationLoginProfle.h"
+#include "Shop/ShopTable.h"
+#include "Shop/ShopUI.h"
+#include "Social/SocialGiftUI.h"
+#include "Social/SocialListPopupUI.h"
+#include "StorageBox/StorageBoxTable.h"
+#include "StorageBox/StorageBoxUI.h"
+#include "Toy/ToyMgr.h"
+#include "TownHall/TownHallUI.h"
+#include "ToyBox/ToyBoxUI.h"
+#include "Tutorial/TutorialMgr.h"
+#include "UI/CommonFacilityInfoPopup.h"
+#include "UI/CommonItemInfoPopup.h"
+#include "UI/CommonToySelectPopup.h"
+#include "UI/CommonToyballInfoPopup.h"
+#include "UI/LayersAndTags.h"
+#include "UI/LayoutFile.h"
+#include "UI/ShopShowcaseInfoPopup.h"
+
+namespace {
+
+constexpr const char* kShopLayoutFile = "shop_scroll.ccbi";
+constexpr const char* kStorageBoxLayoutFile = "storage_scroll.ccbi";
+// The town tutorial's step that follows the first level-up, and the level that opens the notices.
+constexpr const char* kTownTutorial = "TOWN";
+constexpr int kLevelUpTutorialStep = 3;
+constexpr int kNoticeLevel = 3;
+// The attribution event of the opening tutorial's end.
+constexpr int kOpeningTutorialGameEvent = 0;
+
+// The screen added under the tag and z-order and opened; null when it could not be made.
+template <class Screen>
+Screen* addAndOpen(StageTown* stage, Screen* screen, int tag, int zOrder) {
+    if (!screen) return nullptr;
+    stage->addChild(screen, zOrder, tag);
+    screen->open();
+    return screen;
+}
+
+// A toast added without a tag, given its data, showing itself a frame later.
+template <class Toast, class Fill>
+void showToast(StageTown* stage, const Fill& fill) {
+    Toast* toast = Toast::createByCCB();
+    if (!toast) return;
+    stage->addChild(toast, ZLayer::kPopup);
+    fill(toast);
+    toast->delayOpen();
+}
+
+// The step on each open nickname screen: the editor, then the first-nickname prompt.
+template <class Step>
+void eachOpenNickNameScreen(StageTown* stage, const Step& step) {
+    auto* editor = dynamic_cast<NickNameUI*>(stage->getChildByTag(StageTag::kNickName));
+    if (editor && editor->isOpen()) step(editor);
+    auto* prompt = dynamic_cast<NickNameUIContract*>(stage->getChildByTag(StageTag::kNickNameContract));
+    if (prompt && prompt->isOpen()) step(prompt);
+}
+
+}  // namespace
+
+// --- retained screens ------------------------------------------------------------------------------------
+
+void StageTown::createShopAndStorageBox() {
+    if (!m_shopUI) {
+        m_shopUI = LayoutFile::read<ShopUI>(kShopLayoutFile, {{"DecoShop", ShopUILoader::loader()},
+                                                              {"DecoShopTableLayer", ShopTableLoader::loader()}});
+        if (!m_shopUI) GameLog::error("Failed to load ShopUI.");
+    }
+    if (!m_storageBoxUI) {
+        m_storageBoxUI = LayoutFile::read<StorageBoxUI>(
+            kStorageBoxLayoutFile,
+            {{"StorageBoxUI", StorageBoxUILoader::loader()}, {"StorageBoxTableLayer", StorageBoxTableLoader::loader()}});
+        if (!m_storageBoxUI) GameLog::error("Failed to load StorageBoxUI.");
+    }
+}
+
+bool StageTown::isOpenCurrent(UILayer* screen) const {
+    return screen && screen->getParent() == this && screen->isOpen() && getCurUI() == screen;
+}
+
+void StageTown::openRetained(UILayer* screen, int zOrder, int tag, int moneyView) {
+    // A screen may be a child only once.
+    if (screen->getParent() != this) addChild(screen, zOrder, tag);
+    openUI(screen);
+    if (m_moneyHud) m_moneyHud->showView(moneyView);
+}
+
+void StageTown::openShopUI(int64_t clientActionId, COLOR_TYPE colour) {
+    ShopUI* shop = m_shopUI.get();
+    if (!shop || isOpenCurrent(shop)) return;
+    shop->setCalledMapObject(clientActionId);
+    shop->setSelectColorType(colour);
+    openRetained(shop, ZLayer::kShopScreen, engine::Node::INVALID_TAG, StageTownMoneyHud::DECO_SHOP);
+    if (colour != COLOR_ALL) shop->selectToyballAttribute(colour);
+}
+
+void StageTown::openGachaShop() {
+    if (!m_gachaShop) m_gachaShop = GachaShop::createByCCB();
+    GachaShop* shop = m_gachaShop.get();
+    if (!shop || isOpenCurrent(shop)) return;
+    if (getChildByTag(StageTag::kGachaShop) != shop) removeTagged({StageTag::kGachaShop});
+    openRetained(shop, ZLayer::kShopScreen, StageTag::kGachaShop, StageTownMoneyHud::GACHA_SHOP);
+}
+
+void StageTown::refreshGachaShop() {
+    if (auto* shop = findScreen<GachaShop>(StageTag::kGachaShop)) shop->refresh();
+}
+
+void StageTown::openStorageBoxUI() {
+    StorageBoxUI* box = m_storageBoxUI.get();
+    if (!box || isOpenCurrent(box)) return;
+    openRetained(box, ZLayer::kStorageScreen, engine::Node::INVALID_TAG, StageTownMoneyHud::INVENTORY);
+}
+
+void StageTown::showStorageNewMark(bool show) {
+    if (m_hud) m_hud->showStorageNewMark(show);
+}
+
+void StageTown::openCandyFactoryUI() {
+    if (!m_candyFactoryUI) m_candyFactoryUI = CandyFactoryUI::createByCCB();
+    CandyFactoryUI* factory = m_candyFactoryUI.get();
+    if (!factory || isOpenCurrent(factory)) return;
+    if (getChildByTag(StageTag::kCandyFactory) != factory) removeTagged({StageTag::kCandyFactory});
+    openRetained(factory, ZLayer::kShopScreen, StageTag::kCandyFactory, StageTownMoneyHud::INVENTORY);
+}
+
+// --- mail and friends ------------------------------------------------------------------------------------
+
+void StageTown::openMailUI() {
+    MailUI* found = findScreen<MailUI>(StageTag::kMail);
+    if (found && found->isOpen()) return;
+    MailUI* mail = MailUI::createByCCB();
+    if (!mail) return;
+    addChild(mail, ZLayer::kPopup, StageTag::kMail);
+    openUI(mail);
+}
+
+void StageTown::refreshMailUI(bool full) {
+    MailUI* mail = findScreen<MailUI>(StageTag::kMail);
+    if (!mail) return;
+    if (full) {
+        mail->refresh();
+    } else {
+        mail->refreshExisting();
+    }
+}
+
+void StageTown::showMailNew(bool ask) {
+    if (m_hud && ask) Comm::instance()->mailGet();
+}
+
+void StageTown::openSocialGiftUI(bool giftTab) {
+    engine::RefPtr<SocialGiftUI> gift = findScreen<SocialGiftUI>(StageTag::kSocialGift);
+    if (!gift) gift = SocialGiftUI::createByCCB();
+    if (!gift) return;
+    gift->setOpenType(giftTab ? SocialGiftUI::GIFT : SocialGiftUI::STAMP);
+    if (!gift->isOpen()) {
+        removeTagged({StageTag::kSocialGift});
+        addChild(gift.get(), ZLayer::kBuildingScreen, StageTag::kSocialGift);
+        openUI(gift.get());
+    }
+    if (!giftTab) gift->refresh();
+}
+
+void StageTown::refreshSocialGiftUI() {
+    SocialGiftUI* gift = findScreen<SocialGiftUI>(StageTag::kSocialGift);
+    if (gift && gift->isOpen()) gift->refresh();
+}
+
+void StageTown::openSocialListUI() {
+    if (auto* shown = findScreen<SocialListPopupUI>(StageTag::kSocialList)) shown->close();
+    addAndOpen(this, SocialListPopupUI::createByCCB(), StageTag::kSocialList, ZLayer::kPopup);
+}
+
+// --- info popups -------------------------------------------------------------------------------------------
+
+template <class Popup, class Fill>
+void StageTown::openInfoPopup(const Fill& fill) {
+    if (auto* shown = findScreen<Popup>(StageTag::kInfoPopup)) shown->close();
+    Popup* popup = Popup::createByCCB();
+    if (!popup) return;
+    fill(popup);
+    popup->open();
+    addChild(popup, ZLayer::kInfoPopup, StageTag::kInfoPopup);
+}
+
+void StageTown::openCommonItemInfoPopup(TbItem* item) {
+    openInfoPopup<CommonItemInfoPopup>([item](CommonItemInfoPopup* popup) { popup->setItem(item); });
+}
+
+void StageTown::openCommonToyballInfoPopup(TbItem* item, int popupType) {
+    openInfoPopup<CommonToyballInfoPopup>(
+        [item, popupType](CommonToyballInfoPopup* popup) { popup->setInfo(item, popupType); });
+}
+
+void StageTown::openShopShowcaseInfoPopup(TbObject* object, int level, int colour) {
+    openInfoPopup<ShopShowcaseInfoPopup>(
+        [object, level, colour](ShopShowcaseInfoPopup* popup) { popup->setObject(object, level, colour); });
+}
+
+void StageTown::openCommonFacilityInfoPopup(TbObject* object, int level) {
+    openInfoPopup<CommonFacilityInfoPopup>(
+        [object, level](CommonFacilityInfoPopup* popup) { popup->setObject(object, level); });
+}
+
+void StageTown::closeCommonToySelectPopup() {
+    if (auto* popup = findScreen<CommonToySelectPopup>(StageTag::kCommonToySelect)) popup->close();
+}
+
+// --- gacha results -------------------------------------------------------------------------------------------
+
+namespace {
+
+// The reward screen waits, unopened, for the opening animation that reveals it.
+template <class RewardScreen, class ProgressScreen>
+void showGachaResult(StageTown* stage, const std::vector<Reward>& rewards, const GachaInfo& gacha,
+                     const std::string& rank) {
+    if (RewardScreen* result = RewardScreen::createByCCB(rewards)) {
+        result->setGachaId(gacha.gachaId);
+        result->setGachaName(gacha.name);
+        stage->addChild(result, ZLayer::kShopScreen, StageTag::kGachaReward);
+    }
+    if (ProgressScreen* progress = ProgressScreen::createByCCB()) {
+        progress->setRank(gacha.typeName, rank);
+        progress->setGachaName(gacha.name);
+        stage->addChild(progress, ZLayer::kMoneyHud);
+        progress->open();
+    }
+}
+
+}  // namespace
+
+void StageTown::openBoxGachaDetailUI(const std::vector<Reward>& rewards, int gachaId, const std::string& rank) {
+    const GachaInfo* gacha = DataMgr::instance()->getGachaInfoById(gachaId);
+    if (!gacha) return;
+    if (gacha->type == GachaInfo::BLOCK_GAME_CENTER) {
+        showGachaResult<BlockGachaRewardUI, BlockGachaProgress>(this, rewards, *gacha, rank);
+    } else if (gacha->type == GachaInfo::BOX) {
+        showGachaResult<GachaRewardUI, GachaProgress>(this, rewards, *gacha, rank);
+    }
+}
+
+// --- profiles ------------------------------------------------------------------------------------------------
+
+void StageTown::openPortraitEditUI() {
+    PortraitEditUI* editor = PortraitEditUI::createByCCB();
+    if (!editor) return;
+    m_portraitEditUI = editor;
+    addChild(editor, ZLayer::kPopup);
+    editor->open();
+}
+
+void StageTown::refreshPortraitEditUI() {
+    if (m_portraitEditUI) m_portraitEditUI->refresh();
+}
+
+void StageTown::openProfilePopup() { openProfilePopupUserId(EnvMgr::instance()->getUserId()); }
+
+void StageTown::openProfilePopupUserId(int64_t userId) {
+    if (Comm::instance()->getUserProfile(userId)) showPacketLoading(false, true);
+}
+
+void StageTown::showProfilePopup(const Json::Value& value) {
+    hidePacketLoading();
+    ProfilePopup* popup = ProfilePopup::createByCCB();
+    if (!popup) return;
+    popup->setProfileInfo(value);
+    popup->open();
+    addChild(popup, ZLayer::kPopup, StageTag::kProfile);
+}
+
+void StageTown::openMigrationProfilePopup(const Json::Value& value) {
+    MigrationLoginProfle* card = MigrationLoginProfle::createByCCB();
+    if (!card) return;
+    card->setInfo(value);
+    addChild(card, ZLayer::kPopup);
+    card->open();
+    hidePacketLoading();
+}
+
+// --- shops, buildings and the mini-game ---------------------------------------------------------------------
+
+void StageTown::openEnergyShop() {
+    if (auto* shown = findScreen<EnergyShopUI>(StageTag::kEnergyShop)) shown->close();
+    addAndOpen(this, EnergyShopUI::createByCCB(), StageTag::kEnergyShop, ZLayer::kPopup);
+}
+
+void StageTown::refreshEnergyShop() {
+    if (auto* shop = findScreen<EnergyShopUI>(StageTag::kEnergyShop)) shop->refresh();
+}
+
+void StageTown::refreshToyBoxUI(bool holdScroll, bool expandSlot) {
+    ToyBoxUI* box = findScreen<ToyBoxUI>(StageTag::kToyBox);
+    if (!box || !box->isOpen()) return;
+    if (holdScroll) box->setScrollHold();
+    if (expandSlot) box->setExpandSlot();
+    box->refresh();
+}
+
+void StageTown::closeToyBoxUI() {
+    ToyBoxUI* box = findScreen<ToyBoxUI>(StageTag::kToyBox);
+    if (box && box->isOpen()) box->close();
+}
+
+void StageTown::refreshTownHallUI(bool toEnd) {
+    TownHallUI* hall = findScreen<TownHallUI>(StageTag::kTownHall);
+    if (!hall || !hall->isOpen()) return;
+    hall->refresh();
+    if (toEnd) hall->tableOffsetToEnd(true);
+}
+
+void StageTown::closeTownHallUI() {
+    TownHallUI* hall = findScreen<TownHallUI>(StageTag::kTownHall);
+    if (hall && hall->isOpen()) hall->close();
+}
+
+void StageTown::openBlockGameLobbyUI() {
+    addAndOpen(this, BlockGameLobbyUI::createByCCB(), StageTag::kBlockGameLobby, ZLayer::kPopup);
+}
+
+void StageTown::closeBlockGameLobbyUI() {
+    if (auto* lobby = findScreen<BlockGameLobbyUI>(StageTag::kBlockGameLobby)) lobby->close();
+}
+
+void StageTown::refreshBlockGameLobbyUI(bool autoSelect) {
+    BlockGameLobbyUI* lobby = findScreen<BlockGameLobbyUI>(StageTag::kBlockGameLobby);
+    if (!lobby) return;
+    if (autoSelect) lobby->autoSelectTeam();
+    lobby->refresh();
+}
+
+void StageTown::enableOkBtnBlockGameLobbySelectToyUI(bool enable) {
+    if (auto* choice = findScreen<BlockGameLobbySelectToyUI>(StageTag::kBlockGameLobbySelectToy)) {
+        choice->enableOkBtn(enable);
+    }
+}
+
+// --- events, notices and missions ------------------------------------------------------------------------------
+
+void StageTown::refreshInviteFriendEventUI() {
+    if (auto* invite = findScreen<InviteFriendEventUI>(StageTag::kInviteFriendEvent)) invite->refresh();
+}
+
+void StageTown::getRewardInviteFriendEvent() {
+    if (auto* invite = findScreen<InviteFriendEventUI>(StageTag::kInviteFriendEvent)) invite->getReward();
+}
+
+void StageTown::refreshNoticeUI(bool newOnly) {
+    NoticeUI* notice = findScreen<NoticeUI>(StageTag::kNotice);
+    if (!notice) return;
+    if (newOnly) {
+        notice->refreshNew();
+    } else {
+        notice->refresh();
+    }
+}
+
+void StageTown::setNoticeUISelectItem(NoticeInfo* info) {
+    if (auto* notice = findScreen<NoticeUI>(StageTag::kNotice)) notice->selectEvent(info);
+}
+
+void StageTown::openMissionUI() {
+    addAndOpen(this, MissionUI::createByCCB(), StageTag::kMission, ZLayer::kPopup);
+}
+
+void StageTown::refreshMissionUI(bool newMarksOnly) {
+    MissionUI* missions = findScreen<MissionUI>(StageTag::kMission);
+    if (!missions) return;
+    if (newMarksOnly) {
+        missions->refreshNewMark();
+    } else {
+        missions->refresh();
+    }
+}
+
+void StageTown::closeMissionUI() {
+    if (auto* missions = findScreen<MissionUI>(StageTag::kMission)) missions->close();
+}
+
+void StageTown::showMissionNotice(MissionData* data) {
+    showToast<MissionNotice>(this, [data](MissionNotice* toast) { toast->setMissionData(data); });
+}
+
+void StageTown::openRankingUI(int type, int arg) {
+    removeTagged({StageTag::kRanking});
+    UILayer* board = nullptr;
+    if (type == RANKING_SETTLEMENT_HALL_OF_FAME) {
+        board = RankingLegendsHallUI::createByCCB();
+    } else {
+        board = RankingUI::createByCCB(type, arg);
+    }
+    addAndOpen(this, board, StageTag::kRanking, ZLayer::kPopup);
+}
+
+RankingUI* StageTown::getRankingUI() const { return findScreen<RankingUI>(StageTag::kRanking); }
+
+void StageTown::refreshEventNewMark() {
+    if (m_hud) m_hud->refreshEventNew();
+}
+
+void StageTown::openWelcomeMissionUI() {
+    addAndOpen(this, WelcomeMissionUI::createByCCB(), StageTag::kWelcomeMission, ZLayer::kPopup);
+}
+
+void StageTown::refreshWelcomeMissionUI() {
+    if (auto* missions = findScreen<WelcomeMissionUI>(StageTag::kWelcomeMission)) missions->refresh();
+}
+
+void StageTown::closeWelcomeMissionUI() {
+    if (auto* missions = findScreen<WelcomeMissionUI>(StageTag::kWelcomeMission)) missions->close();
+}
+
+void StageTown::showWelcomeMissionNotice(WelcomeMission* mission) {
+    showToast<WelcomeMissionNotice>(this, [mission](WelcomeMissionNotice* toast) { toast->setWelcomeMission(mission); });
+}
+
+// --- nicknames -----------------------------------------------------------------------------------------------
+
+void StageTown::openNickNameUI(bool contract, CURRENCY_TYPE currency, int price) {
+    if (contract) {
+        // Above every other popup.
+        addAndOpen(this, NickNameUIContract::createByCCB(), StageTag::kNickNameContract, ZLayer::kLoading);
+        return;
+    }
+    NickNameUI* editor = NickNameUI::createByCCB();
+    if (!editor) return;
+    editor->setCurrencyInfo(currency, price);
+    addAndOpen(this, editor, StageTag::kNickName, ZLayer::kInfoPopup);
+}
+
+void StageTown::saveNickName() {
+    eachOpenNickNameScreen(this, [](auto* screen) { screen->save(); });
+}
+
+void StageTown::showNickNameUnavilable() {
+    eachOpenNickNameScreen(this, [](auto* screen) { screen->showUnavailable(); });
+}
+
+// --- progress and visits ---------------------------------------------------------------------------------------
+
+bool StageTown::refreshLevel() {
+    const bool levelUp = InventoryMgr::instance()->checkLevelUp();
+    if (m_hud) m_hud->refreshLevel();
+    return levelUp;
+}
+
+void StageTown::onCloseLevelUpUI() {
+    TutorialMgr* tutorial = TutorialMgr::instance();
+    if (!tutorial->isClear(kTownTutorial, kLevelUpTutorialStep)) {
+        tutorial->excuteTutorial(kTownTutorial, kLevelUpTutorialStep, nullptr);
+    }
+    if (InventoryMgr::instance()->getLevel() == kNoticeLevel) openNoticeUI(false);
+}
+
+void StageTown::onCompleteOpeningTutorial() {
+    WelcomeMissionMgr::instance()->cameraMoveNPC();
+    if (m_hud) m_hud->showButton();
+    AdjustCaller::Instance()->sendGameEvent(kOpeningTutorialGameEvent);
+}
+
+void StageTown::visitFriendTown(int64_t userId, const std::string& nickname) {
+    // No user has an id of 0 or below: such a visit would load no town.
+    if (userId <= 0) {
+        GameLog::info("StageTown::visitFriendTown : no user %lld.", static_cast<long long>(userId));
+        return;
+    }
+    AppDelegate* app = AppDelegate::instance();
+    if (!app) {
+        GameLog::error("StageTown::visitFriendTown without the application.");
+        return;
+    }
+    TDManager::instance()->trackVisitTown(userId, nickname);
+    ToyMgr::instance()->copyMyTownToy();
+    EnvMgr::instance()->setUserId(userId);
+    app->gotoTownStage();
+}
