@@ -5,8 +5,6 @@
 #include "Hud/HudEventIcon.h"
 #include "Hud/HudGlobalMessage.h"
 #include "Notice/NoticeMgr.h"
-#include "ToyAdmin/ToyAdminUI.h"
-#include "ToyCollection/ToyCollectionUI.h"
 #include "Town/StageTown.h"
 
 void HudEventIcon::setIconType(EventIconType type) { _iconType = type; }
@@ -29,8 +27,5 @@ bool NoticeMgr::isExistNewBanner() { return false; }
 bool GachaDataManager::isGachaNew() { return false; }
 
 bool Comm::toyCompositeEventGet() { return false; }
-
-ToyCollectionUI* ToyCollectionUI::createByCCB() { return create(); }
-ToyAdminUI* ToyAdminUI::createByCCB() { return create(); }
 
 void StageTown::refreshLevelByExp() {}

@@ -162,7 +162,9 @@ TEST_F(StageTownHudTest, MailCountBadgeStopsAt99Plus) {
         auto* badge = node<NewMarkLabel>("mail_new_count");
         ASSERT_NE(badge, nullptr);
         EXPECT_EQ(badge->isVisible(), c.text != nullptr);
-        if (c.text) EXPECT_EQ(badge->getRepeat()->getCountLabel()->getString(), c.text);
+        if (c.text) {
+            EXPECT_EQ(badge->getRepeat()->getCountLabel()->getString(), c.text);
+        }
     }
 }
 
@@ -371,6 +373,9 @@ TEST_F(StageTownHudTest, NoticeCollectionAndToyAdminOpenOnTheStage) {
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->getLocalZOrder(), c.z);
         EXPECT_TRUE(screen->isOpen());
+        if (*c.screen) {
+            EXPECT_EQ(CommonUtil::getChildByName<engine::Label>(screen, "lbl_class")->getString(), c.screen);
+        }
     }
 }
 
