@@ -8,6 +8,7 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Comm/CommFixture.h"
+#include "tests/Hud/DrawnNode.h"
 
 namespace {
 
@@ -23,16 +24,7 @@ protected:
         EnvMgr::instance()->setUserId(kNeighbour);
     }
 
-    // Drawn: the node and its parents up to the HUD visible.
-    bool shown(const char* name) const {
-        StageTownHud* hud = stage->getHud();
-        const engine::Node* node = CommonUtil::findNodeByNameRecursive(hud, name);
-        if (!node) return false;
-        for (; node && node != hud; node = node->getParent()) {
-            if (!node->isVisible()) return false;
-        }
-        return true;
-    }
+    bool shown(const char* name) const { return hud_test::drawnUnder(stage->getHud(), name); }
 
     static Json::Value status(long friendId, const char* relation, bool bookmark) {
         Json::Value element;

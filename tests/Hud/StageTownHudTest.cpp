@@ -42,6 +42,7 @@
 #include "engine/sprites/Scale9Sprite.h"
 #include "platform/PlatformReset.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
+#include "tests/Hud/DrawnNode.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/TouchInjector.h"
 
@@ -77,15 +78,7 @@ protected:
     T* node(const char* name) const {
         return CommonUtil::getChildByName<T>(hud(), name);
     }
-    // Drawn: the node and every parent up to the HUD visible.
-    bool shown(const char* name) const {
-        const engine::Node* found = node(name);
-        if (!found) return false;
-        for (; found && found != hud(); found = found->getParent()) {
-            if (!found->isVisible()) return false;
-        }
-        return true;
-    }
+    bool shown(const char* name) const { return hud_test::drawnUnder(hud(), name); }
     // A tap; the buttons call back on the frame after the release.
     void press(const char* name) {
         engine::Node* button = node(name);
