@@ -5,7 +5,6 @@
 #include "Hud/HudEventIcon.h"
 #include "Hud/HudGlobalMessage.h"
 #include "Notice/NoticeMgr.h"
-#include "Town/StageTown.h"
 
 void HudEventIcon::setIconType(EventIconType type) { _iconType = type; }
 HudEventIcon::EventIconType HudEventIcon::getIconType() const { return _iconType; }
@@ -27,5 +26,3 @@ bool NoticeMgr::isExistNewBanner() { return false; }
 bool GachaDataManager::isGachaNew() { return false; }
 
 bool Comm::toyCompositeEventGet() { return false; }
-
-void StageTown::refreshLevelByExp() {}

@@ -137,7 +137,9 @@ TEST_F(CommEnergyTest, EveryPurchaseAnswerTakesTheWaitLayerAwayAndOnlyAKnownAcce
         EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_GEM), c.gemsAfter);
         const MsgBox* box = messageBox();
         EXPECT_EQ(box != nullptr, c.boxShown);
-        if (box) EXPECT_EQ(box->getMessage(), STR::getUIText("SHOP_BUY_COMPLETE"));
+        if (box) {
+            EXPECT_EQ(box->getMessage(), STR::getUIText("SHOP_BUY_COMPLETE"));
+        }
         const auto costs = platform::analyticsRecorder().eventsNamed("resource_cost");
         ASSERT_EQ(costs.size() - costsBefore, c.boxShown ? 1u : 0u);
         if (c.boxShown) {
@@ -148,7 +150,9 @@ TEST_F(CommEnergyTest, EveryPurchaseAnswerTakesTheWaitLayerAwayAndOnlyAKnownAcce
         EXPECT_EQ(comm_test::CountingStage::s_loggedInAll, 1) << "nothing restarts";
         EXPECT_EQ(loggedCount("processTbEnergyShopBuyCost failure!"), c.accepted ? 0 : 1);
         // The fixture's energy answer arrives for each energy request.
-        if (c.energyRequests > 0) EXPECT_TRUE(tickUntil([] { return energy() == 12; }));
+        if (c.energyRequests > 0) {
+            EXPECT_TRUE(tickUntil([] { return energy() == 12; }));
+        }
         EXPECT_EQ(postedEnergyRequests() - requestsBefore, c.energyRequests);
         if (const MsgBox* shown = messageBox()) const_cast<MsgBox*>(shown)->removeFromParent();
     }
