@@ -16,6 +16,7 @@
 #include "engine/label/Label.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Hud/LevelTable.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TouchInjector.h"
@@ -31,17 +32,6 @@ protected:
         engine::FileUtils::getInstance()->addSearchPath("ccbi/");
         holder = engine::Node::create();
         scene()->addChild(holder);
-    }
-
-    // Levels 1..count, level n complete at n * 150 experience.
-    static void loadLevels(int count) {
-        std::string text = "[";
-        for (int level = 1; level <= count; ++level) {
-            text += (level > 1 ? R"(,{"total_exp": )" : R"({"total_exp": )") + std::to_string(level * 150) + "}";
-        }
-        Json::Value table;
-        ASSERT_TRUE(SafeJson::parse(text + "]", table));
-        DataMgr::instance()->setLevels(table);
     }
 
     InfoMessageUI* show(int openType, int targetType) {
@@ -60,7 +50,7 @@ protected:
 };
 
 TEST_F(InfoMessageUITest, LevelFormShowsTheExperienceStillNeededNeverNegative) {
-    loadLevels(12);
+    hud_test::loadLevels(12);
     struct Case {
         const char* name;
         int level;
@@ -87,7 +77,7 @@ TEST_F(InfoMessageUITest, LevelFormShowsTheExperienceStillNeededNeverNegative) {
 }
 
 TEST_F(InfoMessageUITest, FormAndTargetSelectTimelineAndTexts) {
-    loadLevels(3);
+    hud_test::loadLevels(3);
     InventoryMgr::instance()->setLevel(2);
     InventoryMgr::instance()->setExp(100);
     struct Case {

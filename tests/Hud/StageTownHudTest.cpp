@@ -43,6 +43,7 @@
 #include "platform/PlatformReset.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/Hud/DrawnNode.h"
+#include "tests/Hud/LevelTable.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/TouchInjector.h"
 
@@ -57,7 +58,7 @@ protected:
     void SetUp() override {
         StageFixture::SetUp();
         platform::resetPlatform();
-        loadLevels(10);
+        hud_test::loadLevels(10);
         Json::Value factor;
         factor["USER_MAX_LEVEL"] = 10;
         DataMgr::instance()->getTbFactor()->loadFactor(factor);
@@ -93,16 +94,6 @@ protected:
     const char* runningTimeline() const {
         const char* running = hud()->getAnimationManager()->getRunningSequenceName();
         return running ? running : "";
-    }
-
-    static void loadLevels(int count) {
-        std::string text = "[";
-        for (int level = 1; level <= count; ++level) {
-            text += (level > 1 ? "," : "") + std::string(R"({"total_exp": )") + std::to_string(level * 150) + "}";
-        }
-        Json::Value table;
-        ASSERT_TRUE(SafeJson::parse(text + "]", table));
-        DataMgr::instance()->setLevels(table);
     }
 
     static int loggedCount(const std::string& text) {
