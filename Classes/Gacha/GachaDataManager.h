@@ -7,5 +7,6 @@ public:
     GachaDataManager() = default;
     ~GachaDataManager() override = default;
 
-    bool isGachaNew();
+    // A gacha the player has not seen yet; the gachas' own data comes with the gacha shop.
+    bool isGachaNew() const { return false; }
 };

@@ -43,6 +43,7 @@
 #include "platform/PlatformReset.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/Hud/DrawnNode.h"
+#include "tests/Hud/HudTest.h"
 #include "tests/Hud/LevelTable.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/TouchInjector.h"
@@ -91,10 +92,7 @@ protected:
         const auto* label = node<engine::Label>(name);
         return label ? label->getString() : "<missing>";
     }
-    const char* runningTimeline() const {
-        const char* running = hud()->getAnimationManager()->getRunningSequenceName();
-        return running ? running : "";
-    }
+    std::string runningTimeline() const { return hud_test::runningTimeline(hud()->getAnimationManager()); }
 
     static int loggedCount(const std::string& text) {
         int count = 0;
@@ -109,7 +107,7 @@ protected:
 TEST_F(StageTownHudTest, HomeAndVisitorLayoutsShowTheirOwnersLevelAndPoints) {
     EnvMgr::instance()->setToyCollectionPoint(12345);
     buildTown(kPlayer);
-    EXPECT_STREQ(runningTimeline(), "home");
+    EXPECT_EQ(runningTimeline(), "home");
     EXPECT_EQ(text("lbl_level"), "2");
     EXPECT_EQ(text("lbl_collection_point"), "12,345");
     EXPECT_TRUE(shown("btn_profile"));
@@ -119,7 +117,7 @@ TEST_F(StageTownHudTest, HomeAndVisitorLayoutsShowTheirOwnersLevelAndPoints) {
     InventoryMgr::instance()->setNeighborLevel(17);
     EnvMgr::instance()->setTownName("Neighbour Town");
     buildTown(kNeighbour);
-    EXPECT_STREQ(runningTimeline(), "other");
+    EXPECT_EQ(runningTimeline(), "other");
     EXPECT_EQ(text("lbl_level_other"), "Lv.17");
     EXPECT_EQ(text("other_name"), "Neighbour Town");
     EXPECT_TRUE(shown("btn_mytown"));
@@ -129,7 +127,7 @@ TEST_F(StageTownHudTest, HomeAndVisitorLayoutsShowTheirOwnersLevelAndPoints) {
 
     StageTown::instance()->removeFromParentAndCleanup(true);
     buildTown(kGuideTown);
-    EXPECT_STREQ(runningTimeline(), "master");
+    EXPECT_EQ(runningTimeline(), "master");
 }
 
 TEST_F(StageTownHudTest, MailCountBadgeStopsAt99Plus) {
@@ -433,15 +431,15 @@ TEST_F(StageTownHudTest, VisitingHidesOnlyTheCollectionBadge) {
 TEST_F(StageTownHudTest, CameraButtonTogglesTheViewAndBack) {
     StageTown* stage = buildTown(kPlayer);
     press("btn_camera");
-    EXPECT_STREQ(runningTimeline(), "fix_camera_btn_all_out");
-    EXPECT_STREQ(stage->getMoneyHud()->getAnimationManager()->getRunningSequenceName(), "home_out");
+    EXPECT_EQ(runningTimeline(), "fix_camera_btn_all_out");
+    EXPECT_EQ(hud_test::runningTimeline(stage->getMoneyHud()->getAnimationManager()), "home_out");
     EXPECT_FALSE(shown("shopBtn"));
     stepSeconds(0.5);
-    EXPECT_STREQ(runningTimeline(), "fix_camera_ing");
+    EXPECT_EQ(runningTimeline(), "fix_camera_ing");
 
     press("btn_camera");
-    EXPECT_STREQ(runningTimeline(), "fix_camera_btn_all_in");
-    EXPECT_STREQ(stage->getMoneyHud()->getAnimationManager()->getRunningSequenceName(), "home_in") << "view 2";
+    EXPECT_EQ(runningTimeline(), "fix_camera_btn_all_in");
+    EXPECT_EQ(hud_test::runningTimeline(stage->getMoneyHud()->getAnimationManager()), "home_in") << "view 2";
     stepSeconds(0.5);
     EXPECT_TRUE(shown("shopBtn"));
 }
@@ -471,9 +469,9 @@ TEST_F(StageTownHudTest, ShineTimerNeverReachesAHudThatLeft) {
     stepSeconds(2.0);
     auto* effect = CommonUtil::getChildByName<LayoutAnimated>(hud(), "exp_effect");
     ASSERT_NE(effect, nullptr);
-    EXPECT_EQ(effect->getAnimationManager()->getRunningSequenceName(), nullptr) << "the first shine ended";
+    EXPECT_EQ(hud_test::runningTimeline(effect->getAnimationManager()), "") << "the first shine ended";
     later(21);
-    EXPECT_STREQ(effect->getAnimationManager()->getRunningSequenceName(), "idle_eff") << "the current HUD shines";
+    EXPECT_EQ(hud_test::runningTimeline(effect->getAnimationManager()), "idle_eff") << "the current HUD shines";
     EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 4);
 
     stage->removeFromParentAndCleanup(true);
