@@ -191,6 +191,7 @@ void StageTownMoneyHud::refreshEnergy() {
             chargeAt = now + interval - late % interval;
             energy += static_cast<int>(added);
             inventory->addCurrency(CURRENCY_ENERGY, static_cast<int>(added), 0);
+            GameLog::info("energy charged +%lld : %d / %d", static_cast<long long>(added), energy, maxEnergy);
         }
         inventory->setEnergyChargingTime(chargeAt);
     }
