@@ -124,16 +124,16 @@ TEST_F(TownEditProgram, EachEditReachesTheServerInOrderAndTheRunEndsOnBothHudsAn
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Assert failed"), std::string::npos) << run.output;
 
-    // The HUDs': one energy request at the home, the poll on its own path, the ticker's messages around the
-    // shop's opening and closing.
+    // The HUDs': one energy request at the home and the point it makes due, the poll on its own path, the
+    // ticker's messages around the shop's opening and closing.
     const std::vector<std::string> names = namesOf(postedActions(server));
     EXPECT_EQ(std::count(names.begin(), names.end(), "tb_energy_get"), 1) << run.output;
     const std::vector<devserver::RecordedRequest> requests = server.requests();
     EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const devserver::RecordedRequest& request) {
         return request.path.rfind("/api/globalmessage/", 0) == 0;
     }));
-    expectInOrder(run.output, {"processTbEnergyGet", "processGetGlobalMessage", "HudGlobalMessage::showMsg : Mira",
-                               "ShopUI onEnter", "ShopUI onExit", "HudGlobalMessage::showMsg : Tobin",
+    expectInOrder(run.output, {"processTbEnergyGet", "energy charged +1 : 13 / 20", "processGetGlobalMessage",
+                               "HudGlobalMessage::showMsg : Mira", "ShopUI onEnter", "ShopUI onExit", "HudGlobalMessage::showMsg : Tobin",
                                "the script ended the run"});
 
     // The final frame, centred on where the plot stood: frame pixels read off it.
