@@ -18,9 +18,9 @@
 #include "engine/base/Log.h"
 #include "engine/label/Label.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteBatchNode.h"
+#include "tests/Hud/HudTest.h"
 #include "tests/Town/HudLayouts.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LayoutFiles.h"
@@ -33,13 +33,8 @@ std::vector<int> upTo(int last) {
     return slots;
 }
 
-class IconGetEffectTest : public testkit::GameTest {
+class IconGetEffectTest : public hud_test::HudTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        engine::FileUtils::getInstance()->addSearchPath("ccbi/");
-    }
-
     // The effect on the scene after setInfo; finishes counts its finishing action.
     IconGetEffect* burst(const std::string& type, int amount) {
         IconGetEffect* effect = IconGetEffect::createByCCB(type);
