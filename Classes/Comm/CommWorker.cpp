@@ -4,7 +4,8 @@
 #include <climits>
 #include <map>
 #include <string_view>
-#include <thread>
+#include <chrono>
+#include <mutex>
 
 #include <json/writer.h>
 
@@ -170,7 +171,7 @@ void CommWorker::postBody() {
 void CommWorker::retry(const char* logPrefix) {
     ++_body.attempts;
     if (_body.attempts < Comm::kMaxAttempts) {
-        std::this_thread::sleep_for(Comm::getSettings().retryPause);
+        pauseBeforeRetry();
         _http.increaseTimeOut();
         GameLog::info("Comm retry %d of %s with a connect time-out of %ld ms", _body.attempts, _body.names.c_str(),
                       _http.getConnectTimeOutMs());
@@ -181,6 +182,13 @@ void CommWorker::retry(const char* logPrefix) {
     forgetBody();
     if (current) shutDown("SERVER_UNAVAILABLE_RESTART", 0, logText, false, false);
     _http.resetTimeOut();
+}
+
+void CommWorker::pauseBeforeRetry() {
+    const std::chrono::milliseconds pause = Comm::getSettings().retryPause;
+    std::unique_lock<std::mutex> lock(Comm::g_inputLock);
+    // An ending client does not wait out the pause: its emptied queue is forgotten, or drained at once.
+    Comm::g_inputCond.wait_for(lock, pause, [] { return Comm::g_end; });
 }
 
 void CommWorker::acceptAnswer(Json::Value& answer) {

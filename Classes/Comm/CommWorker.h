@@ -42,6 +42,7 @@ private:
     void stampVersions();
     void postBody();
     void retry(const char* logPrefix);
+    void pauseBeforeRetry();
     // The answer's elements are moved on to the handlers.
     void acceptAnswer(Json::Value& answer);
     bool removeSentRequests();

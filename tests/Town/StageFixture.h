@@ -1,6 +1,7 @@
 #pragma once
 // A fresh engine with the layouts on the search paths, the local strings and a logged-in player, for
 // tests that build a town stage; the managers a stage reaches go with the test.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,17 @@ protected:
         STR::setLocalLangInfo();
         EnvMgr::instance()->setLoginId(1001);
         EnvMgr::instance()->setUserId(1001);
+        // No server answers here: a request the stage sends (the home HUD's event query) waits in its
+        // first retry pause instead of failing its tries on the wall clock and restarting a slow test.
+        _commSettings = Comm::getSettings();
+        Comm::Settings waiting = _commSettings;
+        waiting.retryPause = std::chrono::hours(1);
+        Comm::setSettings(waiting);
+    }
+
+    void TearDown() override {
+        GameTest::TearDown();
+        Comm::setSettings(_commSettings);
     }
 
     // A town stage in the running scene past the opening tutorial, with its map and, when asked, the user
@@ -50,6 +62,7 @@ protected:
 
 private:
     std::vector<std::string> _contentPaths;
+    Comm::Settings _commSettings;
 };
 
 }  // namespace town_test
