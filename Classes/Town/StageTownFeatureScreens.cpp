@@ -67,13 +67,11 @@ constexpr int kNoticeLevel = 3;
 // The attribution event of the opening tutorial's end.
 constexpr int kOpeningTutorialGameEvent = 0;
 
-// The screen added under the tag and z-order and opened; null when it could not be made.
-template <class Screen>
-Screen* addAndOpen(StageTown* stage, Screen* screen, int tag, int zOrder) {
-    if (!screen) return nullptr;
+// The screen added under the tag and z-order and opened; nothing when it could not be made.
+void addAndOpen(StageTown* stage, UILayer* screen, int tag, int zOrder) {
+    if (!screen) return;
     stage->addChild(screen, zOrder, tag);
     screen->open();
-    return screen;
 }
 
 // A toast added without a tag, given its data, showing itself a frame later.
