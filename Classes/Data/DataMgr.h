@@ -265,5 +265,5 @@ private:
     std::unique_ptr<ToyTables> _toyTables;
     std::unique_ptr<TownTables> _townTables;
     std::unique_ptr<SocialTables> _socialTables;
-    std::vector<std::unique_ptr<GachaInfo>> _gachaInfos;
+    std::vector<GachaInfo> _gachaInfos;
 };

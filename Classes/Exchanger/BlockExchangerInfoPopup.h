@@ -3,7 +3,7 @@
 // name; a background tap closes it. The caller adds it to a parent under NAME and opens it.
 #include "UI/LayoutScreen.h"
 
-class BlockExchangerInfoPopup : public UILayerModal {
+class BlockExchangerInfoPopup : public PlainScreen {
 public:
     static constexpr const char* kLayoutFile = "block_exchanger_popup_info.ccbi";
     static constexpr const char* NAME = "BlockExchangerInfoPopup";

@@ -1,9 +1,9 @@
 #pragma once
 // The nickname editor with its price, as far as the town opens it and passes on the save answer.
 #include "Data/CurrencyType.h"
-#include "UI/LayoutScreen.h"
+#include "NickName/NickNameScreen.h"
 
-class NickNameUI : public PlainScreen {
+class NickNameUI : public NickNameScreen {
 public:
     static constexpr const char* kLayoutFile = "profile_name_input_popup.ccbi";
     static constexpr const char* kClassName = "NicknameUI";
@@ -17,10 +17,6 @@ public:
     }
     CURRENCY_TYPE getCurrency() const { return _currency; }
     int getPrice() const { return _price; }
-    void save() { _saved = true; }
-    void showUnavailable() { _unavailable = true; }
-    bool isSaved() const { return _saved; }
-    bool isShowingUnavailable() const { return _unavailable; }
 
 protected:
     NickNameUI() = default;
@@ -28,8 +24,6 @@ protected:
 private:
     CURRENCY_TYPE _currency = CURRENCY_NONE;
     int _price = 0;
-    bool _saved = false;
-    bool _unavailable = false;
 };
 
 // Makes the layout class "NicknameUI".

@@ -3,7 +3,7 @@
 // The caller adds it to a parent and opens it.
 #include "UI/LayoutScreen.h"
 
-class Option : public UILayerModal {
+class Option : public PlainScreen {
 public:
     static constexpr const char* kLayoutFile = "option.ccbi";
     static constexpr const char* kClassName = "Option";

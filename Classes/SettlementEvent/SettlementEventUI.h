@@ -3,7 +3,7 @@
 // As far as the HUD's event box opens it: created and opened.
 #include "UI/LayoutScreen.h"
 
-class SettlementEventUI : public UILayerModal {
+class SettlementEventUI : public PlainScreen {
 public:
     static constexpr const char* kLayoutFile = "event_settler_popup.ccbi";
     static constexpr const char* kClassName = "SettlementEventUI";

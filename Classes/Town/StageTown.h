@@ -466,7 +466,8 @@ private:
     }
     // A retained screen that is open and the current one.
     bool isOpenCurrent(UILayer* screen) const;
-    // The retained screen added (when it is not a child already) and made the current one, the money HUD on the view.
+    // The retained screen added (when it is not a child already; another child under its tag goes) and made the
+    // current one, the money HUD on the view.
     void openRetained(UILayer* screen, int zOrder, int tag, int moneyView);
     // Closes a shown popup of the class under tag 10, fills a new one, opens it and adds it there.
     template <class Popup, class Fill>

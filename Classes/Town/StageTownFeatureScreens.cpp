@@ -67,13 +67,11 @@ constexpr int kNoticeLevel = 3;
 // The attribution event of the opening tutorial's end.
 constexpr int kOpeningTutorialGameEvent = 0;
 
-// The screen added under the tag and z-order and opened; null when it could not be made.
-template <class Screen>
-Screen* addAndOpen(StageTown* stage, Screen* screen, int tag, int zOrder) {
-    if (!screen) return nullptr;
+// The screen added under the tag and z-order and opened; nothing when it could not be made.
+void addAndOpen(StageTown* stage, UILayer* screen, int tag, int zOrder) {
+    if (!screen) return;
     stage->addChild(screen, zOrder, tag);
     screen->open();
-    return screen;
 }
 
 // A toast added without a tag, given its data, showing itself a frame later.
@@ -87,12 +85,11 @@ void showToast(StageTown* stage, const Fill& fill) {
 }
 
 // The step on each open nickname screen: the editor, then the first-nickname prompt.
-template <class Step>
-void eachOpenNickNameScreen(StageTown* stage, const Step& step) {
-    auto* editor = dynamic_cast<NickNameUI*>(stage->getChildByTag(StageTag::kNickName));
-    if (editor && editor->isOpen()) step(editor);
-    auto* prompt = dynamic_cast<NickNameUIContract*>(stage->getChildByTag(StageTag::kNickNameContract));
-    if (prompt && prompt->isOpen()) step(prompt);
+void eachOpenNickNameScreen(StageTown* stage, void (NickNameScreen::*step)()) {
+    for (int tag : {StageTag::kNickName, StageTag::kNickNameContract}) {
+        auto* screen = dynamic_cast<NickNameScreen*>(stage->getChildByTag(tag));
+        if (screen && screen->isOpen()) (screen->*step)();
+    }
 }
 
 }  // namespace
@@ -118,6 +115,7 @@ bool StageTown::isOpenCurrent(UILayer* screen) const {
 }
 
 void StageTown::openRetained(UILayer* screen, int zOrder, int tag, int moneyView) {
+    if (tag != engine::Node::INVALID_TAG && getChildByTag(tag) != screen) removeTagged({tag});
     // A screen may be a child only once.
     if (screen->getParent() != this) addChild(screen, zOrder, tag);
     openUI(screen);
@@ -137,7 +135,6 @@ void StageTown::openGachaShop() {
     if (!m_gachaShop) m_gachaShop = GachaShop::createByCCB();
     GachaShop* shop = m_gachaShop.get();
     if (!shop || isOpenCurrent(shop)) return;
-    if (getChildByTag(StageTag::kGachaShop) != shop) removeTagged({StageTag::kGachaShop});
     openRetained(shop, ZLayer::kShopScreen, StageTag::kGachaShop, StageTownMoneyHud::GACHA_SHOP);
 }
 
@@ -159,7 +156,6 @@ void StageTown::openCandyFactoryUI() {
     if (!m_candyFactoryUI) m_candyFactoryUI = CandyFactoryUI::createByCCB();
     CandyFactoryUI* factory = m_candyFactoryUI.get();
     if (!factory || isOpenCurrent(factory)) return;
-    if (getChildByTag(StageTag::kCandyFactory) != factory) removeTagged({StageTag::kCandyFactory});
     openRetained(factory, ZLayer::kShopScreen, StageTag::kCandyFactory, StageTownMoneyHud::INVENTORY);
 }
 
@@ -468,11 +464,11 @@ void StageTown::openNickNameUI(bool contract, CURRENCY_TYPE currency, int price)
 }
 
 void StageTown::saveNickName() {
-    eachOpenNickNameScreen(this, [](auto* screen) { screen->save(); });
+    eachOpenNickNameScreen(this, &NickNameScreen::save);
 }
 
 void StageTown::showNickNameUnavilable() {
-    eachOpenNickNameScreen(this, [](auto* screen) { screen->showUnavailable(); });
+    eachOpenNickNameScreen(this, &NickNameScreen::showUnavailable);
 }
 
 // --- progress and visits ---------------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 // as the HUD's event icon opens it: created and opened.
 #include "UI/LayoutScreen.h"
 
-class ToyLabCrossEventPopup : public UILayerModal {
+class ToyLabCrossEventPopup : public PlainScreen {
 public:
     static constexpr const char* kLayoutFile = "toy_lab_lucky_cross_scroll.ccbi";
     static constexpr const char* kClassName = "ToyLabCrossEventPopup";
