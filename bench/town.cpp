@@ -24,7 +24,9 @@
 #include "BenchEngine.h"
 #include "CollectedInstructions.h"
 #include "Data/DataMgr.h"
+#include "Data/InventoryMgr.h"
 #include "Frame/SafeJson.h"
+#include "Hud/StageTownMoneyHud.h"
 #include "Town/MapObject.h"
 #include "Town/MapObjectLoader.h"
 #include "Town/PathFinder.h"
@@ -50,6 +52,8 @@ constexpr int kFountain = 3003;
 constexpr int kStoneRoad = 3201;
 constexpr float kFlickStep = 24.f;
 constexpr int kFlickMoves = 4;
+// Energy stays below this for the whole run: one point comes every five minutes.
+constexpr int kMaxEnergy = 30;
 
 void loadGameRecords() {
     Json::Value baseInfo;
@@ -112,10 +116,27 @@ void addVehicles(StageTown* stage, int vehicles) {
     }
 }
 
+// The town as the player sees it over the map: both HUDs as the stage's UI set-up builds them, the
+// energy below its maximum so that it counts down every frame, and both HUDs' shine timers armed.
+void addHuds(StageTown* stage) {
+    InventoryMgr* inventory = InventoryMgr::instance();
+    inventory->setMaxEnergy(kMaxEnergy);
+    inventory->setCurrency(CURRENCY_ENERGY, kMaxEnergy / 2, 0);
+    inventory->setEnergyChargingTime(0);
+    stage->initUI();
+}
+
+bool energyCountsDown(StageTown* stage) {
+    StageTownMoneyHud* hud = stage->getMoneyHud();
+    return hud && hud->isScheduled(schedule_selector(StageTownMoneyHud::updateEnergy));
+}
+
 void BM_TownFrameGlidingWithOneGlow(benchmark::State& state) {
     StageTown* stage = fullTown();
     TownMapLayer* layer = stage->getTownMapLayer();
     addVehicles(stage, static_cast<int>(state.range(0)));
+    const bool huds = state.range(1) != 0;
+    if (huds) addHuds(stage);
     layer->getMapObjects().front()->startBling();
     float direction = -1.f;
     flick(direction);
@@ -140,13 +161,16 @@ void BM_TownFrameGlidingWithOneGlow(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(layer->getMapObjects().size());
     const std::vector<engine::Node*>& onMap = layer->getMapNode()->getChildren();
     state.counters["vehicles"] = static_cast<double>(std::count_if(onMap.begin(), onMap.end(), [](engine::Node* child) { return dynamic_cast<Vehicle*>(child) != nullptr; }));
+    state.counters["energy_counting"] = energyCountsDown(stage);
     engine::resetEngine();
 }
+// The town with its HUDs is measured as a ratio to the bare town without vehicles.
 BENCHMARK(BM_TownFrameGlidingWithOneGlow)
-    ->ArgName("vehicles")
-    ->Arg(kNoVehicles)
-    ->Arg(kTheTrain)
-    ->Arg(kTrainAndFourCars)
+    ->ArgNames({"vehicles", "huds"})
+    ->Args({kNoVehicles, 0})
+    ->Args({kTheTrain, 0})
+    ->Args({kTrainAndFourCars, 0})
+    ->Args({kNoVehicles, 1})
     ->Iterations(600);
 
 engine::Touch* touchAt(const engine::Vec2& location) {
