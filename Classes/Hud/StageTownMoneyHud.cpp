@@ -211,7 +211,9 @@ void StageTownMoneyHud::showEnergyCountdown(bool shown, int64_t secondsLeft) {
     for (engine::Node* group : {_energyTime, _energyTime2}) {
         if (group && group->isVisible() != shown) group->setVisible(shown);
     }
-    if (!shown) return;
+    // The step runs every frame, the text changes once a second.
+    if (!shown || secondsLeft == m_shownSecondsLeft) return;
+    m_shownSecondsLeft = secondsLeft;
     const std::string text = make_string::format("%02d:%02d", static_cast<int>(secondsLeft / 60), static_cast<int>(secondsLeft % 60));
     CommonUtil::setString(_energyTimeText, text);
     CommonUtil::setString(_energyTimeText2, text);

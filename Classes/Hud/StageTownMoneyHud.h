@@ -159,6 +159,7 @@ private:
     float m_gemPosY = 0.f;
     float m_coinPosY = 0.f;
     float m_candyPosY = 0.f;
+    int64_t m_shownSecondsLeft = -1;  // what the countdown texts show; a running countdown is never below 1
     bool m_skipIconShine = false;
     bool m_armedIconShine = false;
     bool m_badIntervalLogged = false;
