@@ -1,47 +1,60 @@
 #include "Hud/OutputIcon.h"
 
+#include "Frame/GameLog.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
 #include "Util/make_string.h"
 #include "engine/label/Label.h"
-#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemQuad.h"
 #include "engine/sprites/Sprite.h"
 
-namespace {
-const char* const kLightNames[] = {"light_1", "light_2"};
-const char* const kParticleNames[] = {"particle_1", "particle_2"};
-}  // namespace
-
 OutputIcon* OutputIcon::createByCCB() {
-    return LayoutFile::read<OutputIcon>(kLayoutFile, {{"OutputIcon", OutputIconLoader::loader()}});
+    auto* icon = LayoutFile::read<OutputIcon>(kLayoutFile, {{"output_icon", OutputIconLoader::loader()}});
+    if (!icon) GAME_FAILED_CHECK("OutputIcon loading failed.");
+    return icon;
 }
 
 bool OutputIcon::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (UI_BIND_MEMBER(target, memberName, node, "icon", _icon)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "lbl_count", _count)) return true;
-    for (std::size_t i = 0; i < _lights.size(); ++i) {
-        if (UI_BIND_MEMBER(target, memberName, node, kLightNames[i], _lights[i])) return true;
-        if (UI_BIND_MEMBER(target, memberName, node, kParticleNames[i], _particles[i])) return true;
-    }
-    return false;
+    if (UI_BIND_MEMBER(target, memberName, node, "count", _count)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "particle1", _particle1)) return true;
+    return UI_BIND_MEMBER(target, memberName, node, "particle2", _particle2);
 }
 
-void OutputIcon::setInfo(const char* icon, int count) { show(icon, make_string() << "+" << count, false); }
+void OutputIcon::setInfo(const char* picture, int count) {
+    setPicture(picture);
+    if (count >= 1) {
+        CommonUtil::setString(_count, "+" + make_string::formatNumber(count));
+        return;
+    }
+    GameLog::info("count is 0 in OutputIcon::setInfo.");
+    CommonUtil::setString(_count, "");
+}
 
-void OutputIcon::setInfoMinus(const char* icon, int count) { show(icon, make_string() << count, true); }
+void OutputIcon::setInfoMinus(const char* picture, int count) {
+    setPicture(picture);
+    if (count < 0) {
+        CommonUtil::setString(_count, make_string::formatNumber(count));
+        return;
+    }
+    GameLog::info("count is +0 in OutputIcon::setInfo.");
+    CommonUtil::setString(_count, "");
+}
 
-void OutputIcon::show(const char* icon, const std::string& countText, bool minus) {
-    _minus = minus;
-    if (icon && *icon) CommonUtil::setTexture(_icon, icon);
-    CommonUtil::setString(_count, countText);
+void OutputIcon::setPicture(const char* picture) {
+    if (picture && *picture) CommonUtil::setTexture(_icon, picture);
 }
 
 void OutputIcon::turnOff() {
-    for (engine::Node* light : _lights) {
-        if (light) light->setVisible(false);
+    if (_icon) _icon->setVisible(false);
+    if (_count) _count->setVisible(false);
+    for (engine::ParticleSystemQuad* trail : {_particle1, _particle2}) {
+        if (trail) trail->stopSystem();
     }
-    for (engine::ParticleSystem* particle : _particles) {
-        if (particle) particle->stopSystem();
-    }
+}
+
+void OutputIcon::setTextColor(const engine::Color3B& color) {
+    if (!_count) return;
+    _count->setTextColor(engine::Color4B(color, 255));
 }

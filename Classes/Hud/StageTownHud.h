@@ -5,6 +5,7 @@
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/Layer.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"
@@ -46,6 +47,14 @@ public:
     void expIconEffect(bool run);
     // Arms the next idle shine.
     void setIconEffect();
+
+    // --- what the stage's fly-ins read and play ------------------------------------------------------------------
+    void onExpEffect();
+    void runStorageButtonAni();
+    engine::Vec2 getExpIconWorldPos();
+    engine::Vec2 getStorageWorldPos();
+    engine::Vec2 getMailBtnPos();
+    engine::Vec2 getMyTownBtnPos();
 
     // --- what the stage's screens and the profile answer update ---------------------------------------------
     void refreshLevel();

@@ -8,6 +8,7 @@
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/Layer.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/MemberVariableAssigner.h"

@@ -1,7 +1,6 @@
 #include "Town/Actor.h"
 
 #include <cctype>
-#include <cstring>
 #include <map>
 #include <vector>
 
@@ -111,12 +110,7 @@ void Actor::setAnimationManager(engine::AnimationManager* manager) {
 }
 
 void Actor::takeStringProperty(engine::Node* node, const char* propertyName, const char* value) {
-    if (!propertyName) {
-        GAME_FAILED_CHECK("pPropertyName is NULL.");
-        return;
-    }
-    auto* actor = dynamic_cast<Actor*>(node);
-    if (actor && std::strcmp(propertyName, "batch_sprite") == 0) actor->setBatchSpriteName(value ? value : "");
+    NodeUtil::takeBatchSprite<Actor>(node, propertyName, value);
 }
 
 // --- layout hooks ----------------------------------------------------------------------------------------------

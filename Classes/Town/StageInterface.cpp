@@ -218,35 +218,61 @@ void StageInterface::showAcquisition(engine::Vec2 from, engine::Vec2 to, int zOr
     } else {
         flyer->setInfoMinus(icon.c_str(), count);
     }
-    flyer->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    flyer->setPosition(from);
-    flyer->setVisible(false);
-    flyer->setScale(0.4f);
-    addChild(flyer, zOrder);
-
-    const int r = GameRandom::between(0, 9);
-    const engine::Vec2 firstStop = from + engine::Vec2(static_cast<float>(r + 1), 30.f);
-    auto* grow = engine::Sequence::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.21, 1.0f)),
-                                          engine::ScaleTo::create(0.12, 0.95f), engine::ScaleTo::create(0.12, 1.0f),
-                                          nullptr);
-    // The caller always means an arrival; a missing one must not cut the icon's removal off the sequence.
-    engine::FiniteTimeAction* arrival = onArrive ? onArrive : engine::DelayTime::create(0.0);
-    auto* move = engine::Sequence::create(
-        BezierUtil::accelBezierTo(flyer, 0.22f, firstStop, 1.5f), engine::DelayTime::create(0.4),
-        BezierUtil::accelBezierTo(flyer, 0.5f, to, 1.5f), engine::CallFunc::create([flyer]() { flyer->turnOff(); }),
-        arrival, engine::DelayTime::create(1.25), engine::RemoveSelf::create(), nullptr);
-    flyer->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(),
-                                              engine::Spawn::create(grow, move, nullptr), nullptr));
+    OutputIconFlight flight;
+    flight.from = from;
+    flight.hop = from + engine::Vec2(static_cast<float>(GameRandom::between(0, 9) + 1), 30.f);
+    flight.to = to;
+    flight.zOrder = zOrder;
+    flight.delay = delay;
+    flight.seconds = 0.5f;
+    flight.pop = true;
+    flight.afterTurnOff = onArrive;
+    flyOutputIcon(flyer, flight);
 }
 
-void StageInterface::showGetEffectAction(engine::Vec2 from, engine::Vec2 to, int zOrder, std::string icon, int count,
+void StageInterface::flyOutputIcon(OutputIcon* icon, const OutputIconFlight& flight) {
+    constexpr float kHopSeconds = 0.22f;
+    constexpr double kHangSeconds = 0.4;
+    constexpr double kFadeSeconds = 1.25;
+    constexpr float kRate = 1.5f;
+    icon->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    icon->setPosition(flight.from);
+    icon->setVisible(false);
+    if (flight.pop) icon->setScale(0.4f);
+    addChild(icon, flight.zOrder);
+
+    // Both moves are made before the icon moves, so both curves start from `from`; a skipped step is a zero
+    // wait, so the timing never changes.
+    auto* hop = BezierUtil::accelBezierTo(icon, kHopSeconds, flight.hop, kRate);
+    auto* fly = BezierUtil::accelBezierTo(icon, flight.seconds, flight.to, kRate);
+    const auto nothing = [] { return engine::DelayTime::create(0.0); };
+    auto* move = engine::Sequence::create(
+        hop, engine::DelayTime::create(kHangSeconds), fly, flight.onArrive ? flight.onArrive : nothing(),
+        engine::CallFunc::create([icon]() { icon->turnOff(); }), flight.afterTurnOff ? flight.afterTurnOff : nothing(),
+        engine::DelayTime::create(kFadeSeconds), engine::RemoveSelf::create(), nullptr);
+    engine::FiniteTimeAction* run = move;
+    if (flight.pop) {
+        auto* grow = engine::Sequence::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.21, 1.0f)),
+                                              engine::ScaleTo::create(0.12, 0.95f),
+                                              engine::ScaleTo::create(0.12, 1.0f), nullptr);
+        run = engine::Spawn::create(grow, move, nullptr);
+    }
+    const std::string sound = flight.sound ? flight.sound : "";
+    icon->runAction(engine::Sequence::create(
+        engine::DelayTime::create(flight.delay), engine::Show::create(), engine::CallFunc::create([sound]() {
+            if (!sound.empty()) SoundMgr::instance()->playEffForBind(sound.c_str());
+        }),
+        run, nullptr));
+}
+
+void StageInterface::showGetEffectAction(engine::Vec2 from, engine::Vec2 to, int zOrder, std::string type, int count,
                                          engine::FiniteTimeAction* onArrive, float) {
     if (count < 1) return;
-    IconGetEffect* effect = IconGetEffect::createByCCB(icon);
+    IconGetEffect* effect = IconGetEffect::createByCCB(type);
     if (!effect) return;
     effect->setPosition(from);
     addChild(effect, zOrder);
-    effect->setInfo(icon, count, to - engine::Vec2(12.f, 8.f), onArrive);
+    effect->setInfo(type, count, to - engine::Vec2(12.f, 8.f), onArrive);
 }
 
 // --- the managers the chain polls ------------------------------------------------------------------------

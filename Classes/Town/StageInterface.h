@@ -19,6 +19,7 @@ class CurrencyShopUI;
 class CustomShader_Blur;
 class LoadingLayer;
 class MsgBox;
+class OutputIcon;
 class PacketLoadingLayer;
 class TutorialLayer;
 class UILayer;
@@ -95,9 +96,28 @@ public:
     // shows the minus form.
     virtual void showAcquisition(engine::Vec2 from, engine::Vec2 to, int zOrder, std::string icon, int count,
                                  engine::FiniteTimeAction* onArrive, float delay);
-    // Only for a count of at least 1; the delay is not used.
-    virtual void showGetEffectAction(engine::Vec2 from, engine::Vec2 to, int zOrder, std::string icon, int count,
+    // The coin or candy burst ("COIN", "CANDY") flying to `to`; only for a count of at least 1. The delay is
+    // not used: the burst starts at once.
+    virtual void showGetEffectAction(engine::Vec2 from, engine::Vec2 to, int zOrder, std::string type, int count,
                                      engine::FiniteTimeAction* onArrive, float delay);
+
+    // One flight of a filled output icon: added hidden at `from`; after the delay it shows, plays its
+    // sound, hops to `hop` in 0.22 s, hangs 0.4 s, flies to `to`, runs onArrive, turns off, runs
+    // afterTurnOff, and goes 1.25 s later. With pop it starts at 0.4 and pops to full size meanwhile. The
+    // actions may be null.
+    struct OutputIconFlight {
+        engine::Vec2 from;
+        engine::Vec2 hop;
+        engine::Vec2 to;
+        int zOrder = 0;
+        float delay = 0.f;
+        float seconds = 0.f;
+        bool pop = false;
+        const char* sound = nullptr;
+        engine::FiniteTimeAction* onArrive = nullptr;
+        engine::FiniteTimeAction* afterTurnOff = nullptr;
+    };
+    void flyOutputIcon(OutputIcon* icon, const OutputIconFlight& flight);
 
     // --- start-up chain -----------------------------------------------------------------------------------
     // Each step is true when it is complete; a step that must wait calls itself again later.

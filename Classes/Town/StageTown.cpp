@@ -472,4 +472,3 @@ void StageTown::clear() {
     setCurUI(nullptr);
 }
 
-void StageTown::openInsufficientDiaUI() {}

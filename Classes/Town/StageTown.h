@@ -17,6 +17,7 @@
 #include "Data/CurrencyType.h"
 #include "Data/Reward.h"
 #include "Town/StageInterface.h"
+#include "Util/ProductType.h"
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
@@ -166,22 +167,37 @@ public:
     // The per-frame step.
     void update(float dt) override;
 
-    // --- effects of the map objects ------------------------------------------------------------------------
-    // The coins are credited at the call when `credit` is set, so a clear mid-flight loses nothing.
+    // --- reward fly-ins (StageTownEffects.cpp) ----------------------------------------------------------------
+    // Each flight is an output icon that hops up from the stage point and flies to its HUD counter, which
+    // steps at arrival. What a flight adds is credited at the call, so a flight that cannot be built or a
+    // stage that goes mid-flight loses nothing. The object overloads start at the object on the map.
+    // Experience, credited at the call; the level check runs at arrival. Nothing at the maximum level.
+    void showExpEffect(engine::Vec2 from, int exp, float delay);
+    void showExpEffect(MapObject* object, int exp, float delay);
+    // Currencies to the money HUD; `credit` adds them at the call, else the caller already has.
+    void showGemEffect(engine::Vec2 from, int amount, float delay, bool credit);
+    void showGemEffect(MapObject* object, int amount, float delay, bool credit);
     void showCoinEffect(engine::Vec2 from, int amount, float delay, bool credit);
+    void showCoinEffect(MapObject* object, int amount, float delay, bool credit);
+    void showCandyEffect(engine::Vec2 from, int amount, float delay, bool credit);
+    void showCandyEffect(MapObject* object, int amount, float delay, bool credit);
+    // An object or item to the storage button, or to the my-town button.
     void showStorageEffect(engine::Vec2 from, std::string kind, long id, int amount, float delay);
+    void showMyTownEffect(engine::Vec2 from, std::string kind, long id, int amount, float delay);
+    // Any reward by its kind text and id: a currency is credited at once unless it goes to the mail.
+    void showEffect(engine::Vec2 from, std::string type, long id, int amount, bool toMail, float delay);
+    void showEffect(engine::Vec2 from, PRODUCT_TYPE type, long id, int amount, bool toMail, float delay);
+    // After experience arrived: on a level-up the notice, the mission progress, the follow-up requests and
+    // the trackers.
+    void refreshLevelByExp();
+
+    // --- count pop-ups and full-screen layout effects (StageTownCountEffects.cpp) ---------------------------
     // A layout's root with its animation manager stored at `manager` when given; null, a failed check,
     // when the file cannot be read.
     static engine::Node* getAnimationLayerFromCcb(const char* file, engine::AnimationManager** manager);
     // The signed count of a price paid or earned at the point, after `delay` seconds when positive; a
     // count of 0 is a failed check.
     void showInput(engine::Vec2 at, CURRENCY_TYPE currency, long amount, float delay);
-    // A reward flying in from a screen point; a currency is credited at once.
-    void showEffect(engine::Vec2 from, std::string type, long id, int amount, bool toMail, float delay);
-    // Experience flying to the HUD, credited at the call; nothing at the maximum level.
-    void showExpEffect(engine::Vec2 from, int exp, float delay);
-    // Gems flying to the money HUD, credited at the call when `credit` is set.
-    void showGemEffect(engine::Vec2 from, int amount, float delay, bool credit);
     // The reward's picture rising with its signed count at a stage point.
     void showUpIcon(engine::Vec2 at, std::string type, int id, int amount);
     // The same over a map object, moving with it: on its UI position node, or 80 points above it.
@@ -192,6 +208,8 @@ public:
 
 
     // --- currency shortage prompts (StageTownCurrency.cpp) ----------------------------------------------------
+    // The popup that pays gems for the missing amount of a currency.
+    void openBuyCurrencyToGemUI(CURRENCY_TYPE currency, int amount, int count);
     // The gem or coin shortage box over everything, OK opening the currency shop on it; other currencies
     // are a failed check and show nothing.
     void showCurrencyShort(CURRENCY_TYPE currency, int shortfall);

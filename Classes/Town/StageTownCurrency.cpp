@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "CurrencyShop/BuyCurrencyToGemUI.h"
+#include "CurrencyShop/InsufficientDiaUI.h"
 #include "Data/Price.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
@@ -83,4 +85,20 @@ void StageTown::openBuyCurrencyUI(ObjectPriceInterface* priced, bool flag) {
         if (shopRank(currency) > shopRank(tab)) tab = currency;
     }
     openLackBox(this, message, MsgBox::TYPE_OK_CANCEL, tab, ZLayer::kPopup);
+}
+
+void StageTown::openBuyCurrencyToGemUI(CURRENCY_TYPE currency, int amount, int count) {
+    BuyCurrencyToGemUI* popup = BuyCurrencyToGemUI::createByCCB();
+    if (!popup) return;
+    popup->setCurrencyInfo(currency, amount, count);
+    // Over the tutorial overlay, with the loading layers.
+    addChild(popup, ZLayer::kLoading);
+    popup->open();
+}
+
+void StageTown::openInsufficientDiaUI() {
+    InsufficientDiaUI* popup = InsufficientDiaUI::createByCCB();
+    if (!popup) return;
+    addChild(popup, ZLayer::kPopup);
+    openUI(popup);
 }

@@ -13,6 +13,7 @@
 #include "Data/TbObject.h"
 #include "Frame/GameLog.h"
 #include "Frame/ScreenLog.h"
+#include "Hud/ScreenCenterInfo.h"
 #include "Hud/StageTownHud.h"
 #include "MapEdit/MapObjectDeleteUI.h"
 #include "MapEdit/MapObjectEditUI.h"
@@ -33,6 +34,9 @@
 #include "Town/TownMapLayer.h"
 #include "TownObject/Fence.h"
 #include "TownObject/Road.h"
+#include "UI/IconUtil.h"
+#include "UI/LayersAndTags.h"
+#include "Util/CommonUtil.h"
 #include "Util/GameReset.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -334,6 +338,13 @@ void StageTown::deleteMapObject(MapObject* object) {
         return;
     }
     if (!object || !object->getTbObject()) return;
+    if (ScreenCenterInfo* notice = ScreenCenterInfo::createByCCB()) {
+        notice->setInfoSign(IconUtil::getFromType("ETC", 1).c_str(), 0, ScreenCenterInfo::SIGN_MINUS);
+        const engine::Size design = CommonUtil::getDesignSize();
+        notice->setPosition(engine::Vec2(design.width * 0.5f, design.height - 74.f));
+        addChild(notice, ZLayer::kEffect);
+        notice->play();
+    }
     const std::vector<Price> prices = object->getTbObject()->getObjectPrices();
     if (!prices.empty() && prices.front().type == 1) {
         showEffect(m_mapLayer->getObjectPosOnLayer(object), "CURRENCY", prices.front().typeId, prices.front().value,

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "Frame/GameLog.h"
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionTween.h"
 #include "engine/base/RefPtr.h"
@@ -252,6 +254,14 @@ void NodeUtil::moveChildSprites(engine::Node* source, engine::Node* target) {
         sprite->removeFromParentAndCleanup(false);
         target->addChild(sprite.get());
     }
+}
+
+bool NodeUtil::namesBatchSprite(const char* propertyName) {
+    if (!propertyName) {
+        GAME_FAILED_CHECK("pPropertyName is NULL.");
+        return false;
+    }
+    return std::strcmp(propertyName, "batch_sprite") == 0;
 }
 
 engine::ParticleSystem* NodeUtil::getParticleNode(engine::Node* node, const std::string& name) {

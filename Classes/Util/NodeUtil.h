@@ -54,6 +54,14 @@ public:
                                       const std::vector<engine::Node*>* skip = nullptr);
     // Moves the direct children of source that are sprites, in child order, into target.
     static void moveChildSprites(engine::Node* source, engine::Node* target);
+    // A layout's string property "batch_sprite" of a node of class T goes to its setBatchSpriteName; other
+    // properties are ignored and a property without a name is a failed check.
+    template <class T>
+    static void takeBatchSprite(engine::Node* node, const char* propertyName, const char* value) {
+        if (!namesBatchSprite(propertyName)) return;
+        if (auto* owner = dynamic_cast<T*>(node)) owner->setBatchSpriteName(value ? value : "");
+    }
+    static bool namesBatchSprite(const char* propertyName);
     // The first direct child that is a particle system (of that name, when a name is given).
     static engine::ParticleSystem* getParticleNode(engine::Node* node, const std::string& name);
 

@@ -17,6 +17,7 @@
 #include "StorageBox/StorageBoxUI.h"
 #include "TownHall/TownHall.h"
 #include "UI/InfoUI.h"
+#include "UI/LayersAndTags.h"
 #include "TownHall/TownHallEditUI.h"
 #include "ToyBox/ToyBox.h"
 #include "ToyBox/ToyBoxEditUI.h"
@@ -25,8 +26,10 @@
 #include "ToyLab/ToyLabEditUI.h"
 #include "ToyTower/ToyTower.h"
 #include "ToyTower/ToyTowerEditUI.h"
+#include "Hud/ScreenCenterInfo.h"
 #include "Hud/StageTownHud.h"
 #include "Tutorial/TutorialMgr.h"
+#include "engine/label/Label.h"
 #include "tests/MapEdit/EditFlowFixture.h"
 #include "tests/Town/HudLayouts.h"
 #include "tests/Town/Vec2Printer.h"
@@ -260,6 +263,33 @@ TEST_F(StageTownEditTest, DeletionRefreshesTheBottomHudAndLeavesTheObject) {
     _stage->deleteMapObject(bench);
     EXPECT_EQ(running(hud), "home");
     EXPECT_NE(bench->getParent(), nullptr);
+}
+
+TEST_F(StageTownEditTest, DeletionShowsTheRemovalNoticeAtTheTopCentreUntilItsTimelineEnds) {
+    auto notices = [this] {
+        std::vector<ScreenCenterInfo*> found;
+        for (engine::Node* child : _stage->getChildren()) {
+            if (auto* notice = dynamic_cast<ScreenCenterInfo*>(child)) found.push_back(notice);
+        }
+        return found;
+    };
+    _stage->deleteMapObject(nullptr);
+    EXPECT_TRUE(notices().empty());
+    MapObject* bench = put<Decoration>(kDecoration, {5, 50});
+    _stage->deleteMapObject(bench);
+    std::vector<ScreenCenterInfo*> shown = notices();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->getText()->getString(), "-0");
+    EXPECT_EQ(shown[0]->getPosition(), Vec2(284, 320 - 74));
+    EXPECT_EQ(shown[0]->getLocalZOrder(), ZLayer::kEffect);
+    // A second deletion shows its own notice at the same spot; each goes with its own "play".
+    stepSeconds(0.5);
+    _stage->deleteMapObject(bench);
+    EXPECT_EQ(notices().size(), 2u);
+    stepSeconds(0.8);
+    EXPECT_EQ(notices().size(), 1u);
+    stepSeconds(0.6);
+    EXPECT_TRUE(notices().empty());
 }
 
 TEST_F(StageTownEditTest, RemovalBarTakesAnObjectOnceAndClosesOnce) {

@@ -21,6 +21,7 @@
 #include "Util/SimpleTimer.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/label/Label.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/sprites/LayerColor.h"
 #include "Tutorial/CustomShader/CustomShader_Blur.h"
 #include "engine/platform/FileUtils.h"
@@ -237,9 +238,10 @@ TEST_F(StageInterfaceTest, MessageBoxOpensOnTopOfEverything) {
 TEST_F(StageInterfaceTest, AcquisitionFliesInRunsItsArrivalAndGoesAway) {
     struct Case {
         int count;
-        bool minus;
+        const char* text;
     };
-    for (const Case& c : {Case{5, false}, Case{0, true}, Case{-3, true}}) {
+    for (const Case& c : {Case{1234, "+1,234"}, Case{0, ""}, Case{-3, "-3"}}) {
+        SCOPED_TRACE(c.count);
         ChainStage* stage = makeStage();
         int arrivals = 0;
         stage->showAcquisition(engine::Vec2(100, 100), engine::Vec2(500, 300), 30, "dummy.png", c.count,
@@ -249,7 +251,8 @@ TEST_F(StageInterfaceTest, AcquisitionFliesInRunsItsArrivalAndGoesAway) {
         for (engine::Node* child : stage->getChildren()) {
             if (auto* found = dynamic_cast<OutputIcon*>(child)) icon = found;
         }
-        EXPECT_EQ(icon->isMinus(), c.minus) << c.count;
+        EXPECT_EQ(icon->getCount()->getString(), c.text);
+        EXPECT_EQ(icon->getLocalZOrder(), 30);
         EXPECT_FALSE(icon->isVisible());
         EXPECT_FLOAT_EQ(icon->getScale(), 0.4f);
         stepSeconds(0.6);
@@ -257,7 +260,8 @@ TEST_F(StageInterfaceTest, AcquisitionFliesInRunsItsArrivalAndGoesAway) {
         // 0.22 s to the first stop, 0.4 s there, 0.5 s to the target.
         stepSeconds(1.1);
         EXPECT_EQ(arrivals, 1);
-        EXPECT_FALSE(icon->getLight(0)->isVisible());
+        EXPECT_TRUE(icon->getPosition().equals(engine::Vec2(500, 300)));
+        EXPECT_FALSE(icon->getIcon()->isVisible());
         stepSeconds(1.5);
         EXPECT_EQ(countChildren<OutputIcon>(stage), 0);
         stage->removeFromParent();
@@ -266,13 +270,13 @@ TEST_F(StageInterfaceTest, AcquisitionFliesInRunsItsArrivalAndGoesAway) {
 
 TEST_F(StageInterfaceTest, GetEffectShowsOnlyForAGain) {
     ChainStage* stage = makeStage();
-    stage->showGetEffectAction(engine::Vec2(10, 10), engine::Vec2(100, 100), 30, "dummy.png", 0, nullptr, 0.f);
+    stage->showGetEffectAction(engine::Vec2(10, 10), engine::Vec2(100, 100), 30, "COIN", 0, nullptr, 0.f);
     EXPECT_EQ(countChildren<IconGetEffect>(stage), 0);
     int arrivals = 0;
-    stage->showGetEffectAction(engine::Vec2(10, 10), engine::Vec2(100, 100), 30, "dummy.png", 2,
+    stage->showGetEffectAction(engine::Vec2(10, 10), engine::Vec2(100, 100), 30, "COIN", 2,
                                engine::CallFunc::create([&arrivals] { ++arrivals; }), 0.f);
     EXPECT_EQ(countChildren<IconGetEffect>(stage), 1);
-    stepSeconds(1.0);
+    stepSeconds(3.0);
     EXPECT_EQ(arrivals, 1);
     EXPECT_EQ(countChildren<IconGetEffect>(stage), 0);
 }

@@ -4,13 +4,18 @@
 
 #include <json/value.h>
 
+#include "CurrencyShop/BuyCurrencyToGemUI.h"
 #include "CurrencyShop/CurrencyShopUI.h"
+#include "CurrencyShop/InsufficientDiaUI.h"
+#include "Data/DataMgr.h"
 #include "Data/Price.h"
 #include "Frame/STR.h"
+#include "Notice/NoticeUI.h"
 #include "Town/MakeObjectInterface.h"
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "tests/Town/StageFixture.h"
+#include "tests/support/LayoutFiles.h"
 #include "tests/support/MessageBoxButtons.h"
 #include "tests/support/TouchInjector.h"
 
@@ -34,7 +39,9 @@ protected:
         const char* entries[][2] = {{"GEM_LACK_POPUP", "%d gems short."},
                                     {"COIN_LACK_POPUP", "%d coins short."},
                                     {"CANDY_LACK_POPUP", "%d candies short."},
-                                    {"GENERALKEY_LACK", "No keys (%d)."}};
+                                    {"GENERALKEY_LACK", "No keys (%d)."},
+                                    {"GACHA_START", "Draw"},
+                                    {"GOLDENKEY_LACK", "Golden keys short."}};
         for (const auto& entry : entries) {
             Json::Value text;
             text["id"] = entry[0];
@@ -64,6 +71,15 @@ protected:
         EXPECT_TRUE(stepUntilMainThreadQueueEmpty());
         CurrencyShopUI* shop = _stage->getCurrencyShopUI();
         return shop ? shop->getSelectTab() : CURRENCY_NONE;
+    }
+
+    template <class T>
+    T* child() const {
+        T* newest = nullptr;
+        for (engine::Node* node : _stage->getChildren()) {
+            if (auto* typed = dynamic_cast<T*>(node)) newest = typed;
+        }
+        return newest;
     }
 
     StageTown* _stage = nullptr;
@@ -158,6 +174,64 @@ TEST_F(StageTownCurrencyTest, OneBoxForAllShortPricesOfAThing) {
     const size_t children = _stage->getChildren().size();
     _stage->openBuyCurrencyUI(nullptr, false);
     EXPECT_EQ(_stage->getChildren().size(), children);
+}
+
+TEST_F(StageTownCurrencyTest, GemsForAMissingCurrency) {
+    Json::Value factors;
+    factors["EXCHANGE_RATE_GEM_CANDY"] = 25;
+    DataMgr::instance()->loadFactor(factors);
+    struct Case {
+        CURRENCY_TYPE currency;
+        int amount;
+        int count;
+        int64_t gems;
+        int shownCount;
+        const char* title;  // "": none
+        bool failedCheck;
+    };
+    const Case cases[] = {
+        {CURRENCY_CANDY, 100, 2, 3, 2, "", false},
+        {CURRENCY_CANDY, 1, 0, 1, 1, "", false},
+        {CURRENCY_CANDY, 0, 3, 0, 3, "", false},
+        {CURRENCY_BLOCK_GOLD_TICKET, 4, 1, 0, 1, "Draw", false},
+        // Last: the engine log keeps the failed check for the rest of the test.
+        {CURRENCY_ENERGY, 5, 1, 0, 1, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.currency) * 1000 + c.amount);
+        _stage->openBuyCurrencyToGemUI(c.currency, c.amount, c.count);
+        auto* popup = child<BuyCurrencyToGemUI>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getLocalZOrder(), ZLayer::kLoading);
+        EXPECT_TRUE(popup->isOpen());
+        EXPECT_EQ(popup->getGemPrice(), c.gems);
+        EXPECT_EQ(popup->getCount(), c.shownCount);
+        EXPECT_EQ(popup->getTitle(), c.title);
+        EXPECT_EQ(engineLogContains("Assert failed: Add to Currency Type"), c.failedCheck);
+        popup->close();
+        step(2);
+    }
+}
+
+TEST_F(StageTownCurrencyTest, MissingGemsPopupBecomesTheCurrentScreen) {
+    _stage->openNoticeUI(false);
+    auto* notice = child<NoticeUI>();
+    ASSERT_NE(notice, nullptr);
+    _stage->openUI(notice);
+    _stage->openInsufficientDiaUI();
+    auto* popup = child<InsufficientDiaUI>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), ZLayer::kPopup);
+    EXPECT_TRUE(popup->isOpen());
+    EXPECT_EQ(_stage->getCurUI(), popup);
+    step(2);
+    EXPECT_EQ(child<NoticeUI>(), nullptr);
+
+    // An unreadable layout opens nothing and leaves the current screen.
+    testkit::addLayoutFile(InsufficientDiaUI::kLayoutFile, R"({"layout": 1, "root": {"kind": "Layer"}})");
+    _stage->openInsufficientDiaUI();
+    EXPECT_TRUE(engineLogContains("Assert failed: InsufficientDiaUI loading failed."));
+    EXPECT_EQ(_stage->getCurUI(), popup);
 }
 
 }  // namespace
