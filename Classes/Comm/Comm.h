@@ -174,8 +174,12 @@ public:
     bool tbAchieveGet();
     bool tbDailyMissionGet();
     bool getGlobalMessage();
+    // Queues every answered message for the HUD's ticker and lets it show the first.
+    void processGetGlobalMessage(Json::Value& data);
 
-    // --- mini-games and the candy factory ---------------------------------------------------------------------
+    // --- mini-games, the candy factory and the toy lab ------------------------------------------------------
+    // The toy lab's cross event, asked at each HUD refresh.
+    bool toyCompositeEventGet();
     bool tbMiniGameToyInfo();
     // The production of the factory with that client action id in the shown town; 0 for every factory.
     bool tbCandyFactoryProduceGet(int64_t clientActionId);

@@ -1,4 +1,4 @@
-// Crane mini-game and candy factory actions.
+// Crane mini-game, candy factory and toy lab actions.
 #include "Comm/CommMiniGame.h"
 
 #include "Comm/Comm.h"
@@ -18,10 +18,14 @@ bool Comm::tbCandyFactoryProduceGet(int64_t clientActionId) {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbCandyProduceGet, data);
 }
 
+bool Comm::toyCompositeEventGet() {
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kToyCompositeEventGet, Json::Value());
+}
+
 const CommFeatureTable& CommMiniGame::table() {
     static const CommFeatureTable kTable{
         {},
-        {kTbMiniGameToyInfo, kTbCandyProduceGet},
+        {kTbMiniGameToyInfo, kTbCandyProduceGet, kToyCompositeEventGet},
     };
     return kTable;
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The crane mini-game and candy factory actions: the action names, sent by the builders and matched by the rows of CommMiniGame.cpp.
+// The crane mini-game, candy factory and toy lab actions: the action names, sent by the builders and matched by the rows of CommMiniGame.cpp.
 #include "Comm/CommResultTable.h"
 
 namespace CommMiniGame {
 
 inline constexpr char kTbMiniGameToyInfo[] = "tb_mini_game_toy_info";
 inline constexpr char kTbCandyProduceGet[] = "tb_candy_produce_get";
+inline constexpr char kToyCompositeEventGet[] = "toy_composite_event_get";
 
 // Its rows, joined by the dispatcher.
 const CommFeatureTable& table();

@@ -109,7 +109,7 @@ void TbFactor::loadFactor(const Json::Value& f) {
     blockGameCenterObject = SafeJson::getInt(f, "FIXED_BUILDING_BLOCK_GAME_CENTER");
     setCommReqLimit(SafeJson::getInt(f, "COMM_REQ_LIMIT"));
     showcaseCoinBubbleRatio = static_cast<float>(SafeJson::getInt(f, "SHOWCASE_COIN_BUBBLE_RATIO")) * 0.01f;
-    globalMessageCallInterval = static_cast<float>(SafeJson::getDouble(f, "GLOBAL_MESSAGE_CALL_INTERVAL_SECONDS"));
+    globalMessageCallInterval = SafeJson::getInt(f, "GLOBAL_MESSAGE_CALL_INTERVAL_SECONDS");
     globalMessageShowInterval = SafeJson::getInt(f, "GLOBAL_MESSAGE_SHOW_INTERVAL_SECONDS");
     globalMessageShowTime = SafeJson::getInt(f, "GLOBAL_MESSAGE_SHOW_SECONDS");
     gemCapsuleValue = SafeJson::getInt(f, "CURRENCY_GEM_CAPSULE_EXCHANGE_VALUE");

@@ -95,7 +95,7 @@ public:
     int64_t energyChargingInterval = 0;
     int blockGameCenterObject = 0;
     float showcaseCoinBubbleRatio = 0.f;
-    float globalMessageCallInterval = 0.f;  // seconds; below 1 no poll
+    int globalMessageCallInterval = 0;  // whole seconds; below 1 no poll
     int globalMessageShowInterval = 0;
     int globalMessageShowTime = 0;
     int gemCapsuleValue = 0;

@@ -1,6 +1,11 @@
 #include "Data/TbToy.h"
 
+#include <cmath>
+
+#include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
+#include "Data/TbFactor.h"
+#include "Frame/STR.h"
 #include "Frame/SafeJson.h"
 #include "Toy/ToyMgr.h"
 #include "Util/CommonUtil.h"
@@ -41,4 +46,22 @@ void TbToy::deserialize(const Json::Value& row) {
 
 bool TbToy::isHave() const {
     return InventoryMgr::instance()->getItemCount(_linkItemId) > 0 || ToyMgr::instance()->isHaveFromToyId(_id);
+}
+
+std::string TbToy::getName() const { return STR::getToyNameText(_id); }
+
+std::string TbToy::getDesc() const { return STR::getToyDescText(_id); }
+
+COLOR_TYPE TbToy::getMainColor() const { return _colors.empty() ? COLOR_ALL : _colors.front(); }
+
+float TbToy::calcAutogenCoinPerHour(const TbToy* toy, int level) {
+    const TbFactor* factor = DataMgr::instance()->getTbFactor();
+    if (!toy || !factor) return 0.f;
+    float weight = 0.f;
+    for (COLOR_TYPE color : toy->_colors) weight += static_cast<float>(factor->getColorWeight(color));
+    weight += static_cast<float>(factor->getGradeWeight(toy->_grade));
+    // Without a production constant the level adds nothing rather than dividing by zero.
+    const float rate =
+        factor->coinProduction != 0 ? std::round(weight / static_cast<float>(factor->coinProduction)) : 0.f;
+    return factor->coinScale * (weight + rate * 4.f * static_cast<float>(level - 1));
 }

@@ -44,6 +44,14 @@ public:
     bool isSellable() const { return _sellable; }
     // The player holds one of its toy balls or owns a toy of this kind.
     bool isHave() const;
+    // The texts of its toy id; empty when the language has none.
+    std::string getName() const;
+    std::string getDesc() const;
+    // The first of its colours; COLOR_ALL (-1) when it has none.
+    COLOR_TYPE getMainColor() const;
+    // Coins per hour a toy of that level makes by itself, from the constants' colour and grade weights;
+    // 0 without a toy.
+    static float calcAutogenCoinPerHour(const TbToy* toy, int level);
 
 private:
     int _id = 0;

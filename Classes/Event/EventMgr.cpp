@@ -1,7 +1,10 @@
 #include "Event/EventMgr.h"
 
+#include <algorithm>
+
 #include "Data/InventoryMgr.h"
 #include "Frame/EnvMgr.h"
+#include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
 #include "engine/base/Log.h"
 
@@ -67,6 +70,7 @@ void EventMgr::clear() {
     welcome_mission_events.clear();
     item_discount_events.clear();
     object_discount_events.clear();
+    hud_event_types.clear();
 }
 
 EventInfo* EventMgr::getEventById(int id) {
@@ -99,4 +103,131 @@ LoginStampEvent* EventMgr::getValidLoginStampEvent() {
         if (event.isEnable() && event.level <= level && event.claimable) return &event;
     }
     return nullptr;
+}
+
+// --- the HUD's event list ----------------------------------------------------------------------------------
+
+namespace {
+
+template <class Record>
+bool anyEnabled(const std::vector<Record>& list) {
+    return std::any_of(list.begin(), list.end(), [](const Record& record) { return record.isEnable(); });
+}
+
+template <class Record>
+void dropOver(std::vector<Record>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Record& record) { return !record.isEnable(); }),
+               list.end());
+}
+
+// Every tier whose need the count has reached, in order, past those already rewarded.
+bool hasUnclaimedTier(const SettlementEvent& event) {
+    const auto reached = std::count_if(event.reward_tiers.begin(), event.reward_tiers.end(),
+                                       [&event](const auto& tier) { return tier.first <= event.count; });
+    return reached > event.reward_count;
+}
+
+bool hasUnclaimedReward(const ToySetEvent& event) {
+    if (event.is_received_reward || event.toy_get_info.empty()) return false;
+    return std::all_of(event.toy_get_info.begin(), event.toy_get_info.end(), [](const auto& toy) { return toy.second; });
+}
+
+}  // namespace
+
+void EventMgr::refreshInfo() {
+    dropOver(invite_friend_events);
+    dropOver(toy_set_events);
+    for (auto it = settlement_events.begin(); it != settlement_events.end();) {
+        if (it->isEnable()) {
+            ++it;
+            continue;
+        }
+        expired_settlement_events.push_back(*it);
+        it = settlement_events.erase(it);
+    }
+    refreshHud();
+}
+
+void EventMgr::refreshHud() {
+    hud_event_types.clear();
+    if (!invite_friend_events.empty()) hud_event_types.push_back(INVITE_FRIEND);
+    if (anyEnabled(settlement_events)) hud_event_types.push_back(SETTLEMENT);
+    if (isExpairSettlementEvent()) hud_event_types.push_back(SETTLEMENT_RANKING);
+    if (!toy_set_events.empty()) hud_event_types.push_back(TOY_SET);
+}
+
+int EventMgr::getHudEventTypeByIdx(int index) const {
+    if (index < 0 || index >= getHudEventTypeCount()) {
+        GAME_FAILED_CHECK("index is out of the hud event list.");
+        return -1;
+    }
+    return hud_event_types[static_cast<std::size_t>(index)];
+}
+
+bool EventMgr::isNewMarkHudEvent() const {
+    return isNewMarkInviteFriendEvent() || isNewMarkSettlementEvent() || isNewMarkToySetEvent();
+}
+
+bool EventMgr::isNewMarkInviteFriendEvent() const {
+    return std::any_of(invite_friend_events.begin(), invite_friend_events.end(), [this](const InviteFriendEvent& event) {
+        return event.isEnable() && !isEnteredEvent(event.event_id);
+    });
+}
+
+bool EventMgr::isNewMarkSettlementEvent() const {
+    return std::any_of(settlement_events.begin(), settlement_events.end(), [this](const SettlementEvent& event) {
+        return event.isEnable() && (hasUnclaimedTier(event) || !isEnteredEvent(event.event_id));
+    });
+}
+
+bool EventMgr::isNewMarkToySetEvent() const {
+    return std::any_of(toy_set_events.begin(), toy_set_events.end(), [this](const ToySetEvent& event) {
+        return event.isEnable() && (hasUnclaimedReward(event) || !isEnteredEvent(event.event_id));
+    });
+}
+
+// The ranking seasons come with the rankings; until then an ended event with a ranking counts as in season.
+bool EventMgr::isExpairSettlementEvent() const {
+    return std::any_of(expired_settlement_events.begin(), expired_settlement_events.end(),
+                       [](const SettlementEvent& event) { return event.ranking_factor != 0; });
+}
+
+std::vector<SettlementEvent*> EventMgr::getExpairSettlementEvents() {
+    std::vector<SettlementEvent*> events;
+    for (SettlementEvent& event : expired_settlement_events) {
+        if (event.ranking_factor != 0) events.push_back(&event);
+    }
+    return events;
+}
+
+// The entered marks come with the events' own screens.
+bool EventMgr::isEnteredEvent(int) const { return false; }
+
+namespace {
+
+struct HudEventLook {
+    const char* name;
+    const char* icon;
+};
+
+const HudEventLook* hudEventLook(int type) {
+    static const HudEventLook kLooks[] = {
+        {"INVITE", "hud_btn_right_event_2depth_icon_invite.png"},
+        {"COLLECT", "hud_btn_right_event_2depth_icon_collect.png"},
+        {"E.RANK", "hud_btn_right_event_2depth_icon_erank.png"},
+        {"SET", "hud_btn_right_event_2depth_icon_set.png"},
+    };
+    return type >= EventMgr::INVITE_FRIEND && type <= EventMgr::TOY_SET ? &kLooks[type - 1] : nullptr;
+}
+
+}  // namespace
+
+std::string EventMgr::getEventNameByType(int type) {
+    const HudEventLook* look = hudEventLook(type);
+    return look ? look->name : "";
+}
+
+std::string EventMgr::getEventIconPathByType(int type) {
+    const HudEventLook* look = hudEventLook(type);
+    return look ? look->icon : "";
 }

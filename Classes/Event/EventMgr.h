@@ -1,8 +1,9 @@
 #pragma once
 // The registry of the timed events: one record per entry of the static event data, by value in a list per
 // kind, in the data's order. Records handed out point into the lists and stay valid until the next
-// initInfo or clear. Main thread.
+// initInfo, refreshInfo or clear. Main thread.
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include <json/value.h>
@@ -16,6 +17,9 @@ class EventMgr : public LazySingleton<EventMgr> {
     friend class LazySingleton<EventMgr>;
 
 public:
+    // The HUD's kinds of event.
+    enum EventType : int { INVITE_FRIEND = 1, SETTLEMENT = 2, SETTLEMENT_RANKING = 3, TOY_SET = 4 };
+
     // Replaces every record from the event document's "eventinfo" sections; true.
     bool initInfo(const Json::Value& doc);
     void clear();
@@ -32,6 +36,29 @@ public:
     // The first enabled login stamp with a day to claim whose level the player has reached, or null.
     LoginStampEvent* getValidLoginStampEvent();
 
+    // --- the HUD's event list ----------------------------------------------------------------------------
+    // Drops the invitations and toy sets that are over, moves the settlements that are over to the ended
+    // ones, then rebuilds the HUD's list.
+    void refreshInfo();
+    // The list in the order invitation, settlement, ranking of an ended settlement, toy set; each at most once.
+    void refreshHud();
+    int getHudEventTypeCount() const { return static_cast<int>(hud_event_types.size()); }
+    // -1 past the end.
+    int getHudEventTypeByIdx(int index) const;
+    bool isNewMarkHudEvent() const;
+    bool isNewMarkInviteFriendEvent() const;
+    bool isNewMarkSettlementEvent() const;
+    bool isNewMarkToySetEvent() const;
+    // An ended settlement event still has its ranking running.
+    bool isExpairSettlementEvent() const;
+    std::vector<SettlementEvent*> getExpairSettlementEvents();
+    // Whether the player has opened the event's screen.
+    bool isEnteredEvent(int eventId) const;
+    // "INVITE", "COLLECT", "E.RANK", "SET"; empty for another type.
+    static std::string getEventNameByType(int type);
+    // The type's entry picture; empty for another type.
+    static std::string getEventIconPathByType(int type);
+
 private:
     EventMgr() = default;
 
@@ -43,4 +70,5 @@ private:
     std::vector<WelcomeMissionEvent> welcome_mission_events;
     std::vector<ItemDiscountEvent> item_discount_events;
     std::vector<ObjectDiscountEvent> object_discount_events;
+    std::vector<int> hud_event_types;
 };

@@ -25,11 +25,17 @@ bool SafeJson::parseDecimal(const std::string& text, int64_t& out) {
     return true;
 }
 
+bool SafeJson::readInt64(const Json::Value& value, int64_t& out) {
+    if (value.isInt64()) {
+        out = value.asInt64();
+        return true;
+    }
+    return value.isString() && parseDecimal(value.asString(), out);
+}
+
 int64_t SafeJson::toInt64(const Json::Value& value, int64_t fallback) {
-    if (value.isInt64()) return value.asInt64();
-    int64_t parsed = 0;
-    if (value.isString() && parseDecimal(value.asString(), parsed)) return parsed;
-    return fallback;
+    int64_t read = 0;
+    return readInt64(value, read) ? read : fallback;
 }
 
 int SafeJson::toInt(const Json::Value& value, int fallback) {

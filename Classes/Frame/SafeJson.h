@@ -23,6 +23,8 @@ public:
 
     // Whole numbers may come as numbers or as decimal texts (the server sends some ids as texts).
     static int64_t toInt64(const Json::Value& value, int64_t fallback = 0);
+    // The same reading; false, out untouched, when the value is no such number.
+    static bool readInt64(const Json::Value& value, int64_t& out);
     // A whole number outside the 32-bit range gives the fallback.
     static int toInt(const Json::Value& value, int fallback = 0);
     // A boolean, or a whole number (non-zero is true).

@@ -6,4 +6,7 @@ class GachaDataManager : public Singleton<GachaDataManager> {
 public:
     GachaDataManager() = default;
     ~GachaDataManager() override = default;
+
+    // A gacha the player has not seen yet; the gachas' own data comes with the gacha shop.
+    bool isGachaNew() const { return false; }
 };

@@ -51,10 +51,10 @@ public:
     // --- what the stage's fly-ins read and play ------------------------------------------------------------------
     void onExpEffect();
     void runStorageButtonAni();
-    engine::Vec2 getExpIconWorldPos();
-    engine::Vec2 getStorageWorldPos();
-    engine::Vec2 getMailBtnPos();
-    engine::Vec2 getMyTownBtnPos();
+    engine::Vec2 getExpIconWorldPos() const;
+    engine::Vec2 getStorageWorldPos() const;
+    engine::Vec2 getMailBtnPos() const;
+    engine::Vec2 getMyTownBtnPos() const;
 
     // --- what the stage's screens and the profile answer update ---------------------------------------------
     void refreshLevel();

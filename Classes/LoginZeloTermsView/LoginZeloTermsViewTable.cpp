@@ -24,11 +24,7 @@ void LoginZeloTermsViewTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     // A probe cell, only to measure the text; it is not added anywhere.
     if (LoginZeloTermsViewItem* probe = LoginZeloTermsViewItem::createByCCB()) m_itemRect = probe->getItemRect();
     m_tableView = LoginZeloTermsViewTableView::create(this, getContentSize());
-    if (!m_tableView) return;
-    m_tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    m_tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    m_tableView->setDelegate(this);
-    addChild(m_tableView);
+    if (m_tableView) m_tableView->showAsTopDownList(this, this);
 }
 
 engine::Size LoginZeloTermsViewTable::tableCellSizeForIndex(engine::TableView*, ssize_t) { return m_itemRect.size; }

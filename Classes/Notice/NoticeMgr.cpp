@@ -75,3 +75,12 @@ NoticeInfo* NoticeMgr::recordOf(const Json::Value& entry) {
 NoticeInfo* NoticeMgr::getNotice(int index) { return at(_notices, index); }
 
 NoticeInfo* NoticeMgr::getBanner(int index) { return at(_banners, index); }
+
+int NoticeMgr::isExistNewNotice() const {
+    return static_cast<int>(
+        std::count_if(_notices.begin(), _notices.end(), [](const NoticeInfo& notice) { return notice.isNew; }));
+}
+
+bool NoticeMgr::isExistNewBanner() const {
+    return std::any_of(_banners.begin(), _banners.end(), [](const NoticeInfo& banner) { return banner.isNew; });
+}

@@ -26,6 +26,9 @@ public:
     // Null outside 0 .. count - 1.
     NoticeInfo* getNotice(int index);
     NoticeInfo* getBanner(int index);
+    // The number of unread notices.
+    int isExistNewNotice() const;
+    bool isExistNewBanner() const;
 
 private:
     NoticeMgr() = default;

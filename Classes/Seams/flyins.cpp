@@ -3,7 +3,7 @@
 
 void StageTownHud::onExpEffect() {}
 void StageTownHud::runStorageButtonAni() {}
-engine::Vec2 StageTownHud::getExpIconWorldPos() { return engine::Vec2::ZERO; }
-engine::Vec2 StageTownHud::getStorageWorldPos() { return engine::Vec2::ZERO; }
-engine::Vec2 StageTownHud::getMailBtnPos() { return engine::Vec2::ZERO; }
-engine::Vec2 StageTownHud::getMyTownBtnPos() { return engine::Vec2::ZERO; }
+engine::Vec2 StageTownHud::getExpIconWorldPos() const { return engine::Vec2::ZERO; }
+engine::Vec2 StageTownHud::getStorageWorldPos() const { return engine::Vec2::ZERO; }
+engine::Vec2 StageTownHud::getMailBtnPos() const { return engine::Vec2::ZERO; }
+engine::Vec2 StageTownHud::getMyTownBtnPos() const { return engine::Vec2::ZERO; }

@@ -384,7 +384,7 @@ void StageTown::resetGlobalMessage() {
 
 void StageTown::getGlobalMessage(float) {
     const TbFactor* factor = DataMgr::instance()->getTbFactor();
-    const float interval = factor ? factor->globalMessageCallInterval : 0.f;
+    const float interval = factor ? static_cast<float>(factor->globalMessageCallInterval) : 0.f;
     if (interval < 1.f) return;
     scheduleOnce(schedule_selector(StageTown::getGlobalMessage), interval);
     if (m_skipNextGlobalMessage) {

@@ -40,7 +40,7 @@ constexpr int kGetEffectZOrder = ZLayer::kMoneyHud;
 using TargetOf = std::function<engine::Vec2(StageTown&)>;
 
 template <class Hud>
-engine::Vec2 hudPoint(StageTown& stage, Hud* hud, engine::Vec2 (Hud::*element)()) {
+engine::Vec2 hudPoint(StageTown& stage, Hud* hud, engine::Vec2 (Hud::*element)() const) {
     return hud ? stage.convertToNodeSpace((hud->*element)()) : engine::Vec2::ZERO;
 }
 
@@ -94,7 +94,7 @@ void fly(StageTown* stage, const FlightKind& kind, const std::string& picture, e
 }
 
 // The money HUD's element and hook, both read at their moment: the HUD may be rebuilt meanwhile.
-FlightKind currencyFlight(engine::Vec2 (StageTownMoneyHud::*target)(), void (StageTownMoneyHud::*hook)()) {
+FlightKind currencyFlight(engine::Vec2 (StageTownMoneyHud::*target)() const, void (StageTownMoneyHud::*hook)()) {
     FlightKind kind{3.f, 30.f, kHudFlightSeconds, kRewardSound, nullptr, nullptr, false};
     kind.target = [target](StageTown& stage) { return hudPoint(stage, stage.getMoneyHud(), target); };
     kind.arrival = [hook](StageTown& stage) {
@@ -103,7 +103,7 @@ FlightKind currencyFlight(engine::Vec2 (StageTownMoneyHud::*target)(), void (Sta
     return kind;
 }
 
-FlightKind buttonFlight(engine::Vec2 (StageTownHud::*target)()) {
+FlightKind buttonFlight(engine::Vec2 (StageTownHud::*target)() const) {
     FlightKind kind{3.f, 30.f, kButtonFlightSeconds, kRewardSound, nullptr, nullptr, false};
     kind.target = [target](StageTown& stage) { return hudPoint(stage, stage.getHud(), target); };
     return kind;

@@ -25,3 +25,10 @@ void KovaTableView::refreshCells() {
         if (auto* item = dynamic_cast<KovaTableItem*>(cell->getChildren().front())) item->refreshStatus();
     }
 }
+
+void KovaTableView::showAsTopDownList(engine::Node* parent, engine::TableViewDelegate* delegate) {
+    setDirection(engine::ScrollView::Direction::VERTICAL);
+    setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    setDelegate(delegate);
+    if (parent) parent->addChild(this);
+}

@@ -13,6 +13,9 @@ public:
 
     // The row the current touch began on; -1 between touches and once the touch became a drag.
     ssize_t getTouchedCellIndex() const;
+    // A list that scrolls up and down with its first row at the top, reporting to the delegate, as a child
+    // of the parent.
+    void showAsTopDownList(engine::Node* parent, engine::TableViewDelegate* delegate);
     // Redraws the rows in use whose content (the cell's first child) is a KovaTableItem, in the view's order.
     void refreshCells();
     // clearTouches() (the layer's) forgets a touch left over from an earlier screen.

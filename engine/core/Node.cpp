@@ -424,6 +424,13 @@ void Node::resume() {
 
 void Node::update(float) {}
 
+bool Node::hasVisibleAncestors() const {
+    for (const Node* ancestor = _parent; ancestor; ancestor = ancestor->getParent()) {
+        if (!ancestor->isVisible()) return false;
+    }
+    return true;
+}
+
 void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
     // A bare node without children draws nothing: layouts are full of such markers, and passing them
     // over spares their transforms.

@@ -100,6 +100,8 @@ public:
     float getRotation() const { return _rotation; }
     virtual void setVisible(bool visible) { _visible = visible; }
     virtual bool isVisible() const { return _visible; }
+    // Every node above this one is visible (the node's own flag aside).
+    bool hasVisibleAncestors() const;
 
     // --- colour and opacity -----------------------------------------------------------------------
     // Displayed = own x parent's displayed / 255 where the cascade flag is set.

@@ -141,6 +141,8 @@ bool ScrollView::containsWorldPoint(const Vec2& world) const {
 }
 
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
+    // A hidden view, or one in a hidden branch, leaves the touch to what is shown.
+    if (!isVisible() || !hasVisibleAncestors()) return false;
     if (!isTouchEnabled() || getTouchCount() > 0 || !containsWorldPoint(touch->getLocation())) return false;
     addTouch(touch, event);
     stopOffsetAnimation();

@@ -110,11 +110,4 @@ MenuItem* Menu::getItemForTouch(Touch* touch, const Camera*) {
     return nullptr;
 }
 
-bool Menu::hasVisibleAncestors() const {
-    for (const Node* ancestor = _parent; ancestor; ancestor = ancestor->getParent()) {
-        if (!ancestor->isVisible()) return false;
-    }
-    return true;
-}
-
 }  // namespace engine

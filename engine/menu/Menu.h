@@ -41,7 +41,6 @@ protected:
     // The last child in draw order that is a visible, enabled item holding the touch; the camera is the
     // one the touch began under.
     virtual MenuItem* getItemForTouch(Touch* touch, const Camera* camera);
-    bool hasVisibleAncestors() const;
     // Unselects the selected item, activating it first when asked, and waits again.
     void finishTouch(bool activate);
 

@@ -197,6 +197,8 @@ TEST_F(CommBuilderThread, HomeFollowUpActions) {
          true, R"({"name": "tb_candy_produce_get", "data": {"candy_produce_list": [{"client_action_id": 5, "target_user_id": 2002}]}})"},
         {"global messages", [](Comm* c) { return c->getGlobalMessage(); }, "/api/globalmessage/KR/1001", true,
          R"({"name": "globalmessage"})"},
+        {"toy lab cross event", [](Comm* c) { return c->toyCompositeEventGet(); }, "/api/actions", true,
+         R"({"name": "toy_composite_event_get"})"},
     };
     for (const BuilderCase& c : cases) expectBuilt(c);
 }

@@ -377,13 +377,13 @@ TEST_F(CommStartRequestsThread, ArrivedHomeAsksForItsFollowUpsAndTheFirstHomeFor
 
 TEST_F(CommStartRequestsThread, GlobalMessagesArePolledAtTheConfiguredIntervalAfterOneSkippedRound) {
     struct Case {
-        float interval;
+        int interval;
         std::vector<int> requestsAt;  // the number of polls sent by 29, 30, 59 and 60 seconds
     };
     const Case cases[] = {
-        {0.f, {0, 0, 0, 0}},
-        {0.5f, {0, 0, 0, 0}},
-        {30.f, {0, 1, 1, 2}},
+        {0, {0, 0, 0, 0}},
+        {-30, {0, 0, 0, 0}},
+        {30, {0, 1, 1, 2}},
     };
     CountingStage* stage = logInAsDeveloper();
     EnvMgr::instance()->setCountryCode("KR");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Data/TbFactor.h"
 #include "Data/TbItem.h"
+#include "Frame/STR.h"
 #include "Data/TbToy.h"
 #include "tests/Data/DataTest.h"
 
@@ -50,6 +52,41 @@ TEST_F(ToyItemTablesTest, ItemsByIdAndCodeAndTheShopToyBalls) {
     EXPECT_EQ(InventoryMgr::instance()->getItemCount("ball_bear"), 2);
     EXPECT_EQ(InventoryMgr::instance()->getItemCount("nothing"), 0);
     EXPECT_TRUE(engineLogContains("Assert failed: itemCode is not found in getItemCount."));
+}
+
+TEST_F(ToyItemTablesTest, ToyTextsMainColourAndCoinsPerHour) {
+    data()->setTbToy(json(R"([
+        {"toy_id": 11, "grade": "A", "color_1": "RED", "color_2": "", "color_3": "BLUE"},
+        {"toy_id": 12, "grade": "SS", "color_1": "PINK"},
+        {"toy_id": 13, "grade": "A"}])"));
+    TbFactor* factor = data()->getTbFactor();
+    factor->loadFactor(json(R"({"BALANCE_CONSTANT_COIN_SCALE": 15, "BALANCE_CONSTANT_COIN_PRODUCTION": 100})"));
+    factor->loadJsonFactor(json(R"({"TOY_COLOR_WEIGHT": [{"color": "RED", "value": 10}, {"color": "BLUE", "value": 20}],
+                                    "TOY_GRADE_WEIGHT": [{"grade": "A", "value": 30}]})"));
+    STR::setLangInfo(json(R"({"langinfo": [{"id": 11, "name": "Bear", "type": "TOY_NAME"},
+                                           {"id": 11, "name": "A brown bear.", "type": "TOY_TEXT"}]})"));
+    const TbToy* bear = data()->getTbToy(11);
+    EXPECT_EQ(bear->getName(), "Bear");
+    EXPECT_EQ(bear->getDesc(), "A brown bear.");
+    EXPECT_EQ(data()->getTbToy(12)->getName(), "");
+    EXPECT_EQ(bear->getMainColor(), COLOR_RED);
+    EXPECT_EQ(data()->getTbToy(12)->getMainColor(), COLOR_ALL);
+
+    struct Case {
+        int toyId;
+        int level;
+        float coins;
+    };
+    // W = 60 and R = round(0.6) = 1 for the bear; the grade alone (30, R = 0) for the colourless toy.
+    const Case cases[] = {{11, 1, 90.f}, {11, 5, 114.f}, {12, 5, 0.f}, {13, 1, 45.f}, {13, 9, 45.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "toy " << c.toyId << " level " << c.level);
+        EXPECT_FLOAT_EQ(TbToy::calcAutogenCoinPerHour(data()->getTbToy(c.toyId), c.level), c.coins);
+    }
+    EXPECT_EQ(TbToy::calcAutogenCoinPerHour(nullptr, 5), 0.f);
+    // Without a production constant only the level's share is lost.
+    factor->coinProduction = 0;
+    EXPECT_FLOAT_EQ(TbToy::calcAutogenCoinPerHour(bear, 5), 90.f);
 }
 
 }  // namespace

@@ -222,4 +222,48 @@ TEST_F(EventMgrTest, WelcomeMissionsAreSplitByPlayerGroupInOrder) {
     EXPECT_FALSE(event.isEnable());
 }
 
+// The HUD's list follows the events as they end: a settlement that ends moves to the ended ones and, with
+// its ranking, comes back as the ranking entry; an ended toy set goes.
+TEST_F(EventMgrTest, HudListFollowsTheEventsAsTheyEnd) {
+    const int64_t soon = kNow + 30;
+    const std::string doc = "{\"eventinfo\": {"
+        "\"TOY_PLACED\": [" + entry(3, "TOY_PLACED", soon, R"([{"condition": {"ranking_factor": 2}}])") + "],"
+        "\"TOY_SET\": [" + entry(5, "TOY_SET", soon, "[]") + "]}}";
+    events()->initInfo(json(doc));
+    events()->refreshHud();
+    ASSERT_EQ(events()->getHudEventTypeCount(), 2);
+    EXPECT_EQ(events()->getHudEventTypeByIdx(0), EventMgr::SETTLEMENT);
+    EXPECT_EQ(events()->getHudEventTypeByIdx(1), EventMgr::TOY_SET);
+    EXPECT_TRUE(events()->isNewMarkSettlementEvent());
+    EXPECT_TRUE(events()->isNewMarkHudEvent());
+    EXPECT_FALSE(events()->isExpairSettlementEvent());
+
+    EnvMgr::instance()->setCurrentTime(kNow + 60);
+    events()->refreshInfo();
+    ASSERT_EQ(events()->getHudEventTypeCount(), 1);
+    EXPECT_EQ(events()->getHudEventTypeByIdx(0), EventMgr::SETTLEMENT_RANKING);
+    ASSERT_EQ(events()->getExpairSettlementEvents().size(), 1u);
+    EXPECT_EQ(events()->getExpairSettlementEvents()[0]->event_id, 3);
+    EXPECT_FALSE(events()->isNewMarkHudEvent());
+    EXPECT_EQ(events()->getHudEventTypeByIdx(1), -1);
+    EXPECT_TRUE(engineLogContains("Assert failed: index is out of the hud event list."));
+
+    struct Look {
+        int type;
+        const char* name;
+        const char* icon;
+    };
+    const Look looks[] = {{0, "", ""},
+                          {1, "INVITE", "hud_btn_right_event_2depth_icon_invite.png"},
+                          {2, "COLLECT", "hud_btn_right_event_2depth_icon_collect.png"},
+                          {3, "E.RANK", "hud_btn_right_event_2depth_icon_erank.png"},
+                          {4, "SET", "hud_btn_right_event_2depth_icon_set.png"},
+                          {5, "", ""}};
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.type);
+        EXPECT_EQ(EventMgr::getEventNameByType(look.type), look.name);
+        EXPECT_EQ(EventMgr::getEventIconPathByType(look.type), look.icon);
+    }
+}
+
 }  // namespace

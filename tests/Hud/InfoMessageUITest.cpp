@@ -15,20 +15,17 @@
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/label/Label.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/platform/FileUtils.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/Hud/HudTest.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
 
-class InfoMessageUITest : public testkit::GameTest {
+class InfoMessageUITest : public hud_test::HudTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        STR::g_locale = "en";
-        STR::setLocalLangInfo();
-        engine::FileUtils::getInstance()->addSearchPath("ccbi/");
+        HudTest::SetUp();
         holder = engine::Node::create();
         scene()->addChild(holder);
     }

@@ -84,6 +84,8 @@ TEST_F(NoticeMgrTest, ReadStateAppliesToTheRecordsItNames) {
     EXPECT_TRUE(notices()->getBanner(0)->isNew);
     // Server notices have no text id: no entry of the file is theirs.
     for (int index = 0; index < notices()->getNoticeCount(); ++index) EXPECT_TRUE(notices()->getNotice(index)->isNew);
+    EXPECT_EQ(notices()->isExistNewNotice(), notices()->getNoticeCount());
+    EXPECT_TRUE(notices()->isExistNewBanner());
     EXPECT_TRUE(FileMgr::isExist("notice", "old_big.png", false));  // same table version
 
     // A file of another version still applies its flags, and the downloaded pictures go.
@@ -93,6 +95,10 @@ TEST_F(NoticeMgrTest, ReadStateAppliesToTheRecordsItNames) {
     EXPECT_TRUE(notices()->getBanner(1)->isNew);
     EXPECT_FALSE(FileMgr::isExist("notice", "old_big.png", false));
     EXPECT_TRUE(FileMgr::isExist("notice"));
+
+    saveReadState(R"({"version": 2, "list": [{"id": 7, "new": false}, {"id": 9, "new": false}]})");
+    notices()->initInfo(json(kTable));
+    EXPECT_FALSE(notices()->isExistNewBanner());
 
     saveReadState("not json");
     notices()->initInfo(json(kTable));

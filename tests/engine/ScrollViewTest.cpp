@@ -192,4 +192,31 @@ TEST_F(ScrollViewTest, ShortContentGoesBackToTheTopOnRelease) {
     EXPECT_EQ(view->getContentOffset(), Vec2(0.f, 60.f));
 }
 
+// A view that is hidden, itself or through a parent, leaves the touch to what lies beneath.
+TEST_F(ScrollViewTest, HiddenViewClaimsNoTouch) {
+    struct Case {
+        const char* name;
+        bool viewShown;
+        bool parentShown;
+        int claimed;
+    };
+    const Case cases[] = {{"shown", true, true, 1}, {"hidden", false, true, 0}, {"in a hidden parent", true, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Node* parent = engine::Node::create();
+        scene()->addChild(parent);
+        ScrollView* view = makeView();
+        view->retain();
+        view->removeFromParent();
+        parent->addChild(view);
+        view->release();
+        view->setVisible(c.viewShown);
+        parent->setVisible(c.parentShown);
+        testkit::touchDown(0, kViewCentre);
+        EXPECT_EQ(view->getTouchCount(), c.claimed);
+        testkit::touchUp(0);
+        parent->removeFromParent();
+    }
+}
+
 }  // namespace
