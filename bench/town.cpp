@@ -23,9 +23,12 @@
 
 #include "BenchEngine.h"
 #include "CollectedInstructions.h"
+#include "Data/CurrencyType.h"
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
 #include "Frame/SafeJson.h"
+#include "Hud/IconGetEffect.h"
+#include "Hud/OutputIcon.h"
 #include "Hud/StageTownMoneyHud.h"
 #include "Town/MapObject.h"
 #include "Town/MapObjectLoader.h"
@@ -172,6 +175,59 @@ BENCHMARK(BM_TownFrameGlidingWithOneGlow)
     ->Args({kTrainAndFourCars, 0})
     ->Args({kNoVehicles, 1})
     ->Iterations(600);
+
+// --- reward fly-ins ------------------------------------------------------------------------------------------
+
+// A gain of 999 coins or more bursts into all 30 coin icons.
+constexpr int kBurstCoins = 1000;
+constexpr int kOutputIconFlights = 10;
+
+// The fly-ins on the stage: coin bursts and output icons.
+int flyInsOn(StageTown* stage) {
+    const std::vector<engine::Node*>& children = stage->getChildren();
+    return static_cast<int>(std::count_if(children.begin(), children.end(), [](engine::Node* child) {
+        return dynamic_cast<IconGetEffect*>(child) != nullptr || dynamic_cast<OutputIcon*>(child) != nullptr;
+    }));
+}
+
+// A coin reward's burst and ten output icons, experience and gems taking turns, from the middle of the screen.
+void startFlyIns(StageTown* stage) {
+    const engine::Vec2 from(284.f, 160.f);
+    stage->showEffect(from, "CURRENCY", CURRENCY_COIN, kBurstCoins, false, 0.f);
+    for (int i = 0; i < kOutputIconFlights; ++i) {
+        if (i % 2 == 0) {
+            stage->showExpEffect(from, 1, 0.f);
+        } else {
+            stage->showGemEffect(from, 1, 0.f, true);
+        }
+    }
+}
+
+// Every frame from the call until the last icon has landed and gone, over the still town with its HUDs;
+// then the next round starts off the clock.
+void BM_TownFrameWithCoinBurstAndTenOutputIcons(benchmark::State& state) {
+    StageTown* stage = fullTown();
+    addHuds(stage);
+    engine::Director::getInstance()->mainLoop(bench::kFrameDt);
+    startFlyIns(stage);
+    const int started = flyInsOn(stage);
+    long rounds = 1;
+    for (auto _ : state) {
+        {
+            bench::Collected collected;
+            engine::Director::getInstance()->mainLoop(bench::kFrameDt);
+        }
+        if (flyInsOn(stage) > 0) continue;
+        state.PauseTiming();
+        startFlyIns(stage);
+        ++rounds;
+        state.ResumeTiming();
+    }
+    state.counters["fly_ins"] = started;
+    state.counters["frames_per_round"] = static_cast<double>(state.iterations()) / static_cast<double>(rounds);
+    engine::resetEngine();
+}
+BENCHMARK(BM_TownFrameWithCoinBurstAndTenOutputIcons)->Iterations(600);
 
 engine::Touch* touchAt(const engine::Vec2& location) {
     engine::Touch* finger = engine::Touch::create();
