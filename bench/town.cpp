@@ -1,6 +1,8 @@
 // The town's frame budget: one frame of a town of 500 map objects while the camera glides and one
 // object glows, without vehicles, with the stage's train running its route, and with the train and a car
-// on each of the four roads; one drag step of a 2 x 2 object in move mode over that town (its overlap
+// on each of the four roads, and without vehicles under both HUDs (energy counting down, the event box open,
+// the ticker showing, the shine timers armed); a frame of the still town with its HUDs, alone and with a
+// 30-coin burst and ten output icons in flight; one drag step of a 2 x 2 object in move mode over that town (its overlap
 // test and the edit bar's relay); one drag step of a road through a run of linked roads (unlinking from
 // two neighbours, linking with two others, each redrawn); and placing one object of the home answer
 // (its layout read and its record).
@@ -203,31 +205,32 @@ void startFlyIns(StageTown* stage) {
     }
 }
 
-// Every frame from the call until the last icon has landed and gone, over the still town with its HUDs;
-// then the next round starts off the clock.
-void BM_TownFrameWithCoinBurstAndTenOutputIcons(benchmark::State& state) {
+// The still town with its HUDs, and with the fly-ins: every frame from their call until the last icon has
+// landed and gone, then the next round starts off the clock.
+void BM_StillTownFrameWithHuds(benchmark::State& state) {
+    const bool flyIns = state.range(0) != 0;
     StageTown* stage = fullTown();
     addHuds(stage);
     engine::Director::getInstance()->mainLoop(bench::kFrameDt);
-    startFlyIns(stage);
-    const int started = flyInsOn(stage);
+    if (flyIns) startFlyIns(stage);
+    const int flights = flyInsOn(stage);
     long rounds = 1;
     for (auto _ : state) {
         {
             bench::Collected collected;
             engine::Director::getInstance()->mainLoop(bench::kFrameDt);
         }
-        if (flyInsOn(stage) > 0) continue;
+        if (!flyIns || flyInsOn(stage) > 0) continue;
         state.PauseTiming();
         startFlyIns(stage);
         ++rounds;
         state.ResumeTiming();
     }
-    state.counters["fly_ins"] = started;
+    state.counters["flights"] = flights;
     state.counters["frames_per_round"] = static_cast<double>(state.iterations()) / static_cast<double>(rounds);
     engine::resetEngine();
 }
-BENCHMARK(BM_TownFrameWithCoinBurstAndTenOutputIcons)->Iterations(600);
+BENCHMARK(BM_StillTownFrameWithHuds)->ArgName("fly_ins")->Arg(0)->Arg(1)->Iterations(600);
 
 engine::Touch* touchAt(const engine::Vec2& location) {
     engine::Touch* finger = engine::Touch::create();

@@ -152,7 +152,12 @@ void StageTownMoneyHud::refresh(bool drainQueues) {
 void StageTownMoneyHud::refreshPortrait() {
     if (!_portrait) return;
     const std::string picture = EnvMgr::instance()->getLoginPictureUrl();
-    CommonUtil::setTexture(_portrait, PortraitMgr::instance()->getPortrait(picture.c_str(), false));
+    std::string file = PortraitMgr::instance()->getPortrait(picture.c_str(), false);
+    // Every reward landing refreshes the HUD; the picture is looked up only when its file changes.
+    if (file == m_portraitFile) return;
+    CommonUtil::setTexture(_portrait, file);
+    // One that did not load is tried again at the next refresh.
+    m_portraitFile = _portrait->getTexture() ? std::move(file) : std::string();
 }
 
 void StageTownMoneyHud::levelRefresh() {

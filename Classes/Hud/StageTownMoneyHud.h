@@ -4,6 +4,7 @@
 // count, the layout states (VIEW_TYPE) that the screens over the town select, the fly-in targets and a
 // recurring shine on one currency icon. The stage's HUD runs the shine; copies inside shop screens do not.
 #include <cstdint>
+#include <string>
 
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
@@ -154,6 +155,7 @@ private:
     engine::Label* _toyCount = nullptr;
 
     int m_viewType = HOME;
+    std::string m_portraitFile;  // the picture the portrait shows; empty before one loaded
     float m_expGaugeWidth = 0.f;
     float m_energyBarWidth = 0.f;
     float m_energyBar2Width = 0.f;
