@@ -156,8 +156,7 @@ void StageTownMoneyHud::refreshPortrait() {
     // Every reward landing refreshes the HUD; the picture is looked up only when its file changes.
     if (file == m_portraitFile) return;
     CommonUtil::setTexture(_portrait, file);
-    // One that did not load is tried again at the next refresh.
-    m_portraitFile = _portrait->getTexture() ? std::move(file) : std::string();
+    m_portraitFile = std::move(file);
 }
 
 void StageTownMoneyHud::levelRefresh() {

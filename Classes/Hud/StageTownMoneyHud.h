@@ -155,7 +155,7 @@ private:
     engine::Label* _toyCount = nullptr;
 
     int m_viewType = HOME;
-    std::string m_portraitFile;  // the picture the portrait shows; empty before one loaded
+    std::string m_portraitFile;  // the picture last given to the portrait
     float m_expGaugeWidth = 0.f;
     float m_energyBarWidth = 0.f;
     float m_energyBar2Width = 0.f;
