@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -28,9 +29,14 @@
 #include "Data/CurrencyType.h"
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
+#include "Event/EventMgr.h"
+#include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
+#include "Hud/HudEventIcon.h"
+#include "Hud/HudGlobalMessage.h"
 #include "Hud/IconGetEffect.h"
 #include "Hud/OutputIcon.h"
+#include "Hud/StageTownHud.h"
 #include "Hud/StageTownMoneyHud.h"
 #include "Town/MapObject.h"
 #include "Town/MapObjectLoader.h"
@@ -59,12 +65,16 @@ constexpr float kFlickStep = 24.f;
 constexpr int kFlickMoves = 4;
 // Energy stays below this for the whole run: one point comes every five minutes.
 constexpr int kMaxEnergy = 30;
+// The ticker shows each message for 5 s with 5 s between: a run of 600 frames sees two.
+constexpr int kTickerMessages = 4;
+constexpr int kToys[] = {11, 12};
 
 void loadGameRecords() {
     Json::Value baseInfo;
     SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/base_info.json"), baseInfo);
     DataMgr::instance()->setTbObject(baseInfo["tb_object"]);
     DataMgr::instance()->loadFactor(baseInfo["factor_list"]);
+    DataMgr::instance()->setTbToy(baseInfo["toy_list"]);
 }
 
 // The town stage with its map, its edit bars, and 500 placed decorations in rows four apart.
@@ -121,14 +131,71 @@ void addVehicles(StageTown* stage, int vehicles) {
     }
 }
 
+// An event running on this device from an hour ago until `end`.
+Json::Value runningEvent(int id, const char* type, int64_t end, int rankingFactor) {
+    Json::Value event(Json::objectValue);
+    event["event_id"] = id;
+    event["event_type"] = type;
+    event["device_type"].append("android");
+    event["start_time"] = static_cast<Json::Int64>(EnvMgr::instance()->getCurrentTime() - 3600);
+    event["end_time"] = static_cast<Json::Int64>(end);
+    Json::Value condition(Json::objectValue);
+    if (rankingFactor > 0) condition["ranking_factor"] = rankingFactor;
+    event["event_detail"].append(Json::Value(Json::objectValue))["condition"] = condition;
+    return event;
+}
+
+// The HUD's four kinds of event: an invitation, a settlement, an ended settlement whose ranking runs on,
+// and a toy set.
+void runFourHudEvents() {
+    const int64_t now = EnvMgr::instance()->getCurrentTime();
+    const int64_t tomorrow = now + 86400;
+    Json::Value doc(Json::objectValue);
+    Json::Value& sections = doc["eventinfo"];
+    sections["FRIEND_INVITE"].append(runningEvent(2, "FRIEND_INVITE", tomorrow, 0));
+    sections["TOY_PLACED"].append(runningEvent(3, "TOY_PLACED", tomorrow, 0));
+    sections["TOY_PLACED"].append(runningEvent(4, "TOY_PLACED", now - 10, 1));
+    sections["TOY_SET"].append(runningEvent(5, "TOY_SET", tomorrow, 0));
+    EventMgr::instance()->initInfo(doc);
+}
+
+// The event box of the bottom HUD's first event slot.
+HudEventIcon* eventBoxIcon(StageTown* stage) {
+    StageTownHud* hud = stage->getHud();
+    auto* icon = hud ? dynamic_cast<HudEventIcon*>(hud->getHeldMember("ccb_event_1")) : nullptr;
+    return icon && icon->getIconType() == HudEventIcon::EVENT_BOX ? icon : nullptr;
+}
+
+// More messages than a run shows, each of one of the content's two toys.
+void queueGlobalMessages() {
+    EnvMgr::instance()->setPushGlobalMessage(true);
+    for (int i = 0; i < kTickerMessages; ++i) HudGlobalMessage::insertMsg(2000 + i, "player" + std::to_string(i), kToys[i % 2]);
+}
+
 // The town as the player sees it over the map: both HUDs as the stage's UI set-up builds them, the
-// energy below its maximum so that it counts down every frame, and both HUDs' shine timers armed.
+// energy below its maximum so that it counts down every frame, the event box open with four entries, the
+// ticker showing a message, and both HUDs' shine timers armed.
 void addHuds(StageTown* stage) {
     InventoryMgr* inventory = InventoryMgr::instance();
     inventory->setMaxEnergy(kMaxEnergy);
     inventory->setCurrency(CURRENCY_ENERGY, kMaxEnergy / 2, 0);
     inventory->setEnergyChargingTime(0);
+    runFourHudEvents();
     stage->initUI();
+    if (HudEventIcon* icon = eventBoxIcon(stage)) icon->showBox();
+    queueGlobalMessages();
+    if (StageTownHud* hud = stage->getHud()) hud->showGlobalMessage();
+}
+
+bool eventBoxOpen(StageTown* stage) {
+    HudEventIcon* icon = eventBoxIcon(stage);
+    return icon && icon->isShowBox();
+}
+
+bool tickerShown(StageTown* stage) {
+    StageTownHud* hud = stage->getHud();
+    engine::Node* ticker = hud ? hud->getHeldMember("lyr_global_message") : nullptr;
+    return ticker && ticker->isVisible();
 }
 
 bool energyCountsDown(StageTown* stage) {
@@ -146,11 +213,19 @@ void BM_TownFrameGlidingWithOneGlow(benchmark::State& state) {
     float direction = -1.f;
     flick(direction);
     long glidingFrames = 0;
+    long eventBoxFrames = 0;
     for (auto _ : state) {
         const engine::Vec2 before = layer->getMapPosition();
+        eventBoxFrames += eventBoxOpen(stage);
         {
             bench::Collected collected;
             engine::Director::getInstance()->mainLoop(bench::kFrameDt);
+        }
+        if (huds && !eventBoxOpen(stage)) {
+            // A flick's touch closed it; the player opens it again.
+            state.PauseTiming();
+            if (HudEventIcon* icon = eventBoxIcon(stage)) icon->showBox();
+            state.ResumeTiming();
         }
         if (layer->getMapPosition() != before) {
             ++glidingFrames;
@@ -167,6 +242,8 @@ void BM_TownFrameGlidingWithOneGlow(benchmark::State& state) {
     const std::vector<engine::Node*>& onMap = layer->getMapNode()->getChildren();
     state.counters["vehicles"] = static_cast<double>(std::count_if(onMap.begin(), onMap.end(), [](engine::Node* child) { return dynamic_cast<Vehicle*>(child) != nullptr; }));
     state.counters["energy_counting"] = energyCountsDown(stage);
+    state.counters["event_box_share"] = static_cast<double>(eventBoxFrames) / static_cast<double>(state.iterations());
+    state.counters["ticker_shown"] = tickerShown(stage);
     engine::resetEngine();
 }
 // The town with its HUDs is measured as a ratio to the bare town without vehicles.
