@@ -26,6 +26,7 @@
 
 #include "BenchEngine.h"
 #include "CollectedInstructions.h"
+#include "Comm/Comm.h"
 #include "Data/CurrencyType.h"
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
@@ -84,6 +85,8 @@ StageTown* fullTown() {
     TutorialMgr::instance()->setOpeningCompleted(true);
     StageTown* stage = StageTown::create();
     scene->addChild(stage);
+    // No server here: the client ends at once, so what the HUDs ask at home is dropped, not failed over.
+    Comm::instance()->uninit();
     stage->initMap();
     stage->createMapObjectEditUI();
     TownMapLayer* layer = stage->getTownMapLayer();
@@ -106,9 +109,9 @@ void touch(engine::EventTouch::EventCode code, const engine::Vec2& at) {
     engine::TouchInput::getInstance()->touchesInPoints(code, {{0, at}});
 }
 
-// A quick drag across the middle of the screen; the map glides on after it.
+// A quick drag across the right half of the screen, clear of the open event box; the map glides on after it.
 void flick(float direction) {
-    const engine::Vec2 start(284.f, 160.f);
+    const engine::Vec2 start(450.f, 200.f);
     touch(engine::EventTouch::EventCode::BEGAN, start);
     engine::Director::getInstance()->mainLoop(bench::kFrameDt);
     for (int move = 1; move <= kFlickMoves; ++move) {
@@ -198,6 +201,15 @@ bool tickerShown(StageTown* stage) {
     return ticker && ticker->isVisible();
 }
 
+// A touch closes an open event box: it closes before the flick and opens again after it.
+void flickPastTheEventBox(StageTown* stage, float direction) {
+    HudEventIcon* icon = eventBoxIcon(stage);
+    const bool open = icon && icon->isShowBox();
+    if (open) icon->hideBox();
+    flick(direction);
+    if (open) icon->showBox();
+}
+
 bool energyCountsDown(StageTown* stage) {
     StageTownMoneyHud* hud = stage->getMoneyHud();
     return hud && hud->isScheduled(schedule_selector(StageTownMoneyHud::updateEnergy));
@@ -211,7 +223,7 @@ void BM_TownFrameGlidingWithOneGlow(benchmark::State& state) {
     if (huds) addHuds(stage);
     layer->getMapObjects().front()->startBling();
     float direction = -1.f;
-    flick(direction);
+    flickPastTheEventBox(stage, direction);
     long glidingFrames = 0;
     long eventBoxFrames = 0;
     for (auto _ : state) {
@@ -221,12 +233,6 @@ void BM_TownFrameGlidingWithOneGlow(benchmark::State& state) {
             bench::Collected collected;
             engine::Director::getInstance()->mainLoop(bench::kFrameDt);
         }
-        if (huds && !eventBoxOpen(stage)) {
-            // A flick's touch closed it; the player opens it again.
-            state.PauseTiming();
-            if (HudEventIcon* icon = eventBoxIcon(stage)) icon->showBox();
-            state.ResumeTiming();
-        }
         if (layer->getMapPosition() != before) {
             ++glidingFrames;
             continue;
@@ -234,7 +240,7 @@ void BM_TownFrameGlidingWithOneGlow(benchmark::State& state) {
         // The glide has ended: the next one goes back the other way, off the clock.
         state.PauseTiming();
         direction = -direction;
-        flick(direction);
+        flickPastTheEventBox(stage, direction);
         state.ResumeTiming();
     }
     state.counters["gliding_share"] = static_cast<double>(glidingFrames) / static_cast<double>(state.iterations());
