@@ -24,7 +24,8 @@ public:
     void setProfileImageList(const Json::Value& list);
     const std::vector<PortraitItem>& getPortraitList() const { return _imageList; }
 
-    // The picture file to show for a portrait source.
+    // The picture file of a portrait source: "profile_%04d_icon.png" of a number, the default picture for
+    // anything else until pictures are downloaded.
     std::string getPortrait(const char* source, bool big);
 
 private:

@@ -177,6 +177,10 @@ public:
     // Queues every answered message for the HUD's ticker and lets it show the first.
     void processGetGlobalMessage(Json::Value& data);
 
+    // --- friends -------------------------------------------------------------------------------------------
+    bool friendStatusGet(int64_t userId);
+    void processFriendStatusGet(Json::Value& data);
+
     // --- mini-games, the candy factory and the toy lab ------------------------------------------------------
     // The toy lab's cross event, asked at each HUD refresh.
     bool toyCompositeEventGet();

@@ -12,13 +12,14 @@
 #include "Comm/CommProfile.h"
 #include "Comm/CommPush.h"
 #include "Comm/CommShop.h"
+#include "Comm/CommSocial.h"
 #include "Comm/CommToy.h"
 
 const std::vector<const CommFeatureTable*>& CommResultTable::features() {
     static const std::vector<const CommFeatureTable*> tables = {
         &CommLogin::table(), &CommPush::table(), &CommProfile::table(), &CommHome::table(),
         &CommMapObject::table(), &CommToy::table(), &CommShop::table(), &CommMission::table(),
-        &CommEvent::table(), &CommGlobalMessage::table(), &CommMiniGame::table(),
+        &CommEvent::table(), &CommGlobalMessage::table(), &CommMiniGame::table(), &CommSocial::table(),
     };
     return tables;
 }

@@ -15,6 +15,8 @@ public:
     // Progress of a mission type (parameter 0 matches every mission of it). The missions themselves are
     // not in the game yet: nothing counts the progress.
     void onUpdateMission(MissionInfo::MISSION_TYPE type, int value, int parameter, bool set);
+    // A mission whose reward can be taken; none while the missions are not in the game.
+    bool existRewardable() const { return false; }
 
 private:
     MissionMgr() = default;

@@ -1,7 +1,10 @@
 #include "Social/SocialMgr.h"
 
+#include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
+#include "Frame/STR.h"
 #include "Frame/SafeJson.h"
+#include "Town/StageInterface.h"
 
 namespace {
 
@@ -11,6 +14,19 @@ std::string badgeTypeOf(const Json::Value& row) {
     if (type.isIntegral()) return std::to_string(SafeJson::toInt64(type));
     return SafeJson::toString(type);
 }
+
+constexpr int kClaimedGiftStatus = 2;
+constexpr std::size_t kReceiveBoxSize = 10;
+constexpr int kReceivePerDay = 5;
+
+bool sentToday(const Json::Value& gift) { return SafeJson::getBool(gift, "is_send_today"); }
+
+void explainRefusal(bool showReason, const char* key) {
+    if (!showReason) return;
+    if (StageInterface* stage = StageInterface::instance()) stage->showMessage(STR::getUIText(key), 0, "", 0);
+}
+
+void logRequest(const char* request, long userId) { GameLog::info("SocialMgr::%s %ld", request, userId); }
 
 }  // namespace
 
@@ -58,3 +74,40 @@ void SocialMgr::setGiftBadgeList(const Json::Value& list) {
     _giftBadges.clear();
     for (const Json::Value& row : list) _giftBadges[badgeTypeOf(row)] = SafeJson::getInt(row, "badge_count");
 }
+
+bool SocialMgr::isSendGift(long userId) const {
+    for (const Json::Value& gift : _sentGifts) {
+        if (SafeJson::getInt64(gift, "receiver_id") != userId) continue;
+        if (SafeJson::getInt(gift, "status") != kClaimedGiftStatus || sentToday(gift)) return true;
+    }
+    return false;
+}
+
+bool SocialMgr::isReceiveFull() const {
+    int today = 0;
+    for (const Json::Value& gift : _receivedGifts) today += sentToday(gift);
+    return _receivedGifts.size() >= kReceiveBoxSize || today >= kReceivePerDay;
+}
+
+bool SocialMgr::checkPossibleSendGift(bool showReason) const {
+    EnvMgr* env = EnvMgr::instance();
+    if (isSendGift(env->getUserId())) {
+        explainRefusal(showReason, "CANNOT_SEND_GIFT_POPUP_ALREADY");
+        return false;
+    }
+    if (env->amIGuideTownHome() || !isReceiveFull()) {
+        if (_representToy) return true;
+        explainRefusal(showReason, "NO_REPRESENT_TOY_TEXT");
+        return false;
+    }
+    explainRefusal(showReason, "CANNOT_SEND_GIFT_POPUP_FULL");
+    return false;
+}
+
+void SocialMgr::reqFriendApply(long userId) { logRequest("reqFriendApply", userId); }
+
+void SocialMgr::reqFriendAccept(long userId) { logRequest("reqFriendAccept", userId); }
+
+void SocialMgr::reqFriendBookmarkAdd(long userId) { logRequest("reqFriendBookmarkAdd", userId); }
+
+void SocialMgr::reqFriendBookmarkRemove(long userId) { logRequest("reqFriendBookmarkRemove", userId); }

@@ -35,12 +35,28 @@ public:
     void setGiftBadgeList(const Json::Value& list);
 
     bool isNewFlag() const { return _newFlag; }
+    bool getNewFlag() const { return _newFlag; }
+
+    // A gift to that user is on record: not yet claimed (status 2), or sent today.
+    bool isSendGift(long userId) const;
+    // Whether a gift can go to the shown town's owner now; with showReason a refusal is explained in a
+    // message box.
+    bool checkPossibleSendGift(bool showReason) const;
+
+    // The visited town's friend buttons. Their requests come with the friends screens; for now each is
+    // logged.
+    void reqFriendApply(long userId);
+    void reqFriendAccept(long userId);
+    void reqFriendBookmarkAdd(long userId);
+    void reqFriendBookmarkRemove(long userId);
     void setNewFlag(bool isNew) { _newFlag = isNew; }
 
 private:
     SocialMgr() = default;
     static bool hasEntries(const Json::Value& list) { return list.isArray() && !list.empty(); }
     static void append(std::vector<Json::Value>& records, const Json::Value& list);
+    // The shown town's gift box takes no more gifts.
+    bool isReceiveFull() const;
 
     std::unique_ptr<RepresentToyData> _representToy;
     std::vector<Json::Value> _sentGifts;

@@ -1,24 +1,28 @@
 #pragma once
-// The toy lab's state beyond one lab on the map: here its lucky-cross event. Main thread.
+// The toy lab's lucky-cross event, as far as the town HUD shows it. Main thread.
 #include "Util/LazySingleton.h"
 
-// The toy lab's lucky-cross event record; filled by the cross event's answer, which comes with the lab.
 class ToyCrossEventInfo {
 public:
-    // A lucky-cross event runs.
-    bool isEvent() const { return false; }
-    // One of its events has not been entered yet.
-    bool isNewMark() const { return false; }
+    // Running now; the player has not yet seen it.
+    bool isEvent() const { return _event; }
+    bool isNewMark() const { return _newMark; }
+    void setEvent(bool running) { _event = running; }
+    void setNewMark(bool isNew) { _newMark = isNew; }
+
+private:
+    bool _event = false;
+    bool _newMark = false;
 };
 
 class ToyLabMgr : public LazySingleton<ToyLabMgr> {
     friend class LazySingleton<ToyLabMgr>;
 
 public:
-    const ToyCrossEventInfo& getCrossEventInfo() const { return _crossEventInfo; }
+    ToyCrossEventInfo* getCrossEventInfo() { return &_crossEvent; }
 
 private:
     ToyLabMgr() = default;
 
-    ToyCrossEventInfo _crossEventInfo;
+    ToyCrossEventInfo _crossEvent;
 };

@@ -28,6 +28,8 @@ protected:
         DataMgr::instance()->getTbFactor()->maxCurrency = 2000000000;
         stage = logInAsDeveloper();
         TutorialMgr::instance()->setOpeningCompleted(true);
+        // The player's own town, as its home answer would make it: a visited town's HUD asks for its owner.
+        EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
         stage->initUI();
     }
 

@@ -17,6 +17,7 @@
 #include "engine/layout/AnimationManager.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/Hud/HudTest.h"
+#include "tests/Hud/LevelTable.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TouchInjector.h"
 
@@ -28,17 +29,6 @@ protected:
         HudTest::SetUp();
         holder = engine::Node::create();
         scene()->addChild(holder);
-    }
-
-    // Levels 1..count, level n complete at n * 150 experience.
-    static void loadLevels(int count) {
-        std::string text = "[";
-        for (int level = 1; level <= count; ++level) {
-            text += (level > 1 ? R"(,{"total_exp": )" : R"({"total_exp": )") + std::to_string(level * 150) + "}";
-        }
-        Json::Value table;
-        ASSERT_TRUE(SafeJson::parse(text + "]", table));
-        DataMgr::instance()->setLevels(table);
     }
 
     InfoMessageUI* show(int openType, int targetType) {
@@ -57,7 +47,7 @@ protected:
 };
 
 TEST_F(InfoMessageUITest, LevelFormShowsTheExperienceStillNeededNeverNegative) {
-    loadLevels(12);
+    hud_test::loadLevels(12);
     struct Case {
         const char* name;
         int level;
@@ -84,7 +74,7 @@ TEST_F(InfoMessageUITest, LevelFormShowsTheExperienceStillNeededNeverNegative) {
 }
 
 TEST_F(InfoMessageUITest, FormAndTargetSelectTimelineAndTexts) {
-    loadLevels(3);
+    hud_test::loadLevels(3);
     InventoryMgr::instance()->setLevel(2);
     InventoryMgr::instance()->setExp(100);
     struct Case {

@@ -335,27 +335,28 @@ TEST_F(StageTownArrivalTest, IconShinesRepeatOnTheStagesHudsUntilTheTownIsLeft) 
     };
     EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 1);
     EXPECT_EQ(loggedCount("MoneyHUD_Timer_Icon"), 1);
-    // A second home replaces both HUDs; the chains go on with the new ones. The old money HUD takes its
-    // timer with it, so the new one arms afresh.
+    // A second home replaces both HUDs; the chains go on with the new ones. Each HUD that left took its
+    // pending shine along, so the new ones arm afresh.
     stage->initUI();
+    EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 2);
     EXPECT_EQ(loggedCount("MoneyHUD_Timer_Icon"), 2);
     later(10);
     EXPECT_EQ(loggedCount("MoneyHUD_Timer_Icon"), 3) << "8 to 10 s";
     later(10);
-    EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 2) << "20 s";
+    EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 3) << "20 s";
     EXPECT_EQ(loggedCount("MoneyHUD_Timer_Icon"), 4);
 
     // The bottom HUD's own shine takes the idle one's place.
     stage->getHud()->expIconEffect(true);
     later(20);
-    EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 2);
-    stage->getHud()->expIconEffect(false);
     EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 3);
+    stage->getHud()->expIconEffect(false);
+    EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 4);
 
     const int money = loggedCount("MoneyHUD_Timer_Icon");
     stage->clear();
     later(30);
-    EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 3);
+    EXPECT_EQ(loggedCount("TownHUD_Timer_Icon"), 4);
     EXPECT_EQ(loggedCount("MoneyHUD_Timer_Icon"), money);
 }
 

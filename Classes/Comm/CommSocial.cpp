@@ -1,0 +1,41 @@
+// The friend relation of the visited town, for its HUD's friend buttons.
+#include "Comm/CommSocial.h"
+
+#include "Comm/Comm.h"
+#include "Comm/CommResponse.h"
+#include "Comm/zeloDefaults.h"
+#include "Frame/EnvMgr.h"
+#include "Frame/SafeJson.h"
+#include "Hud/StageTownHud.h"
+#include "Social/FriendInfo.h"
+#include "Town/StageTown.h"
+
+bool Comm::friendStatusGet(int64_t userId) {
+    Json::Value data(Json::objectValue);
+    data["list"].append(static_cast<Json::Int64>(userId));
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommSocial::kFriendStatusGet, data, true);
+}
+
+// An answer about another town than the one visited, or one that comes home, changes nothing.
+void Comm::processFriendStatusGet(Json::Value& data) {
+    CommResponse::logData("processFriendStatusGet", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "friend_status_get failure.", data, [](Json::Value& element) {
+        EnvMgr* env = EnvMgr::instance();
+        if (!env->amINeighborHome() || SafeJson::getInt64(element, "friend_id") != env->getUserId()) return;
+        StageTown* stage = StageTown::instance();
+        StageTownHud* hud = stage ? stage->getHud() : nullptr;
+        if (!hud) return;
+        hud->refreshFriendStatus(FriendInfo::getFriendStatusFromStr(SafeJson::getString(element, "status")));
+        hud->refreshFriendBookmark(SafeJson::getBool(element, "is_bookmark"));
+    });
+}
+
+const CommFeatureTable& CommSocial::table() {
+    static const CommFeatureTable kTable{
+        {
+            {kFriendStatusGet, &Comm::processFriendStatusGet},
+        },
+        {},
+    };
+    return kTable;
+}

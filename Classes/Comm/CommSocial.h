@@ -1,0 +1,12 @@
+#pragma once
+// The friend actions: the action names, sent by the builders and matched by the rows of CommSocial.cpp.
+#include "Comm/CommResultTable.h"
+
+namespace CommSocial {
+
+inline constexpr char kFriendStatusGet[] = "friend_status_get";
+
+// Its rows, joined by the dispatcher.
+const CommFeatureTable& table();
+
+}  // namespace CommSocial
