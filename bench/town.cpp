@@ -1,11 +1,11 @@
 // The town's frame budget: one frame of a town of 500 map objects while the camera glides and one
-// object glows, without vehicles, with the stage's train running its route, and with the train and a car
-// on each of the four roads, and without vehicles under both HUDs (energy counting down, the event box open,
-// the ticker showing, the shine timers armed); a frame of the still town with its HUDs, alone and with a
-// 30-coin burst and ten output icons in flight; one drag step of a 2 x 2 object in move mode over that town (its overlap
-// test and the edit bar's relay); one drag step of a road through a run of linked roads (unlinking from
-// two neighbours, linking with two others, each redrawn); and placing one object of the home answer
-// (its layout read and its record).
+// object glows, without vehicles, with the stage's train running its route, with the train and a car on
+// each of the four roads, and without vehicles under both HUDs (energy counting down, the event box open
+// with four entries, the ticker showing, the shine timers armed); a frame of the still town with its
+// HUDs, alone and with a 30-coin burst and ten output icons in flight; one drag step of a 2 x 2 object in
+// move mode over that town (its overlap test and the edit bar's relay); one drag step of a road through a
+// run of linked roads (unlinking from two neighbours, linking with two others, each redrawn); and placing
+// one object of the home answer (its layout read and its record).
 // The walkers' path finder on the full town grid (from the map and that town) between far tiles, from a
 // blocked start, to an unreachable target and along a serpentine corridor, beside boost's A* over the same
 // cells; and rebuilding that town's walking terrain.
@@ -68,7 +68,7 @@ constexpr int kFlickMoves = 4;
 constexpr int kMaxEnergy = 30;
 // The ticker shows each message for 5 s with 5 s between: a run of 600 frames sees two.
 constexpr int kTickerMessages = 4;
-constexpr int kToys[] = {11, 12};
+constexpr int kToys[] = {11, 12};  // the content's two toys
 
 void loadGameRecords() {
     Json::Value baseInfo;
@@ -109,7 +109,7 @@ void touch(engine::EventTouch::EventCode code, const engine::Vec2& at) {
     engine::TouchInput::getInstance()->touchesInPoints(code, {{0, at}});
 }
 
-// A quick drag across the right half of the screen, clear of the open event box; the map glides on after it.
+// A quick drag across the right half of the screen, clear of the event box's list; the map glides on.
 void flick(float direction) {
     const engine::Vec2 start(450.f, 200.f);
     touch(engine::EventTouch::EventCode::BEGAN, start);
@@ -169,10 +169,13 @@ HudEventIcon* eventBoxIcon(StageTown* stage) {
     return icon && icon->getIconType() == HudEventIcon::EVENT_BOX ? icon : nullptr;
 }
 
-// More messages than a run shows, each of one of the content's two toys.
+// More messages than a run shows; the queue outlives the engine of the benchmark before.
 void queueGlobalMessages() {
     EnvMgr::instance()->setPushGlobalMessage(true);
-    for (int i = 0; i < kTickerMessages; ++i) HudGlobalMessage::insertMsg(2000 + i, "player" + std::to_string(i), kToys[i % 2]);
+    HudGlobalMessage::clearMsg();
+    for (int i = 0; i < kTickerMessages; ++i) {
+        HudGlobalMessage::insertMsg(2000 + i, "player" + std::to_string(i), kToys[i % 2]);
+    }
 }
 
 // The town as the player sees it over the map: both HUDs as the stage's UI set-up builds them, the
