@@ -10,6 +10,7 @@
 
 #include "Classes/Adjust/GameApiBaseUrl.h"
 #include "Classes/Util/GameRandom.h"
+#include "engine/core/TimeSource.h"
 #include "engine/render/Screenshot.h"
 #include "host/EngineSetup.h"
 #include "host/FrameLoop.h"
@@ -110,6 +111,9 @@ bool Host::playGame() {
     HostActivity activity(_options.versionCode, _writablePath);
     if (launchLibrary(findLibraryEntry()) == LaunchOutcome::Failed) return false;
     ScriptPlayer player(std::move(_script));
+    // Fast frames outrun the wall clock: the game's clocks follow the frames, so that its timers and
+    // the server time it keeps meet the script's steps as in real time.
+    if (_options.fast) engine::TimeSource::getInstance()->setFrameMode();
     FrameLoop loop(_options.fast ? Pacing::Fast : Pacing::RealTime, FrameLimits{_options.frames, _options.seconds},
                    _options.fastRatio);
     loop.setScriptPlayer(&player);

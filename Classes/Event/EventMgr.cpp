@@ -127,6 +127,9 @@ bool hasUnclaimedTier(const SettlementEvent& event) {
     return reached > event.reward_count;
 }
 
+// The ranking seasons come with the rankings; until then an ended event with a ranking counts as in season.
+bool isRankingRunning(const SettlementEvent& event) { return event.ranking_factor != 0; }
+
 bool hasUnclaimedReward(const ToySetEvent& event) {
     if (event.is_received_reward || event.toy_get_info.empty()) return false;
     return std::all_of(event.toy_get_info.begin(), event.toy_get_info.end(), [](const auto& toy) { return toy.second; });
@@ -186,16 +189,14 @@ bool EventMgr::isNewMarkToySetEvent() const {
     });
 }
 
-// The ranking seasons come with the rankings; until then an ended event with a ranking counts as in season.
 bool EventMgr::isExpairSettlementEvent() const {
-    return std::any_of(expired_settlement_events.begin(), expired_settlement_events.end(),
-                       [](const SettlementEvent& event) { return event.ranking_factor != 0; });
+    return std::any_of(expired_settlement_events.begin(), expired_settlement_events.end(), isRankingRunning);
 }
 
 std::vector<SettlementEvent*> EventMgr::getExpairSettlementEvents() {
     std::vector<SettlementEvent*> events;
     for (SettlementEvent& event : expired_settlement_events) {
-        if (event.ranking_factor != 0) events.push_back(&event);
+        if (isRankingRunning(event)) events.push_back(&event);
     }
     return events;
 }

@@ -33,11 +33,10 @@ void HudEventIcon::onSelect() {
 }
 
 void HudEventIcon::onIconBox() {
-    if (!_box) return;
-    if (_box->isShow()) {
-        _box->hide(false);
+    if (isShowBox()) {
+        hideBox();
     } else {
-        _box->show(false);
+        showBox();
     }
 }
 

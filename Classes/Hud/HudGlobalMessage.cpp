@@ -69,7 +69,9 @@ void HudGlobalMessage::showMsg() {
     }
     // Only a message on display names the town the button visits.
     _visitUserId = message.userId;
-    fillLine(message, toy->getName() + "(" + toy->getGradeName() + ")");
+    const std::string toyText = toy->getName() + "(" + toy->getGradeName() + ")";
+    fillLine(message, toyText);
+    GameLog::info("HudGlobalMessage::showMsg : %s, %s", message.nickname.c_str(), toyText.c_str());
     // A ticker on its way out opens again rather than hiding the new text.
     if (getAnimationManager() && (!isVisible() || isTimelineRunning(kClose))) {
         getAnimationManager()->clearAnimationCompletedCallback();

@@ -23,15 +23,19 @@ namespace {
 constexpr const char* kCoin = "COIN";
 constexpr const char* kCandy = "CANDY";
 
-// When each slot's icon starts, slot 1 first; a candy starts 0.2 s before the coin of its slot.
-constexpr float kCoinStart[IconGetEffect::kSlots] = {
+// When each coin slot's icon starts, slot 1 first; slots 21 to 30 repeat slots 1 to 10.
+constexpr int kDistinctStarts = 20;
+constexpr float kCoinStart[kDistinctStarts] = {
     1.16f, 1.05f, 1.13f, 1.13f, 1.16f, 1.14f, 1.13f, 1.13f, 1.1f,  1.08f,  //
-    1.06f, 1.19f, 1.2f,  1.29f, 1.13f, 1.29f, 1.25f, 1.25f, 1.14f, 1.11f,  //
-    1.16f, 1.05f, 1.13f, 1.13f, 1.16f, 1.14f, 1.13f, 1.13f, 1.1f,  1.08f};
-constexpr float kCandyStart[IconGetEffect::kSlots] = {
-    0.96f, 0.85f, 0.93f, 0.93f, 0.96f, 0.94f, 0.93f, 0.93f, 0.9f,  0.88f,  //
-    0.86f, 0.99f, 1.0f,  1.09f, 0.93f, 1.09f, 1.05f, 1.05f, 0.94f, 0.91f,  //
-    0.96f, 0.85f, 0.93f, 0.93f, 0.96f, 0.94f, 0.93f, 0.93f, 0.9f,  0.88f};
+    1.06f, 1.19f, 1.2f,  1.29f, 1.13f, 1.29f, 1.25f, 1.25f, 1.14f, 1.11f};
+// A candy starts this much before the coin of its slot.
+constexpr float kCandyLead = 0.2f;
+
+// The start of slot index 0 to 29.
+float startOf(bool coin, int slot) {
+    const float start = kCoinStart[slot % kDistinctStarts];
+    return coin ? start : start - kCandyLead;
+}
 
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kFlightRate = 1.5f;
@@ -128,12 +132,12 @@ void IconGetEffect::setInfo(const std::string& type, int amount, engine::Vec2 ta
     }
     _type = type;
     const Burst burst = burstFor(type, amount);
-    if (burst.timeline && getAnimationManager()) runTimeline(burst.timeline);
     if (!burst.timeline) {
         GAME_FAILED_CHECK("Add to IconGetEffect Type.");
         removeFromParent();
         return;
     }
+    runTimeline(burst.timeline);
     _iconCount = static_cast<int>(burst.slots.size());
     const bool coin = type == kCoin;
     if (coin) {
@@ -141,7 +145,6 @@ void IconGetEffect::setInfo(const std::string& type, int amount, engine::Vec2 ta
         SoundMgr::instance()->playEff("build_bonus.mp3", false);
     }
     const auto& icons = coin ? _coins : _candies;
-    const float* starts = coin ? kCoinStart : kCandyStart;
     // The finishing action goes with the last icon that is there to fly, so that a missing slot never
     // keeps the effect on the stage.
     int last = -1;
@@ -159,7 +162,7 @@ void IconGetEffect::setInfo(const std::string& type, int amount, engine::Vec2 ta
         engine::Node* icon = icons[slot];
         if (!icon) continue;
         if (engine::Node* parent = icon->getParent()) flightTarget = parent->convertToNodeSpace(target);
-        launch(icon, slot, starts[slot], flightTarget, k == last ? finishAction : nullptr);
+        launch(icon, slot, startOf(coin, slot), flightTarget, k == last ? finishAction : nullptr);
     }
 }
 

@@ -43,6 +43,7 @@
 #include "UI/NewMarkLabel.h"
 #include "UI/NewMarkLabelRepeat.h"
 #include "Util/CommonUtil.h"
+#include "Util/NodeUtil.h"
 #include "Util/make_string.h"
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItemImage.h"
@@ -53,25 +54,15 @@
 namespace {
 
 constexpr const char* kInflowPath = "TownHud";
-constexpr const char* kButtonSound = "ui_button.mp3";
 // The gauge keeps its end caps: this wide at no progress.
 constexpr float kGaugeMinWidth = 11.f;
 constexpr int kMailCountShown = 99;
 constexpr long kTotalVisitorsShown = 1000000;
 constexpr int kTodayVisitorsShown = 10000;
-// The info popup over the experience icon: the arrow form, about the level.
-constexpr int kInfoOpenArrow = 1;
-constexpr int kInfoTargetLevel = 0;
 constexpr int kCameraMoneyView = StageTownMoneyHud::HOME_IN;
 constexpr const char* kCameraOut = "fix_camera_btn_all_out";
 constexpr const char* kCameraIn = "fix_camera_btn_all_in";
 constexpr const char* kCameraOn = "fix_camera_ing";
-
-// A node's position in world space through its parent; zero without one.
-engine::Vec2 worldPosOf(const engine::Node* node) {
-    if (!node || !node->getParent()) return engine::Vec2::ZERO;
-    return node->getParent()->convertToWorldSpace(node->getPosition());
-}
 
 template <class Animated>
 void handOwnManager(Animated* node) {
@@ -118,7 +109,7 @@ void StageTownHud::handOutAnimationManagers() {
 void StageTownHud::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     if (_expGauge) m_expGaugeWidth = _expGauge->getPreferredSize().width;
     showStorageNewMark(engine::UserDefault::getInstance()->getBoolForKey(kStorageNewMarkKey, false));
-    if (_storageBtnNode && _storageBtnNode->getParent()) m_storageWorldPos = worldPosOf(_storageBtnNode);
+    m_storageWorldPos = NodeUtil::worldPositionOf(_storageBtnNode);
     for (NewMark* badge : {_shopNew, _myToyNew, _socialNew, _collectNew}) CommonUtil::setVisible(badge, false);
 
     EnvMgr* env = EnvMgr::instance();
@@ -244,7 +235,7 @@ void StageTownHud::setVisibleMissionNew(bool visible) { CommonUtil::setVisible(_
 
 void StageTownHud::setVisibleInviteNew(bool visible) { CommonUtil::setVisible(_inviteNew, visible); }
 
-void StageTownHud::refreshSocialNew() { CommonUtil::setVisible(_socialNew, SocialMgr::instance()->getNewFlag()); }
+void StageTownHud::refreshSocialNew() { CommonUtil::setVisible(_socialNew, SocialMgr::instance()->isNewFlag()); }
 
 // --- event buttons ----------------------------------------------------------------------------------------
 
@@ -403,21 +394,21 @@ void StageTownHud::refreshExp() {
 // --- where the fly-ins go -------------------------------------------------------------------------------
 
 engine::Vec2 StageTownHud::getExpIconWorldPos() const {
-    return worldPosOf(EnvMgr::instance()->amIHome() ? _expPos : static_cast<engine::Node*>(_myTownBtn));
+    return NodeUtil::worldPositionOf(EnvMgr::instance()->amIHome() ? _expPos : static_cast<engine::Node*>(_myTownBtn));
 }
 
-engine::Vec2 StageTownHud::getMailBtnPos() const { return worldPosOf(_mailBtn); }
+engine::Vec2 StageTownHud::getMailBtnPos() const { return NodeUtil::worldPositionOf(_mailBtn); }
 
-engine::Vec2 StageTownHud::getShopBtnPos() const { return worldPosOf(_shopBtn); }
+engine::Vec2 StageTownHud::getShopBtnPos() const { return NodeUtil::worldPositionOf(_shopBtn); }
 
-engine::Vec2 StageTownHud::getProfilePos() const { return worldPosOf(_portrait); }
+engine::Vec2 StageTownHud::getProfilePos() const { return NodeUtil::worldPositionOf(_portrait); }
 
-engine::Vec2 StageTownHud::getMyTownBtnPos() const { return worldPosOf(_myTownBtn); }
+engine::Vec2 StageTownHud::getMyTownBtnPos() const { return NodeUtil::worldPositionOf(_myTownBtn); }
 
 // --- button handlers ------------------------------------------------------------------------------------
 
 void StageTownHud::onProfile(engine::Ref*) {
-    SoundMgr::instance()->playEff(kButtonSound, false);
+    SoundMgr::instance()->playEff(JellButton::kDefaultSound, false);
     StageTown* stage = StageTown::instance();
     if (!stage) return;
     EnvMgr* env = EnvMgr::instance();
@@ -456,7 +447,7 @@ void StageTownHud::onQuest(engine::Ref*) {
 void StageTownHud::onExp(engine::Ref*) {
     if (EnvMgr::instance()->amINeighborHome()) return;
     if (InventoryMgr::instance()->getLevel() >= DataMgr::instance()->getMaxLevel()) return;
-    InfoMessageUI* popup = InfoMessageUI::createByCCB(kInfoOpenArrow, kInfoTargetLevel);
+    InfoMessageUI* popup = InfoMessageUI::createByCCB(InfoMessageUI::OPEN_ARROW, InfoMessageUI::TARGET_LEVEL);
     if (!popup) return;
     popup->refresh();
     if (_expInfoPos) _expInfoPos->addChild(popup);

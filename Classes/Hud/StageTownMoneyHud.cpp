@@ -44,7 +44,6 @@ constexpr int kCoinCap = 999999999;
 constexpr int kGemCap = 9999999;
 // A gauge never gets narrower than its end caps.
 constexpr float kGaugeMinWidth = 11.f;
-constexpr const char* kButtonSound = "ui_button.mp3";
 
 // The next queued total (the current one once the queue is empty), capped; drained first when asked.
 template <class Empty, class Take>
@@ -65,7 +64,7 @@ void setGaugeFill(engine::Scale9Sprite* gauge, float fullWidth, float fill) {
 
 void playButtonSound(engine::Ref* sender) {
     // A JellButton plays its own.
-    if (!dynamic_cast<JellButton*>(sender)) SoundMgr::instance()->playEff(kButtonSound, false);
+    if (!dynamic_cast<JellButton*>(sender)) SoundMgr::instance()->playEff(JellButton::kDefaultSound, false);
 }
 
 void openCurrencyShop(engine::Ref* sender, CURRENCY_TYPE tab) {
@@ -195,6 +194,7 @@ void StageTownMoneyHud::refreshEnergy() {
             chargeAt = now + interval - late % interval;
             energy += static_cast<int>(added);
             inventory->addCurrency(CURRENCY_ENERGY, static_cast<int>(added), 0);
+            GameLog::info("energy charged +%lld : %d / %d", static_cast<long long>(added), energy, maxEnergy);
         }
         inventory->setEnergyChargingTime(chargeAt);
     }

@@ -35,7 +35,6 @@ public:
     void setGiftBadgeList(const Json::Value& list);
 
     bool isNewFlag() const { return _newFlag; }
-    bool getNewFlag() const { return _newFlag; }
 
     // A gift to that user is on record: not yet claimed (status 2), or sent today.
     bool isSendGift(long userId) const;

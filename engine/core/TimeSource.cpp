@@ -23,6 +23,13 @@ void TimeSource::setHostMode() {
     _testMode = false;
 }
 
+void TimeSource::setFrameMode() {
+    const auto wall = std::chrono::system_clock::now().time_since_epoch();
+    const auto monotonic = std::chrono::steady_clock::now().time_since_epoch();
+    setTestMode(std::chrono::duration_cast<std::chrono::microseconds>(wall).count(),
+                std::chrono::duration_cast<std::chrono::milliseconds>(monotonic).count());
+}
+
 bool TimeSource::isTestMode() const {
     std::lock_guard<std::mutex> lock(_mutex);
     return _testMode;

@@ -1,6 +1,7 @@
 #pragma once
 // The clocks the engine and the game read. Host mode reads the real clocks; test mode starts both clocks
-// at a set instant and moves them only by each frame's dt and by explicit advances.
+// at a set instant and moves them only by each frame's dt and by explicit advances; frame mode is test
+// mode started at the real instant.
 #include <cstdint>
 #include <mutex>
 
@@ -13,6 +14,9 @@ public:
     // Test mode from the given instant (wall clock in microseconds since the epoch, monotonic in ms).
     void setTestMode(int64_t wallMicrosAtStart, int64_t monotonicMillisAtStart);
     void setHostMode();
+    // Frame mode: both clocks start at the real ones now and then move as test mode's do, so that a run
+    // faster than real time keeps the game's time in step with its frames.
+    void setFrameMode();
     bool isTestMode() const;
     // Moves the test clocks forward; does nothing in host mode. The director calls it once per frame.
     void advance(double seconds);

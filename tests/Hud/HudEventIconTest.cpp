@@ -167,7 +167,9 @@ TEST_F(HudEventIconTest, EachTypeShowsItsFaceAndItsTapDoesItsThing) {
     stage->removeFromParent();
     step(1);
     ASSERT_EQ(StageTown::instance(), nullptr);
+    const std::size_t sceneChildren = scene()->getChildrenCount();
     icon->onSelect();
+    EXPECT_EQ(scene()->getChildrenCount(), sceneChildren);
 }
 
 TEST_F(HudEventIconTest, BoxOpensTheVariantAndEntriesOfTheRunningEvents) {

@@ -18,9 +18,10 @@
 #include "engine/base/Log.h"
 #include "engine/label/Label.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteBatchNode.h"
+#include "tests/Hud/FrameClock.h"
+#include "tests/Hud/HudTest.h"
 #include "tests/Town/HudLayouts.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LayoutFiles.h"
@@ -33,13 +34,8 @@ std::vector<int> upTo(int last) {
     return slots;
 }
 
-class IconGetEffectTest : public testkit::GameTest {
+class IconGetEffectTest : public hud_test::HudTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        engine::FileUtils::getInstance()->addSearchPath("ccbi/");
-    }
-
     // The effect on the scene after setInfo; finishes counts its finishing action.
     IconGetEffect* burst(const std::string& type, int amount) {
         IconGetEffect* effect = IconGetEffect::createByCCB(type);
@@ -62,14 +58,7 @@ protected:
         return std::vector<int>(shown.begin(), shown.end());
     }
 
-    // Frames until `seconds` have passed since the last started() call.
-    void at(double seconds) {
-        while (_elapsed + 1e-6 < seconds) {
-            step();
-            _elapsed += testkit::kFrameDt;
-        }
-    }
-    void started() { _elapsed = 0; }
+    hud_test::FrameClock clock{[this] { step(); }};
 
     int countOn(engine::Node* parent) const {
         int count = 0;
@@ -78,9 +67,6 @@ protected:
     }
 
     int finishes = 0;
-
-private:
-    double _elapsed = 0;
 };
 
 TEST_F(IconGetEffectTest, TheAmountPicksTheSpreadAndTheIconsThatFly) {
@@ -126,23 +112,23 @@ TEST_F(IconGetEffectTest, TheAmountPicksTheSpreadAndTheIconsThatFly) {
 TEST_F(IconGetEffectTest, FiveCoinsLandAroundTheFinishAndTheEffectGoesAfter) {
     IconGetEffect* effect = burst("COIN", 1);
     ASSERT_NE(effect, nullptr);
-    started();
+    clock.start();
     // Slot 2 (start 1.05 s) shows after 1.35 s; slot 9 (1.1 s) lands at 1.95 s and finishes at 2.05 s.
-    at(1.32);
+    clock.at(1.32);
     EXPECT_FALSE(effect->getCoinIcon(1)->isVisible());
-    at(1.38);
+    clock.at(1.38);
     EXPECT_TRUE(effect->getCoinIcon(1)->isVisible());
-    at(2.02);
+    clock.at(2.02);
     EXPECT_EQ(finishes, 0);
-    at(2.07);
+    clock.at(2.07);
     EXPECT_EQ(finishes, 1);
     // Slots 3 and 7 land at 2.08 s, slot 6 at 2.09 s: after the finishing action.
     EXPECT_LT(effect->getArrived(), 5);
-    at(2.12);
+    clock.at(2.12);
     EXPECT_EQ(effect->getArrived(), 5);
-    at(2.82);
+    clock.at(2.82);
     ASSERT_EQ(effect->getParent(), scene());
-    at(2.88);
+    clock.at(2.88);
     EXPECT_EQ(countOn(scene()), 0);
 }
 
@@ -268,15 +254,15 @@ TEST_F(IconGetEffectTest, EachLandingStepsTheCoinCounter) {
     ASSERT_NE(effect, nullptr);
     stage->addChild(effect);
     effect->setInfo("COIN", 60, engine::Vec2(500, 300), engine::DelayTime::create(0.0));
-    started();
+    clock.start();
     // Slot 2 lands first (1.9 s), then slot 9 (1.95 s), then slots 3, 7 and 6 (2.08 s, 2.09 s).
-    at(1.88);
+    clock.at(1.88);
     EXPECT_EQ(coinLabel->getString(), "100");
-    at(1.92);
+    clock.at(1.92);
     EXPECT_EQ(coinLabel->getString(), "110");
-    at(1.97);
+    clock.at(1.97);
     EXPECT_EQ(coinLabel->getString(), "130");
-    at(2.12);
+    clock.at(2.12);
     EXPECT_EQ(coinLabel->getString(), "160");
     EXPECT_EQ(effect->getArrived(), 5);
 }

@@ -5,20 +5,14 @@
 #include "engine/base/Log.h"
 #include "engine/label/Label.h"
 #include "engine/particles/ParticleSystemQuad.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/sprites/Sprite.h"
+#include "tests/Hud/HudTest.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LayoutFiles.h"
 
 namespace {
 
-class OutputIconTest : public testkit::GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        engine::FileUtils::getInstance()->addSearchPath("ccbi/");
-    }
-};
+class OutputIconTest : public hud_test::HudTest {};
 
 TEST_F(OutputIconTest, TheAmountTakesItsSignAndSeparators) {
     struct Case {

@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
+#include "tests/Hud/FrameClock.h"
 #include "tests/Town/HudLayouts.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/LayoutFiles.h"
@@ -68,19 +69,9 @@ protected:
         return found;
     }
 
-    // Frames until `seconds` have passed since the last started() call.
-    void at(double seconds) {
-        while (_elapsed + 1e-6 < seconds) {
-            step();
-            _elapsed += testkit::kFrameDt;
-        }
-    }
-    void started() { _elapsed = 0; }
+    hud_test::FrameClock clock{[this] { step(); }};
 
     static int coins() { return InventoryMgr::instance()->getCurrency(CURRENCY_COIN); }
-
-private:
-    double _elapsed = 0;
 };
 
 TEST_F(StageTownEffectsTest, ACoinFlightCreditsOnceAtTheCallAndTheCounterStepsAtArrival) {
@@ -98,7 +89,7 @@ TEST_F(StageTownEffectsTest, ACoinFlightCreditsOnceAtTheCallAndTheCounterStepsAt
         ASSERT_EQ(label->getString(), "100");
 
         stage->showCoinEffect(Vec2(100, 100), 50, 0.5f, c.add);
-        started();
+        clock.start();
         EXPECT_EQ(coins(), c.after);
         std::vector<OutputIcon*> icons = childrenOf<OutputIcon>(stage);
         ASSERT_EQ(icons.size(), 1u);
@@ -107,19 +98,19 @@ TEST_F(StageTownEffectsTest, ACoinFlightCreditsOnceAtTheCallAndTheCounterStepsAt
         EXPECT_EQ(icon->getCount()->getString(), "+50");
         EXPECT_FALSE(icon->isVisible());
         // Arrival at delay + 1.22 s, removal at delay + 2.47 s.
-        at(0.52);
+        clock.at(0.52);
         EXPECT_TRUE(icon->isVisible());
-        at(1.70);
+        clock.at(1.70);
         EXPECT_EQ(label->getString(), "100");
         EXPECT_TRUE(icon->getIcon()->isVisible());
-        at(1.74);
+        clock.at(1.74);
         EXPECT_EQ(label->getString(), "150");
         EXPECT_FALSE(icon->getIcon()->isVisible());
         // No money HUD element in these layouts: the fall-back corner.
         EXPECT_TRUE(icon->getPosition().equals(Vec2(568 - 260, 320 - 26)));
-        at(2.95);
+        clock.at(2.95);
         ASSERT_EQ(childrenOf<OutputIcon>(stage).size(), 1u);
-        at(2.99);
+        clock.at(2.99);
         EXPECT_TRUE(childrenOf<OutputIcon>(stage).empty());
         EXPECT_EQ(coins(), c.after);
         stage->removeFromParent();
@@ -130,15 +121,15 @@ TEST_F(StageTownEffectsTest, ACoinFlightCreditsOnceAtTheCallAndTheCounterStepsAt
 TEST_F(StageTownEffectsTest, ExperienceIsCreditedAtTheCallAndTheLevelUpComesAtArrival) {
     StageTown* stage = stageWithHuds();
     stage->showExpEffect(Vec2(200, 100), 120, 0.f);
-    started();
+    clock.start();
     EXPECT_EQ(InventoryMgr::instance()->getExp(), 120);
     std::vector<OutputIcon*> icons = childrenOf<OutputIcon>(stage);
     ASSERT_EQ(icons.size(), 1u);
     EXPECT_FLOAT_EQ(icons[0]->getScale(), 0.4f);
-    at(1.20);
+    clock.at(1.20);
     EXPECT_EQ(InventoryMgr::instance()->getLevel(), 1);
     EXPECT_TRUE(childrenOf<LevelUpNotice>(stage).empty());
-    at(1.25);
+    clock.at(1.25);
     EXPECT_FLOAT_EQ(icons[0]->getScale(), 1.0f);
     EXPECT_EQ(InventoryMgr::instance()->getLevel(), 2);
     std::vector<LevelUpNotice*> notices = childrenOf<LevelUpNotice>(stage);
@@ -148,7 +139,7 @@ TEST_F(StageTownEffectsTest, ExperienceIsCreditedAtTheCallAndTheLevelUpComesAtAr
 
     // Experience short of the next level: no notice.
     stage->showExpEffect(Vec2(200, 100), 10, 0.f);
-    at(3.0);
+    clock.at(3.0);
     EXPECT_EQ(childrenOf<LevelUpNotice>(stage).size(), 1u);
 }
 
@@ -190,7 +181,7 @@ TEST_F(StageTownEffectsTest, AFlightThatCannotFlyOrIsCutShortLosesNothing) {
         if (!c.layout) testkit::addLayoutFile(OutputIcon::kLayoutFile, R"({"layout": 1, "root": {"kind": "Layer"}})");
         StageTown* stage = stageWithHuds();
         c.flight(stage);
-        started();
+        clock.start();
         if (!c.layout) {
             EXPECT_TRUE(childrenOf<OutputIcon>(stage).empty());
             // The counter shows the credit at once, and a level-up is not missed.
@@ -198,11 +189,11 @@ TEST_F(StageTownEffectsTest, AFlightThatCannotFlyOrIsCutShortLosesNothing) {
             EXPECT_EQ(childrenOf<LevelUpNotice>(stage).size(), c.level > 1 ? 1u : 0u);
         }
         if (c.cutAt > 0) {
-            at(c.cutAt);
+            clock.at(c.cutAt);
             stage->clear();
             stage->removeFromParent();
         }
-        at(4.0);
+        clock.at(4.0);
         EXPECT_EQ(coins(), c.coins);
         EXPECT_EQ(InventoryMgr::instance()->getExp(), c.exp);
         EXPECT_EQ(InventoryMgr::instance()->getLevel(), c.level);

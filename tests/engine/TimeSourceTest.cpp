@@ -54,6 +54,18 @@ TEST_F(TimeSourceTest, HostModeReadsTheRealClocks) {
     EXPECT_LT(clock()->getMonotonicMillis() - before, 10000);
 }
 
+TEST_F(TimeSourceTest, FrameModeStartsAtTheRealClocksAndThenFollowsFrames) {
+    clock()->setFrameMode();
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const int64_t realMicros = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+    EXPECT_NEAR(static_cast<double>(clock()->getWallMicros()), static_cast<double>(realMicros), 60e6);
+    const int64_t wall = clock()->getWallMicros();
+    const int64_t monotonic = clock()->getMonotonicMillis();
+    step(10, 10.f);  // a hundred seconds of frames, whatever the wall clock did meanwhile
+    EXPECT_EQ(clock()->getWallMicros() - wall, 100000000);
+    EXPECT_EQ(clock()->getMonotonicMillis() - monotonic, 100000);
+}
+
 TEST_F(TimeSourceTest, PostedFunctionsRunInTheNextFrameInOrder) {
     std::vector<int> ran;
     scheduler()->performFunctionInMainThread([&] { ran.push_back(1); });

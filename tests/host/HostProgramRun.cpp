@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include <gtest/gtest.h>
+
 extern char** environ;
 
 namespace host_test {
@@ -60,6 +62,15 @@ HostRun runHost(std::vector<std::string> arguments, double wallSeconds) {
     int status = 0;
     if (spawned && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
     return run;
+}
+
+void expectInOrder(const std::string& output, const std::vector<std::string>& steps) {
+    std::size_t from = 0;
+    for (const std::string& step : steps) {
+        const std::size_t at = output.find(step, from);
+        ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << step << "\n" << output;
+        from = at + step.size();
+    }
 }
 
 }  // namespace host_test

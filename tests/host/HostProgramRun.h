@@ -16,4 +16,7 @@ constexpr double kWallSafetySeconds = 300.0;
 
 HostRun runHost(std::vector<std::string> arguments, double wallSeconds = kWallSafetySeconds);
 
+// Where each text first shows in the output after the one before it; fails naming the first missing one.
+void expectInOrder(const std::string& output, const std::vector<std::string>& steps);
+
 }  // namespace host_test

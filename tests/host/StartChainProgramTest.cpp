@@ -26,16 +26,6 @@ const std::string kNewPlayerScript = kContent + "host/new_player.script";
 const char* const kRestartTitle = "Start onEnter \"The server cannot be reached. The game restarts.\"";
 const char* const kRestarted = "restartWithMsg replaceScene.";
 
-// Where each text first shows in the output after the one before it; fails naming the first missing one.
-void expectInOrder(const std::string& output, const std::vector<std::string>& steps) {
-    std::size_t from = 0;
-    for (const std::string& step : steps) {
-        const std::size_t at = output.find(step, from);
-        ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << step << "\n" << output;
-        from = at + step.size();
-    }
-}
-
 bool says(const HostRun& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
 
 // The seed the host handed to the game, as its log gives it; empty when it says none.

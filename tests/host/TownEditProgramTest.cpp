@@ -1,15 +1,18 @@
-// The town's edit flow in the built host program, fast and headless: the new player's script reaches
-// the home, drags the lamp two tiles and confirms, moves, flips and confirms a flower bed, stores the
-// other and sells a block through their message boxes, then drags the lamp again and cancels; it scrolls
-// to the train and back, removes a stone and opens the plot below it. The development server's recording
-// holds the map-object actions in that order, the cancelled move none, and the final frame shows bare
-// ground where the stone and the plot stood and the plot's own obstacles; a refused move restarts the
-// game before anything else is sent.
+// The town's edit flow and its HUDs in the built host program, fast and headless: the new player's script
+// reaches the home, drags the lamp two tiles and confirms, moves, flips and confirms a flower bed, stores
+// the other and sells a block through their message boxes, then drags the lamp again and cancels; it
+// scrolls to the train and back, removes a stone and opens the plot below it; it opens the shop from the
+// bottom HUD and closes it, and ends while the ticker shows a global message. The development server's
+// recording holds the map-object actions in that order, the cancelled move none, the energy request and
+// the global-message poll; the final frame shows bare ground where the stone and the plot stood, the
+// plot's own obstacles, both HUDs and the ticker; a refused move restarts the game before anything else
+// is sent.
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <sstream>
@@ -30,20 +33,25 @@ constexpr Json::Int64 kLamp = 200206;
 constexpr Json::Int64 kStone = 200103;
 constexpr Json::Int64 kPlot = 200106;
 
-// The map-object actions the game posted, in order.
-std::vector<Json::Value> mapObjectActions(const devserver::DevServer& server) {
+// The actions the game posted, in order.
+std::vector<Json::Value> postedActions(const devserver::DevServer& server) {
     std::vector<Json::Value> actions;
     for (const devserver::RecordedRequest& request : server.requestsTo("/api/actions")) {
         Json::Value body;
         std::istringstream text(request.body);
         std::string errors;
         if (!Json::parseFromStream(Json::CharReaderBuilder(), text, &body, &errors)) continue;
-        for (const Json::Value& action : body["actions"]) {
-            const std::string name = action["name"].asString();
-            if (name.rfind("tb_deco_object_", 0) == 0 || name.rfind("tb_object_delete", 0) == 0) {
-                actions.push_back(action);
-            }
-        }
+        for (const Json::Value& action : body["actions"]) actions.push_back(action);
+    }
+    return actions;
+}
+
+// The map-object actions among them.
+std::vector<Json::Value> mapObjectActions(const devserver::DevServer& server) {
+    std::vector<Json::Value> actions;
+    for (const Json::Value& action : postedActions(server)) {
+        const std::string name = action["name"].asString();
+        if (name.rfind("tb_deco_object_", 0) == 0 || name.rfind("tb_object_delete", 0) == 0) actions.push_back(action);
     }
     return actions;
 }
@@ -89,7 +97,7 @@ protected:
     devserver::DevServer server;
 };
 
-TEST_F(TownEditProgram, EachEditReachesTheServerAsItsActionInOrder) {
+TEST_F(TownEditProgram, EachEditReachesTheServerInOrderAndTheRunEndsOnBothHudsAndTheTicker) {
     const std::string screenshot = folder + "/town.png";
     const HostRun run = play({"--screenshot", screenshot});
     ASSERT_EQ(run.status, 0) << run.output;
@@ -116,6 +124,18 @@ TEST_F(TownEditProgram, EachEditReachesTheServerAsItsActionInOrder) {
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Assert failed"), std::string::npos) << run.output;
 
+    // The HUDs': one energy request at the home and the point it makes due, the poll on its own path, the
+    // ticker's messages around the shop's opening and closing.
+    const std::vector<std::string> names = namesOf(postedActions(server));
+    EXPECT_EQ(std::count(names.begin(), names.end(), "tb_energy_get"), 1) << run.output;
+    const std::vector<devserver::RecordedRequest> requests = server.requests();
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const devserver::RecordedRequest& request) {
+        return request.path.rfind("/api/globalmessage/", 0) == 0;
+    }));
+    expectInOrder(run.output, {"processTbEnergyGet", "energy charged +1 : 13 / 20", "processGetGlobalMessage",
+                               "HudGlobalMessage::showMsg : Mira", "ShopUI onEnter", "ShopUI onExit", "HudGlobalMessage::showMsg : Tobin",
+                               "the script ended the run"});
+
     // The final frame, centred on where the plot stood: frame pixels read off it.
     engine::Image town;
     ASSERT_TRUE(town.initWithImageFile(screenshot));
@@ -124,6 +144,10 @@ TEST_F(TownEditProgram, EachEditReachesTheServerAsItsActionInOrder) {
     EXPECT_EQ(colourAt(town, 470, 440), ground) << "the plot's left corner";
     EXPECT_NE(colourAt(town, 568, 405), ground) << "the stone under the plot";
     EXPECT_NE(colourAt(town, 608, 450), ground) << "the stump under the plot";
+    EXPECT_NE(colourAt(town, 420, 40), ground) << "the money HUD's coin icon";
+    EXPECT_NE(colourAt(town, 1080, 580), ground) << "the bottom HUD's shop button";
+    EXPECT_NE(colourAt(town, 440, 132), ground) << "the ticker's band over the ground";
+    EXPECT_EQ(colourAt(town, 440, 150), ground) << "the ground below the ticker";
 }
 
 TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
