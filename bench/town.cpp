@@ -1,9 +1,11 @@
 // The town's frame budget: one frame of a town of 500 map objects while the camera glides and one
-// object glows, without vehicles, with the stage's train running its route, and with the train and a car
-// on each of the four roads; one drag step of a 2 x 2 object in move mode over that town (its overlap
-// test and the edit bar's relay); one drag step of a road through a run of linked roads (unlinking from
-// two neighbours, linking with two others, each redrawn); and placing one object of the home answer
-// (its layout read and its record).
+// object glows, without vehicles, with the stage's train running its route, with the train and a car on
+// each of the four roads, and without vehicles under both HUDs (energy counting down, the event box open
+// with four entries, the ticker showing, the shine timers armed); a frame of the still town with its
+// HUDs, alone and with a 30-coin burst and ten output icons in flight; one drag step of a 2 x 2 object in
+// move mode over that town (its overlap test and the edit bar's relay); one drag step of a road through a
+// run of linked roads (unlinking from two neighbours, linking with two others, each redrawn); and placing
+// one object of the home answer (its layout read and its record).
 // The walkers' path finder on the full town grid (from the map and that town) between far tiles, from a
 // blocked start, to an unreachable target and along a serpentine corridor, beside boost's A* over the same
 // cells; and rebuilding that town's walking terrain.
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -23,8 +26,19 @@
 
 #include "BenchEngine.h"
 #include "CollectedInstructions.h"
+#include "Comm/Comm.h"
+#include "Data/CurrencyType.h"
 #include "Data/DataMgr.h"
+#include "Data/InventoryMgr.h"
+#include "Event/EventMgr.h"
+#include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
+#include "Hud/HudEventIcon.h"
+#include "Hud/HudGlobalMessage.h"
+#include "Hud/IconGetEffect.h"
+#include "Hud/OutputIcon.h"
+#include "Hud/StageTownHud.h"
+#include "Hud/StageTownMoneyHud.h"
 #include "Town/MapObject.h"
 #include "Town/MapObjectLoader.h"
 #include "Town/PathFinder.h"
@@ -50,12 +64,18 @@ constexpr int kFountain = 3003;
 constexpr int kStoneRoad = 3201;
 constexpr float kFlickStep = 24.f;
 constexpr int kFlickMoves = 4;
+// Energy stays below this for the whole run: one point comes every five minutes.
+constexpr int kMaxEnergy = 30;
+// The ticker shows each message for 5 s with 5 s between: a run of 600 frames sees two.
+constexpr int kTickerMessages = 4;
+constexpr int kToys[] = {11, 12};  // the content's two toys
 
 void loadGameRecords() {
     Json::Value baseInfo;
     SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/base_info.json"), baseInfo);
     DataMgr::instance()->setTbObject(baseInfo["tb_object"]);
     DataMgr::instance()->loadFactor(baseInfo["factor_list"]);
+    DataMgr::instance()->setTbToy(baseInfo["toy_list"]);
 }
 
 // The town stage with its map, its edit bars, and 500 placed decorations in rows four apart.
@@ -65,6 +85,8 @@ StageTown* fullTown() {
     TutorialMgr::instance()->setOpeningCompleted(true);
     StageTown* stage = StageTown::create();
     scene->addChild(stage);
+    // No server here: the client ends at once, so what the HUDs ask at home is dropped, not failed over.
+    Comm::instance()->uninit();
     stage->initMap();
     stage->createMapObjectEditUI();
     TownMapLayer* layer = stage->getTownMapLayer();
@@ -87,9 +109,9 @@ void touch(engine::EventTouch::EventCode code, const engine::Vec2& at) {
     engine::TouchInput::getInstance()->touchesInPoints(code, {{0, at}});
 }
 
-// A quick drag across the middle of the screen; the map glides on after it.
+// A quick drag across the right half of the screen, clear of the event box's list; the map glides on.
 void flick(float direction) {
-    const engine::Vec2 start(284.f, 160.f);
+    const engine::Vec2 start(450.f, 200.f);
     touch(engine::EventTouch::EventCode::BEGAN, start);
     engine::Director::getInstance()->mainLoop(bench::kFrameDt);
     for (int move = 1; move <= kFlickMoves; ++move) {
@@ -112,16 +134,104 @@ void addVehicles(StageTown* stage, int vehicles) {
     }
 }
 
+// An event running on this device from an hour ago until `end`.
+Json::Value runningEvent(int id, const char* type, int64_t end, int rankingFactor) {
+    Json::Value event(Json::objectValue);
+    event["event_id"] = id;
+    event["event_type"] = type;
+    event["device_type"].append("android");
+    event["start_time"] = static_cast<Json::Int64>(EnvMgr::instance()->getCurrentTime() - 3600);
+    event["end_time"] = static_cast<Json::Int64>(end);
+    Json::Value condition(Json::objectValue);
+    if (rankingFactor > 0) condition["ranking_factor"] = rankingFactor;
+    event["event_detail"].append(Json::Value(Json::objectValue))["condition"] = condition;
+    return event;
+}
+
+// The HUD's four kinds of event: an invitation, a settlement, an ended settlement whose ranking runs on,
+// and a toy set.
+void runFourHudEvents() {
+    const int64_t now = EnvMgr::instance()->getCurrentTime();
+    const int64_t tomorrow = now + 86400;
+    Json::Value doc(Json::objectValue);
+    Json::Value& sections = doc["eventinfo"];
+    sections["FRIEND_INVITE"].append(runningEvent(2, "FRIEND_INVITE", tomorrow, 0));
+    sections["TOY_PLACED"].append(runningEvent(3, "TOY_PLACED", tomorrow, 0));
+    sections["TOY_PLACED"].append(runningEvent(4, "TOY_PLACED", now - 10, 1));
+    sections["TOY_SET"].append(runningEvent(5, "TOY_SET", tomorrow, 0));
+    EventMgr::instance()->initInfo(doc);
+}
+
+// The event box of the bottom HUD's first event slot.
+HudEventIcon* eventBoxIcon(StageTown* stage) {
+    StageTownHud* hud = stage->getHud();
+    auto* icon = hud ? dynamic_cast<HudEventIcon*>(hud->getHeldMember("ccb_event_1")) : nullptr;
+    return icon && icon->getIconType() == HudEventIcon::EVENT_BOX ? icon : nullptr;
+}
+
+// More messages than a run shows; the queue outlives the engine of the benchmark before.
+void queueGlobalMessages() {
+    EnvMgr::instance()->setPushGlobalMessage(true);
+    HudGlobalMessage::clearMsg();
+    for (int i = 0; i < kTickerMessages; ++i) {
+        HudGlobalMessage::insertMsg(2000 + i, "player" + std::to_string(i), kToys[i % 2]);
+    }
+}
+
+// The town as the player sees it over the map: both HUDs as the stage's UI set-up builds them, the
+// energy below its maximum so that it counts down every frame, the event box open with four entries, the
+// ticker showing a message, and both HUDs' shine timers armed.
+void addHuds(StageTown* stage) {
+    InventoryMgr* inventory = InventoryMgr::instance();
+    inventory->setMaxEnergy(kMaxEnergy);
+    inventory->setCurrency(CURRENCY_ENERGY, kMaxEnergy / 2, 0);
+    inventory->setEnergyChargingTime(0);
+    runFourHudEvents();
+    stage->initUI();
+    if (HudEventIcon* icon = eventBoxIcon(stage)) icon->showBox();
+    queueGlobalMessages();
+    if (StageTownHud* hud = stage->getHud()) hud->showGlobalMessage();
+}
+
+bool eventBoxOpen(StageTown* stage) {
+    HudEventIcon* icon = eventBoxIcon(stage);
+    return icon && icon->isShowBox();
+}
+
+bool tickerShown(StageTown* stage) {
+    StageTownHud* hud = stage->getHud();
+    engine::Node* ticker = hud ? hud->getHeldMember("lyr_global_message") : nullptr;
+    return ticker && ticker->isVisible();
+}
+
+// A touch closes an open event box: it closes before the flick and opens again after it.
+void flickPastTheEventBox(StageTown* stage, float direction) {
+    HudEventIcon* icon = eventBoxIcon(stage);
+    const bool open = icon && icon->isShowBox();
+    if (open) icon->hideBox();
+    flick(direction);
+    if (open) icon->showBox();
+}
+
+bool energyCountsDown(StageTown* stage) {
+    StageTownMoneyHud* hud = stage->getMoneyHud();
+    return hud && hud->isScheduled(schedule_selector(StageTownMoneyHud::updateEnergy));
+}
+
 void BM_TownFrameGlidingWithOneGlow(benchmark::State& state) {
     StageTown* stage = fullTown();
     TownMapLayer* layer = stage->getTownMapLayer();
     addVehicles(stage, static_cast<int>(state.range(0)));
+    const bool huds = state.range(1) != 0;
+    if (huds) addHuds(stage);
     layer->getMapObjects().front()->startBling();
     float direction = -1.f;
-    flick(direction);
+    flickPastTheEventBox(stage, direction);
     long glidingFrames = 0;
+    long eventBoxFrames = 0;
     for (auto _ : state) {
         const engine::Vec2 before = layer->getMapPosition();
+        eventBoxFrames += eventBoxOpen(stage);
         {
             bench::Collected collected;
             engine::Director::getInstance()->mainLoop(bench::kFrameDt);
@@ -133,21 +243,80 @@ void BM_TownFrameGlidingWithOneGlow(benchmark::State& state) {
         // The glide has ended: the next one goes back the other way, off the clock.
         state.PauseTiming();
         direction = -direction;
-        flick(direction);
+        flickPastTheEventBox(stage, direction);
         state.ResumeTiming();
     }
     state.counters["gliding_share"] = static_cast<double>(glidingFrames) / static_cast<double>(state.iterations());
     state.counters["objects"] = static_cast<double>(layer->getMapObjects().size());
     const std::vector<engine::Node*>& onMap = layer->getMapNode()->getChildren();
     state.counters["vehicles"] = static_cast<double>(std::count_if(onMap.begin(), onMap.end(), [](engine::Node* child) { return dynamic_cast<Vehicle*>(child) != nullptr; }));
+    state.counters["energy_counting"] = energyCountsDown(stage);
+    state.counters["event_box_share"] = static_cast<double>(eventBoxFrames) / static_cast<double>(state.iterations());
+    state.counters["ticker_shown"] = tickerShown(stage);
     engine::resetEngine();
 }
+// The town with its HUDs is measured as a ratio to the bare town without vehicles.
 BENCHMARK(BM_TownFrameGlidingWithOneGlow)
-    ->ArgName("vehicles")
-    ->Arg(kNoVehicles)
-    ->Arg(kTheTrain)
-    ->Arg(kTrainAndFourCars)
+    ->ArgNames({"vehicles", "huds"})
+    ->Args({kNoVehicles, 0})
+    ->Args({kTheTrain, 0})
+    ->Args({kTrainAndFourCars, 0})
+    ->Args({kNoVehicles, 1})
     ->Iterations(600);
+
+// --- reward fly-ins ------------------------------------------------------------------------------------------
+
+// A gain of 999 coins or more bursts into all 30 coin icons.
+constexpr int kBurstCoins = 1000;
+constexpr int kOutputIconFlights = 10;
+
+// The fly-ins on the stage: coin bursts and output icons.
+int flyInsOn(StageTown* stage) {
+    const std::vector<engine::Node*>& children = stage->getChildren();
+    return static_cast<int>(std::count_if(children.begin(), children.end(), [](engine::Node* child) {
+        return dynamic_cast<IconGetEffect*>(child) != nullptr || dynamic_cast<OutputIcon*>(child) != nullptr;
+    }));
+}
+
+// A coin reward's burst and ten output icons, experience and gems taking turns, from the middle of the screen.
+void startFlyIns(StageTown* stage) {
+    const engine::Vec2 from(284.f, 160.f);
+    stage->showEffect(from, "CURRENCY", CURRENCY_COIN, kBurstCoins, false, 0.f);
+    for (int i = 0; i < kOutputIconFlights; ++i) {
+        if (i % 2 == 0) {
+            stage->showExpEffect(from, 1, 0.f);
+        } else {
+            stage->showGemEffect(from, 1, 0.f, true);
+        }
+    }
+}
+
+// The still town with its HUDs, and with the fly-ins: every frame from their call until the last icon has
+// landed and gone, then the next round starts off the clock.
+void BM_StillTownFrameWithHuds(benchmark::State& state) {
+    const bool flyIns = state.range(0) != 0;
+    StageTown* stage = fullTown();
+    addHuds(stage);
+    engine::Director::getInstance()->mainLoop(bench::kFrameDt);
+    if (flyIns) startFlyIns(stage);
+    const int flights = flyInsOn(stage);
+    long rounds = 1;
+    for (auto _ : state) {
+        {
+            bench::Collected collected;
+            engine::Director::getInstance()->mainLoop(bench::kFrameDt);
+        }
+        if (!flyIns || flyInsOn(stage) > 0) continue;
+        state.PauseTiming();
+        startFlyIns(stage);
+        ++rounds;
+        state.ResumeTiming();
+    }
+    state.counters["flights"] = flights;
+    state.counters["frames_per_round"] = static_cast<double>(state.iterations()) / static_cast<double>(rounds);
+    engine::resetEngine();
+}
+BENCHMARK(BM_StillTownFrameWithHuds)->ArgName("fly_ins")->Arg(0)->Arg(1)->Iterations(600);
 
 engine::Touch* touchAt(const engine::Vec2& location) {
     engine::Touch* finger = engine::Touch::create();

@@ -151,7 +151,11 @@ void StageTownMoneyHud::refresh(bool drainQueues) {
 void StageTownMoneyHud::refreshPortrait() {
     if (!_portrait) return;
     const std::string picture = EnvMgr::instance()->getLoginPictureUrl();
-    CommonUtil::setTexture(_portrait, PortraitMgr::instance()->getPortrait(picture.c_str(), false));
+    std::string file = PortraitMgr::instance()->getPortrait(picture.c_str(), false);
+    // Every reward landing refreshes the HUD; the picture is looked up only when its file changes.
+    if (file == m_portraitFile) return;
+    CommonUtil::setTexture(_portrait, file);
+    m_portraitFile = std::move(file);
 }
 
 void StageTownMoneyHud::levelRefresh() {
@@ -211,7 +215,9 @@ void StageTownMoneyHud::showEnergyCountdown(bool shown, int64_t secondsLeft) {
     for (engine::Node* group : {_energyTime, _energyTime2}) {
         if (group && group->isVisible() != shown) group->setVisible(shown);
     }
-    if (!shown) return;
+    // The step runs every frame, the text changes once a second.
+    if (!shown || secondsLeft == m_shownSecondsLeft) return;
+    m_shownSecondsLeft = secondsLeft;
     const std::string text = make_string::format("%02d:%02d", static_cast<int>(secondsLeft / 60), static_cast<int>(secondsLeft % 60));
     CommonUtil::setString(_energyTimeText, text);
     CommonUtil::setString(_energyTimeText2, text);

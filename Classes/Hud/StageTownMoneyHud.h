@@ -4,6 +4,7 @@
 // count, the layout states (VIEW_TYPE) that the screens over the town select, the fly-in targets and a
 // recurring shine on one currency icon. The stage's HUD runs the shine; copies inside shop screens do not.
 #include <cstdint>
+#include <string>
 
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
@@ -154,12 +155,14 @@ private:
     engine::Label* _toyCount = nullptr;
 
     int m_viewType = HOME;
+    std::string m_portraitFile;  // the picture last given to the portrait
     float m_expGaugeWidth = 0.f;
     float m_energyBarWidth = 0.f;
     float m_energyBar2Width = 0.f;
     float m_gemPosY = 0.f;
     float m_coinPosY = 0.f;
     float m_candyPosY = 0.f;
+    int64_t m_shownSecondsLeft = -1;  // what the countdown texts show; a running countdown is never below 1
     bool m_skipIconShine = false;
     bool m_armedIconShine = false;
     bool m_badIntervalLogged = false;
