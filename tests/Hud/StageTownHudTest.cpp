@@ -10,6 +10,7 @@
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
 #include "Data/TbFactor.h"
+#include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
 #include "Gacha/GachaShop.h"
@@ -26,6 +27,8 @@
 #include "Social/SocialMgr.h"
 #include "StorageBox/StorageBoxUI.h"
 #include "ToyLab/ToyLabMgr.h"
+#include "Town/TiledMap.h"
+#include "Town/TownMapLayer.h"
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "UI/NewMarkLabel.h"
@@ -401,6 +404,27 @@ TEST_F(StageTownHudTest, CrossEventTakesTheFirstSlotWithoutAnEventBox) {
     cross->setNewMark(false);
     hud()->refreshEventNew();
     EXPECT_FALSE(shown("ccb_event_new_1"));
+}
+
+// The event box drops down at its own size beside its slot: the middle of the screen stays the map's.
+TEST_F(StageTownHudTest, AnOpenEventBoxLeavesTheMiddleOfTheScreenToTheMap) {
+    Json::Value events;
+    ASSERT_TRUE(SafeJson::parse(R"({"eventinfo": {"FRIEND_INVITE": [{"event_id": 2, "event_type": "FRIEND_INVITE",
+        "device_type": ["android"], "start_time": 0, "end_time": 4000000000, "event_detail": [{"condition": {}}]}]}})",
+                                events));
+    EventMgr::instance()->initInfo(events);
+    buildTown(kPlayer);
+    auto* icon = node<HudEventIcon>("ccb_event_1");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_EQ(icon->getIconType(), HudEventIcon::EVENT_BOX);
+    icon->showBox();
+    stepSeconds(1.0);
+    ASSERT_TRUE(icon->isShowBox());
+    engine::Node* map = StageTown::instance()->getTownMapLayer()->getMapNode();
+    const engine::Vec2 before = map->getPosition();
+    testkit::drag(engine::Vec2(284.f, 160.f), engine::Vec2(364.f, 160.f));
+    step(2);
+    EXPECT_GT(map->getPosition().x, before.x) << "the drag moved the map";
 }
 
 TEST_F(StageTownHudTest, StorageMarkSurvivesARestartAndTheStorageClearsIt) {
