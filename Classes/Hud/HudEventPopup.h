@@ -10,12 +10,6 @@ void openEventPopupOnStage(int tag, const char* name = nullptr) {
     StageTown* stage = StageTown::instance();
     if (!stage) return;
     Popup* popup = Popup::createByCCB();
-    if (!popup) return;
-    if (name) {
-        popup->setName(name);
-        stage->addChild(popup, ZLayer::kPopup);
-    } else {
-        stage->addChild(popup, ZLayer::kPopup, tag);
-    }
-    popup->open();
+    if (popup && name) popup->setName(name);
+    stage->addAndOpen(popup, name ? engine::Node::INVALID_TAG : tag, ZLayer::kPopup);
 }

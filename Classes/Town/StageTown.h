@@ -294,6 +294,9 @@ public:
     bool onDdrExtracted() override;
 
     // --- the current screen --------------------------------------------------------------------------------
+    // The screen added under the tag (INVALID_TAG for none) and z-order and opened, not made the current
+    // one; nothing for a screen that could not be made.
+    void addAndOpen(UILayer* screen, int tag, int zOrder);
     // The screen (already a child) becomes the current one; the previous one closes a frame later.
     void openUI(UILayer* screen);
     void openUIModaless(UILayerModaless* panel, MapObject* object);

@@ -67,13 +67,6 @@ constexpr int kNoticeLevel = 3;
 // The attribution event of the opening tutorial's end.
 constexpr int kOpeningTutorialGameEvent = 0;
 
-// The screen added under the tag and z-order and opened; nothing when it could not be made.
-void addAndOpen(StageTown* stage, UILayer* screen, int tag, int zOrder) {
-    if (!screen) return;
-    stage->addChild(screen, zOrder, tag);
-    screen->open();
-}
-
 // A toast added without a tag, given its data, showing itself a frame later.
 template <class Toast, class Fill>
 void showToast(StageTown* stage, const Fill& fill) {
@@ -204,7 +197,7 @@ void StageTown::refreshSocialGiftUI() {
 
 void StageTown::openSocialListUI() {
     if (auto* shown = findScreen<SocialListPopupUI>(StageTag::kSocialList)) shown->close();
-    addAndOpen(this, SocialListPopupUI::createByCCB(), StageTag::kSocialList, ZLayer::kPopup);
+    addAndOpen(SocialListPopupUI::createByCCB(), StageTag::kSocialList, ZLayer::kPopup);
 }
 
 // --- info popups -------------------------------------------------------------------------------------------
@@ -258,8 +251,7 @@ void showGachaResult(StageTown* stage, const std::vector<Reward>& rewards, const
     if (ProgressScreen* progress = ProgressScreen::createByCCB()) {
         progress->setRank(gacha.typeName, rank);
         progress->setGachaName(gacha.name);
-        stage->addChild(progress, ZLayer::kMoneyHud);
-        progress->open();
+        stage->addAndOpen(progress, engine::Node::INVALID_TAG, ZLayer::kMoneyHud);
     }
 }
 
@@ -281,8 +273,7 @@ void StageTown::openPortraitEditUI() {
     PortraitEditUI* editor = PortraitEditUI::createByCCB();
     if (!editor) return;
     m_portraitEditUI = editor;
-    addChild(editor, ZLayer::kPopup);
-    editor->open();
+    addAndOpen(editor, engine::Node::INVALID_TAG, ZLayer::kPopup);
 }
 
 void StageTown::refreshPortraitEditUI() {
@@ -308,8 +299,7 @@ void StageTown::openMigrationProfilePopup(const Json::Value& value) {
     MigrationLoginProfle* card = MigrationLoginProfle::createByCCB();
     if (!card) return;
     card->setInfo(value);
-    addChild(card, ZLayer::kPopup);
-    card->open();
+    addAndOpen(card, engine::Node::INVALID_TAG, ZLayer::kPopup);
     hidePacketLoading();
 }
 
@@ -317,7 +307,7 @@ void StageTown::openMigrationProfilePopup(const Json::Value& value) {
 
 void StageTown::openEnergyShop() {
     if (auto* shown = findScreen<EnergyShopUI>(StageTag::kEnergyShop)) shown->close();
-    addAndOpen(this, EnergyShopUI::createByCCB(), StageTag::kEnergyShop, ZLayer::kPopup);
+    addAndOpen(EnergyShopUI::createByCCB(), StageTag::kEnergyShop, ZLayer::kPopup);
 }
 
 void StageTown::refreshEnergyShop() {
@@ -350,7 +340,7 @@ void StageTown::closeTownHallUI() {
 }
 
 void StageTown::openBlockGameLobbyUI() {
-    addAndOpen(this, BlockGameLobbyUI::createByCCB(), StageTag::kBlockGameLobby, ZLayer::kPopup);
+    addAndOpen(BlockGameLobbyUI::createByCCB(), StageTag::kBlockGameLobby, ZLayer::kPopup);
 }
 
 void StageTown::closeBlockGameLobbyUI() {
@@ -395,7 +385,7 @@ void StageTown::setNoticeUISelectItem(NoticeInfo* info) {
 }
 
 void StageTown::openMissionUI() {
-    addAndOpen(this, MissionUI::createByCCB(), StageTag::kMission, ZLayer::kPopup);
+    addAndOpen(MissionUI::createByCCB(), StageTag::kMission, ZLayer::kPopup);
 }
 
 void StageTown::refreshMissionUI(bool newMarksOnly) {
@@ -424,7 +414,7 @@ void StageTown::openRankingUI(int type, int arg) {
     } else {
         board = RankingUI::createByCCB(type, arg);
     }
-    addAndOpen(this, board, StageTag::kRanking, ZLayer::kPopup);
+    addAndOpen(board, StageTag::kRanking, ZLayer::kPopup);
 }
 
 RankingUI* StageTown::getRankingUI() const { return findScreen<RankingUI>(StageTag::kRanking); }
@@ -434,7 +424,7 @@ void StageTown::refreshEventNewMark() {
 }
 
 void StageTown::openWelcomeMissionUI() {
-    addAndOpen(this, WelcomeMissionUI::createByCCB(), StageTag::kWelcomeMission, ZLayer::kPopup);
+    addAndOpen(WelcomeMissionUI::createByCCB(), StageTag::kWelcomeMission, ZLayer::kPopup);
 }
 
 void StageTown::refreshWelcomeMissionUI() {
@@ -454,13 +444,13 @@ void StageTown::showWelcomeMissionNotice(WelcomeMission* mission) {
 void StageTown::openNickNameUI(bool contract, CURRENCY_TYPE currency, int price) {
     if (contract) {
         // Above every other popup.
-        addAndOpen(this, NickNameUIContract::createByCCB(), StageTag::kNickNameContract, ZLayer::kLoading);
+        addAndOpen(NickNameUIContract::createByCCB(), StageTag::kNickNameContract, ZLayer::kLoading);
         return;
     }
     NickNameUI* editor = NickNameUI::createByCCB();
     if (!editor) return;
     editor->setCurrencyInfo(currency, price);
-    addAndOpen(this, editor, StageTag::kNickName, ZLayer::kInfoPopup);
+    addAndOpen(editor, StageTag::kNickName, ZLayer::kInfoPopup);
 }
 
 void StageTown::saveNickName() {

@@ -47,6 +47,12 @@ void StageTown::closeNextFrame(UILayer* screen) {
     screen->runAction(engine::CallFunc::create([screen] { screen->close(); }));
 }
 
+void StageTown::addAndOpen(UILayer* screen, int tag, int zOrder) {
+    if (!screen) return;
+    addChild(screen, zOrder, tag);
+    screen->open();
+}
+
 void StageTown::openUI(UILayer* screen) {
     if (!screen) {
         GAME_FAILED_CHECK("Openning UI is NULL.");
@@ -124,8 +130,7 @@ void StageTown::closeModaless() {
 void StageTown::openNoticeUI(bool noticeTab) {
     NoticeUI* notice = NoticeUI::createByCCB();
     if (!notice) return;
-    addChild(notice, ZLayer::kPopup, StageTag::kNotice);
-    notice->open();
+    addAndOpen(notice, StageTag::kNotice, ZLayer::kPopup);
     if (noticeTab) notice->setTab(NoticeUI::NOTICE_TAB);
 }
 
