@@ -1,16 +1,18 @@
 // The toolkit's hot paths: a touch began routed by the town stage through 500 touch targets on the map
 // (a miss, so the whole tree is searched), and a popup opened and closed 1,000 times, which must leave
-// no engine objects behind.
+// no engine objects behind; and the frame of one step of a radial wipe drawing the full circle.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "BenchEngine.h"
+#include "CollectedInstructions.h"
 #include "Town/MapObject.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
 #include "TownObject/Decoration.h"
+#include "UI/CircularNode.h"
 #include "UI/CustomNodeLoaderLibrary.h"
 #include "UI/LayoutLoader.h"
 #include "UI/UILayerLoader.h"
@@ -19,6 +21,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Scene.h"
+#include "engine/draw/DrawNode.h"
 #include "engine/events/TouchInput.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -105,6 +108,29 @@ void BM_OpenAndClosePopup(benchmark::State& state) {
     engine::resetEngine();
 }
 BENCHMARK(BM_OpenAndClosePopup)->Iterations(1000);
+
+// A sweep of no time draws the whole circle (362 points) at its first step.
+void BM_FullCircularSweepStep(benchmark::State& state) {
+    engine::Scene* scene = startEngine();
+    CircularNode* wipe = CircularNode::create(40.f, engine::Node::create());
+    scene->addChild(wipe);
+    engine::Director* director = engine::Director::getInstance();
+    director->mainLoop(kFrameDt);
+    for (auto _ : state) {
+        state.PauseTiming();
+        wipe->start(0.f, false, nullptr);
+        state.ResumeTiming();
+        bench::Collected collected;
+        director->mainLoop(CircularNode::kStepInterval);
+    }
+    auto* stencil = dynamic_cast<engine::DrawNode*>(wipe->getStencil());
+    state.counters["points"] = stencil && !stencil->getPolygons().empty()
+                                   ? static_cast<double>(stencil->getPolygons().front().vertices.size())
+                                   : 0.0;
+    state.SetItemsProcessed(state.iterations());
+    engine::resetEngine();
+}
+BENCHMARK(BM_FullCircularSweepStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
