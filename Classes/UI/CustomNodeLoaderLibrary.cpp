@@ -7,6 +7,7 @@
 #include "UI/IconLabel.h"
 #include "UI/CustomClippingNode.h"
 #include "UI/CustomClippingRectangleNode.h"
+#include "UI/PagedScrollLayer.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary* library) {
     library->registerNodeLoader("IconLabel", IconLabelLoader::loader());
     library->registerNodeLoader("ClippingNode", CustomClippingNodeLoader::loader());
     library->registerNodeLoader("ClippingRectangleNode", CustomClippingRectangleNodeLoader::loader());
+    library->registerNodeLoader("PagedScrollLayer", PagedScrollLayerLoader::loader());
     // --- end of the list --------------------------------------------------------------------------------
 }
 

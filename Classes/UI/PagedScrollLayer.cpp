@@ -1,10 +1,23 @@
 #include "UI/PagedScrollLayer.h"
 
+#include <new>
+
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionTween.h"
 #include "engine/core/Director.h"
 #include "engine/events/Touch.h"
+
+PagedScrollLayer* PagedScrollLayer::layerWithLayers(const engine::Vector<engine::Layer*>& pages,
+                                                    PagedScrollDelegate* delegate) {
+    auto* layer = new (std::nothrow) PagedScrollLayer();
+    if (layer && layer->initWithLayers(pages, delegate)) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
 
 bool PagedScrollLayer::init() {
     if (!Layer::init()) return false;
@@ -16,6 +29,7 @@ bool PagedScrollLayer::init() {
 bool PagedScrollLayer::initWithLayers(const engine::Vector<engine::Layer*>& pages, PagedScrollDelegate* delegate) {
     removeAllChildren();
     if (!getParent()) return false;
+    if (!init()) return false;
     _delegate = delegate;
     _currentPage = 1;
     _pageWidth = static_cast<int>(engine::Director::getInstance()->getWinSize().width);
@@ -106,6 +120,12 @@ bool PagedScrollLayer::isInTouchableNode(engine::Touch* touch) const {
     const engine::Vec2 local = _touchableNode->convertToNodeSpace(touch->getLocation());
     const engine::Size box = _touchableNode->getBoundingBox().size;
     return engine::Rect(0.f, 0.f, box.width, box.height).containsPoint(local);
+}
+
+void PagedScrollLayer::visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) {
+    preVisitWithClippingRect();
+    Layer::visit(renderer, parentTransform, parentFlags);
+    postVisit();
 }
 
 void PagedScrollLayer::onExit() {

@@ -2,10 +2,12 @@
 // A row of window-wide pages side by side that the player swipes through horizontally: the row follows
 // the finger and, when the last finger lifts, moves to the next page, the previous page or back to the
 // current one in a short animation. Pages are numbered from 1.
+#include "UI/LayoutLoader.h"
 #include "UI/PagedScrollDelegate.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
 #include "engine/core/Layer.h"
+#include "engine/layout/LayerLoader.h"
 
 class PagedScrollLayer : public engine::Layer {
 public:
@@ -14,11 +16,16 @@ public:
     static constexpr int kSwipeDivisor = 128;
 
     ENGINE_CREATE_FUNC(PagedScrollLayer)
-    // One-by-one touches on.
+    // A new layer set up with the pages, or null. A new layer has no parent yet, so this is always null:
+    // screens attach the layer first (their layout makes it) and then call initWithLayers.
+    static PagedScrollLayer* layerWithLayers(const engine::Vector<engine::Layer*>& pages,
+                                             PagedScrollDelegate* delegate);
+    // The engine layer's set-up, then one-by-one touches on.
     bool init() override;
 
     // Replaces the pages and starts at page 1; false (the old pages gone) when the layer has no parent
-    // yet. The delegate is not held.
+    // yet. Runs init() again, so the layer is window-sized and takes touches afterwards. The delegate is
+    // not held.
     bool initWithLayers(const engine::Vector<engine::Layer*>& pages, PagedScrollDelegate* delegate);
 
     // --- pages ------------------------------------------------------------------------------------------------
@@ -42,9 +49,14 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     void onExit() override;
+    // Draws between the two hooks below.
+    void visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) override;
 
 protected:
     PagedScrollLayer() = default;
+    // Room for a clip around the pages; the row itself clips nothing.
+    virtual void preVisitWithClippingRect() {}
+    virtual void postVisit() {}
 
 private:
     // The layer's x with the page in view.
@@ -62,3 +74,5 @@ private:
     int _touchStartX = 0;
     engine::RefPtr<engine::Node> _touchableNode;
 };
+
+using PagedScrollLayerLoader = LayoutLoader<PagedScrollLayer, engine::LayerLoader>;

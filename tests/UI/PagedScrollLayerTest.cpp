@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "UI/CustomNodeLoaderLibrary.h"
 #include "engine/base/RefPtr.h"
+#include "engine/core/Director.h"
+#include "tests/support/LayoutFiles.h"
 #include "tests/UI/WidgetFixture.h"
 #include "tests/support/TouchInjector.h"
 
@@ -62,6 +65,35 @@ TEST_F(PagedScrollLayerTest, SetUpWithoutAParentFails) {
     EXPECT_FALSE(loose->initWithLayers(threePages(), this));
     EXPECT_EQ(loose->getChildrenCount(), 0u);
     EXPECT_EQ(loose->getPageCount(), 0);
+}
+
+TEST_F(PagedScrollLayerTest, MadeAndSetUpInOneCallGivesNullAndLeavesThePagesAlone) {
+    const engine::Vector<engine::Layer*> loosePages = threePages();
+    EXPECT_EQ(PagedScrollLayer::layerWithLayers(loosePages, this), nullptr);
+    for (engine::Layer* page : loosePages) EXPECT_EQ(page->getParent(), nullptr);
+    EXPECT_EQ(scrolled, std::vector<int>{1});  // only the fixture's own set-up told the delegate
+}
+
+// The screens' way: the layout makes the layer inside its root, then the screen hands it the pages. The
+// set-up makes the layer window-sized and touchable again, whatever the layout or the screen left.
+TEST_F(PagedScrollLayerTest, LayoutMadeLayerIsSetUpInPlaceAndSwipes) {
+    testkit::addLayoutFile("paged_screen.ccbi", R"({"layout": 1, "root": {"kind": "Layer", "children": [
+        {"kind": "Layer", "class": "PagedScrollLayer", "name": "scroll", "size": [200, 100], "position": [0, 40]}]}})");
+    engine::Node* root = testkit::readLayout("paged_screen.ccbi", CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary());
+    ASSERT_NE(root, nullptr);
+    scene()->addChild(root);
+    auto* made = dynamic_cast<PagedScrollLayer*>(root->getChildByName("scroll"));
+    ASSERT_NE(made, nullptr);
+    pages->removeFromParent();
+    made->setTouchEnabled(false);
+
+    ASSERT_TRUE(made->initWithLayers(threePages(), this));
+    EXPECT_EQ(made->getContentSize(), engine::Director::getInstance()->getWinSize());
+    EXPECT_EQ(made->getPosition(), Vec2(xForPage(1), 40.f));
+    swipe(-5.f);
+    EXPECT_EQ(made->getCurrentPage(), 2);
+    stepSeconds(0.2);
+    EXPECT_EQ(made->getPosition(), Vec2(xForPage(2), 40.f));
 }
 
 TEST_F(PagedScrollLayerTest, SwipeChangesThePageOnlyPastItsThresholdAndWithinThePages) {
