@@ -106,15 +106,17 @@ TEST_F(CommonGuidePopupTest, ButtonsTurnOnePageStillAndStopAtTheOpeningAndTheEnd
         double wait;  // after the presses
         const char* running;
         int current;
+        bool idleTimer;
     } cases[] = {
-        {"left while opening", 0, {"btn_left"}, 0, "open", 1},
-        {"right while opening", 0, {"btn_right"}, 0, "open", 1},
-        {"left to the first page", 2, {"btn_left"}, 0, "info_01_no_chain", 1},
-        {"left on the first still page", 2, {"btn_left", "btn_left"}, 0, "info_01_no_chain", 1},
-        {"left after the first still page ended", 2, {"btn_left"}, 3.1, "", 1},
-        {"right to the next page", 1, {"btn_right"}, 0, "info_02_no_chain", 2},
-        {"right on the last still page", 2, {"btn_right", "btn_right"}, 0, "info_03_no_chain", 3},
-        {"left from the last page", 2, {"btn_right", "btn_left"}, 0, "info_02_no_chain", 2},
+        {"left while opening", 0, {"btn_left"}, 0, "open", 1, false},
+        {"right while opening", 0, {"btn_right"}, 0, "open", 1, false},
+        {"left to the first page", 2, {"btn_left"}, 0, "info_01_no_chain", 1, true},
+        {"left on the first still page", 2, {"btn_left", "btn_left"}, 0, "info_01_no_chain", 1, true},
+        {"left after the first still page ended", 2, {"btn_left"}, 3.1, "", 1, true},
+        {"right to the next page", 1, {"btn_right"}, 0, "info_02_no_chain", 2, true},
+        {"right to the last page arms no timer", 2, {"btn_right"}, 0, "info_03_no_chain", 3, false},
+        {"right on the last still page", 2, {"btn_right", "btn_right"}, 0, "info_03_no_chain", 3, false},
+        {"left from the last page", 2, {"btn_right", "btn_left"}, 0, "info_02_no_chain", 2, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -124,6 +126,7 @@ TEST_F(CommonGuidePopupTest, ButtonsTurnOnePageStillAndStopAtTheOpeningAndTheEnd
         stepSeconds(c.wait);
         EXPECT_EQ(running(guide), c.running);
         EXPECT_EQ(guide->getCurrentPage(), c.current);
+        EXPECT_EQ(idleTimerRuns(guide), c.idleTimer);
         if (c.page > 0) {
             EXPECT_EQ(shownPage(guide), c.current);
         }
@@ -188,17 +191,6 @@ TEST_F(CommonGuidePopupTest, FiveIdleSecondsAfterPagingByHandResumeTheShow) {
     stepSeconds(0.4);
     EXPECT_EQ(running(guide), "info_03");
     stepSeconds(3.0);
-    EXPECT_EQ(running(guide), "");
-    EXPECT_EQ(guide->getCurrentPage(), 3);
-}
-
-TEST_F(CommonGuidePopupTest, PagingByHandToTheLastPageArmsNoTimer) {
-    CommonGuidePopup* guide = openGuide(2);
-    ASSERT_NE(guide, nullptr);
-    press(guide, "btn_right");
-    EXPECT_EQ(running(guide), "info_03_no_chain");
-    EXPECT_FALSE(idleTimerRuns(guide));
-    stepSeconds(8.0);
     EXPECT_EQ(running(guide), "");
     EXPECT_EQ(guide->getCurrentPage(), 3);
 }
