@@ -58,8 +58,10 @@ void BonusPopup::setIcon(const Reward& reward) {
             return;
         }
         CommonUtil::setTexture(_priceIcon, object->getResourceCode() + "_icon.png");
-        if (_priceIcon && _priceIcon->getTexture())
-            _priceIcon->setTextureRect(engine::Rect(engine::Vec2(0.f, 0.f), _priceIcon->getTexture()->getContentSize()));
+        if (_priceIcon && _priceIcon->getTexture()) {
+            const engine::Size whole = _priceIcon->getTexture()->getContentSize();
+            _priceIcon->setTextureRect(engine::Rect(engine::Vec2(0.f, 0.f), whole));
+        }
     } else if (reward.type == "RESIDENT" || reward.type == "RESIDENT_MAIL") {
         CommonUtil::setTexture(_priceIcon, "gacha_spmokko_ticket_icon.png");
     } else {

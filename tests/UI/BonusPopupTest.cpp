@@ -61,7 +61,9 @@ protected:
         auto* label = CommonUtil::getChildByName<engine::Label>(popup, name);
         return label ? label->getString() : "<none>";
     }
-    static engine::Sprite* icon(BonusPopup* popup) { return CommonUtil::getChildByName<engine::Sprite>(popup, "price_icon"); }
+    static engine::Sprite* icon(BonusPopup* popup) {
+        return CommonUtil::getChildByName<engine::Sprite>(popup, "price_icon");
+    }
     static bool showsImage(BonusPopup* popup, const char* file) {
         engine::Texture2D* image = engine::Director::getInstance()->getTextureCache()->addImage(file);
         return image && icon(popup) && icon(popup)->getTexture() == image;
@@ -83,7 +85,8 @@ TEST_F(BonusPopupTest, ShowsTheRewardOfEachKind) {
                  {"a resident", reward("RESIDENT", 3, 2), "gacha_spmokko_ticket_icon.png", "2", nullptr},
                  {"a resident by mail", reward("RESIDENT_MAIL", 3, 1000000), "gacha_spmokko_ticket_icon.png",
                   "1,000,000", nullptr},
-                 {"an unknown object", reward("OBJECT", 999, 3), "dummy.png", "3", "Assert failed: Unknown reward object."},
+                 {"an unknown object", reward("OBJECT", 999, 3), "dummy.png", "3",
+                  "Assert failed: Unknown reward object."},
                  {"another kind", reward("ITEM", 7, 12000), "dummy.png", "12,000",
                   "Assert failed: BonusPopup reward icon error."}};
     for (const auto& c : cases) {
@@ -106,7 +109,9 @@ TEST_F(BonusPopupTest, AnObjectIconShowsItsWholeImage) {
     BonusPopup* popup = openBonus(reward("OBJECT", 4101, 1));
     ASSERT_NE(popup, nullptr);
     const engine::Rect rect = icon(popup)->getTextureRect();
-    const engine::Size whole = engine::Director::getInstance()->getTextureCache()->addImage("bonus_gift_box_icon.png")->getContentSize();
+    engine::Texture2D* image = engine::Director::getInstance()->getTextureCache()->addImage("bonus_gift_box_icon.png");
+    ASSERT_NE(image, nullptr);
+    const engine::Size whole = image->getContentSize();
     EXPECT_EQ(rect.origin, engine::Vec2(0.f, 0.f));
     EXPECT_EQ(rect.size.width, whole.width);
     EXPECT_EQ(rect.size.height, whole.height);
@@ -173,7 +178,8 @@ class CommonRewardEffectTest : public UILayerFixture {
 protected:
     void SetUp() override {
         UILayerFixture::SetUp();
-        testkit::addLayoutFile("test_reward_effect.ccbi", R"({"layout": 1, "root": {"kind": "Layer", "class": "CommonRewardEffect"},
+        testkit::addLayoutFile("test_reward_effect.ccbi",
+                               R"({"layout": 1, "root": {"kind": "Layer", "class": "CommonRewardEffect"},
             "timelines": [{"name": "normal", "duration": 0.5}, {"name": "end", "duration": 0.25}]})");
         testkit::addLayoutFile("test_reward_cell.ccbi", R"({"layout": 1, "root": {"kind": "Node", "children": [
             {"kind": "File", "name": "effect", "file": "test_reward_effect.ccbi"}]}})");
