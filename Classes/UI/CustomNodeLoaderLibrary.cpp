@@ -5,6 +5,7 @@
 #include "UI/JellButton.h"
 #include "UI/UITextLabel.h"
 #include "UI/IconLabel.h"
+#include "UI/MaskSprite.h"
 #include "UI/CustomClippingNode.h"
 #include "UI/CustomClippingRectangleNode.h"
 
@@ -15,6 +16,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary* library) {
     library->registerNodeLoader("JellButton", JellButtonLoader::loader());
     library->registerNodeLoader("UITextLabel", UITextLabelLoader::loader());
     library->registerNodeLoader("IconLabel", IconLabelLoader::loader());
+    library->registerNodeLoader("MaskSprite", MaskSpriteLoader::loader());
     library->registerNodeLoader("ClippingNode", CustomClippingNodeLoader::loader());
     library->registerNodeLoader("ClippingRectangleNode", CustomClippingRectangleNodeLoader::loader());
     // --- end of the list --------------------------------------------------------------------------------
