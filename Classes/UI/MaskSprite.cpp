@@ -114,7 +114,7 @@ void MaskSprite::needsLayout() {
     target->end();
     setTexture(target->getTexture());
     // the whole render texture, so that content and mask meet at the same coordinates
-    setTextureRect(engine::Rect(0.f, 0.f, static_cast<float>(width), static_cast<float>(height)));
+    setTextureRect(engine::Rect(0.f, 0.f, static_cast<float>(width), static_cast<float>(height)), false, size);
 }
 
 void MaskSprite::draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) {

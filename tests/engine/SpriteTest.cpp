@@ -165,6 +165,7 @@ TEST_F(SpriteTest, BatchNodeRefusesAChildOnAnotherTexture) {
 namespace {
 
 TEST_F(SpriteTest, QuadCarriesTheRegionTheFlipsAndTheDisplayedColour) {
+    Director::getInstance()->setContentScaleFactor(1.f);
     Sprite* sprite = Sprite::createWithTexture(texture("img/wide.png"), Rect(10, 5, 20, 10));
     ASSERT_NE(sprite, nullptr);
     sprite->setColor(engine::Color3B(255, 0, 0));
