@@ -2,12 +2,11 @@
 
 #include <cstring>
 
+#include "Util/ShaderUtil.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/BuiltInShaders.h"
 #include "engine/render/GL.h"
 #include "engine/render/GLProgram.h"
-#include "engine/render/GLProgramCache.h"
 #include "engine/render/RenderTexture.h"
 
 namespace {
@@ -24,24 +23,6 @@ constexpr GLsizei kVertexStride = sizeof(engine::V3F_C4B_T2F);
         const GLenum error = glGetError();                                                                   \
         if (error) engine::log("OpenGL error 0x%04X in %s %s %d\n", error, __FILE__, __func__, __LINE__);  \
     } while (0)
-
-// Built once and kept by the cache for the rest of the process.
-engine::GLProgram* maskProgram() {
-    engine::GLProgramCache* cache = engine::GLProgramCache::getInstance();
-    if (cache->hasGLProgram(kProgramName)) return cache->getGLProgram(kProgramName);
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string fragment = files->getStringFromFile(files->fullPathForFilename(kFragmentFile));
-    auto* program = new engine::GLProgram();
-    program->initWithByteArrays(engine::shaders::POSITION_TEXTURE_COLOR_VERT, fragment.c_str());
-    program->bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_POSITION, engine::GLProgram::VERTEX_ATTRIB_POSITION);
-    program->bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_COLOR, engine::GLProgram::VERTEX_ATTRIB_COLOR);
-    program->bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_TEX_COORD, engine::GLProgram::VERTEX_ATTRIB_TEX_COORD);
-    program->link();
-    program->updateUniforms();
-    cache->addGLProgram(program, kProgramName);
-    program->release();
-    return program;
-}
 
 }  // namespace
 
@@ -74,7 +55,8 @@ void MaskSprite::setObjects(engine::Sprite* sprite, engine::Sprite* mask) {
     setMaskSprite(mask);
     setMaskTexture(mask ? mask->getTexture() : nullptr);
 
-    engine::GLProgram* program = maskProgram();
+    engine::GLProgram* program =
+        ShaderUtil::cachedProgram(kProgramName, kFragmentFile, engine::shaders::POSITION_TEXTURE_COLOR_VERT);
     setGLProgram(program);
     MASK_CHECK_GL_ERROR();
     setTextureLocation(program->getUniformLocation(kTextureUniform));
