@@ -164,6 +164,15 @@ TEST_F(MaskSpriteTest, FractionalMaskSizeRendersAtWholePoints) {
     EXPECT_EQ(masked->getContentSize(), engine::Size(100.5f, 50.5f));
 }
 
+TEST_F(MaskSpriteTest, MaskBelowOnePointKeepsItsTextureAndAsserts) {
+    engine::Director::getInstance()->setContentScaleFactor(2.f);
+    spritefixtures::addPngFile("mask_dot.png", 1, 1);  // half a point
+    MaskSprite* masked = MaskSprite::create(sprite("mask_content.png"), sprite("mask_dot.png"));
+    ASSERT_NE(masked, nullptr);
+    EXPECT_TRUE(engineLogContains("Assert failed: RenderTexture::create() failed"));
+    EXPECT_EQ(masked->getTexture(), masked->getMaskTexture());
+}
+
 TEST_F(MaskSpriteTest, GraphicsErrorWhileSettingUpIsLoggedAndIgnored) {
     engine::GLContext::getInstance()->injectError(0x0502);
     MaskSprite* masked = MaskSprite::create(sprite("mask_content.png"), sprite("mask_shape.png"));
