@@ -11,6 +11,7 @@
 #include "Util/GameRandom.h"
 #include "Util/NodeUtil.h"
 #include "Util/SequenceUtil.h"
+#include "Util/ShaderUtil.h"
 #include "Util/make_string.h"
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionInstant.h"
@@ -41,21 +42,6 @@ engine::GLProgram* cachedProgram(const char* name) {
 
 bool carries(engine::Node* node, const char* programName) {
     return node->getGLProgram() && node->getGLProgram() == cachedProgram(programName);
-}
-
-// Built once from its fragment file and kept by the cache.
-void makeGlowProgram(const char* name, const char* fragmentFile, const char* vertexSource) {
-    if (cachedProgram(name)) return;
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string fragment = files->getStringFromFile(files->fullPathForFilename(fragmentFile));
-    auto* program = new engine::GLProgram();
-    program->initWithByteArrays(vertexSource, fragment.c_str());
-    program->bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_POSITION, engine::GLProgram::VERTEX_ATTRIB_POSITION);
-    program->bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_TEX_COORD, engine::GLProgram::VERTEX_ATTRIB_TEX_COORD);
-    program->link();
-    program->updateUniforms();
-    engine::GLProgramCache::getInstance()->addGLProgram(program, name);
-    program->release();
 }
 
 // Where a sound of the node is heard: its place in the world.
@@ -156,11 +142,11 @@ void MapObject::unregisterAllBlingSprites() {
 }
 
 void MapObject::makeSpriteShader() {
-    makeGlowProgram(kSpriteGlow, kSpriteGlowFile, engine::shaders::POSITION_TEXTURE_COLOR_NO_MVP_VERT);
+    ShaderUtil::cachedProgram(kSpriteGlow, kSpriteGlowFile, engine::shaders::POSITION_TEXTURE_COLOR_NO_MVP_VERT);
 }
 
 void MapObject::makeBatchNodeShader() {
-    makeGlowProgram(kBatchGlow, kBatchGlowFile, engine::shaders::POSITION_TEXTURE_VERT);
+    ShaderUtil::cachedProgram(kBatchGlow, kBatchGlowFile, engine::shaders::POSITION_TEXTURE_VERT);
 }
 
 void MapObject::onBling(float dt) {

@@ -5,6 +5,7 @@
 #include "UI/JellButton.h"
 #include "UI/UITextLabel.h"
 #include "UI/IconLabel.h"
+#include "UI/MaskSprite.h"
 #include "UI/CustomClippingNode.h"
 #include "UI/CustomClippingRectangleNode.h"
 #include "UI/PagedScrollLayer.h"
@@ -16,6 +17,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary* library) {
     library->registerNodeLoader("JellButton", JellButtonLoader::loader());
     library->registerNodeLoader("UITextLabel", UITextLabelLoader::loader());
     library->registerNodeLoader("IconLabel", IconLabelLoader::loader());
+    library->registerNodeLoader("MaskSprite", MaskSpriteLoader::loader());
     library->registerNodeLoader("ClippingNode", CustomClippingNodeLoader::loader());
     library->registerNodeLoader("ClippingRectangleNode", CustomClippingRectangleNodeLoader::loader());
     library->registerNodeLoader("PagedScrollLayer", PagedScrollLayerLoader::loader());

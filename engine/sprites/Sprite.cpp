@@ -180,6 +180,30 @@ void Sprite::setFlippedY(bool flipped) {
     updateOffsetPosition();
 }
 
+V3F_C4B_T2F_Quad Sprite::getQuad() const {
+    const float left = _offsetPosition.x;
+    const float bottom = _offsetPosition.y;
+    const float right = left + _rect.size.width;
+    const float top = bottom + _rect.size.height;
+    const Color4B colour(getDisplayedColor(), getDisplayedOpacity());
+    const float wide = _texture ? static_cast<float>(_texture->getPixelsWide()) : 1.f;
+    const float high = _texture ? static_cast<float>(_texture->getPixelsHigh()) : 1.f;
+    const Rect& region = _rectInPixels;
+    // (u, v) across the region as displayed, left to right and top to bottom; a rotated region lies turned
+    // 90 degrees clockwise in the texture.
+    auto corner = [&](float x, float y, float u, float v) {
+        if (_flippedX) u = 1.f - u;
+        if (_flippedY) v = 1.f - v;
+        const float tx = _rectRotated ? region.origin.x + (1.f - v) * region.size.height
+                                      : region.origin.x + u * region.size.width;
+        const float ty = _rectRotated ? region.origin.y + u * region.size.width
+                                      : region.origin.y + v * region.size.height;
+        return V3F_C4B_T2F{{x, y, 0.f}, colour, {_texture ? tx / wide : 0.f, _texture ? ty / high : 0.f}};
+    };
+    return {corner(left, top, 0.f, 0.f), corner(left, bottom, 0.f, 1.f), corner(right, top, 1.f, 0.f),
+            corner(right, bottom, 1.f, 1.f)};
+}
+
 void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
     if (!renderer || !_texture) return;
     renderer->addCommand({this, transform, _globalZOrder, {}});

@@ -14,6 +14,22 @@ namespace engine {
 
 class SpriteFrame;
 
+// One vertex as GL takes it: position at byte 0, colour at byte 12, texture coordinate at byte 16.
+struct V3F_C4B_T2F {
+    float vertices[3];
+    Color4B colors;
+    float texCoords[2];
+};
+static_assert(sizeof(V3F_C4B_T2F) == 24, "a vertex is 24 bytes");
+
+// The four corners in triangle-strip order.
+struct V3F_C4B_T2F_Quad {
+    V3F_C4B_T2F tl;
+    V3F_C4B_T2F bl;
+    V3F_C4B_T2F tr;
+    V3F_C4B_T2F br;
+};
+
 class Sprite : public Node {
 public:
     // Creating from a missing or undecodable file, a null texture or an unknown frame gives null.
@@ -64,6 +80,10 @@ public:
     bool isFlippedY() const { return _flippedY; }
     void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
+
+    // The shown region in node space with its texture coordinates (flips and rotation applied) and the
+    // displayed colour and opacity: what a custom draw hands to GL.
+    V3F_C4B_T2F_Quad getQuad() const;
 
     // Records the sprite with the renderer when it has a texture.
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;

@@ -161,3 +161,35 @@ TEST_F(SpriteTest, BatchNodeRefusesAChildOnAnotherTexture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpriteTest, QuadCarriesTheRegionTheFlipsAndTheDisplayedColour) {
+    Director::getInstance()->setContentScaleFactor(1.f);
+    Sprite* sprite = Sprite::createWithTexture(texture("img/wide.png"), Rect(10, 5, 20, 10));
+    ASSERT_NE(sprite, nullptr);
+    sprite->setColor(engine::Color3B(255, 0, 0));
+    sprite->setOpacity(128);
+    sprite->setFlippedY(true);
+    const engine::V3F_C4B_T2F_Quad quad = sprite->getQuad();
+    const struct {
+        const char* corner;
+        const engine::V3F_C4B_T2F& vertex;
+        float x, y, u, v;
+    } cases[] = {
+        {"tl", quad.tl, 0, 10, 0.25f, 0.75f},
+        {"bl", quad.bl, 0, 0, 0.25f, 0.25f},
+        {"tr", quad.tr, 20, 10, 0.75f, 0.75f},
+        {"br", quad.br, 20, 0, 0.75f, 0.25f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.corner);
+        EXPECT_FLOAT_EQ(c.vertex.vertices[0], c.x);
+        EXPECT_FLOAT_EQ(c.vertex.vertices[1], c.y);
+        EXPECT_FLOAT_EQ(c.vertex.texCoords[0], c.u);
+        EXPECT_FLOAT_EQ(c.vertex.texCoords[1], c.v);
+        EXPECT_EQ(c.vertex.colors, engine::Color4B(255, 0, 0, 128));
+    }
+}
+
+}  // namespace
