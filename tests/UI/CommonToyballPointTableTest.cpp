@@ -68,7 +68,7 @@ TEST_F(CommonToyballPointTableTest, RowsFollowTheGradeAndTheFirstIsTaller) {
     EXPECT_EQ(table->numberOfCellsInTableView(table->getTableView()), 5);
     const engine::Size first = table->tableCellSizeForIndex(table->getTableView(), 0);
     const engine::Size other = table->tableCellSizeForIndex(table->getTableView(), 3);
-    EXPECT_GT(other.height, 0.f);
+    EXPECT_FLOAT_EQ(other.height, 30.f);
     EXPECT_FLOAT_EQ(first.height, other.height + 9.f);
     EXPECT_FLOAT_EQ(first.width, other.width);
 }
@@ -95,6 +95,20 @@ TEST_F(CommonToyballPointTableTest, RowShowsLevelPointAndEarnedState) {
         ASSERT_NE(manager->getRunningSequenceName(), nullptr);
         EXPECT_STREQ(manager->getRunningSequenceName(), c.sequence);
     }
+}
+
+TEST_F(CommonToyballPointTableTest, RefreshShowsTheFirstRowAgainAndKeepsTheHorizontalOffset) {
+    CommonToyballInfoPopupPointTable* table = loadTable();
+    ASSERT_NE(table, nullptr);
+    table->setToy(&toy);
+    table->refresh();
+    CommonToyballInfoPopupPointTableView* view = table->getTableView();
+    const float top = view->minContainerOffset().y;
+    ASSERT_LT(top, view->maxContainerOffset().y);
+    view->setContentOffset(engine::Vec2(-4.f, view->maxContainerOffset().y), false);
+    table->refresh();
+    EXPECT_FLOAT_EQ(view->getContentOffset().x, -4.f);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, top);
 }
 
 TEST_F(CommonToyballPointTableTest, RefreshBeforeLoadingDoesNothing) {
