@@ -12,7 +12,9 @@
 #include "UI/LayoutFile.h"
 #include "engine/label/Label.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "Town/StageTown.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LayoutFiles.h"
 
@@ -109,6 +111,32 @@ TEST_F(CommonToyballPointTableTest, RefreshShowsTheFirstRowAgainAndKeepsTheHoriz
     table->refresh();
     EXPECT_FLOAT_EQ(view->getContentOffset().x, -4.f);
     EXPECT_FLOAT_EQ(view->getContentOffset().y, top);
+}
+
+// Under a tutorial the list cannot be dragged, but a touch still begins on it.
+TEST_F(CommonToyballPointTableTest, TutorialStopsDraggingButNotTouching) {
+    CommonToyballInfoPopupPointTable* table = loadTable();
+    ASSERT_NE(table, nullptr);
+    table->setToy(&toy);
+    table->refresh();
+    CommonToyballInfoPopupPointTableView* view = table->getTableView();
+    StageTown* stage = StageTown::create();
+    ASSERT_NE(stage, nullptr);
+    scene()->addChild(stage);
+    for (bool tutorial : {true, false}) {
+        SCOPED_TRACE(tutorial);
+        if (tutorial) ASSERT_NE(stage->createTutorialLayer(), nullptr);
+        else stage->removeTutorialLayer();
+        table->refresh();
+        const engine::Vec2 before = view->getContentOffset();
+        engine::Touch* touch = engine::Touch::create();
+        touch->setTouchInfo(0, engine::Vec2(100, 10), engine::Vec2(100, 10));
+        EXPECT_TRUE(view->onTouchBegan(touch, nullptr));
+        touch->setTouchInfo(0, engine::Vec2(100, 50), engine::Vec2(100, 50));
+        view->onTouchMoved(touch, nullptr);
+        view->onTouchEnded(touch, nullptr);
+        EXPECT_EQ(view->getContentOffset() == before, tutorial);
+    }
 }
 
 TEST_F(CommonToyballPointTableTest, RefreshBeforeLoadingDoesNothing) {
