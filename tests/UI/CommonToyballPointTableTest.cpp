@@ -48,6 +48,15 @@ protected:
         return dynamic_cast<CommonToyballInfoPopupPointTable*>(root->getChildByName("table"));
     }
 
+    // Loaded, showing the fixture toy.
+    CommonToyballInfoPopupPointTable* shownTable() {
+        CommonToyballInfoPopupPointTable* table = loadTable();
+        if (!table) return nullptr;
+        table->setToy(&toy);
+        table->refresh();
+        return table;
+    }
+
     static CommonToyballInfoPopupPointTableItem* rowOf(engine::TableViewCell* cell) {
         return dynamic_cast<CommonToyballInfoPopupPointTableItem*>(
             cell->getChildByTag(CommonToyballInfoPopupPointTableItem::kCellTag));
@@ -100,10 +109,8 @@ TEST_F(CommonToyballPointTableTest, RowShowsLevelPointAndEarnedState) {
 }
 
 TEST_F(CommonToyballPointTableTest, RefreshShowsTheFirstRowAgainAndKeepsTheHorizontalOffset) {
-    CommonToyballInfoPopupPointTable* table = loadTable();
+    CommonToyballInfoPopupPointTable* table = shownTable();
     ASSERT_NE(table, nullptr);
-    table->setToy(&toy);
-    table->refresh();
     CommonToyballInfoPopupPointTableView* view = table->getTableView();
     const float top = view->minContainerOffset().y;
     ASSERT_LT(top, view->maxContainerOffset().y);
@@ -115,10 +122,8 @@ TEST_F(CommonToyballPointTableTest, RefreshShowsTheFirstRowAgainAndKeepsTheHoriz
 
 // Under a tutorial the list cannot be dragged, but a touch still begins on it.
 TEST_F(CommonToyballPointTableTest, TutorialStopsDraggingButNotTouching) {
-    CommonToyballInfoPopupPointTable* table = loadTable();
+    CommonToyballInfoPopupPointTable* table = shownTable();
     ASSERT_NE(table, nullptr);
-    table->setToy(&toy);
-    table->refresh();
     CommonToyballInfoPopupPointTableView* view = table->getTableView();
     StageTown* stage = StageTown::create();
     ASSERT_NE(stage, nullptr);
