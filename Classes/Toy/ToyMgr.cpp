@@ -62,6 +62,11 @@ int ToyMgr::getMaxLevel(int color) const {
     return found == _maxLevels.end() ? 0 : found->second;
 }
 
+int ToyMgr::getEarnedCollectedPointLevel(int toyId) const {
+    const auto found = _earnedCollectedPointLevels.find(toyId);
+    return found == _earnedCollectedPointLevels.end() ? 0 : found->second;
+}
+
 void ToyMgr::copyMyTownToy() {
     if (EnvMgr::instance()->amINeighborHome()) return;
     _myTownToys = _toys;

@@ -25,6 +25,9 @@ public:
     // The highest levels reached, by colour, from [{"toy_color", "max_level"}].
     void deserializeMaxLevel(const Json::Value& list);
     int getMaxLevel(int color) const;
+    // The highest level of that toy id whose collection points are earned; 0 when none.
+    void updateEarnedCollectedPointLevel(int toyId, int level) { _earnedCollectedPointLevels[toyId] = level; }
+    int getEarnedCollectedPointLevel(int toyId) const;
     // The town-hall slot the next toy placed goes to; -1 while none is reserved.
     void setReserveSlot(int slot) { _reserveSlot = slot; }
     int getReserveSlot() const { return _reserveSlot; }
@@ -43,5 +46,6 @@ private:
     engine::Vector<Toy*> _toys;  // one reference on each
     engine::Vector<Toy*> _myTownToys;
     std::map<int, int> _maxLevels;
+    std::map<int, int> _earnedCollectedPointLevels;  // by toy id
     int _reserveSlot = -1;
 };

@@ -9,6 +9,7 @@
 #include "UI/CustomClippingNode.h"
 #include "UI/CustomClippingRectangleNode.h"
 #include "UI/PagedScrollLayer.h"
+#include "UI/CommonInfoPopup.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary* library) {
     library->registerNodeLoader("ClippingNode", CustomClippingNodeLoader::loader());
     library->registerNodeLoader("ClippingRectangleNode", CustomClippingRectangleNodeLoader::loader());
     library->registerNodeLoader("PagedScrollLayer", PagedScrollLayerLoader::loader());
+    library->registerNodeLoader("CommonToyballInfoPopupPointTable", CommonToyballInfoPopupPointTableLoader::loader());
     // --- end of the list --------------------------------------------------------------------------------
 }
 
