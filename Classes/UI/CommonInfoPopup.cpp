@@ -6,8 +6,9 @@
 #include "Data/TbFactor.h"
 #include "Data/TbToy.h"
 #include "Frame/GameLog.h"
+#include "Frame/GameServices.h"
 #include "Toy/ToyMgr.h"
-#include "Town/StageInterface.h"
+#include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
@@ -30,8 +31,9 @@ CommonToyballInfoPopupPointTableView* CommonToyballInfoPopupPointTableView::crea
 }
 
 void CommonToyballInfoPopupPointTableView::onTouchMoved(engine::Touch* touch, engine::Event* event) {
-    StageInterface* stage = StageInterface::instance();
-    if (stage && stage->getTutorialLayer()) return;
+    // The stage's tutorial overlay is the one child under its tag.
+    engine::Node* stage = GameServices::currentStageLayer();
+    if (stage && stage->getChildByTag(StageTag::kTutorial)) return;
     KovaTableView::onTouchMoved(touch, event);
 }
 
