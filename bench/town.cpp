@@ -109,7 +109,7 @@ void touch(engine::EventTouch::EventCode code, const engine::Vec2& at) {
     engine::TouchInput::getInstance()->touchesInPoints(code, {{0, at}});
 }
 
-// A quick drag across the right half of the screen, clear of the event box's list; the map glides on.
+// A quick drag across the right half of the screen; the map glides on.
 void flick(float direction) {
     const engine::Vec2 start(450.f, 200.f);
     touch(engine::EventTouch::EventCode::BEGAN, start);
