@@ -71,6 +71,20 @@ TEST_F(SkeletonAnimationTest, LoopingEntryCompletesAtEachLoopEnd) {
     EXPECT_EQ(skeleton->getCurrent()->animationName, "walk1");
 }
 
+TEST_F(SkeletonAnimationTest, QueuedEntryWithoutDelayStartsAtTheLoopingEntrysNextLoopEnd) {
+    auto* skeleton = makeRunning();
+    skeleton->setAnimation(0, "walk1", true);
+    step(36);  // 0.6 s: one loop ended before anything was queued
+    skeleton->addAnimation(0, "idle1", true);
+    step(23);
+    EXPECT_EQ(skeleton->getCurrent()->animationName, "walk1");
+    step(1);
+    EXPECT_EQ(completed, (std::vector<std::string>{"walk1", "walk1"}));
+    EXPECT_EQ(skeleton->getCurrent()->animationName, "idle1");
+    EXPECT_TRUE(skeleton->getCurrent()->loop);
+    EXPECT_FLOAT_EQ(skeleton->getCurrent()->trackTime, 0.f);
+}
+
 TEST_F(SkeletonAnimationTest, ListenerReplacingTheAnimationKeepsQueuedEntryWaiting) {
     auto* skeleton = makeRunning();
     skeleton->setCompleteListener([&](TrackEntry* entry) {
