@@ -218,8 +218,9 @@ void SkeletonAnimation::advanceCurrent(float dt) {
     if (_currentCompleted || entry->trackTime + kEpsilon < entry->duration) return;
     if (entry->loop) {
         // A time within the tolerance short of the end has ended its loop too, and starts the next near 0.
-        const float loops = entry->duration > 0.f ? std::floor((entry->trackTime + kEpsilon) / entry->duration) : 0.f;
-        entry->trackTime = entry->duration > 0.f ? std::max(0.f, entry->trackTime - loops * entry->duration) : 0.f;
+        const float duration = entry->duration;
+        const float loops = duration > 0.f ? std::floor((entry->trackTime + kEpsilon) / duration) : 0.f;
+        entry->trackTime = duration > 0.f ? std::max(0.f, entry->trackTime - loops * duration) : 0.f;
     } else {
         _currentCompleted = true;
     }
