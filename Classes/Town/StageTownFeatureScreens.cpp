@@ -221,9 +221,10 @@ void StageTown::openCommonToyballInfoPopup(TbItem* item, int popupType) {
         [item, popupType](CommonToyballInfoPopup* popup) { popup->setInfo(item, popupType); });
 }
 
-void StageTown::openShopShowcaseInfoPopup(TbObject* object, int level, int colour) {
-    openInfoPopup<ShopShowcaseInfoPopup>(
-        [object, level, colour](ShopShowcaseInfoPopup* popup) { popup->setObject(object, level, colour); });
+void StageTown::openShopShowcaseInfoPopup(TbObject* object, int level, int pictureLevel) {
+    openInfoPopup<ShopShowcaseInfoPopup>([object, level, pictureLevel](ShopShowcaseInfoPopup* popup) {
+        popup->setObject(object, level, pictureLevel);
+    });
 }
 
 void StageTown::openCommonFacilityInfoPopup(TbObject* object, int level) {

@@ -48,6 +48,7 @@
 #include "UI/CommonToyballInfoPopup.h"
 #include "UI/LayersAndTags.h"
 #include "UI/ShopShowcaseInfoPopup.h"
+#include "UI/UILayerModal.h"
 #include "engine/label/Label.h"
 #include "tests/Town/HudLayouts.h"
 #include "tests/Town/StageFixture.h"
@@ -78,10 +79,11 @@ public:
         const std::vector<Screen*> found = childrenOf<Screen>();
         return found.size() == 1 ? found.front() : nullptr;
     }
-    // The text the layout shows for its class.
+    // The text the layout shows for its class; a real popup's layout names its class by its class id.
     static std::string classLabel(engine::Node* screen) {
-        auto* label = dynamic_cast<engine::Label*>(screen->getChildByName("lbl_class"));
-        return label ? label->getString() : "";
+        if (auto* label = dynamic_cast<engine::Label*>(screen->getChildByName("lbl_class"))) return label->getString();
+        auto* popup = dynamic_cast<UILayerModal*>(screen);
+        return popup ? popup->getClassId() : "";
     }
 
     StageTown* stage = nullptr;
