@@ -73,35 +73,20 @@ protected:
         StageFixture::TearDown();
     }
 
-    // The factory kind, built for 100 s at 10 gems, upgraded to level 2 in 200 s for 30 gems.
+    // The factory kind kFactoryId, built for 100 s at 10 gems, upgraded to level 2 in 200 s for 30 gems,
+    // and the candy kProductId, made in 600 s, finished at once for 12 gems.
     static void addRecords() {
-        Json::Value objects(Json::arrayValue);
-        Json::Value object;
-        object["object_id"] = kFactoryId;
-        object["object_type"] = "TOY_FACTORY";
-        object["object_resource_code"] = "coin";
-        object["build_time"] = 100;
-        object["flash_gem"] = 10;
-        objects.append(object);
-        DataMgr::instance()->setTbObject(objects);
-        Json::Value upgrades(Json::arrayValue);
-        Json::Value upgrade;
-        upgrade["object_id"] = kFactoryId;
-        upgrade["object_level"] = 2;
-        upgrade["object_image_step"] = 2;
-        upgrade["upgrade_time"] = 200;
-        upgrade["flash_currency_type_id"] = 1;
-        upgrade["flash_currency_value"] = 30;
-        upgrades.append(upgrade);
-        DataMgr::instance()->setTbObjectUpgrade(upgrades);
-        Json::Value products(Json::arrayValue);
-        Json::Value product;
-        product["product_id"] = kProductId;
-        product["product_code"] = "candy";
-        product["flash_gem"] = 12;
-        product["make_time"] = 600;
-        products.append(product);
-        DataMgr::instance()->setTbCandyProductList(products);
+        Json::Value tables;
+        ASSERT_TRUE(SafeJson::parse(R"({
+            "objects": [{"object_id": 310001, "object_type": "TOY_FACTORY", "object_resource_code": "coin",
+                         "build_time": 100, "flash_gem": 10}],
+            "upgrades": [{"object_id": 310001, "object_level": 2, "object_image_step": 2, "upgrade_time": 200,
+                          "flash_currency_type_id": 1, "flash_currency_value": 30}],
+            "products": [{"product_id": 7, "product_code": "candy", "flash_gem": 12, "make_time": 600}]})",
+                                    tables));
+        DataMgr::instance()->setTbObject(tables["objects"]);
+        DataMgr::instance()->setTbObjectUpgrade(tables["upgrades"]);
+        DataMgr::instance()->setTbCandyProductList(tables["products"]);
     }
 
     static void setNow(int64_t time) { EnvMgr::instance()->setCurrentTime(time); }
