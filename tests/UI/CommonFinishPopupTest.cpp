@@ -427,7 +427,7 @@ TEST_F(CommonFinishPopupCandyTest, TooFewGemsOfferTheShortfallAndSendNothing) {
     EXPECT_NE(offer, nullptr);
 }
 
-TEST_F(CommonFinishPopupCandyTest, WithoutAProductionOrItsProductNothingOpens) {
+TEST_F(CommonFinishPopupCandyTest, WithoutAProductionNothingOpensAndWithoutItsProductNothingIsCharged) {
     CommonFinishPopup* idle = addPopup();
     ASSERT_NE(idle, nullptr);
     idle->start(kProduction);
@@ -444,6 +444,12 @@ TEST_F(CommonFinishPopupCandyTest, WithoutAProductionOrItsProductNothingOpens) {
     EXPECT_TRUE(unpriced->isOpen());
     EXPECT_EQ(text(unpriced, "price"), "");
     EXPECT_EQ(unpriced->getShownPrice(), 0);
+    // Buying it takes and sends nothing: no price is no gift of a gem.
+    InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 10, 0);
+    unpriced->onBuy(nullptr);
+    EXPECT_FALSE(isUp(unpriced));
+    EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_GEM), 10);
+    EXPECT_TRUE(queued("tb_candy_flash_complete").empty());
 }
 
 }  // namespace
