@@ -88,6 +88,20 @@ bool byRank(const Toy* a, const Toy* b) {
     return a->getId() < b->getId();
 }
 
+struct CardPictures {
+    const char* bg;
+    const char* frame;
+};
+
+// Grades C to S have their own card; any other grade, D included, the D card.
+const CardPictures& cardPicturesOf(TbToy::TbToyGradeType grade) {
+    static const CardPictures kByGrade[] = {
+        {"toy_admin_card_d_bg.png", "toy_admin_card_d_frame.png"}, {"toy_admin_card_c_bg.png", "toy_admin_card_c_frame.png"},
+        {"toy_admin_card_b_bg.png", "toy_admin_card_b_frame.png"}, {"toy_admin_card_a_bg.png", "toy_admin_card_a_frame.png"},
+        {"toy_admin_card_s_bg.png", "toy_admin_card_s_frame.png"}};
+    return grade >= TbToy::GRADE_C && grade <= TbToy::GRADE_S ? kByGrade[grade] : kByGrade[0];
+}
+
 int tabBuildingType(CommonToySelectTable::TabMenu tab) {
     switch (tab) {
         case CommonToySelectTable::TAB_SHOWCASE: return TbObject::SHOWCASE;
@@ -508,24 +522,10 @@ engine::SEL_MenuHandler CommonToySelectItem::onResolveCCBCCMenuItemSelector(engi
     return UI_BIND_MENU_SELECTORS(target, selectorName, {{"onClick", menu_selector(CommonToySelectItem::onBtn)}});
 }
 
-const char* CommonToySelectItem::getBgNameFromGrade(TbToy::TbToyGradeType grade) {
-    switch (grade) {
-        case TbToy::GRADE_S: return "toy_admin_card_s_bg.png";
-        case TbToy::GRADE_A: return "toy_admin_card_a_bg.png";
-        case TbToy::GRADE_B: return "toy_admin_card_b_bg.png";
-        case TbToy::GRADE_C: return "toy_admin_card_c_bg.png";
-        default: return "toy_admin_card_d_bg.png";
-    }
-}
+const char* CommonToySelectItem::getBgNameFromGrade(TbToy::TbToyGradeType grade) { return cardPicturesOf(grade).bg; }
 
 const char* CommonToySelectItem::getFrameNameFromGrade(TbToy::TbToyGradeType grade) {
-    switch (grade) {
-        case TbToy::GRADE_S: return "toy_admin_card_s_frame.png";
-        case TbToy::GRADE_A: return "toy_admin_card_a_frame.png";
-        case TbToy::GRADE_B: return "toy_admin_card_b_frame.png";
-        case TbToy::GRADE_C: return "toy_admin_card_c_frame.png";
-        default: return "toy_admin_card_d_frame.png";
-    }
+    return cardPicturesOf(grade).frame;
 }
 
 void CommonToySelectItem::setData(Toy* toy) {

@@ -95,6 +95,13 @@ protected:
         return popup;
     }
 
+    // Opened, with every card of the open show in view.
+    CommonToySelectPopup* openShown(ToyBuilding* target) {
+        CommonToySelectPopup* popup = openFor(target);
+        stepSeconds(0.5);
+        return popup;
+    }
+
     static CommonToySelectTableView* viewOf(CommonToySelectPopup* popup) {
         return popup && popup->getTable() ? popup->getTable()->getTableView() : nullptr;
     }
@@ -323,9 +330,8 @@ TEST_F(CommonToySelectPopupTest, CardsShowTheToyAndGreyThoseThatCannotGo) {
     showcase->setToyCross(inLab, true, 0);
     Toy* inHall = addToy(2, 32, 4, hall);
     Toy* inShowcase = addToy(3, 33, 2, showcase);
-    CommonToySelectPopup* popup = openFor(hall);
+    CommonToySelectPopup* popup = openShown(hall);
     ASSERT_NE(popup, nullptr);
-    stepSeconds(0.5);
     struct Case {
         const Toy* toy;
         std::string level;
@@ -445,9 +451,8 @@ TEST_F(CommonToySelectPopupTest, ATutorialStopsDraggingTheGrid) {
 
 TEST_F(CommonToySelectPopupTest, AChoiceMovesTheToyAndClosesThePopup) {
     Toy* toy = addToy(1, 31, 5, showcase);
-    CommonToySelectPopup* popup = openFor(box);
+    CommonToySelectPopup* popup = openShown(box);
     ASSERT_NE(popup, nullptr);
-    stepSeconds(0.5);
     CommonToySelectItem* item = card(popup, 0, 0);
     ASSERT_NE(item, nullptr);
     testkit::tap(findNamed(item, "btn_card"));
@@ -464,9 +469,8 @@ TEST_F(CommonToySelectPopupTest, ChoicesThatCannotGoDoNothing) {
     showcase->setToyCross(inLab, true, 0);
     Toy* inBox = addToy(2, 32, 5, box);
     Toy* free = addToy(3, 33, 5, showcase);
-    CommonToySelectPopup* popup = openFor(box);
+    CommonToySelectPopup* popup = openShown(box);
     ASSERT_NE(popup, nullptr);
-    stepSeconds(0.5);
     struct Case {
         const char* name;
         const Toy* toy;
@@ -507,9 +511,8 @@ TEST_F(CommonToySelectPopupTest, ChoicesThatCannotGoDoNothing) {
 
 TEST_F(CommonToySelectPopupTest, AToyInNoBuildingClosesTheScreensWithoutMoving) {
     Toy* loose = addToy(1, 31, 5);
-    CommonToySelectPopup* popup = openFor(hall);
+    CommonToySelectPopup* popup = openShown(hall);
     ASSERT_NE(popup, nullptr);
-    stepSeconds(0.5);
     card(popup, 0, 0)->onBtn(nullptr);
     EXPECT_EQ(loose->getBuilding(), nullptr);
     EXPECT_TRUE(Comm::viewQueues().requests.empty());
