@@ -282,7 +282,7 @@ void CommonToySelectPopup::showToyballAttributePopup() {
         addChild(attribute, 0, kAttributePopupTag);
         attribute->open();
     }
-    attribute->addSelectCallback([this](COLOR_TYPE color) { selectToyballAttribute(color); });
+    attribute->addSelectCallback([this](int color) { selectToyballAttribute(static_cast<COLOR_TYPE>(color)); });
 }
 
 void CommonToySelectPopup::selectToyballAttribute(COLOR_TYPE color) {
