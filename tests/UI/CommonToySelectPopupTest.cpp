@@ -520,3 +520,19 @@ TEST_F(CommonToySelectPopupTest, AToyInNoBuildingClosesTheScreensWithoutMoving) 
 }
 
 }  // namespace
+
+namespace {
+
+// A show whose last row has no card to show still ends, so the list never stays locked.
+TEST_F(CommonToySelectPopupTest, AShowWithoutCardsToShowStillUnlocks) {
+    for (int i = 0; i < 3; ++i) addToy(500 + i, 31, 1)->setId(99);
+    CommonToySelectPopup* popup = openFor(box);
+    ASSERT_NE(popup, nullptr);
+    CommonToySelectTableView* view = viewOf(popup);
+    ASSERT_EQ(view->getUsedCell().size(), 2u);
+    EXPECT_FALSE(card(popup, 0, 0)->isVisible()) << "toys without records show no card";
+    step(2);
+    EXPECT_FALSE(view->isOpenAnimationLocked());
+}
+
+}  // namespace
