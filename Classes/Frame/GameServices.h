@@ -9,6 +9,7 @@ class Node;
 }
 class LayerTouch;
 class LayerTouchDispatcher;
+class ToyBuilding;
 class UILayer;
 
 // The current stage as the lower layers use it; every stage implements it.
@@ -57,5 +58,14 @@ LayerTouchDispatcher* townStage();
 engine::Node* townMapNode();
 // The game server's base address, from the domain stored at login.
 std::string serverBaseUrl();
+
+// --- the toy choice's calls on the town: each does nothing outside the town --------------------------------
+// The current stage's message box.
+void showMessage(const std::string& text, int type, const std::string& title, float fontSize);
+// The toy of that client action id moves from one building into the other, and the server is told.
+void moveToy(ToyBuilding* from, ToyBuilding* to, long toyClientActionId);
+void closeTownHallUI();
+void refreshToyBoxUI(bool holdScroll, bool expandSlot);
+void closeCommonToySelectPopup();
 
 }  // namespace GameServices

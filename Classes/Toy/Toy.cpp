@@ -1,6 +1,8 @@
 #include "Toy/Toy.h"
 
+#include "Data/TbObject.h"
 #include "Frame/SafeJson.h"
+#include "ToyBuilding/ToyBuilding.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 bool Toy::initWithTopNode(engine::Node* node) {
@@ -20,4 +22,9 @@ void Toy::setAddData(const Json::Value& record) {
     _locked = SafeJson::getBool(record, "is_locked");
     _mapObjectType = SafeJson::getString(record, "map_object_type");
     _inToyLab = SafeJson::getString(record, "status") == "COMPOSITE";
+}
+
+int Toy::getBuildingObjectType() const {
+    const TbObject* record = _building ? _building->getTbObject() : nullptr;
+    return record ? record->getType() : TbObject::INVALID;
 }

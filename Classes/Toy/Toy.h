@@ -51,6 +51,8 @@ public:
     const std::string& getMapObjectType() const { return _mapObjectType; }
     ToyBuilding* getBuilding() const { return _building; }
     void setBuilding(ToyBuilding* building) { _building = building; }
+    // The object type of the building the toy stands in; 0 in none, or in one without a record.
+    int getBuildingObjectType() const;
 
 protected:
     Toy() = default;
