@@ -18,16 +18,16 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
-#include "tests/support/GameTest.h"
+#include "tests/ToyCollection/BooksTest.h"
 
 namespace {
 
 using Books = ToyCollectionDataManager;
 
-class ToyCollectionCardTest : public testkit::GameTest {
+class ToyCollectionCardTest : public toy_collection_test::BooksTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
+        BooksTest::SetUp();
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->addSearchPath("ccbi");
         // pictures the content does not carry: any picture will do under their names
@@ -37,7 +37,6 @@ protected:
                                  "mark_green_icon.png", "mark_green_locked_icon.png"}) {
             files->addOverlayFile(name, picture);
         }
-        Singleton<ToyCollectionDataManager>::construct<ToyCollectionDataManager>();
         DataMgr::instance()->setTbToy(json(R"([
             {"toy_id": 1, "toy_resource_code": "bear", "grade": "S", "color_1": "RED", "link_item_id": 501},
             {"toy_id": 2, "toy_resource_code": "bear", "grade": "B", "color_1": "RED", "color_2": "BLUE", "color_3": "GREEN"},
@@ -46,16 +45,6 @@ protected:
             {"toy_id": 5, "toy_resource_code": "../../bear", "grade": "D", "color_1": "RED"},
             {"toy_id": 6, "toy_resource_code": "%n%n", "grade": "D", "color_1": "RED"}])"));
         DataMgr::instance()->setTbItem(json(R"([{"item_id": 501, "type": "TOY_BALL"}])"));
-    }
-    void TearDown() override {
-        Singleton<ToyCollectionDataManager>::destruct();
-        GameTest::TearDown();
-    }
-
-    static Json::Value json(const char* text) {
-        Json::Value value;
-        SafeJson::parse(text, value);
-        return value;
     }
     static Books::CollectionInfo entry(int toyId, bool owned, int setId = 1) {
         Books::CollectionInfo info;
@@ -153,7 +142,7 @@ TEST_F(ToyCollectionCardTest, MarksAreCentredOnTheCardAsOneRow) {
 }
 
 TEST_F(ToyCollectionCardTest, ASetRowChecksOwnedToysUntilTheRewardIsTaken) {
-    Books::instance()->resGetInfo(json(R"({"result_list": [{"result": true, "collection_type": "SET_BOOK",
+    books->resGetInfo(json(R"({"result_list": [{"result": true, "collection_type": "SET_BOOK",
         "collection_reward_list": [{"collection_id": 1, "status": "NONE"}, {"collection_id": 2, "status": "COMPLETE"},
                                    {"collection_id": 3, "status": "RECEIVED"}]}]})"));
     struct Case {

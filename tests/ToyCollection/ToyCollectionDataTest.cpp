@@ -10,33 +10,21 @@
 #include "Mission/MissionMgr.h"
 #include "ToyCollection/ToyCollectionDataManager.h"
 #include "engine/base/Log.h"
-#include "tests/support/GameTest.h"
+#include "tests/ToyCollection/BooksTest.h"
 
 namespace {
 
 using Books = ToyCollectionDataManager;
 
-class ToyCollectionData : public testkit::GameTest {
+class ToyCollectionData : public toy_collection_test::BooksTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        Singleton<ToyCollectionDataManager>::construct<ToyCollectionDataManager>();
-        books = Books::instance();
+        BooksTest::SetUp();
         DataMgr::instance()->setTbToy(json(R"([
             {"toy_id": 3, "grade": "A", "color_1": "GREEN"},
             {"toy_id": 12, "grade": "S", "color_1": "RED", "color_2": "BLUE"},
             {"toy_id": 40, "grade": "S", "color_1": "BLUE"},
             {"toy_id": 41, "grade": "D", "color_1": "RED"}])"));
-    }
-    void TearDown() override {
-        Singleton<ToyCollectionDataManager>::destruct();
-        GameTest::TearDown();
-    }
-
-    static Json::Value json(const char* text) {
-        Json::Value value;
-        SafeJson::parse(text, value);
-        return value;
     }
     static std::vector<int> toyIds(const std::vector<Books::CollectionInfo>& entries) {
         std::vector<int> ids;
@@ -49,8 +37,6 @@ protected:
         }
         return false;
     }
-
-    Books* books = nullptr;
 };
 
 TEST_F(ToyCollectionData, SetsAreRunsOfOneIdAndTheToyBookIsNotGrouped) {
