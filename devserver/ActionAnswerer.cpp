@@ -22,24 +22,42 @@ const Json::Value* actionRecords(const Json::Value& action) {
     return records;
 }
 
-Json::Value resultEntry(const Json::Value& record, bool accepted, const std::string& message) {
+// Actions whose records are bare ids: each entry names its record under this key, as the server's does.
+struct EchoedRecord {
+    const char* action;
+    const char* key;
+};
+constexpr EchoedRecord kEchoedRecords[] = {
+    {"tb_toy_collection_get_reward", "collection_id"},
+};
+
+const char* echoKeyOf(const std::string& action) {
+    for (const EchoedRecord& echoed : kEchoedRecords) {
+        if (action == echoed.action) return echoed.key;
+    }
+    return nullptr;
+}
+
+Json::Value resultEntry(const Json::Value& record, const char* echoKey, bool accepted, const std::string& message) {
     Json::Value entry(Json::objectValue);
     entry["result"] = accepted;
     if (!accepted) entry["message"] = message;
     // handlers find the object they confirm by its id
     const Json::Value& id = member(record, "client_action_id");
     if (!id.isNull()) entry["client_action_id"] = id;
+    if (echoKey && !record.isObject() && !record.isArray()) entry[echoKey] = record;
     return entry;
 }
 
 // One entry per record of the action (one when it carries no list).
-Json::Value resultListData(const Json::Value& action, bool accepted, const std::string& message) {
+Json::Value resultListData(const PostedAction& posted, bool accepted, const std::string& message) {
     Json::Value list(Json::arrayValue);
-    const Json::Value* records = actionRecords(action);
+    const Json::Value* records = actionRecords(posted.action);
+    const char* echoKey = echoKeyOf(posted.name);
     if (!records) {
-        list.append(resultEntry(Json::Value(), accepted, message));
+        list.append(resultEntry(Json::Value(), echoKey, accepted, message));
     } else {
-        for (const auto& record : *records) list.append(resultEntry(record, accepted, message));
+        for (const auto& record : *records) list.append(resultEntry(record, echoKey, accepted, message));
     }
     Json::Value data(Json::objectValue);
     data["result_list"] = list;
@@ -88,7 +106,7 @@ Json::Value ActionAnswerer::element(const PostedAction& posted, const ScriptedRe
             element["data"] = reply->data;
             break;
         case ScriptedReply::Kind::Refusal:
-            element["data"] = resultListData(posted.action, false, reply->message);
+            element["data"] = resultListData(posted, false, reply->message);
             break;
         case ScriptedReply::Kind::ElementError:
             element["error_code"] = reply->code;
@@ -105,7 +123,7 @@ Json::Value ActionAnswerer::defaultData(const PostedAction& posted) const {
     const std::string fixture = "actions/" + posted.name + ".json";
     Json::Value data;
     if (_fixtures.has(fixture) && _fixtures.json(fixture, data)) return data;
-    return resultListData(posted.action, true, "");
+    return resultListData(posted, true, "");
 }
 
 }  // namespace devserver

@@ -216,6 +216,9 @@ public:
     bool tbToyMaxLevelListGet();
     bool tbToyCollectionPointAllGet();
     void processTbToyGet(Json::Value& data);
+    void processTbToyCollectionGet(Json::Value& data);
+    // Takes the wait layer of the claim down whatever the answer holds.
+    void processTbToyCollectionGetReward(Json::Value& data);
     void processTbToyMapObjectPoll(Json::Value& data);
     void processTbMapObjectCoinAutogen(Json::Value& data);
     // Each listed map object reads its server record again; a refused element is logged and passed over.

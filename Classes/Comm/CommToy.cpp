@@ -11,7 +11,9 @@
 #include "Toy/Toy.h"
 #include "Toy/ToyMgr.h"
 #include "ToyBuilding/ToyBuilding.h"
+#include "ToyCollection/ToyCollectionDataManager.h"
 #include "Town/MapObject.h"
+#include "Town/StageInterface.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
 #include "Tutorial/TutorialMgr.h"
@@ -235,6 +237,22 @@ void Comm::processTbMapObjectGet(Json::Value& data) {
         CommResponse::ClosingStep(), kFailed);
 }
 
+void Comm::processTbToyCollectionGet(Json::Value& data) {
+    CommResponse::logData("processTbToyCollectionGet", data);
+    CommResponse::walk(CommResponse::Shape::LAST_RESULT, "processTbToyCollectionGet failure.", data, nullptr, [&data] {
+        if (ToyCollectionDataManager::checkInstance()) ToyCollectionDataManager::instance()->resGetInfo(data);
+    });
+}
+
+void Comm::processTbToyCollectionGetReward(Json::Value& data) {
+    CommResponse::logData("processTbToyCollectionGetReward", data);
+    CommResponse::walk(CommResponse::Shape::LAST_RESULT, "processTbToyCollectionGetReward failure.", data, nullptr, [&data] {
+        if (ToyCollectionDataManager::checkInstance()) ToyCollectionDataManager::instance()->resGetReward(data);
+    });
+    // an empty list reaches no manager, yet the claim's wait layer must not stay up
+    if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
+}
+
 Toy* Comm::addOrUpdateToy(const Json::Value& record) {
     const Json::Value& slot = SafeJson::member(record, "map_object_slot_id");
     Toy* toy = ToyMgr::instance()->addToy(
@@ -259,6 +277,8 @@ const CommFeatureTable& CommToy::table() {
             {kTbToyMapObjectPoll, &Comm::processTbToyMapObjectPoll},
             {kTbMapObjectGetCoinCapacity, &Comm::processTbMapObjectCoinAutogen},
             {kTbMapObjectGet, &Comm::processTbMapObjectGet},
+            {kTbToyCollectionGet, &Comm::processTbToyCollectionGet},
+            {kTbToyCollectionGetReward, &Comm::processTbToyCollectionGetReward},
         },
         {
             kTbToyMapObjectMove,
@@ -274,8 +294,6 @@ const CommFeatureTable& CommToy::table() {
             kTbMapToyOpen,
             kTbMapToySell,
             kTbMapToyGather,
-            kTbToyCollectionGet,
-            kTbToyCollectionGetReward,
             kTbToyMaxLevelListGet,
             kTbTcpAllMaxLevelGet,
         },

@@ -1,6 +1,7 @@
 #pragma once
 // Daily missions and achievements, as far as the login needs them: progress kept in memory.
 #include <map>
+#include <utility>
 
 #include "Data/MissionInfo.h"
 #include "Util/LazySingleton.h"
@@ -13,8 +14,9 @@ public:
     void clear();
     int getClearCount() const { return _clearCount; }
     // Progress of a mission type (parameter 0 matches every mission of it). The missions themselves are
-    // not in the game yet: nothing counts the progress.
+    // not in the game yet: the progress is kept per type and condition, without goals to clamp to.
     void onUpdateMission(MissionInfo::MISSION_TYPE type, int value, int parameter, bool set);
+    int getReportedProgress(MissionInfo::MISSION_TYPE type, int parameter) const;
     // A mission whose reward can be taken; none while the missions are not in the game.
     bool existRewardable() const { return false; }
 
@@ -22,5 +24,6 @@ private:
     MissionMgr() = default;
 
     std::map<int, int> _progress;  // mission id to progress
+    std::map<std::pair<int, int>, int> _reported;  // (type, condition) to progress
     int _clearCount = 0;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The toy collection book, as far as the town HUD opens it.
+// The toy collection book, as far as the town HUD opens it and the claim answers reach it.
 #include "UI/LayoutScreen.h"
 
 class ToyCollectionUI : public PlainScreen {
@@ -12,6 +12,12 @@ public:
     ENGINE_CREATE_FUNC(ToyCollectionUI)
     // Not yet opened; null (a failed check) when the layout yields no ToyCollectionUI.
     static ToyCollectionUI* createByCCB() { return LayoutScreen::read<ToyCollectionUI>(); }
+    ~ToyCollectionUI() override;
+
+    // Registers with the collection data on every open.
+    bool open() override;
+    // A set reward was taken.
+    void receivedRewardSetCell(int collectionId);
 
 protected:
     ToyCollectionUI() = default;

@@ -306,6 +306,15 @@ std::string CommonUtil::getSoundName(const std::string& name) {
     return engine::FileUtils::getInstance()->isFileExist(file) ? file : "character_touch.mp3";
 }
 
+bool CommonUtil::isPlainName(const std::string& name) {
+    if (name.empty()) return false;
+    for (const char c : name) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!plain) return false;
+    }
+    return true;
+}
+
 // --- enum words ------------------------------------------------------------------------------------------
 
 std::string CommonUtil::replaceProductType2Str(PRODUCT_TYPE type) {

@@ -87,6 +87,9 @@ public:
     static void runAnimationsForSequenceNamed(engine::AnimationManager* manager, const char* name);
     // name + ".mp3" when that file exists, else the toys' common voice.
     static std::string getSoundName(const std::string& name);
+    // A name from the tables that may become part of a file name: not empty, only A-Z, a-z, 0-9, "_"
+    // and "-" (no path, no format directive).
+    static bool isPlainName(const std::string& name);
 
     // --- enum words (compared exactly) -----------------------------------------------------------------
     // An unknown value fails the check and gives "".

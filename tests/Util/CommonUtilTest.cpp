@@ -317,6 +317,18 @@ TEST_F(CommonUtilTest, SoundNameFallsBackToTheCommonVoice) {
     EXPECT_EQ(CommonUtil::getSoundName("toy_cat"), "character_touch.mp3");
 }
 
+TEST_F(CommonUtilTest, OnlyPlainTableNamesMayBecomeFileNames) {
+    struct Case {
+        const char* name;
+        bool plain;
+    };
+    for (const Case& c : {Case{"grade1_bear-r", true}, Case{"Toy09", true}, Case{"", false}, Case{"../bear", false},
+                          Case{"bear/../../x", false}, Case{"%n%s", false}, Case{"bear.png", false}, Case{"bear cat", false}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CommonUtil::isPlainName(c.name), c.plain);
+    }
+}
+
 // --- enum words -----------------------------------------------------------------------------------------
 
 TEST_F(CommonUtilTest, ProductWords) {

@@ -17,6 +17,7 @@ TEST_F(DevServerActionsThreadTest, EveryActionOfABatchGetsAnAcceptedElementInOrd
         R"({"name": "tb_object_move", "data": {"object_list": [{"client_action_id": 11}, {"client_action_id": 12}]}})",
         R"({"name": "account_delete"})",
         R"({"name": "user_ad_config_set", "data": {"list": [], "note": "no records"}})",
+        R"({"name": "tb_toy_collection_get_reward", "data": {"collection_id_list": [7, 9]}})",
     }));
     ASSERT_EQ(result.code, CURLE_OK);
     EXPECT_EQ(result.status, 200);
@@ -24,7 +25,9 @@ TEST_F(DevServerActionsThreadTest, EveryActionOfABatchGetsAnAcceptedElementInOrd
         {"name": "tb_object_move", "error_code": 0, "data": {"result_list": [
             {"result": true, "client_action_id": 11}, {"result": true, "client_action_id": 12}]}},
         {"name": "account_delete", "error_code": 0, "data": {"result_list": [{"result": true}]}},
-        {"name": "user_ad_config_set", "error_code": 0, "data": {"result_list": []}}]})"));
+        {"name": "user_ad_config_set", "error_code": 0, "data": {"result_list": []}},
+        {"name": "tb_toy_collection_get_reward", "error_code": 0, "data": {"result_list": [
+            {"result": true, "collection_id": 7}, {"result": true, "collection_id": 9}]}}]})"));
 }
 
 TEST_F(DevServerActionsThreadTest, AnActionWithAFixtureIsAnsweredFromIt) {

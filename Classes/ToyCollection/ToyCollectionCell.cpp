@@ -1,0 +1,68 @@
+#include "ToyCollection/ToyCollectionCell.h"
+
+#include "Frame/GameLog.h"
+#include "ToyCollection/ToyCollectionItem.h"
+#include "UI/BypassMenu.h"
+#include "UI/LayoutFile.h"
+#include "UI/LayoutMemberBinding.h"
+#include "engine/actions/ActionComposite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+
+namespace {
+
+void cascadeOpacity(engine::Node* node) {
+    node->setCascadeOpacityEnabled(true);
+    for (engine::Node* child : node->getChildren()) cascadeOpacity(child);
+}
+
+}  // namespace
+
+ToyCollectionCell* ToyCollectionCell::createByCCB() {
+    auto* cell = LayoutFile::read<ToyCollectionCell>(kLayoutFile, {{"ToyCollectionCell", ToyCollectionCellLoader::loader()},
+                                                                   {"ToyCollectionItem", ToyCollectionItemLoader::loader()},
+                                                                   {"BypassMenu", BypassMenuLoader::loader()}});
+    if (!cell) {
+        GAME_FAILED_CHECK("Failed to load ToyCollectionCell.");
+        return nullptr;
+    }
+    for (ToyCollectionItem* item : cell->m_items) {
+        if (item) item->setAnimationManager(LayoutFile::animationManagerOf(item));
+    }
+    return cell;
+}
+
+ToyCollectionItem* ToyCollectionCell::getItem(int column) const {
+    return column >= 0 && column < kColumns ? m_items[column] : nullptr;
+}
+
+void ToyCollectionCell::setData(int column, const ToyCollectionDataManager::CollectionInfo* info) {
+    if (ToyCollectionItem* item = getItem(column)) item->setData(info, true);
+}
+
+void ToyCollectionCell::setEmpty(int column) {
+    if (ToyCollectionItem* item = getItem(column)) item->setVisible(false);
+}
+
+void ToyCollectionCell::startRunAction(int rowIndex, const std::function<void()>& completion) {
+    for (int column = 0; column < kColumns; ++column) {
+        ToyCollectionItem* item = m_items[column];
+        if (!item || !item->isVisible()) continue;
+        item->stopAllActions();
+        item->setVisible(false);
+        const double delay = (rowIndex * kColumns + column) * kRevealStep;
+        engine::CallFunc* open = engine::CallFunc::create([item] { item->runOpenAnimation(); });
+        engine::CallFunc* done = column == kColumns - 1 && completion ? engine::CallFunc::create(completion) : nullptr;
+        item->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(), open, done, nullptr));
+    }
+}
+
+bool ToyCollectionCell::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    static const char* const kNames[kColumns] = {"item1", "item2", "item3", "item4", "item5", "item6", "item7"};
+    for (int column = 0; column < kColumns; ++column) {
+        if (UI_BIND_MEMBER(target, memberName, node, kNames[column], m_items[column])) return true;
+    }
+    return false;
+}
+
+void ToyCollectionCell::onNodeLoaded(engine::Node*, engine::NodeLoader*) { cascadeOpacity(this); }
