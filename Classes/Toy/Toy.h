@@ -8,6 +8,9 @@
 
 #include "Town/Actor.h"
 
+namespace engine {
+struct TrackEntry;
+}
 class ToyBuilding;
 
 class Toy : public Actor {
@@ -20,6 +23,15 @@ public:
     void animateWalk() { playLooping("walk1"); }
     void animateIdle1() { playLooping("idle1"); }
     void animateIdle2() { playLooping("idle2"); }
+
+    // --- shown in a screen ----------------------------------------------------------------------------------
+    // The skeleton's click animation, once.
+    void animateClick();
+    // The skeleton's completion handler in screens: each completion plays a random walk, click or idle
+    // animation; null starts the loop.
+    void animateRandomDisplay(engine::TrackEntry* entry);
+    // The voice of its toy record, unless the last one still plays.
+    void playVoice();
 
     // --- touches: the toy's reactions come with the rest of the toys ----------------------------------------
     bool quonTouchBegan(engine::Touch*) override { return false; }
@@ -69,4 +81,5 @@ private:
     bool _inToyLab = false;
     std::string _mapObjectType;
     ToyBuilding* _building = nullptr;  // a map node; the toy does not own it
+    unsigned int _voiceId = 0;
 };

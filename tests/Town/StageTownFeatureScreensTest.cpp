@@ -79,9 +79,11 @@ public:
         return found.size() == 1 ? found.front() : nullptr;
     }
     // The text the layout shows for its class.
+    // The class a least screen's label names, else the class id of a real popup's layout.
     static std::string classLabel(engine::Node* screen) {
-        auto* label = dynamic_cast<engine::Label*>(screen->getChildByName("lbl_class"));
-        return label ? label->getString() : "";
+        if (auto* label = dynamic_cast<engine::Label*>(screen->getChildByName("lbl_class"))) return label->getString();
+        auto* popup = dynamic_cast<UILayerModal*>(screen);
+        return popup ? popup->getClassId() : "";
     }
 
     StageTown* stage = nullptr;
