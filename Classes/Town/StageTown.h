@@ -341,7 +341,7 @@ public:
     // One info popup of each class at a time; another class's stays.
     void openCommonItemInfoPopup(TbItem* item);
     void openCommonToyballInfoPopup(TbItem* item, int popupType);
-    void openShopShowcaseInfoPopup(TbObject* object, int level, int colour);
+    void openShopShowcaseInfoPopup(TbObject* object, int level, int pictureLevel);
     void openCommonFacilityInfoPopup(TbObject* object, int level);
     void closeCommonToySelectPopup();
     // The draw's reward screen (added, not opened) and its opening animation, toy or block by the gacha's type.

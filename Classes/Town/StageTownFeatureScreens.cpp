@@ -223,9 +223,10 @@ void StageTown::openCommonToyballInfoPopup(TbItem* item, int popupType) {
         });
 }
 
-void StageTown::openShopShowcaseInfoPopup(TbObject* object, int level, int colour) {
-    openInfoPopup<ShopShowcaseInfoPopup>(
-        [object, level, colour](ShopShowcaseInfoPopup* popup) { popup->setObject(object, level, colour); });
+void StageTown::openShopShowcaseInfoPopup(TbObject* object, int level, int pictureLevel) {
+    openInfoPopup<ShopShowcaseInfoPopup>([object, level, pictureLevel](ShopShowcaseInfoPopup* popup) {
+        popup->setObject(object, level, pictureLevel);
+    });
 }
 
 void StageTown::openCommonFacilityInfoPopup(TbObject* object, int level) {

@@ -48,6 +48,7 @@
 #include "UI/CommonToyballInfoPopup.h"
 #include "UI/LayersAndTags.h"
 #include "UI/ShopShowcaseInfoPopup.h"
+#include "UI/UILayerModal.h"
 #include "engine/label/Label.h"
 #include "tests/Town/HudLayouts.h"
 #include "tests/Town/StageFixture.h"
@@ -78,8 +79,7 @@ public:
         const std::vector<Screen*> found = childrenOf<Screen>();
         return found.size() == 1 ? found.front() : nullptr;
     }
-    // The text the layout shows for its class.
-    // The class a least screen's label names, else the class id of a real popup's layout.
+    // The text the layout shows for its class; a real popup's layout names its class by its class id.
     static std::string classLabel(engine::Node* screen) {
         if (auto* label = dynamic_cast<engine::Label*>(screen->getChildByName("lbl_class"))) return label->getString();
         auto* popup = dynamic_cast<UILayerModal*>(screen);
