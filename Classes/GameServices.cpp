@@ -40,4 +40,24 @@ void openTownShopUI(int64_t clientActionId, COLOR_TYPE colour) {
 
 std::string serverBaseUrl() { return zeloDefaults::ZELOCURL_BASE_URL(); }
 
+void showMessage(const std::string& text, int type, const std::string& title, float fontSize) {
+    if (StageInterface* stage = StageInterface::instance()) stage->showMessage(text, type, title, fontSize);
+}
+
+void moveToy(ToyBuilding* from, ToyBuilding* to, long toyClientActionId) {
+    if (StageTown* town = StageTown::instance()) town->moveToy(from, to, toyClientActionId);
+}
+
+void closeTownHallUI() {
+    if (StageTown* town = StageTown::instance()) town->closeTownHallUI();
+}
+
+void refreshToyBoxUI(bool holdScroll, bool expandSlot) {
+    if (StageTown* town = StageTown::instance()) town->refreshToyBoxUI(holdScroll, expandSlot);
+}
+
+void closeCommonToySelectPopup() {
+    if (StageTown* town = StageTown::instance()) town->closeCommonToySelectPopup();
+}
+
 }  // namespace GameServices

@@ -6,6 +6,8 @@
 #include "Adjust/TDManager.h"
 #include "Building/UnderConstruction.h"
 #include "Comm/Comm.h"
+#include "Data/DataMgr.h"
+#include "Data/TbObjectRecords.h"
 #include "Data/TbObject.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
@@ -119,10 +121,7 @@ int64_t Building::getRemainTime() const {
 
 int Building::getFlashGem() {
     if (isConstructionDone() || !m_tbObject) return 0;
-    const int price = m_tbObject->getFlashGem();
-    const int buildTime = m_tbObject->getBuildTime();
-    const int elapsed = static_cast<int>(now() - m_regTime);
-    return price - (buildTime == 0 ? 0 : price * elapsed / buildTime);
+    return CommonUtil::getFallingPrice(m_tbObject->getFlashGem(), now() - m_regTime, m_tbObject->getBuildTime());
 }
 
 // --- construction ----------------------------------------------------------------------------------------
@@ -135,6 +134,12 @@ int64_t Building::getTotalTime() {
         return 0;
     }
     return m_tbObject->getBuildTime();
+}
+
+int Building::getNextImgStep() const {
+    if (!m_tbObject) return 0;
+    const TbObjectUpgrade* next = DataMgr::instance()->getTbObjectUpgrade(m_tbObject->getId(), getLevel() + 1);
+    return next ? next->imageStep : 0;
 }
 
 void Building::unlock(bool send, int gems) {

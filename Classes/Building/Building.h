@@ -40,6 +40,10 @@ public:
     virtual bool isConstructionDone() const;
     virtual bool isOpened() const { return m_isOpen; }
     virtual int64_t getOpenableTime() { return m_openableTime; }
+    // Server time at which the running upgrade ends.
+    virtual int64_t getUpgradableTime() const { return m_upgradableTime; }
+    // The image step of the next level's upgrade row; 0 without a record or that row.
+    int getNextImgStep() const;
     // The record's build time; 0, a failed check, without a record.
     virtual int64_t getTotalTime();
     // Ends the construction now; paid with gems, the finish-now request and its attribution event go out.
@@ -50,6 +54,8 @@ public:
     virtual void resCommObjectUpgradeFinish() {}
     // Finish the construction now for that gem price; the base does nothing.
     virtual void openFinishCost(int) {}
+    // Finish the running upgrade now at the building's own gem price; the base does nothing.
+    virtual void upgradeFinishCost() {}
     // The scaffold shown ("build_new" when new, else "complete_change") or hidden, the building's own
     // pictures the other way.
     void setVisibleUnderConstruction(bool show, bool asNew);
@@ -76,6 +82,7 @@ private:
     bool m_completeShown = false;
     int64_t m_openableTime = 0;
     int64_t m_openedTime = 0;
+    int64_t m_upgradableTime = 0;
     UnderConstruction* m_underConstruction = nullptr;  // a child while it stands
     std::string m_scaffoldTimeline;
 };

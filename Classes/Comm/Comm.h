@@ -187,6 +187,9 @@ public:
     bool tbMiniGameToyInfo();
     // The production of the factory with that client action id in the shown town; 0 for every factory.
     bool tbCandyFactoryProduceGet(int64_t clientActionId);
+    void processTbCandyFactoryProduceGet(Json::Value& data);
+    // Finishes that production now for the gems given.
+    bool tbCandyFlashComplete(int64_t clientActionId, int gems);
 
     // --- toys and map toys ---------------------------------------------------------------------------------
     bool tbToyGet(int64_t toyClientActionId);

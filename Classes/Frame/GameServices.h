@@ -13,6 +13,7 @@ class Node;
 class LayerTouch;
 class LayerTouchDispatcher;
 class ShopUI;
+class ToyBuilding;
 class UILayer;
 
 // The current stage as the lower layers use it; every stage implements it.
@@ -66,5 +67,14 @@ ShopUI* townShopUI();
 void openTownShopUI(int64_t clientActionId, COLOR_TYPE colour);
 // The game server's base address, from the domain stored at login.
 std::string serverBaseUrl();
+
+// --- the toy choice's calls on the town: each does nothing outside the town --------------------------------
+// The current stage's message box.
+void showMessage(const std::string& text, int type, const std::string& title, float fontSize);
+// The toy of that client action id moves from one building into the other, and the server is told.
+void moveToy(ToyBuilding* from, ToyBuilding* to, long toyClientActionId);
+void closeTownHallUI();
+void refreshToyBoxUI(bool holdScroll, bool expandSlot);
+void closeCommonToySelectPopup();
 
 }  // namespace GameServices

@@ -2,8 +2,14 @@
 // The town hall's list screen, as far as the town refreshes and closes it.
 #include "UI/LayoutScreen.h"
 
+class TownHall;
+
 class TownHallUI : public PlainScreen {
 public:
+    // The town hall the screen shows; null while none is open.
+    static inline TownHall* ms_townHall = nullptr;
+    static TownHall* getTownHall() { return ms_townHall; }
+
     static constexpr const char* kLayoutFile = "town_hall_edit.ccbi";
     static constexpr const char* kClassName = "TownHallUI";
 

@@ -25,10 +25,10 @@ public:
     void animateIdle2() { playLooping("idle2"); }
 
     // --- shown in a screen ----------------------------------------------------------------------------------
-    // The skeleton's click animation, once.
+    // The click animation of its level's grade step, once.
     void animateClick();
-    // The skeleton's completion handler in screens: each completion plays a random walk, click or idle
-    // animation; null starts the loop.
+    // The skeleton's completion handler in screens: each completion plays a random walk (twice), click or
+    // idle animation of the grade step, never the finished one again; null starts the loop.
     void animateRandomDisplay(engine::TrackEntry* entry);
     // The voice of its toy record, unless the last one still plays.
     void playVoice();
@@ -63,12 +63,16 @@ public:
     const std::string& getMapObjectType() const { return _mapObjectType; }
     ToyBuilding* getBuilding() const { return _building; }
     void setBuilding(ToyBuilding* building) { _building = building; }
+    // The object type of the building the toy stands in; 0 in none, or in one without a record.
+    int getBuildingObjectType() const;
 
 protected:
     Toy() = default;
 
 private:
     void playLooping(const char* animation);
+    // "grade", the step of its level and the suffix: the skeleton's animation set of the step.
+    std::string gradeAnimation(const std::string& suffix) const;
 
     int64_t _clientActionId = 0;
     int _toyId = 0;
@@ -82,4 +86,5 @@ private:
     std::string _mapObjectType;
     ToyBuilding* _building = nullptr;  // a map node; the toy does not own it
     unsigned int _voiceId = 0;
+    bool _displayWalkAgain = false;  // the walk pose plays twice
 };

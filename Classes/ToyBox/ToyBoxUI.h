@@ -2,8 +2,14 @@
 // The toy box's list screen, as far as the town refreshes and closes it.
 #include "UI/LayoutScreen.h"
 
+class ToyBox;
+
 class ToyBoxUI : public PlainScreen {
 public:
+    // The toy box the screen shows; null while none is open.
+    static inline ToyBox* ms_toyBox = nullptr;
+    static ToyBox* getToyBox() { return ms_toyBox; }
+
     static constexpr const char* kLayoutFile = "toy_box_scroll.ccbi";
     static constexpr const char* kClassName = "ToyBoxUI";
 

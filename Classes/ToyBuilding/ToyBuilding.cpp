@@ -44,6 +44,12 @@ void ToyBuilding::moveToy(ToyBuilding* target, long toyClientActionId) {
         Comm::instance()->tbToyMapObjectMove(toy->getClientActionId(), getClientActionId(), target->getClientActionId());
 }
 
+void ToyBuilding::setToyCross(Toy* toy, bool cross, int64_t time) {
+    if (!toy || toy->isInToyLab() == cross) return;
+    toy->setInToyLab(cross);
+    toy->setAutogenStartTime(cross ? 0 : time);
+}
+
 void ToyBuilding::showNoRoomMessage() {
     if (StageTown* stage = StageTown::instance())
         stage->showMessage(STR::getUIText("TOY_PLACEMENT_NOT_ENOUGH_2"), MsgBox::TYPE_OK, "", 0.f);

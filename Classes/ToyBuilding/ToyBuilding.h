@@ -41,6 +41,8 @@ public:
     void moveToy(ToyBuilding* target, long toyClientActionId);
     // The "TOY_PLACEMENT_NOT_ENOUGH_2" message: no building has room for the toy.
     static void showNoRoomMessage();
+    // The toy goes into the toy lab (`cross`) or comes back: no autogeneration while crossing, else from `time`.
+    void setToyCross(Toy* toy, bool cross, int64_t time);
 
     // --- guide arrow: a tap on the building then places the remembered toy -------------------------------
     void showGuideArrow(const ToyBuildingGuideArrowData& target);

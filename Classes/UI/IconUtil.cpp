@@ -329,9 +329,12 @@ std::string IconUtil::getObjectFromObjectType(int objectType, COLOR_TYPE color) 
         }
         return getObjectFromResourceCode(towerId);
     }
-    // The object table cannot be searched by type yet, so no other type finds its first record.
-    GAME_FAILED_CHECK("Unknown object type.");
-    return "";
+    const TbObject* first = DataMgr::instance()->getTbObjectFromObjectType(objectType);
+    if (!first) {
+        GAME_FAILED_CHECK("Unknown object type.");
+        return "";
+    }
+    return getObjectFromResourceCode(first->getId());
 }
 
 std::string IconUtil::getToyFromResourceCode(const std::string& resourceCode, int level) {

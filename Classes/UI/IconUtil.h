@@ -59,7 +59,7 @@ public:
     static std::string getObjectFromResourceCode(int objectId);
     // The object's picture at the image step of the level (step 1 without an upgrade row).
     static std::string getObjectFromResourceCode(int objectId, int level);
-    // Type 9 by the toy tower of the colour.
+    // Type 9 by the toy tower of the colour; any other by the first object record of the type.
     static std::string getObjectFromObjectType(int objectType, COLOR_TYPE color);
     // No fall-back: "" when the picture is missing.
     static std::string getToyFromResourceCode(const std::string& resourceCode, int level);

@@ -59,6 +59,13 @@ void InfoUI::showToUI(const engine::Vec2& position, const std::string& text, eng
         manager->runAnimationsForSequenceNamed(fix ? "fade_out_fix" : "fade_out");
         manager->setAnimationCompletedCallback(this, callfunc_selector(InfoUI::removeSelf));
     }
+    // Shown nowhere, it never exits, so it would stay listed and refuse every later onlyIfNone request.
+    // It stays alive to the end of the frame for the caller that still holds it.
+    if (!getParent()) {
+        retain();
+        autorelease();
+        leaveRegistry();
+    }
 }
 
 void InfoUI::setTextColor(const engine::Color4B& color) { CommonUtil::setTextColor(_msg, color); }
@@ -72,6 +79,10 @@ void InfoUI::removeSelf() { removeFromParent(); }
 
 void InfoUI::onExit() {
     engine::Layer::onExit();
+    leaveRegistry();
+}
+
+void InfoUI::leaveRegistry() {
     const auto it = std::find_if(g_InfoUIs.begin(), g_InfoUIs.end(),
                                  [this](const engine::RefPtr<InfoUI>& live) { return live.get() == this; });
     if (it != g_InfoUIs.end()) g_InfoUIs.erase(it);

@@ -28,9 +28,9 @@ public:
     // A tooltip ready to show; null while one shows and `onlyIfNone` is set, or when the layout fails.
     static InfoUI* createByCCB(bool onlyIfNone);
 
-    // On the current stage (set up but shown nowhere without one).
+    // On the current stage; without one it is set up, shown nowhere and no longer counted as live.
     void show(const engine::Vec2& position, const std::string& text, bool fix);
-    // On the parent (shown nowhere without one).
+    // On the parent; without one as `show` without a stage.
     void showToUI(const engine::Vec2& position, const std::string& text, engine::Node* parent, bool fix);
     // At the centre of the design resolution.
     void show(const std::string& text);
@@ -45,6 +45,8 @@ protected:
 
 private:
     void removeSelf();
+    // Its first entry in the registry, if any, goes.
+    void leaveRegistry();
 
     engine::Label* _msg = nullptr;
 };

@@ -269,6 +269,11 @@ void CommonUtil::setGaugeWidth(engine::Scale9Sprite* gauge, int64_t value, int64
     gauge->setPreferredSize(engine::Size(width, gauge->getContentSize().height));
 }
 
+int CommonUtil::getFallingPrice(int fullPrice, int64_t elapsed, int64_t duration) {
+    if (duration == 0) return fullPrice;
+    return static_cast<int>(fullPrice - static_cast<int64_t>(fullPrice) * elapsed / duration);
+}
+
 void CommonUtil::setSpriteTextureToFitSize(engine::Sprite* sprite, const std::string& fileName,
                                            const engine::Size& size, float scale) {
     if (!sprite || fileName.empty()) return;

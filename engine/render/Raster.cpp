@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/LayerColor.h"
 #include "engine/sprites/Scale9Sprite.h"
 #include "engine/sprites/Sprite.h"
@@ -161,6 +162,20 @@ void drawColorLayer(RasterTarget& target, const Mat4& transform, const LayerColo
     drawQuad(target, transform, quad);
 }
 
+// The atlas picture stretched over the skeleton's bounds: the figure stands where its pose would.
+void drawSkeleton(RasterTarget& target, const Mat4& transform, const SkeletonAnimation& skeleton) {
+    const Texture2D* picture = skeleton.getAtlasPicture();
+    if (!picture) return;
+    Quad quad;
+    quad.nodeRect = skeleton.getBounds();
+    quad.texture = picture;
+    quad.regionInPixels = Rect(0.f, 0.f, static_cast<float>(picture->getPixelsWide()),
+                               static_cast<float>(picture->getPixelsHigh()));
+    quad.tint = displayedTint(skeleton);
+    quad.blend = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    drawQuad(target, transform, quad);
+}
+
 // Where a tile's sprite stood when its quad was appended: place, turn and anchor, as a node transform.
 Mat4 tileToLayerTransform(const TMXLayer::TileQuad& tile) {
     const Vec2 anchor(tile.anchorPoint.x * tile.rect.size.width, tile.anchorPoint.y * tile.rect.size.height);
@@ -269,6 +284,8 @@ void Raster::draw(RasterTarget& target, const RenderCommand& command) {
         drawColorLayer(target, command.transform, *layer);
     } else if (const auto* tiles = dynamic_cast<const TMXLayer*>(command.node)) {
         drawTileLayer(target, command.transform, *tiles);
+    } else if (const auto* skeleton = dynamic_cast<const SkeletonAnimation*>(command.node)) {
+        drawSkeleton(target, command.transform, *skeleton);
     }
 }
 

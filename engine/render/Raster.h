@@ -1,9 +1,9 @@
 #pragma once
 // The CPU raster. While a target is active, the director's renderer hands it every command at once: a
-// custom command's work runs, sprites, nine-patches, colour layers and the tiles of tile layers are drawn
-// (nearest sampling, texture rect with rotation and flips, node transform, displayed colour and opacity,
-// blend factors), and other nodes (labels, particles, draw nodes, skeletons) are skipped. A world point p
-// lands on pixel p x the content scale factor.
+// custom command's work runs, sprites, nine-patches, colour layers, the tiles of tile layers and skeletons
+// (their atlas picture over their bounds) are drawn (nearest sampling, texture rect with rotation and
+// flips, node transform, displayed colour and opacity, blend factors), and other nodes (labels, particles,
+// draw nodes) are skipped. A world point p lands on pixel p x the content scale factor.
 #include "engine/render/RasterTarget.h"
 
 namespace engine {

@@ -8,7 +8,11 @@
 
 #include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -29,6 +33,21 @@ bool readAnimation(const Json::Value& value, SkeletonAnimationInfo& out) {
     out.name = value[0].asString();
     out.duration = value[1].asFloat();
     return true;
+}
+
+// The atlas's first non-blank line, trimmed: the name of its picture.
+std::string atlasPictureName(const std::string& atlasText) {
+    constexpr const char* kBlank = " \t\r";
+    std::size_t start = 0;
+    while (start < atlasText.size()) {
+        const std::size_t end = std::min(atlasText.find('\n', start), atlasText.size());
+        const std::size_t first = atlasText.find_first_not_of(kBlank, start);
+        if (first != std::string::npos && first < end) {
+            return atlasText.substr(first, atlasText.find_last_not_of(kBlank, end - 1) + 1 - first);
+        }
+        start = end + 1;
+    }
+    return {};
 }
 
 }  // namespace
@@ -61,7 +80,23 @@ bool SkeletonAnimation::initWithFiles(const std::string& skeletonDataFile, const
     }
     _dataScale = scale;
     _bounds = Rect(_bounds.origin * scale, _bounds.size * scale);
+    loadAtlasPicture(atlasFile);
     return true;
+}
+
+// A picture that does not load leaves the skeleton undrawn; it still animates.
+void SkeletonAnimation::loadAtlasPicture(const std::string& atlasFile) {
+    TextureCache* cache = Director::getInstance()->getTextureCache();
+    if (!cache) return;
+    auto* files = FileUtils::getInstance();
+    const std::string name = atlasPictureName(files->getStringFromFile(atlasFile));
+    if (name.empty()) {
+        log("SkeletonAnimation: atlas names no picture: %s", atlasFile.c_str());
+        return;
+    }
+    const std::string atlasPath = files->fullPathForFilename(atlasFile);
+    const std::size_t slash = atlasPath.find_last_of('/');
+    _picture = cache->addImage(slash == std::string::npos ? name : atlasPath.substr(0, slash + 1) + name);
 }
 
 bool SkeletonAnimation::readData(const std::string& text) {
@@ -153,6 +188,10 @@ Rect SkeletonAnimation::getBoundingBox() const {
     return box;
 }
 
+void SkeletonAnimation::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
+    if (renderer && _picture) renderer->addCommand({this, transform, _globalZOrder, {}});
+}
+
 void SkeletonAnimation::onEnter() {
     Node::onEnter();
     scheduleUpdate();
@@ -178,14 +217,18 @@ void SkeletonAnimation::advanceCurrent(float dt) {
     }
     if (_currentCompleted || entry->trackTime + kEpsilon < entry->duration) return;
     if (entry->loop) {
-        entry->trackTime = entry->duration > 0.f ? std::fmod(entry->trackTime, entry->duration) : 0.f;
+        // A time within the tolerance short of the end has ended its loop too, and starts the next near 0.
+        const float duration = entry->duration;
+        const float loops = duration > 0.f ? std::floor((entry->trackTime + kEpsilon) / duration) : 0.f;
+        entry->trackTime = duration > 0.f ? std::max(0.f, entry->trackTime - loops * duration) : 0.f;
     } else {
         _currentCompleted = true;
     }
     if (_completeListener) _completeListener(entry);
-    // The listener may have set another animation; a queued entry starts only when it did not.
+    // The listener may have set another animation; a queued entry starts only when it did not, behind a
+    // looping entry at its loop end.
     const bool trackUnchanged = _current.get() == entry;
-    if (trackUnchanged && !entry->loop && _queued && _queued->delay <= 0.f) startQueued();
+    if (trackUnchanged && _queued && _queued->delay <= 0.f) startQueued();
 }
 
 }  // namespace engine

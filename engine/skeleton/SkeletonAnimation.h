@@ -1,7 +1,9 @@
 #pragma once
 // A skeletal animation node. The data file is the project's own JSON, stored under the ".json" name the
 // game asks for: {"bounds": [x, y, w, h], "animations": [["idle1", 1.2], ["walk1", 0.8]]}; the ".atlas"
-// file must exist. Nothing is drawn; track 0 keeps time while the node runs.
+// file must exist, and its first non-blank line names its picture, beside it. There is no pose: the raster
+// draws the picture over the bounds, so that a screenshot shows the figure. Track 0 keeps time while the
+// node runs.
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,9 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/core/Node.h"
 
 namespace engine {
+
+class Texture2D;
 
 struct SkeletonAnimationInfo {
     std::string name;
@@ -23,7 +28,9 @@ struct TrackEntry {
     float duration = 0.f;
     float trackTime = 0.f;
     bool loop = false;
-    float delay = 0.f;  // queued entries only: start when the current entry's time reaches it (> 0)
+    // Queued entries only: start when the current entry's time reaches it (> 0), else when the current
+    // entry completes or ends a loop.
+    float delay = 0.f;
 };
 
 class SkeletonAnimation : public Node {
@@ -50,7 +57,8 @@ public:
     TrackEntry* getCurrent(int trackIndex = 0) const;
     void clearTracks();
     void clearTrack(int trackIndex = 0);
-    // Called with the finished entry (still current) at each completion and loop end.
+    // Called with the finished entry (still current) at each completion and loop end; then, unless the
+    // listener changed the track, a queued entry without a delay starts.
     void setCompleteListener(const CompleteListener& listener) { _completeListener = listener; }
     void setTimeScale(float scale) { _timeScale = scale; }
     float getTimeScale() const { return _timeScale; }
@@ -58,7 +66,12 @@ public:
 
     // The current pose's box: the file's bounds under the node's transform, in the parent's space.
     Rect getBoundingBox() const override;
+    // The file's bounds at the data scale, in the node's space.
+    const Rect& getBounds() const { return _bounds; }
+    // Null when the atlas names no picture that loads, or there is no texture cache.
+    Texture2D* getAtlasPicture() const { return _picture.get(); }
 
+    void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
     void onEnter() override;
     void update(float dt) override;
 
@@ -68,6 +81,7 @@ protected:
 
 private:
     bool readData(const std::string& text);
+    void loadAtlasPicture(const std::string& atlasFile);
     std::unique_ptr<TrackEntry> makeEntry(const std::string& name, bool loop, float delay) const;
     void replaceCurrent(std::unique_ptr<TrackEntry> entry);
     void startQueued();
@@ -76,6 +90,7 @@ private:
     std::vector<SkeletonAnimationInfo> _animations;
     std::map<std::pair<std::string, std::string>, float> _mixes;
     Rect _bounds;
+    RefPtr<Texture2D> _picture;
     float _dataScale = 1.f;
     float _timeScale = 1.f;
     std::unique_ptr<TrackEntry> _current;

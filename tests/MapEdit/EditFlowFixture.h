@@ -10,6 +10,7 @@
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
 #include "Data/TbObject.h"
+#include "Frame/EnvMgr.h"
 #include "Frame/STR.h"
 #include "MapEdit/MapObjectEditUI.h"
 #include "Town/MapObject.h"
@@ -87,6 +88,16 @@ protected:
 };
 using UnopenedBuilding = StagedBuilding<true, false>;
 using BuildingUnderConstruction = StagedBuilding<false, false>;
+
+// A building whose construction has a minute to go.
+class RunningConstruction : public BuildingUnderConstruction {
+public:
+    MAP_OBJECT_CREATE_FUNC(RunningConstruction)
+    int64_t getOpenableTime() override { return EnvMgr::instance()->getCurrentTime() + 60; }
+
+protected:
+    RunningConstruction() = default;
+};
 
 class EditFlowFixture : public town_test::StageFixture {
 protected:

@@ -94,7 +94,7 @@ TEST_F(MapObjectEditUITest, BuildingUnderConstructionShowsItsGemPriceOfAtLeastOn
 }
 
 TEST_F(MapObjectEditUITest, GemButtonUndoesTheMoveThenOffersToFinishAndClosingTheBarClosesTheOffer) {
-    MapObject* site = put<BuildingUnderConstruction>(kDecoration, {5, 50});
+    MapObject* site = put<RunningConstruction>(kDecoration, {5, 50});
     site->setMovable();
     site->setTilePos(9, 50);
     ASSERT_EQ(_bar->getMapObject(), site);

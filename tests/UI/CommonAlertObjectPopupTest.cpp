@@ -3,12 +3,22 @@
 #include "UI/CommonAlertObjectPopup.h"
 
 #include <string>
+#include <tuple>
 
+#include <json/value.h>
+
+#include "Data/DataMgr.h"
+#include "Town/StageTown.h"
 #include "UI/UILayerMgr.h"
 #include "Util/CommonUtil.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/label/Label.h"
+#include "engine/core/Director.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "engine/sprites/Sprite.h"
 #include "tests/UI/UILayerFixture.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/TouchInjector.h"
@@ -64,6 +74,44 @@ TEST_F(CommonAlertObjectPopupTest, ShowsItsTextsAndTheFormOfItsMoveFlag) {
     EXPECT_TRUE(engineLogContains("Assert failed: Unknown object type."));
 }
 
+// The picture is that of the first object record of the type, or the toy tower of the colour.
+TEST_F(CommonAlertObjectPopupTest, ShowsThePictureOfTheObjectType) {
+    Json::Value objects(Json::arrayValue);
+    for (const auto& [id, type, code] : {std::tuple<int, const char*, const char*>{2001, "TOY_FACTORY", "factory_wood"},
+                                         {2002, "TOY_FACTORY", "factory_stone"},
+                                         {4001, "TOY_TOWER", "tower_red"}}) {
+        Json::Value row;
+        row["object_id"] = id;
+        row["object_type"] = type;
+        row["object_resource_code"] = code;
+        objects.append(row);
+    }
+    DataMgr::instance()->setTbObject(objects);
+    Json::Value towers(Json::arrayValue);
+    towers[0]["object_id"] = 4001;
+    towers[0]["tower_property"] = "RED";
+    DataMgr::instance()->setTbToyTowerList(towers);
+    const std::string png = engine::FileUtils::getInstance()->getStringFromFile("dummy.png");
+    ASSERT_FALSE(png.empty());
+    for (const char* name : {"factory_wood_icon.png", "factory_stone_icon.png", "tower_red_icon.png"})
+        engine::FileUtils::getInstance()->addOverlayFile(name, png);
+
+    const struct {
+        int type;
+        COLOR_TYPE colour;
+        const char* picture;
+    } cases[] = {{2, COLOR_ALL, "factory_wood_icon.png"}, {9, COLOR_RED, "tower_red_icon.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        CommonAlertObjectPopup* alert = CommonAlertObjectPopup::createWithFormat(c.type, "t", "m", c.colour);
+        ASSERT_NE(alert, nullptr);
+        auto* picture = dynamic_cast<engine::Sprite*>(part(alert, "sp_object"));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getTexture(), engine::Director::getInstance()->getTextureCache()->addImage(c.picture));
+    }
+    EXPECT_FALSE(engineLogContains("Assert failed"));
+}
+
 TEST_F(CommonAlertObjectPopupTest, ASecondOpenIsRefusedAndPlaysNothing) {
     CommonAlertObjectPopup* alert = openAlert(false);
     ASSERT_NE(alert, nullptr);
@@ -115,6 +163,34 @@ TEST_F(CommonAlertObjectPopupTest, OneCallbackForBothIsHeldTwiceAndLetGoWithTheA
     step(2);
     EXPECT_EQ(okCalls, 1);
     EXPECT_EQ(both->getReferenceCount(), before);
+}
+
+TEST_F(CommonAlertObjectPopupTest, TheStageShowsItOverEverythingOpenAndGivesWhatOpenGave) {
+    StageTown* stage = StageTown::create();
+    scene()->addChild(stage);
+    ASSERT_EQ(stage->showAlertObject(2, "No slot", "Every factory is busy", COLOR_ALL, true,
+                                     engine::CallFunc::create([this] { ++okCalls; }),
+                                     engine::CallFunc::create([this] { ++cancelCalls; })),
+              1);
+    CommonAlertObjectPopup* alert = nullptr;
+    for (engine::Node* child : stage->getChildren())
+        if (auto* found = dynamic_cast<CommonAlertObjectPopup*>(child)) alert = found;
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getLocalZOrder(), 2147483647);
+    EXPECT_TRUE(alert->isMove());
+    EXPECT_TRUE(isUp(alert));
+    EXPECT_STREQ(alert->getAnimationManager()->getRunningSequenceName(), "move_cancle");
+    step();
+    testkit::tap(part(alert, "btn_move"));
+    step(2);
+    EXPECT_EQ(okCalls, 1);
+    EXPECT_EQ(cancelCalls, 0);
+    EXPECT_FALSE(isUp(alert));
+
+    testkit::addLayoutFile(CommonAlertObjectPopup::kLayoutFile, "{}");
+    const std::size_t children = stage->getChildren().size();
+    EXPECT_EQ(stage->showAlertObject(2, "t", "m", COLOR_ALL, false, nullptr, nullptr), 0);
+    EXPECT_EQ(stage->getChildren().size(), children);
 }
 
 TEST_F(CommonAlertObjectPopupTest, ALayoutOfAnotherClassGivesNoAlert) {

@@ -150,7 +150,13 @@ TEST_F(CommonToyballInfoPopupTest, FillsTheToyTabFromTheLinkedToy) {
     ASSERT_NE(actor, nullptr);
     EXPECT_EQ(actor->getId(), kBear);
     EXPECT_EQ(actor->getLevel(), 10);
-    ASSERT_NE(actor->getSkeleton()->getCurrent(), nullptr);
+    // It keeps posing from the animation set of level 10's grade step.
+    for (int second = 0; second < 8; ++second) {
+        SCOPED_TRACE(second);
+        stepSeconds(1.0);
+        ASSERT_NE(actor->getSkeleton()->getCurrent(), nullptr);
+        EXPECT_EQ(actor->getSkeleton()->getCurrent()->animationName.rfind("grade3_", 0), 0u);
+    }
     // The point table shows the grade's rows.
     auto* table = child<CommonToyballInfoPopupPointTable>(popup, "table_point");
     ASSERT_NE(table, nullptr);
@@ -335,7 +341,7 @@ TEST_F(CommonToyballInfoPopupTest, ATapOnTheToyPlaysItsClickAndVoiceAndReachesTh
     const engine::Vec2 onToy = child(popup, "node_toy")->convertToWorldSpace(engine::Vec2(10.f, 30.f));
     testkit::tapAt(onToy);
     ASSERT_NE(actor->getSkeleton()->getCurrent(), nullptr);
-    EXPECT_EQ(actor->getSkeleton()->getCurrent()->animationName, "click");
+    EXPECT_EQ(actor->getSkeleton()->getCurrent()->animationName, "grade3_click") << "level 10 is grade step 3";
     bool voiced = false;
     for (const std::string& call : engine::SimpleAudioEngine::getInstance()->getCallLog())
         voiced = voiced || call.find("character_touch.mp3") != std::string::npos;
@@ -344,9 +350,9 @@ TEST_F(CommonToyballInfoPopupTest, ATapOnTheToyPlaysItsClickAndVoiceAndReachesTh
     EXPECT_TRUE(popup->isOpen());
 
     // Beside the toy nothing plays.
-    actor->getSkeleton()->setAnimation(0, "idle1", true);
+    actor->getSkeleton()->setAnimation(0, "grade3_idle1", true);
     testkit::tapAt(child(popup, "node_toy")->convertToWorldSpace(engine::Vec2(80.f, 30.f)));
-    EXPECT_EQ(actor->getSkeleton()->getCurrent()->animationName, "idle1");
+    EXPECT_EQ(actor->getSkeleton()->getCurrent()->animationName, "grade3_idle1");
 }
 
 TEST_F(CommonToyballInfoPopupTest, BuyButtonsOnlyCloseOutsideTheTown) {

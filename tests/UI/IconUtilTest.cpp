@@ -337,6 +337,7 @@ TEST_F(IconUtilTest, ObjectPicturesByRecord) {
     EXPECT_EQ(IconUtil::getObjectFromResourceCode(7, 9), "house_01_icon.png");  // no upgrade row: step 1
     EXPECT_EQ(IconUtil::getObjectFromResourceCode(9), "tower_blue_icon.png");   // no steps at all
     EXPECT_EQ(IconUtil::getObjectFromObjectType(9, COLOR_BLUE), "tower_blue_icon.png");
+    EXPECT_EQ(IconUtil::getObjectFromObjectType(4, COLOR_ALL), "house_03_icon.png");  // the type's first record
     EXPECT_FALSE(engineLogContains("Assert failed"));
 
     const struct {
@@ -346,7 +347,7 @@ TEST_F(IconUtilTest, ObjectPicturesByRecord) {
         {IconUtil::getObjectFromResourceCode(8), "Unknown object type id."},
         {IconUtil::getObjectFromResourceCode(8, 1), "Unknown object type id."},
         {IconUtil::getObjectFromObjectType(9, COLOR_RED), "Can not Find Toy Tower."},
-        {IconUtil::getObjectFromObjectType(4, COLOR_ALL), "Unknown object type."},
+        {IconUtil::getObjectFromObjectType(2, COLOR_ALL), "Unknown object type."},
     };
     for (const auto& f : failures) {
         EXPECT_EQ(f.icon, "") << f.check;

@@ -68,13 +68,35 @@ TEST_F(InfoUITest, SixthTooltipTakesTheOldestOffTheScreen) {
     EXPECT_TRUE(InfoUI::g_InfoUIs.empty());
 }
 
-TEST_F(InfoUITest, WithoutAStageItIsSetUpButShownNowhere) {
-    InfoUI* info = InfoUI::createByCCB(false);
-    ASSERT_NE(info, nullptr);
-    info->show("no stage");
-    EXPECT_EQ(info->getParent(), nullptr);
-    EXPECT_EQ(info->getText(), "no stage");
-    EXPECT_EQ(InfoUI::g_InfoUIs.size(), 1u);
+// Shown nowhere, a tooltip never leaves a parent; it must not stay listed as live and refuse the next one.
+TEST_F(InfoUITest, TooltipShownNowhereIsSetUpAndNoLongerCountsAsLive) {
+    const struct {
+        const char* label;
+        bool withStage;  // showToUI with a null parent otherwise
+    } cases[] = {{"show without a stage", false}, {"showToUI without a parent", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.withStage) stage();
+        InfoUI* info = InfoUI::createByCCB(true);
+        ASSERT_NE(info, nullptr);
+        if (c.withStage) {
+            info->showToUI(engine::Vec2(5.f, 5.f), "no parent", nullptr, false);
+        } else {
+            info->show("no stage");
+        }
+        EXPECT_EQ(info->getParent(), nullptr);
+        EXPECT_EQ(info->getText(), c.withStage ? "no parent" : "no stage");
+        EXPECT_TRUE(InfoUI::g_InfoUIs.empty());
+
+        InfoUI* next = InfoUI::createByCCB(true);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(InfoUI::g_InfoUIs.size(), 1u);
+        step();  // the one shown nowhere goes with the frame
+        next->show(engine::Vec2(1.f, 1.f), "next", false);
+        stepSeconds(0.6);
+        EXPECT_TRUE(InfoUI::g_InfoUIs.empty());
+        scene()->removeAllChildren();
+    }
 }
 
 TEST_F(InfoUITest, MissingLayoutGivesNothing) {

@@ -124,6 +124,31 @@ TEST_F(UnlockInfoUITest, NothingShowsWithoutATargetOrItsLayoutAndTheNextMessageT
     EXPECT_EQ(bubblesOnTheMap(), 1);
 }
 
+// The expansion tiles may be touched while the town is being left or rebuilt: no map node, no bubble.
+TEST_F(UnlockInfoUITest, WithoutATownMapNothingShowsAndItIsLogged) {
+    engine::Node* holder = engine::Node::create();
+    scene()->addChild(holder);
+    engine::Node* target = engine::Node::create();
+    holder->addChild(target);
+
+    StageTown* town = StageTown::instance();
+    StageTown* bare = StageTown::create();  // the current stage now, before its map is built
+    scene()->addChild(bare);
+    ASSERT_EQ(bare->getTownMapLayer(), nullptr);
+    EXPECT_FALSE(UnlockInfoUI::show("no map", target, Vec2(0.f, 0.f)));
+    EXPECT_TRUE(engineLogContains("UnlockInfoUI: no town map to show on."));
+    EXPECT_EQ(UnlockInfoUI::g_unlockInfoUI, nullptr);
+
+    EXPECT_EQ(bubblesOnTheMap(), 0);
+
+    town->removeFromParent();
+    bare->removeFromParent();
+    step();
+    ASSERT_EQ(StageTown::instance(), nullptr);
+    EXPECT_FALSE(UnlockInfoUI::show("no stage", target, Vec2(0.f, 0.f)));
+    EXPECT_EQ(UnlockInfoUI::g_unlockInfoUI, nullptr);
+}
+
 TEST_F(UnlockInfoUITest, BubbleThatLeftTheSceneIsMadeAnew) {
     engine::Node* target = targetAt(Vec2(200.f, 150.f));
     ASSERT_TRUE(UnlockInfoUI::show("first", target, Vec2(0.f, 0.f)));

@@ -9,6 +9,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/LayerColor.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/engine/RasterFixtures.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using engine::Color4B;
+using engine::SkeletonAnimation;
 
 class ScreenshotTest : public testkit::EngineTest {
 protected:
@@ -56,6 +58,74 @@ TEST_F(ScreenshotTest, PngOfTheRunningSceneDecodesWithItsPixels) {
     EXPECT_EQ(pixelAtPoint(image, 567, 319), rasterfixtures::kBlue);
     // The frame's recording is left as the frame made it.
     EXPECT_EQ(engine::Director::getInstance()->getRenderer()->getCommands().size(), recorded);
+}
+
+// A picture of two rows, the top one red and the bottom one green, as a skeleton's atlas picture.
+void addTwoRowPicture(const std::string& name) {
+    const std::vector<unsigned char> rgba = {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+    engine::Image image;
+    image.initWithRawData(rgba.data(), 2, 2);
+    engine::FileUtils::getInstance()->addOverlayFile(name, image.encodePng(false));
+}
+
+TEST_F(ScreenshotTest, SkeletonShowsItsAtlasPictureOverItsBoundsFacingAsItsNodeDoes) {
+    auto* files = engine::FileUtils::getInstance();
+    files->addOverlayFile("toys/toy.json", std::string(R"({"bounds": [-20, 0, 40, 60], "animations": []})"));
+    files->addOverlayFile("toys/toy.atlas", std::string("\n  toy.png \r\nsize: 2,2\n"));
+    addTwoRowPicture("toys/toy.png");
+    engine::Director::getInstance()->setClearColor(engine::Color4F(0.f, 0.f, 1.f, 1.f));
+    auto* upright = SkeletonAnimation::createWithJsonFile("toys/toy.json", "toys/toy.atlas");
+    auto* upsideDown = SkeletonAnimation::createWithJsonFile("toys/toy.json", "toys/toy.atlas", 0.5f);
+    ASSERT_NE(upright, nullptr);
+    ASSERT_NE(upsideDown, nullptr);
+    upright->setPosition(100.f, 100.f);
+    upsideDown->setPosition(300.f, 100.f);
+    upsideDown->setScaleY(-1.f);  // half size, hanging down from its position
+    scene()->addChild(upright);
+    scene()->addChild(upsideDown);
+    step();
+
+    const std::string path = pathOf("skeletons.png");
+    ASSERT_TRUE(engine::saveScreenshot(path));
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(path));
+    const struct {
+        int x, y;
+        Color4B expected;
+    } points[] = {
+        {100, 159, rasterfixtures::kRed},   {80, 130, rasterfixtures::kRed},     {100, 129, rasterfixtures::kGreen},
+        {119, 100, rasterfixtures::kGreen}, {100, 99, rasterfixtures::kBlue},    {79, 120, rasterfixtures::kBlue},
+        {100, 160, rasterfixtures::kBlue},  {120, 120, rasterfixtures::kBlue},   {300, 99, rasterfixtures::kGreen},
+        {300, 86, rasterfixtures::kGreen},  {300, 84, rasterfixtures::kRed},     {300, 69, rasterfixtures::kBlue},
+        {310, 90, rasterfixtures::kBlue},
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
+        EXPECT_EQ(pixelAtPoint(image, p.x, p.y), p.expected);
+    }
+}
+
+TEST_F(ScreenshotTest, SkeletonWithoutAPictureStillAnimatesAndDrawsNothing) {
+    auto* files = engine::FileUtils::getInstance();
+    files->addOverlayFile("plain.json", std::string(R"({"bounds": [0, 0, 40, 60], "animations": [["idle1", 1]]})"));
+    files->addOverlayFile("blank.atlas", std::string(" \n\n"));
+    files->addOverlayFile("lost.atlas", std::string("lost.png\n"));
+    files->addOverlayFile("broken.atlas", std::string("broken.png\n"));
+    files->addOverlayFile("broken.png", std::string("not a picture"));
+    for (const char* atlas : {"blank.atlas", "lost.atlas", "broken.atlas"}) {
+        SCOPED_TRACE(atlas);
+        auto* skeleton = SkeletonAnimation::createWithJsonFile("plain.json", atlas);
+        ASSERT_NE(skeleton, nullptr);
+        EXPECT_EQ(skeleton->getAtlasPicture(), nullptr);
+        scene()->addChild(skeleton);
+        skeleton->setAnimation(0, "idle1", true);
+        step();
+        EXPECT_GT(skeleton->getCurrent()->trackTime, 0.f);
+        EXPECT_TRUE(engine::Director::getInstance()->getRenderer()->getCommands().empty());
+        skeleton->removeFromParent();
+    }
+    EXPECT_TRUE(engineLogContains("atlas names no picture: blank.atlas"));
+    EXPECT_TRUE(engineLogContains("cannot load image"));
 }
 
 TEST_F(ScreenshotTest, FailsWithoutARunningScene) {

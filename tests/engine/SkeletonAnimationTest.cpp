@@ -63,12 +63,38 @@ TEST_F(SkeletonAnimationTest, OnceEntryCompletesThenQueuedStarts) {
     EXPECT_FLOAT_EQ(skeleton->getCurrent()->trackTime, 0.f);
 }
 
-TEST_F(SkeletonAnimationTest, LoopingEntryCompletesAtEachLoopEnd) {
+TEST_F(SkeletonAnimationTest, LoopingEntryCompletesOnceAtEachLoopEnd) {
+    // At dt 1/60 the frame times add up to just under 1.0 s, within the tolerance of the end.
+    for (const char* name : {"walk1", "idle1"}) {
+        SCOPED_TRACE(name);
+        completed.clear();
+        auto* skeleton = makeRunning();
+        skeleton->setAnimation(0, name, true);
+        const int framesPerLoop = static_cast<int>(skeleton->getCurrent()->duration * 60.f + 0.5f);
+        for (int loop = 1; loop <= 3; ++loop) {
+            step(framesPerLoop - 1);
+            EXPECT_EQ(completed.size(), static_cast<std::size_t>(loop - 1));
+            step();
+            EXPECT_EQ(completed.size(), static_cast<std::size_t>(loop));
+            EXPECT_LT(skeleton->getCurrent()->trackTime, 0.01f);
+        }
+        EXPECT_EQ(skeleton->getCurrent()->animationName, name);
+        skeleton->removeFromParent();
+    }
+}
+
+TEST_F(SkeletonAnimationTest, QueuedEntryWithoutDelayStartsAtTheLoopingEntrysNextLoopEnd) {
     auto* skeleton = makeRunning();
     skeleton->setAnimation(0, "walk1", true);
-    step(90);  // 1.5 s of a 0.5 s loop
-    EXPECT_EQ(completed.size(), 3u);
+    step(36);  // 0.6 s: one loop ended before anything was queued
+    skeleton->addAnimation(0, "idle1", true);
+    step(23);
     EXPECT_EQ(skeleton->getCurrent()->animationName, "walk1");
+    step(1);
+    EXPECT_EQ(completed, (std::vector<std::string>{"walk1", "walk1"}));
+    EXPECT_EQ(skeleton->getCurrent()->animationName, "idle1");
+    EXPECT_TRUE(skeleton->getCurrent()->loop);
+    EXPECT_FLOAT_EQ(skeleton->getCurrent()->trackTime, 0.f);
 }
 
 TEST_F(SkeletonAnimationTest, ListenerReplacingTheAnimationKeepsQueuedEntryWaiting) {

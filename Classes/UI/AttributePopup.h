@@ -1,0 +1,40 @@
+#pragma once
+// The base of the small chooser popups of the list screens: a button hands its value to the one callback
+// the opening screen set, and the popup closes. The popup keeps no choice and changes nothing itself.
+#include <functional>
+
+#include "UI/LayoutSelectorBinding.h"
+#include "UI/UILayerModal.h"
+#include "engine/base/RefPtr.h"
+
+template <class Value>
+class AttributePopup : public UILayerModal, public LayoutSelectorResolver {
+public:
+    using SelectCallback = std::function<void(Value)>;
+
+    // Replaces the one callback by a copy (there is no list, whatever the name says).
+    void addSelectCallback(const SelectCallback& callback) { _selectCallback = callback; }
+
+    // Closes without a choice.
+    void onClose(engine::Ref*) { close(); }
+
+protected:
+    AttributePopup() = default;
+
+    // Plays the timeline (nothing without the layout's manager), then the modal open, whose result it gives.
+    bool openWith(const char* timeline) {
+        runTimeline(timeline);
+        return UILayerModal::open();
+    }
+
+    // The callback runs before the close, so the opener may reopen or replace the popup from it.
+    void select(Value value) {
+        const engine::RefPtr<AttributePopup> keepAlive(this);
+        const SelectCallback callback = _selectCallback;  // the handler may set another
+        if (callback) callback(value);
+        close();
+    }
+
+private:
+    SelectCallback _selectCallback;
+};

@@ -1,0 +1,615 @@
+#include "UI/CommonToySelectPopup.h"
+
+#include <algorithm>
+#include <new>
+
+#include "Data/DataMgr.h"
+#include "Data/TbObject.h"
+#include "Frame/GameLog.h"
+#include "Frame/GameServices.h"
+#include "Frame/STR.h"
+#include "Toy/Toy.h"
+#include "Toy/ToyMgr.h"
+#include "ToyBuilding/ToyBuilding.h"
+#include "UI/BypassMenu.h"
+#include "UI/CommonToyballAttributePopup.h"
+#include "UI/IconUtil.h"
+#include "UI/LayersAndTags.h"
+#include "UI/LayoutFile.h"
+#include "UI/LayoutMemberBinding.h"
+#include "UI/NodeSortInfo.h"
+#include "UI/NodeSortUtil.h"
+#include "UI/ScrollBar.h"
+#include "Util/CommonUtil.h"
+#include "Util/NodeUtil.h"
+#include "Util/make_string.h"
+#include "engine/actions/ActionComposite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/core/Director.h"
+#include "engine/extensions/TableViewCell.h"
+#include "engine/label/Label.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/layout/WeakNodePtr.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/render/TextureCache.h"
+
+namespace {
+
+constexpr int kRowTag = 0;
+constexpr int kAttributePopupTag = 0;
+constexpr float kLastRowHeight = 40.f;
+constexpr float kRowHeightTrim = 6.f;
+constexpr float kCardInterval = 0.02f;
+constexpr float kColorMarkGap = 1.f;
+constexpr float kColorMarkCentre = 10.f;
+
+// The target building; a building removed from the town meanwhile reads as none.
+engine::WeakNodePtr& targetBuilding() {
+    static engine::WeakNodePtr building;
+    return building;
+}
+
+int buildingTypeOf(const ToyBuilding* building) {
+    const TbObject* record = building ? building->getTbObject() : nullptr;
+    return record ? record->getType() : TbObject::INVALID;
+}
+
+int gradeOf(const Toy* toy, bool& found) {
+    const TbToy* record = DataMgr::instance()->getTbToy(toy->getId());
+    found = record != nullptr;
+    return record ? record->getGrade() : TbToy::GRADE_NONE;
+}
+
+bool byLevel(const Toy* a, const Toy* b) {
+    if (!a || !b) return false;
+    if (a->getLevel() != b->getLevel()) return a->getLevel() > b->getLevel();
+    bool aFound = false;
+    bool bFound = false;
+    const int aGrade = gradeOf(a, aFound);
+    const int bGrade = gradeOf(b, bFound);
+    if (!aFound || !bFound) return false;
+    if (aGrade != bGrade) return aGrade > bGrade;
+    return a->getId() < b->getId();
+}
+
+bool byRank(const Toy* a, const Toy* b) {
+    if (!a) return false;
+    if (!b) return true;
+    bool aFound = false;
+    bool bFound = false;
+    const int aGrade = gradeOf(a, aFound);
+    const int bGrade = gradeOf(b, bFound);
+    if (!aFound) return false;
+    if (!bFound) return true;
+    if (aGrade != bGrade) return aGrade > bGrade;
+    if (a->getLevel() != b->getLevel()) return a->getLevel() > b->getLevel();
+    return a->getId() < b->getId();
+}
+
+struct CardPictures {
+    const char* bg;
+    const char* frame;
+};
+
+// Grades C to S have their own card; any other grade, D included, the D card.
+const CardPictures& cardPicturesOf(TbToy::TbToyGradeType grade) {
+    static const CardPictures kByGrade[] = {
+        {"toy_admin_card_d_bg.png", "toy_admin_card_d_frame.png"}, {"toy_admin_card_c_bg.png", "toy_admin_card_c_frame.png"},
+        {"toy_admin_card_b_bg.png", "toy_admin_card_b_frame.png"}, {"toy_admin_card_a_bg.png", "toy_admin_card_a_frame.png"},
+        {"toy_admin_card_s_bg.png", "toy_admin_card_s_frame.png"}};
+    return grade >= TbToy::GRADE_C && grade <= TbToy::GRADE_S ? kByGrade[grade] : kByGrade[0];
+}
+
+int tabBuildingType(CommonToySelectTable::TabMenu tab) {
+    switch (tab) {
+        case CommonToySelectTable::TAB_SHOWCASE: return TbObject::SHOWCASE;
+        case CommonToySelectTable::TAB_TOY_BOX: return TbObject::TOY_BOX;
+        case CommonToySelectTable::TAB_TOWN_HALL: return TbObject::TOWN_HALL;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+// --- the popup: reading and binding ----------------------------------------------------------------------
+
+CommonToySelectPopup* CommonToySelectPopup::createByCCB() {
+    auto* popup = LayoutFile::read<CommonToySelectPopup>(kLayoutFile, {{kClassName, CommonToySelectPopupLoader::loader()},
+                                                                       {"CommonToySelectTable", CommonToySelectTableLoader::loader()},
+                                                                       {"ScrollBar", ScrollBarLoader::loader()}});
+    if (!popup) return nullptr;
+    if (ScrollBar* bar = popup->_scrollThumb) {
+        bar->setAnimationManager(LayoutFile::animationManagerOf(bar));
+        bar->setBody(popup->_scrollBar);
+        if (CommonToySelectTable* table = popup->_tableLayer) {
+            table->setOnDidScroll(engine::CallFunc::create([bar, table] { bar->onDidScroll(table->getTableView()); }));
+        }
+    }
+    return popup;
+}
+
+bool CommonToySelectPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (UI_BIND_MEMBER(target, memberName, node, "table_layer", _tableLayer)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_title", _lblTitle)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_all", _btnAll) ||
+        UI_BIND_MEMBER(target, memberName, node, "btn_showcase", _btnShowcase) ||
+        UI_BIND_MEMBER(target, memberName, node, "btn_toybox", _btnToyBox) ||
+        UI_BIND_MEMBER(target, memberName, node, "btn_townhall", _btnTownHall))
+        return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "icon_off_toybox", _iconOffToyBox) ||
+        UI_BIND_MEMBER(target, memberName, node, "lbl_off_toybox", _lblOffToyBox) ||
+        UI_BIND_MEMBER(target, memberName, node, "icon_off_townhall", _iconOffTownHall) ||
+        UI_BIND_MEMBER(target, memberName, node, "lbl_off_townhall", _lblOffTownHall))
+        return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_align", _btnAlign) ||
+        UI_BIND_MEMBER(target, memberName, node, "tx_align_type", _txAlignType))
+        return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "scrollThumb", _scrollThumb) ||
+        UI_BIND_MEMBER(target, memberName, node, "scrollBar", _scrollBar))
+        return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_selectedFilter", _nodeSelectedFilter) ||
+        UI_BIND_MEMBER(target, memberName, node, "sp_selectedFilterColor", _spSelectedFilterColor))
+        return true;
+    return UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
+}
+
+engine::SEL_MenuHandler CommonToySelectPopup::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
+    return UI_BIND_MENU_SELECTORS(target, selectorName, {{"onClose", menu_selector(CommonToySelectPopup::onClose)},
+                                                         {"onAll", menu_selector(CommonToySelectPopup::onAll)},
+                                                         {"onShowcase", menu_selector(CommonToySelectPopup::onShowcase)},
+                                                         {"onToyBox", menu_selector(CommonToySelectPopup::onToyBox)},
+                                                         {"onTownhall", menu_selector(CommonToySelectPopup::onTownHall)},
+                                                         {"onAlign", menu_selector(CommonToySelectPopup::onAlign)},
+                                                         {"onFind", menu_selector(CommonToySelectPopup::onSearch)}});
+}
+
+// --- the target building -------------------------------------------------------------------------------------
+
+void CommonToySelectPopup::setBuilding(ToyBuilding* building) { targetBuilding().reset(building); }
+
+ToyBuilding* CommonToySelectPopup::getBuilding() { return static_cast<ToyBuilding*>(targetBuilding().get()); }
+
+// --- listing -------------------------------------------------------------------------------------------------
+
+std::vector<Toy*> CommonToySelectPopup::getToys(CommonToySelectTable::TabMenu tab, CommonToySelectTable::SortType sort,
+                                                COLOR_TYPE color) {
+    std::vector<Toy*> kept;
+    const int buildingType = tabBuildingType(tab);
+    if (tab == CommonToySelectTable::TAB_ALL || buildingType >= 0) {
+        for (Toy* toy : ToyMgr::instance()->getToys()) {
+            if (!toy) continue;
+            if (tab == CommonToySelectTable::TAB_ALL || toy->getBuildingObjectType() == buildingType) kept.push_back(toy);
+        }
+    }
+    if (color != COLOR_ALL) {
+        std::vector<Toy*> coloured;
+        for (Toy* toy : kept) {
+            const TbToy* record = DataMgr::instance()->getTbToy(toy->getId());
+            if (!record) continue;
+            for (COLOR_TYPE entry : record->getColors())
+                if (entry == color) coloured.push_back(toy);
+        }
+        kept.swap(coloured);
+    }
+    std::sort(kept.begin(), kept.end(), sort == CommonToySelectTable::SORT_LEVEL ? byLevel : byRank);
+    return kept;
+}
+
+// --- open, close, refresh ------------------------------------------------------------------------------------
+
+bool CommonToySelectPopup::open() {
+    if (!UILayerModal::open()) return false;
+    refreshTitleAndTabs();
+    changeAnimation(ToyMgr::instance()->getToys().empty() ? "open_empty" : "open");
+    // The grid stays where the layout put it; it only answers to the popup as its parent.
+    if (_tableLayer) _tableLayer->setParent(this);
+    refresh(true);
+    changeSortMenu();
+    return true;
+}
+
+void CommonToySelectPopup::refreshTitleAndTabs() {
+    const int type = buildingTypeOf(getBuilding());
+    if (type == TbObject::INVALID) return;
+    if (type == TbObject::TOWN_HALL) CommonUtil::setString(_lblTitle, STR::getUIText("TOWNHALL_TOY_SELECT_POPUP_TITLE"));
+    if (type == TbObject::TOY_BOX) CommonUtil::setString(_lblTitle, STR::getUIText("TOYBOX_TOY_SELECT_POPUP_TITLE"));
+    const bool toyBoxTab = type != TbObject::TOY_BOX;
+    const bool townHallTab = type != TbObject::TOWN_HALL;
+    CommonUtil::setVisible(_btnToyBox, toyBoxTab);
+    CommonUtil::setVisible(_iconOffToyBox, toyBoxTab);
+    CommonUtil::setVisible(_lblOffToyBox, toyBoxTab);
+    CommonUtil::setVisible(_btnTownHall, townHallTab);
+    CommonUtil::setVisible(_iconOffTownHall, townHallTab);
+    CommonUtil::setVisible(_lblOffTownHall, townHallTab);
+}
+
+bool CommonToySelectPopup::close() {
+    if (!UILayerModal::close()) return false;
+    // The next opener names its own target; a building kept here could be gone by then.
+    setBuilding(nullptr);
+    return true;
+}
+
+void CommonToySelectPopup::refresh(bool opening) {
+    if (!opening) changeAnimation(getToys(_curTab, _curSort, _filterColor).empty() ? "default_empty" : "default");
+    if (_tableLayer) _tableLayer->reloadData(_curTab, _curSort, _filterColor, false);
+    changeTabMenu();
+    changeSortMenu();
+}
+
+void CommonToySelectPopup::changeAnimation(const std::string& timeline) {
+    if (timeline.empty() || !getAnimationManager()) return;
+    CommonUtil::runAnimationsForSequenceNamed(getAnimationManager(), timeline.c_str());
+}
+
+// --- tabs, sort, filter ----------------------------------------------------------------------------------------
+
+void CommonToySelectPopup::setCurTab(CommonToySelectTable::TabMenu tab) {
+    if (tab == _curTab) return;
+    _curTab = tab;
+    refresh(false);
+}
+
+void CommonToySelectPopup::changeTabMenu() {
+    engine::MenuItem* const buttons[] = {_btnAll, _btnShowcase, _btnToyBox, _btnTownHall};
+    for (engine::MenuItem* button : buttons)
+        if (!button) return;
+    for (int k = 0; k < 4; ++k) {
+        const bool current = k == _curTab;
+        for (engine::Node* child : buttons[k]->getChildren()) child->setVisible(current);
+        CommonUtil::setEnableButton(buttons[k], !current);
+    }
+}
+
+void CommonToySelectPopup::changeSortMenu() {
+    if (!_txAlignType) return;
+    switch (_curSort) {
+        case CommonToySelectTable::SORT_LEVEL: CommonUtil::setString(_txAlignType, STR::getUIText("LEVEL")); break;
+        case CommonToySelectTable::SORT_RANK: CommonUtil::setString(_txAlignType, STR::getUIText("RANK")); break;
+        default: GAME_FAILED_CHECK("undefined value."); break;
+    }
+}
+
+void CommonToySelectPopup::showToyballAttributePopup() {
+    auto* attribute = dynamic_cast<CommonToyballAttributePopup*>(getChildByTag(kAttributePopupTag));
+    if (attribute) {
+        attribute->open();
+    } else {
+        attribute = CommonToyballAttributePopup::createByCCB();
+        if (!attribute) return;
+        addChild(attribute, 0, kAttributePopupTag);
+        attribute->open();
+    }
+    attribute->addSelectCallback([this](int color) { selectToyballAttribute(static_cast<COLOR_TYPE>(color)); });
+}
+
+void CommonToySelectPopup::selectToyballAttribute(COLOR_TYPE color) {
+    _filterColor = color;
+    CommonUtil::setVisible(_spSelectedFilterColor, true);
+    if (color == COLOR_ALL) {
+        CommonUtil::setVisible(_nodeSelectedFilter, false);
+    } else {
+        CommonUtil::setVisible(_nodeSelectedFilter, true);
+        CommonUtil::setTexture(_spSelectedFilterColor, IconUtil::getColorAttributeFromType(color, false, false));
+    }
+    refresh(false);
+}
+
+// --- handlers --------------------------------------------------------------------------------------------------
+
+void CommonToySelectPopup::onClose(engine::Ref*) { close(); }
+void CommonToySelectPopup::onAll(engine::Ref*) { setCurTab(CommonToySelectTable::TAB_ALL); }
+void CommonToySelectPopup::onShowcase(engine::Ref*) { setCurTab(CommonToySelectTable::TAB_SHOWCASE); }
+void CommonToySelectPopup::onToyBox(engine::Ref*) { setCurTab(CommonToySelectTable::TAB_TOY_BOX); }
+void CommonToySelectPopup::onTownHall(engine::Ref*) { setCurTab(CommonToySelectTable::TAB_TOWN_HALL); }
+
+void CommonToySelectPopup::onAlign(engine::Ref*) {
+    _curSort = _curSort == CommonToySelectTable::SORT_LEVEL ? CommonToySelectTable::SORT_RANK : CommonToySelectTable::SORT_LEVEL;
+    refresh(false);
+}
+
+void CommonToySelectPopup::onSearch(engine::Ref*) { showToyballAttributePopup(); }
+
+// --- the grid's table view -----------------------------------------------------------------------------------
+
+CommonToySelectTableView* CommonToySelectTableView::create(engine::TableViewDataSource* dataSource,
+                                                           const engine::Size& viewSize) {
+    return createView(new (std::nothrow) CommonToySelectTableView(), dataSource, viewSize, nullptr);
+}
+
+bool CommonToySelectTableView::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    if (_openAnimationLock) return false;
+    return KovaTableView::onTouchBegan(touch, event);
+}
+
+void CommonToySelectTableView::onTouchMoved(engine::Touch* touch, engine::Event* event) {
+    // The stage's tutorial overlay is the one child under its tag.
+    engine::Node* stage = GameServices::currentStageLayer();
+    if (stage && stage->getChildByTag(StageTag::kTutorial)) return;
+    KovaTableView::onTouchMoved(touch, event);
+}
+
+std::vector<engine::TableViewCell*> CommonToySelectTableView::getUsedCell() const {
+    const engine::Vector<engine::TableViewCell*>& used = getCellsInUse();
+    return std::vector<engine::TableViewCell*>(used.begin(), used.end());
+}
+
+// --- the grid --------------------------------------------------------------------------------------------------
+
+CommonToySelectTable::~CommonToySelectTable() {
+    if (_onDidScroll) _onDidScroll->release();
+}
+
+void CommonToySelectTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    if (!engine::Director::getInstance()->getOpenGLView()) return;
+    _tableView = CommonToySelectTableView::create(this, getContentSize());
+    if (_tableView) {
+        _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
+        _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+        _tableView->setDelegate(this);
+        _tableView->reloadData();
+        addChild(_tableView);
+    }
+    if (CommonToySelectCell* sample = CommonToySelectCell::createByCCB()) {
+        NodeUtil::getNodeContentsRect(sample, _cellRect, false, -1);
+        _cellRect.size.height -= kRowHeightTrim;
+    }
+}
+
+void CommonToySelectTable::setOnDidScroll(engine::CallFunc* action) {
+    if (!action) return;
+    action->retain();
+    if (_onDidScroll) _onDidScroll->release();
+    _onDidScroll = action;
+}
+
+void CommonToySelectTable::scrollViewDidScroll(engine::ScrollView*) {
+    if (_onDidScroll) _onDidScroll->execute();
+}
+
+ssize_t CommonToySelectTable::numberOfCellsInTableView(engine::TableView*) {
+    if (_toyCount == 0) return 0;
+    _rowCount = _toyCount / CommonToySelectCell::kCardCount + (_toyCount % CommonToySelectCell::kCardCount ? 1 : 0) + 1;
+    return _rowCount;
+}
+
+engine::Size CommonToySelectTable::tableCellSizeForIndex(engine::TableView*, ssize_t idx) {
+    if (idx == _rowCount - 1) return engine::Size(_cellRect.size.width, kLastRowHeight);
+    return _cellRect.size;
+}
+
+engine::TableViewCell* CommonToySelectTable::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    // Afresh for every row: each shows the toys as they are now.
+    const std::vector<Toy*> toys = CommonToySelectPopup::getToys(_tab, _sort, _color);
+    CommonToySelectCell* row = nullptr;
+    if (cell) {
+        row = dynamic_cast<CommonToySelectCell*>(cell->getChildByTag(kRowTag));
+    } else {
+        cell = engine::TableViewCell::create();
+        row = CommonToySelectCell::createByCCB();
+        if (row) cell->addChild(row, 0, kRowTag);
+    }
+    if (!row) {
+        GAME_FAILED_CHECK("CommonToySelectCell is nullptr.");
+        return cell;
+    }
+    if (idx == _rowCount - 1) {
+        row->setVisible(false);
+        return cell;
+    }
+    for (int p = 0; p < CommonToySelectCell::kCardCount; ++p) {
+        const std::size_t k = static_cast<std::size_t>(idx) * CommonToySelectCell::kCardCount + p;
+        if (k < toys.size()) {
+            row->setData(p, toys[k]);
+            row->setVisible(true);
+        } else {
+            row->setEmpty(p);
+        }
+    }
+    return cell;
+}
+
+void CommonToySelectTable::reloadData(TabMenu tab, SortType sort, COLOR_TYPE color, bool keepOffset) {
+    if (!_tableView) return;
+    _toyCount = static_cast<int>(CommonToySelectPopup::getToys(tab, sort, color).size());
+    _tab = tab;
+    _sort = sort;
+    _color = color;
+    const engine::Vec2 offset = _tableView->getContentOffset();
+    _tableView->reloadData();
+    if (keepOffset) _tableView->setContentOffset(offset, false);
+    runOpenAction();
+}
+
+void CommonToySelectTable::runOpenAction() {
+    if (!_tableView) return;
+    const std::vector<engine::TableViewCell*> used = _tableView->getUsedCell();
+    int order = 0;
+    for (engine::TableViewCell* cell : used) startRunAction(cell->getChildByTag(kRowTag), order++);
+    // With fewer than two rows in view no row ends the show: the list must not stay locked.
+    if (used.size() < 2) callback_action_complete();
+}
+
+void CommonToySelectTable::startRunAction(engine::Node* row, int order) {
+    if (!row || !_tableView) return;
+    _tableView->setOpenAnimationLock(true);
+    auto* cell = dynamic_cast<CommonToySelectCell*>(row);
+    if (!cell) return;
+    const int designated = static_cast<int>(_tableView->getUsedCell().size()) - 2;
+    engine::CallFunc* done =
+        order == designated ? engine::CallFunc::create(this, callfunc_selector(CommonToySelectTable::callback_action_complete))
+                            : nullptr;
+    cell->startRunAction(order, done);
+}
+
+void CommonToySelectTable::callback_action_complete() {
+    if (_tableView) _tableView->setOpenAnimationLock(false);
+}
+
+// --- a row -----------------------------------------------------------------------------------------------------
+
+CommonToySelectCell* CommonToySelectCell::createByCCB() {
+    auto* row = LayoutFile::read<CommonToySelectCell>(kLayoutFile, {{"ToyAdminCell", CommonToySelectCellLoader::loader()},
+                                                                   {"ToyAdminItem", CommonToySelectItemLoader::loader()},
+                                                                   {"BypassMenu", BypassMenuLoader::loader()}});
+    if (!row) {
+        GAME_FAILED_CHECK("Failed to load CommonToySelectCell.");
+        return nullptr;
+    }
+    for (CommonToySelectItem* item : row->_items)
+        if (item) item->setAnimationManager(LayoutFile::animationManagerOf(item));
+    return row;
+}
+
+bool CommonToySelectCell::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    static const char* const kNames[kCardCount] = {"item1", "item2", "item3", "item4", "item5"};
+    for (int p = 0; p < kCardCount; ++p)
+        if (UI_BIND_MEMBER(target, memberName, node, kNames[p], _items[p])) return true;
+    return false;
+}
+
+CommonToySelectItem* CommonToySelectCell::getItem(int position) const {
+    return position >= 0 && position < kCardCount ? _items[position] : nullptr;
+}
+
+void CommonToySelectCell::setData(int position, Toy* toy) {
+    if (CommonToySelectItem* item = getItem(position)) item->setData(toy);
+}
+
+void CommonToySelectCell::setEmpty(int position) {
+    if (CommonToySelectItem* item = getItem(position)) item->setVisible(false);
+}
+
+void CommonToySelectCell::startRunAction(int order, engine::CallFunc* done) {
+    int last = -1;
+    for (int p = 0; p < kCardCount; ++p)
+        if (_items[p] && _items[p]->isVisible()) last = p;
+    // A row whose cards all went (toys without records) still ends the show.
+    if (last < 0 && done) runAction(done);
+    for (int p = 0; p <= last; ++p) {
+        CommonToySelectItem* item = _items[p];
+        if (!item || !item->isVisible()) continue;
+        item->stopAllActions();
+        item->setVisible(false);
+        const float delay = static_cast<float>(kCardCount * order) * kCardInterval + static_cast<float>(p) * kCardInterval;
+        engine::CallFunc* animate = engine::CallFunc::create([item] { item->runOpenAnimation(); });
+        item->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(), animate,
+                                                 p == last ? done : nullptr, nullptr));
+    }
+}
+
+// --- a card ----------------------------------------------------------------------------------------------------
+
+bool CommonToySelectItem::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    return UI_BIND_MEMBER(target, memberName, node, "bg", _bg) || UI_BIND_MEMBER(target, memberName, node, "img", _img) ||
+           UI_BIND_MEMBER(target, memberName, node, "frame", _frame) ||
+           UI_BIND_MEMBER(target, memberName, node, "level", _level) ||
+           UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_1", _colors[0]) ||
+           UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_2", _colors[1]) ||
+           UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_3", _colors[2]) ||
+           UI_BIND_MEMBER(target, memberName, node, "name", _name) ||
+           UI_BIND_MEMBER(target, memberName, node, "selected_name", _selectedName) ||
+           UI_BIND_MEMBER(target, memberName, node, "node_disabled", _nodeDisabled) ||
+           UI_BIND_MEMBER(target, memberName, node, "lbl_disabled", _lblDisabled) ||
+           UI_BIND_MEMBER(target, memberName, node, "img_cross", _imgCross) ||
+           UI_BIND_MEMBER(target, memberName, node, "img_town_hall", _imgTownHall);
+}
+
+engine::SEL_MenuHandler CommonToySelectItem::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
+    return UI_BIND_MENU_SELECTORS(target, selectorName, {{"onClick", menu_selector(CommonToySelectItem::onBtn)}});
+}
+
+const char* CommonToySelectItem::getBgNameFromGrade(TbToy::TbToyGradeType grade) { return cardPicturesOf(grade).bg; }
+
+const char* CommonToySelectItem::getFrameNameFromGrade(TbToy::TbToyGradeType grade) {
+    return cardPicturesOf(grade).frame;
+}
+
+void CommonToySelectItem::setData(Toy* toy) {
+    if (!toy) return;
+    setVisible(true);
+    const TbToy* record = DataMgr::instance()->getTbToy(toy->getId());
+    if (!record) {
+        // A reused card would otherwise show, and move, the toy it held before.
+        _toy = nullptr;
+        setVisible(false);
+        return;
+    }
+    runTimeline("toy_default");
+    if (_img && engine::Director::getInstance()->getTextureCache()) {
+        engine::Texture2D* portrait = engine::Director::getInstance()->getTextureCache()->addImage(
+            IconUtil::getToyProfileFromResourceCode(record->getResourceCode(), toy->getLevel()));
+        CommonUtil::setTexture(_img, portrait);
+        _img->setVisible(true);
+    }
+    CommonUtil::setString(_name, record->getName(), true, 0.f, 2);
+    CommonUtil::setString(_selectedName, record->getName(), true, 0.f, 2);
+    CommonUtil::setString(_level, make_string::format("Lv.%d", toy->getLevel()));
+    CommonUtil::setTexture(_bg, getBgNameFromGrade(record->getGrade()));
+    CommonUtil::setTexture(_frame, getFrameNameFromGrade(record->getGrade()));
+    setAttribute(record, true);
+    showOverlay(toy);
+    _toy = toy;
+}
+
+void CommonToySelectItem::showOverlay(const Toy* toy) {
+    if (toy->isInToyLab()) {
+        CommonUtil::setVisible(_nodeDisabled, true);
+        CommonUtil::setVisible(_imgCross, true);
+        CommonUtil::setVisible(_imgTownHall, false);
+        CommonUtil::setString(_lblDisabled, STR::getUIText("CROSS"));
+        return;
+    }
+    const int targetType = buildingTypeOf(CommonToySelectPopup::getBuilding());
+    const bool sameKind = targetType != TbObject::INVALID && targetType == toy->getBuildingObjectType();
+    CommonUtil::setVisible(_nodeDisabled, sameKind);
+    if (!sameKind) return;
+    CommonUtil::setVisible(_imgTownHall, true);
+    CommonUtil::setVisible(_imgCross, false);
+    CommonUtil::setString(_lblDisabled,
+                          STR::getUIText(toy->getBuildingObjectType() == TbObject::TOWN_HALL ? "TOWNHALL" : "TOYBOX"));
+}
+
+void CommonToySelectItem::setAttribute(const TbToy* record, bool normal) {
+    if (!record) return;
+    for (engine::Sprite* sprite : _colors) CommonUtil::setVisible(sprite, false);
+    NodeSortInfo row(NodeSortDir::Right);
+    const std::vector<COLOR_TYPE>& colors = record->getColors();
+    for (std::size_t i = 0; i < colors.size() && i < 3; ++i) {
+        setColorAttribute(_colors[i], colors[i], normal);
+        row.addNodeWithGap(_colors[i], kColorMarkGap);
+    }
+    NodeSortUtil::nodeSortToCenterWithGap(kColorMarkCentre, row);
+}
+
+void CommonToySelectItem::setColorAttribute(engine::Sprite* sprite, COLOR_TYPE color, bool normal) {
+    if (color == COLOR_ALL) {
+        CommonUtil::setVisible(sprite, false);
+        return;
+    }
+    CommonUtil::setVisible(sprite, true);
+    CommonUtil::setTexture(sprite, normal ? IconUtil::getColorAttributeFromType(color, false, false)
+                                          : IconUtil::getColorAttributeLockFromType(color));
+}
+
+void CommonToySelectItem::runOpenAnimation() {
+    if (getAnimationManager() && _toy) runTimeline("open_toy_default");
+}
+
+void CommonToySelectItem::onBtn(engine::Ref*) {
+    ToyBuilding* target = CommonToySelectPopup::getBuilding();
+    const int targetType = buildingTypeOf(target);
+    if (!_toy || !GameServices::townMapNode() || _toy->isInToyLab() || targetType == TbObject::INVALID) return;
+    if (_toy->getBuildingObjectType() == targetType) return;
+    if (target->isFull()) {
+        GameServices::showMessage(STR::getUIText("TOY_PLACEMENT_NOT_ENOUGH"), 0, "", 0.f);
+        return;
+    }
+    GameServices::moveToy(_toy->getBuilding(), target, _toy->getClientActionId());
+    if (targetType == TbObject::TOWN_HALL) GameServices::closeTownHallUI();
+    if (targetType == TbObject::TOY_BOX) GameServices::refreshToyBoxUI(false, false);
+    GameServices::closeCommonToySelectPopup();
+}

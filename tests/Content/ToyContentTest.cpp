@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <json/json.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "Data/DataMgr.h"
+#include "Frame/SafeJson.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "tests/support/GameTest.h"
+
+// The toys' content as the game finds it through its own search paths: each toy of the static table has
+// its skeleton with every step's animations and its atlas picture, and the voices are there.
+namespace {
+
+const char* const kSuffixes[] = {"_open", "_idle1", "_idle2", "_click", "_jump", "_walk", "_display", "_display_get"};
+
+class ToyContentTest : public testkit::GameTest {
+protected:
+    void SetUp() override {
+        testkit::GameTest::SetUp();
+        _baseInfo = jsonFile("server/base_info.json");
+        _langInfo = jsonFile("server/lang_info.json");
+        DataMgr::setSearchPath();
+    }
+
+    static Json::Value jsonFile(const char* name) {
+        Json::Value value;
+        EXPECT_TRUE(SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile(name), value)) << name;
+        return value;
+    }
+
+    // Resource code by toy id, from the table the server sends.
+    std::map<int, std::string> toyResourceCodes() const {
+        std::map<int, std::string> codes;
+        for (const Json::Value& row : SafeJson::member(_baseInfo, "toy_list")) {
+            codes[SafeJson::getInt(row, "toy_id")] = SafeJson::getString(row, "toy_resource_code");
+        }
+        return codes;
+    }
+
+    Json::Value _baseInfo;
+    Json::Value _langInfo;
+};
+
+TEST_F(ToyContentTest, EveryToyOfTheTableHasItsSkeletonWithEachStepsAnimationsAndItsPicture) {
+    const std::map<int, std::string> codes = toyResourceCodes();
+    ASSERT_FALSE(codes.empty());
+    int mirroredWalks = 0;
+    for (const auto& [id, code] : codes) {
+        SCOPED_TRACE(code);
+        ASSERT_EQ(code.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-"),
+                  std::string::npos);
+        engine::SkeletonAnimation* skeleton = engine::SkeletonAnimation::createWithJsonFile(code + ".json", code + ".atlas");
+        ASSERT_NE(skeleton, nullptr);
+        EXPECT_NE(skeleton->getAtlasPicture(), nullptr);
+        EXPECT_GT(skeleton->getBounds().size.width, 0.f);
+        for (int step = 1; step <= 3; ++step) {
+            for (const char* suffix : kSuffixes) {
+                const std::string name = "grade" + std::to_string(step) + suffix;
+                const engine::SkeletonAnimationInfo* animation = skeleton->findAnimation(name);
+                ASSERT_NE(animation, nullptr) << name;
+                EXPECT_GT(animation->duration, 0.f) << name;
+            }
+        }
+        for (const engine::SkeletonAnimationInfo& animation : skeleton->getAnimations()) {
+            const std::string& name = animation.name;
+            if (name.size() < 2 || name.compare(name.size() - 2, 2, "_r") != 0) continue;
+            EXPECT_NE(skeleton->findAnimation(name.substr(0, name.size() - 2)), nullptr) << name << " mirrors nothing";
+            if (name.find("_walk_r") != std::string::npos) ++mirroredWalks;
+        }
+    }
+    // Toys facing left play a mirrored walk where there is one and the plain walk elsewhere.
+    EXPECT_GT(mirroredWalks, 0);
+    EXPECT_LT(mirroredWalks, static_cast<int>(codes.size()) * 3);
+}
+
+TEST_F(ToyContentTest, TheCommonVoiceAndTheTouchVoicesOfTheToysNamesAreFound) {
+    auto* files = engine::FileUtils::getInstance();
+    EXPECT_TRUE(files->isFileExist("character_touch.mp3"));
+    std::map<std::string, int> touchVoices;
+    for (const Json::Value& text : SafeJson::member(_langInfo, "langinfo")) {
+        if (SafeJson::getString(text, "type") != "TOY_NAME") continue;
+        const std::string name = SafeJson::getString(text, "name");
+        int count = 0;
+        char file[128];
+        while (count < 10) {
+            std::snprintf(file, sizeof file, "%s_touch_voice%02d.mp3", name.c_str(), count + 1);
+            if (!files->isFileExist(file)) break;
+            ++count;
+        }
+        touchVoices[name] = count;
+    }
+    EXPECT_EQ(touchVoices, (std::map<std::string, int>{{"Bear", 2}, {"Cat", 0}}));
+}
+
+}  // namespace
