@@ -10,21 +10,19 @@
 #include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/STR.h"
-#include "Frame/SafeJson.h"
 #include "Toy/Toy.h"
 #include "Toy/ToyMgr.h"
 #include "UI/CommonInfoPopup.h"
 #include "UI/UILayerMgr.h"
 #include "Util/CommonUtil.h"
 #include "engine/audio/SimpleAudioEngine.h"
-#include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/label/Label.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/menu/MenuItem.h"
-#include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
+#include "tests/UI/InfoPopupRecords.h"
 #include "tests/UI/UILayerFixture.h"
 #include "tests/support/TouchInjector.h"
 
@@ -35,11 +33,9 @@ constexpr int kNoToyItem = 601;
 constexpr int kBear = 11;
 constexpr int64_t kNow = testkit::kStartWallMicros / 1000000;
 
-Json::Value json(const std::string& text) {
-    Json::Value value;
-    EXPECT_TRUE(SafeJson::parse(text, value)) << text;
-    return value;
-}
+using info_popup_test::json;
+using info_popup_test::shows;
+using info_popup_test::text;
 
 class CommonToyballInfoPopupTest : public UILayerFixture {
 protected:
@@ -75,11 +71,12 @@ protected:
     }
     // A running discount of the toy ball at the rate.
     static void setDiscount(int rate) {
-        EventMgr::instance()->initInfo(json(
+        const std::string doc =
             R"({"eventinfo": {"ITEM_DISCOUNT": [{"event_id": 44, "event_type": "ITEM_DISCOUNT", "device_type": ["android"],
                 "start_time": )" + std::to_string(kNow - 60) + R"(, "end_time": )" + std::to_string(kNow + 3600) +
             R"(, "event_detail": [{"condition": {"item_id": 501, "item_discount": {"0": )" + std::to_string(rate) +
-            "}}}]}]}}"));
+            "}}}]}]}}";
+        EventMgr::instance()->initInfo(json(doc.c_str()));
     }
 
     // Read from its layout, added to the scene and opened on the item in the mode.
@@ -96,18 +93,9 @@ protected:
     static T* child(engine::Node* popup, const char* name) {
         return CommonUtil::getChildByName<T>(popup, name);
     }
-    static std::string text(engine::Node* popup, const char* name) {
-        auto* label = child<engine::Label>(popup, name);
-        return label ? label->getString() : "<none>";
-    }
     static bool shown(engine::Node* popup, const char* name) {
         engine::Node* node = child(popup, name);
         return node && node->isVisible();
-    }
-    static bool showsImage(engine::Node* popup, const char* name, const char* file) {
-        engine::Texture2D* image = engine::Director::getInstance()->getTextureCache()->addImage(file);
-        auto* sprite = child<engine::Sprite>(popup, name);
-        return image && sprite && sprite->getTexture() == image;
     }
     static std::string running(CommonToyballInfoPopup* popup) {
         const char* name = popup->getAnimationManager()->getRunningSequenceName();
@@ -136,13 +124,13 @@ TEST_F(CommonToyballInfoPopupTest, FillsTheToyTabFromTheLinkedToy) {
     EXPECT_EQ(text(popup, "lbl_time"), "5m");
     EXPECT_EQ(text(popup, "lbl_level"), "Lv.3");
     EXPECT_EQ(text(popup, "lbl_point"), "12345");
-    EXPECT_TRUE(showsImage(popup, "sp_toyball", "bear_toyball_icon.png"));
-    EXPECT_TRUE(showsImage(popup, "sp_grade", "common_toy_rank_a.png"));
-    EXPECT_TRUE(showsImage(popup, "sp_color_bg", "common_window_toyball_popup_bg_red.png"));
-    EXPECT_TRUE(showsImage(popup, "sp_color_bg_long", "common_window_toyball_popup_bg_big_red.png"));
+    EXPECT_TRUE(shows(popup, "sp_toyball", "bear_toyball_icon.png"));
+    EXPECT_TRUE(shows(popup, "sp_grade", "common_toy_rank_a.png"));
+    EXPECT_TRUE(shows(popup, "sp_color_bg", "common_window_toyball_popup_bg_red.png"));
+    EXPECT_TRUE(shows(popup, "sp_color_bg_long", "common_window_toyball_popup_bg_big_red.png"));
     // Two colours: two marks, the third hidden.
-    EXPECT_TRUE(shown(popup, "sp_toyballColor_1") && showsImage(popup, "sp_toyballColor_1", "mark_red_icon.png"));
-    EXPECT_TRUE(shown(popup, "sp_toyballColor_2") && showsImage(popup, "sp_toyballColor_2", "mark_blue_icon.png"));
+    EXPECT_TRUE(shown(popup, "sp_toyballColor_1") && shows(popup, "sp_toyballColor_1", "mark_red_icon.png"));
+    EXPECT_TRUE(shown(popup, "sp_toyballColor_2") && shows(popup, "sp_toyballColor_2", "mark_blue_icon.png"));
     EXPECT_FALSE(shown(popup, "sp_toyballColor_3"));
     EXPECT_FALSE(shown(popup, "new_mark"));
     // The bear's skeleton is packaged: its actor plays a display animation.
@@ -178,7 +166,7 @@ TEST_F(CommonToyballInfoPopupTest, ColourMinusOneHidesItsMark) {
     popup->setColorAttribute(mark, COLOR_ALL);
     EXPECT_FALSE(mark->isVisible());
     popup->setColorAttribute(mark, COLOR_BLUE);
-    EXPECT_TRUE(mark->isVisible() && showsImage(popup, "sp_toyballColor_1", "mark_blue_icon.png"));
+    EXPECT_TRUE(mark->isVisible() && shows(popup, "sp_toyballColor_1", "mark_blue_icon.png"));
 }
 
 TEST_F(CommonToyballInfoPopupTest, ShopShowsTheLockBelowTheUnlockLevelAndThePriceFromIt) {
@@ -211,7 +199,7 @@ TEST_F(CommonToyballInfoPopupTest, ShopShowsTheLockBelowTheUnlockLevelAndThePric
         }
         if (c.price) {
             EXPECT_EQ(text(popup, "lbl_price"), "999");
-            EXPECT_TRUE(showsImage(popup, "sp_price_Icon", "common_icon_small_coin.png"));
+            EXPECT_TRUE(shows(popup, "sp_price_Icon", "common_icon_small_coin.png"));
         }
         // The player has no bear.
         EXPECT_FALSE(shown(popup, "node_haveToy"));
@@ -226,7 +214,7 @@ TEST_F(CommonToyballInfoPopupTest, DiscountShowsBothPricesAndStrikesTheSalePrice
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(text(popup, "lbl_price_origin"), "999");
     EXPECT_EQ(text(popup, "lbl_price_sale"), "669");
-    EXPECT_TRUE(showsImage(popup, "sp_price_Icon_sale", "common_icon_small_coin.png"));
+    EXPECT_TRUE(shows(popup, "sp_price_Icon_sale", "common_icon_small_coin.png"));
     auto* sale = child<engine::Label>(popup, "lbl_price_sale");
     auto* line = child<engine::Layer>(popup, "l_sale_line");
     ASSERT_TRUE(sale && line);
