@@ -291,7 +291,8 @@ void BM_OpenAndClosePopup(benchmark::State& state) {
     engine::Scene* scene = startTown();
     engine::FileUtils::getInstance()->addOverlayFile("bench_popup.ccbi", std::string(kBarePopupLayout));
     addToys(kContentToys);
-    // The first round makes what stays: the screen log, the textures, the layouts read.
+    // The first round makes what stays: the screen log, the managers. Every open drops the textures no
+    // screen uses, so each cycle reads its pictures again, as the game does.
     if (!openAndClose(popup, scene)) {
         state.SkipWithError("the popup did not open");
         engine::resetEngine();
@@ -299,21 +300,17 @@ void BM_OpenAndClosePopup(benchmark::State& state) {
     }
     const std::map<std::string, std::size_t> before = engine::debug::liveRefsByClass();
     for (auto _ : state) openAndClose(popup, scene);
-    const std::map<std::string, std::size_t> after = engine::debug::liveRefsByClass();
-    double growth = 0.0;
+    std::map<std::string, double> grown;
     double live = 0.0;
-    for (const auto& [name, count] : before) live += static_cast<double>(count);
-    for (const auto& [name, count] : after) {
-        const auto then = before.find(name);
-        const double grew = static_cast<double>(count) - (then == before.end() ? 0.0 : static_cast<double>(then->second));
+    for (const auto& [name, count] : engine::debug::liveRefsByClass()) grown[name] += static_cast<double>(count);
+    for (const auto& [name, count] : before) {
+        grown[name] -= static_cast<double>(count);
+        live += static_cast<double>(count);
+    }
+    double growth = 0.0;
+    for (const auto& [name, grew] : grown) {
         if (grew != 0.0) state.counters["grew:" + name] = grew;
         growth += grew;
-    }
-    for (const auto& [name, count] : before) {
-        if (after.count(name) == 0) {
-            state.counters["grew:" + name] = -static_cast<double>(count);
-            growth -= static_cast<double>(count);
-        }
     }
     state.counters["live_before"] = live;
     state.counters["live_growth"] = growth;
