@@ -139,12 +139,20 @@ const char* const kBarePopupLayout = R"({"layout": 1, "root": {"kind": "Layer", 
       {"kind": "Sprite", "texture": "dummy.png", "position": [284, 200]}]},
     "timelines": [{"name": "open", "duration": 0.25}]})";
 
-UILayerModal* openBare(engine::Scene* scene) {
-    BenchPopup* popup = LayoutFile::read<BenchPopup>("bench_popup.ccbi", {{"BenchPopup", BenchPopupLoader::loader()}});
+// The popup added to the scene, filled as its opener fills it, and opened; null when its layout gave none.
+// The finish-now popup's start opens it itself.
+template <class Popup, class Fill>
+UILayerModal* show(engine::Scene* scene, Popup* popup, Fill fill, int z = 0, int tag = -1) {
     if (!popup) return nullptr;
-    scene->addChild(popup);
-    if (popup->open()) popup->getAnimationManager()->runAnimationsForSequenceNamed("open");
+    scene->addChild(popup, z, tag);
+    fill(popup);
+    if (!popup->isOpen()) popup->open();
     return popup;
+}
+
+UILayerModal* openBare(engine::Scene* scene) {
+    return show(scene, LayoutFile::read<BenchPopup>("bench_popup.ccbi", {{"BenchPopup", BenchPopupLoader::loader()}}),
+                [](BenchPopup* popup) { popup->getAnimationManager()->runAnimationsForSequenceNamed("open"); });
 }
 
 constexpr int kShowcase = 1001;  // the bear showcase, levels 1 and 2
@@ -153,58 +161,37 @@ constexpr int kShovel = 7101;
 constexpr int kToyBall = 501;  // linked to the bear, red and blue, grade A with collection points
 
 UILayerModal* openShowcaseInfo(engine::Scene* scene) {
-    ShopShowcaseInfoPopup* popup = ShopShowcaseInfoPopup::createByCCB();
-    if (!popup) return nullptr;
-    popup->setObject(DataMgr::instance()->getTbObject(kShowcase), 2, 2);
-    popup->open();
-    scene->addChild(popup);
-    return popup;
+    return show(scene, ShopShowcaseInfoPopup::createByCCB(), [](ShopShowcaseInfoPopup* popup) {
+        popup->setObject(DataMgr::instance()->getTbObject(kShowcase), 2, 2);
+    });
 }
 
 UILayerModal* openFacilityInfo(engine::Scene* scene) {
-    CommonFacilityInfoPopup* popup = CommonFacilityInfoPopup::createByCCB();
-    if (!popup) return nullptr;
-    popup->setObject(DataMgr::instance()->getTbObject(kToyFactory), 1);
-    popup->open();
-    scene->addChild(popup);
-    return popup;
+    return show(scene, CommonFacilityInfoPopup::createByCCB(), [](CommonFacilityInfoPopup* popup) {
+        popup->setObject(DataMgr::instance()->getTbObject(kToyFactory), 1);
+    });
 }
 
 UILayerModal* openItemInfo(engine::Scene* scene) {
-    CommonItemInfoPopup* popup = CommonItemInfoPopup::createByCCB();
-    if (!popup) return nullptr;
-    popup->setItem(const_cast<TbItem*>(DataMgr::instance()->getTbItem(kShovel)));
-    scene->addChild(popup);
-    popup->open();
-    return popup;
+    return show(scene, CommonItemInfoPopup::createByCCB(), [](CommonItemInfoPopup* popup) {
+        popup->setItem(const_cast<TbItem*>(DataMgr::instance()->getTbItem(kShovel)));
+    });
 }
 
 // The storage's form: the toy tab with its actor, the point table's tab beside it.
 UILayerModal* openToyballInfo(engine::Scene* scene) {
-    CommonToyballInfoPopup* popup = CommonToyballInfoPopup::createByCCB();
-    if (!popup) return nullptr;
-    scene->addChild(popup);
-    popup->setInfo(DataMgr::instance()->getTbItem(kToyBall), CommonToyballInfoPopup::STORAGE);
-    popup->open();
-    return popup;
+    return show(scene, CommonToyballInfoPopup::createByCCB(), [](CommonToyballInfoPopup* popup) {
+        popup->setInfo(DataMgr::instance()->getTbItem(kToyBall), CommonToyballInfoPopup::STORAGE);
+    });
 }
 
 template <class Popup>
 UILayerModal* openAttribute(engine::Scene* scene) {
-    Popup* popup = Popup::createByCCB();
-    if (!popup) return nullptr;
-    scene->addChild(popup, 0, 1);
-    popup->open();
-    popup->addSelectCallback([](auto) {});
-    return popup;
+    return show(scene, Popup::createByCCB(), [](Popup* popup) { popup->addSelectCallback([](auto) {}); }, 0, 1);
 }
 
 UILayerModal* openGuide(engine::Scene* scene) {
-    CommonGuidePopup* guide = CommonGuidePopup::createByCCB("toy_box_popup_info.ccbi");
-    if (!guide) return nullptr;
-    scene->addChild(guide, 7);
-    guide->open();
-    return guide;
+    return show(scene, CommonGuidePopup::createByCCB("toy_box_popup_info.ccbi"), [](CommonGuidePopup*) {}, 7);
 }
 
 UILayerModal* openBonus(engine::Scene* scene) {
@@ -215,42 +202,32 @@ UILayerModal* openBonus(engine::Scene* scene) {
         gems.value = 10;
         return gems;
     }();
-    BonusPopup* popup = BonusPopup::createByCCB();
-    if (!popup) return nullptr;
-    popup->setBonus(&bonus, engine::CallFunc::create([] {}), "A gift for you");
-    scene->addChild(popup);
-    popup->open();
-    return popup;
+    return show(scene, BonusPopup::createByCCB(), [](BonusPopup* popup) {
+        popup->setBonus(&bonus, engine::CallFunc::create([] {}), "A gift for you");
+    });
 }
 
 // A candy of ten minutes with five to go, at 12 gems for the whole time.
 UILayerModal* openFinish(engine::Scene* scene) {
-    CommonFinishPopup* popup = CommonFinishPopup::createByCCB();
-    if (!popup) return nullptr;
-    scene->addChild(popup, 7, CommonFinishPopup::NAME);
-    popup->start(CommonFinishPopup::GENERAL, 600, EnvMgr::instance()->getCurrentTime() + 300, 12, "candy_icon.png", nullptr,
-                 false);
-    return popup;
+    return show(scene, CommonFinishPopup::createByCCB(), [](CommonFinishPopup* popup) {
+        popup->setName(CommonFinishPopup::NAME);
+        popup->start(CommonFinishPopup::GENERAL, 600, EnvMgr::instance()->getCurrentTime() + 300, 12, "candy_icon.png",
+                     nullptr, false);
+    }, 7);
 }
 
-// Over the content's ten toys, one of each kind.
+// Over the toys of the registry, with no target building.
 UILayerModal* openToySelect(engine::Scene* scene) {
-    CommonToySelectPopup* popup = CommonToySelectPopup::createByCCB();
-    if (!popup) return nullptr;
-    scene->addChild(popup, 7, StageTag::kCommonToySelect);
-    popup->open();
-    return popup;
+    return show(scene, CommonToySelectPopup::createByCCB(), [](CommonToySelectPopup*) {}, 7, StageTag::kCommonToySelect);
 }
 
 UILayerModal* openAlertObject(engine::Scene* scene) {
-    CommonAlertObjectPopup* alert =
-        CommonAlertObjectPopup::createWithFormat(TbObject::TOY_FACTORY, "No slot", "Every factory is busy", COLOR_ALL);
-    if (!alert) return nullptr;
-    scene->addChild(alert);
-    alert->setSelector(engine::CallFunc::create([] {}), engine::CallFunc::create([] {}));
-    alert->setMove(true);
-    alert->open();
-    return alert;
+    return show(scene,
+                CommonAlertObjectPopup::createWithFormat(TbObject::TOY_FACTORY, "No slot", "Every factory is busy", COLOR_ALL),
+                [](CommonAlertObjectPopup* alert) {
+                    alert->setSelector(engine::CallFunc::create([] {}), engine::CallFunc::create([] {}));
+                    alert->setMove(true);
+                });
 }
 
 struct PopupCase {
