@@ -6,16 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "Town/TownMapLayer.h"
+#include "UI/UILayerMgr.h"
 #include "engine/core/Director.h"
 #include "engine/image/Image.h"
 #include "engine/render/Screenshot.h"
 #include "tests/Comm/CommFixture.h"
 #include "tests/UI/CommonPopupCases.h"
+#include "tests/support/TouchInjector.h"
 
 namespace {
 
@@ -39,6 +42,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         std::printf("screenshots in %s\n", folder.c_str());
+        std::fflush(stdout);
         engine::FileUtils::getInstance()->addSearchPath("ccbi/");
         common_popup_test::loadPackagedRecords();
     }
@@ -57,7 +61,10 @@ TEST_F(CommonPopupsOverTownThread, EachPopupOpensOverTheNewPlayersTownWithItsTex
     EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
     stage->getTown();
     ASSERT_TRUE(tickUntil([&] { return stage->getHomeArrivals() > 0; })) << "no home";
-    stepSeconds(4.0);  // the loading screen goes 2.33 s after the home
+    stepSeconds(3.8);  // the loading screen goes 2.33 s after the home, the notice screen comes a second later
+    testkit::tapAt(engine::Vec2(284.f, 10.f));  // beside the notice board, as the player closes it
+    stepSeconds(1.0);
+    ASSERT_EQ(UILayerMgr::instance()->getTopUiLayerModal(), nullptr) << "a screen is still over the town";
     ASSERT_FALSE(stage->getTownMapLayer()->getMapObjects().empty()) << "the new player's home has objects";
 
     const std::string bareTown = folder + "/town.png";
