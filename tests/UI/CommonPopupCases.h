@@ -48,7 +48,8 @@ struct PopupCase {
     std::vector<const char*> visible;  // parts that must be drawn
 };
 
-// The tables of the packaged server records the popups read, as the static-data download hands them over.
+// The tables of the packaged server records the popups and the town's plots read, as the static-data
+// download hands them over.
 inline void loadPackagedRecords() {
     auto* files = engine::FileUtils::getInstance();
     Json::Value base;
@@ -65,6 +66,8 @@ inline void loadPackagedRecords() {
     data->setTbToy(SafeJson::member(base, "toy_list"));
     data->loadFactor(SafeJson::member(base, "factor_list"));
     data->loadJsonFactor(SafeJson::member(base, "json_factor_list"));
+    data->setLevels(SafeJson::member(base, "exp"));
+    data->setMapExpandPriceList(SafeJson::member(base, "tb_object_price_expand_list"));
     STR::setLangInfo(lang);
 }
 

@@ -83,6 +83,7 @@ TEST_F(CommonPopupsOverTownThread, EachPopupOpensOverTheNewPlayersTownWithItsTex
         popup->removeFromParent();
         step();
     }
+    EXPECT_FALSE(logged("Assert failed")) << "a missing member, picture or record";
 }
 
 }  // namespace
