@@ -123,9 +123,7 @@ CommonToySelectPopup* CommonToySelectPopup::createByCCB() {
     if (ScrollBar* bar = popup->_scrollThumb) {
         bar->setAnimationManager(LayoutFile::animationManagerOf(bar));
         bar->setBody(popup->_scrollBar);
-        if (CommonToySelectTable* table = popup->_tableLayer) {
-            table->setOnDidScroll(engine::CallFunc::create([bar, table] { bar->onDidScroll(table->getTableView()); }));
-        }
+        if (CommonToySelectTable* table = popup->_tableLayer) table->setOnDidScroll(bar->followCall(table->getTableView()));
     }
     return popup;
 }
@@ -338,10 +336,6 @@ std::vector<engine::TableViewCell*> CommonToySelectTableView::getUsedCell() cons
 
 // --- the grid --------------------------------------------------------------------------------------------------
 
-CommonToySelectTable::~CommonToySelectTable() {
-    if (_onDidScroll) _onDidScroll->release();
-}
-
 void CommonToySelectTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     if (!engine::Director::getInstance()->getOpenGLView()) return;
     _tableView = CommonToySelectTableView::create(this, getContentSize());
@@ -359,10 +353,7 @@ void CommonToySelectTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 }
 
 void CommonToySelectTable::setOnDidScroll(engine::CallFunc* action) {
-    if (!action) return;
-    action->retain();
-    if (_onDidScroll) _onDidScroll->release();
-    _onDidScroll = action;
+    if (action) _onDidScroll = action;
 }
 
 void CommonToySelectTable::scrollViewDidScroll(engine::ScrollView*) {
