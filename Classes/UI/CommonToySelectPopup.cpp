@@ -14,7 +14,6 @@
 #include "UI/BypassMenu.h"
 #include "UI/CommonToyballAttributePopup.h"
 #include "UI/IconUtil.h"
-#include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/NodeSortInfo.h"
@@ -323,9 +322,7 @@ bool CommonToySelectTableView::onTouchBegan(engine::Touch* touch, engine::Event*
 }
 
 void CommonToySelectTableView::onTouchMoved(engine::Touch* touch, engine::Event* event) {
-    // The stage's tutorial overlay is the one child under its tag.
-    engine::Node* stage = GameServices::currentStageLayer();
-    if (stage && stage->getChildByTag(StageTag::kTutorial)) return;
+    if (GameServices::tutorialShown()) return;
     KovaTableView::onTouchMoved(touch, event);
 }
 
