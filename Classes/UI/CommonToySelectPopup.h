@@ -201,9 +201,6 @@ public:
 
     // --- tabs, sort, filter ----------------------------------------------------------------------------------
     void setCurTab(CommonToySelectTable::TabMenu tab);
-    CommonToySelectTable::TabMenu getCurTab() const { return _curTab; }
-    CommonToySelectTable::SortType getCurSort() const { return _curSort; }
-    COLOR_TYPE getFilterColor() const { return _filterColor; }
     void showToyballAttributePopup();
     void selectToyballAttribute(COLOR_TYPE color);
 
