@@ -14,7 +14,6 @@
 #include "UI/BypassMenu.h"
 #include "UI/CommonToyballAttributePopup.h"
 #include "UI/IconUtil.h"
-#include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/NodeSortInfo.h"
@@ -123,9 +122,7 @@ CommonToySelectPopup* CommonToySelectPopup::createByCCB() {
     if (ScrollBar* bar = popup->_scrollThumb) {
         bar->setAnimationManager(LayoutFile::animationManagerOf(bar));
         bar->setBody(popup->_scrollBar);
-        if (CommonToySelectTable* table = popup->_tableLayer) {
-            table->setOnDidScroll(engine::CallFunc::create([bar, table] { bar->onDidScroll(table->getTableView()); }));
-        }
+        if (CommonToySelectTable* table = popup->_tableLayer) table->setOnDidScroll(bar->followCall(table->getTableView()));
     }
     return popup;
 }
@@ -325,9 +322,7 @@ bool CommonToySelectTableView::onTouchBegan(engine::Touch* touch, engine::Event*
 }
 
 void CommonToySelectTableView::onTouchMoved(engine::Touch* touch, engine::Event* event) {
-    // The stage's tutorial overlay is the one child under its tag.
-    engine::Node* stage = GameServices::currentStageLayer();
-    if (stage && stage->getChildByTag(StageTag::kTutorial)) return;
+    if (GameServices::tutorialShown()) return;
     KovaTableView::onTouchMoved(touch, event);
 }
 
@@ -337,10 +332,6 @@ std::vector<engine::TableViewCell*> CommonToySelectTableView::getUsedCell() cons
 }
 
 // --- the grid --------------------------------------------------------------------------------------------------
-
-CommonToySelectTable::~CommonToySelectTable() {
-    if (_onDidScroll) _onDidScroll->release();
-}
 
 void CommonToySelectTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     if (!engine::Director::getInstance()->getOpenGLView()) return;
@@ -359,10 +350,7 @@ void CommonToySelectTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 }
 
 void CommonToySelectTable::setOnDidScroll(engine::CallFunc* action) {
-    if (!action) return;
-    action->retain();
-    if (_onDidScroll) _onDidScroll->release();
-    _onDidScroll = action;
+    if (action) _onDidScroll = action;
 }
 
 void CommonToySelectTable::scrollViewDidScroll(engine::ScrollView*) {
