@@ -44,15 +44,28 @@ void ToyCollectionCell::setEmpty(int column) {
     if (ToyCollectionItem* item = getItem(column)) item->setVisible(false);
 }
 
+int ToyCollectionCell::lastVisibleColumn() const {
+    for (int column = kColumns - 1; column >= 0; --column) {
+        if (m_items[column] && m_items[column]->isVisible()) return column;
+    }
+    return -1;
+}
+
+double ToyCollectionCell::revealEnd(int rowIndex) const {
+    const int last = lastVisibleColumn();
+    return last < 0 ? -1.0 : (rowIndex * kColumns + last) * kRevealStep;
+}
+
 void ToyCollectionCell::startRunAction(int rowIndex, const std::function<void()>& completion) {
-    for (int column = 0; column < kColumns; ++column) {
+    const int last = lastVisibleColumn();
+    for (int column = 0; column <= last; ++column) {
         ToyCollectionItem* item = m_items[column];
         if (!item || !item->isVisible()) continue;
         item->stopAllActions();
         item->setVisible(false);
         const double delay = (rowIndex * kColumns + column) * kRevealStep;
         engine::CallFunc* open = engine::CallFunc::create([item] { item->runOpenAnimation(); });
-        engine::CallFunc* done = column == kColumns - 1 && completion ? engine::CallFunc::create(completion) : nullptr;
+        engine::CallFunc* done = column == last && completion ? engine::CallFunc::create(completion) : nullptr;
         item->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(), open, done, nullptr));
     }
 }
