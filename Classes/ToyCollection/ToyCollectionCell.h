@@ -41,8 +41,6 @@ protected:
     ToyCollectionCell() = default;
 
 private:
-    int lastVisibleColumn() const;
-
     ToyCollectionItem* m_items[kColumns] = {};
 };
 

@@ -21,9 +21,6 @@
 #include "Util/CommonUtil.h"
 #include "Util/NodeUtil.h"
 #include "Util/make_string.h"
-#include "engine/actions/ActionComposite.h"
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/sprites/Sprite.h"
@@ -33,11 +30,6 @@ namespace {
 // A toy reward shows the figure of the last level band.
 constexpr int kRewardToyLevel = 10;
 constexpr int kRewardToyIconStep = 3;
-
-void cascadeOpacity(engine::Node* node) {
-    node->setCascadeOpacityEnabled(true);
-    for (engine::Node* child : node->getChildren()) cascadeOpacity(child);
-}
 
 }  // namespace
 
@@ -103,7 +95,7 @@ engine::SEL_MenuHandler ToyCollectionSetCell::onResolveCCBCCMenuItemSelector(eng
 }
 
 void ToyCollectionSetCell::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
-    cascadeOpacity(this);
+    NodeUtil::setCascadeOpacityRecursive(this);
     CommonUtil::setString(m_txReceive, STR::getUIText("TAKE"));
 }
 
@@ -257,34 +249,15 @@ void ToyCollectionSetCell::setLabelColors() {
     for (int k = 0; k < 5; ++k) CommonUtil::setTextColor(labels[k], colours[k]);
 }
 
-int ToyCollectionSetCell::lastVisibleCard() const {
-    for (int j = std::min(m_toyCount, kCards) - 1; j >= 0; --j) {
-        if (m_items[j] && m_items[j]->isVisible()) return j;
-    }
-    return -1;
-}
-
 double ToyCollectionSetCell::revealEnd(int rowIndex) const {
-    const int last = lastVisibleCard();
+    const int last = ToyCollectionItem::lastVisibleCard(m_items, std::min(m_toyCount, kCards));
     return last < 0 ? -1.0 : (rowIndex * m_toyCount + last) * kRevealStep;
 }
 
+// The row's own opening timeline starts with its first card.
 void ToyCollectionSetCell::startRunAction(int rowIndex, const std::function<void()>& completion) {
-    const int last = lastVisibleCard();
-    for (int j = 0; j <= last; ++j) {
-        ToyCollectionItem* item = m_items[j];
-        if (!item || !item->isVisible()) continue;
-        item->stopAllActions();
-        item->setVisible(false);
-        const double delay = (rowIndex * m_toyCount + j) * kRevealStep;
-        engine::CallFunc* open = engine::CallFunc::create([item] { item->runOpenAnimation(); });
-        engine::CallFunc* row = j == 0 ? engine::CallFunc::create([this] { openAnimation(); }) : nullptr;
-        engine::CallFunc* done = j == last && completion ? engine::CallFunc::create(completion) : nullptr;
-        std::vector<engine::FiniteTimeAction*> steps = {engine::DelayTime::create(delay), engine::Show::create(), open};
-        if (row) steps.push_back(row);
-        if (done) steps.push_back(done);
-        item->runAction(engine::Sequence::create(steps));
-    }
+    ToyCollectionItem::revealCards(m_items, std::min(m_toyCount, kCards), rowIndex * m_toyCount, kRevealStep,
+                                   [this] { openAnimation(); }, completion);
 }
 
 // --- the reward ------------------------------------------------------------------------------------------

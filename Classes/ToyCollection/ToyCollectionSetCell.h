@@ -86,7 +86,6 @@ protected:
     ToyCollectionSetCell();
 
 private:
-    int lastVisibleCard() const;
     void removeToyFigure();
     void onOpenAnimationEnd();
 

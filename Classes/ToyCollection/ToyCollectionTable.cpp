@@ -2,10 +2,8 @@
 
 #include <new>
 
-#include "Frame/GameServices.h"
 #include "ToyCollection/ToyCollectionCell.h"
 #include "ToyCollection/ToyCollectionSetCell.h"
-#include "UI/LayersAndTags.h"
 #include "Util/NodeUtil.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/core/Director.h"
@@ -29,25 +27,6 @@ constexpr float kLastRowHeight = 40.f;
 ToyCollectionTableView* ToyCollectionTableView::create(engine::TableViewDataSource* dataSource, const engine::Size& viewSize) {
     return createView(new (std::nothrow) ToyCollectionTableView(), dataSource, viewSize, nullptr);
 }
-
-bool ToyCollectionTableView::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    if (m_isOpenActionRunning) return false;
-    return KovaTableView::onTouchBegan(touch, event);
-}
-
-void ToyCollectionTableView::onTouchMoved(engine::Touch* touch, engine::Event* event) {
-    // The stage's tutorial overlay is the one child under its tag.
-    engine::Node* stage = GameServices::currentStageLayer();
-    if (stage && stage->getChildByTag(StageTag::kTutorial)) return;
-    KovaTableView::onTouchMoved(touch, event);
-}
-
-std::vector<engine::TableViewCell*> ToyCollectionTableView::getUsedCell() const {
-    const engine::Vector<engine::TableViewCell*>& used = getCellsInUse();
-    return std::vector<engine::TableViewCell*>(used.begin(), used.end());
-}
-
-std::vector<float> ToyCollectionTableView::getCellsPosition() const { return getCellStarts(); }
 
 // --- the list --------------------------------------------------------------------------------------------
 
@@ -191,7 +170,7 @@ void ToyCollectionTable::runOpenAction(bool isToyBook) {
 
 void ToyCollectionTable::startRunAction(engine::Node* row, bool isToyBook, int runningIndex, bool carriesEnd) {
     if (!row || !m_tableView) return;
-    m_tableView->setOpenActionRunning(true);
+    m_tableView->setOpenAnimationLock(true);
     std::function<void()> done;
     if (carriesEnd) {
         const int openActionId = m_openActionId;
@@ -207,7 +186,7 @@ void ToyCollectionTable::startRunAction(engine::Node* row, bool isToyBook, int r
 }
 
 void ToyCollectionTable::callback_action_complete() {
-    if (m_tableView) m_tableView->setOpenActionRunning(false);
+    if (m_tableView) m_tableView->setOpenAnimationLock(false);
 }
 
 // --- scrolling and rewards -------------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 
 #include "Data/ColorType.h"
 #include "ToyCollection/ToyCollectionDataManager.h"
-#include "UI/KovaTableView.h"
+#include "UI/CommonToySelectPopup.h"
 #include "UI/LayoutLoader.h"
 #include "UI/UILayerLoader.h"
 #include "engine/core/Layer.h"
@@ -18,25 +18,14 @@ namespace engine {
 class CallFunc;
 }
 
-class ToyCollectionTableView : public KovaTableView {
+// The toy lists' one table view: no touch while a reload's cards are being revealed, no drag under a
+// tutorial.
+class ToyCollectionTableView : public CommonToySelectTableView {
 public:
     static ToyCollectionTableView* create(engine::TableViewDataSource* dataSource, const engine::Size& viewSize);
 
-    // Refused while the rows are being revealed.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    // Dropped under a tutorial.
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
-
-    std::vector<engine::TableViewCell*> getUsedCell() const;
-    std::vector<float> getCellsPosition() const;
-    void setOpenActionRunning(bool running) { m_isOpenActionRunning = running; }
-    bool isOpenActionRunning() const { return m_isOpenActionRunning; }
-
 protected:
     ToyCollectionTableView() = default;
-
-private:
-    bool m_isOpenActionRunning = false;
 };
 
 class ToyCollectionTable : public engine::Layer,

@@ -164,9 +164,9 @@ TEST_F(ToyCollectionScreenThread, TheListTakesTouchesAgainOnceTheLongestRevealHa
         ToyCollectionTableView* view = screen->getTable()->getTableView();
         EXPECT_EQ(rows(screen).size(), static_cast<std::size_t>(c.rows));
         // only a list with cards to reveal is locked at all
-        EXPECT_EQ(view->isOpenActionRunning(), c.cards);
+        EXPECT_EQ(view->isOpenAnimationLocked(), c.cards);
         stepSeconds(0.6);
-        EXPECT_FALSE(view->isOpenActionRunning());
+        EXPECT_FALSE(view->isOpenAnimationLocked());
         screen->close();
         server.clearScripts();
         step(2);
