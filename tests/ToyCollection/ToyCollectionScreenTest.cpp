@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Data/DataMgr.h"
 #include "Mail/MailMgr.h"
+#include "Toy/Toy.h"
 #include "ToyCollection/ToyCollectionCell.h"
 #include "ToyCollection/ToyCollectionItem.h"
 #include "ToyCollection/ToyCollectionSetCell.h"
@@ -269,6 +271,73 @@ TEST_F(ToyCollectionScreenThread, ADoubleTapOnTakeSendsOneClaimAndTheAnswerStamp
     books->reqGetReward(2);
     handled("processTbToyCollectionGetReward");
     EXPECT_FALSE(stage->isPacketLoadingVisible());
+}
+
+TEST_F(ToyCollectionScreenThread, AToyBallRewardShowsItsToyUntilTakenThenItsIcon) {
+    Json::Value baseInfo;
+    SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/base_info.json"), baseInfo);
+    DataMgr::instance()->setTbItem(baseInfo["tb_base_item"]);
+    loadBooks();
+    // toy 11's ball is item 501
+    server.scriptAction("tb_toy_collection_get", devserver::ScriptedReply::answer(json(R"({"result_list": [
+        {"result": true, "collection_type": "SET_BOOK",
+         "collection_list": [{"collection_id": 8, "toy_id": 11, "status": "GET"}],
+         "collection_reward_list": [{"collection_id": 8, "status": "COMPLETE", "reward_type": "ITEM", "reward_id": 501,
+                                     "reward_value": 1}]}]})")));
+    ToyCollectionUI* screen = openAndSettle(ToyCollectionUI::TAB_SET_BOOK);
+    ASSERT_NE(screen, nullptr);
+    screen->onTabToyBook(nullptr);
+    screen->onTabSetbook(nullptr);  // rebuilt from the scripted set book
+    stepSeconds(0.6);
+    ToyCollectionSetCell* row = setRow(screen, 8);
+    ASSERT_NE(row, nullptr);
+    engine::Node* figureHolder = named(row, "node_toy");
+    ASSERT_NE(figureHolder, nullptr);
+    auto* figure = dynamic_cast<Toy*>(figureHolder->getChildByTag(ToyCollectionSetCell::kToyTag));
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->getLevel(), 10);
+    EXPECT_TRUE(visible(row, "img_toy_grade"));
+    EXPECT_FALSE(visible(row, "node_reward_count"));
+    EXPECT_FALSE(visible(row, "icon_toy"));
+
+    row->onTake(nullptr);
+    EXPECT_EQ(figureHolder->getChildByTag(ToyCollectionSetCell::kToyTag), nullptr);
+    EXPECT_FALSE(figureHolder->isVisible());
+    EXPECT_TRUE(visible(row, "icon_toy"));
+    handled("processTbToyCollectionGetReward");
+    screen->close();
+    server.clearScripts();
+}
+
+TEST_F(ToyCollectionScreenThread, TheColourChooserOpensOnceUnderTheSearchButtonAndAllColoursClearTheMark) {
+    loadBooks();
+    ToyCollectionUI* screen = openAndSettle();
+    ASSERT_NE(screen, nullptr);
+    screen->showToyballAttributePopup();
+    auto* popup = dynamic_cast<ToyCollectionAttributePopup*>(screen->getChildByTag(ToyCollectionUI::kAttributePopupTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isOpen());
+    const engine::Vec2 anchor = named(screen, "node_search")->convertToWorldSpace(engine::Vec2::ZERO);
+    const engine::Vec2 placed = named(popup, "main_node")->convertToWorldSpace(engine::Vec2::ZERO);
+    EXPECT_FLOAT_EQ(placed.x, anchor.x);
+    EXPECT_FLOAT_EQ(placed.y, anchor.y);
+    screen->showToyballAttributePopup();
+    EXPECT_EQ(screen->getChildByTag(ToyCollectionUI::kAttributePopupTag), popup) << "the open one is reused";
+
+    popup->onSelectB(nullptr);
+    step();
+    EXPECT_EQ(screen->getColour(), COLOR_BLUE);
+    EXPECT_TRUE(visible(screen, "node_selectedFilter1"));
+    EXPECT_EQ(screen->getChildByTag(ToyCollectionUI::kAttributePopupTag), nullptr) << "a choice closes it";
+    EXPECT_EQ(screen->getTable()->getCellDetaCount(), 3) << "three blue toys";
+
+    screen->showToyballAttributePopup();
+    dynamic_cast<ToyCollectionAttributePopup*>(screen->getChildByTag(ToyCollectionUI::kAttributePopupTag))->onSelectAll(nullptr);
+    step();
+    EXPECT_EQ(screen->getColour(), COLOR_ALL);
+    EXPECT_FALSE(visible(screen, "node_selectedFilter"));
+    EXPECT_EQ(screen->getTable()->getCellDetaCount(), 10);
+    screen->close();
 }
 
 TEST_F(ToyCollectionScreenThread, TheWelcomeProgrammeOpensTheSetBookAtTheSetAndReusesAnOpenScreen) {
