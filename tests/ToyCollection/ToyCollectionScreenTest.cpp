@@ -71,6 +71,10 @@ TEST_F(ToyCollectionScreenThread, TheCountersFollowTheTabAndTheFilterAndTheSetBo
     EXPECT_TRUE(enabled(screen, "btn_setbook"));
     EXPECT_EQ(text(screen, "tx_own_on"), "Owned");
     EXPECT_EQ(text(screen, "tx_not_own_off"), "Not owned");
+    // the tab already shown: no reload, no timeline
+    screen->onTabToyBook(nullptr);
+    EXPECT_EQ(screen->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(screen->getTable()->getTableView()->isOpenAnimationLocked());
 
     struct Case {
         const char* name;
