@@ -29,6 +29,15 @@ engine::Node* townMapNode() {
     return map ? map->getMapNode() : nullptr;
 }
 
+ShopUI* townShopUI() {
+    StageTown* town = StageTown::instance();
+    return town ? town->getShopUI() : nullptr;
+}
+
+void openTownShopUI(int64_t clientActionId, COLOR_TYPE colour) {
+    if (StageTown* town = StageTown::instance()) town->openShopUI(clientActionId, colour);
+}
+
 std::string serverBaseUrl() { return zeloDefaults::ZELOCURL_BASE_URL(); }
 
 void showMessage(const std::string& text, int type, const std::string& title, float fontSize) {

@@ -1,6 +1,7 @@
 #include "Event/DiscountEvent.h"
 
 #include "Data/DataMgr.h"
+#include "Data/TbItem.h"
 #include "Data/TbObject.h"
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
@@ -41,6 +42,15 @@ int DiscountEvent::getDiscountRate() const {
 
 int DiscountEvent::calcDiscountPrice(int price) const {
     return static_cast<int>(static_cast<double>(price) * (100.0 - getDiscountRate()) / 100.0);
+}
+
+int ItemDiscountEvent::getDiscountPrice() const {
+    const TbItem* item = DataMgr::instance()->getTbItem(item_id);
+    if (!item) {
+        GAME_FAILED_CHECK("item is null.");
+        return -1;
+    }
+    return calcDiscountPrice(item->getCurrencyValue());
 }
 
 int ObjectDiscountEvent::getDiscountPrice() const {

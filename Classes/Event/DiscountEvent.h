@@ -25,6 +25,9 @@ protected:
 class ItemDiscountEvent : public DiscountEvent {
 public:
     bool setInfo(const Json::Value& entry) override;
+    // The discounted currency value of the item; -1 (failed check "item is null.") for an item the tables
+    // do not know.
+    int getDiscountPrice() const;
 
     int32_t item_id = 0;
 };

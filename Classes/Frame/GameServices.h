@@ -2,13 +2,17 @@
 // What the frame services, utilities, static data and UI bases need of the game above them (the
 // application, the current stage, the town, the server's address), without including it. The stages
 // implement the two interfaces; the functions are defined above these layers, in Classes/GameServices.cpp.
+#include <cstdint>
 #include <string>
+
+#include "Data/ColorType.h"
 
 namespace engine {
 class Node;
 }
 class LayerTouch;
 class LayerTouchDispatcher;
+class ShopUI;
 class ToyBuilding;
 class UILayer;
 
@@ -56,6 +60,11 @@ engine::Node* currentStageLayer();
 LayerTouchDispatcher* townStage();
 // The town map's node, under which the map objects stand; null outside the town or before its map.
 engine::Node* townMapNode();
+// The town stage's shop window; null outside the town or before the stage made it.
+ShopUI* townShopUI();
+// Opens the town's shop window for the calling map object (0: none) on the colour's toy balls (-1: all);
+// nothing outside the town.
+void openTownShopUI(int64_t clientActionId, COLOR_TYPE colour);
 // The game server's base address, from the domain stored at login.
 std::string serverBaseUrl();
 

@@ -1,6 +1,9 @@
 #include "Shop/ShopUI.h"
 
 #include "Data/DataMgr.h"
+#include "Data/InventoryMgr.h"
+#include "Data/TbItem.h"
+#include "Event/EventMgr.h"
 #include "Town/MapObject.h"
 #include "Town/StageTown.h"
 #include "Util/CommonUtil.h"
@@ -11,6 +14,22 @@ namespace {
 constexpr int kBoughtLevel = 1;
 
 }  // namespace
+
+void ShopUI::setScrollCellPosition(SHOP_TYPE tab, int id) {
+    _shopType = tab;
+    _firstCellId = id;
+}
+
+void ShopUI::showToyballPurchasePopup(const TbItem* item) {
+    if (!item) return;
+    const ItemDiscountEvent* discount = EventMgr::instance()->getItemDiscountEvent(item->getId());
+    const int price = discount ? discount->getDiscountPrice() : item->getCurrencyValue();
+    const CURRENCY_TYPE currency = CommonUtil::replaceStrCurrencyType(item->getCurrencyType());
+    const int held = InventoryMgr::instance()->getCurrency(currency);
+    if (held < price) {
+        if (StageTown* stage = StageTown::instance()) stage->openBuyCurrencyUI(currency, price - held);
+    }
+}
 
 void ShopUI::placeObject(int objectId) {
     placeObject(objectId, CommonUtil::getDesignCenter());

@@ -15,11 +15,27 @@ class CallFunc;
 }
 class MapObject;
 class StageTown;
+class TbItem;
 class TbObject;
 
 class ShopUI : public UILayerModal {
 public:
+    // The tabs and their lists.
+    enum SHOP_TYPE : int { TOY_BALL = 1, SHOWCASE = 2, FACILITY = 3, DECORATION = 4 };
+
     ENGINE_CREATE_FUNC(ShopUI)
+
+    // --- tabs and lists (the lists come with the shop's table) ---------------------------------------------
+    SHOP_TYPE getShopType() const { return _shopType; }
+    // Selects the tab when needed and makes the cell of the item or object id its list's first.
+    void setScrollCellPosition(SHOP_TYPE tab, int id);
+    // The id whose cell the current list shows first; 0 before any.
+    int getFirstCellId() const { return _firstCellId; }
+
+    // --- buying -------------------------------------------------------------------------------------------------
+    // A toy ball at its price (the discount event's when one runs): a currency short of it opens the stage's
+    // top-up for the shortfall; the purchase confirmation comes with the shop's purchase popup. Null: nothing.
+    void showToyballPurchasePopup(const TbItem* item);
 
     // The map object the shop was opened for (0 for none) and the colour its toy-ball list starts on.
     void setCalledMapObject(int64_t clientActionId) { _calledMapObject = clientActionId; }
@@ -44,6 +60,8 @@ private:
     using Placement = std::function<MapObject*(StageTown*, TbObject*, engine::CallFunc*)>;
     void handOver(int objectId, const Placement& place);
 
+    SHOP_TYPE _shopType = TOY_BALL;
+    int _firstCellId = 0;
     int64_t _calledMapObject = 0;
     COLOR_TYPE _selectColor = COLOR_ALL;
     COLOR_TYPE _selectedAttribute = COLOR_ALL;

@@ -218,7 +218,9 @@ void StageTown::openCommonItemInfoPopup(TbItem* item) {
 
 void StageTown::openCommonToyballInfoPopup(TbItem* item, int popupType) {
     openInfoPopup<CommonToyballInfoPopup>(
-        [item, popupType](CommonToyballInfoPopup* popup) { popup->setInfo(item, popupType); });
+        [item, popupType](CommonToyballInfoPopup* popup) {
+            popup->setInfo(item, static_cast<CommonToyballInfoPopup::POPUP_TYPE>(popupType));
+        });
 }
 
 void StageTown::openShopShowcaseInfoPopup(TbObject* object, int level, int pictureLevel) {

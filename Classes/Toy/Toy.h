@@ -8,6 +8,9 @@
 
 #include "Town/Actor.h"
 
+namespace engine {
+struct TrackEntry;
+}
 class ToyBuilding;
 
 class Toy : public Actor {
@@ -20,6 +23,15 @@ public:
     void animateWalk() { playLooping("walk1"); }
     void animateIdle1() { playLooping("idle1"); }
     void animateIdle2() { playLooping("idle2"); }
+
+    // --- shown in a screen ----------------------------------------------------------------------------------
+    // The click animation of its level's grade step, once.
+    void animateClick();
+    // The skeleton's completion handler in screens: each completion plays a random walk (twice), click or
+    // idle animation of the grade step, never the finished one again; null starts the loop.
+    void animateRandomDisplay(engine::TrackEntry* entry);
+    // The voice of its toy record, unless the last one still plays.
+    void playVoice();
 
     // --- touches: the toy's reactions come with the rest of the toys ----------------------------------------
     bool quonTouchBegan(engine::Touch*) override { return false; }
@@ -59,6 +71,8 @@ protected:
 
 private:
     void playLooping(const char* animation);
+    // "grade", the step of its level and the suffix: the skeleton's animation set of the step.
+    std::string gradeAnimation(const std::string& suffix) const;
 
     int64_t _clientActionId = 0;
     int _toyId = 0;
@@ -71,4 +85,6 @@ private:
     bool _inToyLab = false;
     std::string _mapObjectType;
     ToyBuilding* _building = nullptr;  // a map node; the toy does not own it
+    unsigned int _voiceId = 0;
+    bool _displayWalkAgain = false;  // the walk pose plays twice
 };

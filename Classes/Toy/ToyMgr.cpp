@@ -1,5 +1,8 @@
 #include "Toy/ToyMgr.h"
 
+#include "Data/DataMgr.h"
+#include "Data/TbFactor.h"
+#include "Data/TbToy.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
@@ -65,6 +68,15 @@ int ToyMgr::getMaxLevel(int color) const {
 int ToyMgr::getEarnedCollectedPointLevel(int toyId) const {
     const auto found = _earnedCollectedPointLevels.find(toyId);
     return found == _earnedCollectedPointLevels.end() ? 0 : found->second;
+}
+
+int ToyMgr::getEarnedCollectedPoint(int toyId) const {
+    const int level = getEarnedCollectedPointLevel(toyId);
+    DataMgr* data = DataMgr::instance();
+    const TbToy* toy = data->getTbToy(toyId);
+    const TbFactor* factor = data->getTbFactor();
+    if (level <= 0 || !toy || !factor) return 0;
+    return factor->getToyCollectionTotalPointAtLevel(toy->getGrade(), level);
 }
 
 void ToyMgr::copyMyTownToy() {

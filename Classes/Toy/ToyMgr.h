@@ -28,6 +28,8 @@ public:
     // The highest level of that toy id whose collection points are earned; 0 when none.
     void updateEarnedCollectedPointLevel(int toyId, int level) { _earnedCollectedPointLevels[toyId] = level; }
     int getEarnedCollectedPointLevel(int toyId) const;
+    // The collection points earned for that toy id: its grade's rows up to the earned level; 0 when none.
+    int getEarnedCollectedPoint(int toyId) const;
     // The town-hall slot the next toy placed goes to; -1 while none is reserved.
     void setReserveSlot(int slot) { _reserveSlot = slot; }
     int getReserveSlot() const { return _reserveSlot; }

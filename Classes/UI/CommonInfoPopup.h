@@ -37,7 +37,7 @@ public:
     ENGINE_CREATE_FUNC(CommonToyballInfoPopupPointTable)
 
     // Shown from the next refresh().
-    void setToy(TbToy* toy) { m_toy = toy; }
+    void setToy(const TbToy* toy) { m_toy = toy; }
     // Reloads the rows with the first one at the top, keeping the horizontal offset.
     void refresh();
     CommonToyballInfoPopupPointTableView* getTableView() const { return m_tableView; }
@@ -56,7 +56,7 @@ protected:
 private:
     CommonToyballInfoPopupPointTableView* m_tableView = nullptr;  // a child
     engine::Rect m_cellRect;
-    TbToy* m_toy = nullptr;
+    const TbToy* m_toy = nullptr;
 };
 
 class CommonToyballInfoPopupPointTableItem : public engine::Layer,
@@ -74,7 +74,7 @@ public:
     ~CommonToyballInfoPopupPointTableItem() override;
 
     void setAnimationManager(engine::AnimationManager* manager);
-    void setToy(TbToy* toy) { m_toy = toy; }
+    void setToy(const TbToy* toy) { m_toy = toy; }
     void setIndex(int index) { m_index = index; }
     // Level, points and the earned state of the row's index.
     void refresh();
@@ -89,7 +89,7 @@ protected:
 private:
     engine::AnimationManager* m_animationManager = nullptr;  // retained
     int m_index = -1;
-    TbToy* m_toy = nullptr;
+    const TbToy* m_toy = nullptr;
     engine::Label* m_lblLevel = nullptr;
     engine::Label* m_lblPoint = nullptr;
 };
