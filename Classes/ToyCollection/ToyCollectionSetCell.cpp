@@ -195,7 +195,7 @@ void ToyCollectionSetCell::setToyInfo(int itemId) {
         if (Toy* figure = Actor::loadSpine<Toy>((code + ".json").c_str(), (code + ".atlas").c_str())) {
             figure->setPosition(engine::Vec2(0, 0));
             figure->setLevel(kRewardToyLevel);
-            figure->animateIdle1();
+            figure->animateRandomDisplay(nullptr);
             m_nodeToy->addChild(figure, 0, kToyTag);
         }
     } else if (!CommonUtil::isPlainName(code)) {

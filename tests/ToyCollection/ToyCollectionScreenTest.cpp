@@ -333,7 +333,10 @@ TEST_F(ToyCollectionScreenThread, TheColourChooserOpensOnceUnderTheSearchButtonA
     EXPECT_EQ(screen->getColour(), COLOR_BLUE);
     EXPECT_TRUE(visible(screen, "node_selectedFilter1"));
     EXPECT_EQ(screen->getChildByTag(ToyCollectionUI::kAttributePopupTag), nullptr) << "a choice closes it";
-    EXPECT_EQ(screen->getTable()->getCellDetaCount(), 3) << "three blue toys";
+    const int blue = static_cast<int>(books->getAllInfo(true, COLOR_BLUE)->m_collectionList.size());
+    EXPECT_GT(blue, 0);
+    EXPECT_LT(blue, 10);
+    EXPECT_EQ(screen->getTable()->getCellDetaCount(), blue) << "the blue toys only";
 
     screen->showToyballAttributePopup();
     dynamic_cast<ToyCollectionAttributePopup*>(screen->getChildByTag(ToyCollectionUI::kAttributePopupTag))->onSelectAll(nullptr);
