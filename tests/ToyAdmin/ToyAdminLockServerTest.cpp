@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "Hud/StageTownMoneyHud.h"
 #include "ToyAdmin/ToyAdminUI.h"
 #include "ToyBuilding/ToyBuildingToyPopup.h"
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "Util/CommonUtil.h"
 #include "devserver/ScriptedReply.h"
+#include "engine/label/Label.h"
 #include "tests/Comm/CommFixture.h"
 #include "tests/ToyAdmin/ToyAdminRecords.h"
 #include "tests/support/TouchInjector.h"
@@ -163,6 +165,23 @@ TEST_F(ToyAdminLockServerThread, ARefusalRestartsAndTheToyKeepsItsFlag) {
     EXPECT_TRUE(!after || !after->isLocked());
     EXPECT_TRUE(logged("ERRMSG CLIENT:processTbToyLock failure."));
     EXPECT_TRUE(logged("locked elsewhere"));
+}
+
+// The money HUD's toy count follows the registry from the home's toy list on, before any screen opened.
+TEST_F(ToyAdminLockServerThread, TheHudCountsTheHomesToysOnceTheyAreIn) {
+    stage->initUI();
+    ASSERT_NE(stage->getMoneyHud(), nullptr);
+    auto* count = dynamic_cast<engine::Label*>(CommonUtil::findNodeByNameRecursive(stage->getMoneyHud(), "lbl_toy_count"));
+    ASSERT_NE(count, nullptr);
+    Json::Value toys = json(R"({"result_list": [{"result": true, "toy_list": [
+        {"client_action_id": 601, "toy_id": 41, "toy_level": 1, "map_object_type": "TOWN_HALL"},
+        {"client_action_id": 602, "toy_id": 44, "toy_level": 1, "map_object_type": "TOY_BOX"},
+        {"client_action_id": 603, "toy_id": 45, "toy_level": 1, "map_object_type": ""}]}]})");
+    Comm::instance()->processTbToyAllGet(toys);
+    step(6);
+    ASSERT_NE(ToyMgr::instance()->getToy(603), nullptr);
+    EXPECT_EQ(count->getString(), "4");
+    EXPECT_EQ(data->getToyCnt(), 4);
 }
 
 }  // namespace
