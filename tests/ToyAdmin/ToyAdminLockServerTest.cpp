@@ -32,8 +32,8 @@ protected:
         stage = logInAsDeveloper();
         Singleton<ToyAdminDataManager>::construct<ToyAdminDataManager>();
         data = ToyAdminDataManager::instance();
-        shown = addToy(kShown, 41, 9, "SHOWCASE");
-        other = addToy(kOther, 43, 2, "SHOWCASE");
+        shown = addToy(kShown, 31, 9, "SHOWCASE");
+        other = addToy(kOther, 33, 2, "SHOWCASE");
         ASSERT_NE(shown, nullptr);
         ASSERT_NE(other, nullptr);
     }
@@ -70,15 +70,6 @@ protected:
         engine::Node* unlock = CommonUtil::findNodeByNameRecursive(screen, "btn_toy_unlock");
         return lock && unlock && lock->isVisible() && !unlock->isVisible();
     }
-    std::vector<Json::Value> posted(const std::string& name) const {
-        std::vector<Json::Value> actions;
-        for (const Json::Value& body : bodiesTo("/api/actions")) {
-            for (const Json::Value& action : body["actions"]) {
-                if (action["name"].asString() == name) actions.push_back(action);
-            }
-        }
-        return actions;
-    }
     void handled() {
         ASSERT_TRUE(tickUntil([&] { return logged("processTbToyLock : "); }));
     }
@@ -108,9 +99,9 @@ TEST_F(ToyAdminLockServerThread, TheAnswerLocksTheToyAndOnlyItsViewsFollowWithOn
     testkit::tap(CommonUtil::findNodeByNameRecursive(popup, "btn_toy_unlock"));
     EXPECT_FALSE(shown->isLocked());
     handled();
-    ASSERT_EQ(posted("tb_toy_lock").size(), 1u);
-    EXPECT_EQ(posted("tb_toy_lock").at(0)["data"],
-              json(R"({"toy_client_action_id_list": [{"toy_client_action_id": 501, "toy_id": 41, "is_locked": true}]})"));
+    ASSERT_EQ(postedActions("tb_toy_lock").size(), 1u);
+    EXPECT_EQ(postedActions("tb_toy_lock").at(0)["data"],
+              json(R"({"toy_client_action_id_list": [{"toy_client_action_id": 501, "toy_id": 31, "is_locked": true}]})"));
     EXPECT_TRUE(shown->isLocked());
     EXPECT_TRUE(showsLocked(popup));
     EXPECT_EQ(lockMessages(), 1) << "the popup and the screen show the same toy: one message";
@@ -129,7 +120,7 @@ TEST_F(ToyAdminLockServerThread, TheAnswerLocksTheToyAndOnlyItsViewsFollowWithOn
                           Case{"a toy the registry lacks changes nothing", 999, true, false, true, 0}}) {
         SCOPED_TRACE(c.name);
         engine::engineLog().clear();
-        data->reqToyLock(c.toy, 41, c.lock);
+        data->reqToyLock(c.toy, 31, c.lock);
         handled();
         EXPECT_EQ(shown->isLocked(), c.shownLocked);
         EXPECT_EQ(other->isLocked(), c.otherLocked);
@@ -147,7 +138,7 @@ TEST_F(ToyAdminLockServerThread, AnAnswerOfTwoToysLocksBothAndShowsOneMessage) {
         {"result": true, "toy_client_action_id": 501, "is_locked": true},
         {"result": true, "toy_client_action_id": 502, "is_locked": true}]})")));
     engine::engineLog().clear();
-    data->reqToyLock(kShown, 41, true);
+    data->reqToyLock(kShown, 31, true);
     handled();
     EXPECT_TRUE(shown->isLocked());
     EXPECT_TRUE(other->isLocked());
@@ -158,7 +149,7 @@ TEST_F(ToyAdminLockServerThread, AnAnswerOfTwoToysLocksBothAndShowsOneMessage) {
 TEST_F(ToyAdminLockServerThread, ARefusalRestartsAndTheToyKeepsItsFlag) {
     server.scriptAction("tb_toy_lock", devserver::ScriptedReply::refusal("locked elsewhere"));
     engine::engineLog().clear();
-    data->reqToyLock(kShown, 41, true);
+    data->reqToyLock(kShown, 31, true);
     handled();
     // the restart may have emptied the registry already
     const Toy* after = ToyMgr::instance()->getToy(kShown);
@@ -174,9 +165,9 @@ TEST_F(ToyAdminLockServerThread, TheHudCountsTheHomesToysOnceTheyAreIn) {
     auto* count = dynamic_cast<engine::Label*>(CommonUtil::findNodeByNameRecursive(stage->getMoneyHud(), "lbl_toy_count"));
     ASSERT_NE(count, nullptr);
     Json::Value toys = json(R"({"result_list": [{"result": true, "toy_list": [
-        {"client_action_id": 601, "toy_id": 41, "toy_level": 1, "map_object_type": "TOWN_HALL"},
-        {"client_action_id": 602, "toy_id": 44, "toy_level": 1, "map_object_type": "TOY_BOX"},
-        {"client_action_id": 603, "toy_id": 45, "toy_level": 1, "map_object_type": ""}]}]})");
+        {"client_action_id": 601, "toy_id": 31, "toy_level": 1, "map_object_type": "TOWN_HALL"},
+        {"client_action_id": 602, "toy_id": 34, "toy_level": 1, "map_object_type": "TOY_BOX"},
+        {"client_action_id": 603, "toy_id": 35, "toy_level": 1, "map_object_type": ""}]}]})");
     Comm::instance()->processTbToyAllGet(toys);
     step(6);
     ASSERT_NE(ToyMgr::instance()->getToy(603), nullptr);
