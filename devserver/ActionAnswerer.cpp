@@ -1,5 +1,7 @@
 #include "devserver/ActionAnswerer.h"
 
+#include <array>
+
 #include "devserver/FixtureFolder.h"
 #include "devserver/JsonText.h"
 #include "devserver/ScriptBook.h"
@@ -22,30 +24,44 @@ const Json::Value* actionRecords(const Json::Value& action) {
     return records;
 }
 
-// Actions whose records are bare ids: each entry names its record under this key, as the server's does.
+// Actions whose answers carry back what they posted, as the server's do: a bare id is echoed under the
+// first key; an object record has each key copied that it holds.
 struct EchoedRecord {
     const char* action;
-    const char* key;
+    std::array<const char*, 2> keys;
 };
 constexpr EchoedRecord kEchoedRecords[] = {
-    {"tb_toy_collection_get_reward", "collection_id"},
+    {"tb_toy_collection_get_reward", {"collection_id", nullptr}},
+    {"tb_toy_lock", {"toy_client_action_id", "is_locked"}},
 };
 
-const char* echoKeyOf(const std::string& action) {
+const EchoedRecord* echoedRecordOf(const std::string& action) {
     for (const EchoedRecord& echoed : kEchoedRecords) {
-        if (action == echoed.action) return echoed.key;
+        if (action == echoed.action) return &echoed;
     }
     return nullptr;
 }
 
-Json::Value resultEntry(const Json::Value& record, const char* echoKey, bool accepted, const std::string& message) {
+void echo(const Json::Value& record, const EchoedRecord& echoed, Json::Value& entry) {
+    if (!record.isObject()) {
+        if (!record.isArray()) entry[echoed.keys[0]] = record;
+        return;
+    }
+    for (const char* key : echoed.keys) {
+        if (!key) continue;
+        const Json::Value& value = member(record, key);
+        if (!value.isNull()) entry[key] = value;
+    }
+}
+
+Json::Value resultEntry(const Json::Value& record, const EchoedRecord* echoed, bool accepted, const std::string& message) {
     Json::Value entry(Json::objectValue);
     entry["result"] = accepted;
     if (!accepted) entry["message"] = message;
     // handlers find the object they confirm by its id
     const Json::Value& id = member(record, "client_action_id");
     if (!id.isNull()) entry["client_action_id"] = id;
-    if (echoKey && !record.isObject() && !record.isArray()) entry[echoKey] = record;
+    if (echoed) echo(record, *echoed, entry);
     return entry;
 }
 
@@ -53,11 +69,11 @@ Json::Value resultEntry(const Json::Value& record, const char* echoKey, bool acc
 Json::Value resultListData(const PostedAction& posted, bool accepted, const std::string& message) {
     Json::Value list(Json::arrayValue);
     const Json::Value* records = actionRecords(posted.action);
-    const char* echoKey = echoKeyOf(posted.name);
+    const EchoedRecord* echoed = echoedRecordOf(posted.name);
     if (!records) {
-        list.append(resultEntry(Json::Value(), echoKey, accepted, message));
+        list.append(resultEntry(Json::Value(), echoed, accepted, message));
     } else {
-        for (const auto& record : *records) list.append(resultEntry(record, echoKey, accepted, message));
+        for (const auto& record : *records) list.append(resultEntry(record, echoed, accepted, message));
     }
     Json::Value data(Json::objectValue);
     data["result_list"] = list;

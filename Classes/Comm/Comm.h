@@ -221,6 +221,8 @@ public:
     void processTbToyCollectionGetReward(Json::Value& data);
     void processTbToyMapObjectPoll(Json::Value& data);
     void processTbMapObjectCoinAutogen(Json::Value& data);
+    // The toy admin data applies a fully accepted answer once, whatever the number of its elements.
+    void processTbToyLock(Json::Value& data);
     // Each listed map object reads its server record again; a refused element is logged and passed over.
     void processTbMapObjectGet(Json::Value& data);
     Toy* addOrUpdateToy(const Json::Value& record);

@@ -19,6 +19,7 @@
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
 #include "GamePot/Classes/GamePotManager.h"
+#include "Hud/StageTownMoneyHud.h"
 #include "Mail/MailMgr.h"
 #include "Social/SocialMgr.h"
 #include "Toy/Toy.h"
@@ -338,7 +339,11 @@ void Comm::addToysPerTick(const Json::Value& element) {
 
 void Comm::finishToyLoad() {
     tbToyCollectionPointAllGet();
-    if (StageTown* stage = StageTown::instance()) stage->refreshToyLab();
+    if (StageTown* stage = StageTown::instance()) {
+        stage->refreshToyLab();
+        // the HUD's toy count shows the home's toys once they are in
+        if (StageTownMoneyHud* hud = stage->getMoneyHud()) hud->refreshToyCount();
+    }
     TDManager* analytics = TDManager::instance();
     analytics->setSuperProperties(kAllAnalyticsProperties);
     analytics->userDataSet(kAllAnalyticsProperties);

@@ -11,6 +11,7 @@
 #include "Toy/Toy.h"
 #include "Toy/ToyMgr.h"
 #include "ToyBuilding/ToyBuilding.h"
+#include "ToyAdmin/ToyAdminDataManager.h"
 #include "ToyCollection/ToyCollectionDataManager.h"
 #include "Town/MapObject.h"
 #include "Town/StageInterface.h"
@@ -223,6 +224,13 @@ void Comm::processTbMapObjectCoinAutogen(Json::Value& data) {
     CommResponse::walk(CommResponse::Shape::STANDARD, "processTbMapObjectCoinAutogen failure.", data, nullptr);
 }
 
+void Comm::processTbToyLock(Json::Value& data) {
+    CommResponse::logData("processTbToyLock", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyLock failure.", data, nullptr, [&data] {
+        if (ToyAdminDataManager::checkInstance()) ToyAdminDataManager::instance()->resToyLock(data);
+    });
+}
+
 void Comm::processTbMapObjectGet(Json::Value& data) {
     static constexpr char kFailed[] = "processTbMapObjectGet failed";
     CommResponse::logData("processTbMapObjectGet", data);
@@ -277,13 +285,13 @@ const CommFeatureTable& CommToy::table() {
             {kTbToyMapObjectPoll, &Comm::processTbToyMapObjectPoll},
             {kTbMapObjectGetCoinCapacity, &Comm::processTbMapObjectCoinAutogen},
             {kTbMapObjectGet, &Comm::processTbMapObjectGet},
+            {kTbToyLock, &Comm::processTbToyLock},
             {kTbToyCollectionGet, &Comm::processTbToyCollectionGet},
             {kTbToyCollectionGetReward, &Comm::processTbToyCollectionGetReward},
         },
         {
             kTbToyMapObjectMove,
             kTbToyMapObjectSell,
-            kTbToyLock,
             kTbToyFeed,
             kTbToyFeedBatch,
             kTbToyMapObjectCoinAutogen,

@@ -58,6 +58,7 @@ public:
     int64_t getAutogenStartTime() const { return _autogenStartTime; }
     void setAutogenStartTime(int64_t time) { _autogenStartTime = time; }
     bool isLocked() const { return _locked; }
+    void setLock(bool locked);
     bool isInToyLab() const { return _inToyLab; }
     void setInToyLab(bool inLab) { _inToyLab = inLab; }
     const std::string& getMapObjectType() const { return _mapObjectType; }

@@ -21,6 +21,7 @@ public:
     // A copy, in the registry's order.
     std::vector<Toy*> getToys() const;
     Toy* getToy(int64_t clientActionId) const;
+    Toy* getToyFromClientActionId(long clientActionId) const;
     bool isHaveFromToyId(int toyId) const;
     // The highest levels reached, by colour, from [{"toy_color", "max_level"}].
     void deserializeMaxLevel(const Json::Value& list);

@@ -123,6 +123,17 @@ protected:
         return bodies;
     }
 
+    // The posted actions of that name to the action path, in order.
+    std::vector<Json::Value> postedActions(const std::string& name) const {
+        std::vector<Json::Value> actions;
+        for (const Json::Value& body : bodiesTo("/api/actions")) {
+            for (const Json::Value& action : body["actions"]) {
+                if (SafeJson::getString(action, "name") == name) actions.push_back(action);
+            }
+        }
+        return actions;
+    }
+
     bool waitForPosts(const std::string& path, std::size_t count) const {
         const auto deadline = std::chrono::steady_clock::now() + kWait;
         for (;;) {

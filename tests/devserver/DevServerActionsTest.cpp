@@ -18,6 +18,8 @@ TEST_F(DevServerActionsThreadTest, EveryActionOfABatchGetsAnAcceptedElementInOrd
         R"({"name": "account_delete"})",
         R"({"name": "user_ad_config_set", "data": {"list": [], "note": "no records"}})",
         R"({"name": "tb_toy_collection_get_reward", "data": {"collection_id_list": [7, 9]}})",
+        R"({"name": "tb_toy_lock", "data": {"toy_client_action_id_list": [
+            {"toy_client_action_id": 501, "toy_id": 41, "is_locked": true}]}})",
     }));
     ASSERT_EQ(result.code, CURLE_OK);
     EXPECT_EQ(result.status, 200);
@@ -27,7 +29,9 @@ TEST_F(DevServerActionsThreadTest, EveryActionOfABatchGetsAnAcceptedElementInOrd
         {"name": "account_delete", "error_code": 0, "data": {"result_list": [{"result": true}]}},
         {"name": "user_ad_config_set", "error_code": 0, "data": {"result_list": []}},
         {"name": "tb_toy_collection_get_reward", "error_code": 0, "data": {"result_list": [
-            {"result": true, "collection_id": 7}, {"result": true, "collection_id": 9}]}}]})"));
+            {"result": true, "collection_id": 7}, {"result": true, "collection_id": 9}]}},
+        {"name": "tb_toy_lock", "error_code": 0, "data": {"result_list": [
+            {"result": true, "toy_client_action_id": 501, "is_locked": true}]}}]})"));
 }
 
 TEST_F(DevServerActionsThreadTest, AnActionWithAFixtureIsAnsweredFromIt) {
