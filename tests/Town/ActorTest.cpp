@@ -189,7 +189,7 @@ TEST_F(ActorTest, TheRegistryKeepsItsToysPastTheFrame) {
     Toy* toy = toys->addToy(7, 11, 0, 2, -1, 0, 0, 0, 0, 0, 0);
     ASSERT_NE(toy, nullptr);
     step(2);
-    EXPECT_EQ(toys->getToy(7), toy);
+    EXPECT_EQ(toys->getToyFromClientActionId(7), toy);
     EXPECT_EQ(toy->getLevel(), 2);
 }
 

@@ -317,7 +317,7 @@ TEST_F(CommonToySelectPopupTest, RowsHoldFiveCardsAndEndWithAnEmptyRow) {
         EXPECT_FALSE(rowOf(used.back())->isVisible()) << "the empty row";
     }
     // 6 toys: the second row shows one card and hides four.
-    ToyMgr::instance()->clear();
+    ToyMgr::instance()->clearAll();
     for (int i = 0; i < 6; ++i) addToy(200 + i, 31, 1);
     table->reloadData(CommonToySelectTable::TAB_ALL, CommonToySelectTable::SORT_LEVEL, COLOR_ALL, false);
     stepSeconds(0.5);
