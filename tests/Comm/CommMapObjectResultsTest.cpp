@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/FileUtils.h"
+#include "Data/DataMgr.h"
 #include "Showcase/Showcase.h"
 #include "Toy/Toy.h"
 #include "Toy/ToyMgr.h"
@@ -20,6 +22,9 @@ protected:
             {"object_id": 10, "object_type": "SHOWCASE", "object_resource_code": "results_showcase"},
             {"object_id": 11, "object_type": "OBSTACLE", "object_resource_code": "results_obstacle"},
             {"object_id": 12, "object_type": "TOY_TOWER", "object_resource_code": "results_tower"}])"));
+        engine::FileUtils::getInstance()->addSearchPath("ccbi");  // the toys' skeletons
+        DataMgr::instance()->setTbToy(json(R"([{"toy_id": 77, "toy_resource_code": "bear"},
+            {"toy_id": 78, "toy_resource_code": "bear"}, {"toy_id": 79, "toy_resource_code": "bear"}])"));
         testkit::addMapObjectLayout("results_showcase", "showcase");
         testkit::addMapObjectLayout("results_obstacle", "Obstacle");
         testkit::addMapObjectLayout("results_tower", "toy_tower");

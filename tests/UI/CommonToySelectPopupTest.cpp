@@ -158,7 +158,7 @@ TEST_F(CommonToySelectPopupTest, OrdersByLevelOrByRank) {
     }
     // Same level and grade: the lower toy id first.
     addToy(6, 31, 12);
-    DataMgr::instance()->setTbToy(json(R"([{"toy_id": 31, "grade": "A"}, {"toy_id": 30, "grade": "A"},
+    DataMgr::instance()->setTbToy(json(R"([{"toy_id": 31, "grade": "A", "toy_resource_code": "bear"}, {"toy_id": 30, "grade": "A", "toy_resource_code": "bear"},
         {"toy_id": 32, "grade": "S"}, {"toy_id": 33, "grade": "D"}, {"toy_id": 34, "grade": "B"}, {"toy_id": 35, "grade": "C"}])"));
     addToy(7, 30, 12);
     const std::vector<long> top = idsOf(CommonToySelectPopup::getToys(CommonToySelectTable::TAB_ALL,
