@@ -124,8 +124,10 @@ std::pair<float, float> Toy::getTilePosition() const {
 
 float Toy::walkSpeed() const {
     const TbToy* record = DataMgr::instance()->getTbToy(m_toyId);
-    if (m_showcase) return record ? record->getBuildingSpeed() : kDefaultBuildingSpeed;
-    return record ? record->getSpeed() : kDefaultSpeed;
+    const float listed = record ? (m_showcase ? record->getBuildingSpeed() : record->getSpeed()) : 0.f;
+    // A record without a speed would leave the toy stuck on its first step for good.
+    if (listed > 0.f) return listed;
+    return m_showcase ? kDefaultBuildingSpeed : kDefaultSpeed;
 }
 
 const char* Toy::drawIdle(float& length) {
