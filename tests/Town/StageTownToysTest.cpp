@@ -8,7 +8,6 @@
 
 #include <json/value.h>
 
-#include "engine/platform/FileUtils.h"
 #include "Comm/CommRecords.h"
 #include "Data/DataMgr.h"
 #include "Data/TbItem.h"
