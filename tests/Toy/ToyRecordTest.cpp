@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "Data/InventoryMgr.h"
+#include "platform/PlatformReset.h"
+#include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "ToyBox/ToyBox.h"
 #include "tests/Toy/ToyTestFixture.h"
 
@@ -124,6 +126,7 @@ TEST_F(ToyRecordTest, TheHourlyRateFollowsTheLevelNotTheTable) {
 }
 
 TEST_F(ToyRecordTest, AGatherGivesOneHourOnceTheHourHasPassed) {
+    platform::resetPlatform();
     TownMapLayer* map = mapWithStart(false);
     TownHall* hall = hallOn(map);
     const struct {
@@ -141,6 +144,13 @@ TEST_F(ToyRecordTest, AGatherGivesOneHourOnceTheHourHasPassed) {
         EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_COIN) - before, c.given ? 55 : 0) << "never more than an hour";
         EXPECT_EQ(toy->getAutogenStartTime(), c.given ? now() : now() - c.elapsed) << "no time carried over";
     }
+    // Each gather reports the town-hall coins with the balance after them.
+    const auto gains = platform::analyticsRecorder().eventsNamed("resource_get");
+    ASSERT_EQ(gains.size(), 2u);
+    const Json::Value& entry = gains.back()["properties"]["resource_info"][0];
+    EXPECT_EQ(entry["item_id"].asString(), "COIN");
+    EXPECT_EQ(entry["change_num"].asInt(), 55);
+    EXPECT_EQ(entry["after_num"].asInt(), InventoryMgr::instance()->getCurrency(CURRENCY_COIN));
 }
 
 TEST_F(ToyRecordTest, NoCoinsNoHourWithoutARateOrWithoutTheMap) {
