@@ -1,5 +1,7 @@
 #include "Toy/Toy.h"
 
+#include <algorithm>
+
 #include "Adjust/TDManager.h"
 #include "Comm/Comm.h"
 #include "Data/DataMgr.h"
@@ -37,6 +39,7 @@ constexpr float kDefaultBuildingSpeed = 15.f;
 // A toy that stands on tile (0, 0) is out of place: it is put back on the map here.
 constexpr int kRescueTileX = 22;
 constexpr int kRescueTileY = 100;
+constexpr int kMaxLineLength = 5;
 
 TownMapLayer* stageMapLayer() {
     StageTown* stage = StageTown::instance();
@@ -61,6 +64,7 @@ bool Toy::initWithTopNode(engine::Node* node) {
     insertAction("move", calling([this] { moveToRandomPos(); }));
     insertAction("done", calling([this] { erasePath(); }));
     insertAction("poll", calling([this] { poll(); }));
+    insertAction("line", calling([this] { animateLine(); }));
     insertAction("display", calling([this] { animateRandomDisplay(nullptr); }));
     setContentSize(engine::Size(100.f, 70.f));
     setSchedule(true);
@@ -259,6 +263,32 @@ void Toy::moveTo(int x, int y) {
         queue(drawIdle(idle), last, 0.f);
     }
     startPath();
+}
+
+void Toy::animateLine() {
+    const std::pair<float, float> here = getTilePosition();
+    const std::pair<int, int> tile(static_cast<int>(here.first), static_cast<int>(here.second));
+    TilePath line{tile};
+    const int count = std::min(ToyMgr::instance()->getToyCount(), kMaxLineLength);
+    if (setLinePos(count, tile, IsometricMapUtil::UP_RIGHT, line)) ToyMgr::instance()->makeLine(m_clientActionId, line);
+}
+
+bool Toy::setLinePos(int count, const std::pair<int, int>& tile, IsometricMapUtil::DIRECTION dir, TilePath& line) {
+    if (count == 0) return false;
+    if (static_cast<int>(line.size()) >= count) return true;
+    TownMapLayer* map = stageMapLayer();
+    for (int turn = 0; turn < 8; ++turn) {
+        const auto direction = static_cast<IsometricMapUtil::DIRECTION>((dir + turn) % 8);
+        const engine::Vec2 next = IsometricMapUtil::getNextTilePos(
+            engine::Vec2(static_cast<float>(tile.first), static_cast<float>(tile.second)), direction);
+        const std::pair<int, int> step(static_cast<int>(next.x), static_cast<int>(next.y));
+        if (std::find(line.begin(), line.end(), step) != line.end()) continue;
+        if (!map || !map->isAllowableTilePos("toy", step.first, step.second, nullptr)) continue;
+        line.push_back(step);
+        if (setLinePos(count, step, direction, line)) return true;
+        line.pop_back();
+    }
+    return false;
 }
 
 void Toy::erasePath() {

@@ -54,6 +54,11 @@ public:
     void moveTo(TilePath& path, float startDelay, float endPause, bool withTalk);
     // One toy of a line-up: to the tile along a found path, or there at once with its open animation.
     void moveTo(int x, int y);
+    // The "line" action: the toys line up behind this one (at most five).
+    void animateLine();
+    // A chain of `count` neighbouring tiles toys may stand on, from the tile on, trying the directions
+    // from `dir` round; false when none.
+    bool setLinePos(int count, const std::pair<int, int>& tile, IsometricMapUtil::DIRECTION dir, TilePath& line);
     // The "done" action: the first tile of the walk is behind the toy.
     void erasePath();
     // The greeting on being put down: false, nothing queued, when it does not wait to greet.

@@ -66,3 +66,41 @@ TEST_F(ToyWalkTest, AToyGreetsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+class ToyLineTest : public toy_test::ToyFixture {};
+
+TEST_F(ToyLineTest, TheToysLineUpBehindTheLeaderNearestFirst) {
+    mapWithStart(true, 22, 72);
+    std::vector<Toy*> placed;
+    for (int64_t id = 1; id <= 3; ++id) {
+        Toy* toy = toy_test::ToyFixture::add(id);
+        ASSERT_NE(toy, nullptr);
+        toy->setWaitHello(false);
+        ToyMgr::instance()->pollToy(toy, false);
+        placed.push_back(toy);
+    }
+    Toy::TilePath line;
+    EXPECT_FALSE(placed[0]->setLinePos(0, {22, 72}, IsometricMapUtil::UP_RIGHT, line)) << "no line of nothing";
+    line = {{22, 72}};
+    EXPECT_TRUE(placed[0]->setLinePos(1, {22, 72}, IsometricMapUtil::UP_RIGHT, line)) << "one toy: at once";
+    EXPECT_EQ(line.size(), 1u);
+    EXPECT_TRUE(placed[0]->setLinePos(3, {22, 72}, IsometricMapUtil::UP_RIGHT, line));
+    ASSERT_EQ(line.size(), 3u);
+    EXPECT_NE(line[1], line[2]);
+    placed[2]->setPosition(placed[0]->getPosition() + engine::Vec2(1.f, 0.f));
+    placed[1]->setPosition(placed[0]->getPosition() + engine::Vec2(300.f, 0.f));
+    ToyMgr::instance()->makeLine(1, line);
+    EXPECT_EQ(placed[0]->getLineIndex(), 0);
+    EXPECT_EQ(placed[2]->getLineIndex(), 1) << "the nearest to the leader";
+    EXPECT_EQ(placed[1]->getLineIndex(), 2);
+    stepSeconds(20.0);
+    for (int index = 0; index < 3; ++index) {
+        Toy* toy = placed[index == 0 ? 0 : index == 1 ? 2 : 1];
+        const std::pair<float, float> tile = toy->getTilePosition();
+        EXPECT_EQ((std::pair<int, int>{static_cast<int>(tile.first), static_cast<int>(tile.second)}), line[index]) << index;
+    }
+}
+
+}  // namespace
