@@ -21,6 +21,11 @@ GameStage* currentStage() { return StageInterface::instance(); }
 
 engine::Node* currentStageLayer() { return StageInterface::instance(); }
 
+bool tutorialShown() {
+    const StageInterface* stage = StageInterface::instance();
+    return stage && stage->getTutorialLayer();
+}
+
 LayerTouchDispatcher* townStage() { return StageTown::instance(); }
 
 engine::Node* townMapNode() {

@@ -26,13 +26,13 @@
 
 #include "BenchEngine.h"
 #include "CollectedInstructions.h"
+#include "GameRecords.h"
 #include "Comm/Comm.h"
 #include "Data/CurrencyType.h"
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
 #include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
-#include "Frame/SafeJson.h"
 #include "Hud/HudEventIcon.h"
 #include "Hud/HudGlobalMessage.h"
 #include "Hud/IconGetEffect.h"
@@ -70,18 +70,10 @@ constexpr int kMaxEnergy = 30;
 constexpr int kTickerMessages = 4;
 constexpr int kToys[] = {11, 12};  // the content's two toys
 
-void loadGameRecords() {
-    Json::Value baseInfo;
-    SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/base_info.json"), baseInfo);
-    DataMgr::instance()->setTbObject(baseInfo["tb_object"]);
-    DataMgr::instance()->loadFactor(baseInfo["factor_list"]);
-    DataMgr::instance()->setTbToy(baseInfo["toy_list"]);
-}
-
 // The town stage with its map, its edit bars, and 500 placed decorations in rows four apart.
 StageTown* fullTown() {
     engine::Scene* scene = bench::startEngine();
-    loadGameRecords();
+    bench::loadGameRecords();
     TutorialMgr::instance()->setOpeningCompleted(true);
     StageTown* stage = StageTown::create();
     scene->addChild(stage);
@@ -402,7 +394,7 @@ BENCHMARK(BM_DragStepOfRoadThroughLinkedRoads)->Iterations(2000);
 
 void BM_PlaceOneHomeObject(benchmark::State& state) {
     engine::Scene* scene = bench::startEngine();
-    loadGameRecords();
+    bench::loadGameRecords();
     TownMapLayer* layer = TownMapLayer::create();
     scene->addChild(layer);
     Json::Value record(Json::objectValue);

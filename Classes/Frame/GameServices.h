@@ -55,6 +55,8 @@ void relogin();
 GameStage* currentStage();
 // The current stage as the layer that overlays go on; null without one.
 engine::Node* currentStageLayer();
+// Whether the current stage shows its tutorial overlay; lists are not dragged under it.
+bool tutorialShown();
 // The town stage, as the router of its touches and the layer that effects over the town go on; null
 // outside the town scene.
 LayerTouchDispatcher* townStage();

@@ -9,9 +9,7 @@
 #include "UI/LayoutMemberBinding.h"
 #include "UI/ScrollBar.h"
 #include "Util/CommonUtil.h"
-#include "engine/actions/ActionInstant.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/WeakNodePtr.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/sprites/Sprite.h"
@@ -49,14 +47,7 @@ void LoginZeloTermsView::connectScrollThumb() {
     m_scrollThumb->setAnimationManager(LayoutFile::animationManagerOf(m_scrollThumb));
     m_scrollThumb->setBody(m_scrollBar);
     if (!m_table) return;
-    // Weak: the call is held by the table, beside the bar, and both go with the view.
-    engine::WeakNodePtr thumb(m_scrollThumb);
-    engine::WeakNodePtr table(m_table->getTableView());
-    m_table->setOnDidScroll(engine::CallFunc::create([thumb, table] {
-        auto* bar = static_cast<ScrollBar*>(thumb.get());
-        auto* list = static_cast<LoginZeloTermsViewTableView*>(table.get());
-        if (bar && list) bar->onDidScroll(list);
-    }));
+    m_table->setOnDidScroll(m_scrollThumb->followCall(m_table->getTableView()));
 }
 
 // --- open and refresh -----------------------------------------------------------------------------------

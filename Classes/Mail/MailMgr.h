@@ -24,6 +24,8 @@ public:
     // seconds) of the pending mails.
     int getMailViewCount() const { return _mailViewCount; }
     void setMailViewCount(int count) { _mailViewCount = count; }
+    // One more mail known to be on its way; the next list answer gives the real count.
+    void addUnknownMail() { ++_mailViewCount; }
     void setMailTimeLimits(std::vector<int64_t> limits) { _timeLimits = std::move(limits); }
     // A pending mail's time limit ends within a day of the server time.
     bool isDeleteSoon() const;

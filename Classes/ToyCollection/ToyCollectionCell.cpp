@@ -5,18 +5,7 @@
 #include "UI/BypassMenu.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
-#include "engine/actions/ActionComposite.h"
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
-
-namespace {
-
-void cascadeOpacity(engine::Node* node) {
-    node->setCascadeOpacityEnabled(true);
-    for (engine::Node* child : node->getChildren()) cascadeOpacity(child);
-}
-
-}  // namespace
+#include "Util/NodeUtil.h"
 
 ToyCollectionCell* ToyCollectionCell::createByCCB() {
     auto* cell = LayoutFile::read<ToyCollectionCell>(kLayoutFile, {{"ToyCollectionCell", ToyCollectionCellLoader::loader()},
@@ -44,17 +33,13 @@ void ToyCollectionCell::setEmpty(int column) {
     if (ToyCollectionItem* item = getItem(column)) item->setVisible(false);
 }
 
+double ToyCollectionCell::revealEnd(int rowIndex) const {
+    const int last = ToyCollectionItem::lastVisibleCard(m_items, kColumns);
+    return last < 0 ? -1.0 : (rowIndex * kColumns + last) * kRevealStep;
+}
+
 void ToyCollectionCell::startRunAction(int rowIndex, const std::function<void()>& completion) {
-    for (int column = 0; column < kColumns; ++column) {
-        ToyCollectionItem* item = m_items[column];
-        if (!item || !item->isVisible()) continue;
-        item->stopAllActions();
-        item->setVisible(false);
-        const double delay = (rowIndex * kColumns + column) * kRevealStep;
-        engine::CallFunc* open = engine::CallFunc::create([item] { item->runOpenAnimation(); });
-        engine::CallFunc* done = column == kColumns - 1 && completion ? engine::CallFunc::create(completion) : nullptr;
-        item->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(), open, done, nullptr));
-    }
+    ToyCollectionItem::revealCards(m_items, kColumns, rowIndex * kColumns, kRevealStep, nullptr, completion);
 }
 
 bool ToyCollectionCell::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
@@ -65,4 +50,4 @@ bool ToyCollectionCell::onAssignCCBMemberVariable(engine::Ref* target, const cha
     return false;
 }
 
-void ToyCollectionCell::onNodeLoaded(engine::Node*, engine::NodeLoader*) { cascadeOpacity(this); }
+void ToyCollectionCell::onNodeLoaded(engine::Node*, engine::NodeLoader*) { NodeUtil::setCascadeOpacityRecursive(this); }

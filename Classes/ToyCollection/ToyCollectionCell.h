@@ -27,8 +27,10 @@ public:
     void setData(int column, const ToyCollectionDataManager::CollectionInfo* info);
     void setEmpty(int column);
     // Shows the visible cards one by one, the first (rowIndex × 7) steps after the start; the completion
-    // runs after the last column's card, when that column is shown.
+    // runs after the last visible card, so a short row ends its reveal too.
     void startRunAction(int rowIndex, const std::function<void()>& completion);
+    // Seconds from the start of the reveal to its last card; negative when no card shows.
+    double revealEnd(int rowIndex) const;
     ToyCollectionItem* getItem(int column) const;
 
     // Binds "item1" to "item7".

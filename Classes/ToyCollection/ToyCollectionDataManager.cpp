@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Adjust/TDManager.h"
+#include "Adjust/TDManagerHelper.h"
 #include "Comm/Comm.h"
 #include "Data/DataMgr.h"
 #include "Data/MissionInfo.h"
@@ -11,6 +13,7 @@
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
 #include "Hud/StageTownHud.h"
+#include "Mail/MailMgr.h"
 #include "Mission/MissionMgr.h"
 #include "ToyCollection/ToyCollectionUI.h"
 #include "Town/StageInterface.h"
@@ -137,6 +140,15 @@ void ToyCollectionDataManager::resGetInfo(const Json::Value& data) {
     hideWaitLayer();
 }
 
+// Only what the server gave: a claim it refused or did not answer brings no mail and no report.
+void ToyCollectionDataManager::reportTakenReward(const RewardInfo& reward) {
+    MailMgr::instance()->addUnknownMail();
+    if (StageTownHud* hud = townHud()) hud->showMailNewMark(true);
+    TDManager::instance()->trackToyCollectionReward(reward.m_collectionId);
+    TDManagerHelper::trackRewardGet(TDManagerHelper::RewardData(reward.m_rewardType, reward.m_rewardId, reward.m_rewardValue),
+                                    TDManager::REASON_SET_BOOK_REWARD);
+}
+
 void ToyCollectionDataManager::reportCompletedSets() {
     if (!EnvMgr::instance()->amIHome()) return;
     for (const RewardInfo& reward : m_setBook.m_rewardList) {
@@ -153,7 +165,9 @@ void ToyCollectionDataManager::resGetReward(const Json::Value& data) {
         for (const Json::Value& element : elements) {
             lastSetId = SafeJson::getInt(element, "collection_id");
             for (RewardInfo& reward : m_setBook.m_rewardList) {
-                if (reward.m_collectionId == lastSetId) reward.m_status = tbToyCollection::RECEIVED;
+                if (reward.m_collectionId != lastSetId || reward.m_status == tbToyCollection::RECEIVED) continue;
+                reward.m_status = tbToyCollection::RECEIVED;
+                reportTakenReward(reward);
             }
         }
     }
@@ -233,6 +247,12 @@ int ToyCollectionDataManager::getMyToyOwnCount(SortType sort, COLOR_TYPE colour)
 int ToyCollectionDataManager::getSetBookRewardCount() const {
     return static_cast<int>(std::count_if(m_setBook.m_rewardList.begin(), m_setBook.m_rewardList.end(),
                                           [](const RewardInfo& reward) { return reward.m_status == tbToyCollection::COMPLETE; }));
+}
+
+int ToyCollectionDataManager::getCompletedSetCount() const {
+    return static_cast<int>(std::count_if(m_setBook.m_rewardList.begin(), m_setBook.m_rewardList.end(), [](const RewardInfo& reward) {
+        return reward.m_status == tbToyCollection::COMPLETE || reward.m_status == tbToyCollection::RECEIVED;
+    }));
 }
 
 void ToyCollectionDataManager::withdrawToyCollectionUI(const ToyCollectionUI* screen) {

@@ -87,6 +87,8 @@ public:
     int getMyToyOwnCount(SortType sort, COLOR_TYPE colour) const;
     // Set rewards complete and not yet taken.
     int getSetBookRewardCount() const;
+    // Sets complete, their reward taken or not.
+    int getCompletedSetCount() const;
 
     // The open screen registers on every open and withdraws when it goes, so that no answer reaches a
     // destroyed screen.
@@ -94,6 +96,8 @@ public:
     void withdrawToyCollectionUI(const ToyCollectionUI* screen);
 
 private:
+    // A reward the answer gave: its mail is on the way, and it is reported.
+    static void reportTakenReward(const RewardInfo& reward);
     // Each set's completion counts towards the missions once, not on every answer that repeats it.
     void reportCompletedSets();
 

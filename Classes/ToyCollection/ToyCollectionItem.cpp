@@ -1,5 +1,7 @@
 #include "ToyCollection/ToyCollectionItem.h"
 
+#include <vector>
+
 #include "Data/DataMgr.h"
 #include "Data/TbItem.h"
 #include "Frame/GameLog.h"
@@ -9,6 +11,9 @@
 #include "UI/NodeSortInfo.h"
 #include "UI/NodeSortUtil.h"
 #include "Util/CommonUtil.h"
+#include "engine/actions/ActionComposite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/sprites/Sprite.h"
 
 namespace {
@@ -145,6 +150,29 @@ void ToyCollectionItem::setColorAttribute(engine::Sprite* sprite, COLOR_TYPE col
 void ToyCollectionItem::setCheck(bool visible) { CommonUtil::setVisible(m_imgChk, visible); }
 
 void ToyCollectionItem::runOpenAnimation() { runTimeline("open"); }
+
+int ToyCollectionItem::lastVisibleCard(ToyCollectionItem* const* cards, int count) {
+    for (int j = count - 1; j >= 0; --j) {
+        if (cards[j] && cards[j]->isVisible()) return j;
+    }
+    return -1;
+}
+
+void ToyCollectionItem::revealCards(ToyCollectionItem* const* cards, int count, int firstStep, double step,
+                                    const std::function<void()>& onFirst, const std::function<void()>& completion) {
+    const int last = lastVisibleCard(cards, count);
+    for (int j = 0; j <= last; ++j) {
+        ToyCollectionItem* card = cards[j];
+        if (!card || !card->isVisible()) continue;
+        card->stopAllActions();
+        card->setVisible(false);
+        std::vector<engine::FiniteTimeAction*> steps = {engine::DelayTime::create((firstStep + j) * step), engine::Show::create(),
+                                                        engine::CallFunc::create([card] { card->runOpenAnimation(); })};
+        if (j == 0 && onFirst) steps.push_back(engine::CallFunc::create(onFirst));
+        if (j == last && completion) steps.push_back(engine::CallFunc::create(completion));
+        card->runAction(engine::Sequence::create(steps));
+    }
+}
 
 void ToyCollectionItem::refreshUI() {
     if (m_hasInfo) setData(&m_info, m_isToyBook);

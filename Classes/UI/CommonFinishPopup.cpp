@@ -93,7 +93,7 @@ void CommonFinishPopup::start(Building* building) {
         _basePrice = record->getFlashGem();
     }
     _type = type;
-    _building = building;
+    _building.reset(building);
     CommonUtil::setTexture(_icon, IconUtil::getObjectFromResourceCode(record->getResourceCode(), building->getNextImgStep()));
     commonInit(kOpen);
 }
@@ -165,6 +165,8 @@ void CommonFinishPopup::setGauge(int64_t remaining) {
 
 // --- handlers ------------------------------------------------------------------------------------------------
 
+Building* CommonFinishPopup::heldBuilding() const { return static_cast<Building*>(_building.get()); }
+
 void CommonFinishPopup::onBuy(engine::Ref*) {
     // The owner of the timer may close the popup while it takes the purchase (an edit bar closing).
     const engine::RefPtr<CommonFinishPopup> keepAlive(this);
@@ -174,11 +176,12 @@ void CommonFinishPopup::onBuy(engine::Ref*) {
             AdjustCaller::instance()->sendGameEvent(kCandyFinishGameEvent);
             break;
         case BUILDING_UPGRADE:
-            if (_building) _building->upgradeFinishCost();
+            if (Building* building = heldBuilding()) building->upgradeFinishCost();
             break;
         case BUILDING_CONSTRUCTION:
             // The price of this moment: the last frame's may be older, or never shown without a label.
-            if (_building) _building->openFinishCost(getPriceFromTimer(_basePrice, _endTime - _duration, _duration));
+            if (Building* building = heldBuilding())
+                building->openFinishCost(getPriceFromTimer(_basePrice, _endTime - _duration, _duration));
             break;
         case GENERAL:
             if (_done) runCallback(_done);

@@ -14,6 +14,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
+#include "engine/layout/WeakNodePtr.h"
 
 class Building;
 
@@ -77,6 +78,8 @@ private:
     int getPriceFromTimer(int basePrice, int64_t startTime, int64_t duration) const;
     // The price of the kind now; -1 when there is none.
     int currentPrice();
+    // The building of kinds 1 and 2 while it stands.
+    Building* heldBuilding() const;
 
     engine::Scale9Sprite* _gauge = nullptr;  // held member "gauge"
     engine::Label* _txTimer = nullptr;       // held member "tx_timer"
@@ -90,7 +93,7 @@ private:
     int64_t _duration = 0;
     int _basePrice = 0;
     TYPE _type = GENERAL;
-    Building* _building = nullptr;  // not owned: the stage's map holds it
+    engine::WeakNodePtr _building;  // the map's; a building removed meanwhile reads as none
     int _shownPrice = 0;
     engine::RefPtr<engine::CallFunc> _done;
     engine::Size _fullGaugeSize;

@@ -8,7 +8,6 @@
 #include "Frame/GameLog.h"
 #include "Frame/GameServices.h"
 #include "Toy/ToyMgr.h"
-#include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
@@ -31,9 +30,7 @@ CommonToyballInfoPopupPointTableView* CommonToyballInfoPopupPointTableView::crea
 }
 
 void CommonToyballInfoPopupPointTableView::onTouchMoved(engine::Touch* touch, engine::Event* event) {
-    // The stage's tutorial overlay is the one child under its tag.
-    engine::Node* stage = GameServices::currentStageLayer();
-    if (stage && stage->getChildByTag(StageTag::kTutorial)) return;
+    if (GameServices::tutorialShown()) return;
     KovaTableView::onTouchMoved(touch, event);
 }
 

@@ -14,7 +14,6 @@
 #include "UI/BypassMenu.h"
 #include "UI/CommonToyballAttributePopup.h"
 #include "UI/IconUtil.h"
-#include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/NodeSortInfo.h"
@@ -56,36 +55,39 @@ int buildingTypeOf(const ToyBuilding* building) {
     return record ? record->getType() : TbObject::INVALID;
 }
 
-int gradeOf(const Toy* toy, bool& found) {
+// What the two orders compare, greatest first: toys without a record after those with one (a total order, so
+// the sort stays sound whatever the tables hold); the lower toy id first among equals.
+struct SortKey {
+    int level;
+    bool known;
+    int grade;
+    int id;
+};
+
+SortKey sortKeyOf(const Toy* toy) {
     const TbToy* record = DataMgr::instance()->getTbToy(toy->getId());
-    found = record != nullptr;
-    return record ? record->getGrade() : TbToy::GRADE_NONE;
+    return {toy->getLevel(), record != nullptr, record ? record->getGrade() : TbToy::GRADE_NONE,
+            toy->getId()};
 }
 
 bool byLevel(const Toy* a, const Toy* b) {
-    if (!a || !b) return false;
-    if (a->getLevel() != b->getLevel()) return a->getLevel() > b->getLevel();
-    bool aFound = false;
-    bool bFound = false;
-    const int aGrade = gradeOf(a, aFound);
-    const int bGrade = gradeOf(b, bFound);
-    if (!aFound || !bFound) return false;
-    if (aGrade != bGrade) return aGrade > bGrade;
-    return a->getId() < b->getId();
+    if (!a || !b) return a && !b;
+    const SortKey x = sortKeyOf(a);
+    const SortKey y = sortKeyOf(b);
+    if (x.level != y.level) return x.level > y.level;
+    if (x.known != y.known) return x.known;
+    if (x.grade != y.grade) return x.grade > y.grade;
+    return x.id < y.id;
 }
 
 bool byRank(const Toy* a, const Toy* b) {
-    if (!a) return false;
-    if (!b) return true;
-    bool aFound = false;
-    bool bFound = false;
-    const int aGrade = gradeOf(a, aFound);
-    const int bGrade = gradeOf(b, bFound);
-    if (!aFound) return false;
-    if (!bFound) return true;
-    if (aGrade != bGrade) return aGrade > bGrade;
-    if (a->getLevel() != b->getLevel()) return a->getLevel() > b->getLevel();
-    return a->getId() < b->getId();
+    if (!a || !b) return a && !b;
+    const SortKey x = sortKeyOf(a);
+    const SortKey y = sortKeyOf(b);
+    if (x.known != y.known) return x.known;
+    if (x.grade != y.grade) return x.grade > y.grade;
+    if (x.level != y.level) return x.level > y.level;
+    return x.id < y.id;
 }
 
 struct CardPictures {
@@ -123,9 +125,7 @@ CommonToySelectPopup* CommonToySelectPopup::createByCCB() {
     if (ScrollBar* bar = popup->_scrollThumb) {
         bar->setAnimationManager(LayoutFile::animationManagerOf(bar));
         bar->setBody(popup->_scrollBar);
-        if (CommonToySelectTable* table = popup->_tableLayer) {
-            table->setOnDidScroll(engine::CallFunc::create([bar, table] { bar->onDidScroll(table->getTableView()); }));
-        }
+        if (CommonToySelectTable* table = popup->_tableLayer) table->setOnDidScroll(bar->followCall(table->getTableView()));
     }
     return popup;
 }
@@ -325,9 +325,7 @@ bool CommonToySelectTableView::onTouchBegan(engine::Touch* touch, engine::Event*
 }
 
 void CommonToySelectTableView::onTouchMoved(engine::Touch* touch, engine::Event* event) {
-    // The stage's tutorial overlay is the one child under its tag.
-    engine::Node* stage = GameServices::currentStageLayer();
-    if (stage && stage->getChildByTag(StageTag::kTutorial)) return;
+    if (GameServices::tutorialShown()) return;
     KovaTableView::onTouchMoved(touch, event);
 }
 
@@ -337,10 +335,6 @@ std::vector<engine::TableViewCell*> CommonToySelectTableView::getUsedCell() cons
 }
 
 // --- the grid --------------------------------------------------------------------------------------------------
-
-CommonToySelectTable::~CommonToySelectTable() {
-    if (_onDidScroll) _onDidScroll->release();
-}
 
 void CommonToySelectTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     if (!engine::Director::getInstance()->getOpenGLView()) return;
@@ -359,10 +353,7 @@ void CommonToySelectTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 }
 
 void CommonToySelectTable::setOnDidScroll(engine::CallFunc* action) {
-    if (!action) return;
-    action->retain();
-    if (_onDidScroll) _onDidScroll->release();
-    _onDidScroll = action;
+    if (action) _onDidScroll = action;
 }
 
 void CommonToySelectTable::scrollViewDidScroll(engine::ScrollView*) {

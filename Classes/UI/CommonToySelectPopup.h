@@ -16,6 +16,8 @@
 #include "UI/LayoutSelectorBinding.h"
 #include "UI/UILayerLoader.h"
 #include "UI/UILayerModal.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Layer.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
@@ -25,7 +27,6 @@ class Toy;
 class ToyBuilding;
 
 namespace engine {
-class CallFunc;
 class Label;
 class MenuItem;
 class Sprite;
@@ -64,7 +65,6 @@ public:
     enum SortType : int { SORT_LEVEL = 0, SORT_RANK = 1 };
 
     ENGINE_CREATE_FUNC(CommonToySelectTable)
-    ~CommonToySelectTable() override;
 
     // Lists the toys of the tab, sort and colour, then shows the cards in view one by one.
     void reloadData(TabMenu tab, SortType sort, COLOR_TYPE color, bool keepOffset);
@@ -94,7 +94,7 @@ protected:
 private:
     CommonToySelectTableView* _tableView = nullptr;  // a child
     engine::Rect _cellRect;
-    engine::CallFunc* _onDidScroll = nullptr;  // retained
+    engine::RefPtr<engine::CallFunc> _onDidScroll;
     COLOR_TYPE _color = COLOR_ALL;
     int _toyCount = 0;
     int _rowCount = 0;
@@ -201,9 +201,6 @@ public:
 
     // --- tabs, sort, filter ----------------------------------------------------------------------------------
     void setCurTab(CommonToySelectTable::TabMenu tab);
-    CommonToySelectTable::TabMenu getCurTab() const { return _curTab; }
-    CommonToySelectTable::SortType getCurSort() const { return _curSort; }
-    COLOR_TYPE getFilterColor() const { return _filterColor; }
     void showToyballAttributePopup();
     void selectToyballAttribute(COLOR_TYPE color);
 

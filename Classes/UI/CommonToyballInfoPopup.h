@@ -40,8 +40,6 @@ public:
     // --- content -------------------------------------------------------------------------------------------
     // Stores the item and mode; the modal open fills the popup from them.
     void setInfo(const TbItem* item, POPUP_TYPE type);
-    const TbItem* getItem() const { return m_itemInfo; }
-    POPUP_TYPE getPopupType() const { return m_popupType; }
     bool isPointTab() const { return m_isPointTab; }
 
     // --- open and fill ---------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/actions/ActionInstant.h"
 #include "engine/extensions/ScrollView.h"
 #include "engine/sprites/Sprite.h"
 
@@ -17,6 +18,16 @@ void ScrollBar::onDidScroll(engine::ScrollView* table) {
     const float share = range != 0.f ? (table->getContentOffset().y - lowest) / range : 0.f;
     setPositionY(std::clamp(travel - travel * share, 0.f, travel));
     fadeIn();
+}
+
+engine::CallFunc* ScrollBar::followCall(engine::ScrollView* list) {
+    const engine::WeakNodePtr bar(this);
+    const engine::WeakNodePtr scrolled(list);
+    return engine::CallFunc::create([bar, scrolled] {
+        auto* self = static_cast<ScrollBar*>(bar.get());
+        auto* view = static_cast<engine::ScrollView*>(scrolled.get());
+        if (self && view) self->onDidScroll(view);
+    });
 }
 
 void ScrollBar::fadeIn() {

@@ -10,6 +10,7 @@
 #include "engine/layout/WeakNodePtr.h"
 
 namespace engine {
+class CallFunc;
 class ScrollView;
 class Sprite;
 }  // namespace engine
@@ -28,6 +29,9 @@ public:
     // Puts the bar at the height of the list's offset on the track (the top for the first rows, 0 for
     // the last), then fadeIn(). A list whose content cannot scroll puts it at the top.
     void onDidScroll(engine::ScrollView* table);
+    // The list's scroll callback: onDidScroll with the list while both live. Holds neither, so the bar
+    // and the list may go in any order.
+    engine::CallFunc* followCall(engine::ScrollView* list);
     void fadeIn();
     void fadeOut();
     // Counts the time since the last scroll; fades out after kFadeOutDelay.

@@ -243,6 +243,12 @@ bool NodeUtil::isListed(const engine::Node* node, const std::vector<engine::Node
     return list && std::find(list->begin(), list->end(), node) != list->end();
 }
 
+void NodeUtil::setCascadeOpacityRecursive(engine::Node* node) {
+    if (!node) return;
+    node->setCascadeOpacityEnabled(true);
+    for (engine::Node* child : node->getChildren()) setCascadeOpacityRecursive(child);
+}
+
 void NodeUtil::moveChildSprites(engine::Node* source, engine::Node* target) {
     if (!source || !target) return;
     // Collected first: moving a child changes the list being walked.

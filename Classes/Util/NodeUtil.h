@@ -52,6 +52,8 @@ public:
     // passed over.
     static engine::Node* getNamedNode(engine::Node* root, const std::string& name,
                                       const std::vector<engine::Node*>* skip = nullptr);
+    // Cascaded opacity on for the node and every node below it.
+    static void setCascadeOpacityRecursive(engine::Node* node);
     // Moves the direct children of source that are sprites, in child order, into target.
     static void moveChildSprites(engine::Node* source, engine::Node* target);
     // A layout's string property "batch_sprite" of a node of class T goes to its setBatchSpriteName; other

@@ -24,6 +24,11 @@ void releaseAndClear(T*& object) {
     if (T* old = std::exchange(object, nullptr)) old->release();
 }
 
+template <class T>
+void releaseAndClear(std::atomic<T*>& object) {
+    if (T* old = object.exchange(nullptr)) old->release();
+}
+
 }  // namespace
 
 Director* Director::getInstance() {
@@ -97,16 +102,26 @@ void Director::exitRunningScene() {
 // --- facilities ----------------------------------------------------------------------------------
 
 void Director::createFacilities() {
-    if (_goingDown || _scheduler) return;
-    _scheduler = new Scheduler();
+    if (_scheduler.load(std::memory_order_acquire)) return;
+    std::lock_guard<std::mutex> lock(_facilitiesMutex);
+    if (_goingDown || _scheduler.load(std::memory_order_relaxed)) return;
+    auto* scheduler = new Scheduler();
     _actionManager = new ActionManager();
-    _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
+    scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
     _eventDispatcher = new EventDispatcher();
+    // Published last: whoever sees the scheduler sees the whole set.
+    _scheduler.store(scheduler, std::memory_order_release);
+}
+
+void Director::setGoingDown(bool goingDown) {
+    // Under the lock: a set being made on another thread is finished before the engine goes down.
+    std::lock_guard<std::mutex> lock(_facilitiesMutex);
+    _goingDown = goingDown;
 }
 
 Scheduler* Director::getScheduler() {
     createFacilities();
-    return _scheduler;
+    return _scheduler.load(std::memory_order_acquire);
 }
 
 ActionManager* Director::getActionManager() {
@@ -136,7 +151,7 @@ void Director::releaseFacilities() {
     releaseAndClear(_eventDispatcher);
     releaseAndClear(_actionManager);
     releaseAndClear(_textureCache);
-    if (_scheduler) _scheduler->clearMainThreadFunctions();
+    if (Scheduler* scheduler = _scheduler.load()) scheduler->clearMainThreadFunctions();
     releaseAndClear(_scheduler);
 }
 
@@ -160,18 +175,18 @@ Vec2 Director::getVisibleOrigin() const { return _view ? _view->getVisibleOrigin
 // --- going down ----------------------------------------------------------------------------------
 
 void Director::performEnd() {
-    _goingDown = true;
+    setGoingDown(true);
     releaseAndClear(_nextScene);
     exitRunningScene();
-    if (_scheduler) {
-        _scheduler->unscheduleAll();
-        _scheduler->clearMainThreadFunctions();
+    if (Scheduler* scheduler = _scheduler.load()) {
+        scheduler->unscheduleAll();
+        scheduler->clearMainThreadFunctions();
     }
     if (_eventDispatcher) _eventDispatcher->removeAllEventListeners();
     if (_actionManager) _actionManager->removeAllActions();
     releaseAndClear(_textureCache);
     drainPool();
-    _goingDown = false;
+    setGoingDown(false);
     _state.endRequested = false;
     _state.ended = true;
 }
@@ -183,7 +198,7 @@ void Director::drainPool() {
 }
 
 void Director::reset() {
-    _goingDown = true;
+    setGoingDown(true);
     releaseAndClear(_nextScene);
     exitRunningScene();
     drainPool();
@@ -192,7 +207,7 @@ void Director::reset() {
     drainPool();
     _renderer->clear();
     _state = State();
-    _goingDown = false;
+    setGoingDown(false);
 }
 
 }  // namespace engine

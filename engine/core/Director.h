@@ -8,7 +8,11 @@
 //
 // The scheduler, action manager, event dispatcher and texture cache are made on first use, so that a
 // reset engine holds no objects. While the engine goes down (reset, end) the getters give what exists.
+// Other threads may call getScheduler() (to post to the main thread), also as the first to ask; every
+// other call belongs to the main thread.
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/base/Color.h"
@@ -96,6 +100,7 @@ private:
     void exitRunningScene();
     void performEnd();
     void createFacilities();
+    void setGoingDown(bool goingDown);
     void releaseFacilities();
     void drainPool();
 
@@ -103,12 +108,15 @@ private:
     Scene* _nextScene = nullptr;
     GLView* _view = nullptr;
 
-    Scheduler* _scheduler = nullptr;
+    // The scheduler, action manager and dispatcher are made together under _facilitiesMutex; the scheduler
+    // is set last, so that a thread that sees it sees the other two.
+    std::mutex _facilitiesMutex;
+    std::atomic<Scheduler*> _scheduler{nullptr};
     ActionManager* _actionManager = nullptr;
     EventDispatcher* _eventDispatcher = nullptr;
     TextureCache* _textureCache = nullptr;
     std::unique_ptr<Renderer> _renderer;
-    bool _goingDown = false;  // the getters make nothing while set
+    bool _goingDown = false;  // the getters make nothing while set; set under _facilitiesMutex
 
     // Settings and frame state; a reset puts back these defaults.
     struct State {

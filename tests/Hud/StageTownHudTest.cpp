@@ -26,6 +26,7 @@
 #include "Social/SocialListPopupUI.h"
 #include "Social/SocialMgr.h"
 #include "StorageBox/StorageBoxUI.h"
+#include "ToyCollection/ToyCollectionUI.h"
 #include "ToyLab/ToyLabMgr.h"
 #include "Town/TiledMap.h"
 #include "Town/TownMapLayer.h"
@@ -358,7 +359,9 @@ TEST_F(StageTownHudTest, NoticeCollectionAndToyAdminOpenOnTheStage) {
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->getLocalZOrder(), c.z);
         EXPECT_TRUE(screen->isOpen());
-        if (*c.screen) {
+        if (std::string(c.screen) == ToyCollectionUI::NAME) {
+            EXPECT_NE(dynamic_cast<ToyCollectionUI*>(screen), nullptr);
+        } else if (*c.screen) {
             EXPECT_EQ(CommonUtil::getChildByName<engine::Label>(screen, "lbl_class")->getString(), c.screen);
         }
     }

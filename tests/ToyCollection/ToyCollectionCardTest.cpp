@@ -207,13 +207,13 @@ TEST_F(ToyCollectionCardTest, ResourceCodesThatAreNoPlainNamesNameNoFile) {
     }
 }
 
-TEST_F(ToyCollectionCardTest, ARowRevealsItsVisibleCardsOneByOneAndCallsBackAfterTheLastColumn) {
+TEST_F(ToyCollectionCardTest, ARowRevealsItsVisibleCardsOneByOneAndCallsBackAfterTheLastVisibleCard) {
     struct Case {
         const char* name;
         int entries;
         bool called;
     };
-    for (const Case& c : {Case{"three entries", 3, false}, Case{"a full row", 7, true}}) {
+    for (const Case& c : {Case{"three entries", 3, true}, Case{"a full row", 7, true}}) {
         SCOPED_TRACE(c.name);
         ToyCollectionCell* cell = row();
         ASSERT_NE(cell, nullptr);

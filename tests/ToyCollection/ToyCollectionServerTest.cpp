@@ -4,69 +4,15 @@
 
 #include <string>
 
-#include "Hud/StageTownHud.h"
-#include "Mission/MissionMgr.h"
-#include "ToyCollection/ToyCollectionDataManager.h"
-#include "ToyCollection/ToyCollectionUI.h"
-#include "devserver/ScriptedReply.h"
-#include "engine/platform/FileUtils.h"
-#include "tests/Comm/CommFixture.h"
-#include "tests/Hud/DrawnNode.h"
+#include "Mail/MailMgr.h"
+#include "platform/sdk/analytics/AnalyticsRecorder.h"
+#include "tests/ToyCollection/BooksServerTest.h"
 
 namespace {
 
-using Books = ToyCollectionDataManager;
-constexpr long kNeighbour = 2002;
-
-class ToyCollectionServerThread : public comm_test::CommFixture {
-protected:
-    void SetUp() override {
-        CommFixture::SetUp();
-        engine::FileUtils::getInstance()->addSearchPath("ccbi/");
-        TutorialMgr::instance()->setOpeningCompleted(true);
-        Json::Value baseInfo;
-        SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/base_info.json"), baseInfo);
-        DataMgr::instance()->setTbToy(baseInfo["toy_list"]);
-        stage = logInAsDeveloper();
-        EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
-        stage->initUI();
-        Singleton<ToyCollectionDataManager>::construct<ToyCollectionDataManager>();
-        books = Books::instance();
-    }
-    void TearDown() override {
-        Singleton<ToyCollectionDataManager>::destruct();
-        CommFixture::TearDown();
-    }
-
-    bool badgeShown() const { return hud_test::drawnUnder(stage->getHud(), "collect_new"); }
-    static int setMission(int setId) { return MissionMgr::instance()->getReportedProgress(MissionInfo::COMPLETE_SETBOOK_ID, setId); }
-
-    // The posts of one action, in order.
-    std::vector<Json::Value> posted(const std::string& name) const {
-        std::vector<Json::Value> actions;
-        for (const Json::Value& body : bodiesTo("/api/actions")) {
-            for (const Json::Value& action : body["actions"]) {
-                if (action["name"].asString() == name) actions.push_back(action);
-            }
-        }
-        return actions;
-    }
-
-    // Handles answers until the handler of that action has logged its data.
-    void handled(const char* handler) {
-        const std::string line = std::string(handler) + " : ";
-        ASSERT_TRUE(tickUntil([&] { return logged(line); })) << handler;
-    }
-
-    void loadBooks() {
-        engine::engineLog().clear();
-        books->reqGetInfo();
-        handled("processTbToyCollectionGet");
-    }
-
-    comm_test::CountingStage* stage = nullptr;
-    Books* books = nullptr;
-};
+using toy_collection_test::Books;
+using toy_collection_test::kNeighbour;
+using ToyCollectionServerThread = toy_collection_test::BooksServerTest;
 
 TEST_F(ToyCollectionServerThread, TheHomeBooksFillTheListsShowTheBadgeAndCountTheCompleteSetOnce) {
     loadBooks();
@@ -104,35 +50,6 @@ TEST_F(ToyCollectionServerThread, WhileVisitingTheBadgeStaysHiddenAndNoSetCounts
     EXPECT_EQ(setMission(1), 0);
 }
 
-TEST_F(ToyCollectionServerThread, AClaimTakesTheRewardTellsTheOpenScreenAndTakesTheWaitLayerDown) {
-    loadBooks();
-    ToyCollectionUI* screen = ToyCollectionUI::createByCCB();
-    ASSERT_NE(screen, nullptr);
-    stage->addChild(screen, 2);
-    screen->open();
-    const int refreshes = screen->getRefreshCount();
-
-    engine::engineLog().clear();
-    books->reqGetReward(1);
-    EXPECT_TRUE(stage->isPacketLoadingVisible());
-    handled("processTbToyCollectionGetReward");
-    EXPECT_EQ(books->getSetBookRewardCount(), 0);
-    EXPECT_EQ(posted("tb_toy_collection_get_reward").at(0)["data"], json(R"({"collection_id_list": [1]})"));
-    EXPECT_EQ(books->getRewardInfo(1)->m_status, 2);
-    EXPECT_FALSE(stage->isPacketLoadingVisible());
-    EXPECT_FALSE(badgeShown());
-    EXPECT_EQ(screen->getRefreshCount(), refreshes + 1);
-
-    // A screen closed before its answer arrives is not reached (the sanitizer build sees a stale one).
-    screen->close();
-    step(2);
-    engine::engineLog().clear();
-    books->reqGetReward(2);
-    handled("processTbToyCollectionGetReward");
-    EXPECT_FALSE(stage->isPacketLoadingVisible());
-    EXPECT_EQ(books->getRewardInfo(2)->m_status, 2);
-}
-
 TEST_F(ToyCollectionServerThread, EveryClaimAnswerTakesTheWaitLayerDownAndOnlyAnAcceptedOneTakesTheReward) {
     struct Case {
         const char* name;
@@ -150,10 +67,13 @@ TEST_F(ToyCollectionServerThread, EveryClaimAnswerTakesTheWaitLayerDownAndOnlyAn
         loadBooks();
         engine::engineLog().clear();
         server.scriptAction("tb_toy_collection_get_reward", devserver::ScriptedReply::answer(json(c.answer)));
+        const int mails = MailMgr::instance()->getMailViewCount();
         books->reqGetReward(1);
         ASSERT_TRUE(stage->isPacketLoadingVisible());
         handled("processTbToyCollectionGetReward");
         EXPECT_EQ(books->getRewardInfo(1)->m_status, c.statusAfter);
+        EXPECT_EQ(MailMgr::instance()->getMailViewCount(), mails) << "no reward, no mail";
+        EXPECT_TRUE(platform::analyticsRecorder().eventsNamed("te_toy_collection").empty());
         EXPECT_EQ(logged("ERRMSG CLIENT:processTbToyCollectionGetReward failure."), c.restarted);
         StageInterface* current = StageInterface::instance();
         EXPECT_TRUE(!current || !current->isPacketLoadingVisible());

@@ -336,6 +336,27 @@ TEST_F(CommonFinishPopupTest, AnOpenBuildingOffersItsUpgradeAtTheNextLevelsPictu
     EXPECT_FALSE(isUp(popup));
 }
 
+// The map may drop the building while its offer is up: buying then charges nothing and only closes.
+TEST_F(CommonFinishPopupTest, ABuildingGoneMeanwhileMakesBuyingOnlyClose) {
+    for (bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "upgrade" : "construction");
+        engine::RefPtr<TimedBuilding> held(testkit::makeKind<TimedBuilding>(DataMgr::instance()->getTbObject(kFactoryId)));
+        TimedBuilding* site = held.get();
+        site->setLevel(1);
+        site->opened = opened;
+        site->openableTime = kNow + 100;
+        site->upgradableTime = kNow + 100;
+        CommonFinishPopup* popup = addPopup();
+        ASSERT_NE(popup, nullptr);
+        popup->start(site);
+        ASSERT_TRUE(isUp(popup));
+        step();
+        held.reset();  // the last hold on it: destroyed
+        popup->onBuy(nullptr);
+        EXPECT_FALSE(isUp(popup));
+    }
+}
+
 TEST_F(CommonFinishPopupTest, WithoutDataTheBuildingStartsOpenNothing) {
     TimedBuilding* noRecord = testkit::makeKind<TimedBuilding>(nullptr);
     _buildings.pushBack(noRecord);

@@ -168,6 +168,27 @@ TEST_F(CommonToySelectPopupTest, OrdersByLevelOrByRank) {
     EXPECT_EQ(top[1], 6);
 }
 
+TEST_F(CommonToySelectPopupTest, ToysWithoutARecordComeLastOfTheirLevelAndLastByRank) {
+    // Toys 98 and 99 have no record; the orders stay total around them.
+    addToy(1, 99, 10);
+    addToy(2, 33, 10);
+    addToy(3, 98, 12);
+    addToy(4, 31, 9);
+    addToy(5, 99, 9);
+    struct Case {
+        const char* name;
+        Sort sort;
+        std::vector<long> order;
+    } const cases[] = {
+        {"level: within a level after the known toys", CommonToySelectTable::SORT_LEVEL, {3, 2, 1, 4, 5}},
+        {"rank: after every known toy, by level", CommonToySelectTable::SORT_RANK, {4, 2, 3, 1, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(idsOf(CommonToySelectPopup::getToys(CommonToySelectTable::TAB_ALL, c.sort, COLOR_ALL)), c.order);
+    }
+}
+
 TEST_F(CommonToySelectPopupTest, TabsAndColoursChooseTheToys) {
     addToy(1, 31, 5, showcase);
     addToy(2, 32, 4, box);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "UI/KovaTableView.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/RefPtr.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/UI/WidgetFixture.h"
 
@@ -118,6 +120,38 @@ TEST_F(ScrollBarTest, BarWithoutItsPartsDoesNothing) {
     EXPECT_FLOAT_EQ(bare->getPositionY(), 7.f);
     bar->onDidScroll(nullptr);
     EXPECT_EQ(running(), "");
+}
+
+// The list's callback follows the list while both live, and does nothing once either has gone.
+TEST_F(ScrollBarTest, FollowCallMovesTheBarUntilTheBarOrTheListGoes) {
+    for (bool barGoes : {false, true}) {
+        SCOPED_TRACE(barGoes ? "the bar goes" : "the list goes");
+        ScrollBar* follower = ScrollBar::create();
+        follower->setBody(dynamic_cast<engine::Sprite*>(bar->getParent()->getChildByName("track")));
+        scene()->addChild(follower);
+        KovaTableView* table = addTable(10);
+        const engine::RefPtr<engine::CallFunc> call(follower->followCall(table));
+        table->setContentOffset(Vec2(0.f, -140.f));
+        follower->setPositionY(7.f);
+        call->execute();
+        EXPECT_FLOAT_EQ(follower->getPositionY(), kTravel / 2.f);
+
+        if (barGoes) {
+            follower->removeFromParent();
+        } else {
+            table->removeFromParent();
+            follower->setPositionY(7.f);
+        }
+        step();  // the one removed is destroyed
+        call->execute();
+        if (barGoes) {
+            table->removeFromParent();
+        } else {
+            EXPECT_FLOAT_EQ(follower->getPositionY(), 7.f);
+            follower->removeFromParent();
+        }
+        step();
+    }
 }
 
 TEST_F(ScrollBarTest, BarForgetsATrackThatWentAway) {

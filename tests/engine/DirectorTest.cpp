@@ -1,10 +1,13 @@
 // The frame loop: order of the frame's stages, scene switches, stop, pause and end, sizes and draws.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Director.h"
 #include "engine/core/EngineReset.h"
@@ -232,6 +235,42 @@ TEST_F(DirectorTest, TextureCacheCanBeTurnedOff) {
     EXPECT_NE(director()->getTextureCache(), nullptr);
     director()->setTextureCacheEnabled(false);
     EXPECT_EQ(director()->getTextureCache(), nullptr);
+}
+
+// Threads post to the main thread through the director's scheduler and may be the first to ask for it, as
+// an SDK's answer does while the game starts. The main thread, asking for its facilities at the same
+// moment, gets them whole (never a scheduler without its dispatcher), there is one set, and nothing
+// posted is lost. Many rounds from no facilities, so that the askers meet inside the making.
+TEST_F(DirectorTest, FacilitiesFirstAskedForFromOtherThreadsAreMadeOnceAndWholeThread) {
+    constexpr int kRounds = 200;
+    constexpr int kPosters = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        director()->reset();
+        std::atomic<bool> go{false};
+        std::atomic<int> ran{0};
+        std::vector<engine::Scheduler*> seen(kPosters, nullptr);
+        std::vector<std::thread> posters;
+        for (int i = 0; i < kPosters; ++i) {
+            posters.emplace_back([&, i] {
+                while (!go.load()) std::this_thread::yield();
+                seen[i] = director()->getScheduler();
+                seen[i]->performFunctionInMainThread([&ran] { ++ran; });
+            });
+        }
+        go.store(true);
+        engine::EventDispatcher* dispatcher = director()->getEventDispatcher();
+        engine::ActionManager* actions = director()->getActionManager();
+        for (std::thread& poster : posters) poster.join();
+
+        ASSERT_NE(dispatcher, nullptr);
+        ASSERT_NE(actions, nullptr);
+        EXPECT_EQ(dispatcher, director()->getEventDispatcher());
+        EXPECT_EQ(actions, director()->getActionManager());
+        for (engine::Scheduler* scheduler : seen) ASSERT_EQ(scheduler, director()->getScheduler());
+        step();
+        ASSERT_EQ(ran.load(), kPosters) << "a posted function went to a scheduler the frames do not run";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,293 @@
+#include "ToyCollection/ToyCollectionSetCell.h"
+
+#include <algorithm>
+
+#include "Data/DataMgr.h"
+#include "Data/TbItem.h"
+#include "Data/TbObject.h"
+#include "Data/TbToy.h"
+#include "Data/TbTownRecords.h"
+#include "Frame/GameLog.h"
+#include "Frame/STR.h"
+#include "Toy/Toy.h"
+#include "ToyCollection/ToyCollectionItem.h"
+#include "Town/StageTown.h"
+#include "UI/BypassMenu.h"
+#include "UI/CommonRewardEffect.h"
+#include "UI/IconUtil.h"
+#include "UI/JellButton.h"
+#include "UI/LayoutFile.h"
+#include "UI/LayoutMemberBinding.h"
+#include "Util/CommonUtil.h"
+#include "Util/NodeUtil.h"
+#include "Util/make_string.h"
+#include "engine/label/Label.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+// A toy reward shows the figure of the last level band.
+constexpr int kRewardToyLevel = 10;
+constexpr int kRewardToyIconStep = 3;
+
+}  // namespace
+
+// --- the stamp -------------------------------------------------------------------------------------------
+
+void ToyCollectionSetStampEffect::runAnimation(int aniType) { runTimeline(aniType == STAMPING ? "stamping" : "normal"); }
+
+// --- reading ---------------------------------------------------------------------------------------------
+
+ToyCollectionSetCell::ToyCollectionSetCell()
+    : m_normalColors{"#938574", "#ffffff", "#ffffff", "#ffffff", "#963a04"},
+      m_completeColors{"#98452f", "#ffffff", "#ffffff", "#ffffff", "#963a04"},
+      m_receivedColors{"#ed8434", "#ffe150", "#ffe150", "#ffe150", "#963a04"} {}
+
+ToyCollectionSetCell* ToyCollectionSetCell::createByCCB() {
+    auto* cell = LayoutFile::read<ToyCollectionSetCell>(kLayoutFile, {{"ToyCollectionSetCell", ToyCollectionSetCellLoader::loader()},
+                                                                      {"CommonRewardEffect", CommonRewardEffectLoader::loader()},
+                                                                      {"ToyCollectionSetStampEffect", ToyCollectionSetStampEffectLoader::loader()},
+                                                                      {"ToyCollectionItem", ToyCollectionItemLoader::loader()},
+                                                                      {"BypassMenu", BypassMenuLoader::loader()}});
+    if (!cell) {
+        GAME_FAILED_CHECK("Failed to load ToyCollectionSetCell.");
+        return nullptr;
+    }
+    for (ToyCollectionItem* item : cell->m_items) {
+        if (item) item->setAnimationManager(LayoutFile::animationManagerOf(item));
+    }
+    if (cell->m_rewardEffect) cell->m_rewardEffect->setAnimationManager(LayoutFile::animationManagerOf(cell->m_rewardEffect));
+    if (cell->m_stampEffect) cell->m_stampEffect->setAnimationManager(LayoutFile::animationManagerOf(cell->m_stampEffect));
+    return cell;
+}
+
+bool ToyCollectionSetCell::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    static const char* const kNames[kCards] = {"item1", "item2", "item3", "item4", "item5"};
+    for (int index = 0; index < kCards; ++index) {
+        if (UI_BIND_MEMBER(target, memberName, node, kNames[index], m_items[index])) {
+            if (m_items[index]) m_items[index]->setName(kNames[index]);
+            return true;
+        }
+    }
+    return UI_BIND_MEMBER(target, memberName, node, "reward_effect", m_rewardEffect) ||
+           UI_BIND_MEMBER(target, memberName, node, "stamp_effect", m_stampEffect) ||
+           UI_BIND_MEMBER(target, memberName, node, "tx_title", m_txTitle) ||
+           UI_BIND_MEMBER(target, memberName, node, "tx_cur_count", m_txCurCount) ||
+           UI_BIND_MEMBER(target, memberName, node, "tx_slash", m_txSlash) ||
+           UI_BIND_MEMBER(target, memberName, node, "tx_total_count", m_txTotalCount) ||
+           UI_BIND_MEMBER(target, memberName, node, "node_reward", m_nodeReward) ||
+           UI_BIND_MEMBER(target, memberName, node, "icon_obj", m_iconObj) ||
+           UI_BIND_MEMBER(target, memberName, node, "icon_currency", m_iconCurrency) ||
+           UI_BIND_MEMBER(target, memberName, node, "icon_item", m_iconItem) ||
+           UI_BIND_MEMBER(target, memberName, node, "img_complete", m_imgComplete) ||
+           UI_BIND_MEMBER(target, memberName, node, "node_reward_count", m_nodeRewardCount) ||
+           UI_BIND_MEMBER(target, memberName, node, "tx_reward_count", m_txRewardCount) ||
+           UI_BIND_MEMBER(target, memberName, node, "btn_receive", m_btnReceive) ||
+           UI_BIND_MEMBER(target, memberName, node, "tx_receive", m_txReceive) ||
+           UI_BIND_MEMBER(target, memberName, node, "icon_toy", m_iconToy) ||
+           UI_BIND_MEMBER(target, memberName, node, "node_toy", m_nodeToy) ||
+           UI_BIND_MEMBER(target, memberName, node, "img_toy_grade", m_imgToyGrade);
+}
+
+engine::SEL_MenuHandler ToyCollectionSetCell::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
+    return UI_BIND_MENU_SELECTORS(target, selectorName, {{"onTake", menu_selector(ToyCollectionSetCell::onTake)}});
+}
+
+void ToyCollectionSetCell::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    NodeUtil::setCascadeOpacityRecursive(this);
+    CommonUtil::setString(m_txReceive, STR::getUIText("TAKE"));
+}
+
+// --- filling ---------------------------------------------------------------------------------------------
+
+ToyCollectionItem* ToyCollectionSetCell::getItem(int index) const {
+    return index >= 0 && index < kCards ? m_items[index] : nullptr;
+}
+
+void ToyCollectionSetCell::setEmpty(int index) {
+    if (ToyCollectionItem* item = getItem(index)) item->setVisible(false);
+}
+
+void ToyCollectionSetCell::setData(int index, const ToyCollectionDataManager::CollectionInfo* entry,
+                                   const std::vector<ToyCollectionDataManager::CollectionInfo>& entries) {
+    ToyCollectionItem* card = getItem(index);
+    if (!card || !entry) return;
+    m_toyCount = static_cast<int>(entries.size());
+    for (int j = 0; j < kCards; ++j) {
+        if (m_items[j]) m_items[j]->setVisible(j < m_toyCount);
+    }
+    const ToyCollectionDataManager::RewardInfo* reward = ToyCollectionDataManager::instance()->getRewardInfo(entry->m_collectionId);
+    if (!reward) return;
+    m_rewardInfo = *reward;
+    m_hasRewardInfo = true;
+    if (m_stampEffect) m_stampEffect->runAnimation(ToyCollectionSetStampEffect::NORMAL);
+    runAnimation();
+    setReward(reward->m_rewardType, reward->m_rewardId, reward->m_rewardValue, reward->m_status);
+    int owned = 0;
+    for (const ToyCollectionDataManager::CollectionInfo& each : entries) {
+        if (each.m_status == tbToyCollection::GET) ++owned;
+    }
+    CommonUtil::setString(m_txCurCount, make_string::formatNumber(owned));
+    CommonUtil::setString(m_txTotalCount, make_string::formatNumber(m_toyCount));
+    CommonUtil::setString(m_txTitle, STR::getCollectionNameText(entry->m_collectionId));
+    card->setData(entry, false);
+    m_collectionId = entry->m_collectionId;
+}
+
+void ToyCollectionSetCell::removeToyFigure() {
+    if (!m_nodeToy) return;
+    if (engine::Node* figure = m_nodeToy->getChildByTag(kToyTag)) figure->removeFromParent();
+}
+
+void ToyCollectionSetCell::setReward(PRODUCT_TYPE type, int id, int value, int status) {
+    removeToyFigure();
+    CommonUtil::setVisible(m_nodeReward, true);
+    for (engine::Sprite* icon : {m_iconToy, m_iconObj, m_iconCurrency, m_iconItem}) CommonUtil::setVisible(icon, false);
+    const std::string amount = make_string::format("+%d", value);
+    std::string picture;
+    engine::Sprite* target = nullptr;
+    bool toyReward = false;
+    switch (type) {
+        case PRODUCT_CURRENCY:
+            picture = IconUtil::getTypeForCurrenyValue(static_cast<CURRENCY_TYPE>(id), value);
+            target = m_iconCurrency;
+            break;
+        case PRODUCT_ITEM:
+            if (const TbItem* item = DataMgr::instance()->getTbItem(id)) {
+                if (item->getType() == TbItem::ITEM_TOY_BALL) {
+                    toyReward = true;
+                    m_isToyReward = true;
+                    setToyInfo(id);
+                } else {
+                    picture = item->getResourceCode();
+                    target = m_iconItem;
+                }
+            }
+            break;
+        case PRODUCT_OBJECT:
+            if (const TbObject* object = DataMgr::instance()->getTbObject(id)) {
+                picture = IconUtil::getObjectFromResourceCode(object->getResourceCode(), 1);
+                target = m_iconObj;
+            }
+            break;
+        default: GAME_FAILED_CHECK("undefined type"); break;
+    }
+    CommonUtil::setVisible(m_imgToyGrade, toyReward);
+    CommonUtil::setVisible(m_nodeRewardCount, !toyReward);
+    if (!toyReward) {
+        if (target) {
+            CommonUtil::setVisible(target, true);
+            CommonUtil::setTexture(target, picture);
+        }
+        CommonUtil::setString(m_txRewardCount, amount);
+    }
+    CommonUtil::setEnableButton(m_btnReceive, status == tbToyCollection::COMPLETE);
+    m_isToyReward = toyReward;
+}
+
+void ToyCollectionSetCell::setToyInfo(int itemId) {
+    const TbToy* toy = DataMgr::instance()->getTbToyLinkItemId(itemId);
+    if (!toy || !m_nodeToy || !m_hasRewardInfo) return;
+    const bool received = m_rewardInfo.m_status == tbToyCollection::RECEIVED;
+    const std::string& code = toy->getResourceCode();
+    if (!received && CommonUtil::isPlainName(code)) {
+        if (Toy* figure = Actor::loadSpine<Toy>((code + ".json").c_str(), (code + ".atlas").c_str())) {
+            figure->setPosition(engine::Vec2(0, 0));
+            figure->setLevel(kRewardToyLevel);
+            figure->animateRandomDisplay(nullptr);
+            m_nodeToy->addChild(figure, 0, kToyTag);
+        }
+    } else if (!CommonUtil::isPlainName(code)) {
+        GameLog::error("toy %d: resource code \"%s\" is not a plain name", toy->getId(), code.c_str());
+    }
+    if (const TbItem* item = DataMgr::instance()->getTbItem(itemId)) {
+        CommonUtil::setTexture(m_iconToy, IconUtil::getToyFromResourceCode(item->getResourceCode(), kRewardToyIconStep));
+        CommonUtil::setVisible(m_nodeToy, !received);
+        CommonUtil::setVisible(m_iconToy, received);
+        CommonUtil::setTexture(m_imgToyGrade, IconUtil::getToyGradeIconFromType(toy->getGrade(), false));
+    }
+}
+
+// --- timelines -------------------------------------------------------------------------------------------
+
+void ToyCollectionSetCell::runAnimation() {
+    if (!m_hasRewardInfo) return;
+    const int status = m_rewardInfo.m_status;
+    runTimeline(status == tbToyCollection::COMPLETE ? "mission_complete" : status == tbToyCollection::RECEIVED ? "complete" : "normal");
+    if (m_rewardEffect) {
+        m_rewardEffect->runAnimation(status == tbToyCollection::COMPLETE ? CommonRewardEffect::NORMAL : CommonRewardEffect::END);
+    }
+    setLabelColors();
+}
+
+void ToyCollectionSetCell::openAnimation() {
+    if (!m_hasRewardInfo) return;
+    const int status = m_rewardInfo.m_status;
+    if (engine::AnimationManager* manager = getAnimationManager()) {
+        manager->setAnimationCompletedCallback(this, callfunc_selector(ToyCollectionSetCell::onOpenAnimationEnd));
+        runTimeline(status == tbToyCollection::COMPLETE   ? "mission_complete_open"
+                    : status == tbToyCollection::RECEIVED ? "complete_open"
+                                                          : "normal_open");
+    }
+    setLabelColors();
+}
+
+// Once: the steady timeline that follows must not call back again.
+void ToyCollectionSetCell::onOpenAnimationEnd() {
+    if (engine::AnimationManager* manager = getAnimationManager()) manager->clearAnimationCompletedCallback();
+    runAnimation();
+}
+
+void ToyCollectionSetCell::setLabelColors() {
+    if (!m_hasRewardInfo) return;
+    const int status = m_rewardInfo.m_status;
+    const std::vector<std::string>& colours = status == tbToyCollection::COMPLETE   ? m_completeColors
+                                              : status == tbToyCollection::RECEIVED ? m_receivedColors
+                                                                                    : m_normalColors;
+    engine::Label* const labels[] = {m_txTitle, m_txCurCount, m_txSlash, m_txTotalCount, m_txRewardCount};
+    for (int k = 0; k < 5; ++k) CommonUtil::setTextColor(labels[k], colours[k]);
+}
+
+double ToyCollectionSetCell::revealEnd(int rowIndex) const {
+    const int last = ToyCollectionItem::lastVisibleCard(m_items, std::min(m_toyCount, kCards));
+    return last < 0 ? -1.0 : (rowIndex * m_toyCount + last) * kRevealStep;
+}
+
+// The row's own opening timeline starts with its first card.
+void ToyCollectionSetCell::startRunAction(int rowIndex, const std::function<void()>& completion) {
+    ToyCollectionItem::revealCards(m_items, std::min(m_toyCount, kCards), rowIndex * m_toyCount, kRevealStep,
+                                   [this] { openAnimation(); }, completion);
+}
+
+// --- the reward ------------------------------------------------------------------------------------------
+
+void ToyCollectionSetCell::onTake(engine::Ref*) {
+    // A second tap before the row is rebuilt claims nothing more.
+    if (!m_btnReceive || !m_btnReceive->isEnabled()) return;
+    CommonUtil::setEnableButton(m_btnReceive, false);
+    if (ToyCollectionDataManager::checkInstance()) ToyCollectionDataManager::instance()->reqGetReward(m_collectionId);
+    if (m_isToyReward) {
+        removeToyFigure();
+        CommonUtil::setVisible(m_nodeToy, false);
+        CommonUtil::setVisible(m_iconToy, true);
+    }
+    for (ToyCollectionItem* item : m_items) {
+        if (item) item->setCheck(false);
+    }
+    if (m_rewardEffect) m_rewardEffect->runAnimation(CommonRewardEffect::END);
+}
+
+void ToyCollectionSetCell::applyReceivedReward(int collectionId) {
+    const ToyCollectionDataManager::RewardInfo* reward = ToyCollectionDataManager::instance()->getRewardInfo(collectionId);
+    if (!reward) return;
+    StageTown* stage = StageTown::instance();
+    if (m_iconItem && m_iconItem->getParent() && stage) {
+        stage->showEffect(NodeUtil::worldPositionOf(m_iconItem), reward->m_rewardTypeText, reward->m_rewardId,
+                          reward->m_rewardValue, true, 0.f);
+    }
+    m_rewardInfo = *reward;
+    m_hasRewardInfo = true;
+    openAnimation();
+    if (m_stampEffect) m_stampEffect->runAnimation(ToyCollectionSetStampEffect::STAMPING);
+}

@@ -1,0 +1,89 @@
+// Every common popup over the town a new player reaches: logged in and the home fetched from the
+// development server, then each popup opened over the stage (through the stage's opener where it has
+// one), its texts checked and a screenshot of it saved beside one of the bare town.
+#include <stdlib.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "Town/TownMapLayer.h"
+#include "UI/UILayerMgr.h"
+#include "engine/core/Director.h"
+#include "engine/image/Image.h"
+#include "engine/render/Screenshot.h"
+#include "tests/Comm/CommFixture.h"
+#include "tests/UI/CommonPopupCases.h"
+#include "tests/support/TouchInjector.h"
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+// The colour at the centre of the frame, where every popup's board stands.
+Rgb centreOf(const std::string& file) {
+    engine::Image image;
+    if (!image.initWithImageFile(file)) return {-1, -1, -1};
+    const std::size_t x = image.getWidth() / 2;
+    const std::size_t y = image.getHeight() / 2;
+    const unsigned char* p = image.getData() + (y * image.getWidth() + x) * 4;
+    return {p[0], p[1], p[2]};
+}
+
+class CommonPopupsOverTownThread : public comm_test::CommFixture {
+protected:
+    void SetUp() override {
+        CommFixture::SetUp();
+        std::string pattern = (std::filesystem::temp_directory_path() / "pellmoor-popups-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        std::printf("screenshots in %s\n", folder.c_str());
+        std::fflush(stdout);
+        engine::FileUtils::getInstance()->addSearchPath("ccbi/");
+        common_popup_test::loadPackagedRecords();
+    }
+    void TearDown() override {
+        CommonToySelectPopup::setBuilding(nullptr);
+        CommFixture::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    std::string folder;
+};
+
+TEST_F(CommonPopupsOverTownThread, EachPopupOpensOverTheNewPlayersTownWithItsTexts) {
+    comm_test::CountingStage* stage = logInAsDeveloper();
+    EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
+    stage->getTown();
+    ASSERT_TRUE(tickUntil([&] { return stage->getHomeArrivals() > 0; })) << "no home";
+    stepSeconds(3.8);  // the loading screen goes 2.33 s after the home, the notice screen comes a second later
+    testkit::tapAt(engine::Vec2(284.f, 10.f));  // beside the notice board, as the player closes it
+    stepSeconds(1.0);
+    ASSERT_EQ(UILayerMgr::instance()->getTopUiLayerModal(), nullptr) << "a screen is still over the town";
+    ASSERT_FALSE(stage->getTownMapLayer()->getMapObjects().empty()) << "the new player's home has objects";
+
+    const std::string bareTown = folder + "/town.png";
+    ASSERT_TRUE(engine::saveScreenshot(bareTown));
+    const Rgb town = centreOf(bareTown);
+    for (const common_popup_test::PopupCase& c : common_popup_test::popupCases()) {
+        SCOPED_TRACE(std::string(c.popup) + " " + c.setter);
+        UILayer* popup = c.open(stage, stage);
+        ASSERT_NE(popup, nullptr);
+        stepSeconds(1.0);  // past the opening timelines
+        EXPECT_EQ(popup->getParent(), stage);
+        common_popup_test::expectShown(popup, c);
+        const std::string shot = folder + "/" + c.popup + ".png";
+        ASSERT_TRUE(engine::saveScreenshot(shot));
+        EXPECT_NE(centreOf(shot), town) << "the board is drawn over the town";
+        popup->removeFromParent();
+        step();
+    }
+    EXPECT_FALSE(logged("Assert failed")) << "a missing member, picture or record";
+}
+
+}  // namespace
