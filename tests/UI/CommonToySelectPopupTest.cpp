@@ -169,12 +169,17 @@ TEST_F(CommonToySelectPopupTest, OrdersByLevelOrByRank) {
 }
 
 TEST_F(CommonToySelectPopupTest, ToysWithoutARecordComeLastOfTheirLevelAndLastByRank) {
-    // Toys 98 and 99 have no record; the orders stay total around them.
+    // Toys 98 and 99 lose their records once made (a toy is made from its record's skeleton); the orders
+    // stay total around them.
+    DataMgr::instance()->setTbToy(json(R"([{"toy_id": 31, "grade": "A", "toy_resource_code": "bear"},
+        {"toy_id": 33, "grade": "D", "toy_resource_code": "bear"},
+        {"toy_id": 98, "toy_resource_code": "bear"}, {"toy_id": 99, "toy_resource_code": "bear"}])"));
     addToy(1, 99, 10);
     addToy(2, 33, 10);
     addToy(3, 98, 12);
     addToy(4, 31, 9);
     addToy(5, 99, 9);
+    loadToyRecords();
     struct Case {
         const char* name;
         Sort sort;
