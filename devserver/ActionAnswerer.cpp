@@ -35,6 +35,17 @@ constexpr EchoedRecord kEchoedRecords[] = {
     {"tb_toy_lock", {"toy_client_action_id", "is_locked"}},
 };
 
+// The server sends the home's toys with every home, as an element of their own after it.
+constexpr const char* kHomeActions[] = {"user_home_get", "user_home_first_get"};
+constexpr char kHomeToysAction[] = "tb_toy_all_get";
+
+bool isHome(const std::string& action) {
+    for (const char* home : kHomeActions) {
+        if (action == home) return true;
+    }
+    return false;
+}
+
 const EchoedRecord* echoedRecordOf(const std::string& action) {
     for (const EchoedRecord& echoed : kEchoedRecords) {
         if (action == echoed.action) return &echoed;
@@ -105,6 +116,7 @@ Json::Value ActionAnswerer::answer(const std::string& path, const std::vector<Po
     Json::Value& result = answer["result"] = Json::Value(Json::arrayValue);
     for (std::size_t i = 0; i < actions.size(); ++i) {
         result.append(element(actions[i], scripted[i] ? &replies[i] : nullptr));
+        if (isHome(actions[i].name)) result.append(homeToys(path));
     }
     return answer;
 }
@@ -133,6 +145,15 @@ Json::Value ActionAnswerer::element(const PostedAction& posted, const ScriptedRe
             break;  // the whole answer, made by answer()
     }
     return element;
+}
+
+Json::Value ActionAnswerer::homeToys(const std::string& path) const {
+    PostedAction toys;
+    toys.name = kHomeToysAction;
+    toys.action["name"] = kHomeToysAction;
+    ScriptedReply reply;
+    const bool scripted = _scripts.find(toys.name, path, reply);
+    return element(toys, scripted ? &reply : nullptr);
 }
 
 Json::Value ActionAnswerer::defaultData(const PostedAction& posted) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Builds the answer envelope for posted actions: one result element per action, from the
-// scripts, else the action's fixture, else an accepted "result_list".
+// scripts, else the action's fixture, else an accepted "result_list"; a home element is followed by the
+// home's toys ("tb_toy_all_get"), which have no request of their own.
 #include <json/json.h>
 
 #include <string>
@@ -28,6 +29,8 @@ public:
 private:
     Json::Value element(const PostedAction& posted, const ScriptedReply* reply) const;
     Json::Value defaultData(const PostedAction& posted) const;
+    // The "tb_toy_all_get" element that follows every home element (its script, else its fixture).
+    Json::Value homeToys(const std::string& path) const;
 
     const FixtureFolder& _fixtures;
     const ScriptBook& _scripts;

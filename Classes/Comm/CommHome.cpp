@@ -326,7 +326,7 @@ void Comm::addToysPerTick(const Json::Value& element) {
             if (task->index < task->toys.size()) {
                 // A toy without a table record is skipped: the next one follows.
                 Toy* toy = addOrUpdateToy(task->toys[task->index]);
-                if (toy && toy->getReservedSlot() >= 0) ToyMgr::instance()->setReserveSlot(toy->getReservedSlot());
+                if (toy && toy->getSlot() >= 0) ToyMgr::instance()->setReserveSlot(toy->getSlot());
                 ++task->index;
                 return;
             }

@@ -1,10 +1,15 @@
 #pragma once
 // A showcase: a toy-holding building whose toys earn coins.
 #include "ToyBuilding/ToyBuilding.h"
+#include "engine/base/Geometry.h"
 
 class Showcase : public ToyBuilding {
 public:
     MAP_OBJECT_CREATE_FUNC(Showcase)
+
+    // A random spot for the toy inside the node it stands in (that node's coordinates); (0, 0) for a toy
+    // without a parent.
+    engine::Vec2 getRandomPos(Toy* toy) const;
 
 protected:
     Showcase() = default;

@@ -465,7 +465,7 @@ void StageTown::clear() {
     m_hud = nullptr;
     m_moneyHud = nullptr;
     SimpleTimer::instance()->clean();
-    ToyMgr::instance()->clear();
+    ToyMgr::instance()->clearAll();
     CurrencyShopMgr::instance()->clearPurchaseInfo();
     BlockGameMgr::instance()->clear();
     WelcomeMissionMgr::instance()->clear();

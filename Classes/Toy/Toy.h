@@ -1,37 +1,106 @@
 #pragma once
-// One of the player's toys: a figure of the town built around its skeleton (Actor::loadSpine<Toy>), and
-// the record the server answers and the coin actions need. The registry keeps it alive.
+// One of the player's toys: a figure of the town built around its skeleton (Actor::loadSpine<Toy>) and
+// the record the server answers and the coin actions need. It walks the map as a resident of the town
+// hall, stands in a showcase, waits in the toy box or off the map. The registry owns it.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <json/value.h>
 
 #include "Town/Actor.h"
+#include "Town/IsometricMapUtil.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 struct TrackEntry;
 }
+class ObjectBalloon;
+class ObjectTalkbox;
+class Showcase;
 class ToyBuilding;
 
 class Toy : public Actor {
 public:
+    using TilePath = std::vector<std::pair<int, int>>;
+
     ENGINE_CREATE_FUNC(Toy)
+    ~Toy() override;
 
-    // Registers the named actions its path steps play; true.
+    // --- set-up and the per-frame update ----------------------------------------------------------------
+    // Registers the named actions its path steps play, sizes the toy and starts its per-frame update.
     bool initWithTopNode(engine::Node* node) override;
-    // The skeleton's animations the named actions play, looping.
-    void animateWalk() { playLooping("walk1"); }
-    void animateIdle1() { playLooping("idle1"); }
-    void animateIdle2() { playLooping("idle2"); }
+    // The per-frame update (depth on the map node, coin balloon) on or off.
+    void setSchedule(bool on);
+    // Depth among the map node's children (reordered only there and only on a change); in a showcase the
+    // local depth; the coin balloon once the hour has passed.
+    virtual void updatePos(float dt);
+    void onExit() override;
 
-    // --- shown in a screen ----------------------------------------------------------------------------------
+    // --- walking ------------------------------------------------------------------------------------------
+    // On the centre of the map tile; nothing without the stage's map layer.
+    void setPositionWithTile(int x, int y);
+    // The map tile under the toy; (0, 0) without the stage's map layer.
+    std::pair<float, float> getTilePosition() const;
+    // An idle (after the animation that plays) and then the next walk.
+    void startMoving();
+    // Every step dropped; the idle loops.
+    void stopMoving();
+    void resumeMoving();
+    // The "move" action: picks the next walk towards the tile it faces.
+    void moveToRandomPos();
+    // Walks the tiles (in a showcase: points), optionally idling before and after.
+    void moveTo(TilePath& path, float startDelay, float endPause, bool withTalk);
+    // One toy of a line-up: to the tile along a found path, or there at once with its open animation.
+    void moveTo(int x, int y);
+    // The "line" action: the toys line up behind this one (at most five).
+    void animateLine();
+    // A chain of `count` neighbouring tiles toys may stand on, from the tile on, trying the directions
+    // from `dir` round; false when none.
+    bool setLinePos(int count, const std::pair<int, int>& tile, IsometricMapUtil::DIRECTION dir, TilePath& line);
+    // The "done" action: the first tile of the walk is behind the toy.
+    void erasePath();
+    // The greeting on being put down: false, nothing queued, when it does not wait to greet.
+    bool sayHello(float delay, bool withPoll);
+    void setWaitHello(bool wait) { m_waitHello = wait; }
+    bool isWaitHello() const { return m_waitHello; }
+    // Faces left (art faces left at a positive body scale) or right.
+    void reverseScaleToLeft() override;
+    void reverseScaleToRight() override;
+    const TilePath& getPath() const { return m_path; }
+
+    // --- animations, talk box and effects -----------------------------------------------------------------
+    // The skeleton's animations the named actions play.
+    void animateOpen();
+    void animateIdle1();
+    void animateIdle2();
+    void animateWalk();
     // The click animation of its level's grade step, once.
     void animateClick();
+    // The "poll" action: a greeting toy shows itself with its click animation.
+    void poll();
     // The skeleton's completion handler in screens: each completion plays a random walk (twice), click or
     // idle animation of the grade step, never the finished one again; null starts the loop.
     void animateRandomDisplay(engine::TrackEntry* entry);
     // The voice of its toy record, unless the last one still plays.
     void playVoice();
+    // The lengths of the open, click and idle animations of its step.
+    void setupDelay();
+    void hideTalkbox();
+    virtual std::string getCurrentTalk() { return std::string(); }
+    // The coin balloon over the toy (not in a friend's town); hidden again by the gather.
+    void showAutogenCoinBalloon();
+    void hideAutogenCoinBalloon();
+    ObjectBalloon* getCoinBalloon() const { return m_coinBalloon; }
+    // (0, top of the skeleton's box): where bubbles sit without a "ui_pos" node.
+    engine::Vec2 getUIPos() const;
+
+    // --- train play ---------------------------------------------------------------------------------------
+    // Leaves its train; nothing while train play is off.
+    void cutTrainPlay();
+    // Breaks up every train of the registry.
+    static void dismissTrainPlay();
 
     // --- touches: the toy's reactions come with the rest of the toys ----------------------------------------
     bool quonTouchBegan(engine::Touch*) override { return false; }
@@ -42,50 +111,116 @@ public:
     // --- the record ---------------------------------------------------------------------------------------
     // "is_locked", "map_object_type" and "status" ("COMPOSITE": the toy is in the toy lab).
     void setAddData(const Json::Value& record);
+    virtual Json::Value serialize() { return Json::Value(); }
+    virtual void deserialize(const Json::Value&) {}
 
-    int64_t getClientActionId() const { return _clientActionId; }
-    void setClientActionId(int64_t id) { _clientActionId = id; }
-    int getId() const { return _toyId; }
-    void setId(int toyId) { _toyId = toyId; }
-    int getLevel() const { return _level; }
-    void setLevel(int level) { _level = level; }
-    int getExp() const { return _exp; }
-    void setExp(int exp) { _exp = exp; }
-    int64_t getRegTime() const { return _regTime; }
-    void setRegTime(int64_t time) { _regTime = time; }
-    int getReservedSlot() const { return _reservedSlot; }
-    void setReservedSlot(int slot) { _reservedSlot = slot; }
-    int64_t getAutogenStartTime() const { return _autogenStartTime; }
-    void setAutogenStartTime(int64_t time) { _autogenStartTime = time; }
-    bool isLocked() const { return _locked; }
-    void setLock(bool locked);
-    bool isInToyLab() const { return _inToyLab; }
-    void setInToyLab(bool inLab) { _inToyLab = inLab; }
-    const std::string& getMapObjectType() const { return _mapObjectType; }
-    ToyBuilding* getBuilding() const { return _building; }
-    void setBuilding(ToyBuilding* building) { _building = building; }
+    int64_t getClientActionId() const { return m_clientActionId; }
+    void setClientActionId(int64_t id) { m_clientActionId = id; }
+    int getId() const { return m_toyId; }
+    void setId(int toyId) { m_toyId = toyId; }
+    int64_t getRegTime() const { return m_regTime; }
+    void setRegTime(int64_t time) { m_regTime = time; }
+    int getSlot() const { return m_slot; }
+    void setSlot(int slot) { m_slot = slot; }
+    bool isNew() const { return m_isNew; }
+    void setNew(bool isNew) { m_isNew = isNew; }
+    int getLineIndex() const { return m_lineIndex; }
+    void setLineIndex(int index) { m_lineIndex = index; }
+    int64_t getAutogenStartTime() const { return m_autogenStartTime; }
+    void setAutogenStartTime(int64_t time) { m_autogenStartTime = time; }
+    bool isInToyLab() const { return m_inLab; }
+    void setInToyLab(bool inLab) { m_inLab = inLab; }
+    bool isLock() const { return m_locked; }
+    void setLock(bool locked) { m_locked = locked; }
+    const std::string& getMapObjectType() const { return m_mapObjectType; }
+    void setMapObjectType(const std::string& type) { m_mapObjectType = type; }
+
+    // --- level and experience -----------------------------------------------------------------------------
+    int getLevel() const { return m_level; }
+    // The animation set follows the level's step, the coin rate the level.
+    void setLevel(int level);
+    void levelUp();
+    // 1 below level 4, 2 below level 10, else 3.
+    int getStep() const;
+    int getExp() const { return m_exp; }
+    void setExp(int exp) { m_exp = exp; }
+    void addExp(int amount);
+    // One feeding.
+    void addExp();
+    // Levels up while the experience reaches the next level's total.
+    void checkLevel();
+    // Candy of one feeding towards the next level; 0 at the maximum level.
+    int getRequiredCandy() const;
+    // Progress inside the current level, 0..1.
+    float getExpPercent() const;
+    bool isCrossAvailable() const;
+    bool isBusy() const;
+
+    // --- holding building ---------------------------------------------------------------------------------
+    ToyBuilding* getBuilding() const { return m_building; }
+    // Also the showcase link when the building is one.
+    void setBuilding(ToyBuilding* building);
+    Showcase* getShowcase() const { return m_showcase; }
+    int getBuildingPos() const { return m_buildingPos; }
+    void setBuildingPos(int pos) { m_buildingPos = pos; }
     // The object type of the building the toy stands in; 0 in none, or in one without a record.
     int getBuildingObjectType() const;
 
+    // --- coins --------------------------------------------------------------------------------------------
+    // The hourly rate, recomputed after a level change.
+    float calcAutogenCoinPerHour();
+    // Coins generated from the hour's start up to now.
+    int calcCurAutogenCoin(int64_t now);
+    // The same, and the hour starts again at now.
+    int gatherCurAutogenCoin(int64_t now);
+    // One hour of coins once an hour has passed; a town-hall toy tells the server when asked to.
+    bool gatherAutogenCoin(bool report);
+
 protected:
-    Toy() = default;
+    Toy();
 
 private:
-    void playLooping(const char* animation);
+    void playLooping(const std::string& animation);
     // "grade", the step of its level and the suffix: the skeleton's animation set of the step.
     std::string gradeAnimation(const std::string& suffix) const;
+    float animationLength(const std::string& suffix, float fallback) const;
+    float walkSpeed() const;
+    // A tile's centre on the map node; (0, 0) without the stage's map layer.
+    static engine::Vec2 tileCentre(int x, int y);
+    // "idle1" or "idle2", 1 in 2, and its length.
+    const char* drawIdle(float& length);
+    void queue(const char* action, const engine::Vec2& target, float delay);
 
-    int64_t _clientActionId = 0;
-    int _toyId = 0;
-    int _level = 0;
-    int _exp = 0;
-    int64_t _regTime = 0;
-    int _reservedSlot = -1;
-    int64_t _autogenStartTime = 0;
-    bool _locked = false;
-    bool _inToyLab = false;
-    std::string _mapObjectType;
-    ToyBuilding* _building = nullptr;  // a map node; the toy does not own it
-    unsigned int _voiceId = 0;
-    bool _displayWalkAgain = false;  // the walk pose plays twice
+    int64_t m_clientActionId = 0;
+    int m_toyId = 0;
+    int64_t m_regTime = 0;
+    int m_slot = -1;
+    bool m_waitHello = true;
+    bool m_isNew = false;
+    bool m_skipPause = false;
+    int m_lineIndex = -1;
+    int64_t m_autogenStartTime = 0;
+    bool m_inLab = false;
+    bool m_locked = false;
+    std::string m_mapObjectType;
+    int m_level = 0;
+    int m_exp = 0;
+    bool m_coinRateDirty = true;
+    int m_lastZOrder = -1;
+    ObjectTalkbox* m_talkbox = nullptr;  // the map node's child
+    unsigned int m_voiceId = 0;
+    TilePath m_path;
+    engine::RefPtr<Toy> m_trainLeader;
+    engine::RefPtr<Toy> m_trainFollower;
+    IsometricMapUtil::DIRECTION m_direction;
+    ToyBuilding* m_building = nullptr;  // a map node; the toy does not own it
+    Showcase* m_showcase = nullptr;
+    int m_buildingPos = 0;
+    float m_coinsPerHour = 0.f;
+    ObjectBalloon* m_coinBalloon = nullptr;  // a child
+    float m_openDuration = 0.f;
+    float m_clickDuration = 0.f;
+    float m_idle1Duration = 0.f;
+    float m_idle2Duration = 0.f;
+    bool m_displayWalkAgain = false;  // the walk pose plays twice
 };

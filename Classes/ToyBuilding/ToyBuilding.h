@@ -28,7 +28,7 @@ public:
     MAP_OBJECT_CREATE_FUNC(ToyBuilding)
 
     // False without change for a null toy (failed check "toy is NULL."), a full building or a toy it holds.
-    bool addToy(Toy* toy, bool placeNow);
+    virtual bool addToy(Toy* toy, bool placeNow);
     // The toy leaves the list and stops earning; its building link is the next holder's to set.
     void removeToy(Toy* toy);
     // A copy, in the building's order.

@@ -23,7 +23,7 @@ engine::SEL_MenuHandler ToyBuildingToyPopup::onResolveCCBCCMenuItemSelector(engi
 void ToyBuildingToyPopup::setObject(ToyBuilding* building, Toy* toy) {
     m_building = building;
     m_toy = toy;
-    if (toy) refreshLock(toy->isLocked(), true);
+    if (toy) refreshLock(toy->isLock(), true);
 }
 
 void ToyBuildingToyPopup::refreshLock(bool locked, bool silent) { showLock(this, locked, silent); }

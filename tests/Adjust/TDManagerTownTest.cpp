@@ -5,6 +5,7 @@
 
 #include <json/value.h>
 
+#include "engine/platform/FileUtils.h"
 #include "Adjust/TDManager.h"
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
@@ -44,7 +45,8 @@ protected:
         data->setTbObject(json(R"([{"object_id": 10, "object_type": "SHOWCASE"},
                                    {"object_id": 12, "object_type": "TOY_FACTORY"}])"));
         data->setTbItem(json(R"([{"item_id": 501, "type": "TOY_BALL"}, {"item_id": 701, "type": "BLOCK"}])"));
-        data->setTbToy(json(R"([{"toy_id": 31, "grade": "A", "link_item_id": 501}])"));
+        engine::FileUtils::getInstance()->addSearchPath("ccbi");  // the toys' skeletons
+        data->setTbToy(json(R"([{"toy_id": 31, "grade": "A", "link_item_id": 501, "toy_resource_code": "bear"}])"));
         STR::setLangInfo(json(R"({"langinfo": [{"id": "31", "name": "Brass Bear", "type": "TOY_NAME"}]})"));
     }
     static Json::Value lastUserSet() {

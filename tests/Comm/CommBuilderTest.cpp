@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/platform/FileUtils.h"
+#include "Data/DataMgr.h"
 #include "Comm/CommResultTable.h"
 #include "Event/EventMgr.h"
 #include "Frame/STR.h"
@@ -251,6 +253,8 @@ TEST_F(CommBuilderThread, ShowcaseCoinsCountOnlyToysOutsideTheLab) {
     DataMgr::instance()->setTbObject(
         json(R"([{"object_id": 10, "object_type": "SHOWCASE", "object_resource_code": "builder_showcase"}])"));
     testkit::addMapObjectLayout("builder_showcase", "showcase");
+    engine::FileUtils::getInstance()->addSearchPath("ccbi");  // the toys' skeletons
+    DataMgr::instance()->setTbToy(json(R"([{"toy_id": 77, "toy_resource_code": "bear"}, {"toy_id": 78, "toy_resource_code": "bear"}])"));
     auto* showcase = dynamic_cast<Showcase*>(stage->addMapObject(false, DataMgr::instance()->getTbObject(10), {}, nullptr, 0, false));
     ASSERT_NE(showcase, nullptr);
     showcase->deserialize(json(R"({"client_action_id": 9, "reg_time": 1000, "slot_count": 3})"));

@@ -443,7 +443,7 @@ TEST_F(CommHomeThread, ClearingTheTownMidLoadPlacesNothingOfItLater) {
     EXPECT_EQ(stage->getHomeArrivals(), 0);
     EXPECT_EQ(next->getHomeArrivals(), 0);
     EXPECT_EQ(loggedCount("processTbToyAllGet : waiting mapobject completion..."), waits);
-    EXPECT_EQ(ToyMgr::instance()->getToy(900), nullptr);
+    EXPECT_EQ(ToyMgr::instance()->getToyFromClientActionId(900), nullptr);
     EXPECT_FALSE(logged("ToyLab object is nullptr."));
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/FileUtils.h"
+#include "Data/DataMgr.h"
 #include "Showcase/Showcase.h"
 #include "Toy/Toy.h"
 #include "Toy/ToyMgr.h"
@@ -20,6 +22,9 @@ protected:
             {"object_id": 10, "object_type": "SHOWCASE", "object_resource_code": "results_showcase"},
             {"object_id": 11, "object_type": "OBSTACLE", "object_resource_code": "results_obstacle"},
             {"object_id": 12, "object_type": "TOY_TOWER", "object_resource_code": "results_tower"}])"));
+        engine::FileUtils::getInstance()->addSearchPath("ccbi");  // the toys' skeletons
+        DataMgr::instance()->setTbToy(json(R"([{"toy_id": 77, "toy_resource_code": "bear"},
+            {"toy_id": 78, "toy_resource_code": "bear"}, {"toy_id": 79, "toy_resource_code": "bear"}])"));
         testkit::addMapObjectLayout("results_showcase", "showcase");
         testkit::addMapObjectLayout("results_obstacle", "Obstacle");
         testkit::addMapObjectLayout("results_tower", "toy_tower");
@@ -82,15 +87,15 @@ TEST_F(CommMapObjectResultsThread, ToyAnswerCreatesUpdatesAndPlacesToys) {
     Comm::instance()->processTbToyGet(data);
     ToyMgr* toys = ToyMgr::instance();
     ASSERT_EQ(toys->getToys().size(), 3u);
-    EXPECT_EQ(toys->getToy(1)->getLevel(), 5);
-    EXPECT_EQ(toys->getToy(1)->getBuilding(), nullptr);
-    EXPECT_EQ(toys->getToy(2), nullptr);
+    EXPECT_EQ(toys->getToyFromClientActionId(1)->getLevel(), 5);
+    EXPECT_EQ(toys->getToyFromClientActionId(1)->getBuilding(), nullptr);
+    EXPECT_EQ(toys->getToyFromClientActionId(2), nullptr);
     EXPECT_TRUE(logged("Toy data fault."));
     auto* showcase = dynamic_cast<Showcase*>(_stage->getTownMapLayer()->getMapObject(100));
     ASSERT_NE(showcase, nullptr);
-    EXPECT_EQ(showcase->getToys(), (std::vector<Toy*>{toys->getToy(3)}));
-    EXPECT_TRUE(toys->getToy(3)->isInToyLab());
-    EXPECT_NE(toys->getToy(4), nullptr);
+    EXPECT_EQ(showcase->getToys(), (std::vector<Toy*>{toys->getToyFromClientActionId(3)}));
+    EXPECT_TRUE(toys->getToyFromClientActionId(3)->isInToyLab());
+    EXPECT_NE(toys->getToyFromClientActionId(4), nullptr);
     EXPECT_TRUE(logged("Assert failed: ToyBuilding obj is nullptr."));
 }
 
@@ -100,7 +105,7 @@ TEST_F(CommMapObjectResultsThread, RefusedToyEntryStopsBeforeLaterToys) {
     Comm::instance()->processTbToyGet(data);
     // The first toy was added before the refusal; the restart then cleared the town, toys included.
     EXPECT_EQ(loggedCount("addToy : "), 1);
-    EXPECT_EQ(ToyMgr::instance()->getToy(5), nullptr);
+    EXPECT_EQ(ToyMgr::instance()->getToyFromClientActionId(5), nullptr);
     EXPECT_TRUE(logged("ERRMSG CLIENT:processTbToyGet failure."));
     EXPECT_TRUE(logged("ERRMSG SERVER:gone"));
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/FileUtils.h"
+#include "Data/DataMgr.h"
 #include "Data/TbFactor.h"
 #include "PortraitMgr.h"
 #include "Toy/ToyMgr.h"
@@ -33,6 +35,8 @@ protected:
     void SetUp() override {
         CommFixture::SetUp();
         DataMgr::instance()->setTbObject(json(R"([{"object_id": 10, "object_type": "SHOWCASE"}])"));
+        engine::FileUtils::getInstance()->addSearchPath("ccbi");  // the toys' skeletons
+        DataMgr::instance()->setTbToy(json(R"([{"toy_id": 5, "toy_resource_code": "bear"}])"));
     }
     // The names of every action posted so far, in order.
     std::vector<std::string> postedNames() const {
@@ -290,9 +294,10 @@ TEST_F(CommStartRequestsThread, FirstFullToyListSendsTheTownSnapshotOnce) {
     EnvMgr::instance()->setFirstGettingHome(true);
     server.scriptAction("user_home_get", devserver::ScriptedReply::answer(homeWithObjects(3)));
     server.scriptAction("tb_toy_all_get", devserver::ScriptedReply::answer(toyAnswer({1, 2})));
+    // The home's toys come with the home, as an element of their own.
     Comm::instance()->getUserHome(1001, false);
-    Comm::instance()->tbToyAllGet();
-    answerAndTick(2);
+    answerAndTick(1);
+    tick(1);
     EXPECT_TRUE(logged("processTbToyAllGet : waiting mapobject completion..."));
     EXPECT_EQ(ToyMgr::instance()->getToys().size(), 0u) << "no toy before every map object stands";
     tick(8);

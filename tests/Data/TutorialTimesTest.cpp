@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/FileUtils.h"
 #include "Data/DataMgrIcons.h"
 #include "Data/TbItem.h"
 #include "Data/TbObject.h"
@@ -98,7 +99,8 @@ protected:
 };
 
 TEST_F(ToyItemLookupsTest, ToyIsHadThroughItsToyBallOrAnOwnedToy) {
-    data()->setTbToy(json(R"([{"toy_id": 11, "link_item_id": 501}, {"toy_id": 12, "link_item_id": 502},
+    engine::FileUtils::getInstance()->addSearchPath("ccbi");  // the toys' skeletons
+    data()->setTbToy(json(R"([{"toy_id": 11, "link_item_id": 501}, {"toy_id": 12, "link_item_id": 502, "toy_resource_code": "bear"},
         {"toy_id": 13, "link_item_id": 503}])"));
     data()->setTbItem(json(R"([{"item_id": 501, "type": "TOY_BALL"}, {"item_id": 502, "type": "TOY_BALL"},
         {"item_id": 503, "type": "TOY_BALL"}])"));

@@ -1,5 +1,8 @@
 // Town figures: how they come out of a layout file or around a skeleton, their cross-fade groups, batch
 // node, touch box and depth, and a toy walking a found route one tile at a time.
+#include "engine/platform/FileUtils.h"
+#include "Data/DataMgr.h"
+#include "Frame/SafeJson.h"
 #include "Town/Actor.h"
 
 #include <gtest/gtest.h>
@@ -178,18 +181,22 @@ TEST_F(ActorTest, AToyWalksAFoundRouteOneStepPerTile) {
     }
     EXPECT_EQ(reached, route.size()) << "every tile of the route is stood on, in order";
     ASSERT_NE(toy->getSkeleton()->getCurrent(), nullptr);
-    EXPECT_EQ(toy->getSkeleton()->getCurrent()->animationName, "walk1");
+    EXPECT_EQ(toy->getSkeleton()->getCurrent()->animationName, "grade1_walk");
     for (const auto& tile : route) {
         EXPECT_FALSE(tile.first == 12 && tile.second >= 36 && tile.second <= 44) << "a wall tile is never walked";
     }
 }
 
 TEST_F(ActorTest, TheRegistryKeepsItsToysPastTheFrame) {
+    engine::FileUtils::getInstance()->addSearchPath("ccbi");  // the toys' skeletons
+    Json::Value rows;
+    ASSERT_TRUE(SafeJson::parse(R"([{"toy_id": 11, "toy_resource_code": "bear"}])", rows));
+    DataMgr::instance()->setTbToy(rows);
     ToyMgr* toys = ToyMgr::instance();
     Toy* toy = toys->addToy(7, 11, 0, 2, -1, 0, 0, 0, 0, 0, 0);
     ASSERT_NE(toy, nullptr);
     step(2);
-    EXPECT_EQ(toys->getToy(7), toy);
+    EXPECT_EQ(toys->getToyFromClientActionId(7), toy);
     EXPECT_EQ(toy->getLevel(), 2);
 }
 

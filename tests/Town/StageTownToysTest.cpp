@@ -112,7 +112,7 @@ protected:
             {"object_id": 13, "object_type": "TOWN_HALL", "object_resource_code": "test_hall"},
             {"object_id": 14, "object_type": "TOY_BOX", "object_resource_code": "test_box"}])"));
         data->setTbItem(json(R"([{"item_id": 501, "type": "TOY_BALL", "make_time": 600}])"));
-        data->setTbToy(json(R"([{"toy_id": 31, "grade": "A", "link_item_id": 501}])"));
+        data->setTbToy(json(R"([{"toy_id": 31, "grade": "A", "link_item_id": 501, "toy_resource_code": "bear"}])"));
         STR::setLangInfo(json(R"({"langinfo": [
             {"id": "TOY_FACTORY_NO_SLOT_POPUP_TITLE", "name": "No slot", "type": "UI"},
             {"id": "TOY_FACTORY_NO_SLOT_POPUP_TEXT", "name": "Every factory is busy", "type": "UI"},

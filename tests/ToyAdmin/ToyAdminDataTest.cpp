@@ -144,7 +144,7 @@ TEST_F(ToyAdminDataTest, TheRowOfAToyIsItsPlaceByFiveAndMinusOneWhenAbsent) {
 }
 
 TEST_F(ToyAdminDataTest, TheOpenScreenIsAttachedAndReloadsWhenAToyLeaves) {
-    addToy(1, 33, 2, "SHOWCASE");
+    Toy* sold = addToy(1, 33, 2, "SHOWCASE");
     addToy(2, 31, 9, "TOY_BOX");
     ToyAdminUI* screen = ToyAdminUI::createByCCB();
     ASSERT_NE(screen, nullptr);
@@ -157,8 +157,9 @@ TEST_F(ToyAdminDataTest, TheOpenScreenIsAttachedAndReloadsWhenAToyLeaves) {
     const int refreshes = screen->getRefreshCount();
     data->refreshUI();
     EXPECT_EQ(screen->getRefreshCount(), refreshes + 1);
-    data->removedToy();
+    ToyMgr::instance()->removeToy(sold);  // the registry reports it
     EXPECT_EQ(screen->getRefreshCount(), refreshes + 2);
+    EXPECT_EQ(view(Data::TAB_ALL), (std::vector<long>{2}));
 
     ASSERT_TRUE(screen->close());
     EXPECT_EQ(data->getToyAdminUI(), nullptr);

@@ -97,12 +97,12 @@ TEST_F(ToyAdminLockServerThread, TheAnswerLocksTheToyAndOnlyItsViewsFollowWithOn
     // the popup's own button sends the lock; nothing changes before the answer
     engine::engineLog().clear();
     testkit::tap(CommonUtil::findNodeByNameRecursive(popup, "btn_toy_unlock"));
-    EXPECT_FALSE(shown->isLocked());
+    EXPECT_FALSE(shown->isLock());
     handled();
     ASSERT_EQ(postedActions("tb_toy_lock").size(), 1u);
     EXPECT_EQ(postedActions("tb_toy_lock").at(0)["data"],
               json(R"({"toy_client_action_id_list": [{"toy_client_action_id": 501, "toy_id": 31, "is_locked": true}]})"));
-    EXPECT_TRUE(shown->isLocked());
+    EXPECT_TRUE(shown->isLock());
     EXPECT_TRUE(showsLocked(popup));
     EXPECT_EQ(lockMessages(), 1) << "the popup and the screen show the same toy: one message";
     closeMessages();
@@ -122,8 +122,8 @@ TEST_F(ToyAdminLockServerThread, TheAnswerLocksTheToyAndOnlyItsViewsFollowWithOn
         engine::engineLog().clear();
         data->reqToyLock(c.toy, 31, c.lock);
         handled();
-        EXPECT_EQ(shown->isLocked(), c.shownLocked);
-        EXPECT_EQ(other->isLocked(), c.otherLocked);
+        EXPECT_EQ(shown->isLock(), c.shownLocked);
+        EXPECT_EQ(other->isLock(), c.otherLocked);
         EXPECT_EQ(showsLocked(popup), c.shownLocked);
         EXPECT_EQ(lockMessages(), c.messages);
     }
@@ -140,8 +140,8 @@ TEST_F(ToyAdminLockServerThread, AnAnswerOfTwoToysLocksBothAndShowsOneMessage) {
     engine::engineLog().clear();
     data->reqToyLock(kShown, 31, true);
     handled();
-    EXPECT_TRUE(shown->isLocked());
-    EXPECT_TRUE(other->isLocked());
+    EXPECT_TRUE(shown->isLock());
+    EXPECT_TRUE(other->isLock());
     EXPECT_TRUE(showsLocked(popup));
     EXPECT_EQ(lockMessages(), 1);
 }
@@ -152,8 +152,8 @@ TEST_F(ToyAdminLockServerThread, ARefusalRestartsAndTheToyKeepsItsFlag) {
     data->reqToyLock(kShown, 31, true);
     handled();
     // the restart may have emptied the registry already
-    const Toy* after = ToyMgr::instance()->getToy(kShown);
-    EXPECT_TRUE(!after || !after->isLocked());
+    const Toy* after = ToyMgr::instance()->getToyFromClientActionId(kShown);
+    EXPECT_TRUE(!after || !after->isLock());
     EXPECT_TRUE(logged("ERRMSG CLIENT:processTbToyLock failure."));
     EXPECT_TRUE(logged("locked elsewhere"));
 }
@@ -170,7 +170,7 @@ TEST_F(ToyAdminLockServerThread, TheHudCountsTheHomesToysOnceTheyAreIn) {
         {"client_action_id": 603, "toy_id": 35, "toy_level": 1, "map_object_type": ""}]}]})");
     Comm::instance()->processTbToyAllGet(toys);
     step(6);
-    ASSERT_NE(ToyMgr::instance()->getToy(603), nullptr);
+    ASSERT_NE(ToyMgr::instance()->getToyFromClientActionId(603), nullptr);
     EXPECT_EQ(count->getString(), "4");
     EXPECT_EQ(data->getToyCnt(), 4);
 }

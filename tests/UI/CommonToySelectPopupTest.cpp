@@ -158,7 +158,7 @@ TEST_F(CommonToySelectPopupTest, OrdersByLevelOrByRank) {
     }
     // Same level and grade: the lower toy id first.
     addToy(6, 31, 12);
-    DataMgr::instance()->setTbToy(json(R"([{"toy_id": 31, "grade": "A"}, {"toy_id": 30, "grade": "A"},
+    DataMgr::instance()->setTbToy(json(R"([{"toy_id": 31, "grade": "A", "toy_resource_code": "bear"}, {"toy_id": 30, "grade": "A", "toy_resource_code": "bear"},
         {"toy_id": 32, "grade": "S"}, {"toy_id": 33, "grade": "D"}, {"toy_id": 34, "grade": "B"}, {"toy_id": 35, "grade": "C"}])"));
     addToy(7, 30, 12);
     const std::vector<long> top = idsOf(CommonToySelectPopup::getToys(CommonToySelectTable::TAB_ALL,
@@ -169,12 +169,17 @@ TEST_F(CommonToySelectPopupTest, OrdersByLevelOrByRank) {
 }
 
 TEST_F(CommonToySelectPopupTest, ToysWithoutARecordComeLastOfTheirLevelAndLastByRank) {
-    // Toys 98 and 99 have no record; the orders stay total around them.
+    // Toys 98 and 99 lose their records once made (a toy is made from its record's skeleton); the orders
+    // stay total around them.
+    DataMgr::instance()->setTbToy(json(R"([{"toy_id": 31, "grade": "A", "toy_resource_code": "bear"},
+        {"toy_id": 33, "grade": "D", "toy_resource_code": "bear"},
+        {"toy_id": 98, "toy_resource_code": "bear"}, {"toy_id": 99, "toy_resource_code": "bear"}])"));
     addToy(1, 99, 10);
     addToy(2, 33, 10);
     addToy(3, 98, 12);
     addToy(4, 31, 9);
     addToy(5, 99, 9);
+    loadToyRecords();
     struct Case {
         const char* name;
         Sort sort;
@@ -338,7 +343,7 @@ TEST_F(CommonToySelectPopupTest, RowsHoldFiveCardsAndEndWithAnEmptyRow) {
         EXPECT_FALSE(rowOf(used.back())->isVisible()) << "the empty row";
     }
     // 6 toys: the second row shows one card and hides four.
-    ToyMgr::instance()->clear();
+    ToyMgr::instance()->clearAll();
     for (int i = 0; i < 6; ++i) addToy(200 + i, 31, 1);
     table->reloadData(CommonToySelectTable::TAB_ALL, CommonToySelectTable::SORT_LEVEL, COLOR_ALL, false);
     stepSeconds(0.5);

@@ -88,6 +88,7 @@ TEST_F(CommonToyballPointTableTest, RowShowsLevelPointAndEarnedState) {
     CommonToyballInfoPopupPointTable* table = loadTable();
     ASSERT_NE(table, nullptr);
     table->setToy(&toy);
+    DataMgr::instance()->setTbToy(parse(R"([{"toy_id": 7, "grade": "A"}])"));
     const struct {
         int earned;
         const char* sequence;

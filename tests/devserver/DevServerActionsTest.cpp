@@ -44,6 +44,36 @@ TEST_F(DevServerActionsThreadTest, AnActionWithAFixtureIsAnsweredFromIt) {
     EXPECT_TRUE(home["result"].asBool());
 }
 
+TEST_F(DevServerActionsThreadTest, EveryHomeIsFollowedByItsToysInTheirTownHall) {
+    HttpClient client;
+    logIn(client);
+    const Json::Value answer = parsed(client.post(url("/api/actions"), batchBody({
+        R"({"name": "user_home_get", "data": {"user_list": [{"target_id": 1001}]}})",
+        R"({"name": "tb_object_move", "data": {"object_list": [{"client_action_id": 11}]}})"})).body);
+    const Json::Value& result = answer["result"];
+    ASSERT_EQ(result.size(), 3u);
+    EXPECT_EQ(result[0]["name"].asString(), "user_home_get");
+    EXPECT_EQ(result[1]["name"].asString(), "tb_toy_all_get") << "no request of its own: it rides with the home";
+    EXPECT_EQ(result[2]["name"].asString(), "tb_object_move");
+    const Json::Value& toys = result[1]["data"]["result_list"][0]["toy_list"];
+    ASSERT_EQ(toys.size(), 5u);
+    const int64_t loginTime = 1700000000;  // the login fixture's server time
+    int pastTheHour = 0;
+    for (const Json::Value& toy : toys) {
+        EXPECT_EQ(toy["map_object_slot_id"].asInt64(), 200004) << "the home's town hall";
+        pastTheHour += toy["autogen_start_time"].asInt64() + 3600 <= loginTime ? 1 : 0;
+    }
+    EXPECT_EQ(pastTheHour, 1);
+    bool hall = false;
+    for (const Json::Value& object : result[0]["data"]["user_home_list"][0]["tb_map_object_list"])
+        hall = hall || object["client_action_id"].asInt64() == 200004;
+    EXPECT_TRUE(hall);
+    bool start = false;
+    for (const Json::Value& object : result[0]["data"]["user_home_list"][0]["tb_static_map_object_list"])
+        start = start || object["client_action_id"].asInt64() == 33006;
+    EXPECT_TRUE(start) << "the toy start object";
+}
+
 struct ScriptCase {
     const char* name;
     bool byAction;        // else by path

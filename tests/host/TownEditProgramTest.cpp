@@ -81,6 +81,11 @@ protected:
         devserver::DevServerOptions options;
         options.fixtures = kContent + "server/";
         ASSERT_TRUE(server.start(options));
+        // A town without toys: walking toys would wander into the pixels the edits are read off.
+        Json::Value noToys;
+        noToys["result_list"][0]["result"] = true;
+        noToys["result_list"][0]["toy_list"] = Json::Value(Json::arrayValue);
+        server.scriptAction("tb_toy_all_get", devserver::ScriptedReply::answer(noToys));
     }
     void TearDown() override {
         server.stop();
