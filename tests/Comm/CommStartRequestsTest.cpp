@@ -296,9 +296,8 @@ TEST_F(CommStartRequestsThread, FirstFullToyListSendsTheTownSnapshotOnce) {
     server.scriptAction("tb_toy_all_get", devserver::ScriptedReply::answer(toyAnswer({1, 2})));
     // The home's toys come with the home, as an element of their own.
     Comm::instance()->getUserHome(1001, false);
-    answerAndTick(1);
-    tick(1);
-    EXPECT_TRUE(logged("processTbToyAllGet : waiting mapobject completion..."));
+    // Another answer of the login may come first: tick until the home's own has been handled.
+    EXPECT_TRUE(tickUntil([this] { return logged("processTbToyAllGet : waiting mapobject completion..."); }));
     EXPECT_EQ(ToyMgr::instance()->getToys().size(), 0u) << "no toy before every map object stands";
     tick(8);
     EXPECT_EQ(stage->getHomeArrivals(), 1);
