@@ -18,6 +18,9 @@
 #include "Town/ObjectTalkbox.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
+#include "UI/LayoutFile.h"
+#include "UI/SingleEffect.h"
+#include "UI/SingleEffectLabel.h"
 #include "Toy/ToyMgr.h"
 #include "ToyBuilding/ToyBuilding.h"
 #include "UI/IconUtil.h"
@@ -28,6 +31,8 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 namespace {
@@ -66,6 +71,7 @@ bool Toy::initWithTopNode(engine::Node* node) {
     insertAction("poll", calling([this] { poll(); }));
     insertAction("line", calling([this] { animateLine(); }));
     insertAction("display", calling([this] { animateRandomDisplay(nullptr); }));
+    insertAction("talk", calling([this] { showTalkbox(); }));
     setContentSize(engine::Size(100.f, 70.f));
     setSchedule(true);
     return true;
@@ -161,7 +167,7 @@ void Toy::startMoving() {
 
 void Toy::stopMoving() {
     removeAllPath();
-    playLooping(gradeAnimation("_idle1"));
+    play("idle", false, "_idle1", Play::ReplaceLooping);
 }
 
 void Toy::resumeMoving() {
@@ -332,53 +338,133 @@ void Toy::reverseScaleToRight() {
 
 // --- animations, talk box and effects -----------------------------------------------------------------------------
 
-void Toy::playLooping(const std::string& animation) {
-    if (engine::SkeletonAnimation* skeleton = getSkeleton()) skeleton->setAnimation(0, animation, true);
+bool Toy::facesOtherWay() const {
+    const float scale = m_topNode ? m_topNode->getScaleX() : 0.f;
+    // A flipped showcase mirrors its toys: there a positive scale is the other way.
+    if (m_showcase) return m_showcase->isFlipped() ? scale > 0.f : scale < 0.f;
+    return scale < 0.f;
+}
+
+std::string Toy::checkSeq(const std::string& name) const {
+    if (!facesOtherWay()) return name;
+    const std::string mirrored = name + "_r";
+    const engine::AnimationManager* manager = getAnimationManager();
+    if (manager && manager->getSequenceId(mirrored) != engine::Timeline::NO_TIMELINE) return mirrored;
+    const engine::SkeletonAnimation* skeleton = getSkeleton();
+    if (skeleton && skeleton->findAnimation(mirrored)) return mirrored;
+    return name;
 }
 
 std::string Toy::gradeAnimation(const std::string& suffix) const {
-    return make_string() << "grade" << getStep() << suffix;
+    return checkSeq(make_string() << "grade" << getStep() << suffix);
+}
+
+void Toy::play(const char* timeline, bool fast, const char* suffix, Play how) {
+    if (engine::AnimationManager* manager = getAnimationManager()) {
+        if (fast) manager->runAnimationsForSequenceNamedTweenDuration(checkSeq(timeline), 0.f);
+        else manager->runAnimationsForSequenceNamed(checkSeq(timeline));
+    }
+    engine::SkeletonAnimation* skeleton = getSkeleton();
+    if (!skeleton) return;
+    const std::string name = gradeAnimation(suffix);
+    if (how == Play::Queue) skeleton->addAnimation(0, name, true, 0.f);
+    else skeleton->setAnimation(0, name, how == Play::ReplaceLooping);
 }
 
 void Toy::animateOpen() {
-    if (engine::SkeletonAnimation* skeleton = getSkeleton()) skeleton->setAnimation(0, gradeAnimation("_open"), false);
+    setVisible(true);
+    play("open", false, "_open", Play::Replace);
 }
 
 void Toy::poll() {
     setVisible(true);
-    animateClick();
+    play("click", false, "_click", Play::Replace);
 }
 
-void Toy::animateIdle1() { playLooping(gradeAnimation("_idle1")); }
+void Toy::animateIdle1() { play("idle", false, "_idle1", Play::Queue); }
 
-void Toy::animateIdle2() { playLooping(gradeAnimation("_idle2")); }
+void Toy::animateIdle2() { play("idle", false, "_idle2", Play::Queue); }
 
-void Toy::animateWalk() { playLooping(gradeAnimation("_walk")); }
+void Toy::animateRandomIdle() { play("idle", false, GameRandom::between(0, 1) == 0 ? "_idle1" : "_idle2", Play::Queue); }
 
-void Toy::animateClick() {
-    if (engine::SkeletonAnimation* skeleton = getSkeleton()) skeleton->setAnimation(0, gradeAnimation("_click"), false);
+void Toy::animateClick() { play("click", false, "_click", Play::Replace); }
+
+void Toy::animateJump() { play("jump", false, "_jump", Play::Replace); }
+
+void Toy::animateDisplay() { play("display", false, "_display", Play::ReplaceLooping); }
+
+void Toy::animateDisplayGet() { play("display_get", false, "_display_get", Play::ReplaceLooping); }
+
+void Toy::animateIdle1Fast() { play("click", true, "_idle1", Play::Replace); }
+
+void Toy::animateIdle2Fast() { play("click", true, "_idle2", Play::Replace); }
+
+void Toy::animateClickFast() { play("click", true, "_click", Play::Replace); }
+
+void Toy::animateJumpFast() { play("jump", true, "_jump", Play::Replace); }
+
+void Toy::animateWalk() {
+    TownMapLayer* map = stageMapLayer();
+    if (map && getParent() && getParent() == map->getMapNode()) {
+        m_lastZOrder = calcZOrder();
+        getParent()->reorderChild(this, m_lastZOrder);
+    }
+    if (engine::AnimationManager* manager = getAnimationManager()) {
+        const std::string walk = checkSeq("walk");
+        const char* running = manager->getRunningSequenceName();
+        if (!running || walk != running) manager->runAnimationsForSequenceNamed(walk);
+    }
+    engine::SkeletonAnimation* skeleton = getSkeleton();
+    if (!skeleton) return;
+    const std::string walk = gradeAnimation("_walk");
+    const engine::TrackEntry* current = skeleton->getCurrent(0);
+    if (current && (current->animationName.empty() || current->animationName == walk)) return;
+    skeleton->setAnimation(0, walk, true);
 }
 
 void Toy::animateRandomDisplay(engine::TrackEntry* entry) {
     engine::SkeletonAnimation* skeleton = getSkeleton();
     if (!skeleton) return;
     if (!entry) {
-        // One listener for the whole loop: a listener replaced while it runs would end under its own call.
-        skeleton->setCompleteListener([this](engine::TrackEntry* done) { animateRandomDisplay(done); });
-    } else if (m_displayWalkAgain) {
         m_displayWalkAgain = false;
-        skeleton->setAnimation(0, gradeAnimation("_walk"), false);
-        return;
+        // One listener for the whole loop: a listener replaced while it runs would end under its own call.
+        skeleton->setCompleteListener([this](engine::TrackEntry* done) {
+            if (m_displayWalkAgain) animateWalkThenRandomDisplay(done);
+            else animateRandomDisplay(done);
+        });
     }
     int pose = 0;
     std::string name;
     do {
         pose = GameRandom::between(1, 4);
         name = gradeAnimation(pose == 4 ? "_walk" : pose == 3 ? "_click" : pose == 2 ? "_idle2" : "_idle1");
-    } while (entry && entry->animationName == name);
+    } while (entry && !entry->animationName.empty() && entry->animationName == name);
     m_displayWalkAgain = pose == 4;
     skeleton->setAnimation(0, name, false);
 }
+
+void Toy::animateWalkThenRandomDisplay(engine::TrackEntry*) {
+    engine::SkeletonAnimation* skeleton = getSkeleton();
+    if (!skeleton) return;
+    m_displayWalkAgain = false;
+    skeleton->setAnimation(0, gradeAnimation("_walk"), false);
+}
+
+void Toy::startSequence(const char* second, float delay, bool thenMove) {
+    removeAllPath();
+    const engine::Vec2 here = getPosition();
+    queue("click", here, 0.f);
+    float idle = 0.f;
+    queue(second ? second : drawIdle(idle), here, delay);
+    if (thenMove) queue("move", here, delay + idle);
+    startPath();
+}
+
+void Toy::animateClickToIdle() { startSequence(nullptr, m_clickDuration, false); }
+
+void Toy::animateClickToDisplay() { startSequence("display", m_clickDuration, false); }
+
+void Toy::animateClickToMove() { startSequence(nullptr, m_clickDuration, true); }
 
 void Toy::playVoice() {
     SoundMgr* sound = SoundMgr::instance();
@@ -389,20 +475,68 @@ void Toy::playVoice() {
     m_voiceId = sound->playEff(CommonUtil::getSoundName(record->getSound()).c_str(), false);
 }
 
+void Toy::checkTouchVoiceCount() {
+    if (m_touchVoiceCount >= 0) return;
+    m_touchVoiceCount = 0;
+    const TbToy* record = DataMgr::instance()->getTbToy(m_toyId);
+    if (!record) return;
+    const std::string name = record->getName();
+    const engine::FileUtils* files = engine::FileUtils::getInstance();
+    while (m_touchVoiceCount <= 9 &&
+           files->isFileExist(make_string::format("%s_touch_voice%02d.mp3", name.c_str(), m_touchVoiceCount + 1))) {
+        ++m_touchVoiceCount;
+    }
+}
+
 float Toy::animationLength(const std::string& suffix, float fallback) const {
     const engine::SkeletonAnimation* skeleton = getSkeleton();
     const engine::SkeletonAnimationInfo* found = skeleton ? skeleton->findAnimation(gradeAnimation(suffix)) : nullptr;
     return found ? found->duration : fallback;
 }
 
+float Toy::timelineLength(const char* timeline, float fallback) const {
+    const engine::AnimationManager* manager = getAnimationManager();
+    return manager ? static_cast<float>(manager->getSequenceDuration(timeline)) : fallback;
+}
+
 void Toy::setupDelay() {
+    m_openDuration = timelineLength("open", m_openDuration);
+    m_clickDuration = timelineLength("click", m_clickDuration);
+    m_idle1Duration = timelineLength("idle", m_idle1Duration);
+    m_idle2Duration = timelineLength("idle", m_idle2Duration);
     m_openDuration = animationLength("_open", m_openDuration);
     m_clickDuration = animationLength("_click", m_clickDuration);
     m_idle1Duration = animationLength("_idle1", m_idle1Duration);
     m_idle2Duration = animationLength("_idle2", m_idle2Duration);
 }
 
+void Toy::showTalkbox() {
+    const std::string text = getCurrentTalk();
+    if (text.empty()) return;
+    TownMapLayer* map = stageMapLayer();
+    engine::Node* mapNode = map ? map->getMapNode() : nullptr;
+    if (!mapNode) return;
+    if (!m_talkbox) {
+        m_talkbox = ObjectTalkbox::createByCCB("resident_talkbox.ccbi");
+        if (!m_talkbox) {
+            GameLog::info("ObjectTalkbox creation failure.");
+            return;
+        }
+    }
+    // A new stage brings a new map node: the box moves over to it.
+    if (m_talkbox->getParent() != mapNode) {
+        m_talkbox->removeFromParent();
+        mapNode->addChild(m_talkbox.get(), static_cast<int>(10000000.f - getPositionY()));
+    }
+    const engine::Vec2 world = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
+    const engine::Vec2 onMap = mapNode->convertToNodeSpace(world);
+    m_talkbox->setPosition(onMap.x - 82.f, onMap.y + 10.f);
+    m_talkbox->setVisible(true);
+    m_talkbox->show(text.c_str());
+}
+
 void Toy::hideTalkbox() {
+    m_talkboxShown = false;
     if (m_talkbox) m_talkbox->setVisible(false);
 }
 
@@ -411,24 +545,75 @@ engine::Vec2 Toy::getUIPos() const {
     return skeleton ? engine::Vec2(0.f, skeleton->getBoundingBox().getMaxY()) : engine::Vec2::ZERO;
 }
 
+void Toy::addOverToy(engine::Node* node) {
+    if (engine::Node* anchor = getUiPosNode()) {
+        anchor->addChild(node);
+    } else {
+        node->setPosition(getUIPos());
+        addChild(node);
+    }
+}
+
 void Toy::showAutogenCoinBalloon() {
     if (EnvMgr::instance()->amINeighborHome()) return;
     if (!m_coinBalloon) {
         m_coinBalloon = ObjectBalloon::createByCCB<ObjectBalloon>("ResidentReward", "resident_reward.ccbi");
         if (!m_coinBalloon) return;
         m_coinBalloon->playByImageName(IconUtil::getTypeForCurreny(CURRENCY_COIN, false, false));
-        if (engine::Node* anchor = getUiPosNode()) {
-            anchor->addChild(m_coinBalloon);
-        } else {
-            m_coinBalloon->setPosition(getUIPos());
-            addChild(m_coinBalloon);
-        }
+        addOverToy(m_coinBalloon);
     }
     m_coinBalloon->setVisible(true);
 }
 
 void Toy::hideAutogenCoinBalloon() {
     if (m_coinBalloon) m_coinBalloon->setVisible(false);
+}
+
+void Toy::showPollEffect() {
+    if (!m_pollEffect) {
+        m_pollEffect = SingleEffect::createByCCB("SingleEffect", "eff_toy_place.ccbi");
+        if (!m_pollEffect) return;
+        addChild(m_pollEffect);
+    }
+    m_pollEffect->runAnimation("levelup", nullptr);
+    SoundMgr::instance()->playEff("toy_map_place.mp3", false);
+}
+
+void Toy::showCollectedPointEffect(int points) {
+    if (!m_collectPointEffect) {
+        m_collectPointEffect = SingleEffectLabel::createByCCB("SingleEffectLabel", "toy_collect_point_reward_ani.ccbi");
+        if (!m_collectPointEffect) return;
+        addOverToy(m_collectPointEffect);
+    }
+    if (m_showcase) m_collectPointEffect->setFlip(m_showcase->isFlipped());
+    m_collectPointEffect->setLabel(make_string::formatNumber(points));
+    m_collectPointEffect->runAnimation("normal", nullptr);
+}
+
+void Toy::showLevelUpEffect() {
+    auto* effect = LayoutFile::readWithEngineLoaders<engine::Layer>("toy_field_upgrade_effect.ccbi", {});
+    engine::AnimationManager* manager = LayoutFile::animationManagerOf(effect);
+    if (!effect || !manager) {
+        GAME_FAILED_CHECK("Failed to load animationLayer.");
+        return;
+    }
+    manager->runAnimationsForSequenceNamed(checkSeq("level_up"));
+    // The manager calls last, so the effect may go with it.
+    manager->setAnimationCompletedCallback(effect, callfunc_selector(engine::Node::removeFromParent));
+    effect->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    effect->setPosition(engine::Vec2::ZERO);
+    effect->setVisible(true);
+    addChild(effect, 0, kLevelUpEffectTag);
+    if (TownMapLayer* map = stageMapLayer()) {
+        map->setZoom(0.5f, 0.f);
+        const engine::Vec2 world = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
+        map->centerToNode(world, engine::Vec2(0.f, -50.f), 0.f, 0.3f);
+    }
+    if (m_showcase) effect->setScaleX(m_showcase->isFlipped() ? -1.f : 1.f);
+}
+
+void Toy::setBuildingFlip(bool flipped) {
+    if (auto* effect = dynamic_cast<engine::Layer*>(getChildByTag(kLevelUpEffectTag))) effect->setScaleX(flipped ? -1.f : 1.f);
 }
 
 // --- train play ------------------------------------------------------------------------------------------------------

@@ -19,6 +19,8 @@ struct TrackEntry;
 class ObjectBalloon;
 class ObjectTalkbox;
 class Showcase;
+class SingleEffect;
+class SingleEffectLabel;
 class ToyBuilding;
 
 class Toy : public Actor {
@@ -71,23 +73,50 @@ public:
     const TilePath& getPath() const { return m_path; }
 
     // --- animations, talk box and effects -----------------------------------------------------------------
-    // The skeleton's animations the named actions play.
+    // The name, or its "_r" variant when the toy faces the other way and the variant exists.
+    std::string checkSeq(const std::string& name) const;
+    // Each plays its layout timeline and its step's skeleton animation, both mirrored by checkSeq.
     void animateOpen();
-    void animateIdle1();
-    void animateIdle2();
-    void animateWalk();
-    // The click animation of its level's grade step, once.
-    void animateClick();
     // The "poll" action: a greeting toy shows itself with its click animation.
     void poll();
-    // The skeleton's completion handler in screens: each completion plays a random walk (twice), click or
-    // idle animation of the grade step, never the finished one again; null starts the loop.
+    // The idles queue behind the current animation, looping.
+    void animateIdle1();
+    void animateIdle2();
+    void animateRandomIdle();
+    void animateClick();
+    void animateJump();
+    void animateDisplay();
+    void animateDisplayGet();
+    // Jump straight to their pose.
+    void animateIdle1Fast();
+    void animateIdle2Fast();
+    void animateClickFast();
+    void animateJumpFast();
+    // Loops the walk unless it already plays; on the map node the toy takes its depth first.
+    void animateWalk();
+    // Endless random poses in screens: walk (twice), click or an idle, never the finished pose again;
+    // null starts the loop.
     void animateRandomDisplay(engine::TrackEntry* entry);
+    void animateWalkThenRandomDisplay(engine::TrackEntry* entry);
+    // Short sequences other screens ask for, played as path steps where the toy stands.
+    void animateClickToIdle();
+    void animateClickToDisplay();
+    void animateClickToMove();
     // The voice of its toy record, unless the last one still plays.
     void playVoice();
+    // Counts its touch voice files once (0 to 10).
+    void checkTouchVoiceCount();
+    int getTouchVoiceCount() const { return m_touchVoiceCount; }
     // The lengths of the open, click and idle animations of its step.
     void setupDelay();
+    float getOpenDuration() const { return m_openDuration; }
+    float getClickDuration() const { return m_clickDuration; }
+    float getIdle1Duration() const { return m_idle1Duration; }
+    float getIdle2Duration() const { return m_idle2Duration; }
+    // The "talk" action: the text of getCurrentTalk in a bubble on the map node; nothing for empty text.
+    void showTalkbox();
     void hideTalkbox();
+    ObjectTalkbox* getTalkbox() const { return m_talkbox.get(); }
     virtual std::string getCurrentTalk() { return std::string(); }
     // The coin balloon over the toy (not in a friend's town); hidden again by the gather.
     void showAutogenCoinBalloon();
@@ -95,6 +124,16 @@ public:
     ObjectBalloon* getCoinBalloon() const { return m_coinBalloon; }
     // (0, top of the skeleton's box): where bubbles sit without a "ui_pos" node.
     engine::Vec2 getUIPos() const;
+    // The placement burst and its sound.
+    void showPollEffect();
+    // The collected points rising over the toy.
+    void showCollectedPointEffect(int points);
+    SingleEffectLabel* getCollectPointEffect() const { return m_collectPointEffect; }
+    // The level-up effect (tag kLevelUpEffectTag) with the camera on the toy.
+    void showLevelUpEffect();
+    // Mirrors a running level-up effect with the building.
+    void setBuildingFlip(bool flipped);
+    static constexpr int kLevelUpEffectTag = 1000;
 
     // --- train play ---------------------------------------------------------------------------------------
     // Leaves its train; nothing while train play is off.
@@ -180,10 +219,18 @@ protected:
     Toy();
 
 private:
-    void playLooping(const std::string& animation);
-    // "grade", the step of its level and the suffix: the skeleton's animation set of the step.
+    enum class Play { Replace, ReplaceLooping, Queue };
+    // The timeline (tween 0 when `fast`) and the skeleton animation of the suffix, both through checkSeq.
+    void play(const char* timeline, bool fast, const char* suffix, Play how);
+    // "grade", the step of its level and the suffix, through checkSeq: the skeleton's animation of the step.
     std::string gradeAnimation(const std::string& suffix) const;
     float animationLength(const std::string& suffix, float fallback) const;
+    float timelineLength(const char* timeline, float fallback) const;
+    bool facesOtherWay() const;
+    // A display pose: the path steps dropped, the steps queued where the toy stands and started.
+    void startSequence(const char* second, float delay, bool thenMove);
+    // Bubbles and effects sit on the "ui_pos" node, else on the toy at getUIPos.
+    void addOverToy(engine::Node* node);
     float walkSpeed() const;
     // A tile's centre on the map node; (0, 0) without the stage's map layer.
     static engine::Vec2 tileCentre(int x, int y);
@@ -207,8 +254,13 @@ private:
     int m_exp = 0;
     bool m_coinRateDirty = true;
     int m_lastZOrder = -1;
-    ObjectTalkbox* m_talkbox = nullptr;  // the map node's child
+    // The map node's child; held, as the toy outlives a map node when the stage changes.
+    engine::RefPtr<ObjectTalkbox> m_talkbox;
+    bool m_talkboxShown = false;
+    int m_touchVoiceCount = -1;
     unsigned int m_voiceId = 0;
+    SingleEffect* m_pollEffect = nullptr;               // a child
+    SingleEffectLabel* m_collectPointEffect = nullptr;  // a child
     TilePath m_path;
     engine::RefPtr<Toy> m_trainLeader;
     engine::RefPtr<Toy> m_trainFollower;

@@ -215,7 +215,12 @@ void SkeletonAnimation::advanceCurrent(float dt) {
         startQueued();
         return;
     }
-    if (_currentCompleted || entry->trackTime + kEpsilon < entry->duration) return;
+    if (_currentCompleted) {
+        // Queued behind an entry that has already completed: it starts on this update.
+        if (_queued && _queued->delay <= 0.f) startQueued();
+        return;
+    }
+    if (entry->trackTime + kEpsilon < entry->duration) return;
     if (entry->loop) {
         // A time within the tolerance short of the end has ended its loop too, and starts the next near 0.
         const float duration = entry->duration;

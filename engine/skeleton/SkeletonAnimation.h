@@ -52,7 +52,8 @@ public:
     // --- track 0 ---------------------------------------------------------------------------------------
     // Replaces the current entry (and drops the queued one); null for an unknown animation.
     TrackEntry* setAnimation(int trackIndex, const std::string& name, bool loop);
-    // Queues an entry after the current one; with no current entry it starts at once.
+    // Queues an entry after the current one; with no current entry it starts at once, behind a completed
+    // one on the next update.
     TrackEntry* addAnimation(int trackIndex, const std::string& name, bool loop, float delay = 0.f);
     TrackEntry* getCurrent(int trackIndex = 0) const;
     void clearTracks();

@@ -63,6 +63,19 @@ TEST_F(SkeletonAnimationTest, OnceEntryCompletesThenQueuedStarts) {
     EXPECT_FLOAT_EQ(skeleton->getCurrent()->trackTime, 0.f);
 }
 
+TEST_F(SkeletonAnimationTest, EntryQueuedBehindACompletedOneStartsOnTheNextUpdate) {
+    auto* skeleton = makeRunning();
+    skeleton->setAnimation(0, "idle2", false);
+    step(20);  // 0.2 s: completed, its last pose held
+    ASSERT_EQ(completed, std::vector<std::string>{"idle2"});
+    skeleton->addAnimation(0, "idle1", true);
+    EXPECT_EQ(skeleton->getCurrent()->animationName, "idle2");
+    step();
+    EXPECT_EQ(skeleton->getCurrent()->animationName, "idle1");
+    EXPECT_TRUE(skeleton->getCurrent()->loop);
+    EXPECT_EQ(completed, std::vector<std::string>{"idle2"}) << "the finished entry completes once";
+}
+
 TEST_F(SkeletonAnimationTest, LoopingEntryCompletesOnceAtEachLoopEnd) {
     // At dt 1/60 the frame times add up to just under 1.0 s, within the tolerance of the end.
     for (const char* name : {"walk1", "idle1"}) {
