@@ -19,6 +19,7 @@ struct TrackEntry;
 class ObjectBalloon;
 class ObjectTalkbox;
 class Showcase;
+class ToyAutogenProgress;
 class ToyBuilding;
 
 class Toy : public Actor {
@@ -175,6 +176,13 @@ public:
     int gatherCurAutogenCoin(int64_t now);
     // One hour of coins once an hour has passed; a town-hall toy tells the server when asked to.
     bool gatherAutogenCoin(bool report);
+
+    // --- the coin progress bubble every toy shares (a child of the stage; null until first opened) ---------
+    static ToyAutogenProgress* ms_progress;
+    // Closes the bubble when there is one.
+    static void closeProgress();
+    // Forgets the bubble without closing it, as the stage clears the town.
+    static void releaseProgress();
 
 protected:
     Toy();
