@@ -3,6 +3,7 @@
 // walking again after, and the detail popup its info button opens.
 #include "Toy/ToyAutogenProgress.h"
 
+#include <cmath>
 #include <string>
 
 #include "Town/MapObject.h"
@@ -74,6 +75,11 @@ protected:
     void untilShown(ToyAutogenProgress* popup) {
         for (int frame = 0; frame < 600 && !popup->isVisible(); ++frame) step();
     }
+    ToyAutogenProgress* shownOver(Toy* toy) {
+        ToyAutogenProgress* popup = openOver(toy);
+        if (popup) untilShown(popup);
+        return popup;
+    }
 
     static Vec2 footOf(Toy* toy) { return toy->getParent()->convertToWorldSpace(toy->getPosition()); }
     static engine::Scale9Sprite* gauge(ToyAutogenProgress* popup) {
@@ -128,14 +134,12 @@ TEST_F(ToyAutogenProgressTest, OpensHiddenUntilTheMapMovedThenCountsDownAndFills
 TEST_F(ToyAutogenProgressTest, AStartMoreThanAnHourAgoShowsZeroAFullGaugeAndClosesAtTheFirstUpdate) {
     HitToy* toy = toyOnMap(4000);
     ASSERT_NE(toy, nullptr);
-    ToyAutogenProgress* popup = openOver(toy);
+    ToyAutogenProgress* popup = shownOver(toy);
     ASSERT_NE(popup, nullptr);
-    untilShown(popup);
     step(3);
     EXPECT_FALSE(popup->isOpen());
     EXPECT_EQ(timeText(popup), "0");
     EXPECT_FLOAT_EQ(gaugeWidth(popup), kGaugeWidth);
-    EXPECT_FALSE(popup->isOpen());
 }
 
 TEST_F(ToyAutogenProgressTest, TheGaugeIsEmptyBelowATinyWidthAndNeverNarrowerThanItsCaps) {
@@ -165,9 +169,8 @@ TEST_F(ToyAutogenProgressTest, TheGaugeIsEmptyBelowATinyWidthAndNeverNarrowerTha
 TEST_F(ToyAutogenProgressTest, ATapOnTheToyKeepsItAnyOtherTouchClosesItAndReachesTheMap) {
     HitToy* toy = toyOnMap(600);
     ASSERT_NE(toy, nullptr);
-    ToyAutogenProgress* popup = openOver(toy);
+    ToyAutogenProgress* popup = shownOver(toy);
     ASSERT_NE(popup, nullptr);
-    untilShown(popup);
     ASSERT_TRUE(popup->isVisible());
 
     testkit::tapAt(footOf(toy));
@@ -180,14 +183,12 @@ TEST_F(ToyAutogenProgressTest, ATapOnTheToyKeepsItAnyOtherTouchClosesItAndReache
     EXPECT_EQ(stage->getFocusedLayer(), static_cast<LayerTouch*>(map)) << "the touch goes on to the map";
     testkit::touchUp(0);
 
-    openOver(toy);
-    untilShown(popup);
+    shownOver(toy);
     ASSERT_TRUE(popup->isOpen());
-    EXPECT_TRUE(popup->quonTouchBegan(nullptr) == false) << "no touch is not on the toy";
+    EXPECT_FALSE(popup->quonTouchBegan(nullptr)) << "no touch is not on the toy";
     EXPECT_FALSE(popup->isOpen());
 
-    openOver(toy);
-    untilShown(popup);
+    shownOver(toy);
     testkit::drag(footOf(toy), footOf(toy) + Vec2(60.f, 30.f));
     EXPECT_FALSE(popup->isOpen()) << "a drag";
 }
@@ -224,9 +225,8 @@ TEST_F(ToyAutogenProgressTest, AnotherToyWhileOpenLetsTheFirstWalkAndOnlyTheShow
     ASSERT_NE(second, nullptr);
     step();
     const int references = first->getReferenceCount();
-    ToyAutogenProgress* popup = openOver(first);
+    ToyAutogenProgress* popup = shownOver(first);
     ASSERT_NE(popup, nullptr);
-    untilShown(popup);
     popup->setToy(second);
     EXPECT_FALSE(popup->open()) << "already open";
     EXPECT_EQ(first->getReferenceCount(), references);
@@ -264,9 +264,8 @@ TEST_F(ToyAutogenProgressTest, TheNameComesFromTheToysRecordAndStaysWithoutOne) 
 TEST_F(ToyAutogenProgressTest, TheInfoButtonOpensTheToysDetailPopupAndStaysOpen) {
     HitToy* toy = toyOnMap(600);
     ASSERT_NE(toy, nullptr);
-    ToyAutogenProgress* popup = openOver(toy);
+    ToyAutogenProgress* popup = shownOver(toy);
     ASSERT_NE(popup, nullptr);
-    untilShown(popup);
     popup->onInfoBtn(nullptr);
     auto* detail = dynamic_cast<ToyBuildingToyPopup*>(StageTown::instance()->getChildByTag(StageTag::kToyBuildingToy));
     ASSERT_NE(detail, nullptr);
