@@ -21,6 +21,7 @@ class ObjectTalkbox;
 class Showcase;
 class SingleEffect;
 class SingleEffectLabel;
+class ToyAutogenProgress;
 class ToyBuilding;
 
 class Toy : public Actor {
@@ -214,6 +215,13 @@ public:
     int gatherCurAutogenCoin(int64_t now);
     // One hour of coins once an hour has passed; a town-hall toy tells the server when asked to.
     bool gatherAutogenCoin(bool report);
+
+    // --- the coin progress bubble every toy shares (a child of the stage; null until first opened) ---------
+    static ToyAutogenProgress* ms_progress;
+    // Closes the bubble when there is one.
+    static void closeProgress();
+    // Forgets the bubble without closing it, as the stage clears the town.
+    static void releaseProgress();
 
 protected:
     Toy();
