@@ -56,11 +56,8 @@ void ToyAdminTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     if (m_tableView || !engine::Director::getInstance()->getOpenGLView()) return;
     m_tableView = ToyAdminTableView::create(this, getContentSize());
     if (m_tableView) {
-        m_tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
-        m_tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-        m_tableView->setDelegate(this);
         m_tableView->reloadData();
-        addChild(m_tableView);
+        m_tableView->showAsTopDownList(this, this);
     }
     if (ToyAdminCell* row = ToyAdminCell::createByCCB()) {
         NodeUtil::getNodeContentsRect(row, m_cellRect, false, -1);

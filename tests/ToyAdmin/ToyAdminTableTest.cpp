@@ -11,6 +11,7 @@
 #include "ToyAdmin/ToyAdminUI.h"
 #include "Frame/STR.h"
 #include "Util/GameReset.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/core/Director.h"
 #include "engine/extensions/TableViewCell.h"
 #include "engine/label/Label.h"
@@ -36,13 +37,10 @@ bool shown(engine::Node* root, const std::string& name) {
     return node && node->isVisible();
 }
 
-class ToyAdminTableTest : public testkit::GameTest {
+class ToyAdminTableTest : public AdminDataGame {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        loadRecords();
-        Singleton<ToyAdminDataManager>::construct<ToyAdminDataManager>();
-        data = Data::instance();
+        AdminDataGame::SetUp();
         table = ToyAdminTable::create();
         ASSERT_NE(table, nullptr);
         // three full rows in view
@@ -51,11 +49,6 @@ protected:
         scene()->addChild(table);
         ASSERT_NE(table->getTableView(), nullptr);
         ASSERT_GT(table->getCellRect().size.height, 0.f);
-    }
-    void TearDown() override {
-        if (engine::Scene* running = scene()) running->removeAllChildren();
-        Singleton<ToyAdminDataManager>::destruct();
-        GameTest::TearDown();
     }
 
     // A game without toys, the list as it was.
@@ -110,7 +103,6 @@ protected:
         return idsOf(toys);
     }
 
-    Data* data = nullptr;
     ToyAdminTable* table = nullptr;
 };
 
@@ -261,7 +253,11 @@ TEST_F(ToyAdminTableTest, ScrollsARowToTheTopAndStopsAtTheEnd) {
     stepSeconds(0.6);
     const float minY = view()->minContainerOffset().y;
     const float rowHeight = table->getCellRect().size.height;
+    int scrolls = 0;
+    table->setOnDidScroll(engine::CallFunc::create([&scrolls] { ++scrolls; }));
+    table->setOnDidScroll(nullptr);  // keeps the call
     table->setCellPositionOnTop(2, false);
+    EXPECT_GT(scrolls, 0) << "every scroll runs the kept call";
     EXPECT_FLOAT_EQ(view()->getContentOffset().y, minY + rowHeight * 2);
     table->setCellPositionOnTop(100, false);
     EXPECT_FLOAT_EQ(view()->getContentOffset().y, 0.f) << "past the end: the end of the list";
