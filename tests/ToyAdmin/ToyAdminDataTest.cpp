@@ -12,26 +12,17 @@ namespace {
 using namespace toy_admin_test;
 using Data = ToyAdminDataManager;
 
-class ToyAdminDataTest : public testkit::GameTest {
+class ToyAdminDataTest : public AdminDataGame {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        loadRecords();
-        Singleton<ToyAdminDataManager>::construct<ToyAdminDataManager>();
-        data = Data::instance();
-    }
     void TearDown() override {
-        if (engine::Scene* running = scene()) running->removeAllChildren();
         buildings.clear();
-        Singleton<ToyAdminDataManager>::destruct();
-        GameTest::TearDown();
+        AdminDataGame::TearDown();
     }
 
     std::vector<long> view(Data::TabMenu tab, Data::SortType sort = Data::SORT_LEVEL, COLOR_TYPE color = COLOR_ALL) const {
         return idsOf(data->getToy(tab, sort, color));
     }
 
-    Data* data = nullptr;
     engine::Vector<ToyBuilding*> buildings;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/base/Vector.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/UI/ToySelectRecords.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/MapObjects.h"
 
 namespace toy_admin_test {
@@ -46,6 +47,24 @@ inline ToyBuilding* building(engine::Vector<ToyBuilding*>& keep, int objectId) {
     keep.pushBack(object);
     return object;
 }
+
+// A game with the tables' toys and the data manager; the scene is emptied before the game ends.
+class AdminDataGame : public testkit::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        loadRecords();
+        Singleton<ToyAdminDataManager>::construct<ToyAdminDataManager>();
+        data = ToyAdminDataManager::instance();
+    }
+    void TearDown() override {
+        if (engine::Scene* running = scene()) running->removeAllChildren();
+        Singleton<ToyAdminDataManager>::destruct();
+        GameTest::TearDown();
+    }
+
+    ToyAdminDataManager* data = nullptr;
+};
 
 inline std::vector<long> idsOf(const std::vector<Toy*>& toys) {
     std::vector<long> ids;
