@@ -225,6 +225,10 @@ public:
     void processTbToyLock(Json::Value& data);
     // Each listed map object reads its server record again; a refused element is logged and passed over.
     void processTbMapObjectGet(Json::Value& data);
+    void processTbToyTownHallCoinAutogen(Json::Value& data);
+    void processTbToyMaxLevelListGet(Json::Value& data);
+    // Replaces the earned collection-point levels from each accepted element; a refused one is logged.
+    void processTbToyCollectionPointAllGet(Json::Value& data);
     Toy* addOrUpdateToy(const Json::Value& record);
 
     // --- map objects ---------------------------------------------------------------------------------------

@@ -261,6 +261,30 @@ void Comm::processTbToyCollectionGetReward(Json::Value& data) {
     if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
 }
 
+void Comm::processTbToyTownHallCoinAutogen(Json::Value& data) {
+    CommResponse::logData("processTbToyTownHallCoinAutogen", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyTownHallCoinAutogen failure.", data, nullptr);
+}
+
+void Comm::processTbToyMaxLevelListGet(Json::Value& data) {
+    CommResponse::logData("processTbToyMaxLevelListGet", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyMaxLevelListGet failure.", data, [](Json::Value& entry) {
+        ToyMgr::instance()->deserializeMaxLevel(SafeJson::member(entry, "tb_toy_max_level_list"));
+    });
+}
+
+void Comm::processTbToyCollectionPointAllGet(Json::Value& data) {
+    static constexpr char kFailed[] = "processTbToyCollectionPointAllGet failed";
+    CommResponse::logData("processTbToyCollectionPointAllGet", data);
+    // A refused element carries no levels: it must not empty the earned table.
+    CommResponse::walk(
+        CommResponse::Shape::TOLERANT, kFailed, data,
+        [](Json::Value& entry) {
+            ToyMgr::instance()->setEarnedCollectedPointLevel(SafeJson::member(entry, "max_toy_collection_level"));
+        },
+        CommResponse::ClosingStep(), kFailed);
+}
+
 Toy* Comm::addOrUpdateToy(const Json::Value& record) {
     const Json::Value& slot = SafeJson::member(record, "map_object_slot_id");
     Toy* toy = ToyMgr::instance()->addToy(
@@ -288,6 +312,9 @@ const CommFeatureTable& CommToy::table() {
             {kTbToyLock, &Comm::processTbToyLock},
             {kTbToyCollectionGet, &Comm::processTbToyCollectionGet},
             {kTbToyCollectionGetReward, &Comm::processTbToyCollectionGetReward},
+            {kTbToyTownHallCoinAutogen, &Comm::processTbToyTownHallCoinAutogen},
+            {kTbToyMaxLevelListGet, &Comm::processTbToyMaxLevelListGet},
+            {kTbTcpAllMaxLevelGet, &Comm::processTbToyCollectionPointAllGet},
         },
         {
             kTbToyMapObjectMove,
@@ -295,15 +322,12 @@ const CommFeatureTable& CommToy::table() {
             kTbToyFeed,
             kTbToyFeedBatch,
             kTbToyMapObjectCoinAutogen,
-            kTbToyTownHallCoinAutogen,
             kTbTutorialMapToyMake,
             kTbMapToyMake,
             kTbMapToyFinishCost,
             kTbMapToyOpen,
             kTbMapToySell,
             kTbMapToyGather,
-            kTbToyMaxLevelListGet,
-            kTbTcpAllMaxLevelGet,
         },
     };
     return kTable;
