@@ -99,12 +99,12 @@ TEST_F(CommToyAnswersThread, EarnedCollectionLevelsSurviveARefusedElement) {
     ToyMgr* toys = ToyMgr::instance();
     const std::string failed = "Assert failed: processTbToyCollectionPointAllGet failed";
     const std::vector<AnswerCase> cases = {
-        {"the server's levels", nullptr, [toys] { EXPECT_EQ(toys->getEarnedCollectedPointLevel(kBear), 5); }, false},
+        {"the server's levels", nullptr, [toys] { EXPECT_EQ(toys->getEarnedCollectedPointLevel(kBear), 3); }, false},
         {"a refused element replaces nothing",
          R"({"result_list": [{"result": false, "message": "NO_POINTS"}]})",
          [this, toys, failed] {
              EXPECT_EQ(loggedCount(failed), 1);
-             EXPECT_EQ(toys->getEarnedCollectedPointLevel(kBear), 5);
+             EXPECT_EQ(toys->getEarnedCollectedPointLevel(kBear), 3);
          },
          false},
         {"an accepted element after a refused one replaces the levels",
