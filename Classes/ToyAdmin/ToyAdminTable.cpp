@@ -360,10 +360,7 @@ void ToyAdminItem::setAttribute(const TbToy* definition, bool enabled) {
 }
 
 void ToyAdminItem::setColorAttribute(engine::Sprite* sprite, COLOR_TYPE color, bool enabled) {
-    CommonUtil::setVisible(sprite, color != COLOR_ALL);
-    if (color == COLOR_ALL) return;
-    CommonUtil::setTexture(sprite, enabled ? IconUtil::getColorAttributeFromType(color, false, false)
-                                           : IconUtil::getColorAttributeLockFromType(color));
+    IconUtil::setColorAttribute(sprite, color, enabled);
 }
 
 void ToyAdminItem::setSelectedItem(int64_t clientActionId) {

@@ -138,13 +138,7 @@ void ToyCollectionItem::setAttribute(const TbToy* toy, bool isOwned) {
 }
 
 void ToyCollectionItem::setColorAttribute(engine::Sprite* sprite, COLOR_TYPE colour, bool isOwned) {
-    if (colour == COLOR_ALL) {
-        CommonUtil::setVisible(sprite, false);
-        return;
-    }
-    CommonUtil::setTexture(sprite, isOwned ? IconUtil::getColorAttributeFromType(colour, false, false)
-                                           : IconUtil::getColorAttributeLockFromType(colour));
-    CommonUtil::setVisible(sprite, true);
+    IconUtil::setColorAttribute(sprite, colour, isOwned);
 }
 
 void ToyCollectionItem::setCheck(bool visible) { CommonUtil::setVisible(m_imgChk, visible); }

@@ -577,13 +577,7 @@ void CommonToySelectItem::setAttribute(const TbToy* record, bool normal) {
 }
 
 void CommonToySelectItem::setColorAttribute(engine::Sprite* sprite, COLOR_TYPE color, bool normal) {
-    if (color == COLOR_ALL) {
-        CommonUtil::setVisible(sprite, false);
-        return;
-    }
-    CommonUtil::setVisible(sprite, true);
-    CommonUtil::setTexture(sprite, normal ? IconUtil::getColorAttributeFromType(color, false, false)
-                                          : IconUtil::getColorAttributeLockFromType(color));
+    IconUtil::setColorAttribute(sprite, color, normal);
 }
 
 void CommonToySelectItem::runOpenAnimation() {

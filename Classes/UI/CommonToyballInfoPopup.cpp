@@ -289,12 +289,7 @@ void CommonToyballInfoPopup::setDiscountPrice() {
 }
 
 void CommonToyballInfoPopup::setColorAttribute(engine::Sprite* sprite, COLOR_TYPE colour) {
-    if (colour == COLOR_ALL) {
-        CommonUtil::setVisible(sprite, false);
-        return;
-    }
-    CommonUtil::setVisible(sprite, true);
-    CommonUtil::setTexture(sprite, IconUtil::getColorAttributeFromType(colour, false, false));
+    IconUtil::setColorAttribute(sprite, colour, true);
 }
 
 void CommonToyballInfoPopup::refreshPosAndVisible() {

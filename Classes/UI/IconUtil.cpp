@@ -10,9 +10,11 @@
 #include "Data/TbTownRecords.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
+#include "Util/CommonUtil.h"
 #include "Util/make_string.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/sprites/Sprite.h"
 
 namespace {
 
@@ -371,4 +373,11 @@ std::string IconUtil::getMissionIconFromType(const std::string& missionType, con
         name += "_" + make_string::tolower(parameter);
     }
     return exists(name + "_quest_icon.png", "default_profile_icon.png");
+}
+
+void IconUtil::setColorAttribute(engine::Sprite* sprite, COLOR_TYPE color, bool normal) {
+    CommonUtil::setVisible(sprite, color != COLOR_ALL);
+    if (color == COLOR_ALL) return;
+    CommonUtil::setTexture(sprite, normal ? getColorAttributeFromType(color, false, false)
+                                          : getColorAttributeLockFromType(color));
 }

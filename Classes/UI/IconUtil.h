@@ -11,6 +11,10 @@
 #include "Data/CurrencyType.h"
 #include "Data/TbToy.h"
 
+namespace engine {
+class Sprite;
+}
+
 class IconUtil {
 public:
     // --- currencies --------------------------------------------------------------------------------------
@@ -46,6 +50,8 @@ public:
     // The outline counts only with big.
     static std::string getColorAttributeFromType(COLOR_TYPE color, bool big, bool outline);
     static std::string getColorAttributeLockFromType(COLOR_TYPE color);
+    // A colour mark: hidden for COLOR_ALL, else shown with the colour's picture, the locked one unless normal.
+    static void setColorAttribute(engine::Sprite* sprite, COLOR_TYPE color, bool normal);
     static std::string getColorAttributeOnOffFromType(COLOR_TYPE color, bool on);
     // 1 decoration, 2 road, 3 nature.
     static std::string getDecoCategoryFromType(int category);
