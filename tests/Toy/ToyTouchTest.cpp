@@ -22,6 +22,7 @@
 namespace {
 
 using engine::Vec2;
+using toy_test::bodyOf;
 using toy_test::kBear;
 
 // A toy with something to say, so that its talk box shows.
@@ -69,12 +70,6 @@ protected:
         return toy;
     }
 
-    // The middle of the toy's touch box, in the world.
-    static Vec2 bodyOf(Toy* toy) {
-        engine::Node* bound = toy->getBoundNode();
-        const engine::Size size = bound->getContentSize();
-        return bound->convertToWorldSpace(Vec2(size.width / 2.f, size.height / 2.f));
-    }
     // Where a touch lands on that tile, in the world.
     Vec2 onTile(int column, int row) const {
         const engine::Size tile = map->aTileSize();
