@@ -173,9 +173,11 @@ TEST_F(ToyAutogenProgressTest, ATapOnTheToyKeepsItAnyOtherTouchClosesItAndReache
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->isVisible());
 
+    // The stage closes it as any touch begins; the tap's end on its toy opens it again.
     testkit::tapAt(footOf(toy));
-    EXPECT_TRUE(popup->isOpen()) << "a tap on its toy";
     EXPECT_EQ(popup->getToy(), toy);
+    untilShown(popup);
+    EXPECT_TRUE(popup->isOpen()) << "a tap on its toy";
 
     StageTown* stage = StageTown::instance();
     testkit::touchDown(0, footOf(toy) + Vec2(120.f, 0.f));
