@@ -51,12 +51,7 @@ protected:
         if (!toy) return nullptr;
         toy->setId(toyId);
         toy->setClientActionId(column * 100 + row);
-        toy->setAutogenStartTime(now() - ago);
-        toy->setWaitHello(false);
-        map->getMapNode()->addChild(toy);
-        toy->setPositionWithTile(column, row);
-        toy->startMoving();
-        return toy;
+        return walkOnMap(toy, column, row, ago);
     }
 
     // What a tap on a toy without its balloon does: the one bubble, made on first use, over the toy.

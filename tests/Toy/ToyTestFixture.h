@@ -77,6 +77,18 @@ protected:
     static constexpr long kNow = 1700000000;
     static long now() { return EnvMgr::instance()->getCurrentTime(); }
 
+    // On the stage's map node at the tile and walking, its hour started `ago` seconds before now.
+    template <class T>
+    static T* walkOnMap(T* toy, int column, int row, int64_t ago) {
+        if (!toy) return nullptr;
+        toy->setAutogenStartTime(now() - ago);
+        toy->setWaitHello(false);
+        StageTown::instance()->getTownMapLayer()->getMapNode()->addChild(toy);
+        toy->setPositionWithTile(column, row);
+        toy->startMoving();
+        return toy;
+    }
+
     static Toy* add(int64_t clientActionId, int toyId = kBear, int level = 1, int64_t regTime = 0) {
         return ToyMgr::instance()->addToy(clientActionId, toyId, regTime, level, -1, 0, -1, -1, 0, 0, kNow);
     }

@@ -48,7 +48,16 @@ protected:
 
     // A registered toy walking from the tile, its hour started `ago` seconds before now.
     Toy* walking(int64_t clientActionId, int column, int row, int64_t ago = 0) {
-        return onMap(add(clientActionId), column, row, ago);
+        return walkOnMap(add(clientActionId), column, row, ago);
+    }
+    // Registered toys walking from every `spacing`-th column of the row, from column 12 (all on tiles toys
+    // may take); fewer when one cannot be made.
+    std::vector<Toy*> inARow(int count, int spacing, int row) {
+        std::vector<Toy*> toys;
+        for (int i = 0; i < count; ++i) {
+            if (Toy* toy = walking(i + 1, 12 + i * spacing, row)) toys.push_back(toy);
+        }
+        return toys;
     }
     // One that talks, outside the registry.
     TalkingToy* talking(int column, int row) {
@@ -56,18 +65,7 @@ protected:
         if (!toy) return nullptr;
         toy->setId(kBear);
         toy->setLevel(1);
-        onMap(toy, column, row, 0);
-        return toy;
-    }
-    template <class T>
-    T* onMap(T* toy, int column, int row, int64_t ago) {
-        if (!toy) return nullptr;
-        toy->setAutogenStartTime(now() - ago);
-        toy->setWaitHello(false);
-        map->getMapNode()->addChild(toy);
-        toy->setPositionWithTile(column, row);
-        toy->startMoving();
-        return toy;
+        return walkOnMap(toy, column, row, 0);
     }
 
     // Where a touch lands on that tile, in the world.
@@ -93,6 +91,15 @@ protected:
     template <class Done>
     void stepUntil(Done done, int frames = 600) {
         for (int frame = 0; frame < frames && !done(); ++frame) step();
+    }
+    // A walk of the toy's own: from where it stands, to a neighbouring tile first.
+    static void expectOwnWalk(Toy* toy) {
+        ASSERT_FALSE(toy->getPath().empty());
+        const std::pair<float, float> here = toy->getTilePosition();
+        const std::pair<int, int> first = toy->getPath().front();
+        EXPECT_LE(IsometricMapUtil::getTouchReach(Vec2(static_cast<float>(first.first), static_cast<float>(first.second)),
+                                                  Vec2(here.first, here.second)),
+                  2.f);
     }
     // Train play on, as the registry's check turns it on after 16 ticks of 1 s.
     void trainPlayOn() {
@@ -241,11 +248,8 @@ TEST_F(ToyTouchTest, ATalkBoxShownByTheLastTouchStandsForTheVoice) {
 }
 
 TEST_F(ToyTouchTest, AFifthToyJoinsATrainOfFourASixthDoesNot) {
-    std::vector<Toy*> toys;
-    for (int i = 0; i < 6; ++i) {
-        toys.push_back(walking(i + 1, 12 + i * 2, 80));
-        ASSERT_NE(toys.back(), nullptr);
-    }
+    const std::vector<Toy*> toys = inARow(6, 2, 80);
+    ASSERT_EQ(toys.size(), 6u);
     toys[1]->joinTrainPlay(toys[0]);
     EXPECT_EQ(toys[1]->getTrainLeader(), nullptr) << "train play is off";
     trainPlayOn();
@@ -270,8 +274,8 @@ TEST_F(ToyTouchTest, AFifthToyJoinsATrainOfFourASixthDoesNot) {
 }
 
 TEST_F(ToyTouchTest, JoiningFailsOnAnyUnmetConditionAndChangesNothing) {
-    std::vector<Toy*> toys;
-    for (int i = 0; i < 4; ++i) toys.push_back(walking(i + 1, 12 + i * 2, 80));
+    const std::vector<Toy*> toys = inARow(4, 2, 80);
+    ASSERT_EQ(toys.size(), 4u);
     TalkingToy* talker = talking(28, 90);
     trainPlayOn();
     toys[1]->joinTrainPlay(toys[0]);
@@ -302,11 +306,8 @@ TEST_F(ToyTouchTest, JoiningFailsOnAnyUnmetConditionAndChangesNothing) {
 }
 
 TEST_F(ToyTouchTest, TouchingTheSecondOfFourLeavesTheHeadAloneAndSendsTheRestOnTheirOwn) {
-    std::vector<Toy*> toys;
-    for (int i = 0; i < 4; ++i) {
-        toys.push_back(walking(i + 1, 12 + i * 5, 80));
-        ASSERT_NE(toys.back(), nullptr);
-    }
+    const std::vector<Toy*> toys = inARow(4, 5, 80);
+    ASSERT_EQ(toys.size(), 4u);
     trainPlayOn();
     for (int i = 1; i < 4; ++i) toys[i]->joinTrainPlay(toys[i - 1]);
     step();
@@ -322,25 +323,16 @@ TEST_F(ToyTouchTest, TouchingTheSecondOfFourLeavesTheHeadAloneAndSendsTheRestOnT
     EXPECT_EQ(toys[0]->getPath(), headPath) << "the head keeps its walk";
     for (int i = 2; i < 4; ++i) {
         SCOPED_TRACE(i);
-        const std::pair<float, float> here = toys[i]->getTilePosition();
-        ASSERT_FALSE(toys[i]->getPath().empty());
         EXPECT_NE(toys[i]->getPath(), headPath) << "a walk of its own";
-        const std::pair<int, int> first = toys[i]->getPath().front();
-        EXPECT_LE(IsometricMapUtil::getTouchReach(Vec2(static_cast<float>(first.first), static_cast<float>(first.second)),
-                                                  Vec2(here.first, here.second)),
-                  2.f)
-            << "from where it stands, to a neighbouring tile";
+        expectOwnWalk(toys[i]);
     }
     step();
     EXPECT_EQ(current(toys[1]), "grade1_click") << "the touched toy reacts first";
 }
 
 TEST_F(ToyTouchTest, DismissingBreaksEveryTrainAndCuttingWhileOffChangesNoLinks) {
-    std::vector<Toy*> toys;
-    for (int i = 0; i < 5; ++i) {
-        toys.push_back(walking(i + 1, 12 + i * 2, 84));
-        ASSERT_NE(toys.back(), nullptr);
-    }
+    const std::vector<Toy*> toys = inARow(5, 2, 84);
+    ASSERT_EQ(toys.size(), 5u);
     trainPlayOn();
     toys[1]->joinTrainPlay(toys[0]);
     toys[3]->joinTrainPlay(toys[2]);
@@ -354,13 +346,7 @@ TEST_F(ToyTouchTest, DismissingBreaksEveryTrainAndCuttingWhileOffChangesNoLinks)
     step();
     for (int i : {1, 3, 4}) {
         SCOPED_TRACE(i);
-        const std::pair<float, float> here = toys[i]->getTilePosition();
-        ASSERT_FALSE(toys[i]->getPath().empty());
-        const std::pair<int, int> first = toys[i]->getPath().front();
-        EXPECT_LE(IsometricMapUtil::getTouchReach(Vec2(static_cast<float>(first.first), static_cast<float>(first.second)),
-                                                  Vec2(here.first, here.second)),
-                  2.f)
-            << "a follower walks on its own from where it stands, to a neighbouring tile";
+        expectOwnWalk(toys[i]);
     }
 
     toys[1]->joinTrainPlay(toys[0]);
