@@ -28,6 +28,7 @@
 #include "UI/LayersAndTags.h"
 #include "Util/CommonUtil.h"
 #include "Util/GameRandom.h"
+#include "Util/GameReset.h"
 #include "Util/NodeUtil.h"
 #include "Util/make_string.h"
 #include "engine/actions/ActionComposite.h"
@@ -672,7 +673,11 @@ void Toy::claim() {
         if (!ms_progress) {
             StageTown* stage = StageTown::instance();
             ms_progress = stage ? ToyAutogenProgress::createByCCB() : nullptr;
-            if (ms_progress) stage->addChild(ms_progress, ZLayer::kPopup);
+            if (ms_progress) {
+                stage->addChild(ms_progress, ZLayer::kPopup);
+                // A stage that goes with the engine, uncleared, must not leave it behind.
+                GameReset::atReset(&Toy::releaseProgress);
+            }
         }
         if (ms_progress) {
             ms_progress->setToy(this);

@@ -12,6 +12,7 @@
 #include "Data/CurrencyType.h"
 #include "Town/ObjectTalkbox.h"
 #include "Toy/ToyAutogenProgress.h"
+#include "Util/GameReset.h"
 #include "Util/NodeUtil.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/core/Director.h"
@@ -199,6 +200,9 @@ TEST_F(ToyTouchTest, ATapAtHomeGivesTheHourThenOpensTheCountDownAndAnyTouchClose
     EXPECT_EQ(popup->getToy(), toy);
     stepUntil([popup] { return popup->isOpen(); });
     EXPECT_TRUE(popup->isOpen());
+
+    GameReset::run();
+    EXPECT_EQ(Toy::ms_progress, nullptr) << "the game's reset forgets it, the stage uncleared";
 }
 
 TEST_F(ToyTouchTest, AFriendsToyShowsNoBalloonAndOnlyReacts) {
