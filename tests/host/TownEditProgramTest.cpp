@@ -2,9 +2,9 @@
 // player's script reaches the home, drags the lamp two tiles and confirms, moves, flips and confirms a
 // flower bed, stores the other and sells a block through their message boxes, then drags the lamp again
 // and cancels; it scrolls to the train and back, removes a stone and opens the plot below it; it lets the
-// map glide up to the toys, opens the shop from the bottom HUD and closes it, taps the coin toy where its
-// balloon stands, opens and closes the toy admin screen and the collection book, and ends while the
-// ticker shows a global message. The development server's recording holds the map-object actions in
+// map zoom out to the whole town, opens the shop from the bottom HUD and closes it, opens and closes the
+// toy admin screen and the collection book, taps the coin toy where its balloon stands, and ends while
+// the ticker shows a global message. The development server's recording holds the map-object actions in
 // that order, the cancelled move none, the energy request, the global-message poll and the coin toy's
 // hour; the final frame shows bare ground where the stone and the plot stood, the plot's own obstacles,
 // both HUDs and the ticker; a refused move restarts the game before anything else is sent.
@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -87,6 +88,7 @@ protected:
     }
     // A town without toys: walking toys would wander into the pixels the edits are read off.
     void withoutToys() {
+        toyless = true;
         Json::Value noToys;
         noToys["result_list"][0]["result"] = true;
         noToys["result_list"][0]["toy_list"] = Json::Value(Json::arrayValue);
@@ -97,14 +99,24 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
+    // The new player's script; without toys it has no coin toy to tap and ends once the collection book
+    // has closed.
     HostRun play(std::vector<std::string> more = {}) {
+        std::string script = kNewPlayerScript;
+        if (toyless) {
+            script = folder + "/toyless.script";
+            std::ostringstream text;
+            text << std::ifstream(kNewPlayerScript).rdbuf() << "when \"ToyCollectionUI onExit\" +0.5 end\n";
+            std::ofstream(script) << text.str();
+        }
         std::vector<std::string> arguments{"--fast", "--writable", folder + "/writable", "--server", server.baseUrl(),
-                                           "--script", kNewPlayerScript};
+                                           "--script", script};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return runHost(arguments);
     }
     std::string folder;
     devserver::DevServer server;
+    bool toyless = false;
 };
 
 TEST_F(TownEditProgram, EachEditReachesTheServerInOrderAndTheRunEndsOnBothHudsAndTheTicker) {
@@ -148,24 +160,23 @@ TEST_F(TownEditProgram, EachEditReachesTheServerInOrderAndTheRunEndsOnBothHudsAn
                                "HudGlobalMessage::showMsg : Mira", "ShopUI onEnter", "ShopUI onExit", "HudGlobalMessage::showMsg : Tobin",
                                "the script ended the run"});
 
-    // The final frame, once centred on where the plot stood and glided up to the toys by then: frame
-    // pixels read off it.
+    // The final frame, the whole town at the map's least scale: frame pixels read off it.
     engine::Image town;
     ASSERT_TRUE(town.initWithImageFile(screenshot));
-    const Rgb ground = colourAt(town, 1000, 450);
-    EXPECT_EQ(colourAt(town, 420, 325), ground) << "the stone's tile";
-    EXPECT_EQ(colourAt(town, 322, 590), ground) << "the plot's left corner";
-    EXPECT_NE(colourAt(town, 420, 555), ground) << "the stone under the plot";
-    EXPECT_NE(colourAt(town, 460, 600), ground) << "the stump under the plot";
+    const Rgb ground = colourAt(town, 700, 300);
+    EXPECT_EQ(colourAt(town, 338, 494), ground) << "the stone's tile";
+    EXPECT_EQ(colourAt(town, 306, 582), ground) << "the plot's left corner";
+    EXPECT_NE(colourAt(town, 338, 570), ground) << "the stone under the plot";
+    EXPECT_NE(colourAt(town, 352, 583), ground) << "the stump under the plot";
     EXPECT_NE(colourAt(town, 420, 40), ground) << "the money HUD's coin icon";
-    EXPECT_NE(colourAt(town, 1080, 580), ground) << "the bottom HUD's shop button";
+    EXPECT_NE(colourAt(town, 760, 580), ground) << "the bottom HUD's toy admin button";
     EXPECT_NE(colourAt(town, 440, 132), ground) << "the ticker's band over the ground";
     EXPECT_EQ(colourAt(town, 440, 150), ground) << "the ground below the ticker";
 }
 
-// The home's five toys step out and walk; the coin toy (the one past its hour) is tapped where its coin
-// balloon stands and its hour of coins reaches the server for its town hall; the toy admin screen and the
-// collection book open from the bottom HUD and close while the ticker shows its second message.
+// The home's five toys step out and walk; once the ticker shows its second message the toy admin screen
+// and the collection book open from the bottom HUD and close, then the coin toy (the one past its hour) is
+// tapped where its coin balloon stands and its hour of coins reaches the server for its town hall.
 TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndClose) {
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
@@ -173,9 +184,9 @@ TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndCl
     for (std::size_t at = run.output.find("addToy :"); at != std::string::npos; at = run.output.find("addToy :", at + 1))
         ++toys;
     EXPECT_EQ(toys, 5u) << run.output;
-    expectInOrder(run.output, {"addToy :", "ShopUI onExit", "tap on ObjectBalloon at ("});
-    expectInOrder(run.output, {"HudGlobalMessage::showMsg : Tobin", "ToyAdminUI onEnter", "ToyAdminUI onExit",
-                               "ToyCollectionUI onEnter", "ToyCollectionUI onExit", "the script ended the run"});
+    expectInOrder(run.output, {"addToy :", "HudGlobalMessage::showMsg : Tobin", "ToyAdminUI onEnter", "ToyAdminUI onExit",
+                               "ToyCollectionUI onEnter", "ToyCollectionUI onExit", "tap on ObjectBalloon at (",
+                               "the script ended the run"});
     std::vector<Json::Value> coins;
     for (const Json::Value& action : postedActions(server)) {
         if (action["name"].asString() == "tb_toy_town_hall_coin_autogen") coins.push_back(action);
