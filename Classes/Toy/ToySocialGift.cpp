@@ -119,12 +119,13 @@ void ToySocialGift::showNotice(float) {
 void ToySocialGift::showNoticeDelay(float seconds) { scheduleOnce(schedule_selector(ToySocialGift::showNotice), seconds); }
 
 ToyGiftBox* ToySocialGift::balloon() {
-    if (m_giftBox) return m_giftBox;
-    m_giftBox = ObjectBalloon::createByCCB<ToyGiftBox>("ToyGiftNotice", "social_gift_object_reward.ccbi");
-    if (!m_giftBox) return nullptr;
-    m_giftBox->setTag(kBalloonTag);
-    addOverToy(m_giftBox);
-    return m_giftBox;
+    if (m_giftBox) return m_giftBox.get();
+    ToyGiftBox* box = ObjectBalloon::createByCCB<ToyGiftBox>("ToyGiftNotice", "social_gift_object_reward.ccbi");
+    if (!box) return nullptr;
+    m_giftBox = box;
+    box->setTag(kBalloonTag);
+    addOverToy(box);
+    return box;
 }
 
 void ToySocialGift::showGiftBox() {

@@ -8,8 +8,8 @@
 
 #include "Social/Person.h"
 #include "Toy/Toy.h"
-
-class ToyGiftBox;
+#include "Toy/ToyGiftBox.h"
+#include "engine/base/RefPtr.h"
 
 class ToySocialGift : public Toy {
 public:
@@ -47,7 +47,7 @@ public:
     void showNoticeDelay(float seconds);
     void showProfile();
     void showGiftBox();
-    ToyGiftBox* getGiftBox() const { return m_giftBox; }
+    ToyGiftBox* getGiftBox() const { return m_giftBox.get(); }
 
 protected:
     ToySocialGift() = default;
@@ -57,7 +57,9 @@ private:
     ToyGiftBox* balloon();
 
     std::optional<Person> m_targetUserInfo;
-    ToyGiftBox* m_giftBox = nullptr;  // a child of the toy or of its "ui_pos" node
+    // A child of the toy or of its "ui_pos" node; held, as a cleared map strips its objects' children while
+    // the registry still keeps the toy.
+    engine::RefPtr<ToyGiftBox> m_giftBox;
     bool m_claimStatus = true;
     int64_t m_boxId = 0;
 };

@@ -213,11 +213,13 @@ TEST_F(CommHomeThread, OwnHomeFillsSocialMailAndEnergyShopAndAVisitOnlyTheReceiv
     EXPECT_EQ(social->getStampList().size(), 1u);
     EXPECT_EQ(social->getGiftBadgeCount("GIFT"), 2);
     EXPECT_TRUE(social->isNewFlag());
-    ASSERT_EQ(social->getReceiveGiftList().size(), 2u);
     EXPECT_EQ(MailMgr::instance()->getReceiveTime(), 5000000000);
     EXPECT_TRUE(MailMgr::instance()->hasNewMail());
     EXPECT_EQ(DataMgr::instance()->getEnergyShopInfoById(1)->purchasedCount, 1);
-    step(2);
+    // The received gifts wait for the home's objects, as the toys do.
+    EXPECT_TRUE(social->getReceiveGiftList().empty());
+    tick(3);
+    ASSERT_EQ(social->getReceiveGiftList().size(), 2u);
 
     Json::Value visitRecord = socialHome(2002, 8, 5);
     visitRecord["tb_toy_represent"] = Json::Value(Json::objectValue);
@@ -229,9 +231,9 @@ TEST_F(CommHomeThread, OwnHomeFillsSocialMailAndEnergyShopAndAVisitOnlyTheReceiv
     EXPECT_EQ(social->getUserSendGiftList()[0]["friend_id"].asInt64(), 7);
     EXPECT_EQ(social->getGiftBadgeCount("GIFT"), 2);
     EXPECT_TRUE(MailMgr::instance()->hasNewMail());
-    EXPECT_EQ(social->getReceiveGiftList()[0]["friend_id"].asInt64(), 2003);
     EXPECT_EQ(DataMgr::instance()->getEnergyShopInfoById(1)->purchasedCount, 2);
-    step(2);
+    tick(3);
+    EXPECT_EQ(social->getReceiveGiftList()[0]["friend_id"].asInt64(), 2003);
 }
 
 TEST_F(CommHomeThread, FailedPlacementsAreSkippedAndTheHomeStillArrives) {
