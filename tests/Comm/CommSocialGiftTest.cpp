@@ -16,7 +16,6 @@
 #include "engine/base/RefPtr.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/platform/FileUtils.h"
 #include "tests/Comm/CommFixture.h"
 
 namespace comm_test {
@@ -28,10 +27,7 @@ class CommSocialGiftThread : public CommFixture {
 protected:
     void SetUp() override {
         CommFixture::SetUp();
-        engine::FileUtils::getInstance()->addSearchPath("ccbi/");
-        TutorialMgr::instance()->setOpeningCompleted(true);
-        Json::Value baseInfo;
-        SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/base_info.json"), baseInfo);
+        const Json::Value baseInfo = packagedContent();
         DataMgr* data = DataMgr::instance();
         data->setTbObject(baseInfo["tb_object"]);
         data->setTbToy(baseInfo["toy_list"]);
