@@ -423,6 +423,7 @@ TEST_F(CommHomeThread, ClearingTheTownMidLoadPlacesNothingOfItLater) {
     record["tb_map_object_list"] = objects({{10, 1}, {10, 2}, {10, 3}, {10, 4}});
     record["tb_map_deco_object_list"] = objects({{20, 5}, {20, 6}});
     record["tb_toy_composite_status_list"] = json(R"([{"client_action_id": 1, "toy_id1": 7}])");
+    record["user_receive_gift_list"] = json(R"([{"gift_box_id": 2, "toy_id": 5, "sender_id": 7, "status": 1}])");
     Json::Value data = answerOf(record);
     Comm::instance()->processGetUserHome(data);
     step(1);
@@ -447,6 +448,8 @@ TEST_F(CommHomeThread, ClearingTheTownMidLoadPlacesNothingOfItLater) {
     EXPECT_EQ(loggedCount("processTbToyAllGet : waiting mapobject completion..."), waits);
     EXPECT_EQ(ToyMgr::instance()->getToyFromClientActionId(900), nullptr);
     EXPECT_FALSE(logged("ToyLab object is nullptr."));
+    EXPECT_TRUE(SocialMgr::instance()->getReceiveGiftList().empty()) << "the old home's gifts wait no more";
+    EXPECT_FALSE(logged("Social toy info nullptr."));
 }
 
 TEST_F(CommHomeThread, RecordWithoutAClientActionIdLeavesNoObjectAndTheLoadGoesOn) {
