@@ -3,7 +3,9 @@
 // profile, the received gifts that become gift toys, and their release with the next home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Comm/Comm.h"
