@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -139,6 +140,8 @@ public:
     void processGetUserHome(Json::Value& data);
     void buildMapObjects(const Json::Value& list);
     void setToyLabCompositeStatus(const Json::Value& list);
+    // The received gifts (set, then the guide town's appended), their toys placed once every map object stands.
+    void setReceiveGiftLists(const Json::Value& gifts, const Json::Value& guideGifts);
     void doStartScene();
     int getBuildMapIndex() const { return m_buildMapIndex; }
     // The map-object and toy tasks and their waits end: for a restart, the town's clearing or the end of the
@@ -180,6 +183,10 @@ public:
     // --- friends -------------------------------------------------------------------------------------------
     bool friendStatusGet(int64_t userId);
     void processFriendStatusGet(Json::Value& data);
+    // A gift toy's box claimed; queued without waking the worker, so it goes with the next batch.
+    bool receiveSocialGift(int64_t senderUserId);
+    // Nothing of an accepted answer is read; the first refused element restarts.
+    void processReceiveSocialGift(Json::Value& data);
 
     // --- mini-games, the candy factory and the toy lab ------------------------------------------------------
     // The toy lab's cross event, asked at each HUD refresh.
@@ -317,6 +324,9 @@ private:
     void runFrontResponse();
     void wakeWorkerPeriodically();
     void cancelMapBuilds();
+    // True once every map object of the home stands; else `again` runs in 0.1 s, its wait tagged so that
+    // the home's load can stop it.
+    bool mapObjectsStand(const char* waiter, int tag, const std::function<void()>& again);
     void addToysPerTick(const Json::Value& element);
     void finishToyLoad();
     void awaitHomeAnswer();

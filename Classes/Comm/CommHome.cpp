@@ -43,6 +43,7 @@ namespace {
 
 constexpr int kToyLabWaitTag = 0x70A1;
 constexpr int kToyWaitTag = 0x70A2;
+constexpr int kGiftWaitTag = 0x70A3;
 constexpr int kAllAnalyticsProperties = 255;
 const char* const kBuildKeyPrefix = "build_map_objects_key";
 const char* const kToyKeyPrefix = "add_or_update_toy_key";
@@ -184,7 +185,6 @@ void Comm::applyHomeRecord(const Json::Value& record) {
     if (home) inventory->clear();
     inventory->setUserInfo(userInfo);
     if (home) MailMgr::instance()->setUserInfo(userInfo, true);
-    if (home) ToyMgr::instance()->clearSocialData();
     env->setUserProfile(SafeJson::member(record, "user_profile"));
     env->setToyCollectionPoint(SafeJson::getInt(record, "toy_collection_point"));
     inventory->setUserStatus(SafeJson::member(record, "user_status"));
@@ -208,9 +208,10 @@ void Comm::applyHomeRecord(const Json::Value& record) {
     }
     tutorial->setOpeningCompleted(SafeJson::getBool(userInfo, "tutorial_completed"));
     if (home) applyOwnSocialRecord(record);
-    SocialMgr* social = SocialMgr::instance();
-    social->setReceiveGiftList(SafeJson::member(record, "user_receive_gift_list"));
-    social->addReceiveGiftList(SafeJson::member(record, "user_receive_gift_guide_list"));
+    // The gift toys of the town left go with it, visits from town to town included: the list stays bounded.
+    ToyMgr::instance()->clearSocialData();
+    setReceiveGiftLists(SafeJson::member(record, "user_receive_gift_list"),
+                        SafeJson::member(record, "user_receive_gift_guide_list"));
     DataMgr::instance()->setEnergyShopUserDatas(SafeJson::member(record, "tb_user_energy_shop_list"));
 }
 
@@ -246,6 +247,7 @@ void Comm::cancelMapBuilds() {
     _buildKeys.clear();
     m_buildMapIndex = 0;
     stopAllActionsByTag(kToyLabWaitTag);
+    stopAllActionsByTag(kGiftWaitTag);
 }
 
 void Comm::cancelHomeLoad() {
@@ -257,15 +259,17 @@ void Comm::cancelHomeLoad() {
     stopAllActionsByTag(kToyWaitTag);
 }
 
+bool Comm::mapObjectsStand(const char* waiter, int tag, const std::function<void()>& again) {
+    if (m_buildMapIndex == 0) return true;
+    GameLog::info("%s : waiting mapobject completion...", waiter);
+    engine::Action* wait = runAction(engine::Sequence::create(engine::DelayTime::create(0.1), engine::CallFunc::create(again)));
+    wait->setTag(tag);
+    return false;
+}
+
 void Comm::setToyLabCompositeStatus(const Json::Value& list) {
-    if (m_buildMapIndex != 0) {
-        GameLog::info("setToyLabCompositeStatus : waiting mapobject completion...");
-        const Json::Value copy = list;
-        engine::Action* wait = runAction(engine::Sequence::create(
-            engine::DelayTime::create(0.1), engine::CallFunc::create([this, copy] { setToyLabCompositeStatus(copy); })));
-        wait->setTag(kToyLabWaitTag);
+    if (!mapObjectsStand("setToyLabCompositeStatus", kToyLabWaitTag, [this, list] { setToyLabCompositeStatus(list); }))
         return;
-    }
     if (!list.isArray()) return;
     for (const Json::Value& element : list) {
         ToyCrossInfo info;
@@ -276,6 +280,16 @@ void Comm::setToyLabCompositeStatus(const Json::Value& list) {
         if (lab) lab->setCrossInfo(info);
         else GAME_FAILED_CHECK("ToyLab object is nullptr.");
     }
+}
+
+// A gift toy stands by the toy start object: the gifts wait for the home's objects, as the toys do.
+void Comm::setReceiveGiftLists(const Json::Value& gifts, const Json::Value& guideGifts) {
+    if (!mapObjectsStand("setReceiveGiftLists", kGiftWaitTag,
+                         [this, gifts, guideGifts] { setReceiveGiftLists(gifts, guideGifts); }))
+        return;
+    SocialMgr* social = SocialMgr::instance();
+    social->setReceiveGiftList(gifts);
+    social->addReceiveGiftList(guideGifts);
 }
 
 void Comm::doStartScene() {
@@ -290,17 +304,11 @@ bool Comm::tbToyAllGet() {
 
 void Comm::processTbToyAllGet(Json::Value& data) {
     // A toy is put into the building that holds it, so every map object must stand first.
-    if (m_buildMapIndex != 0) {
-        GameLog::info("processTbToyAllGet : waiting mapobject completion...");
-        const Json::Value copy = data;
-        engine::Action* wait = runAction(engine::Sequence::create(
-            engine::DelayTime::create(0.1), engine::CallFunc::create([this, copy] {
-                Json::Value again = copy;
-                processTbToyAllGet(again);
-            })));
-        wait->setTag(kToyWaitTag);
+    if (!mapObjectsStand("processTbToyAllGet", kToyWaitTag, [this, copy = data] {
+            Json::Value again = copy;
+            processTbToyAllGet(again);
+        }))
         return;
-    }
     CommResponse::logData("processTbToyAllGet", data);
     // Each toy task ends with a request of its own.
     CommResponse::walkBounded(CommResponse::Shape::STANDARD, "processTbToyAllGet failure.", data,

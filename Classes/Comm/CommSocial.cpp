@@ -1,4 +1,4 @@
-// The friend relation of the visited town, for its HUD's friend buttons.
+// The friend relation of the visited town, for its HUD's friend buttons, and the claim of a gift toy's box.
 #include "Comm/CommSocial.h"
 
 #include "Comm/Comm.h"
@@ -30,10 +30,26 @@ void Comm::processFriendStatusGet(Json::Value& data) {
     });
 }
 
+// The time is taken now: a claim that waits in the queue for the next batch keeps when it was made.
+bool Comm::receiveSocialGift(int64_t senderUserId) {
+    Json::Value gift(Json::objectValue);
+    gift["sender_id"] = static_cast<Json::Int64>(senderUserId);
+    gift["request_time"] = static_cast<Json::Int64>(EnvMgr::instance()->getCurrentTime());
+    Json::Value data(Json::objectValue);
+    data["gift_receive"].append(gift);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommSocial::kReceiveGiftBox, data, false);
+}
+
+void Comm::processReceiveSocialGift(Json::Value& data) {
+    CommResponse::logData("processReceiveSocialGift", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "receive_gift_box failure.", data, [](Json::Value&) {});
+}
+
 const CommFeatureTable& CommSocial::table() {
     static const CommFeatureTable kTable{
         {
             {kFriendStatusGet, &Comm::processFriendStatusGet},
+            {kReceiveGiftBox, &Comm::processReceiveSocialGift},
         },
         {},
     };

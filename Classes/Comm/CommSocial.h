@@ -1,10 +1,11 @@
 #pragma once
-// The friend actions: the action names, sent by the builders and matched by the rows of CommSocial.cpp.
+// The friend and gift actions: the action names, sent by the builders and matched by the rows of CommSocial.cpp.
 #include "Comm/CommResultTable.h"
 
 namespace CommSocial {
 
 inline constexpr char kFriendStatusGet[] = "friend_status_get";
+inline constexpr char kReceiveGiftBox[] = "receive_gift_box";
 
 // Its rows, joined by the dispatcher.
 const CommFeatureTable& table();

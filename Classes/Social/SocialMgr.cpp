@@ -4,7 +4,12 @@
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
+#include "Social/Person.h"
 #include "Town/StageInterface.h"
+#include "Town/StageTown.h"
+#include "Town/TownMapLayer.h"
+#include "Toy/ToyMgr.h"
+#include "Toy/ToySocialGift.h"
 
 namespace {
 
@@ -57,7 +62,33 @@ void SocialMgr::setReceiveGiftList(const Json::Value& list) {
     addReceiveGiftList(list);
 }
 
-void SocialMgr::addReceiveGiftList(const Json::Value& list) { append(_receivedGifts, list); }
+void SocialMgr::addReceiveGiftList(const Json::Value& list) {
+    if (!list.isArray()) return;
+    for (const Json::Value& gift : list) {
+        _receivedGifts.push_back(gift);
+        pollToy(gift);
+    }
+}
+
+void SocialMgr::pollToy(const Json::Value& gift) {
+    if (!gift.isObject() || SafeJson::getInt(gift, "status") == kClaimedGiftStatus) return;
+    Person sender;
+    sender.userId = SafeJson::getInt64(gift, "sender_id");
+    sender.imageUrl = SafeJson::getString(gift, "sender_img_url");
+    ToySocialGift* toy = ToyMgr::instance()->addSocialGiftToy(SafeJson::getInt(gift, "toy_id"), SafeJson::getInt(gift, "toy_level"),
+                                                              SafeJson::getInt64(gift, "gift_box_id"), &sender);
+    if (!toy) {
+        GAME_FAILED_CHECK("Social toy info nullptr.");
+        return;
+    }
+    StageTown* stage = StageTown::instance();
+    TownMapLayer* map = stage ? stage->getTownMapLayer() : nullptr;
+    if (!map) return;
+    map->addObject(toy);
+    toy->setWaitHello(false);
+    toy->moveToRandomPos();
+    toy->showNotice(0.f);
+}
 
 void SocialMgr::setStampList(const Json::Value& list) {
     _stampCards.clear();

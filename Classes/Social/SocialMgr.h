@@ -26,7 +26,10 @@ public:
     void addUserSendGiftList(const Json::Value& list);
     const std::vector<Json::Value>& getReceiveGiftList() const { return _receivedGifts; }
     void setReceiveGiftList(const Json::Value& list);
+    // Each appended gift's toy is placed.
     void addReceiveGiftList(const Json::Value& list);
+    // A received gift not yet claimed walks the town as a gift toy, by the toy start point.
+    void pollToy(const Json::Value& gift);
     const std::vector<Json::Value>& getStampList() const { return _stampCards; }
     void setStampList(const Json::Value& list);
 

@@ -241,6 +241,8 @@ public:
 
 protected:
     Toy();
+    // Bubbles and effects sit on the "ui_pos" node, else on the toy at getUIPos.
+    void addOverToy(engine::Node* node);
 
 private:
     enum class Play { Replace, ReplaceLooping, Queue };
@@ -253,8 +255,6 @@ private:
     bool facesOtherWay() const;
     // A display pose: the path steps dropped, the steps queued where the toy stands and started.
     void startSequence(const char* second, float delay, bool thenMove);
-    // Bubbles and effects sit on the "ui_pos" node, else on the toy at getUIPos.
-    void addOverToy(engine::Node* node);
     float walkSpeed() const;
     // A tile's centre on the map node; (0, 0) without the stage's map layer.
     static engine::Vec2 tileCentre(int x, int y);

@@ -14,6 +14,7 @@
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
 #include "Toy/Toy.h"
+#include "Toy/ToySocialGift.h"
 #include "ToyAdmin/ToyAdminDataManager.h"
 #include "Util/CommonUtil.h"
 #include "Util/GameRandom.h"
@@ -67,6 +68,11 @@ void ToyMgr::clearAll() {
     trainPlayOff();
 }
 
+void ToyMgr::clearSocialData() {
+    for (ToySocialGift* toy : m_socialToys) toy->removeFromParentAndCleanup(true);
+    m_socialToys.clear();
+}
+
 // --- adding and moving toys --------------------------------------------------------------------------------------
 
 Toy* ToyMgr::addToy(int64_t clientActionId, int toyId, int64_t regTime, int level, int slot, int exp, int, int, int,
@@ -101,6 +107,33 @@ Toy* ToyMgr::addToy(int64_t clientActionId, int toyId, int64_t regTime, int leve
     toy->setScale(1.1f);
     toy->setAutogenStartTime(autogenStartTime);
     if (!isUndisposed(toy) && !isDisposed(toy)) m_undisposedToys.pushBack(toy);
+    return toy;
+}
+
+ToySocialGift* ToyMgr::addSocialGiftToy(int toyId, int level, int64_t boxId, const Person* sender) {
+    const TbToy* record = DataMgr::instance()->getTbToy(toyId);
+    if (!record) {
+        GAME_FAILED_CHECK("fail load toy info.");
+        return nullptr;
+    }
+    const std::string& code = record->getResourceCode();
+    // The code names the skeleton's files: only a plain name may reach the file system.
+    ToySocialGift* toy = CommonUtil::isPlainName(code)
+                             ? Actor::loadSpine<ToySocialGift>((code + ".json").c_str(), (code + ".atlas").c_str())
+                             : nullptr;
+    if (!toy) {
+        GAME_FAILED_CHECK("fail load social gift toy.");
+        return nullptr;
+    }
+    toy->setId(toyId);
+    toy->setLevel(level);
+    const std::pair<int, int> tile = getTownHallRandPos(toy);
+    toy->setPositionWithTile(tile.first, tile.second);
+    toy->setClaimStatus(!EnvMgr::instance()->amIHome());
+    toy->setBoxId(boxId);
+    toy->setTargetUserInfo(sender);
+    toy->setScale(1.1f);
+    m_socialToys.pushBack(toy);
     return toy;
 }
 
@@ -175,9 +208,12 @@ std::vector<Toy*> ToyMgr::getMyTownToys() const {
     return std::vector<Toy*>(m_myTownToys.begin(), m_myTownToys.end());
 }
 
-Toy* ToyMgr::at(const engine::Vector<Toy*>& toys, int index) {
+template <class Kind>
+Kind* ToyMgr::at(const engine::Vector<Kind*>& toys, int index) {
     return index >= 0 && index < static_cast<int>(toys.size()) ? toys.at(index) : nullptr;
 }
+
+ToySocialGift* ToyMgr::getSocialToyFromIndex(int index) const { return at(m_socialToys, index); }
 
 Toy* ToyMgr::getToyFromClientActionId(int64_t clientActionId) const {
     for (Toy* toy : m_toys) {

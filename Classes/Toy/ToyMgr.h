@@ -14,7 +14,9 @@
 #include "Util/LazySingleton.h"
 #include "engine/base/Vector.h"
 
+struct Person;
 class Toy;
+class ToySocialGift;
 
 struct TbToyMaxLevel {
     COLOR_TYPE color = COLOR_ALL;
@@ -36,7 +38,8 @@ public:
     // --- life of the lists ------------------------------------------------------------------------------
     // Forgets the shown town's toys and turns train play off; the own-town copy and the tables stay.
     void clearAll();
-    void clearSocialData() {}
+    // The gift toys leave the map and the registry: the home answer brings the town's gifts anew.
+    void clearSocialData();
 
     // --- adding and moving toys -------------------------------------------------------------------------
     // The toy of that client action id, updated, or a new kept one built around its skeleton; null
@@ -49,6 +52,9 @@ public:
     void keepToy(Toy* toy);
     // Forgets the toy (sold).
     void removeToy(Toy* toy);
+    // A friend's gift toy by the toy start point, claimable only at home, with a copy of its sender; not on
+    // the map yet. Null (logged) for a toy without a table record or a skeleton that does not load.
+    ToySocialGift* addSocialGiftToy(int toyId, int level, int64_t boxId, const Person* sender);
     // The player's own toys, saved before a visit; skipped while visiting.
     void copyMyTownToy();
     void setReserveSlot(int slot) { m_reserveSlot = slot; }
@@ -67,6 +73,7 @@ public:
     Toy* getMyTownToyFromClientActionId(int64_t clientActionId) const;
     Toy* getMyTownToyFromIndex(int index) const;
     std::vector<Toy*> getMyTownToys() const;
+    ToySocialGift* getSocialToyFromIndex(int index) const;
     // Highest level; at equal level a higher grade, then an earlier registration.
     Toy* getTopLevelToy() const;
     Toy* getMyTownTopLevelToy() const;
@@ -136,13 +143,15 @@ private:
     ~ToyMgr();
 
     static Toy* topLevelOf(const engine::Vector<Toy*>& toys);
-    static Toy* at(const engine::Vector<Toy*>& toys, int index);
+    template <class Kind>
+    static Kind* at(const engine::Vector<Kind*>& toys, int index);
     void trainPlayOff();
 
     engine::Vector<Toy*> m_toys;  // one reference on each, in creation order
     engine::Vector<Toy*> m_disposeToys;
     engine::Vector<Toy*> m_undisposedToys;
     engine::Vector<Toy*> m_myTownToys;
+    engine::Vector<ToySocialGift*> m_socialToys;  // in creation order
     std::vector<TbToyMaxLevel> m_maxLevels;
     std::map<int, std::pair<int, int>> m_earnedCollectedPoints;  // toy id -> (earned level, earned points)
     int m_reserveSlot = 0;

@@ -24,6 +24,7 @@
 #include "Util/GameReset.h"
 #include "devserver/DevServer.h"
 #include "devserver/ServerLog.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/base/Log.h"
 #include "platform/PlatformReset.h"
 #include "platform/activity/FakeActivity.h"
@@ -151,6 +152,15 @@ protected:
         int count = 0;
         for (const std::string& line : engine::engineLog().texts()) count += line.find(text) != std::string::npos;
         return count;
+    }
+    // The packaged layouts on the search path and the opening tutorial done; the development server's
+    // base info, for the tables a test takes from it.
+    static Json::Value packagedContent() {
+        engine::FileUtils::getInstance()->addSearchPath("ccbi/");
+        TutorialMgr::instance()->setOpeningCompleted(true);
+        Json::Value baseInfo;
+        SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/base_info.json"), baseInfo);
+        return baseInfo;
     }
     static Json::Value json(const char* text) {
         Json::Value value;

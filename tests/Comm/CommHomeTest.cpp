@@ -213,11 +213,13 @@ TEST_F(CommHomeThread, OwnHomeFillsSocialMailAndEnergyShopAndAVisitOnlyTheReceiv
     EXPECT_EQ(social->getStampList().size(), 1u);
     EXPECT_EQ(social->getGiftBadgeCount("GIFT"), 2);
     EXPECT_TRUE(social->isNewFlag());
-    ASSERT_EQ(social->getReceiveGiftList().size(), 2u);
     EXPECT_EQ(MailMgr::instance()->getReceiveTime(), 5000000000);
     EXPECT_TRUE(MailMgr::instance()->hasNewMail());
     EXPECT_EQ(DataMgr::instance()->getEnergyShopInfoById(1)->purchasedCount, 1);
-    step(2);
+    // The received gifts wait for the home's objects, as the toys do.
+    EXPECT_TRUE(social->getReceiveGiftList().empty());
+    tick(3);
+    ASSERT_EQ(social->getReceiveGiftList().size(), 2u);
 
     Json::Value visitRecord = socialHome(2002, 8, 5);
     visitRecord["tb_toy_represent"] = Json::Value(Json::objectValue);
@@ -229,9 +231,9 @@ TEST_F(CommHomeThread, OwnHomeFillsSocialMailAndEnergyShopAndAVisitOnlyTheReceiv
     EXPECT_EQ(social->getUserSendGiftList()[0]["friend_id"].asInt64(), 7);
     EXPECT_EQ(social->getGiftBadgeCount("GIFT"), 2);
     EXPECT_TRUE(MailMgr::instance()->hasNewMail());
-    EXPECT_EQ(social->getReceiveGiftList()[0]["friend_id"].asInt64(), 2003);
     EXPECT_EQ(DataMgr::instance()->getEnergyShopInfoById(1)->purchasedCount, 2);
-    step(2);
+    tick(3);
+    EXPECT_EQ(social->getReceiveGiftList()[0]["friend_id"].asInt64(), 2003);
 }
 
 TEST_F(CommHomeThread, FailedPlacementsAreSkippedAndTheHomeStillArrives) {
@@ -421,6 +423,7 @@ TEST_F(CommHomeThread, ClearingTheTownMidLoadPlacesNothingOfItLater) {
     record["tb_map_object_list"] = objects({{10, 1}, {10, 2}, {10, 3}, {10, 4}});
     record["tb_map_deco_object_list"] = objects({{20, 5}, {20, 6}});
     record["tb_toy_composite_status_list"] = json(R"([{"client_action_id": 1, "toy_id1": 7}])");
+    record["user_receive_gift_list"] = json(R"([{"gift_box_id": 2, "toy_id": 5, "sender_id": 7, "status": 1}])");
     Json::Value data = answerOf(record);
     Comm::instance()->processGetUserHome(data);
     step(1);
@@ -445,6 +448,8 @@ TEST_F(CommHomeThread, ClearingTheTownMidLoadPlacesNothingOfItLater) {
     EXPECT_EQ(loggedCount("processTbToyAllGet : waiting mapobject completion..."), waits);
     EXPECT_EQ(ToyMgr::instance()->getToyFromClientActionId(900), nullptr);
     EXPECT_FALSE(logged("ToyLab object is nullptr."));
+    EXPECT_TRUE(SocialMgr::instance()->getReceiveGiftList().empty()) << "the old home's gifts wait no more";
+    EXPECT_FALSE(logged("Social toy info nullptr."));
 }
 
 TEST_F(CommHomeThread, RecordWithoutAClientActionIdLeavesNoObjectAndTheLoadGoesOn) {

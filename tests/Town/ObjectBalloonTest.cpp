@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Toy/ToyGiftBox.h"
 #include "Util/CommonUtil.h"
 #include "Util/NodeUtil.h"
 #include "engine/layout/AnimationManager.h"
@@ -15,15 +16,6 @@
 namespace {
 
 using engine::Vec2;
-
-// A balloon class of its own, as the friend's gift box is.
-class GiftBalloon : public ObjectBalloon {
-public:
-    ENGINE_CREATE_FUNC(GiftBalloon)
-
-protected:
-    GiftBalloon() = default;
-};
 
 class ObjectBalloonTest : public testkit::GameTest {
 protected:
@@ -50,7 +42,8 @@ protected:
 };
 
 TEST_F(ObjectBalloonTest, EachOwnersLayoutGivesItsBalloonClassAndAWrongRootGivesNone) {
-    GiftBalloon* gift = ObjectBalloon::createByCCB<GiftBalloon>("ToyGiftNotice", "social_gift_object_reward.ccbi");
+    // A balloon class of its own: the friend's gift box.
+    ToyGiftBox* gift = ObjectBalloon::createByCCB<ToyGiftBox>("ToyGiftNotice", "social_gift_object_reward.ccbi");
     ASSERT_NE(gift, nullptr);
     EXPECT_NE(gift->getAniMgr(), nullptr);
     EXPECT_NE(iconOf(gift), nullptr);

@@ -25,11 +25,7 @@ class BooksServerTest : public comm_test::CommFixture {
 protected:
     void SetUp() override {
         CommFixture::SetUp();
-        engine::FileUtils::getInstance()->addSearchPath("ccbi/");
-        TutorialMgr::instance()->setOpeningCompleted(true);
-        Json::Value baseInfo;
-        SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/base_info.json"), baseInfo);
-        DataMgr::instance()->setTbToy(baseInfo["toy_list"]);
+        DataMgr::instance()->setTbToy(packagedContent()["toy_list"]);
         stage = logInAsDeveloper();
         EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
         stage->initUI();

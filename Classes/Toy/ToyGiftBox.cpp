@@ -1,0 +1,3 @@
+#include "Toy/ToyGiftBox.h"
+
+ToyGiftBox::~ToyGiftBox() = default;
