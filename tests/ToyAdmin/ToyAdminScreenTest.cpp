@@ -355,6 +355,41 @@ TEST_F(ToyAdminScreenTest, TheDetailPopupMovesTheToyThroughTheGuideArrowsAndClos
     EXPECT_EQ(hall->getGuideArrowTarget().building, nullptr) << "not the toy's own building";
 }
 
+// The detail popup's stored actions: the move runs the move action then the close action; a plain close runs
+// neither; a null move action changes nothing and a null close action keeps the stored one.
+TEST_F(ToyAdminScreenTest, TheDetailPopupRunsItsOpenersActionsOnlyOnTheMove) {
+    threeToys();
+    struct Case {
+        const char* name;
+        bool replaceWithNullMove;
+        bool replaceWithNullClose;
+        bool move;
+        std::string calls;
+    };
+    for (const Case& c : {Case{"move", false, false, true, "move 1, close 1"},
+                          Case{"close", false, false, false, ""},
+                          Case{"a null move action changes nothing", true, false, true, "move 1, close 1"},
+                          Case{"a null close action keeps the stored one", false, true, true, "move 2, close 1"}}) {
+        SCOPED_TRACE(c.name);
+        std::string calls;
+        auto record = [&calls](const char* what) {
+            return engine::CallFunc::create([&calls, what] { calls += calls.empty() ? what : std::string(", ") + what; });
+        };
+        ToyBuildingToyPopup* popup = ToyBuildingToyPopup::createByCCB();
+        ASSERT_NE(popup, nullptr);
+        popup->setObject(hall, data->getToy(int64_t{2}));
+        popup->setSelector(record("move 1"), record("close 1"));
+        if (c.replaceWithNullMove) popup->setSelector(nullptr, record("close 2"));
+        if (c.replaceWithNullClose) popup->setSelector(record("move 2"), nullptr);
+        stage->addChild(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
+        popup->open();
+        testkit::tap(part(popup, c.move ? "btn_move" : "btn_close"));
+        step(2);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(stage->getChildByTag(StageTag::kToyBuildingToy), nullptr);
+    }
+}
+
 TEST_F(ToyAdminScreenTest, ClosingTheDetailPopupKeepsTheScreenAndALevelUpReloadsThePanel) {
     threeToys();
     ToyAdminUI* screen = openScreen();
