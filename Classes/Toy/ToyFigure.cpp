@@ -15,6 +15,7 @@ Toy* ToyFigure::create(const TbToy& record, int level) {
     }
     Toy* figure = Actor::loadSpine<Toy>((code + ".json").c_str(), (code + ".atlas").c_str());
     if (!figure) return nullptr;
+    figure->setId(record.getId());
     figure->setPosition(engine::Vec2(0.f, 0.f));
     figure->setLevel(level);
     figure->animateRandomDisplay(nullptr);

@@ -1,5 +1,6 @@
 #pragma once
-// The live figure that screens show of a toy record: its skeleton at a level, in its endless random poses.
+// The live figure that screens show of a toy record: its skeleton with the record's id at a level, in its
+// endless random poses.
 class Toy;
 class TbToy;
 

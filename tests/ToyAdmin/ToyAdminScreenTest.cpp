@@ -20,6 +20,7 @@
 #include "UI/MsgBox.h"
 #include "Util/CommonUtil.h"
 #include "Util/make_string.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/TextureCache.h"
 #include "engine/label/Label.h"
@@ -37,16 +38,19 @@ using Data = ToyAdminDataManager;
 using toy_admin_test::addToy;
 using toy_admin_test::json;
 
-// 41 S red, not sellable; 42 A red, blue and green, sellable; 43 B green, sellable; 44 D without a record's
-// name, sellable.
-void loadScreenRecords() {
+// 41 S red, not sellable; 42 A red, blue and green, sellable; 43 B green, sellable; 44 D without colours,
+// sellable; 45 C of that resource code.
+void loadScreenRecords(const std::string& code45 = "bear") {
     toy_admin_test::loadRecords();
-    DataMgr::instance()->setTbToy(json(R"([
+    Json::Value toys = json(R"([
         {"toy_id": 41, "grade": "S", "toy_resource_code": "bear", "color_1": "RED"},
         {"toy_id": 42, "grade": "A", "toy_resource_code": "bear", "color_1": "RED", "color_2": "BLUE",
          "color_3": "GREEN", "is_sellable": true},
         {"toy_id": 43, "grade": "B", "toy_resource_code": "cat", "color_1": "GREEN", "is_sellable": true},
-        {"toy_id": 44, "grade": "D", "toy_resource_code": "bear", "is_sellable": true}])"));
+        {"toy_id": 44, "grade": "D", "toy_resource_code": "bear", "is_sellable": true},
+        {"toy_id": 45, "grade": "C"}])");
+    toys[4]["toy_resource_code"] = code45;
+    DataMgr::instance()->setTbToy(toys);
 }
 
 class ToyAdminScreenTest : public town_test::StageFixture {
@@ -297,6 +301,17 @@ TEST_F(ToyAdminScreenTest, ColourMarksFillFromTheLastSpriteAndTheLockButtonsFoll
     EXPECT_TRUE(visible(screen, "btn_toy_lock"));
     EXPECT_FALSE(visible(screen, "btn_toy_unlock"));
     EXPECT_EQ(messages(STR::getUIText("TOY_LOCK_POPUP_TITLE")), 0);
+    // a resource code that is no plain name loads no figure: the last one stays, the rest follows
+    addToy(4, 45, 7, "SHOWCASE");
+    loadScreenRecords("../../bear");  // the registry takes no such toy: the table changes under it
+    data->initToyList();
+    engine::Node* figure = part(screen, "node_toy")->getChildren().at(0);
+    engine::engineLog().clear();
+    screen->selectedToy(4, true);
+    EXPECT_TRUE(engineLogContains("is not a plain name"));
+    EXPECT_EQ(part(screen, "node_toy")->getChildren().at(0), figure);
+    EXPECT_EQ(text(screen, "tx_toy_level"), "Lv.7");
+    screen->selectedToy(2, true);
     // a toy that left the list leaves the panel as it was
     screen->selectedToy(999, true);
     EXPECT_EQ(screen->getSelectedToyId(), 42);
