@@ -39,6 +39,8 @@ public:
     // The openable time is set and the server time has reached it.
     virtual bool isConstructionDone() const;
     virtual bool isOpened() const { return m_isOpen; }
+    // An upgrade runs or waits for its completion.
+    bool isUpgrading() const { return m_isUpgrade; }
     virtual int64_t getOpenableTime() { return m_openableTime; }
     // Server time at which the running upgrade ends.
     virtual int64_t getUpgradableTime() const { return m_upgradableTime; }
@@ -80,6 +82,7 @@ private:
     // until then a building not bought in this run stands opened.
     bool m_isOpen = true;
     bool m_completeShown = false;
+    bool m_isUpgrade = false;
     int64_t m_openableTime = 0;
     int64_t m_openedTime = 0;
     int64_t m_upgradableTime = 0;

@@ -182,6 +182,7 @@ void ToyAutogenProgress::onInfoBtn(engine::Ref*) {
     ToyBuildingToyPopup* popup = ToyBuildingToyPopup::createByCCB();
     StageTown* stage = StageTown::instance();
     if (!popup || !stage) return;
+    popup->setSelector(ToyBuildingToyPopup::showGuideArrowsCall(m_toy), nullptr);
     popup->setObject(m_toy->getBuilding(), m_toy);
     stage->addChild(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
     popup->open();

@@ -30,6 +30,11 @@ void ToyBuilding::removeToy(Toy* toy) {
 
 bool ToyBuilding::isValidToy(int) const { return true; }
 
+void ToyBuilding::setMovable() {
+    Building::setMovable();
+    for (Toy* toy : _toys) toy->hideTalkbox();
+}
+
 void ToyBuilding::moveToy(ToyBuilding* target, long toyClientActionId) {
     const auto held = std::find_if(_toys.begin(), _toys.end(),
                                    [toyClientActionId](Toy* toy) { return toy->getClientActionId() == toyClientActionId; });

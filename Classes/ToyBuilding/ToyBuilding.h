@@ -34,6 +34,11 @@ public:
     // A copy, in the building's order.
     std::vector<Toy*> getToys() const { return _toys; }
     bool isFull() const { return static_cast<int>(_toys.size()) >= m_slotCount; }
+    bool isEmpty() const { return _toys.empty(); }
+    // Move mode hides its toys' talk boxes.
+    void setMovable() override;
+    // A showcase's toy picture bubble; other buildings show nothing.
+    virtual void showToyPicture() {}
     // The base takes every toy.
     virtual bool isValidToy(int toyId) const;
     // The held toy of that id moves to the target, and the server is told; a null or full target gets

@@ -1,10 +1,15 @@
 #pragma once
-// The toy detail popup, as far as the toy lock reaches it: the toy it shows, its lock buttons and their
-// request, and the lock message. Openers add it to the stage at z-order 7 under its tag and open it.
+// The toy detail popup, as far as the toy lock and its openers reach it: the toy it shows, its lock buttons
+// and their request, the lock message, the move button with the opener's move and close actions, and the
+// opener's level-up call. Openers add it to the stage at z-order 7 under its tag and open it.
+#include <functional>
+
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
 #include "UI/UILayerLoader.h"
 #include "UI/UILayerModal.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/RefPtr.h"
 
 class Toy;
 class ToyBuilding;
@@ -28,10 +33,23 @@ public:
     // while locked, both found below the screen; a lock not silent adds the lock message to the stage.
     static void showLock(engine::Node* screen, bool locked, bool silent);
 
+    // --- the opener's calls --------------------------------------------------------------------------------
+    // Both retained. A null move action changes nothing; a null close action keeps the stored one.
+    void setSelector(engine::CallFunc* move, engine::CallFunc* close);
+    // The openers' move action: the stage arrows every building that can take the toy (null without a toy).
+    static engine::CallFunc* showGuideArrowsCall(Toy* toy);
+    // Run after every level the toy gains in the popup.
+    void setLevelupCallFunc(const std::function<void()>& callback) { m_levelupCallFunc = callback; }
+    // Releases both stored actions, without running them.
+    bool close() override;
+
     // --- handlers: the lock changes only with the server's answer ------------------------------------------
     void onClose(engine::Ref* sender);
     void onToyUnlock(engine::Ref* sender);
     void onToyLock(engine::Ref* sender);
+    // The move action, then the close action, then the popup closes; a toy box or the town hall closes its
+    // screen too.
+    void onMove(engine::Ref* sender);
 
     // --- layout --------------------------------------------------------------------------------------------
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
@@ -44,6 +62,9 @@ private:
 
     ToyBuilding* m_building = nullptr;
     Toy* m_toy = nullptr;
+    engine::RefPtr<engine::CallFunc> m_moveCallFunc;
+    engine::RefPtr<engine::CallFunc> m_closeCallFunc;
+    std::function<void()> m_levelupCallFunc;
 };
 
 // Makes the layout class "ToyBuildingToyPopup".

@@ -7,9 +7,9 @@
 #include "Data/TbObject.h"
 #include "Data/TbToy.h"
 #include "Data/TbTownRecords.h"
-#include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "Toy/Toy.h"
+#include "Toy/ToyFigure.h"
 #include "ToyCollection/ToyCollectionItem.h"
 #include "Town/StageTown.h"
 #include "UI/BypassMenu.h"
@@ -190,16 +190,8 @@ void ToyCollectionSetCell::setToyInfo(int itemId) {
     const TbToy* toy = DataMgr::instance()->getTbToyLinkItemId(itemId);
     if (!toy || !m_nodeToy || !m_hasRewardInfo) return;
     const bool received = m_rewardInfo.m_status == tbToyCollection::RECEIVED;
-    const std::string& code = toy->getResourceCode();
-    if (!received && CommonUtil::isPlainName(code)) {
-        if (Toy* figure = Actor::loadSpine<Toy>((code + ".json").c_str(), (code + ".atlas").c_str())) {
-            figure->setPosition(engine::Vec2(0, 0));
-            figure->setLevel(kRewardToyLevel);
-            figure->animateRandomDisplay(nullptr);
-            m_nodeToy->addChild(figure, 0, kToyTag);
-        }
-    } else if (!CommonUtil::isPlainName(code)) {
-        GameLog::error("toy %d: resource code \"%s\" is not a plain name", toy->getId(), code.c_str());
+    if (!received) {
+        if (Toy* figure = ToyFigure::create(*toy, kRewardToyLevel)) m_nodeToy->addChild(figure, 0, kToyTag);
     }
     if (const TbItem* item = DataMgr::instance()->getTbItem(itemId)) {
         CommonUtil::setTexture(m_iconToy, IconUtil::getToyFromResourceCode(item->getResourceCode(), kRewardToyIconStep));

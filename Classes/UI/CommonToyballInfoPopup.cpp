@@ -16,6 +16,7 @@
 #include "Frame/SoundMgr.h"
 #include "Shop/ShopUI.h"
 #include "Toy/Toy.h"
+#include "Toy/ToyFigure.h"
 #include "Toy/ToyMgr.h"
 #include "ToyCollection/ToyCollectionUI.h"
 #include "ToySetEvent/ToySetEventUI.h"
@@ -203,13 +204,8 @@ void CommonToyballInfoPopup::refresh() {
 }
 
 void CommonToyballInfoPopup::addToyActor(const TbToy* toy) {
-    const std::string code = toy->getResourceCode();
-    Toy* actor = Actor::loadSpine<Toy>((code + ".json").c_str(), (code + ".atlas").c_str());
+    Toy* actor = ToyFigure::create(*toy, kShownToyLevel);
     if (!actor) return;
-    actor->setId(toy->getId());
-    actor->setPosition(engine::Vec2(0.f, 0.f));
-    actor->setLevel(kShownToyLevel);
-    actor->animateRandomDisplay(nullptr);
     if (m_nodeToy) m_nodeToy->addChild(actor, 0, kToyTag);
 }
 

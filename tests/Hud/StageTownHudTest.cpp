@@ -26,6 +26,7 @@
 #include "Social/SocialListPopupUI.h"
 #include "Social/SocialMgr.h"
 #include "StorageBox/StorageBoxUI.h"
+#include "ToyAdmin/ToyAdminUI.h"
 #include "ToyCollection/ToyCollectionUI.h"
 #include "ToyLab/ToyLabMgr.h"
 #include "Town/TiledMap.h"
@@ -361,8 +362,8 @@ TEST_F(StageTownHudTest, NoticeCollectionAndToyAdminOpenOnTheStage) {
         EXPECT_TRUE(screen->isOpen());
         if (std::string(c.screen) == ToyCollectionUI::NAME) {
             EXPECT_NE(dynamic_cast<ToyCollectionUI*>(screen), nullptr);
-        } else if (*c.screen) {
-            EXPECT_EQ(CommonUtil::getChildByName<engine::Label>(screen, "lbl_class")->getString(), c.screen);
+        } else if (std::string(c.screen) == ToyAdminUI::NAME) {
+            EXPECT_NE(dynamic_cast<ToyAdminUI*>(screen), nullptr);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "Town/MapObject.h"
 #include "ToyBuilding/ToyBuildingToyPopup.h"
 #include "UI/LayersAndTags.h"
+#include "UI/MsgBox.h"
 #include "Util/CommonUtil.h"
 #include "Util/TimeUtil.h"
 #include "engine/label/Label.h"
@@ -271,8 +272,18 @@ TEST_F(ToyAutogenProgressTest, TheInfoButtonOpensTheToysDetailPopupAndStaysOpen)
     EXPECT_TRUE(detail->isOpen());
     EXPECT_TRUE(popup->isOpen());
 
+    // its move button asks the stage for the buildings that can take the toy: none here, the message says so
+    detail->onMove(nullptr);
+    step(2);
+    EXPECT_EQ(StageTown::instance()->getChildByTag(StageTag::kToyBuildingToy), nullptr);
+    bool noRoom = false;
+    for (engine::Node* child : StageTown::instance()->getChildren()) {
+        auto* box = dynamic_cast<MsgBox*>(child);
+        noRoom = noRoom || (box && box->getMessage() == STR::getUIText("TOY_PLACEMENT_NOT_ENOUGH"));
+    }
+    EXPECT_TRUE(noRoom);
+
     popup->close();
-    StageTown::instance()->removeChild(detail);
     popup->onInfoBtn(nullptr);
     EXPECT_EQ(StageTown::instance()->getChildByTag(StageTag::kToyBuildingToy), nullptr) << "without a toy, nothing";
 }

@@ -135,7 +135,7 @@ TEST_F(ToyAdminDataTest, TheRowOfAToyIsItsPlaceByFiveAndMinusOneWhenAbsent) {
 }
 
 TEST_F(ToyAdminDataTest, TheOpenScreenIsAttachedAndReloadsWhenAToyLeaves) {
-    Toy* sold = addToy(1, 33, 2, "SHOWCASE");
+    addToy(1, 33, 2, "SHOWCASE");
     addToy(2, 31, 9, "TOY_BOX");
     ToyAdminUI* screen = ToyAdminUI::createByCCB();
     ASSERT_NE(screen, nullptr);
@@ -145,12 +145,13 @@ TEST_F(ToyAdminDataTest, TheOpenScreenIsAttachedAndReloadsWhenAToyLeaves) {
     EXPECT_EQ(screen->getSelectedClientActionId(), 2) << "the highest level first";
     EXPECT_EQ(view(Data::TAB_ALL), (std::vector<long>{2, 1}));
 
-    const int refreshes = screen->getRefreshCount();
+    // a reload selects the first toy of all toys again
+    screen->selectedToy(1, true);
     data->refreshUI();
-    EXPECT_EQ(screen->getRefreshCount(), refreshes + 1);
-    ToyMgr::instance()->removeToy(sold);  // the registry reports it
-    EXPECT_EQ(screen->getRefreshCount(), refreshes + 2);
-    EXPECT_EQ(view(Data::TAB_ALL), (std::vector<long>{2}));
+    EXPECT_EQ(screen->getSelectedClientActionId(), 2);
+    ToyMgr::instance()->removeToy(ToyMgr::instance()->getToyFromClientActionId(2));  // the registry reports it
+    EXPECT_EQ(screen->getSelectedClientActionId(), 1);
+    EXPECT_EQ(view(Data::TAB_ALL), (std::vector<long>{1}));
 
     ASSERT_TRUE(screen->close());
     EXPECT_EQ(data->getToyAdminUI(), nullptr);

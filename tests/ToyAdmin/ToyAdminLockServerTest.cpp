@@ -129,6 +129,39 @@ TEST_F(ToyAdminLockServerThread, TheAnswerLocksTheToyAndOnlyItsViewsFollowWithOn
     }
 }
 
+// The screen's own buttons: the lock message only once the answer is in, none on the unlock.
+TEST_F(ToyAdminLockServerThread, TheScreensLockShowsItsMessageOnlyAfterTheAnswerAndTheUnlockNone) {
+    // only a sellable toy has lock buttons on the screen
+    DataMgr::instance()->setTbToy(json(R"([
+        {"toy_id": 31, "grade": "A", "toy_resource_code": "bear", "color_1": "RED", "is_sellable": true},
+        {"toy_id": 33, "grade": "D", "toy_resource_code": "bear", "color_1": "RED"}])"));
+    ToyAdminUI* screen = openScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->getSelectedClientActionId(), kShown);
+    struct Case {
+        const char* button;
+        bool locked;
+        int messages;
+    };
+    for (const Case& c : {Case{"btn_toy_unlock", true, 1}, Case{"btn_toy_lock", false, 0}}) {
+        SCOPED_TRACE(c.button);
+        engine::engineLog().clear();
+        const std::size_t sent = postedActions("tb_toy_lock").size();
+        screen->selectedToy(kShown, true);
+        ASSERT_TRUE(CommonUtil::findNodeByNameRecursive(screen, c.button)->isVisible());
+        testkit::tap(CommonUtil::findNodeByNameRecursive(screen, c.button));
+        EXPECT_EQ(lockMessages(), 0) << "nothing before the answer";
+        EXPECT_EQ(shown->isLock(), !c.locked);
+        handled();
+        ASSERT_EQ(postedActions("tb_toy_lock").size(), sent + 1);
+        EXPECT_EQ(postedActions("tb_toy_lock").back()["data"]["toy_client_action_id_list"][0]["is_locked"].asBool(), c.locked);
+        EXPECT_EQ(shown->isLock(), c.locked);
+        EXPECT_EQ(showsLocked(screen), c.locked);
+        EXPECT_EQ(lockMessages(), c.messages);
+        closeMessages();
+    }
+}
+
 TEST_F(ToyAdminLockServerThread, AnAnswerOfTwoToysLocksBothAndShowsOneMessage) {
     ToyAdminUI* screen = openScreen();
     ASSERT_NE(screen, nullptr);

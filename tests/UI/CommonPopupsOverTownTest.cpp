@@ -11,7 +11,10 @@
 #include <string>
 #include <system_error>
 
+#include "Hud/StageTownHud.h"
 #include "Town/TownMapLayer.h"
+#include "ToyAdmin/ToyAdminDataManager.h"
+#include "ToyAdmin/ToyAdminUI.h"
 #include "UI/UILayerMgr.h"
 #include "engine/core/Director.h"
 #include "engine/image/Image.h"
@@ -53,17 +56,24 @@ protected:
         std::filesystem::remove_all(folder, ignored);
     }
 
+    // Logged in, the home fetched and the notice board closed, as the player sees the town.
+    comm_test::CountingStage* reachTown() {
+        comm_test::CountingStage* stage = logInAsDeveloper();
+        EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
+        stage->getTown();
+        EXPECT_TRUE(tickUntil([&] { return stage->getHomeArrivals() > 0; })) << "no home";
+        stepSeconds(3.8);  // the loading screen goes 2.33 s after the home, the notice screen comes a second later
+        testkit::tapAt(engine::Vec2(284.f, 10.f));  // beside the notice board, as the player closes it
+        stepSeconds(1.0);
+        return stage;
+    }
+
     std::string folder;
 };
 
 TEST_F(CommonPopupsOverTownThread, EachPopupOpensOverTheNewPlayersTownWithItsTexts) {
-    comm_test::CountingStage* stage = logInAsDeveloper();
-    EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
-    stage->getTown();
-    ASSERT_TRUE(tickUntil([&] { return stage->getHomeArrivals() > 0; })) << "no home";
-    stepSeconds(3.8);  // the loading screen goes 2.33 s after the home, the notice screen comes a second later
-    testkit::tapAt(engine::Vec2(284.f, 10.f));  // beside the notice board, as the player closes it
-    stepSeconds(1.0);
+    comm_test::CountingStage* stage = reachTown();
+    ASSERT_FALSE(HasFailure());
     ASSERT_EQ(UILayerMgr::instance()->getTopUiLayerModal(), nullptr) << "a screen is still over the town";
     ASSERT_FALSE(stage->getTownMapLayer()->getMapObjects().empty()) << "the new player's home has objects";
 
@@ -84,6 +94,32 @@ TEST_F(CommonPopupsOverTownThread, EachPopupOpensOverTheNewPlayersTownWithItsTex
         step();
     }
     EXPECT_FALSE(logged("Assert failed")) << "a missing member, picture or record";
+}
+
+// The toy admin screen over the town with the home's toys, opened by the HUD's button.
+TEST_F(CommonPopupsOverTownThread, TheToyAdminScreenOpensOverTheTownWithTheHomesToys) {
+    // the singleton manager's, as the app makes it
+    Singleton<ToyAdminDataManager>::construct<ToyAdminDataManager>();
+    comm_test::CountingStage* stage = reachTown();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(tickUntil([] { return ToyAdminDataManager::instance()->getToyCnt() > 0; })) << "no toys from the home";
+    const std::string bareTown = folder + "/town.png";
+    ASSERT_TRUE(engine::saveScreenshot(bareTown));
+
+    ASSERT_NE(stage->getHud(), nullptr);
+    stage->getHud()->onToyAdmin(nullptr);
+    auto* screen = dynamic_cast<ToyAdminUI*>(stage->getChildByName(ToyAdminUI::NAME));
+    ASSERT_NE(screen, nullptr);
+    stepSeconds(1.0);  // past the opening timeline and the cards' reveal
+    EXPECT_TRUE(screen->isOpen());
+    EXPECT_NE(screen->getSelectedClientActionId(), 0);
+    EXPECT_FALSE(info_popup_test::text(screen, "tx_toy_name").empty());
+    const std::string shot = folder + "/ToyAdminUI.png";
+    ASSERT_TRUE(engine::saveScreenshot(shot));
+    EXPECT_NE(centreOf(shot), centreOf(bareTown)) << "the board is drawn over the town";
+    EXPECT_FALSE(logged("Assert failed")) << "a missing member, picture or record";
+    screen->close();
+    Singleton<ToyAdminDataManager>::destruct();
 }
 
 }  // namespace
