@@ -29,6 +29,7 @@
 #include "platform/activity/FakeActivity.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/GameThreads.h"
+#include "tests/support/JsonText.h"
 #include "tests/support/ScopedAppDelegate.h"
 
 namespace comm_test {
@@ -152,11 +153,7 @@ protected:
         for (const std::string& line : engine::engineLog().texts()) count += line.find(text) != std::string::npos;
         return count;
     }
-    static Json::Value json(const char* text) {
-        Json::Value value;
-        SafeJson::parse(text, value);
-        return value;
-    }
+    static constexpr auto json = &testkit::json;
 
     // A stage, then the developer login answered and handled: the client holds the server's session.
     CountingStage* logInAsDeveloper(long userId = 1001) {
