@@ -24,7 +24,6 @@ class ToyAdminTable;
 class ToyAdminUI;
 
 namespace engine {
-class CallFunc;
 class Label;
 class Sprite;
 }  // namespace engine

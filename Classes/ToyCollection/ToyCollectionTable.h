@@ -14,10 +14,6 @@
 #include "UI/UILayerLoader.h"
 #include "engine/core/Layer.h"
 
-namespace engine {
-class CallFunc;
-}
-
 // The toy lists' one table view: no touch while a reload's cards are being revealed, no drag under a
 // tutorial.
 class ToyCollectionTableView : public CommonToySelectTableView {
