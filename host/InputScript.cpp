@@ -97,6 +97,15 @@ bool parseAction(const std::vector<Word>& words, std::size_t at, ScriptCommand& 
         problem = "no action after the time";
         return false;
     }
+    if (words[at].text == "tap" && words.size() > at + 1 && words[at + 1].text == "on" && !words[at + 1].quoted) {
+        if (words.size() != at + 3 || words[at + 2].quoted || words[at + 2].text.empty()) {
+            problem = "tap on takes a class name";
+            return false;
+        }
+        command.action = ScriptCommand::Action::Tap;
+        command.nodeClass = words[at + 2].text;
+        return true;
+    }
     for (const ActionShape& shape : kActions) {
         if (words[at].text != shape.name) continue;
         if (words.size() != at + 1 + shape.coordinates) {

@@ -6,6 +6,8 @@
 //   when "Start onEnter" +0.5 tap 568 480
 //                                 once a log line holds the quoted text, plus an optional delay in
 //                                 seconds of the frame clock
+//   at 40 tap on ObjectBalloon    a tap where a visible node of that class stands on the frame (waiting
+//                                 until one does), for targets that move
 // Positions are frame pixels (origin top-left, y down), as a device reports touches. '#' starts a
 // comment outside quotes; blank lines are skipped.
 #include <string>
@@ -25,8 +27,9 @@ struct ScriptCommand {
     std::string logText;   // Logged
     double seenAt = -1.0;  // Logged: the frame clock when the text was first seen; negative: not yet
     Action action = Action::Tap;
-    engine::Vec2 from;  // taps and drags
-    engine::Vec2 to;    // drags
+    engine::Vec2 from;      // taps and drags
+    engine::Vec2 to;        // drags
+    std::string nodeClass;  // a tap "on" a node of this class rather than at `from`
     int line = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
@@ -10,6 +11,7 @@
 #include "engine/events/EventKeyboard.h"
 #include "engine/events/TouchInput.h"
 #include "host/HostLog.h"
+#include "host/NodeOnFrame.h"
 
 namespace host {
 namespace {
@@ -50,6 +52,22 @@ void ScriptPlayer::beforeFrame(long framesRun, double seconds) {
     // Gestures under way move on before new ones start, so that each takes exactly one step per gap.
     stepGestures();
     for (const ScriptCommand& command : _script.takeDue(framesRun, seconds, newLogLines())) start(command);
+    tapNodesOnFrame();
+}
+
+void ScriptPlayer::tapNodesOnFrame() {
+    auto waiting = _nodeTaps.begin();
+    while (waiting != _nodeTaps.end()) {
+        const std::optional<engine::Vec2> pixel = framePixelOfNode(waiting->nodeClass);
+        if (!pixel) {
+            ++waiting;
+            continue;
+        }
+        __android_log_print(ANDROID_LOG_INFO, kLogTag, "script line %d: tap on %s at (%.0f, %.0f)", waiting->line,
+                            waiting->nodeClass.c_str(), pixel->x, pixel->y);
+        startGesture({{Code::BEGAN, *pixel}, {Code::ENDED, *pixel}});
+        waiting = _nodeTaps.erase(waiting);
+    }
 }
 
 std::vector<std::string> ScriptPlayer::newLogLines() {
@@ -62,7 +80,8 @@ std::vector<std::string> ScriptPlayer::newLogLines() {
 void ScriptPlayer::start(const ScriptCommand& command) {
     switch (command.action) {
         case ScriptCommand::Action::Tap:
-            startGesture({{Code::BEGAN, command.from}, {Code::ENDED, command.from}});
+            if (command.nodeClass.empty()) startGesture({{Code::BEGAN, command.from}, {Code::ENDED, command.from}});
+            else _nodeTaps.push_back(command);
             break;
         case ScriptCommand::Action::Drag: {
             std::vector<TouchStep> steps{{Code::BEGAN, command.from}};

@@ -4,7 +4,8 @@
 // foreground to the application's life-cycle slots. A gesture takes one step per gap between frames: a
 // tap is down, then up; a drag is down, eight even moves along its line, then up. Gestures under way at
 // the same time each have their own finger. Texts of "when" commands are looked for in the lines of the
-// engine's log and the Android log, each new line once.
+// engine's log and the Android log, each new line once. A tap on a node of a class waits, after its
+// time, until one stands on the frame; it is logged with the pixel it went to.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -24,7 +25,7 @@ public:
     // Called before each frame, with the frames run and the seconds of the frame clock so far.
     void beforeFrame(long framesRun, double seconds);
     // Nothing is left to start and no gesture is under way.
-    bool isFinished() const { return _script.isEmpty() && _gestures.empty(); }
+    bool isFinished() const { return _script.isEmpty() && _gestures.empty() && _nodeTaps.empty(); }
     // An "end" command came due: the run stops before the next frame.
     bool endRequested() const { return _endRequested; }
 
@@ -41,6 +42,8 @@ private:
 
     std::vector<std::string> newLogLines();
     void start(const ScriptCommand& command);
+    // Taps the nodes of the waiting taps that stand on the frame now.
+    void tapNodesOnFrame();
     void startGesture(std::vector<TouchStep> steps);
     void stepGestures();
     void deliverNextStep(Gesture& gesture);
@@ -48,6 +51,7 @@ private:
 
     InputScript _script;
     std::vector<Gesture> _gestures;
+    std::vector<ScriptCommand> _nodeTaps;  // due, their node not yet on the frame
     bool _endRequested = false;
     std::uint64_t _engineLogRead = 0;  // records of each log looked at so far
     std::uint64_t _androidLogRead = 0;

@@ -63,3 +63,7 @@ engine::Vec2 IsometricMapUtil::getNextTilePos(engine::Vec2 tile, DIRECTION direc
     const float columnStep = isOddRow(tile.y) ? step.oddColumn : step.evenColumn;
     return engine::Vec2(tile.x + columnStep, tile.y + step.row);
 }
+
+float IsometricMapUtil::getTouchReach(const engine::Vec2& touched, const engine::Vec2& tile) {
+    return std::round(std::fabs(touched.x - tile.x) + std::fabs(touched.y - tile.y) / 2.f);
+}

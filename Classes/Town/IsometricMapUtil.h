@@ -27,6 +27,9 @@ public:
     static engine::Vec2 tileToPixelCoords(float column, float row, int tileWidth, int tileHeight);
     // The neighbour in that direction; the tile itself for a value outside 0 to 7.
     static engine::Vec2 getNextTilePos(engine::Vec2 tile, DIRECTION direction);
+    // How far a touched tile lies from a figure's tile: |dx| + |dy| / 2 (two rows to a tile height),
+    // to the nearest whole number, halves away from zero.
+    static float getTouchReach(const engine::Vec2& touched, const engine::Vec2& tile);
 
 private:
     IsometricMapUtil() = delete;

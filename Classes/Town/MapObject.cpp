@@ -9,6 +9,7 @@
 #include "Data/TbObject.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
+#include "Town/IsometricMapUtil.h"
 #include "Town/MapObjectEditGuide.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
@@ -385,7 +386,7 @@ bool MapObject::isCellOf(const std::vector<Cell>& cells, const engine::Vec2& til
 bool MapObject::isTouchedTileNear(float minimumRadius, engine::Vec2& touched) const {
     StageTown* stage = StageTown::instance();
     touched = stage ? stage->getTouchedTilePos() : engine::Vec2();
-    const float d = std::round(std::fabs(touched.x - m_tilePos.x) + std::fabs(touched.y - m_tilePos.y) / 2.f);
+    const float d = IsometricMapUtil::getTouchReach(touched, m_tilePos);
     return d <= std::max(minimumRadius, std::max(m_tileSize.x, m_tileSize.y));
 }
 

@@ -35,6 +35,7 @@
 #include "ToyLab/ToyLabEditUI.h"
 #include "ToyTower/ToyTowerEditUI.h"
 #include "SingletonManager.h"
+#include "Toy/Toy.h"
 #include "Toy/ToyMgr.h"
 #include "ToyCollection/ToyCollectionDataManager.h"
 #include "ToyLab/ToyLab.h"
@@ -469,6 +470,8 @@ void StageTown::clear() {
     CurrencyShopMgr::instance()->clearPurchaseInfo();
     BlockGameMgr::instance()->clear();
     WelcomeMissionMgr::instance()->clear();
+    // The count-down goes with the stage's children; the next town makes its own.
+    Toy::releaseProgress();
     setCurUI(nullptr);
 }
 

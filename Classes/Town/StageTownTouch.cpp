@@ -5,6 +5,7 @@
 #include "Frame/GameLog.h"
 #include "Town/MapObject.h"
 #include "Town/TownMapLayer.h"
+#include "Toy/Toy.h"
 #include "Tutorial/TutorialMgr.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/core/Director.h"
@@ -27,6 +28,8 @@ bool StageTown::onTouchBegan(engine::Touch* touch, engine::Event* event) {
         }
         tileUnder(touch->getLocation(), m_touchedTilePos);
     }
+    // Any touch closes the toys' count-down; one on a toy opens it again as the touch ends.
+    Toy::closeProgress();
     return StageInterface::onTouchBegan(touch, event);
 }
 

@@ -21,16 +21,21 @@
 #include "UI/LayoutFile.h"
 #include "UI/SingleEffect.h"
 #include "UI/SingleEffectLabel.h"
+#include "Toy/ToyAutogenProgress.h"
 #include "Toy/ToyMgr.h"
 #include "ToyBuilding/ToyBuilding.h"
 #include "UI/IconUtil.h"
+#include "UI/LayersAndTags.h"
 #include "Util/CommonUtil.h"
 #include "Util/GameRandom.h"
+#include "Util/GameReset.h"
+#include "Util/NodeUtil.h"
 #include "Util/make_string.h"
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
+#include "engine/events/Touch.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -45,6 +50,9 @@ constexpr float kDefaultBuildingSpeed = 15.f;
 constexpr int kRescueTileX = 22;
 constexpr int kRescueTileY = 100;
 constexpr int kMaxLineLength = 5;
+constexpr int kMaxTrainLength = 5;
+// A touch on a tile further off never selects the toy, whatever it covers there.
+constexpr float kTouchReach = 10.f;
 
 TownMapLayer* stageMapLayer() {
     StageTown* stage = StageTown::instance();
@@ -103,6 +111,7 @@ void Toy::updatePos(float) {
 
 void Toy::onExit() {
     hideTalkbox();
+    closeProgress();
     Actor::onExit();
 }
 
@@ -616,22 +625,124 @@ void Toy::setBuildingFlip(bool flipped) {
     if (auto* effect = dynamic_cast<engine::Layer*>(getChildByTag(kLevelUpEffectTag))) effect->setScaleX(flipped ? -1.f : 1.f);
 }
 
+// --- touches ---------------------------------------------------------------------------------------------------------
+
+bool Toy::isSelected(const engine::Vec2& location) {
+    if (m_showcase) return false;
+    StageTown* stage = StageTown::instance();
+    const engine::Vec2 touched = stage ? stage->getTouchedTilePos() : engine::Vec2::ZERO;
+    const std::pair<float, float> tile = getTilePosition();
+    if (IsometricMapUtil::getTouchReach(touched, engine::Vec2(tile.first, tile.second)) > kTouchReach) return false;
+    // The balloon may stand out of the toy's box.
+    if (m_coinBalloon && m_coinBalloon->isSelected(location)) return true;
+    engine::Node* bound = getBoundNode();
+    return bound && NodeUtil::boxHolds(bound, location);
+}
+
+bool Toy::quonTouchBegan(engine::Touch* touch) { return isSelected(touch->getLocation()); }
+
+bool Toy::quonTouchMoved(engine::Touch* touch) { return isSelected(touch->getLocation()); }
+
+bool Toy::quonTouchEnded(engine::Touch* touch) {
+    if (!isSelected(touch->getLocation())) return false;
+    // A talk box the last touch showed stands for the voice this time.
+    const bool talkWasShown = m_talkboxShown && m_talkbox && m_talkbox->isVisible();
+    hideTalkbox();
+    cutTrainPlay();
+    if (!talkWasShown) playVoice();
+    const EnvMgr* env = EnvMgr::instance();
+    if (env->amINeighborHome()) {
+        onOtherHomeTouched();
+    } else if (env->amIHome()) {
+        claim();
+    } else {
+        // Neither town: no coins are given and nothing is sent.
+        GAME_FAILED_CHECK("processing my home from here");
+    }
+    return false;
+}
+
+bool Toy::quonTouchCancelled(engine::Touch*) { return false; }
+
+void Toy::onTouchLost() {}
+
+void Toy::claim() {
+    if (m_coinBalloon && m_coinBalloon->isVisible()) {
+        gatherAutogenCoin(true);
+    } else {
+        if (!ms_progress) {
+            StageTown* stage = StageTown::instance();
+            ms_progress = stage ? ToyAutogenProgress::createByCCB() : nullptr;
+            if (ms_progress) {
+                stage->addChild(ms_progress, ZLayer::kPopup);
+                // A stage that goes with the engine, uncleared, must not leave it behind.
+                GameReset::atReset(&Toy::releaseProgress);
+            }
+        }
+        if (ms_progress) {
+            ms_progress->setToy(this);
+            ms_progress->open();
+        }
+    }
+    animateClickToMove();
+}
+
+void Toy::onOtherHomeTouched() {
+    if (!EnvMgr::instance()->amINeighborHome()) GAME_FAILED_CHECK("processing the other's home from here");
+    showTalkbox();
+    m_talkboxShown = m_talkbox && m_talkbox->isVisible();
+    animateClickToMove();
+}
+
 // --- train play ------------------------------------------------------------------------------------------------------
 
-void Toy::cutTrainPlay() {
-    if (!ToyMgr::instance()->isTrainPlayMode()) return;
-    if (m_trainLeader) m_trainLeader->m_trainFollower.reset();
+void Toy::walkAnew() {
+    runAction(engine::CallFunc::create([this] { moveToRandomPos(); }));
+}
+
+void Toy::leaveTrain() {
+    const bool linked = m_trainLeader || m_trainFollower;
     m_trainLeader.reset();
-    if (m_trainFollower) m_trainFollower->cutTrainPlay();
+    m_trainFollower.reset();
+    if (linked) walkAnew();
+}
+
+void Toy::joinTrainPlay(Toy* ahead) {
+    if (!ToyMgr::instance()->isTrainPlayMode()) return;
+    const auto talking = [](const Toy* toy) { return toy->m_talkbox && toy->m_talkbox->isVisible(); };
+    if (talking(this) || !ahead || ahead->m_trainFollower || talking(ahead)) return;
+    int length = 0;
+    Toy* head = ahead;
+    for (Toy* toy = ahead; toy; toy = toy->m_trainLeader.get()) {
+        // Joining a train that this toy is in would close it into a ring.
+        if (toy == this) return;
+        ++length;
+        head = toy;
+    }
+    if (length >= kMaxTrainLength) return;
+    m_trainLeader = ahead;
+    ahead->m_trainFollower = this;
+    head->walkAnew();
+}
+
+void Toy::cutTrainPlay() {
+    ToyMgr* toys = ToyMgr::instance();
+    if (!toys->isTrainPlayMode()) return;
+    for (Toy* toy : toys->getToys()) {
+        if (toy->m_trainFollower.get() != this) continue;
+        toy->m_trainFollower.reset();
+        break;
+    }
+    // Held along the chain: dropping a link may let go of the toy behind it.
+    for (engine::RefPtr<Toy> toy(this); toy;) {
+        engine::RefPtr<Toy> next = toy->m_trainFollower;
+        toy->leaveTrain();
+        toy = std::move(next);
+    }
 }
 
 void Toy::dismissTrainPlay() {
-    for (Toy* toy : ToyMgr::instance()->getToys()) {
-        const bool linked = toy->m_trainLeader || toy->m_trainFollower;
-        toy->m_trainLeader.reset();
-        toy->m_trainFollower.reset();
-        if (linked) toy->resumeMoving();
-    }
+    for (Toy* toy : ToyMgr::instance()->getToys()) toy->leaveTrain();
 }
 
 // --- the record ------------------------------------------------------------------------------------------------------

@@ -39,6 +39,7 @@ public:
     // Depth among the map node's children (reordered only there and only on a change); in a showcase the
     // local depth; the coin balloon once the hour has passed.
     virtual void updatePos(float dt);
+    // Leaving the scene: the talk box hides and the shared count-down closes.
     void onExit() override;
 
     // --- walking ------------------------------------------------------------------------------------------
@@ -136,17 +137,32 @@ public:
     void setBuildingFlip(bool flipped);
     static constexpr int kLevelUpEffectTag = 1000;
 
-    // --- train play ---------------------------------------------------------------------------------------
-    // Leaves its train; nothing while train play is off.
-    void cutTrainPlay();
-    // Breaks up every train of the registry.
-    static void dismissTrainPlay();
+    // --- touches: a tap gives the hour's coins or the count-down at home, only a reaction elsewhere ------------
+    // Never in a showcase nor from a touched tile more than 10 away; then the visible coin balloon, else the
+    // "bound" node's unscaled box.
+    bool isSelected(const engine::Vec2& location) override;
+    bool quonTouchBegan(engine::Touch* touch) override;
+    bool quonTouchMoved(engine::Touch* touch) override;
+    // The tap's reaction when the touch is on the toy; always false.
+    bool quonTouchEnded(engine::Touch* touch) override;
+    bool quonTouchCancelled(engine::Touch* touch) override;
+    void onTouchLost() override;
+    // At home: the hour's coins when the balloon shows, else the shared count-down over the toy; then
+    // click, idle and walk.
+    void claim();
+    // In a friend's town: the talk box (when there is text) and click, idle and walk; nothing else.
+    void onOtherHomeTouched();
 
-    // --- touches: the toy's reactions come with the rest of the toys ----------------------------------------
-    bool quonTouchBegan(engine::Touch*) override { return false; }
-    bool quonTouchMoved(engine::Touch*) override { return false; }
-    bool quonTouchEnded(engine::Touch*) override { return false; }
-    bool quonTouchCancelled(engine::Touch*) override { return false; }
+    // --- train play ---------------------------------------------------------------------------------------
+    // Joins the train behind `ahead` (at most five toys) while train play is on; any unmet condition
+    // changes nothing. The head then starts a new walk, which reaches every follower.
+    void joinTrainPlay(Toy* ahead);
+    // Leaves its train and breaks it up behind this toy; nothing while train play is off.
+    void cutTrainPlay();
+    // Breaks up every train of the registry, train play on or off.
+    static void dismissTrainPlay();
+    Toy* getTrainLeader() const { return m_trainLeader.get(); }
+    Toy* getTrainFollower() const { return m_trainFollower.get(); }
 
     // --- the record ---------------------------------------------------------------------------------------
     // "is_locked", "map_object_type" and "status" ("COMPOSITE": the toy is in the toy lab).
@@ -245,6 +261,10 @@ private:
     // "idle1" or "idle2", 1 in 2, and its length.
     const char* drawIdle(float& length);
     void queue(const char* action, const engine::Vec2& target, float delay);
+    // A new random walk on the next frame (the "move" action run on the toy).
+    void walkAnew();
+    // Both train links dropped; a toy that had one walks anew.
+    void leaveTrain();
 
     int64_t m_clientActionId = 0;
     int m_toyId = 0;

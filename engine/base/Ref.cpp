@@ -23,12 +23,6 @@ LiveRegistry& registry() {
     return *instance;
 }
 
-std::string demangle(const char* name) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
-    return status == 0 && out ? std::string(out.get()) : std::string(name);
-}
-
 }  // namespace
 
 Ref::Ref() {
@@ -67,8 +61,15 @@ std::map<std::string, std::size_t> liveRefsByClass() {
     auto& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     std::map<std::string, std::size_t> out;
-    for (const Ref* ref : r.live) ++out[demangle(typeid(*ref).name())];
+    for (const Ref* ref : r.live) ++out[classNameOf(*ref)];
     return out;
+}
+
+std::string classNameOf(const Ref& object) {
+    const char* name = typeid(object).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    return status == 0 && out ? std::string(out.get()) : std::string(name);
 }
 
 }  // namespace debug

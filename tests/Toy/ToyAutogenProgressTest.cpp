@@ -51,12 +51,7 @@ protected:
         if (!toy) return nullptr;
         toy->setId(toyId);
         toy->setClientActionId(column * 100 + row);
-        toy->setAutogenStartTime(now() - ago);
-        toy->setWaitHello(false);
-        map->getMapNode()->addChild(toy);
-        toy->setPositionWithTile(column, row);
-        toy->startMoving();
-        return toy;
+        return walkOnMap(toy, column, row, ago);
     }
 
     // What a tap on a toy without its balloon does: the one bubble, made on first use, over the toy.
@@ -173,9 +168,11 @@ TEST_F(ToyAutogenProgressTest, ATapOnTheToyKeepsItAnyOtherTouchClosesItAndReache
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->isVisible());
 
+    // The stage closes it as any touch begins; the tap's end on its toy opens it again.
     testkit::tapAt(footOf(toy));
-    EXPECT_TRUE(popup->isOpen()) << "a tap on its toy";
     EXPECT_EQ(popup->getToy(), toy);
+    untilShown(popup);
+    EXPECT_TRUE(popup->isOpen()) << "a tap on its toy";
 
     StageTown* stage = StageTown::instance();
     testkit::touchDown(0, footOf(toy) + Vec2(120.f, 0.f));

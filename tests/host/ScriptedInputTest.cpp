@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@
 #include "tests/host/HostEngineTest.h"
 
 namespace host_test {
+
+// A node a script taps "on" by its class, as it finds a walking toy.
+class Walker : public engine::Node {
+public:
+    ENGINE_CREATE_FUNC(Walker)
+};
+
 namespace {
 
 using Code = engine::EventTouch::EventCode;
@@ -125,6 +133,38 @@ TEST_F(ScriptedInput, TapReachesTheNodeUnderItThroughTheDispatcherAtItsTime) {
         EXPECT_EQ(touches[0].frame, c.beganAfterFrames);
         EXPECT_EQ(touches[1].frame, c.beganAfterFrames + 1);
     }
+}
+
+// The tap waits while its node is hidden (itself or a parent) or off the frame, then goes to the centre
+// of the first one that stands on it, and says where.
+TEST_F(ScriptedInput, TapOnAClassWaitsForAVisibleNodeOnTheFrameAndGoesToItsCentre) {
+    play("", 1);  // the scene runs from its first frame
+    engine::Director* director = engine::Director::getInstance();
+    engine::Node* hiddenParent = engine::Node::create();
+    hiddenParent->setVisible(false);
+    Walker* underHidden = Walker::create();
+    underHidden->setContentSize(engine::Size(20.f, 20.f));
+    underHidden->setPosition(10.f, 10.f);
+    hiddenParent->addChild(underHidden);
+    director->getRunningScene()->addChild(hiddenParent);
+    Walker* walker = Walker::create();
+    walker->setContentSize(engine::Size(20.f, 10.f));
+    walker->setPosition(-100.f, 150.f);  // off the frame's left edge
+    walker->setVisible(false);
+    director->getRunningScene()->addChild(walker);
+    const auto step = [](float seconds, const std::function<void()>& change) {
+        return engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(change), nullptr);
+    };
+    walker->runAction(step(5.f / 60.f, [walker] { walker->setVisible(true); }));
+    walker->runAction(step(10.f / 60.f, [walker] { walker->setPosition(274.f, 155.f); }));  // centre (284, 160)
+
+    play("frame 1 tap on host_test::Walker", 20);
+    ASSERT_EQ(touches.size(), 2u) << "one tap, once the walker stood on the frame";
+    EXPECT_EQ(touches[0].code, Code::BEGAN);
+    EXPECT_EQ(touches[0].at, engine::Vec2(284.f, 160.f));
+    EXPECT_EQ(touches[1].code, Code::ENDED);
+    EXPECT_GE(touches[0].frame, 10u);
+    EXPECT_TRUE(platform::androidLog().contains("script line 1: tap on host_test::Walker at (568, 320)"));
 }
 
 TEST_F(ScriptedInput, DragMovesTheClaimedTouchAlongItsLineOneStepAFrame) {

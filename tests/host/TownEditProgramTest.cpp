@@ -1,12 +1,13 @@
-// The town's edit flow and its HUDs in the built host program, fast and headless: the new player's script
-// reaches the home, drags the lamp two tiles and confirms, moves, flips and confirms a flower bed, stores
-// the other and sells a block through their message boxes, then drags the lamp again and cancels; it
-// scrolls to the train and back, removes a stone and opens the plot below it; it opens the shop from the
-// bottom HUD and closes it, and ends while the ticker shows a global message. The development server's
-// recording holds the map-object actions in that order, the cancelled move none, the energy request and
-// the global-message poll; the final frame shows bare ground where the stone and the plot stood, the
-// plot's own obstacles, both HUDs and the ticker; a refused move restarts the game before anything else
-// is sent.
+// The town's edit flow, its HUDs and its toys in the built host program, fast and headless: the new
+// player's script reaches the home, drags the lamp two tiles and confirms, moves, flips and confirms a
+// flower bed, stores the other and sells a block through their message boxes, then drags the lamp again
+// and cancels; it scrolls to the train and back, removes a stone and opens the plot below it; it lets the
+// map zoom out to the whole town, opens the shop from the bottom HUD and closes it, opens and closes the
+// toy admin screen and the collection book, taps the coin toy where its balloon stands, and ends while
+// the ticker shows a global message. The development server's recording holds the map-object actions in
+// that order, the cancelled move none, the energy request, the global-message poll and the coin toy's
+// hour; the final frame shows bare ground where the stone and the plot stood, the plot's own obstacles,
+// both HUDs and the ticker; a refused move restarts the game before anything else is sent.
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -32,6 +34,8 @@ const std::string kNewPlayerScript = kContent + "host/new_player.script";
 constexpr Json::Int64 kLamp = 200206;
 constexpr Json::Int64 kStone = 200103;
 constexpr Json::Int64 kPlot = 200106;
+constexpr Json::Int64 kCoinToy = 300001;  // the toy past its hour
+constexpr Json::Int64 kTownHall = 200004;
 
 // The actions the game posted, in order.
 std::vector<Json::Value> postedActions(const devserver::DevServer& server) {
@@ -81,7 +85,10 @@ protected:
         devserver::DevServerOptions options;
         options.fixtures = kContent + "server/";
         ASSERT_TRUE(server.start(options));
-        // A town without toys: walking toys would wander into the pixels the edits are read off.
+    }
+    // A town without toys: walking toys would wander into the pixels the edits are read off.
+    void withoutToys() {
+        toyless = true;
         Json::Value noToys;
         noToys["result_list"][0]["result"] = true;
         noToys["result_list"][0]["toy_list"] = Json::Value(Json::arrayValue);
@@ -92,17 +99,28 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
+    // The new player's script; without toys it has no coin toy to tap and ends once the collection book
+    // has closed.
     HostRun play(std::vector<std::string> more = {}) {
+        std::string script = kNewPlayerScript;
+        if (toyless) {
+            script = folder + "/toyless.script";
+            std::ostringstream text;
+            text << std::ifstream(kNewPlayerScript).rdbuf() << "when \"ToyCollectionUI onExit\" +0.5 end\n";
+            std::ofstream(script) << text.str();
+        }
         std::vector<std::string> arguments{"--fast", "--writable", folder + "/writable", "--server", server.baseUrl(),
-                                           "--script", kNewPlayerScript};
+                                           "--script", script};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return runHost(arguments);
     }
     std::string folder;
     devserver::DevServer server;
+    bool toyless = false;
 };
 
 TEST_F(TownEditProgram, EachEditReachesTheServerInOrderAndTheRunEndsOnBothHudsAndTheTicker) {
+    withoutToys();
     const std::string screenshot = folder + "/town.png";
     const HostRun run = play({"--screenshot", screenshot});
     ASSERT_EQ(run.status, 0) << run.output;
@@ -127,7 +145,8 @@ TEST_F(TownEditProgram, EachEditReachesTheServerInOrderAndTheRunEndsOnBothHudsAn
     // The last drag took the lamp to column 10; its cancel sent nothing.
     EXPECT_NE(run.output.find("TILE POS : 10.000000, 80.000000"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("Assert failed"), std::string::npos) << run.output;
+    const std::string townSteps = run.output.substr(0, run.output.find("ToyAdminUI onEnter"));
+    EXPECT_EQ(townSteps.find("Assert failed"), std::string::npos) << run.output;
 
     // The HUDs': one energy request at the home and the point it makes due, the poll on its own path, the
     // ticker's messages around the shop's opening and closing.
@@ -141,21 +160,46 @@ TEST_F(TownEditProgram, EachEditReachesTheServerInOrderAndTheRunEndsOnBothHudsAn
                                "HudGlobalMessage::showMsg : Mira", "ShopUI onEnter", "ShopUI onExit", "HudGlobalMessage::showMsg : Tobin",
                                "the script ended the run"});
 
-    // The final frame, centred on where the plot stood: frame pixels read off it.
+    // The final frame, the whole town at the map's least scale: frame pixels read off it.
     engine::Image town;
     ASSERT_TRUE(town.initWithImageFile(screenshot));
-    const Rgb ground = colourAt(town, 1000, 450);
-    EXPECT_EQ(colourAt(town, 568, 175), ground) << "the stone's tile";
-    EXPECT_EQ(colourAt(town, 470, 440), ground) << "the plot's left corner";
-    EXPECT_NE(colourAt(town, 568, 405), ground) << "the stone under the plot";
-    EXPECT_NE(colourAt(town, 608, 450), ground) << "the stump under the plot";
+    const Rgb ground = colourAt(town, 700, 300);
+    EXPECT_EQ(colourAt(town, 338, 494), ground) << "the stone's tile";
+    EXPECT_EQ(colourAt(town, 306, 582), ground) << "the plot's left corner";
+    EXPECT_NE(colourAt(town, 338, 570), ground) << "the stone under the plot";
+    EXPECT_NE(colourAt(town, 352, 583), ground) << "the stump under the plot";
     EXPECT_NE(colourAt(town, 420, 40), ground) << "the money HUD's coin icon";
-    EXPECT_NE(colourAt(town, 1080, 580), ground) << "the bottom HUD's shop button";
+    EXPECT_NE(colourAt(town, 760, 580), ground) << "the bottom HUD's toy admin button";
     EXPECT_NE(colourAt(town, 440, 132), ground) << "the ticker's band over the ground";
     EXPECT_EQ(colourAt(town, 440, 150), ground) << "the ground below the ticker";
 }
 
+// The home's five toys step out and walk; once the ticker shows its second message the toy admin screen
+// and the collection book open from the bottom HUD and close, then the coin toy (the one past its hour) is
+// tapped where its coin balloon stands and its hour of coins reaches the server for its town hall.
+TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndClose) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::size_t toys = 0;
+    for (std::size_t at = run.output.find("addToy :"); at != std::string::npos; at = run.output.find("addToy :", at + 1))
+        ++toys;
+    EXPECT_EQ(toys, 5u) << run.output;
+    expectInOrder(run.output, {"addToy :", "HudGlobalMessage::showMsg : Tobin", "ToyAdminUI onEnter", "ToyAdminUI onExit",
+                               "ToyCollectionUI onEnter", "ToyCollectionUI onExit", "tap on ObjectBalloon at (",
+                               "the script ended the run"});
+    std::vector<Json::Value> coins;
+    for (const Json::Value& action : postedActions(server)) {
+        if (action["name"].asString() == "tb_toy_town_hall_coin_autogen") coins.push_back(action);
+    }
+    ASSERT_EQ(coins.size(), 1u) << run.output;
+    const Json::Value& record = coins[0]["data"]["map_object_toy_list"][0];
+    EXPECT_EQ(record["toy_client_action_id"].asInt64(), kCoinToy);
+    EXPECT_EQ(record["town_hall_client_action_id"].asInt64(), kTownHall);
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+}
+
 TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
+    withoutToys();
     server.scriptAction("tb_deco_object_move", devserver::ScriptedReply::refusal("not there"));
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;

@@ -1,0 +1,14 @@
+#pragma once
+// Where a script's "tap on CLASS" lands, as a device's test driver finds a view by its class: the first
+// node of that class in the running scene (depth first, in child order) that is visible with all its
+// parents and whose centre stands on the frame; the centre of its content box, in frame pixels.
+#include <optional>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace host {
+
+std::optional<engine::Vec2> framePixelOfNode(const std::string& className);
+
+}  // namespace host
