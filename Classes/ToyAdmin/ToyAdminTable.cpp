@@ -32,7 +32,6 @@ using Data = ToyAdminDataManager;
 
 constexpr int kColumns = ToyAdminCell::kColumns;
 constexpr float kRowHeightTrim = 6.f;
-constexpr float kLastRowHeight = 40.f;
 constexpr float kColorMarkGap = 1.f;
 constexpr float kColorMarkCentre = 10.f;
 
@@ -53,55 +52,34 @@ ToyAdminTableView* ToyAdminTableView::create(engine::TableViewDataSource* dataSo
 // --- the list --------------------------------------------------------------------------------------------
 
 void ToyAdminTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
-    if (m_tableView || !engine::Director::getInstance()->getOpenGLView()) return;
-    m_tableView = ToyAdminTableView::create(this, getContentSize());
-    if (m_tableView) {
-        m_tableView->reloadData();
-        m_tableView->showAsTopDownList(this, this);
-    }
+    if (m_tableView || !canShowList()) return;
+    m_tableView = showList(ToyAdminTableView::create(this, getContentSize()));
     if (ToyAdminCell* row = ToyAdminCell::createByCCB()) {
         NodeUtil::getNodeContentsRect(row, m_cellRect, false, -1);
         m_cellRect.size.height -= kRowHeightTrim;
     }
 }
 
-void ToyAdminTable::setOnDidScroll(engine::CallFunc* callFunc) {
-    if (callFunc) m_onDidScroll = callFunc;
-}
-
-void ToyAdminTable::scrollViewDidScroll(engine::ScrollView*) {
-    if (m_onDidScroll) m_onDidScroll->execute();
-}
-
 ssize_t ToyAdminTable::numberOfCellsInTableView(engine::TableView*) {
-    m_cellCount = m_toyCount == 0 ? 0 : m_toyCount / kColumns + (m_toyCount % kColumns ? 1 : 0) + 1;
+    m_cellCount = m_toyCount == 0 ? 0 : static_cast<int>(rowCountWithEnd(m_toyCount, kColumns));
     return m_cellCount;
 }
 
 engine::Size ToyAdminTable::tableCellSizeForIndex(engine::TableView*, ssize_t idx) {
-    if (idx == m_cellCount - 1) return engine::Size(m_cellRect.size.width, kLastRowHeight);
-    return m_cellRect.size;
+    return rowSize(m_cellRect, idx, m_cellCount);
 }
 
 engine::TableViewCell* ToyAdminTable::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::TableViewCell* cell = table ? table->dequeueCell() : nullptr;
     Data* data = dataOrNull();
-    if (!data) return cell;
+    if (!data) return table ? table->dequeueCell() : nullptr;
+    ToyAdminCell* row = nullptr;
+    engine::TableViewCell* cell = cellWithRow(table, kRowTag, row);
+    if (!row) {
+        GAME_FAILED_CHECK("ToyAdminCell is nullptr.");
+        return cell;
+    }
     // Afresh for every row: each shows the toys as they are now.
     const std::vector<Toy*> toys = data->getToy(m_curTab, m_sortType, m_colorType);
-    ToyAdminCell* row = nullptr;
-    if (cell) {
-        row = rowOf(cell);
-        if (!row) {
-            GAME_FAILED_CHECK("ToyAdminCell is nullptr.");
-            return cell;
-        }
-    } else {
-        cell = engine::TableViewCell::create();
-        row = ToyAdminCell::createByCCB();
-        if (!row) return cell;
-        cell->addChild(row, 0, kRowTag);
-    }
     if (idx == m_cellCount - 1) {
         row->setVisible(false);
         return cell;
@@ -169,40 +147,20 @@ void ToyAdminTable::setCellPositionOnTop(int row, bool animated) {
 // --- the reveal ------------------------------------------------------------------------------------------
 
 void ToyAdminTable::runOpenAction() {
-    if (!m_tableView) return;
-    ++m_openActionId;
-    std::vector<engine::Node*> rows;
-    for (engine::TableViewCell* cell : m_tableView->getUsedCell()) {
-        if (cell) rows.push_back(cell->getChildByTag(kRowTag));
-    }
-    // The lock rides on the card revealed last, whichever row it is in.
-    int carrier = -1;
-    double longest = -1.0;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        auto* row = dynamic_cast<ToyAdminCell*>(rows[k]);
-        const double end = row && row->isVisible() ? row->revealEnd(static_cast<int>(k)) : -1.0;
-        if (end >= 0.0 && end >= longest) {
-            longest = end;
-            carrier = static_cast<int>(k);
-        }
-    }
-    for (std::size_t k = 0; k < rows.size(); ++k) startRunAction(rows[k], static_cast<int>(k), static_cast<int>(k) == carrier);
-    if (carrier < 0) callback_action_complete();
+    m_reveal.run(
+        m_tableView, kRowTag,
+        [](engine::Node* row, int runningIndex) {
+            auto* cards = dynamic_cast<ToyAdminCell*>(row);
+            return cards ? cards->revealEnd(runningIndex) : -1.0;
+        },
+        [this](engine::Node* row, int runningIndex, bool carriesEnd) { startRunAction(row, runningIndex, carriesEnd); },
+        [this] { callback_action_complete(); });
 }
 
 void ToyAdminTable::startRunAction(engine::Node* row, int runningIndex, bool carriesEnd) {
-    if (!row || !m_tableView) return;
-    m_tableView->setOpenAnimationLock(true);
-    auto* cell = dynamic_cast<ToyAdminCell*>(row);
-    if (!cell) return;
-    std::function<void()> done;
-    if (carriesEnd) {
-        const int openActionId = m_openActionId;
-        done = [this, openActionId] {
-            if (openActionId == m_openActionId) callback_action_complete();
-        };
-    }
-    cell->startRunAction(runningIndex, done);
+    if (!ListReveal::lock(m_tableView, row)) return;
+    if (auto* cell = dynamic_cast<ToyAdminCell*>(row))
+        cell->startRunAction(runningIndex, m_reveal.endCall(carriesEnd, [this] { callback_action_complete(); }));
 }
 
 void ToyAdminTable::callback_action_complete() {
@@ -255,31 +213,13 @@ void ToyAdminCell::setSelectedItem(int64_t clientActionId) {
     for (int column = 0; column < kColumns; ++column) setSelectedItem(column, clientActionId);
 }
 
-int ToyAdminCell::lastVisibleCard() const {
-    for (int column = kColumns - 1; column >= 0; --column) {
-        if (m_items[column] && m_items[column]->isVisible()) return column;
-    }
-    return -1;
-}
-
 double ToyAdminCell::revealEnd(int runningIndex) const {
-    const int last = lastVisibleCard();
-    return last < 0 ? -1.0 : (runningIndex * kColumns + last) * kRevealStep;
+    return ListReveal::revealEnd(m_items, kColumns, runningIndex * kColumns, kRevealStep);
 }
 
 void ToyAdminCell::startRunAction(int runningIndex, const std::function<void()>& completion) {
-    const int last = lastVisibleCard();
-    for (int column = 0; column <= last; ++column) {
-        ToyAdminItem* card = m_items[column];
-        if (!card || !card->isVisible()) continue;
-        card->stopAllActions();
-        card->setVisible(false);
-        std::vector<engine::FiniteTimeAction*> steps = {
-            engine::DelayTime::create(static_cast<float>((runningIndex * kColumns + column) * kRevealStep)), engine::Show::create(),
-            engine::CallFunc::create([card] { card->runOpenAnimation(); })};
-        if (column == last && completion) steps.push_back(engine::CallFunc::create(completion));
-        card->runAction(engine::Sequence::create(steps));
-    }
+    ListReveal::revealCards(m_items, kColumns, runningIndex * kColumns, kRevealStep, nullptr,
+                            completion ? engine::CallFunc::create(completion) : nullptr);
 }
 
 // --- a card ----------------------------------------------------------------------------------------------
@@ -348,15 +288,7 @@ void ToyAdminItem::showLabCover(bool inLab) {
 }
 
 void ToyAdminItem::setAttribute(const TbToy* definition, bool enabled) {
-    if (!definition) return;
-    for (engine::Sprite* sprite : m_colors) CommonUtil::setVisible(sprite, false);
-    NodeSortInfo row(NodeSortDir::Right);
-    const std::vector<COLOR_TYPE>& colors = definition->getColors();
-    for (std::size_t i = 0; i < colors.size() && i < 3; ++i) {
-        setColorAttribute(m_colors[i], colors[i], enabled);
-        row.addNodeWithGap(m_colors[i], kColorMarkGap);
-    }
-    NodeSortUtil::nodeSortToCenterWithGap(kColorMarkCentre, row);
+    if (definition) IconUtil::setColorAttributes(m_colors, 3, definition->getColors(), enabled, kColorMarkCentre, kColorMarkGap);
 }
 
 void ToyAdminItem::setColorAttribute(engine::Sprite* sprite, COLOR_TYPE color, bool enabled) {

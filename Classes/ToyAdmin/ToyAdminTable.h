@@ -14,18 +14,16 @@
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
+#include "UI/ToyListTable.h"
 #include "UI/UILayerLoader.h"
-#include "engine/base/RefPtr.h"
 #include "engine/core/Layer.h"
 #include "engine/layout/MemberVariableAssigner.h"
-#include "engine/layout/NodeLoaderListener.h"
 
 class Toy;
 class ToyAdminTable;
 class ToyAdminUI;
 
 namespace engine {
-class CallFunc;
 class Label;
 class Sprite;
 }  // namespace engine
@@ -121,15 +119,10 @@ protected:
     ToyAdminCell() = default;
 
 private:
-    int lastVisibleCard() const;
-
     ToyAdminItem* m_items[kColumns] = {};
 };
 
-class ToyAdminTable : public engine::Layer,
-                      public engine::TableViewDataSource,
-                      public engine::TableViewDelegate,
-                      public engine::NodeLoaderListener {
+class ToyAdminTable : public ToyListTable {
 public:
     static constexpr int kRowTag = 0;
 
@@ -144,8 +137,6 @@ public:
     void selectedToy(int64_t clientActionId);
     void reloadAndFocusSelcetedToy();
     void setCellPositionOnTop(int row, bool animated);
-    // Retained; a null call changes nothing.
-    void setOnDidScroll(engine::CallFunc* callFunc);
     void setParent(ToyAdminUI* parent) { m_parent = parent; }
     ToyAdminTableView* getTableView() const { return m_tableView; }
     const engine::Rect& getCellRect() const { return m_cellRect; }
@@ -159,9 +150,6 @@ public:
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
-    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     // Builds the view over the table's size and measures one row.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
@@ -172,7 +160,6 @@ protected:
 private:
     ToyAdminTableView* m_tableView = nullptr;  // a child
     engine::Rect m_cellRect;
-    engine::RefPtr<engine::CallFunc> m_onDidScroll;
     COLOR_TYPE m_colorType = COLOR_ALL;
     int m_toyCount = 0;
     int m_cellCount = 0;
@@ -180,8 +167,6 @@ private:
     ToyAdminDataManager::TabMenu m_curTab = ToyAdminDataManager::TAB_ALL;
     ToyAdminDataManager::SortType m_sortType = ToyAdminDataManager::SORT_LEVEL;
     ToyAdminUI* m_parent = nullptr;  // not owned
-    // Counts reveals, so that the end of one cut short by a reload does not free the next.
-    int m_openActionId = 0;
 };
 
 // Make the layout classes "ToyAdminTable", "ToyAdminCell" and "ToyAdminItem".

@@ -5,6 +5,7 @@
 #include "UI/BypassMenu.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
+#include "UI/ListReveal.h"
 #include "Util/NodeUtil.h"
 
 ToyCollectionCell* ToyCollectionCell::createByCCB() {
@@ -34,12 +35,12 @@ void ToyCollectionCell::setEmpty(int column) {
 }
 
 double ToyCollectionCell::revealEnd(int rowIndex) const {
-    const int last = ToyCollectionItem::lastVisibleCard(m_items, kColumns);
-    return last < 0 ? -1.0 : (rowIndex * kColumns + last) * kRevealStep;
+    return ListReveal::revealEnd(m_items, kColumns, rowIndex * kColumns, kRevealStep);
 }
 
 void ToyCollectionCell::startRunAction(int rowIndex, const std::function<void()>& completion) {
-    ToyCollectionItem::revealCards(m_items, kColumns, rowIndex * kColumns, kRevealStep, nullptr, completion);
+    ListReveal::revealCards(m_items, kColumns, rowIndex * kColumns, kRevealStep, nullptr,
+                            completion ? engine::CallFunc::create(completion) : nullptr);
 }
 
 bool ToyCollectionCell::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

@@ -8,12 +8,7 @@
 #include "Town/StageTown.h"
 #include "UI/IconUtil.h"
 #include "UI/LayoutMemberBinding.h"
-#include "UI/NodeSortInfo.h"
-#include "UI/NodeSortUtil.h"
 #include "Util/CommonUtil.h"
-#include "engine/actions/ActionComposite.h"
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
 #include "engine/sprites/Sprite.h"
 
 namespace {
@@ -127,14 +122,7 @@ void ToyCollectionItem::setNotOwndedToy(const TbToy* toy, bool isHidden) {
 }
 
 void ToyCollectionItem::setAttribute(const TbToy* toy, bool isOwned) {
-    for (engine::Sprite* mark : m_colors) CommonUtil::setVisible(mark, false);
-    NodeSortInfo row(NodeSortDir::Right);
-    const std::vector<COLOR_TYPE>& colours = toy->getColors();
-    for (std::size_t i = 0; i < colours.size() && i < 3; ++i) {
-        setColorAttribute(m_colors[i], colours[i], isOwned);
-        row.addNodeWithGap(m_colors[i], kColourGap);
-    }
-    NodeSortUtil::nodeSortToCenterWithGap(kColourRowCentre, row);
+    IconUtil::setColorAttributes(m_colors, 3, toy->getColors(), isOwned, kColourRowCentre, kColourGap);
 }
 
 void ToyCollectionItem::setColorAttribute(engine::Sprite* sprite, COLOR_TYPE colour, bool isOwned) {
@@ -144,29 +132,6 @@ void ToyCollectionItem::setColorAttribute(engine::Sprite* sprite, COLOR_TYPE col
 void ToyCollectionItem::setCheck(bool visible) { CommonUtil::setVisible(m_imgChk, visible); }
 
 void ToyCollectionItem::runOpenAnimation() { runTimeline("open"); }
-
-int ToyCollectionItem::lastVisibleCard(ToyCollectionItem* const* cards, int count) {
-    for (int j = count - 1; j >= 0; --j) {
-        if (cards[j] && cards[j]->isVisible()) return j;
-    }
-    return -1;
-}
-
-void ToyCollectionItem::revealCards(ToyCollectionItem* const* cards, int count, int firstStep, double step,
-                                    const std::function<void()>& onFirst, const std::function<void()>& completion) {
-    const int last = lastVisibleCard(cards, count);
-    for (int j = 0; j <= last; ++j) {
-        ToyCollectionItem* card = cards[j];
-        if (!card || !card->isVisible()) continue;
-        card->stopAllActions();
-        card->setVisible(false);
-        std::vector<engine::FiniteTimeAction*> steps = {engine::DelayTime::create((firstStep + j) * step), engine::Show::create(),
-                                                        engine::CallFunc::create([card] { card->runOpenAnimation(); })};
-        if (j == 0 && onFirst) steps.push_back(engine::CallFunc::create(onFirst));
-        if (j == last && completion) steps.push_back(engine::CallFunc::create(completion));
-        card->runAction(engine::Sequence::create(steps));
-    }
-}
 
 void ToyCollectionItem::refreshUI() {
     if (m_hasInfo) setData(&m_info, m_isToyBook);

@@ -2,7 +2,6 @@
 // One toy card of the collection book: an owned toy's portrait on its grade's card, a toy not yet owned
 // as a silhouette (or a blank card when the toy is hidden), its colour marks, the limited or event tag
 // of the toy book and the check mark of set rows. A touch opens the toy ball's information. Main thread.
-#include <functional>
 #include <string>
 
 #include "Data/ColorType.h"
@@ -36,12 +35,6 @@ public:
     static void setColorAttribute(engine::Sprite* sprite, COLOR_TYPE colour, bool isOwned);
     void setCheck(bool visible);
     void runOpenAnimation();
-    // The rows' reveal: of `count` cards, the last visible one; -1 when none shows.
-    static int lastVisibleCard(ToyCollectionItem* const* cards, int count);
-    // Hides the visible cards and shows them in turn, card j at (firstStep + j) × step seconds with its open
-    // timeline; onFirst runs with card 0, completion after the last visible card (either may be empty).
-    static void revealCards(ToyCollectionItem* const* cards, int count, int firstStep, double step,
-                            const std::function<void()>& onFirst, const std::function<void()>& completion);
     void refreshUI();
     void onBtn(engine::Ref* sender);
 

@@ -18,6 +18,7 @@
 #include "UI/JellButton.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
+#include "UI/ListReveal.h"
 #include "Util/CommonUtil.h"
 #include "Util/NodeUtil.h"
 #include "Util/make_string.h"
@@ -242,14 +243,14 @@ void ToyCollectionSetCell::setLabelColors() {
 }
 
 double ToyCollectionSetCell::revealEnd(int rowIndex) const {
-    const int last = ToyCollectionItem::lastVisibleCard(m_items, std::min(m_toyCount, kCards));
-    return last < 0 ? -1.0 : (rowIndex * m_toyCount + last) * kRevealStep;
+    return ListReveal::revealEnd(m_items, std::min(m_toyCount, kCards), rowIndex * m_toyCount, kRevealStep);
 }
 
 // The row's own opening timeline starts with its first card.
 void ToyCollectionSetCell::startRunAction(int rowIndex, const std::function<void()>& completion) {
-    ToyCollectionItem::revealCards(m_items, std::min(m_toyCount, kCards), rowIndex * m_toyCount, kRevealStep,
-                                   [this] { openAnimation(); }, completion);
+    ListReveal::revealCards(m_items, std::min(m_toyCount, kCards), rowIndex * m_toyCount, kRevealStep,
+                            engine::CallFunc::create([this] { openAnimation(); }),
+                            completion ? engine::CallFunc::create(completion) : nullptr);
 }
 
 // --- the reward ------------------------------------------------------------------------------------------

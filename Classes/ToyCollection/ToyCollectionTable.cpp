@@ -18,7 +18,6 @@ constexpr int kToyColumns = ToyCollectionCell::kColumns;
 constexpr int kSetRowMeasureStopTag = 667;
 constexpr float kRowWidthPad = 5.f;
 constexpr float kFirstRowExtra = 10.f;
-constexpr float kLastRowHeight = 40.f;
 
 }  // namespace
 
@@ -30,20 +29,9 @@ ToyCollectionTableView* ToyCollectionTableView::create(engine::TableViewDataSour
 
 // --- the list --------------------------------------------------------------------------------------------
 
-ToyCollectionTable::~ToyCollectionTable() {
-    if (m_onDidScroll) m_onDidScroll->release();
-}
-
 void ToyCollectionTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
-    if (!engine::Director::getInstance()->getOpenGLView()) return;
-    m_tableView = ToyCollectionTableView::create(this, getContentSize());
-    if (m_tableView) {
-        m_tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
-        m_tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-        m_tableView->setDelegate(this);
-        m_tableView->reloadData();
-        addChild(m_tableView);
-    }
+    if (m_tableView || !canShowList()) return;
+    m_tableView = showList(ToyCollectionTableView::create(this, getContentSize()));
     if (ToyCollectionCell* row = ToyCollectionCell::createByCCB()) {
         NodeUtil::getNodeContentsRect(row, m_toyRowRect, false, -1);
         m_toyRowRect.size.width += kRowWidthPad;
@@ -52,17 +40,6 @@ void ToyCollectionTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
         NodeUtil::getNodeContentsRect(row, m_setRowRect, false, kSetRowMeasureStopTag);
         m_setRowRect.size.width += kRowWidthPad;
     }
-}
-
-void ToyCollectionTable::setOnDidScroll(engine::CallFunc* callFunc) {
-    if (!callFunc) return;
-    callFunc->retain();
-    if (m_onDidScroll) m_onDidScroll->release();
-    m_onDidScroll = callFunc;
-}
-
-void ToyCollectionTable::scrollViewDidScroll(engine::ScrollView*) {
-    if (m_onDidScroll) m_onDidScroll->execute();
 }
 
 const std::vector<Books::CollectionInfo>* ToyCollectionTable::chosenList(const Books::AllInfo& info, Books::SortType sort) {
@@ -75,14 +52,14 @@ const std::vector<Books::CollectionInfo>* ToyCollectionTable::chosenList(const B
 }
 
 ssize_t ToyCollectionTable::numberOfCellsInTableView(engine::TableView*) {
-    m_cellCount = m_isToyBook ? m_cellDetaCount / kToyColumns + (m_cellDetaCount % kToyColumns ? 1 : 0) + 1 : m_cellDetaCount + 1;
+    m_cellCount = static_cast<int>(rowCountWithEnd(m_cellDetaCount, m_isToyBook ? kToyColumns : 1));
     return m_cellCount;
 }
 
 engine::Size ToyCollectionTable::tableCellSizeForIndex(engine::TableView*, ssize_t idx) {
+    if (idx != 0) return rowSize(getRowRect(m_isToyBook), idx, m_cellCount);
     engine::Size size = getRowRect(m_isToyBook).size;
-    if (idx == 0) size.height += kFirstRowExtra;
-    else if (idx == m_cellCount - 1) size.height = kLastRowHeight;
+    size.height += kFirstRowExtra;
     return size;
 }
 
@@ -134,50 +111,23 @@ void ToyCollectionTable::reloadData(bool isToyBook, Books::SortType sortType, CO
 
 // --- the reveal ------------------------------------------------------------------------------------------
 
-namespace {
-
-double revealEndOf(engine::Node* row, int runningIndex) {
-    if (auto* toyRow = dynamic_cast<ToyCollectionCell*>(row)) return toyRow->revealEnd(runningIndex);
-    if (auto* setRow = dynamic_cast<ToyCollectionSetCell*>(row)) return setRow->revealEnd(runningIndex);
-    return -1.0;
-}
-
-}  // namespace
-
 void ToyCollectionTable::runOpenAction(bool isToyBook) {
-    if (!m_tableView) return;
-    ++m_openActionId;
-    const int tag = isToyBook ? kToyRowTag : kSetRowTag;
-    std::vector<engine::Node*> rows;
-    for (engine::TableViewCell* cell : m_tableView->getUsedCell()) {
-        if (cell) rows.push_back(cell->getChildByTag(tag));
-    }
-    // The lock rides on the card revealed last, whichever row it is in.
-    int carrier = -1;
-    double longest = -1.0;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const double end = revealEndOf(rows[k], static_cast<int>(k));
-        if (end >= longest && end >= 0.0) {
-            longest = end;
-            carrier = static_cast<int>(k);
-        }
-    }
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        startRunAction(rows[k], isToyBook, static_cast<int>(k), static_cast<int>(k) == carrier);
-    }
-    if (carrier < 0) callback_action_complete();
+    m_reveal.run(
+        m_tableView, isToyBook ? kToyRowTag : kSetRowTag,
+        [](engine::Node* row, int runningIndex) {
+            if (auto* toyRow = dynamic_cast<ToyCollectionCell*>(row)) return toyRow->revealEnd(runningIndex);
+            if (auto* setRow = dynamic_cast<ToyCollectionSetCell*>(row)) return setRow->revealEnd(runningIndex);
+            return -1.0;
+        },
+        [this, isToyBook](engine::Node* row, int runningIndex, bool carriesEnd) {
+            startRunAction(row, isToyBook, runningIndex, carriesEnd);
+        },
+        [this] { callback_action_complete(); });
 }
 
 void ToyCollectionTable::startRunAction(engine::Node* row, bool isToyBook, int runningIndex, bool carriesEnd) {
-    if (!row || !m_tableView) return;
-    m_tableView->setOpenAnimationLock(true);
-    std::function<void()> done;
-    if (carriesEnd) {
-        const int openActionId = m_openActionId;
-        done = [this, openActionId] {
-            if (openActionId == m_openActionId) callback_action_complete();
-        };
-    }
+    if (!ListReveal::lock(m_tableView, row)) return;
+    const std::function<void()> done = m_reveal.endCall(carriesEnd, [this] { callback_action_complete(); });
     if (isToyBook) {
         if (auto* toyRow = dynamic_cast<ToyCollectionCell*>(row)) toyRow->startRunAction(runningIndex, done);
     } else if (auto* setRow = dynamic_cast<ToyCollectionSetCell*>(row)) {

@@ -10,13 +10,9 @@
 #include "ToyCollection/ToyCollectionDataManager.h"
 #include "UI/CommonToySelectPopup.h"
 #include "UI/LayoutLoader.h"
+#include "UI/ToyListTable.h"
 #include "UI/UILayerLoader.h"
 #include "engine/core/Layer.h"
-#include "engine/layout/NodeLoaderListener.h"
-
-namespace engine {
-class CallFunc;
-}
 
 // The toy lists' one table view: no touch while a reload's cards are being revealed, no drag under a
 // tutorial.
@@ -28,17 +24,13 @@ protected:
     ToyCollectionTableView() = default;
 };
 
-class ToyCollectionTable : public engine::Layer,
-                           public engine::TableViewDataSource,
-                           public engine::TableViewDelegate,
-                           public engine::NodeLoaderListener {
+class ToyCollectionTable : public ToyListTable {
 public:
     static constexpr int kToyRowTag = 0;
     static constexpr int kSetRowTag = 1;
 
     ENGINE_CREATE_FUNC(ToyCollectionTable)
     bool init() override { return engine::Layer::init(); }
-    ~ToyCollectionTable() override;
 
     // Nothing before the view exists or without the book's record.
     void reloadData(bool isToyBook, ToyCollectionDataManager::SortType sortType, COLOR_TYPE colorType);
@@ -46,8 +38,6 @@ public:
     // The row of the set; 0 when no set has that id.
     int getIndexForId(int collectionId);
     void receivedRewardSetCell(int collectionId);
-    // Retained; a null call changes nothing.
-    void setOnDidScroll(engine::CallFunc* callFunc);
     ToyCollectionTableView* getTableView() const { return m_tableView; }
     int getCellDetaCount() const { return m_cellDetaCount; }
     const engine::Rect& getRowRect(bool isToyBook) const { return isToyBook ? m_toyRowRect : m_setRowRect; }
@@ -60,9 +50,6 @@ public:
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
-    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     // Builds the view over the table's size and measures one row of each book.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
@@ -78,14 +65,11 @@ private:
     ToyCollectionTableView* m_tableView = nullptr;  // a child
     engine::Rect m_toyRowRect;
     engine::Rect m_setRowRect;
-    engine::CallFunc* m_onDidScroll = nullptr;  // retained
     COLOR_TYPE m_colorType = COLOR_ALL;
     int m_cellDetaCount = 0;
     int m_cellCount = 0;
     bool m_isToyBook = true;
     ToyCollectionDataManager::SortType m_sortType = ToyCollectionDataManager::SORT_ALL;
-    // Counts reveals, so that the end of one cut short by a reload does not free the next.
-    int m_openActionId = 0;
 };
 
 // Makes the layout class "ToyCollectionTable".

@@ -38,9 +38,8 @@ namespace {
 
 constexpr int kRowTag = 0;
 constexpr int kAttributePopupTag = 0;
-constexpr float kLastRowHeight = 40.f;
 constexpr float kRowHeightTrim = 6.f;
-constexpr float kCardInterval = 0.02f;
+constexpr double kCardInterval = 0.02;
 constexpr float kColorMarkGap = 1.f;
 constexpr float kColorMarkCentre = 10.f;
 
@@ -337,52 +336,26 @@ std::vector<engine::TableViewCell*> CommonToySelectTableView::getUsedCell() cons
 // --- the grid --------------------------------------------------------------------------------------------------
 
 void CommonToySelectTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
-    if (!engine::Director::getInstance()->getOpenGLView()) return;
-    _tableView = CommonToySelectTableView::create(this, getContentSize());
-    if (_tableView) {
-        _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
-        _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-        _tableView->setDelegate(this);
-        _tableView->reloadData();
-        addChild(_tableView);
-    }
+    if (_tableView || !canShowList()) return;
+    _tableView = showList(CommonToySelectTableView::create(this, getContentSize()));
     if (CommonToySelectCell* sample = CommonToySelectCell::createByCCB()) {
         NodeUtil::getNodeContentsRect(sample, _cellRect, false, -1);
         _cellRect.size.height -= kRowHeightTrim;
     }
 }
 
-void CommonToySelectTable::setOnDidScroll(engine::CallFunc* action) {
-    if (action) _onDidScroll = action;
-}
-
-void CommonToySelectTable::scrollViewDidScroll(engine::ScrollView*) {
-    if (_onDidScroll) _onDidScroll->execute();
-}
-
 ssize_t CommonToySelectTable::numberOfCellsInTableView(engine::TableView*) {
-    if (_toyCount == 0) return 0;
-    _rowCount = _toyCount / CommonToySelectCell::kCardCount + (_toyCount % CommonToySelectCell::kCardCount ? 1 : 0) + 1;
+    _rowCount = _toyCount == 0 ? 0 : static_cast<int>(rowCountWithEnd(_toyCount, CommonToySelectCell::kCardCount));
     return _rowCount;
 }
 
 engine::Size CommonToySelectTable::tableCellSizeForIndex(engine::TableView*, ssize_t idx) {
-    if (idx == _rowCount - 1) return engine::Size(_cellRect.size.width, kLastRowHeight);
-    return _cellRect.size;
+    return rowSize(_cellRect, idx, _rowCount);
 }
 
 engine::TableViewCell* CommonToySelectTable::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::TableViewCell* cell = table->dequeueCell();
-    // Afresh for every row: each shows the toys as they are now.
-    const std::vector<Toy*> toys = CommonToySelectPopup::getToys(_tab, _sort, _color);
     CommonToySelectCell* row = nullptr;
-    if (cell) {
-        row = dynamic_cast<CommonToySelectCell*>(cell->getChildByTag(kRowTag));
-    } else {
-        cell = engine::TableViewCell::create();
-        row = CommonToySelectCell::createByCCB();
-        if (row) cell->addChild(row, 0, kRowTag);
-    }
+    engine::TableViewCell* cell = cellWithRow(table, kRowTag, row);
     if (!row) {
         GAME_FAILED_CHECK("CommonToySelectCell is nullptr.");
         return cell;
@@ -391,6 +364,8 @@ engine::TableViewCell* CommonToySelectTable::tableCellAtIndex(engine::TableView*
         row->setVisible(false);
         return cell;
     }
+    // Afresh for every row: each shows the toys as they are now.
+    const std::vector<Toy*> toys = CommonToySelectPopup::getToys(_tab, _sort, _color);
     for (int p = 0; p < CommonToySelectCell::kCardCount; ++p) {
         const std::size_t k = static_cast<std::size_t>(idx) * CommonToySelectCell::kCardCount + p;
         if (k < toys.size()) {
@@ -416,24 +391,21 @@ void CommonToySelectTable::reloadData(TabMenu tab, SortType sort, COLOR_TYPE col
 }
 
 void CommonToySelectTable::runOpenAction() {
-    if (!_tableView) return;
-    const std::vector<engine::TableViewCell*> used = _tableView->getUsedCell();
-    int order = 0;
-    for (engine::TableViewCell* cell : used) startRunAction(cell->getChildByTag(kRowTag), order++);
-    // With fewer than two rows in view no row ends the show: the list must not stay locked.
-    if (used.size() < 2) callback_action_complete();
+    m_reveal.run(
+        _tableView, kRowTag,
+        [](engine::Node* row, int order) {
+            auto* cards = dynamic_cast<CommonToySelectCell*>(row);
+            return cards ? cards->revealEnd(order) : -1.0;
+        },
+        [this](engine::Node* row, int order, bool) { startRunAction(row, order); }, [this] { callback_action_complete(); });
 }
 
 void CommonToySelectTable::startRunAction(engine::Node* row, int order) {
-    if (!row || !_tableView) return;
-    _tableView->setOpenAnimationLock(true);
+    if (!ListReveal::lock(_tableView, row)) return;
     auto* cell = dynamic_cast<CommonToySelectCell*>(row);
     if (!cell) return;
-    const int designated = static_cast<int>(_tableView->getUsedCell().size()) - 2;
-    engine::CallFunc* done =
-        order == designated ? engine::CallFunc::create(this, callfunc_selector(CommonToySelectTable::callback_action_complete))
-                            : nullptr;
-    cell->startRunAction(order, done);
+    const std::function<void()> end = m_reveal.endCall(order == m_reveal.carrier(), [this] { callback_action_complete(); });
+    cell->startRunAction(order, end ? engine::CallFunc::create(end) : nullptr);
 }
 
 void CommonToySelectTable::callback_action_complete() {
@@ -474,22 +446,14 @@ void CommonToySelectCell::setEmpty(int position) {
     if (CommonToySelectItem* item = getItem(position)) item->setVisible(false);
 }
 
+double CommonToySelectCell::revealEnd(int order) const {
+    return ListReveal::revealEnd(_items, kCardCount, kCardCount * order, kCardInterval);
+}
+
 void CommonToySelectCell::startRunAction(int order, engine::CallFunc* done) {
-    int last = -1;
-    for (int p = 0; p < kCardCount; ++p)
-        if (_items[p] && _items[p]->isVisible()) last = p;
     // A row whose cards all went (toys without records) still ends the show.
-    if (last < 0 && done) runAction(done);
-    for (int p = 0; p <= last; ++p) {
-        CommonToySelectItem* item = _items[p];
-        if (!item || !item->isVisible()) continue;
-        item->stopAllActions();
-        item->setVisible(false);
-        const float delay = static_cast<float>(kCardCount * order) * kCardInterval + static_cast<float>(p) * kCardInterval;
-        engine::CallFunc* animate = engine::CallFunc::create([item] { item->runOpenAnimation(); });
-        item->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(), animate,
-                                                 p == last ? done : nullptr, nullptr));
-    }
+    if (ListReveal::lastVisibleCard(_items, kCardCount) < 0 && done) runAction(done);
+    ListReveal::revealCards(_items, kCardCount, kCardCount * order, kCardInterval, nullptr, done);
 }
 
 // --- a card ----------------------------------------------------------------------------------------------------
@@ -565,15 +529,7 @@ void CommonToySelectItem::showOverlay(const Toy* toy) {
 }
 
 void CommonToySelectItem::setAttribute(const TbToy* record, bool normal) {
-    if (!record) return;
-    for (engine::Sprite* sprite : _colors) CommonUtil::setVisible(sprite, false);
-    NodeSortInfo row(NodeSortDir::Right);
-    const std::vector<COLOR_TYPE>& colors = record->getColors();
-    for (std::size_t i = 0; i < colors.size() && i < 3; ++i) {
-        setColorAttribute(_colors[i], colors[i], normal);
-        row.addNodeWithGap(_colors[i], kColorMarkGap);
-    }
-    NodeSortUtil::nodeSortToCenterWithGap(kColorMarkCentre, row);
+    if (record) IconUtil::setColorAttributes(_colors, 3, record->getColors(), normal, kColorMarkCentre, kColorMarkGap);
 }
 
 void CommonToySelectItem::setColorAttribute(engine::Sprite* sprite, COLOR_TYPE color, bool normal) {

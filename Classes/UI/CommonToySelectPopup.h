@@ -14,10 +14,10 @@
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
+#include "UI/ToyListTable.h"
 #include "UI/UILayerLoader.h"
 #include "UI/UILayerModal.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/base/RefPtr.h"
 #include "engine/core/Layer.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
@@ -55,10 +55,7 @@ private:
 };
 
 // The layout node "table_layer": owns the table view, and is its data source and delegate.
-class CommonToySelectTable : public engine::Layer,
-                             public engine::TableViewDataSource,
-                             public engine::TableViewDelegate,
-                             public engine::NodeLoaderListener {
+class CommonToySelectTable : public ToyListTable {
 public:
     // Which toys a tab lists, by the kind of building they stand in.
     enum TabMenu : int { TAB_ALL = 0, TAB_SHOWCASE = 1, TAB_TOY_BOX = 2, TAB_TOWN_HALL = 3 };
@@ -69,21 +66,16 @@ public:
     // Lists the toys of the tab, sort and colour, then shows the cards in view one by one.
     void reloadData(TabMenu tab, SortType sort, COLOR_TYPE color, bool keepOffset);
     void runOpenAction();
-    // Run on every scroll; a null action is ignored.
-    void setOnDidScroll(engine::CallFunc* action);
     CommonToySelectTableView* getTableView() const { return _tableView; }
 
     // Steps of the open action: the row at its order among the rows in view, and the end of the last one.
     void startRunAction(engine::Node* row, int order);
     void callback_action_complete();
 
-    // --- the table view's data source and delegate ------------------------------------------------------
+    // --- the table view's data source ---------------------------------------------------------------------
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
-    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     // Builds the table view over the table's size and measures one row.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
@@ -94,7 +86,6 @@ protected:
 private:
     CommonToySelectTableView* _tableView = nullptr;  // a child
     engine::Rect _cellRect;
-    engine::RefPtr<engine::CallFunc> _onDidScroll;
     COLOR_TYPE _color = COLOR_ALL;
     int _toyCount = 0;
     int _rowCount = 0;
@@ -161,6 +152,8 @@ public:
     CommonToySelectItem* getItem(int position) const;
     // The visible cards appear one every 0.02 s from the row's order on; `done` ends the last one's.
     void startRunAction(int order, engine::CallFunc* done);
+    // Seconds from the start of the show to the row's last card; negative when no card shows.
+    double revealEnd(int order) const;
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -187,10 +187,7 @@ void CommonToyballInfoPopup::refresh() {
     if (m_popupType == SHOP) fillShopPrice();
     if (m_popupType == TOY_COLLECTION) showCollectionBuy();
 
-    for (engine::Sprite* mark : m_spToyballColor) CommonUtil::setVisible(mark, false);
-    const std::vector<COLOR_TYPE>& colors = toy->getColors();
-    const int shown = std::min(static_cast<int>(colors.size()), kColorMarkCount);
-    for (int i = 0; i < shown; ++i) setColorAttribute(m_spToyballColor[i], colors[i]);
+    IconUtil::setColorAttributes(m_spToyballColor, kColorMarkCount, toy->getColors(), true);
 
     if (m_popupType == SHOP) showHaveToy(toy);
 

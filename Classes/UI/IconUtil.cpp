@@ -10,6 +10,8 @@
 #include "Data/TbTownRecords.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
+#include "UI/NodeSortInfo.h"
+#include "UI/NodeSortUtil.h"
 #include "Util/CommonUtil.h"
 #include "Util/make_string.h"
 #include "engine/base/Log.h"
@@ -380,4 +382,19 @@ void IconUtil::setColorAttribute(engine::Sprite* sprite, COLOR_TYPE color, bool 
     if (color == COLOR_ALL) return;
     CommonUtil::setTexture(sprite, normal ? getColorAttributeFromType(color, false, false)
                                           : getColorAttributeLockFromType(color));
+}
+
+void IconUtil::setColorAttributes(engine::Sprite* const* marks, int count, const std::vector<COLOR_TYPE>& colors, bool normal) {
+    for (int i = 0; i < count; ++i) {
+        if (i < static_cast<int>(colors.size())) setColorAttribute(marks[i], colors[i], normal);
+        else CommonUtil::setVisible(marks[i], false);
+    }
+}
+
+void IconUtil::setColorAttributes(engine::Sprite* const* marks, int count, const std::vector<COLOR_TYPE>& colors, bool normal,
+                                  float centre, float gap) {
+    setColorAttributes(marks, count, colors, normal);
+    NodeSortInfo row(NodeSortDir::Right);
+    for (int i = 0; i < count && i < static_cast<int>(colors.size()); ++i) row.addNodeWithGap(marks[i], gap);
+    NodeSortUtil::nodeSortToCenterWithGap(centre, row);
 }

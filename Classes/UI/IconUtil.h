@@ -6,6 +6,7 @@
 // Main thread only.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Data/ColorType.h"
 #include "Data/CurrencyType.h"
@@ -52,6 +53,11 @@ public:
     static std::string getColorAttributeLockFromType(COLOR_TYPE color);
     // A colour mark: hidden for COLOR_ALL, else shown with the colour's picture, the locked one unless normal.
     static void setColorAttribute(engine::Sprite* sprite, COLOR_TYPE color, bool normal);
+    // A row of `count` marks: mark i shows colour i as above, the marks past the colours hide.
+    static void setColorAttributes(engine::Sprite* const* marks, int count, const std::vector<COLOR_TYPE>& colors, bool normal);
+    // The same, the marks of the colours then centred on `centre`, `gap` after each.
+    static void setColorAttributes(engine::Sprite* const* marks, int count, const std::vector<COLOR_TYPE>& colors, bool normal,
+                                   float centre, float gap);
     static std::string getColorAttributeOnOffFromType(COLOR_TYPE color, bool on);
     // 1 decoration, 2 road, 3 nature.
     static std::string getDecoCategoryFromType(int category);

@@ -19,6 +19,7 @@
 #include "platform/PlatformReset.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/JsonText.h"
 
 namespace {
 
@@ -29,11 +30,7 @@ constexpr int kBlock = 701;
 constexpr int kKnownToy = 31;
 constexpr int kUnknownToy = 99;
 
-Json::Value json(const char* text) {
-    Json::Value value;
-    EXPECT_TRUE(SafeJson::parse(text, value)) << text;
-    return value;
-}
+using testkit::json;
 
 // The analytics side of the player's town: the tables, holdings and toys of a small fixture town.
 class TDManagerTownTest : public testkit::GameTest {

@@ -30,6 +30,7 @@
 #include "platform/activity/FakeActivity.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/GameThreads.h"
+#include "tests/support/JsonText.h"
 #include "tests/support/ScopedAppDelegate.h"
 
 namespace comm_test {
@@ -162,11 +163,7 @@ protected:
         SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/base_info.json"), baseInfo);
         return baseInfo;
     }
-    static Json::Value json(const char* text) {
-        Json::Value value;
-        SafeJson::parse(text, value);
-        return value;
-    }
+    static constexpr auto json = &testkit::json;
 
     // A stage, then the developer login answered and handled: the client holds the server's session.
     CountingStage* logInAsDeveloper(long userId = 1001) {

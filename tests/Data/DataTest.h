@@ -7,14 +7,11 @@
 #include "Data/InventoryMgr.h"
 #include "Frame/SafeJson.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/JsonText.h"
 
 class DataTest : public testkit::GameTest {
 protected:
-    static Json::Value json(const char* text) {
-        Json::Value value;
-        EXPECT_TRUE(SafeJson::parse(text, value)) << text;
-        return value;
-    }
+    static constexpr auto json = &testkit::json;
     static DataMgr* data() { return DataMgr::instance(); }
     static InventoryMgr* inv() { return InventoryMgr::instance(); }
 };

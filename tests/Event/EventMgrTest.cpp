@@ -5,6 +5,7 @@
 #include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/JsonText.h"
 
 namespace {
 
@@ -18,11 +19,7 @@ protected:
         testkit::GameTest::TearDown();
     }
     static EventMgr* events() { return EventMgr::instance(); }
-    static Json::Value json(const std::string& text) {
-        Json::Value value;
-        EXPECT_TRUE(SafeJson::parse(text, value)) << text;
-        return value;
-    }
+    static constexpr auto json = &testkit::json;
     // An entry of the kind running on android from an hour ago until the end time.
     static std::string entry(int id, const char* type, int64_t endTime, const char* detail) {
         return "{\"event_id\": " + std::to_string(id) + ", \"event_type\": \"" + type +

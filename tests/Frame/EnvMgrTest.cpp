@@ -18,14 +18,11 @@
 #include "platform/activity/FakeActivity.h"
 #include "platform/jni/LocalRefs.h"
 #include "tests/Frame/FrameTest.h"
+#include "tests/support/JsonText.h"
 
 namespace {
 
-Json::Value json(const std::string& text) {
-    Json::Value value;
-    EXPECT_TRUE(SafeJson::parse(text, value)) << text;
-    return value;
-}
+using testkit::json;
 
 long deviceNow() { return static_cast<long>(engine::TimeSource::getInstance()->getWallSeconds()); }
 

@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "tests/support/JsonText.h"
 
 namespace {
 
-Json::Value parsed(const std::string& text) {
-    Json::Value value;
-    EXPECT_TRUE(SafeJson::parse(text, value)) << text;
-    return value;
-}
+using testkit::json;
 
 TEST(SafeJson, RefusesWhatIsNotStrictJson) {
     for (const std::string& text : {std::string("{\"a\": 1,}"), std::string("{'a': 1}"), std::string("12"),
@@ -30,7 +27,7 @@ TEST(SafeJson, NestingIsBoundedButBracketsInTextsDoNotCount) {
 }
 
 TEST(SafeJson, ReadsEachKindOrItsFallback) {
-    const Json::Value object = parsed(R"({"int": 7, "text": "12", "bad": "12a", "big": 5000000000, "real": 2.5,
+    const Json::Value object = json(R"({"int": 7, "text": "12", "bad": "12a", "big": 5000000000, "real": 2.5,
                                           "flag": true, "zero": 0, "name": "Maple", "list": [1], "null": null})");
     EXPECT_EQ(SafeJson::getInt(object, "int"), 7);
     EXPECT_EQ(SafeJson::getInt(object, "text"), 12);
@@ -54,11 +51,11 @@ TEST(SafeJson, ReadsEachKindOrItsFallback) {
 }
 
 TEST(SafeJson, MembersOfValuesThatAreNotObjectsAreNull) {
-    for (const Json::Value& value : {parsed("[1, 2]"), Json::Value("text"), Json::Value(3), Json::Value()}) {
+    for (const Json::Value& value : {json("[1, 2]"), Json::Value("text"), Json::Value(3), Json::Value()}) {
         EXPECT_TRUE(SafeJson::member(value, "a").isNull());
         EXPECT_EQ(SafeJson::getInt(value, "a", 9), 9);
     }
-    EXPECT_TRUE(SafeJson::member(parsed("{}"), nullptr).isNull());
+    EXPECT_TRUE(SafeJson::member(json("{}"), nullptr).isNull());
 }
 
 }  // namespace

@@ -5,17 +5,14 @@
 #include "Frame/FileMgr.h"
 #include "Frame/SafeJson.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/JsonText.h"
 
 namespace {
 
 class NoticeMgrTest : public testkit::GameTest {
 protected:
     static NoticeMgr* notices() { return NoticeMgr::instance(); }
-    static Json::Value json(const char* text) {
-        Json::Value value;
-        EXPECT_TRUE(SafeJson::parse(text, value)) << text;
-        return value;
-    }
+    static constexpr auto json = &testkit::json;
     static void saveReadState(const char* text) {
         ASSERT_TRUE(FileMgr::saveFile("notice_option", text, std::char_traits<char>::length(text)));
     }

@@ -41,6 +41,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Town/StageFixture.h"
+#include "tests/support/JsonText.h"
 
 namespace {
 
@@ -103,11 +104,7 @@ TEST_F(StageTownHomeArrivalTest, StageThatLeavesTheSceneLivesUntilTheWaitsHaveCa
     EXPECT_EQ(StageTown::instance(), nullptr);
 }
 
-Json::Value json(const std::string& text) {
-    Json::Value value;
-    SafeJson::parse(text, value);
-    return value;
-}
+using testkit::json;
 
 int loggedCount(const std::string& text) {
     int count = 0;

@@ -36,6 +36,7 @@
 #include "engine/label/Label.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/Town/Vec2Printer.h"
+#include "tests/support/JsonText.h"
 #include "tests/support/MapObjects.h"
 #include "tests/support/TouchInjector.h"
 
@@ -54,11 +55,7 @@ constexpr int kColumn = 22;
 constexpr int kRow = 72;
 const Vec2 kGround(400.f, 250.f);
 
-Json::Value json(const std::string& text) {
-    Json::Value value;
-    SafeJson::parse(text, value);
-    return value;
-}
+using testkit::json;
 
 // The queued server actions of that name, oldest first.
 std::vector<Json::Value> queued(const std::string& name) {

@@ -12,16 +12,13 @@
 #include "TownObject/MapExpand.h"
 #include "Util/GameRandom.h"
 #include "tests/Town/StageFixture.h"
+#include "tests/support/JsonText.h"
 #include "tests/support/MapObjects.h"
 
 namespace town_test {
 namespace {
 
-Json::Value json(const char* text) {
-    Json::Value value;
-    SafeJson::parse(text, value);
-    return value;
-}
+using testkit::json;
 
 class TownMapExpandablesTest : public StageFixture {
 protected:

@@ -11,17 +11,14 @@
 #include "Town/TownMapLayer.h"
 #include "tests/Town/SmallTownMap.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/JsonText.h"
 #include "tests/support/LayoutFiles.h"
 
 namespace town_test {
 
 class TownMapFixture : public testkit::GameTest {
 protected:
-    static Json::Value json(const std::string& text) {
-        Json::Value value;
-        SafeJson::parse(text, value);
-        return value;
-    }
+    static constexpr auto json = &testkit::json;
 
     // The map layer over the map now in the overlay (the content map without one), in the scene.
     TownMapLayer* makeMapLayer() {

@@ -18,6 +18,7 @@
 #include "engine/events/Touch.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/MapEdit/EditFlowFixture.h"
+#include "tests/support/JsonText.h"
 
 namespace townobject_test {
 namespace {
@@ -61,11 +62,7 @@ protected:
         buildStage();
         SimpleAudioEngine::getInstance()->clearCallLog();
     }
-    static Json::Value json(const char* text) {
-        Json::Value value;
-        SafeJson::parse(text, value);
-        return value;
-    }
+    static constexpr auto json = &testkit::json;
     static std::vector<std::string> sounds() { return SimpleAudioEngine::getInstance()->getCallLog(); }
     static std::string running(MapObject* object) {
         const char* name = object->getAnimationManager() ? object->getAnimationManager()->getRunningSequenceName() : nullptr;

@@ -34,6 +34,7 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/JsonText.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/MapObjects.h"
 #include "tests/support/TouchInjector.h"
@@ -52,11 +53,7 @@ enum PlotId : int {
 };
 constexpr int kItem = 7190;
 
-Json::Value json(const std::string& text) {
-    Json::Value value;
-    SafeJson::parse(text, value);
-    return value;
-}
+using testkit::json;
 
 class MapExpandTest : public town_test::StageFixture {
 protected:

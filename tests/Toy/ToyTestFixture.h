@@ -15,6 +15,7 @@
 #include "Town/ObjectBalloon.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "tests/Town/StageFixture.h"
+#include "tests/support/JsonText.h"
 #include "tests/support/MapObjects.h"
 
 namespace toy_test {
@@ -25,11 +26,7 @@ constexpr int kPlain = 13;     // no weights: no coins
 constexpr int kHallObject = 13;
 constexpr int kHallId = 700;
 
-inline Json::Value json(const char* text) {
-    Json::Value value;
-    SafeJson::parse(text, value);
-    return value;
-}
+using testkit::json;
 
 // The toys' tables: bear, cat, a toy without weights and two unsafe resource codes; the town hall and
 // the toy box; the coin constants and the level table.

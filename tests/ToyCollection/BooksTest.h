@@ -5,6 +5,7 @@
 #include "Frame/SafeJson.h"
 #include "ToyCollection/ToyCollectionDataManager.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/JsonText.h"
 
 namespace toy_collection_test {
 
@@ -20,11 +21,7 @@ protected:
         GameTest::TearDown();
     }
 
-    static Json::Value json(const char* text) {
-        Json::Value value;
-        SafeJson::parse(text, value);
-        return value;
-    }
+    static constexpr auto json = &testkit::json;
 
     ToyCollectionDataManager* books = nullptr;
 };

@@ -7,12 +7,9 @@
 #include "Data/InventoryMgr.h"
 #include "Frame/STR.h"
 #include "UI/UILayerMgr.h"
-#include "Util/CommonUtil.h"
 #include "engine/layout/AnimationManager.h"
 #include "tests/UI/InfoPopupRecords.h"
 #include "tests/UI/UILayerFixture.h"
-#include "tests/support/LayoutFiles.h"
-#include "tests/support/TouchInjector.h"
 
 namespace {
 
@@ -103,22 +100,6 @@ TEST_F(CommonFacilityInfoPopupTest, OpeningAgainFailsAndPlaysNothing) {
     EXPECT_FALSE(popup->open());
     EXPECT_EQ(popup->getAnimationManager()->getRunningSequenceName(), nullptr);
     EXPECT_TRUE(UILayerMgr::instance()->contains(popup));
-}
-
-TEST_F(CommonFacilityInfoPopupTest, TheCloseButtonClosesIt) {
-    CommonFacilityInfoPopup* popup = openPopup(info_popup_test::kToyFactory, 1);
-    ASSERT_NE(popup, nullptr);
-    engine::RefPtr<CommonFacilityInfoPopup> held(popup);
-    testkit::tap(CommonUtil::findNodeByNameRecursive(popup, "btn_close"));
-    step(2);
-    EXPECT_FALSE(UILayerMgr::instance()->contains(popup));
-    EXPECT_EQ(popup->getParent(), nullptr);
-}
-
-TEST_F(CommonFacilityInfoPopupTest, ALayoutOfAnotherClassGivesNoPopup) {
-    testkit::addLayoutFile(CommonFacilityInfoPopup::kLayoutFile, popupLayout("ProbePopup"));
-    EXPECT_EQ(CommonFacilityInfoPopup::createByCCB(), nullptr);
-    EXPECT_TRUE(engineLogContains("Assert failed: CommonFacilityInfoPopup loading failed."));
 }
 
 }  // namespace

@@ -6,13 +6,9 @@
 #include "Data/DataMgr.h"
 #include "Data/TbItem.h"
 #include "Frame/STR.h"
-#include "UI/UILayerMgr.h"
-#include "Util/CommonUtil.h"
 #include "engine/layout/AnimationManager.h"
 #include "tests/UI/InfoPopupRecords.h"
 #include "tests/UI/UILayerFixture.h"
-#include "tests/support/LayoutFiles.h"
-#include "tests/support/TouchInjector.h"
 
 namespace {
 
@@ -90,24 +86,6 @@ TEST_F(CommonItemInfoPopupTest, OpeningAgainFailsAndPlaysNothing) {
     ASSERT_EQ(popup->getAnimationManager()->getRunningSequenceName(), nullptr);
     EXPECT_FALSE(popup->open());
     EXPECT_EQ(popup->getAnimationManager()->getRunningSequenceName(), nullptr);
-}
-
-TEST_F(CommonItemInfoPopupTest, TheCloseButtonClosesIt) {
-    CommonItemInfoPopup* popup = addPopup(item(info_popup_test::kShovel));
-    ASSERT_NE(popup, nullptr);
-    engine::RefPtr<CommonItemInfoPopup> held(popup);
-    ASSERT_TRUE(popup->open());
-    step();
-    testkit::tap(CommonUtil::findNodeByNameRecursive(popup, "btn_close"));
-    step(2);
-    EXPECT_FALSE(UILayerMgr::instance()->contains(popup));
-    EXPECT_EQ(popup->getParent(), nullptr);
-}
-
-TEST_F(CommonItemInfoPopupTest, ALayoutOfAnotherClassGivesNoPopup) {
-    testkit::addLayoutFile(CommonItemInfoPopup::kLayoutFile, popupLayout("ProbePopup"));
-    EXPECT_EQ(CommonItemInfoPopup::createByCCB(), nullptr);
-    EXPECT_TRUE(engineLogContains("Assert failed: CommonItemInfoPopup loading failed."));
 }
 
 }  // namespace

@@ -46,6 +46,12 @@ struct PopupCase {
     Shown texts;     // label name, text
     Shown pictures;  // sprite name, image file
     std::vector<const char*> visible;  // parts that must be drawn
+    // The button that closes it (null: none checked).
+    const char* closeButton = nullptr;
+    // Its layout file and createByCCB, which makes nothing, with a failed check, from another class's
+    // layout (null: not checked).
+    const char* layoutFile = nullptr;
+    std::function<UILayer*()> createByCCB;
 };
 
 // The tables of the packaged server records the popups and the town's plots read, as the static-data
@@ -127,7 +133,10 @@ inline std::vector<PopupCase> popupCases() {
           {"lbl_coinCapacity", "900"},
           {"lbl_slotCnt", "3"}},
          {{"sp_item", "showcase_bear_02_icon.png"}, {"sp_color", "mark_red_icon.png"}},
-         {}},
+         {},
+         "btn_close",
+         ShopShowcaseInfoPopup::kLayoutFile,
+         [] { return ShopShowcaseInfoPopup::createByCCB(); }},
         {"CommonFacilityInfoPopup", "setObject(wooden toy factory 2001, picture level 1)",
          [](engine::Node* parent, StageTown* stage) {
              return infoPopup<CommonFacilityInfoPopup>(
@@ -137,7 +146,10 @@ inline std::vector<PopupCase> popupCases() {
          {{"lbl_name", "Wooden toy factory"},
           {"lbl_explain", "Makes toy balls for your town."}},
          {{"sp_item", "factory_wood_icon.png"}},
-         {}},
+         {},
+         "btn_close",
+         CommonFacilityInfoPopup::kLayoutFile,
+         [] { return CommonFacilityInfoPopup::createByCCB(); }},
         {"CommonItemInfoPopup", "setItem(shovel 7101)",
          [](engine::Node* parent, StageTown* stage) {
              return infoPopup<CommonItemInfoPopup>(
@@ -146,7 +158,10 @@ inline std::vector<PopupCase> popupCases() {
          },
          {{"lbl_name", "Shovel"}, {"lbl_explain", "Clears a patch of land."}},
          {{"sp_item", "common_icon_map_expand.png"}},
-         {}},
+         {},
+         "btn_close",
+         CommonItemInfoPopup::kLayoutFile,
+         [] { return CommonItemInfoPopup::createByCCB(); }},
         {"CommonToyballInfoPopup", "setInfo(bear toy ball 501 of the bear 11, storage), points earned to level 3",
          [](engine::Node* parent, StageTown* stage) {
              ToyMgr::instance()->updateEarnedCollectedPointLevel(11, 3);
@@ -165,7 +180,10 @@ inline std::vector<PopupCase> popupCases() {
           {"sp_grade", "common_toy_rank_a.png"},
           {"sp_toyballColor_1", "mark_red_icon.png"},
           {"sp_toyballColor_2", "mark_blue_icon.png"}},
-         {"sp_toyballColor_1", "sp_toyballColor_2"}},
+         {"sp_toyballColor_1", "sp_toyballColor_2"},
+         nullptr,
+         CommonToyballInfoPopup::kLayoutFile,
+         [] { return CommonToyballInfoPopup::createByCCB(); }},
         {"CommonToyballAttributePopup", "createByCCB, by colour",
          [](engine::Node* parent, StageTown*) { return plainPopup(parent, CommonToyballAttributePopup::createByCCB()); },
          {},

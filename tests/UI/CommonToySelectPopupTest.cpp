@@ -38,7 +38,6 @@ namespace {
 
 using namespace toy_select_test;
 using Tab = CommonToySelectTable::TabMenu;
-using Sort = CommonToySelectTable::SortType;
 
 std::vector<long> idsOf(const std::vector<Toy*>& toys) {
     std::vector<long> ids;
@@ -138,59 +137,43 @@ protected:
 // --- listing ---------------------------------------------------------------------------------------------------
 
 TEST_F(CommonToySelectPopupTest, OrdersByLevelOrByRank) {
-    // A level 10 D, a level 9 S, two level 10 toys of A and B, and two level 10 A toys with different ids.
-    addToy(1, 33, 10);
-    addToy(2, 32, 9);
-    addToy(3, 34, 10);
-    addToy(4, 31, 10);
-    addToy(5, 35, 1);
+    struct Made {
+        long clientActionId;
+        int toyId;
+        int level;
+    };
     struct Case {
         const char* name;
-        Sort sort;
-        std::vector<long> order;
+        const char* records;  // the toy records the toys are made with; null for the tests' own
+        std::vector<Made> toys;
+        bool listedWithOwnRecords;  // the tests' own records back before listing
+        std::vector<long> byLevel;
+        std::vector<long> byRank;
     } const cases[] = {
-        {"level: level first, then grade, then toy id", CommonToySelectTable::SORT_LEVEL, {4, 3, 1, 2, 5}},
-        {"rank: grade first, then level", CommonToySelectTable::SORT_RANK, {2, 4, 3, 5, 1}},
+        // A level 10 D, a level 9 S, two level 10 toys of A and B, and a level 1 C.
+        {"level: level first, then grade, then toy id; rank: grade first, then level", nullptr,
+         {{1, 33, 10}, {2, 32, 9}, {3, 34, 10}, {4, 31, 10}, {5, 35, 1}}, false, {4, 3, 1, 2, 5}, {2, 4, 3, 5, 1}},
+        {"same level and grade: the lower toy id first",
+         R"([{"toy_id": 31, "grade": "A", "toy_resource_code": "bear"}, {"toy_id": 30, "grade": "A", "toy_resource_code": "bear"}])",
+         {{6, 31, 12}, {7, 30, 12}}, false, {7, 6}, {7, 6}},
+        // Toys 98 and 99 lose their records once made (a toy is made from its record's skeleton); the orders
+        // stay total around them: within a level after the known toys, by rank after every known toy.
+        {"toys without a record last of their level and last by rank",
+         R"([{"toy_id": 31, "grade": "A", "toy_resource_code": "bear"}, {"toy_id": 33, "grade": "D", "toy_resource_code": "bear"},
+             {"toy_id": 98, "toy_resource_code": "bear"}, {"toy_id": 99, "toy_resource_code": "bear"}])",
+         {{1, 99, 10}, {2, 33, 10}, {3, 98, 12}, {4, 31, 9}, {5, 99, 9}}, true, {3, 2, 1, 4, 5}, {4, 2, 3, 1, 5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(idsOf(CommonToySelectPopup::getToys(CommonToySelectTable::TAB_ALL, c.sort, COLOR_ALL)), c.order);
-    }
-    // Same level and grade: the lower toy id first.
-    addToy(6, 31, 12);
-    DataMgr::instance()->setTbToy(json(R"([{"toy_id": 31, "grade": "A", "toy_resource_code": "bear"}, {"toy_id": 30, "grade": "A", "toy_resource_code": "bear"},
-        {"toy_id": 32, "grade": "S"}, {"toy_id": 33, "grade": "D"}, {"toy_id": 34, "grade": "B"}, {"toy_id": 35, "grade": "C"}])"));
-    addToy(7, 30, 12);
-    const std::vector<long> top = idsOf(CommonToySelectPopup::getToys(CommonToySelectTable::TAB_ALL,
-                                                                     CommonToySelectTable::SORT_LEVEL, COLOR_ALL));
-    ASSERT_GE(top.size(), 2u);
-    EXPECT_EQ(top[0], 7);
-    EXPECT_EQ(top[1], 6);
-}
-
-TEST_F(CommonToySelectPopupTest, ToysWithoutARecordComeLastOfTheirLevelAndLastByRank) {
-    // Toys 98 and 99 lose their records once made (a toy is made from its record's skeleton); the orders
-    // stay total around them.
-    DataMgr::instance()->setTbToy(json(R"([{"toy_id": 31, "grade": "A", "toy_resource_code": "bear"},
-        {"toy_id": 33, "grade": "D", "toy_resource_code": "bear"},
-        {"toy_id": 98, "toy_resource_code": "bear"}, {"toy_id": 99, "toy_resource_code": "bear"}])"));
-    addToy(1, 99, 10);
-    addToy(2, 33, 10);
-    addToy(3, 98, 12);
-    addToy(4, 31, 9);
-    addToy(5, 99, 9);
-    loadToyRecords();
-    struct Case {
-        const char* name;
-        Sort sort;
-        std::vector<long> order;
-    } const cases[] = {
-        {"level: within a level after the known toys", CommonToySelectTable::SORT_LEVEL, {3, 2, 1, 4, 5}},
-        {"rank: after every known toy, by level", CommonToySelectTable::SORT_RANK, {4, 2, 3, 1, 5}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(idsOf(CommonToySelectPopup::getToys(CommonToySelectTable::TAB_ALL, c.sort, COLOR_ALL)), c.order);
+        ToyMgr::instance()->clearAll();
+        loadToyRecords();
+        if (c.records) DataMgr::instance()->setTbToy(json(c.records));
+        for (const Made& toy : c.toys) ASSERT_NE(addToy(toy.clientActionId, toy.toyId, toy.level), nullptr);
+        if (c.listedWithOwnRecords) loadToyRecords();
+        EXPECT_EQ(idsOf(CommonToySelectPopup::getToys(CommonToySelectTable::TAB_ALL, CommonToySelectTable::SORT_LEVEL, COLOR_ALL)),
+                  c.byLevel);
+        EXPECT_EQ(idsOf(CommonToySelectPopup::getToys(CommonToySelectTable::TAB_ALL, CommonToySelectTable::SORT_RANK, COLOR_ALL)),
+                  c.byRank);
     }
 }
 
@@ -450,6 +433,23 @@ TEST_F(CommonToySelectPopupTest, TheOpenShowLocksDraggingUntilTheLastRowInViewIs
     EXPECT_TRUE(view->onTouchBegan(touch, nullptr));
     view->onTouchCancelled(touch, nullptr);
     touch->release();
+}
+
+// A reload that cuts the show short: the end of the first show cannot unlock the second one.
+TEST_F(CommonToySelectPopupTest, AReloadDuringTheShowKeepsTheLockUntilItsOwnLastCard) {
+    addToy(320, 32, 1);                                     // red
+    for (int i = 0; i < 11; ++i) addToy(300 + i, 31, 1);  // red and blue
+    CommonToySelectPopup* popup = openFor(box);
+    ASSERT_NE(popup, nullptr);
+    CommonToySelectTableView* view = viewOf(popup);
+    const float dt = 0.01f;
+    step(10, dt);  // 0.10 s into the show of 12 cards, whose last comes at 0.22 s
+    popup->getTable()->reloadData(CommonToySelectTable::TAB_ALL, CommonToySelectTable::SORT_LEVEL, COLOR_BLUE, false);
+    ASSERT_TRUE(view->isOpenAnimationLocked());
+    step(16, dt);  // 0.26 s: the 11 blue cards' last comes 0.20 s after the reload
+    EXPECT_TRUE(view->isOpenAnimationLocked());
+    step(6, dt);
+    EXPECT_FALSE(view->isOpenAnimationLocked());
 }
 
 TEST_F(CommonToySelectPopupTest, ATutorialStopsDraggingTheGrid) {

@@ -382,12 +382,6 @@ TEST_F(CommonToyballInfoPopupTest, DiscountStopsAtTheFirstMissingPiece) {
     }
 }
 
-TEST_F(CommonToyballInfoPopupTest, ALayoutOfAnotherClassGivesNoPopup) {
-    testkit::addLayoutFile(CommonToyballInfoPopup::kLayoutFile, popupLayout("ProbePopup"));
-    EXPECT_EQ(CommonToyballInfoPopup::createByCCB(), nullptr);
-    EXPECT_TRUE(engineLogContains("CommonToyballInfoPopup loading failed."));
-}
-
 TEST_F(CommonToyballInfoPopupTest, DiscountPriceCutsTowardsZeroAndAnUnknownItemIsMinusOne) {
     ItemDiscountEvent event;
     event.item_id = kToyBall;

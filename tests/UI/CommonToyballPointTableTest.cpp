@@ -16,26 +16,23 @@
 #include "engine/platform/FileUtils.h"
 #include "Town/StageTown.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/JsonText.h"
 #include "tests/support/LayoutFiles.h"
 
 namespace {
 
-Json::Value parse(const char* text) {
-    Json::Value value;
-    Json::Reader().parse(text, value);
-    return value;
-}
+using testkit::json;
 
 class CommonToyballPointTableTest : public testkit::GameTest {
 protected:
     void SetUp() override {
         testkit::GameTest::SetUp();
         engine::FileUtils::getInstance()->addSearchPath("ccbi");
-        DataMgr::instance()->loadJsonFactor(parse(R"({"TOY_COLLECT_POINT_TOY_LEVEL": [
+        DataMgr::instance()->loadJsonFactor(json(R"({"TOY_COLLECT_POINT_TOY_LEVEL": [
             {"grade": "A", "level": 1, "value": 10}, {"grade": "A", "level": 2, "value": 50},
             {"grade": "A", "level": 3, "value": 150}, {"grade": "A", "level": 4, "value": 200},
             {"grade": "A", "level": 5, "value": 300}]})"));
-        toy.deserialize(parse(R"({"toy_id": 7, "grade": "A"})"));
+        toy.deserialize(json(R"({"toy_id": 7, "grade": "A"})"));
         testkit::addLayoutFile("point_table_holder.ccbi", R"({"layout": 1, "root": {"kind": "Layer", "children": [
             {"kind": "Layer", "class": "CommonToyballInfoPopupPointTable", "name": "table", "size": [200, 70]}]}})");
     }
@@ -88,7 +85,7 @@ TEST_F(CommonToyballPointTableTest, RowShowsLevelPointAndEarnedState) {
     CommonToyballInfoPopupPointTable* table = loadTable();
     ASSERT_NE(table, nullptr);
     table->setToy(&toy);
-    DataMgr::instance()->setTbToy(parse(R"([{"toy_id": 7, "grade": "A"}])"));
+    DataMgr::instance()->setTbToy(json(R"([{"toy_id": 7, "grade": "A"}])"));
     const struct {
         int earned;
         const char* sequence;

@@ -15,6 +15,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
+#include "tests/support/JsonText.h"
 
 namespace info_popup_test {
 
@@ -32,11 +33,7 @@ constexpr int kShovel = 7101;         // a map expansion item
 constexpr int kBlock = 701;           // a block item, whose kind has no info picture
 constexpr int kNamelessShovel = 7102; // an expansion item without texts
 
-inline Json::Value json(const char* text) {
-    Json::Value value;
-    SafeJson::parse(text, value);
-    return value;
-}
+using testkit::json;
 
 inline void loadRecords() {
     DataMgr* data = DataMgr::instance();

@@ -14,7 +14,6 @@
 #include "engine/layout/AnimationManager.h"
 #include "tests/UI/InfoPopupRecords.h"
 #include "tests/UI/UILayerFixture.h"
-#include "tests/support/LayoutFiles.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -129,27 +128,15 @@ TEST_F(ShopShowcaseInfoPopupTest, OpeningAgainReplaysTheTimelineButOpensNothingM
     EXPECT_TRUE(UILayerMgr::instance()->contains(popup));
 }
 
-TEST_F(ShopShowcaseInfoPopupTest, TheCloseButtonAndATapBesideTheBoardCloseIt) {
-    for (bool button : {true, false}) {
-        SCOPED_TRACE(button ? "close button" : "beside the board");
-        ShopShowcaseInfoPopup* popup = openPopup(info_popup_test::kBearShowcase, 1, 1);
-        ASSERT_NE(popup, nullptr);
-        engine::RefPtr<ShopShowcaseInfoPopup> held(popup);
-        if (button) {
-            testkit::tap(CommonUtil::findNodeByNameRecursive(popup, "btn_close"));
-        } else {
-            testkit::tapAt(engine::Vec2(20.f, 20.f));
-        }
-        step(2);
-        EXPECT_FALSE(UILayerMgr::instance()->contains(popup));
-        EXPECT_EQ(popup->getParent(), nullptr);
-    }
-}
-
-TEST_F(ShopShowcaseInfoPopupTest, ALayoutOfAnotherClassGivesNoPopup) {
-    testkit::addLayoutFile(ShopShowcaseInfoPopup::kLayoutFile, popupLayout("ProbePopup"));
-    EXPECT_EQ(ShopShowcaseInfoPopup::createByCCB(), nullptr);
-    EXPECT_TRUE(engineLogContains("Assert failed: ShopShowcaseInfoPopup loading failed."));
+// The close button is checked with the other popups (CommonPopupsContentTest).
+TEST_F(ShopShowcaseInfoPopupTest, ATapBesideTheBoardClosesIt) {
+    ShopShowcaseInfoPopup* popup = openPopup(info_popup_test::kBearShowcase, 1, 1);
+    ASSERT_NE(popup, nullptr);
+    engine::RefPtr<ShopShowcaseInfoPopup> held(popup);
+    testkit::tapAt(engine::Vec2(20.f, 20.f));
+    step(2);
+    EXPECT_FALSE(UILayerMgr::instance()->contains(popup));
+    EXPECT_EQ(popup->getParent(), nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Toy/ToyMgr.h"
 #include "ToyBuilding/ToyBuilding.h"
 #include "Town/StageTown.h"
+#include "tests/support/JsonText.h"
 #include "tests/support/MapObjects.h"
 
 namespace toy_select_test {
@@ -19,11 +20,7 @@ constexpr int kShowcaseId = 11;
 constexpr int kTownHallId = 13;
 constexpr int kToyBoxId = 14;
 
-inline Json::Value json(const std::string& text) {
-    Json::Value value;
-    SafeJson::parse(text, value);
-    return value;
-}
+using testkit::json;
 
 // The toys: 31 A red and blue, 32 S red, 33 D red twice and green, 34 B without colours, 35 C.
 inline void loadToyRecords() {

@@ -23,7 +23,7 @@ TEST_F(DevServerActionsThreadTest, EveryActionOfABatchGetsAnAcceptedElementInOrd
     }));
     ASSERT_EQ(result.code, CURLE_OK);
     EXPECT_EQ(result.status, 200);
-    EXPECT_EQ(parsed(result.body), parsed(R"({"error_code": 0, "result": [
+    EXPECT_EQ(json(result.body), json(R"({"error_code": 0, "result": [
         {"name": "tb_object_move", "error_code": 0, "data": {"result_list": [
             {"result": true, "client_action_id": 11}, {"result": true, "client_action_id": 12}]}},
         {"name": "account_delete", "error_code": 0, "data": {"result_list": [{"result": true}]}},
@@ -37,7 +37,7 @@ TEST_F(DevServerActionsThreadTest, EveryActionOfABatchGetsAnAcceptedElementInOrd
 TEST_F(DevServerActionsThreadTest, AnActionWithAFixtureIsAnsweredFromIt) {
     HttpClient client;
     logIn(client);
-    const Json::Value answer = parsed(client.post(url("/api/actions"), batchBody({
+    const Json::Value answer = json(client.post(url("/api/actions"), batchBody({
         R"({"name": "user_home_get", "data": {"user_list": [{"target_id": 1001}]}})"})).body);
     const Json::Value& home = answer["result"][0]["data"]["user_home_list"][0];
     EXPECT_EQ(home["user_info"]["user_id"].asInt(), 1001);
@@ -47,7 +47,7 @@ TEST_F(DevServerActionsThreadTest, AnActionWithAFixtureIsAnsweredFromIt) {
 TEST_F(DevServerActionsThreadTest, EveryHomeIsFollowedByItsToysInTheirTownHall) {
     HttpClient client;
     logIn(client);
-    const Json::Value answer = parsed(client.post(url("/api/actions"), batchBody({
+    const Json::Value answer = json(client.post(url("/api/actions"), batchBody({
         R"({"name": "user_home_get", "data": {"user_list": [{"target_id": 1001}]}})",
         R"({"name": "tb_object_move", "data": {"object_list": [{"client_action_id": 11}]}})"})).body);
     const Json::Value& result = answer["result"];
@@ -97,14 +97,14 @@ TEST_P(DevServerScriptThreadTest, ScriptedReplyShapesTheAnswer) {
     const HttpResult result = client.post(url(c.postPath), batchBody({
         R"({"name": "tb_coinshop_get", "data": {"shop_list": [{"client_action_id": 5}]}})"}));
     ASSERT_EQ(result.code, CURLE_OK);
-    EXPECT_EQ(parsed(result.body), parsed(c.expected)) << result.body;
+    EXPECT_EQ(json(result.body), json(c.expected)) << result.body;
 }
 
 const char* const kAccepted = R"({"error_code": 0, "result": [{"name": "tb_coinshop_get", "error_code": 0,
     "data": {"result_list": [{"result": true, "client_action_id": 5}]}}]})";
 
 INSTANTIATE_TEST_SUITE_P(Replies, DevServerScriptThreadTest, ::testing::Values(
-    ScriptCase{"answer", true, "tb_coinshop_get", ScriptedReply::answer(parsed(R"({"shop": [1, 2]})")),
+    ScriptCase{"answer", true, "tb_coinshop_get", ScriptedReply::answer(json(R"({"shop": [1, 2]})")),
                "/api/shop_actions",
                R"({"error_code": 0, "result": [{"name": "tb_coinshop_get", "error_code": 0, "data": {"shop": [1, 2]}}]})"},
     ScriptCase{"refusal", true, "tb_coinshop_get", ScriptedReply::refusal("sold out"), "/api/shop_actions",
@@ -129,13 +129,13 @@ TEST_F(DevServerActionsThreadTest, AnActionScriptWinsOverItsPathScript) {
     server.scriptAction("tb_object_sell", ScriptedReply::refusal("action"));
     HttpClient client;
     logIn(client);
-    const Json::Value answer = parsed(client.post(url("/api/actions"), batchBody({
+    const Json::Value answer = json(client.post(url("/api/actions"), batchBody({
         R"({"name": "tb_object_sell"})", R"({"name": "tb_object_keep"})"})).body);
     EXPECT_EQ(answer["result"][0]["data"]["result_list"][0]["message"].asString(), "action");
     EXPECT_EQ(answer["result"][1]["data"]["result_list"][0]["message"].asString(), "path");
 
     server.clearScripts();
-    const Json::Value cleared = parsed(client.post(url("/api/actions"), batchBody({R"({"name": "tb_object_sell"})"})).body);
+    const Json::Value cleared = json(client.post(url("/api/actions"), batchBody({R"({"name": "tb_object_sell"})"})).body);
     EXPECT_TRUE(cleared["result"][0]["data"]["result_list"][0]["result"].asBool());
 }
 
@@ -143,9 +143,9 @@ TEST_F(DevServerActionsThreadTest, OneActionWithAnAnswerErrorFailsTheWholeBatch)
     server.scriptAction("tb_object_open", ScriptedReply::answerError(devserver::kSessionEndedCode));
     HttpClient client;
     logIn(client);
-    const Json::Value answer = parsed(client.post(url("/api/actions"), batchBody({
+    const Json::Value answer = json(client.post(url("/api/actions"), batchBody({
         R"({"name": "tb_object_keep"})", R"({"name": "tb_object_open"})"})).body);
-    EXPECT_EQ(answer, parsed(R"({"error_code": 401, "result": []})"));
+    EXPECT_EQ(answer, json(R"({"error_code": 401, "result": []})"));
 }
 
 TEST_F(DevServerActionsThreadTest, AWholeAnswerScriptIsTheAnswerWhateverItsShape) {
@@ -154,11 +154,11 @@ TEST_F(DevServerActionsThreadTest, AWholeAnswerScriptIsTheAnswerWhateverItsShape
     logIn(client);
     for (const char* text : answers) {
         SCOPED_TRACE(text);
-        server.scriptAction("tb_object_open", ScriptedReply::wholeAnswer(parsed(text)));
+        server.scriptAction("tb_object_open", ScriptedReply::wholeAnswer(json(text)));
         const HttpResult result = client.post(url("/api/actions"), batchBody({
             R"({"name": "tb_object_keep"})", R"({"name": "tb_object_open"})"}));
         EXPECT_EQ(result.status, 200);
-        EXPECT_EQ(parsed(result.body), parsed(text));
+        EXPECT_EQ(json(result.body), json(text));
     }
 }
 
@@ -176,7 +176,7 @@ TEST_P(DevServerEnvelopeThreadTest, ABodyThatBreaksTheEnvelopeIsABadRequest) {
     const HttpResult result = client.post(url(GetParam().path), GetParam().body);
     ASSERT_EQ(result.code, CURLE_OK);
     EXPECT_EQ(result.status, devserver::kBadRequestStatus);
-    EXPECT_FALSE(parsed(result.body).isMember("result"));
+    EXPECT_FALSE(json(result.body).isMember("result"));
     EXPECT_TRUE(devserver::serverLog().contains("bad request"));
 }
 

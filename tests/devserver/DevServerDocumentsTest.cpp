@@ -25,7 +25,7 @@ TEST_F(DevServerDocumentsThreadTest, EachStaticPathServesItsDocument) {
         const HttpResult result = client.get(url(c.path));
         ASSERT_EQ(result.code, CURLE_OK) << c.path;
         EXPECT_EQ(result.status, 200) << c.path;
-        const Json::Value document = parsed(result.body);
+        const Json::Value document = json(result.body);
         EXPECT_TRUE(document.isMember(c.versionKey)) << c.path;
         EXPECT_TRUE(document.isMember(c.contentKey)) << c.path;
     }
@@ -44,7 +44,7 @@ TEST_F(DevServerDocumentsThreadTest, PathsOutsideTheGamesAreNotFound) {
 
 TEST_F(DevServerDocumentsThreadTest, TheListedArchivesAreServedWithTheirListedSizes) {
     HttpClient client;
-    const Json::Value list = parsed(client.get(url("/api/getDdrInfo/1/android/ko/HD")).body);
+    const Json::Value list = json(client.get(url("/api/getDdrInfo/1/android/ko/HD")).body);
     ASSERT_TRUE(list["ddrinfo"].isArray());
     ASSERT_FALSE(list["ddrinfo"].empty());
     for (const Json::Value& entry : list["ddrinfo"]) {
@@ -59,12 +59,12 @@ TEST_F(DevServerDocumentsThreadTest, TheListedArchivesAreServedWithTheirListedSi
 }
 
 TEST_F(DevServerDocumentsThreadTest, AScriptedAnswerReplacesTheDocumentOfItsPathOnly) {
-    server.scriptPath("/api/getLangInfo/ja", devserver::ScriptedReply::answer(parsed(R"({"langinfo_version": 9})")));
+    server.scriptPath("/api/getLangInfo/ja", devserver::ScriptedReply::answer(json(R"({"langinfo_version": 9})")));
     server.scriptPath("/api/version", devserver::ScriptedReply::refusal("documents take answers only"));
     HttpClient client;
-    EXPECT_EQ(parsed(client.get(url("/api/getLangInfo/ja")).body), parsed(R"({"langinfo_version": 9})"));
-    EXPECT_EQ(parsed(client.get(url("/api/getLangInfo/ko")).body)["langinfo_version"].asInt(), 1);
-    EXPECT_EQ(parsed(client.get(url("/api/version")).body)["baseinfo_version"].asInt(), 1);
+    EXPECT_EQ(json(client.get(url("/api/getLangInfo/ja")).body), json(R"({"langinfo_version": 9})"));
+    EXPECT_EQ(json(client.get(url("/api/getLangInfo/ko")).body)["langinfo_version"].asInt(), 1);
+    EXPECT_EQ(json(client.get(url("/api/version")).body)["baseinfo_version"].asInt(), 1);
 }
 
 TEST_F(DevServerDocumentsThreadTest, AnotherFixtureFolderCanBeGiven) {

@@ -31,7 +31,7 @@ TEST_P(DevServerFaultKindThreadTest, TheNextRequestFailsAsScriptedAndTheOneAfter
     EXPECT_EQ(faulted.code, c.code) << curl_easy_strerror(faulted.code);
     if (c.code == CURLE_OK) {
         EXPECT_EQ(faulted.status, c.status);
-        EXPECT_EQ(!parsed(faulted.body).isNull(), c.bodyParses) << faulted.body;
+        EXPECT_EQ(!json(faulted.body).isNull(), c.bodyParses) << faulted.body;
     }
     const HttpResult next = client.get(url("/api/version"));
     EXPECT_EQ(next.code, CURLE_OK);
@@ -88,7 +88,7 @@ TEST_F(DevServerFaultThreadTest, AFaultedLoginOpensNoSessionTheClientKnows) {
     server.injectFault("/api/login", Fault::httpStatus(500));
     HttpClient client;
     EXPECT_TRUE(client.post(url("/api/login"), loginBody()).setCookies.empty());
-    EXPECT_EQ(parsed(client.post(url("/api/actions"), batchBody({R"({"name": "a"})"})).body)["error_code"].asInt(), 401);
+    EXPECT_EQ(json(client.post(url("/api/actions"), batchBody({R"({"name": "a"})"})).body)["error_code"].asInt(), 401);
 }
 
 }  // namespace

@@ -10,14 +10,11 @@
 #include "devserver/JsonText.h"
 #include "devserver/ServerLog.h"
 #include "tests/devserver/HttpClient.h"
+#include "tests/support/JsonText.h"
 
 namespace devserver_test {
 
-inline Json::Value parsed(const std::string& text) {
-    Json::Value value;
-    devserver::parseJson(text, value);
-    return value;
-}
+using testkit::json;
 
 // The three data versions every posted body carries.
 inline Json::Value withVersions(Json::Value body) {
@@ -30,12 +27,12 @@ inline Json::Value withVersions(Json::Value body) {
 inline std::string batchBody(const std::vector<std::string>& actionTexts) {
     Json::Value body(Json::objectValue);
     body["actions"] = Json::Value(Json::arrayValue);
-    for (const auto& text : actionTexts) body["actions"].append(parsed(text));
+    for (const auto& text : actionTexts) body["actions"].append(json(text));
     return devserver::writeJson(withVersions(body));
 }
 
 inline std::string loginBody() {
-    return devserver::writeJson(withVersions(parsed(R"({"device_type": "android", "login_id": 0, "serial": 1})")));
+    return devserver::writeJson(withVersions(json(R"({"device_type": "android", "login_id": 0, "serial": 1})")));
 }
 
 class DevServerFixture : public ::testing::Test {

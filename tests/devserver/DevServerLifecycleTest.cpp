@@ -66,7 +66,7 @@ TEST_F(DevServerLifecycleThreadTest, AnswersAreCompressedOnlyWhenTheServerIsStar
         HttpClient client;  // offers every encoding
         const HttpResult result = client.get(own.baseUrl() + "/api/getBaseInfo/");
         ASSERT_EQ(result.status, 200);
-        EXPECT_FALSE(parsed(result.body).isNull());
+        EXPECT_FALSE(json(result.body).isNull());
         if (compress) {
             EXPECT_LT(result.bytesReceived, static_cast<curl_off_t>(result.body.size()));
         } else {

@@ -98,7 +98,7 @@ TEST_F(DevServerMapObjectActionsThreadTest, EachIsAcceptedPerRecordAndRecordedAs
     HttpClient client;
     logIn(client);
     const std::string body = batchBody(texts);
-    const Json::Value answer = parsed(client.post(url("/api/actions"), body).body);
+    const Json::Value answer = json(client.post(url("/api/actions"), body).body);
     EXPECT_EQ(answer["error_code"].asInt(), 0);
     ASSERT_EQ(answer["result"].size(), std::size(kActions));
     for (Json::ArrayIndex i = 0; i < answer["result"].size(); ++i) {
@@ -107,23 +107,23 @@ TEST_F(DevServerMapObjectActionsThreadTest, EachIsAcceptedPerRecordAndRecordedAs
         const Json::Value& element = answer["result"][i];
         EXPECT_EQ(element["name"].asString(), action.name);
         EXPECT_EQ(element["error_code"].asInt(), 0);
-        EXPECT_EQ(element["data"], parsed(action.expected));
+        EXPECT_EQ(element["data"], json(action.expected));
     }
     const auto recorded = server.requestsTo("/api/actions");
     ASSERT_EQ(recorded.size(), 1u);
-    EXPECT_EQ(parsed(recorded[0].body)["actions"], parsed(body)["actions"]);
+    EXPECT_EQ(json(recorded[0].body)["actions"], json(body)["actions"]);
 }
 
 TEST_F(DevServerMapObjectActionsThreadTest, ARefusedMoveRefusesEachOfItsRecordsAndLeavesTheOthersAccepted) {
     server.scriptAction("tb_deco_object_move", devserver::ScriptedReply::refusal("not there"));
     HttpClient client;
     logIn(client);
-    const Json::Value answer = parsed(client.post(url("/api/actions"), batchBody({
+    const Json::Value answer = json(client.post(url("/api/actions"), batchBody({
         R"({"name": "tb_deco_object_move", "data": {"object_list": [{"client_action_id": 200201, "pos_x": 4}]}})",
         R"({"name": "tb_object_move", "data": {"object_list": [{"client_action_id": 200003}]}})"})).body);
-    EXPECT_EQ(answer["result"][0]["data"], parsed(R"({"result_list": [
+    EXPECT_EQ(answer["result"][0]["data"], json(R"({"result_list": [
         {"result": false, "message": "not there", "client_action_id": 200201}]})"));
-    EXPECT_EQ(answer["result"][1]["data"], parsed(R"({"result_list": [{"result": true, "client_action_id": 200003}]})"));
+    EXPECT_EQ(answer["result"][1]["data"], json(R"({"result_list": [{"result": true, "client_action_id": 200003}]})"));
 }
 
 }  // namespace

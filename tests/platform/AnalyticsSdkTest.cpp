@@ -38,10 +38,10 @@ TEST_F(AnalyticsSdk, EveryCallIsRecordedInOrderWithItsArguments) {
                                                "userSetOnce", "track", "trackFirst"}));
     const auto records = platform::analyticsRecorder().entries();
     EXPECT_EQ(records[0],
-              parseJson(R"({"call":"init","appId":"app-id-from-settings","serverUrl":"https://receiver.example"})"));
-    EXPECT_EQ(records[1], parseJson(R"({"call":"login","appId":"","accountId":"user-key"})"));
-    EXPECT_EQ(records[6], parseJson(R"({"call":"track","appId":"","event":"te_splash","properties":{}})"));
-    EXPECT_EQ(records[7], parseJson(R"({"call":"trackFirst","appId":"","event":"te_register","firstCheckId":"device-1",
+              json(R"({"call":"init","appId":"app-id-from-settings","serverUrl":"https://receiver.example"})"));
+    EXPECT_EQ(records[1], json(R"({"call":"login","appId":"","accountId":"user-key"})"));
+    EXPECT_EQ(records[6], json(R"({"call":"track","appId":"","event":"te_splash","properties":{}})"));
+    EXPECT_EQ(records[7], json(R"({"call":"trackFirst","appId":"","event":"te_register","firstCheckId":"device-1",
                                     "properties":{"client_version":"1.0"}})"));
 }
 
@@ -66,7 +66,7 @@ TEST_F(AnalyticsSdk, PropertiesKeepEveryValueKindAndALaterValueReplacesAKey) {
 
     const auto events = platform::analyticsRecorder().eventsNamed("resource_get");
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0]["properties"], parseJson(R"({"change_reason":"second","count":-3,"total":1099511627776,
+    EXPECT_EQ(events[0]["properties"], json(R"({"change_reason":"second","count":-3,"total":1099511627776,
         "flag":true,"real_time":"1970-01-01 00:05:00","position":{"x":12.5,"y":3.0},
         "resource_info":[{"item_id":"GEM"},{"item_id":"GEM"}]})"));
     EXPECT_EQ(events[1]["properties"], Json::Value(Json::objectValue));

@@ -28,10 +28,10 @@ TEST_F(AttributionSdk, EveryCallIsRecordedInOrderWithItsArguments) {
     const auto records = platform::attributionRecorder().entries();
     ASSERT_EQ(records.size(), 5u);
     EXPECT_EQ(records[0],
-              parseJson(R"({"call":"addSessionCallbackParameter","key":"ta_distinct_id","value":"distinct-1"})"));
-    EXPECT_EQ(records[1], parseJson(R"({"call":"start","appToken":"token-from-settings","environment":"production",
+              json(R"({"call":"addSessionCallbackParameter","key":"ta_distinct_id","value":"distinct-1"})"));
+    EXPECT_EQ(records[1], json(R"({"call":"start","appToken":"token-from-settings","environment":"production",
                                     "logLevel":"verbose"})"));
-    EXPECT_EQ(records[2], parseJson(R"({"call":"setPushToken","token":"push-1"})"));
+    EXPECT_EQ(records[2], json(R"({"call":"setPushToken","token":"push-1"})"));
     EXPECT_EQ(records[3]["call"], "onPause");
     EXPECT_EQ(records[4]["call"], "onResume");
 }
@@ -45,10 +45,10 @@ TEST_F(AttributionSdk, AnEventCarriesOnlyWhatWasSetOnIt) {
     Adjust::trackEvent(adjust::AdjustEvent("login-token"));
 
     EXPECT_EQ(platform::attributionRecorder().eventsWithToken("purchase-token").at(0),
-              parseJson(R"({"call":"trackEvent","token":"purchase-token","productId":"gem_100","revenue":12.5,
+              json(R"({"call":"trackEvent","token":"purchase-token","productId":"gem_100","revenue":12.5,
                         "currency":"USD","transactionId":"order-1"})"));
     EXPECT_EQ(platform::attributionRecorder().eventsWithToken("login-token").at(0),
-              parseJson(R"({"call":"trackEvent","token":"login-token"})"));
+              json(R"({"call":"trackEvent","token":"login-token"})"));
     EXPECT_TRUE(platform::attributionRecorder().eventsWithToken("other").empty());
 }
 

@@ -1,9 +1,5 @@
 #include "tests/platform/PlatformTest.h"
 
-#include <json/reader.h>
-
-#include <sstream>
-
 #include "platform/PlatformReset.h"
 #include "platform/android/log.h"
 
@@ -14,12 +10,3 @@ void PlatformTest::SetUp() {
 }
 
 void PlatformTest::TearDown() { platform::resetPlatform(); }
-
-Json::Value parseJson(const std::string& text) {
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::istringstream stream(text);
-    EXPECT_TRUE(Json::parseFromStream(builder, stream, &value, &errors)) << errors;
-    return value;
-}

@@ -7,11 +7,13 @@
 
 #include <string>
 
+#include "tests/support/JsonText.h"
+
 class PlatformTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 };
 
-// Fails the test when the text is no JSON.
-Json::Value parseJson(const std::string& text);
+// The reader of the JSON records the stand-ins keep.
+using testkit::json;
