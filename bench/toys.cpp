@@ -189,11 +189,18 @@ BENCHMARK(BM_TownMapLayerFindPath)->ArgName("case")->Arg(kToyStep)->Arg(kAcrossT
 
 // --- the home's toy list --------------------------------------------------------------------------------------
 
-// "tb_toy_all_get" as the server answers it: one element of `count` toys in no building.
+// A server answer of one accepted element.
+Json::Value answerOf(Json::Value element) {
+    element["result"] = true;
+    Json::Value answer(Json::objectValue);
+    answer["result_list"].append(element);
+    return answer;
+}
+
+// "tb_toy_all_get" as the server answers it: one element of `count` toys of the toy box, kept off the map.
 Json::Value toyListAnswer(int count) {
     const std::vector<int>& kinds = bench::contentToyKinds();
     Json::Value element(Json::objectValue);
-    element["result"] = true;
     Json::Value& toys = element["toy_list"];
     toys = Json::Value(Json::arrayValue);
     for (int i = 0; i < count; ++i) {
@@ -209,9 +216,7 @@ Json::Value toyListAnswer(int count) {
         toy["status"] = "NONE";
         toys.append(toy);
     }
-    Json::Value answer(Json::objectValue);
-    answer["result_list"].append(element);
-    return answer;
+    return answerOf(element);
 }
 
 // Each round: the answer handled over the 500-object town, then frames until every toy is in the registry.
@@ -307,7 +312,6 @@ BENCHMARK(BM_ToyAdminDataRebuild)->Unit(benchmark::kMicrosecond);
 Json::Value toyBookAnswer() {
     const std::vector<int>& kinds = bench::contentToyKinds();
     Json::Value element(Json::objectValue);
-    element["result"] = true;
     element["collection_type"] = "TOY_BOOK";
     Json::Value& entries = element["collection_list"];
     entries = Json::Value(Json::arrayValue);
@@ -318,9 +322,7 @@ Json::Value toyBookAnswer() {
         entry["status"] = i % 3 == 0 ? "GET" : "NONE";
         entries.append(entry);
     }
-    Json::Value answer(Json::objectValue);
-    answer["result_list"].append(element);
-    return answer;
+    return answerOf(element);
 }
 
 ToyCollectionDataManager* bookOf1000() {
