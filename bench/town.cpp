@@ -26,7 +26,7 @@
 
 #include "BenchEngine.h"
 #include "CollectedInstructions.h"
-#include "GameRecords.h"
+#include "FullTown.h"
 #include "Comm/Comm.h"
 #include "Data/CurrencyType.h"
 #include "Data/DataMgr.h"
@@ -55,12 +55,8 @@
 
 namespace {
 
-constexpr int kObjects = 500;
-constexpr int kColumnsUsed = 25;
-// The game's own decorations: two of 1 x 1, one of 2 x 2 drawn from a batch node.
-constexpr int kLamp = 3001;
-constexpr int kFlowerBed = 3002;
-constexpr int kFountain = 3003;
+using bench::fullTown;
+using bench::kFountain;
 constexpr int kStoneRoad = 3201;
 constexpr float kFlickStep = 24.f;
 constexpr int kFlickMoves = 4;
@@ -69,33 +65,6 @@ constexpr int kMaxEnergy = 30;
 // The ticker shows each message for 5 s with 5 s between: a run of 600 frames sees two.
 constexpr int kTickerMessages = 4;
 constexpr int kToys[] = {11, 12};  // the content's two toys
-
-// The town stage with its map, its edit bars, and 500 placed decorations in rows four apart.
-StageTown* fullTown() {
-    engine::Scene* scene = bench::startEngine();
-    bench::loadGameRecords();
-    TutorialMgr::instance()->setOpeningCompleted(true);
-    StageTown* stage = StageTown::create();
-    scene->addChild(stage);
-    // No server here: the client ends at once, so what the HUDs ask at home is dropped, not failed over.
-    Comm::instance()->uninit();
-    stage->initMap();
-    stage->createMapObjectEditUI();
-    TownMapLayer* layer = stage->getTownMapLayer();
-    const int kinds[] = {kLamp, kFlowerBed, kFountain};
-    for (int i = 0; i < kObjects; ++i) {
-        MapObject* object = layer->addMapObject(DataMgr::instance()->getTbObject(kinds[i % 3]), 1);
-        if (!object) continue;
-        Json::Value record(Json::objectValue);
-        record["client_action_id"] = 900000 + i;
-        record["reg_time"] = 1;
-        record["pos_x"] = 1 + i % kColumnsUsed;
-        record["pos_y"] = 4 + (i / kColumnsUsed) * 4;
-        object->deserialize(record);
-    }
-    engine::Director::getInstance()->mainLoop(bench::kFrameDt);
-    return stage;
-}
 
 void touch(engine::EventTouch::EventCode code, const engine::Vec2& at) {
     engine::TouchInput::getInstance()->touchesInPoints(code, {{0, at}});

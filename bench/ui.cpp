@@ -17,14 +17,11 @@
 #include "BonusPopup.h"
 #include "CollectedInstructions.h"
 #include "Data/DataMgr.h"
-#include "Data/InventoryMgr.h"
 #include "Data/Reward.h"
 #include "Data/TbItem.h"
 #include "Data/TbObject.h"
 #include "Frame/EnvMgr.h"
-#include "Frame/STR.h"
-#include "Frame/SafeJson.h"
-#include "GameRecords.h"
+#include "PlayerAtHome.h"
 #include "Toy/ToyMgr.h"
 #include "Town/MapObject.h"
 #include "Town/StageTown.h"
@@ -61,7 +58,9 @@ namespace {
 
 constexpr int kTargets = 500;
 using bench::kFrameDt;
+using bench::addToys;
 using bench::startEngine;
+using bench::startTown;
 using Clock = std::chrono::steady_clock;
 
 void touch(engine::EventTouch::EventCode code, const engine::Vec2& at) {
@@ -90,35 +89,6 @@ void BM_TouchBeganThroughStageOf500Targets(benchmark::State& state) {
     engine::resetEngine();
 }
 BENCHMARK(BM_TouchBeganThroughStageOf500Targets);
-
-// The game's texts: the local interface strings and the server's names of objects, items and toys.
-void loadTexts() {
-    STR::g_locale = "en";
-    STR::setLocalLangInfo();
-    Json::Value langInfo;
-    SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/lang_info.json"), langInfo);
-    STR::setLangInfo(langInfo);
-}
-
-// The player at home at level 15, with the content's records and texts.
-engine::Scene* startTown() {
-    engine::Scene* scene = startEngine();
-    bench::loadGameRecords();
-    loadTexts();
-    EnvMgr::instance()->setLoginId(1001);
-    EnvMgr::instance()->setUserId(1001);
-    InventoryMgr::instance()->setLevel(15);
-    return scene;
-}
-
-// `count` toys of the content's kinds in turn, at levels 1 to 30, in no building.
-void addToys(int count) {
-    const std::vector<int> kinds = {11, 12, 21, 22, 23, 24, 25, 26, 27, 28};
-    for (int i = 0; i < count; ++i) {
-        ToyMgr::instance()->addToy(7000 + i, kinds[static_cast<std::size_t>(i) % kinds.size()], 0, 1 + i % 30, -1, 0, 0, 0, 0,
-                                   0, 0);
-    }
-}
 
 // --- the common popups, each read from its content layout, filled and opened as its openers do ---------------
 

@@ -147,6 +147,9 @@ public:
     engine::Vec2 tileAt(const engine::Vec2& mapPoint) const;
     // The cells of a footprint (width, height) whose top cell is the anchor tile.
     Cells tileArrayAt(const engine::Vec2& tile, const engine::Vec2& size) const;
+    // Whether the object's footprint can reach a row from `top` to `bottom`: it covers its anchor's row to
+    // width + height - 2 rows below, and nothing without a size. Lookups test this before they build one.
+    static bool footprintMeetsRows(const MapObject& object, int top, int bottom);
     // Whether the object may stand where its node now is.
     bool isEnablePos(MapObject* object) const;
     // Whether another map object covers one of the cells; roads left out when `skipRoads`.
@@ -230,6 +233,9 @@ private:
     // Half a tile in points.
     engine::Vec2 halfTile() const;
     static std::vector<MapObject*> living(const std::vector<engine::WeakNodePtr>& list);
+    // The map node's map objects in its children's order, sorted out again only once its children have
+    // changed: each toy step asks several times, past hundreds of toys and other nodes.
+    const std::vector<MapObject*>& mapObjectChildren() const;
     static void erase(std::vector<engine::WeakNodePtr>& list, MapObject* object);
     // Whether the map's layer of that name holds a tile at the cell; false without the layer.
     bool hasTileAt(const char* layerName, int column, int row) const;
@@ -261,4 +267,6 @@ private:
     // (a preview the factory made and nobody placed) is never touched again.
     std::vector<engine::WeakNodePtr> m_mapExpandList;
     std::vector<engine::WeakNodePtr> m_obstacleList;
+    mutable std::vector<MapObject*> m_mapObjects;  // the map node's children (retained there)
+    mutable unsigned long long m_mapObjectsGeneration = 0;
 };

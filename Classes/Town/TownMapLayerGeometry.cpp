@@ -127,19 +127,21 @@ bool TownMapLayer::isEnablePos(MapObject* object) const {
 bool TownMapLayer::isIntersectCoordsWithOthers(const Cells& cells, MapObject* object, bool skipRoads, bool) const {
     if (!m_map || cells.empty()) return false;
     const auto [top, bottom] = std::minmax_element(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-    for (engine::Node* child : m_map->getChildren()) {
-        auto* other = dynamic_cast<MapObject*>(child);
-        if (!other || other->isSameMapObject(object)) continue;
+    for (MapObject* other : mapObjectChildren()) {
+        // Only a footprint whose rows meet the cells' can share one: the others are not built.
+        if (!footprintMeetsRows(*other, top->second, bottom->second) || other->isSameMapObject(object)) continue;
         if (skipRoads && isRoad(other->getTbObject())) continue;
-        // A footprint (tileArrayAt) covers its anchor's row to width + height - 2 rows below: only one whose
-        // rows meet the cells' can share one, and the others are not built.
-        const int width = static_cast<int>(other->getTileSize().x);
-        const int height = static_cast<int>(other->getTileSize().y);
-        const int firstRow = static_cast<int>(other->getTilePos().y);
-        if (width < 1 || height < 1 || firstRow > bottom->second || firstRow + width + height - 2 < top->second) continue;
         if (sharesACell(tileArrayAt(other->getTilePos(), other->getTileSize()), cells)) return true;
     }
     return false;
+}
+
+bool TownMapLayer::footprintMeetsRows(const MapObject& object, int top, int bottom) {
+    const engine::Vec2 size = object.getTileSize();
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    const int firstRow = static_cast<int>(object.getTilePos().y);
+    return width >= 1 && height >= 1 && firstRow <= bottom && firstRow + width + height - 2 >= top;
 }
 
 bool TownMapLayer::isEnablePosOnMetaLayer(const engine::Vec2& tile) const {

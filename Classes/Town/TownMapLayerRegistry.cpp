@@ -253,21 +253,27 @@ void TownMapLayer::replaceChild(MapObject* oldObject, MapObject* newObject) {
 
 // --- lookups -------------------------------------------------------------------------------------------------
 
-std::vector<MapObject*> TownMapLayer::getMapObjects() const {
-    std::vector<MapObject*> objects;
-    if (!m_map) return objects;
-    for (engine::Node* child : m_map->getChildren()) {
-        if (auto* object = dynamic_cast<MapObject*>(child)) objects.push_back(object);
+const std::vector<MapObject*>& TownMapLayer::mapObjectChildren() const {
+    if (!m_map) {
+        m_mapObjects.clear();
+        m_mapObjectsGeneration = 0;
+        return m_mapObjects;
     }
-    return objects;
+    if (m_mapObjectsGeneration == m_map->getChildrenGeneration()) return m_mapObjects;
+    m_mapObjects.clear();
+    for (engine::Node* child : m_map->getChildren()) {
+        if (auto* object = dynamic_cast<MapObject*>(child)) m_mapObjects.push_back(object);
+    }
+    m_mapObjectsGeneration = m_map->getChildrenGeneration();
+    return m_mapObjects;
 }
 
-// Walks the children in place: a lookup on every drag step must not copy the whole list first.
+std::vector<MapObject*> TownMapLayer::getMapObjects() const { return mapObjectChildren(); }
+
+// A lookup on every drag and toy step: no copy of the list, no cast per child.
 MapObject* TownMapLayer::findMapObject(const std::function<bool(MapObject*)>& test) const {
-    if (!m_map) return nullptr;
-    for (engine::Node* child : m_map->getChildren()) {
-        auto* object = dynamic_cast<MapObject*>(child);
-        if (object && test(object)) return object;
+    for (MapObject* object : mapObjectChildren()) {
+        if (test(object)) return object;
     }
     return nullptr;
 }
@@ -279,6 +285,7 @@ bool standsOn(const TownMapLayer& layer, MapObject* object, const engine::Vec2& 
     if (anchor == tile) return true;
     if (!wholeFootprint) return false;
     const std::pair<int, int> cell(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    if (!TownMapLayer::footprintMeetsRows(*object, cell.second, cell.second)) return false;
     for (const auto& covered : layer.tileArrayAt(anchor, object->getTileSize())) {
         if (covered == cell) return true;
     }

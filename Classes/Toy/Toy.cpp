@@ -97,11 +97,14 @@ void Toy::updatePos(float) {
         if (getSkeleton()) getSkeleton()->setLocalZOrder(depth);
         return;
     }
-    const int z = calcZOrder();
+    TownMapLayer* map = stageMapLayer();
+    // A toy standing on the map keeps its depth (the map's geometry never changes): no look-up per frame.
+    const bool sameSpot = map && getPosition() == m_depthPosition;
+    const int z = sameSpot ? m_lastZOrder : calcZOrder();
+    m_depthPosition = map ? getPosition() : engine::Vec2(-1.f, -1.f);
     if (z != m_lastZOrder) {
         m_lastZOrder = z;
         // A toy shown in a screen keeps the screen's order: only the map node's children are reordered.
-        TownMapLayer* map = stageMapLayer();
         if (map && getParent() && getParent() == map->getMapNode()) getParent()->reorderChild(this, z);
     }
     if (m_coinBalloon && m_coinBalloon->isVisible()) return;

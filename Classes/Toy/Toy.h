@@ -282,6 +282,7 @@ private:
     int m_exp = 0;
     bool m_coinRateDirty = true;
     int m_lastZOrder = -1;
+    engine::Vec2 m_depthPosition{-1.f, -1.f};  // where m_lastZOrder was taken
     // The map node's child; held, as the toy outlives a map node when the stage changes.
     engine::RefPtr<ObjectTalkbox> m_talkbox;
     bool m_talkboxShown = false;

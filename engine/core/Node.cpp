@@ -22,11 +22,18 @@ unsigned long long nextOrderOfArrival() {
     return ++counter;
 }
 
+unsigned long long g_reorderChildCalls = 0;  // engine thread only
+
+unsigned long long nextChildrenGeneration() {
+    static unsigned long long counter = 0;  // engine thread only
+    return ++counter;
+}
+
 uint8_t scaleChannel(uint8_t own, uint8_t parent) { return static_cast<uint8_t>(own * parent / 255); }
 
 }  // namespace
 
-Node::Node() = default;
+Node::Node() : _childrenGeneration(nextChildrenGeneration()) {}
 
 Node* Node::create() {
     Node* node = new (std::nothrow) Node();
@@ -84,6 +91,8 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->retain();
     _children.push_back(child);
     _childrenSorted = false;
+    ++_movedChildren;
+    _childrenGeneration = nextChildrenGeneration();
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = nextOrderOfArrival();
     child->setParent(this);
@@ -136,6 +145,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     const auto it = std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) {
         _children.erase(it);
+        _childrenGeneration = nextChildrenGeneration();
         if (child->_parent == this) child->setParent(nullptr);
         child->release();
     }
@@ -155,8 +165,22 @@ Node* Node::getChildByName(const std::string& name) const {
 
 void Node::sortAllChildren() {
     if (_childrenSorted) return;
-    std::stable_sort(_children.begin(), _children.end(), lessInDrawOrder);
+    // A frame mostly moves a few walkers among hundreds of children: each is put back into its place
+    // (the order is strict, so both sorts give the same order), at most a pass per moved child.
+    constexpr unsigned kFewMoved = 64;
+    if (_movedChildren <= kFewMoved) {
+        for (std::size_t i = 1; i < _children.size(); ++i) {
+            Node* child = _children[i];
+            std::size_t j = i;
+            for (; j > 0 && lessInDrawOrder(child, _children[j - 1]); --j) _children[j] = _children[j - 1];
+            _children[j] = child;
+        }
+    } else {
+        std::stable_sort(_children.begin(), _children.end(), lessInDrawOrder);
+    }
+    _movedChildren = 0;
     _childrenSorted = true;
+    _childrenGeneration = nextChildrenGeneration();
 }
 
 bool Node::lessInDrawOrder(const Node* a, const Node* b) {
@@ -177,10 +201,16 @@ void Node::setLocalZOrder(int localZOrder) {
 
 void Node::reorderChild(Node* child, int localZOrder) {
     if (!child || child->_parent != this) return;
+    ++g_reorderChildCalls;
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = nextOrderOfArrival();
     _childrenSorted = false;
+    ++_movedChildren;
 }
+
+namespace debug {
+unsigned long long reorderChildCalls() { return g_reorderChildCalls; }
+}  // namespace debug
 
 // --- geometry ------------------------------------------------------------------------------------
 

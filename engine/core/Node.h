@@ -49,6 +49,9 @@ public:
     Node* getChildByName(const std::string& name) const;
     const std::vector<Node*>& getChildren() const { return _children; }
     std::size_t getChildrenCount() const { return _children.size(); }
+    // Changes whenever a child comes or goes or the children are sorted, never to a value another node
+    // had: a copy of the children (kept by type, say) stands while it is unchanged.
+    unsigned long long getChildrenGeneration() const { return _childrenGeneration; }
     Node* getParent() const { return _parent; }
     // Changes only the parent link (no retain, no enter or exit).
     virtual void setParent(Node* parent) { _parent = parent; }
@@ -225,6 +228,8 @@ protected:
     std::vector<Node*> _children;
     Node* _parent = nullptr;
     bool _childrenSorted = true;
+    unsigned _movedChildren = 0;  // added or reordered since the last sort
+    unsigned long long _childrenGeneration;
 
     int _localZOrder = 0;
     float _globalZOrder = 0.f;
@@ -257,5 +262,11 @@ protected:
     bool _enterFinished = false;
     bool _paused = false;
 };
+
+namespace debug {
+// Children reordered (reorderChild taking effect) since the process started; the benchmarks count them
+// per frame. Engine thread only.
+unsigned long long reorderChildCalls();
+}  // namespace debug
 
 }  // namespace engine

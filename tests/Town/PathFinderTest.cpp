@@ -251,8 +251,11 @@ TEST_F(PathFinderTest, TilesOffTheMapHaveNoRouteAndMarkNothing) {
     for (const Tile& off : offTheMap) {
         SCOPED_TRACE(testing::Message() << off.first << "," << off.second);
         Tiles route;
+        // Refused before the grid is walked: the closed mark of a walk does not rise.
+        const int mark = finder->getClosedMark();
         EXPECT_FALSE(finder->findPath(off.first, off.second, 1, 1, route));
         EXPECT_FALSE(finder->findPath(1, 1, off.first, off.second, route));
+        EXPECT_EQ(finder->getClosedMark(), mark);
         EXPECT_TRUE(route.empty());
         EXPECT_TRUE(engineLogContains("PathFinder::findPath : tile"));
     }

@@ -165,6 +165,42 @@ TEST_F(TownMapGeometryTest, NodesThatAreNoMapObjectsDoNotBlockPlacement) {
     EXPECT_TRUE(layer->isEnablePos(place(layer, 1, 3, 4)));
 }
 
+// The lookups keep the map objects among the map node's children between changes: they follow objects
+// that come, go, move and change places in the children's order, whoever adds them.
+TEST_F(TownMapGeometryTest, LookUpsFollowTheMapNodesChildrenAsTheyComeGoAndMove) {
+    TownMapLayer* layer = map();
+    ASSERT_NE(layer, nullptr);
+    MapObject* first = place(layer, 1, 3, 4);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(layer->getMapObject(Vec2(3, 4), true), first);
+    EXPECT_FALSE(layer->isAllowableTilePos("toy", 3, 4, nullptr));
+
+    first->setTilePos(2, 2);
+    EXPECT_EQ(layer->getMapObject(Vec2(3, 4), true), nullptr);
+    EXPECT_TRUE(layer->isAllowableTilePos("toy", 3, 4, nullptr));
+    EXPECT_EQ(layer->getMapObject(Vec2(2, 2), true), first);
+
+    // Added straight onto the map node, then reordered in front of the first on the same tile.
+    MapObject* second = place(layer, 1, 6, 6);
+    second->removeFromParent();
+    second->setTilePos(2, 2);
+    EXPECT_EQ(layer->getMapObjects().size(), 1u);
+    layer->getMapNode()->addChild(second, first->getLocalZOrder() + 1);
+    layer->getMapNode()->sortAllChildren();
+    EXPECT_EQ(layer->getMapObjects().size(), 2u);
+    EXPECT_EQ(layer->getMapObject(Vec2(2, 2), true), first);
+    layer->getMapNode()->reorderChild(second, first->getLocalZOrder() - 1);
+    EXPECT_EQ(layer->getMapObject(Vec2(2, 2), true), first) << "the children are as they were until sorted";
+    layer->getMapNode()->sortAllChildren();
+    EXPECT_EQ(layer->getMapObject(Vec2(2, 2), true), second);
+
+    layer->removeMapObject(second);
+    layer->removeMapObject(first);
+    EXPECT_TRUE(layer->getMapObjects().empty());
+    EXPECT_EQ(layer->getMapObject(Vec2(2, 2), true), nullptr);
+    EXPECT_TRUE(layer->isAllowableTilePos("toy", 2, 2, nullptr));
+}
+
 TEST_F(TownMapGeometryTest, BuiltInFencesStandAnywhereButOnOneAnother) {
     TownMapLayer* layer = map();
     ASSERT_NE(layer, nullptr);

@@ -1,6 +1,7 @@
 // The node tree: transforms, child order, life cycle, cleanup, ownership and the colour cascade.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,65 @@ TEST_F(NodeTest, ChildrenSortLazilyByZThenArrival) {
     parent->reorderChild(a, 1);
     parent->sortAllChildren();
     EXPECT_EQ(childrenOf(parent), (std::vector<Node*>{b, d, c, a}));
+}
+
+// A frame's few walkers are put back in place one by one, a larger shuffle sorted whole: both give the
+// order by z, then by arrival.
+TEST_F(NodeTest, FewOrManyReorderedChildrenSortByZThenArrival) {
+    std::mt19937 random(20261228);
+    for (const int moves : {1, 5, 64, 65, 400}) {
+        SCOPED_TRACE(testing::Message() << moves << " moves");
+        Node* parent = Node::create();
+        scene()->addChild(parent);
+        for (int i = 0; i < 300; ++i) parent->addChild(Node::create(), static_cast<int>(random() % 40));
+        parent->sortAllChildren();
+        for (int m = 0; m < moves; ++m) {
+            Node* child = parent->getChildren()[random() % parent->getChildrenCount()];
+            parent->reorderChild(child, static_cast<int>(random() % 40));
+        }
+        parent->sortAllChildren();
+        const std::vector<Node*> sorted = childrenOf(parent);
+        for (std::size_t i = 1; i < sorted.size(); ++i) {
+            ASSERT_TRUE(Node::lessInDrawOrder(sorted[i - 1], sorted[i])) << "at " << i;
+        }
+        parent->removeFromParent();
+    }
+}
+
+// The generation changes with the children's membership and their sorted order, and with nothing else.
+TEST_F(NodeTest, TheChildrenGenerationFollowsMembershipAndSortsAndTheReorderCountEffectiveReorders) {
+    Node* parent = Node::create();
+    Node* other = Node::create();
+    EXPECT_NE(parent->getChildrenGeneration(), other->getChildrenGeneration());
+    scene()->addChild(parent);
+    Node* a = Node::create();
+    Node* b = Node::create();
+    unsigned long long seen = parent->getChildrenGeneration();
+    auto changed = [&] {
+        const bool differs = parent->getChildrenGeneration() != seen;
+        seen = parent->getChildrenGeneration();
+        return differs;
+    };
+    parent->addChild(a, 1);
+    EXPECT_TRUE(changed());
+    parent->addChild(b, 0);
+    EXPECT_TRUE(changed());
+    const unsigned long long reorders = engine::debug::reorderChildCalls();
+    parent->reorderChild(a, 2);
+    parent->reorderChild(other, 3);  // not its child: no reorder
+    EXPECT_EQ(engine::debug::reorderChildCalls(), reorders + 1);
+    // Until the sort the list is as it was.
+    EXPECT_FALSE(changed());
+    parent->getChildByTag(5);
+    EXPECT_FALSE(changed());
+    parent->sortAllChildren();
+    EXPECT_TRUE(changed());
+    parent->sortAllChildren();
+    EXPECT_FALSE(changed());
+    parent->removeChild(b, true);
+    EXPECT_TRUE(changed());
+    parent->removeChild(b, true);
+    EXPECT_FALSE(changed());
 }
 
 TEST_F(NodeTest, LookUpsGiveTheFirstMatchInTheCurrentOrder) {

@@ -1,0 +1,50 @@
+#pragma once
+// The town issues' measured town: the town stage with its map, its edit bars and 500 of the game's own
+// decorations (two of 1 x 1, one of 2 x 2 drawn from a batch node) in rows four apart, one frame run.
+#include <json/value.h>
+
+#include "BenchEngine.h"
+#include "GameRecords.h"
+#include "Comm/Comm.h"
+#include "Data/DataMgr.h"
+#include "Town/MapObject.h"
+#include "Town/StageTown.h"
+#include "Town/TownMapLayer.h"
+#include "Tutorial/TutorialMgr.h"
+#include "engine/core/Director.h"
+
+namespace bench {
+
+constexpr int kTownObjects = 500;
+constexpr int kTownColumnsUsed = 25;
+constexpr int kLamp = 3001;
+constexpr int kFlowerBed = 3002;
+constexpr int kFountain = 3003;
+
+inline StageTown* fullTown() {
+    engine::Scene* scene = startEngine();
+    loadGameRecords();
+    TutorialMgr::instance()->setOpeningCompleted(true);
+    StageTown* stage = StageTown::create();
+    scene->addChild(stage);
+    // No server here: the client ends at once, so what the HUDs ask at home is dropped, not failed over.
+    Comm::instance()->uninit();
+    stage->initMap();
+    stage->createMapObjectEditUI();
+    TownMapLayer* layer = stage->getTownMapLayer();
+    const int kinds[] = {kLamp, kFlowerBed, kFountain};
+    for (int i = 0; i < kTownObjects; ++i) {
+        MapObject* object = layer->addMapObject(DataMgr::instance()->getTbObject(kinds[i % 3]), 1);
+        if (!object) continue;
+        Json::Value record(Json::objectValue);
+        record["client_action_id"] = 900000 + i;
+        record["reg_time"] = 1;
+        record["pos_x"] = 1 + i % kTownColumnsUsed;
+        record["pos_y"] = 4 + (i / kTownColumnsUsed) * 4;
+        object->deserialize(record);
+    }
+    engine::Director::getInstance()->mainLoop(kFrameDt);
+    return stage;
+}
+
+}  // namespace bench
