@@ -89,6 +89,7 @@ void appendFamily(Json::Value& document, int id) {
     toy["toy_score"] = id % 100;
     toy["speed"] = 1.5;
     toy["is_active"] = true;
+    toy["tag_category"] = "NONE";
     document["toy_list"].append(toy);
 }
 

@@ -62,6 +62,8 @@ void ToyMgr::trainPlayOff() {
 }
 
 void ToyMgr::clearAll() {
+    // Train links hold their toys both ways: break them while the registry still lists the toys.
+    Toy::dismissTrainPlay();
     m_toys.clear();
     m_disposeToys.clear();
     m_undisposedToys.clear();

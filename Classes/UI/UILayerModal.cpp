@@ -1,13 +1,12 @@
 #include "UI/UILayerModal.h"
 
-#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <typeinfo>
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Director.h"
 #include "Util/CommonUtil.h"
 #include "engine/core/GLView.h"
@@ -22,14 +21,6 @@
 namespace {
 
 const char* const kBackdropImage = "dummy.png";
-
-// The run-time type name without the length prefix of a plain class name ("6MsgBox" gives "MsgBox").
-std::string typeNameOf(const engine::Node& node) {
-    const char* name = typeid(node).name();
-    while (*name != '\0' && (std::isdigit(static_cast<unsigned char>(*name)) || *name == ' ')) ++name;
-    return *name != '\0' ? std::string(name) : std::string(typeid(node).name());
-}
-
 
 }  // namespace
 
@@ -51,7 +42,7 @@ UILayerModal::~UILayerModal() {
 // --- life cycle ---------------------------------------------------------------------------------------
 
 void UILayerModal::onEnter() {
-    _className = typeNameOf(*this);
+    _className = engine::debug::classNameOf(*this);
     UILayerMgr::instance()->addAliveLayer(_className);
     GameLog::info("%s onEnter", _className.c_str());
     UILayer::onEnter();

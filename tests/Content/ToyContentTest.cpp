@@ -7,7 +7,10 @@
 #include <string>
 
 #include "Data/DataMgr.h"
+#include "Data/TbToy.h"
+#include "Data/TbTownRecords.h"
 #include "Frame/SafeJson.h"
+#include "UI/IconUtil.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "tests/support/GameTest.h"
@@ -95,6 +98,30 @@ TEST_F(ToyContentTest, TheCommonVoiceAndTheTouchVoicesOfTheToysNamesAreFound) {
         touchVoices[name] = count;
     }
     EXPECT_EQ(touchVoices, (std::map<std::string, int>{{"Bear", 2}, {"Cat", 0}}));
+}
+
+// The collection book reads every toy's tag category and shows its colour marks, locked marks and
+// portraits: the table names only known categories and every picture they lead to is there.
+TEST_F(ToyContentTest, TheCollectionBookFindsEveryToysCategoryAndPictures) {
+    auto* files = engine::FileUtils::getInstance();
+    const Json::Value& toys = SafeJson::member(_baseInfo, "toy_list");
+    ASSERT_GT(toys.size(), 0u);
+    for (const Json::Value& row : toys) {
+        const std::string code = SafeJson::getString(row, "toy_resource_code");
+        SCOPED_TRACE(code + " " + std::to_string(SafeJson::getInt(row, "toy_id")));
+        tbToyCollection::getCategoryType(SafeJson::getString(row, "tag_category"));
+        EXPECT_FALSE(engineLogContains("None Data Type"));
+        for (int level : {1, 5, 10}) {
+            EXPECT_TRUE(files->isFileExist(IconUtil::getToyProfileFromResourceCode(code, level))) << level;
+            EXPECT_TRUE(files->isFileExist(IconUtil::getInvisibleToyFromResourceCode(code, level))) << level;
+        }
+        for (const char* key : {"color_1", "color_2", "color_3"}) {
+            const COLOR_TYPE color = TbToy::getToyColorType(SafeJson::getString(row, key));
+            if (color < 0) continue;
+            EXPECT_TRUE(files->isFileExist(IconUtil::getColorAttributeFromType(color, false, false))) << key;
+            EXPECT_TRUE(files->isFileExist(IconUtil::getColorAttributeLockFromType(color))) << key;
+        }
+    }
 }
 
 }  // namespace

@@ -334,7 +334,7 @@ TEST_F(ToyTouchTest, TouchingTheSecondOfFourLeavesTheHeadAloneAndSendsTheRestOnT
     EXPECT_EQ(current(toys[1]), "grade1_click") << "the touched toy reacts first";
 }
 
-TEST_F(ToyTouchTest, DismissingBreaksEveryTrainAndCuttingWhileOffChangesNoLinks) {
+TEST_F(ToyTouchTest, DismissingBreaksEveryTrain) {
     const std::vector<Toy*> toys = inARow(5, 2, 84);
     ASSERT_EQ(toys.size(), 5u);
     trainPlayOn();
@@ -352,23 +352,29 @@ TEST_F(ToyTouchTest, DismissingBreaksEveryTrainAndCuttingWhileOffChangesNoLinks)
         SCOPED_TRACE(i);
         expectOwnWalk(toys[i]);
     }
+}
 
+// Linked toys hold each other both ways: clearing the registry breaks the trains, so a train of three
+// that nothing else holds goes with it.
+TEST_F(ToyTouchTest, ClearingTheRegistryReleasesAFormedTrain) {
+    const std::vector<Toy*> toys = inARow(3, 2, 84);
+    ASSERT_EQ(toys.size(), 3u);
+    trainPlayOn();
     toys[1]->joinTrainPlay(toys[0]);
     toys[2]->joinTrainPlay(toys[1]);
     ASSERT_EQ(toys[2]->getTrainLeader(), toys[1]);
-    // The registry's lists go (train play off with them); the toys stay on the map, still linked.
+    for (Toy* toy : toys) {
+        toy->retain();
+        toy->removeFromParent();
+    }
     ToyMgr::instance()->clearAll();
-    ASSERT_FALSE(ToyMgr::instance()->isTrainPlayMode());
-    toys[1]->cutTrainPlay();
-    EXPECT_EQ(toys[1]->getTrainLeader(), toys[0]);
-    EXPECT_EQ(toys[0]->getTrainFollower(), toys[1]);
-    EXPECT_EQ(toys[1]->getTrainFollower(), toys[2]);
-    EXPECT_EQ(toys[2]->getTrainLeader(), toys[1]);
-    // Linked toys hold each other: the head's cut, once train play is back, lets them go.
-    trainPlayOn();
-    toys[0]->cutTrainPlay();
-    EXPECT_EQ(toys[1]->getTrainLeader(), nullptr);
-    EXPECT_EQ(toys[2]->getTrainLeader(), nullptr);
+    EXPECT_FALSE(ToyMgr::instance()->isTrainPlayMode());
+    for (Toy* toy : toys) {
+        EXPECT_EQ(toy->getTrainLeader(), nullptr);
+        EXPECT_EQ(toy->getTrainFollower(), nullptr);
+        EXPECT_EQ(toy->getReferenceCount(), 1u) << "only this test still holds the toy";
+    }
+    for (Toy* toy : toys) toy->release();
 }
 
 }  // namespace

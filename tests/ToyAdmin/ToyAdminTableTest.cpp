@@ -197,6 +197,25 @@ TEST_F(ToyAdminTableTest, AReloadCutShortKeepsTheListLockedUntilTheNewRevealEnds
     EXPECT_FALSE(view()->isOpenAnimationLocked());
 }
 
+// Rows are reused: a card emptied by a reload that cuts the reveal short stays hidden when its old turn comes
+// (the reload recycles the rows, which stops their cards' pending reveals).
+TEST_F(ToyAdminTableTest, ACardEmptiedDuringTheRevealStaysHidden) {
+    addToy(100, 31, 50, "SHOWCASE");  // red and blue
+    addToy(101, 31, 49, "SHOWCASE");
+    for (int i = 0; i < 8; ++i) addToy(110 + i, 32, 40 - i, "SHOWCASE");  // red
+    data->initToyList();
+    reload();
+    stepSeconds(0.03);  // the first row's last card is due at 0.08 s
+    reload(COLOR_BLUE);
+    stepSeconds(0.3);
+    for (int c = 2; c < ToyAdminCell::kColumns; ++c) {
+        SCOPED_TRACE(c);
+        ASSERT_NE(card(0, c), nullptr);
+        EXPECT_FALSE(card(0, c)->isVisible());
+    }
+    EXPECT_EQ(shownToys(), (std::vector<long>{100, 101}));
+}
+
 TEST_F(ToyAdminTableTest, AToyOfTheColourTwiceIsListedOnce) {
     addToy(1, 33, 5, "SHOWCASE");  // red twice and green
     addToy(2, 32, 4, "TOWN_HALL");  // red

@@ -452,6 +452,34 @@ TEST_F(CommonToySelectPopupTest, AReloadDuringTheShowKeepsTheLockUntilItsOwnLast
     EXPECT_FALSE(view->isOpenAnimationLocked());
 }
 
+// Rows are reused: a card emptied by a reload that cuts the show short stays hidden when its old turn comes
+// (the reload recycles the rows, which stops their cards' pending reveals).
+TEST_F(CommonToySelectPopupTest, ACardEmptiedDuringTheShowStaysHidden) {
+    addToy(300, 31, 5);                                    // red and blue
+    addToy(301, 31, 4);
+    for (int i = 0; i < 8; ++i) addToy(310 + i, 32, 1);  // red
+    CommonToySelectPopup* popup = openFor(box);
+    ASSERT_NE(popup, nullptr);
+    const float dt = 0.01f;
+    step(3, dt);  // the first row's last card is due at 0.08 s
+    popup->getTable()->reloadData(CommonToySelectTable::TAB_ALL, CommonToySelectTable::SORT_LEVEL, COLOR_BLUE, false);
+    step(30, dt);
+    int shown = 0;
+    for (engine::TableViewCell* cell : viewOf(popup)->getUsedCell()) {
+        CommonToySelectCell* row = rowOf(cell);
+        if (!row || !row->isVisible()) continue;
+        for (int p = 0; p < CommonToySelectCell::kCardCount; ++p) {
+            if (row->getItem(p) && row->getItem(p)->isVisible()) ++shown;
+        }
+    }
+    EXPECT_EQ(shown, 2) << "the two blue toys only";
+    for (int p = 2; p < CommonToySelectCell::kCardCount; ++p) {
+        SCOPED_TRACE(p);
+        ASSERT_NE(card(popup, 0, p), nullptr);
+        EXPECT_FALSE(card(popup, 0, p)->isVisible());
+    }
+}
+
 TEST_F(CommonToySelectPopupTest, ATutorialStopsDraggingTheGrid) {
     for (int i = 0; i < 30; ++i) addToy(400 + i, 31, 1);
     CommonToySelectPopup* popup = openFor(box);
