@@ -18,6 +18,7 @@
 #include "Comm/Comm.h"
 #include "Data/DataMgr.h"
 #include "Frame/SafeJson.h"
+#include "Town/IsometricMapUtil.h"
 #include "Town/MapObjectLoader.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
@@ -364,23 +365,29 @@ TEST_F(PathFinderTest, ListMarksStartAgainFromACleanListPastAMillion) {
 void noWait(std::chrono::milliseconds) {}
 
 // The town's own map and home: the terrain rebuilt once the home has arrived.
-class HomeTerrainTest : public town_test::StageFixture {};
+class HomeTerrainTest : public town_test::StageFixture {
+protected:
+    // The stage with the home's objects on its map, before the home's arrival rebuilds the terrain.
+    StageTown* stageWithHome() {
+        MapObjectLoadWait::setSleeper(noWait);
+        Json::Value baseInfo;
+        SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/base_info.json"), baseInfo);
+        DataMgr::instance()->setTbObject(baseInfo["tb_object"]);
+        DataMgr::instance()->loadFactor(baseInfo["factor_list"]);
+        Json::Value answer;
+        SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/actions/user_home_get.json"), answer);
+        Json::Value objects(Json::objectValue);
+        for (const char* list : {"tb_map_object_list", "tb_static_map_object_list", "tb_map_deco_object_list"}) {
+            for (const Json::Value& entry : answer["user_home_list"][0][list]) objects["map_objects"].append(entry);
+        }
+        StageTown* stage = townStage(true);
+        stage->getTownMapLayer()->deserialize(objects);
+        return stage;
+    }
+};
 
 TEST_F(HomeTerrainTest, AHomeLoadBlocksItsFixedGroundAndLeavesThePlayersObjectsWalkable) {
-    MapObjectLoadWait::setSleeper(noWait);
-    Json::Value baseInfo;
-    SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/base_info.json"), baseInfo);
-    DataMgr::instance()->setTbObject(baseInfo["tb_object"]);
-    DataMgr::instance()->loadFactor(baseInfo["factor_list"]);
-    Json::Value answer;
-    SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/actions/user_home_get.json"), answer);
-    Json::Value objects(Json::objectValue);
-    for (const char* list : {"tb_map_object_list", "tb_static_map_object_list", "tb_map_deco_object_list"}) {
-        for (const Json::Value& entry : answer["user_home_list"][0][list]) objects["map_objects"].append(entry);
-    }
-
-    StageTown* stage = townStage(true);
-    stage->getTownMapLayer()->deserialize(objects);
+    StageTown* stage = stageWithHome();
     struct Case {
         const char* label;
         Tile tile;
@@ -410,6 +417,34 @@ TEST_F(HomeTerrainTest, AHomeLoadBlocksItsFixedGroundAndLeavesThePlayersObjectsW
     // The map's "toy" layer is blocked ground too: its top row.
     Tiles route;
     EXPECT_FALSE(PathFinder::instance()->findPath(start.first, start.second, 5, 0, route));
+    Comm::cleanQ();
+}
+
+// Toys come onto the map on one of four tiles around the toy start object; on fixed ground they could
+// never take a step, since the grid blocks its tiles whole.
+TEST_F(HomeTerrainTest, EveryToyStartTileOfTheHomeLeadsOffItInEveryDirection) {
+    StageTown* stage = stageWithHome();
+    stage->onGetUserHome();
+    TownMapLayer* map = stage->getTownMapLayer();
+    MapObject* start = map->getToyStartPosObject();
+    ASSERT_NE(start, nullptr);
+    const Tile offsets[] = {{-1, -1}, {0, 1}, {-1, -2}, {1, 2}};
+    for (const Tile& offset : offsets) {
+        const int column = static_cast<int>(start->getTilePos().x) + offset.first;
+        const int row = static_cast<int>(start->getTilePos().y) + offset.second;
+        SCOPED_TRACE(testing::Message() << "start tile (" << column << ", " << row << ")");
+        MapObject* under = map->getMapObject(engine::Vec2(static_cast<float>(column), static_cast<float>(row)), true);
+        for (const IsometricMapUtil::DIRECTION facing : {IsometricMapUtil::UP_LEFT, IsometricMapUtil::UP_RIGHT,
+                                                           IsometricMapUtil::DOWN_RIGHT, IsometricMapUtil::DOWN_LEFT}) {
+            IsometricMapUtil::DIRECTION direction = facing;
+            const engine::Vec2 next = map->getNextAllowableTilePos("toy", column, row, direction, under);
+            ASSERT_GE(next.x, 0.f);
+            Tiles route;
+            EXPECT_TRUE(map->findPath(engine::Vec2(static_cast<float>(column), static_cast<float>(row)), next, route));
+            ASSERT_FALSE(route.empty());
+            EXPECT_EQ(route.back(), Tile(static_cast<int>(next.x), static_cast<int>(next.y)));
+        }
+    }
     Comm::cleanQ();
 }
 
