@@ -34,6 +34,7 @@ public:
     MAP_OBJECT_CREATE_FUNC(CountingBuilding)
     void upgradeStart() override { ++starts; }
     void upgradeEnd() override { ++ends; }
+    using Building::showOpenEffect;
     int starts = 0;
     int ends = 0;
 
@@ -394,6 +395,31 @@ TEST_F(BuildingTest, AtTheMaximumLevelOrVisitingNoBalloonShowsAndTheBuildingTapC
         factory->onTouched(nullptr);
         EXPECT_EQ(factory->getLevel(), 2);
         EXPECT_FALSE(factory->isUpgrading());
+        factory->removeFromMap();
+    }
+}
+
+TEST_F(BuildingTest, TheOpeningBurstIsTheFootprintsLargerSideFirst) {
+    const struct {
+        const char* name;
+        int width;
+        int height;
+        const char* timeline;
+    } cases[] = {{"2 x 2", 2, 2, "eff_complete_2x2"}, {"1 x 2", 1, 2, "eff_complete_2x1"},
+                 {"2 x 1", 2, 1, "eff_complete_2x1"}, {"4 x 4", 4, 4, "eff_complete_4x4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CountingBuilding* factory = opened();
+        factory->setTileWidth(c.width);
+        factory->setTileHeight(c.height);
+        const std::size_t before = factory->getChildrenCount();
+        factory->showOpenEffect();
+        ASSERT_EQ(factory->getChildrenCount(), before + 1) << "the effect's layout reads";
+        engine::Node* effect = factory->getChildren().back();
+        const char* running = LayoutFile::animationManagerOf(effect)->getRunningSequenceName();
+        EXPECT_EQ(std::string(running ? running : ""), c.timeline);
+        stepSeconds(1.0);
+        EXPECT_EQ(factory->getChildrenCount(), before) << "a one-shot effect";
         factory->removeFromMap();
     }
 }
