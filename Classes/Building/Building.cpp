@@ -60,6 +60,7 @@ bool Building::isSelected(const engine::Vec2& point) {
 bool Building::quonTouchEnded(engine::Touch* touch) {
     if (!touch) return false;
     if (rewardBalloonShown() && m_rewardBalloon->isSelected(touch->getLocation())) {
+        m_selected = false;
         upgradeDone();
         hideToyPicture();
         return true;
