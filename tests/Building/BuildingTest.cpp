@@ -110,8 +110,10 @@ protected:
         object->setClientActionId(++_nextClientActionId);
         testkit::putOnMap(_stage->getTownMapLayer(), object);
         object->setTilePos(13, 50);
-        object->setRegTime(kNow);
-        object->onCreated();
+        // Bought as the shop places it: move mode, then OK pays and registers it.
+        object->setBuyMode(true);
+        object->setMovable();
+        EXPECT_TRUE(object->confirmMovable());
         return object;
     }
     static UnderConstruction* scaffoldOf(engine::Node* building) {
