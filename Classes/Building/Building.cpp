@@ -4,19 +4,27 @@
 
 #include "Adjust/AdjustCaller.h"
 #include "Adjust/TDManager.h"
+#include "Adjust/TDManagerHelper.h"
 #include "Building/UnderConstruction.h"
 #include "Comm/Comm.h"
 #include "Data/DataMgr.h"
+#include "Data/InventoryMgr.h"
 #include "Data/TbObjectRecords.h"
 #include "Data/TbObject.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
+#include "Frame/SafeJson.h"
 #include "Frame/SoundMgr.h"
-#include "UI/AntiAliasHelper.h"
+#include "Town/ObjectBalloon.h"
 #include "Town/StageTown.h"
+#include "Town/TownMapLayer.h"
+#include "UI/AntiAliasHelper.h"
+#include "UI/IconUtil.h"
+#include "UI/JellButtonParticle.h"
 #include "Util/CommonUtil.h"
 #include "Util/NodeUtil.h"
 #include "Util/make_string.h"
+#include "engine/events/Touch.h"
 #include "engine/layout/AnimationManager.h"
 
 namespace {
@@ -45,11 +53,28 @@ Building::~Building() { unschedule(schedule_selector(Building::update)); }
 
 bool Building::isSelected(const engine::Vec2& point) {
     if (!m_isOpen && m_underConstruction) return NodeUtil::getSelected(m_underConstruction, point, nullptr);
+    if (rewardBalloonShown() && m_rewardBalloon->isSelected(point)) return true;
     return MapObject::isSelected(point);
+}
+
+bool Building::quonTouchEnded(engine::Touch* touch) {
+    if (!touch) return false;
+    if (rewardBalloonShown() && m_rewardBalloon->isSelected(touch->getLocation())) {
+        m_selected = false;
+        upgradeDone();
+        hideToyPicture();
+        return true;
+    }
+    return MapObject::quonTouchEnded(touch);
 }
 
 void Building::onTouched(engine::Touch*) {
     if (m_isOpen) {
+        if (isUpgradeComplete()) {
+            upgradeDone();
+            hideToyPicture();
+            return;
+        }
         playTouchSound();
         setMovable();
         return;
@@ -66,6 +91,7 @@ void Building::onTouched(engine::Touch*) {
     m_isOpen = true;
     m_openedTime = now();
     doCommObjectOpen();
+    showOpenCutscene();
 }
 
 void Building::onCreated() {
@@ -88,6 +114,42 @@ void Building::onCreated() {
 void Building::onPoll() {
     m_isOpen = true;
     m_openedTime = now();
+}
+
+bool Building::deserialize(const Json::Value& value) {
+    const bool read = MapObject::deserialize(value);
+    m_isOpen = SafeJson::getBool(value, "is_open");
+    m_openableTime = SafeJson::getInt64(value, "openable_time");
+    m_openedTime = SafeJson::getInt64(value, "opened_time");
+    if (m_isOpen == (m_openedTime == 0)) GAME_FAILED_CHECK("Building open info mismatch.");
+    if (!m_isOpen) {
+        showOwnPictures(false);
+        createUnderConstruction();
+        if (m_underConstruction) {
+            if (isConstructionDone()) {
+                runOnScaffold("complete_idle", isFlipped());
+                m_completeShown = true;
+            } else {
+                runOnScaffold("build_idle", isFlipped());
+            }
+        }
+    }
+    m_isUpgrade = SafeJson::getBool(value, "is_upgrade");
+    m_upgradableTime = SafeJson::getInt64(value, "upgradable_time");
+    m_upgradedTime = SafeJson::getInt64(value, "upgraded_time");
+    if (isUpgradeComplete()) {
+        setUpgradeReward();
+        endUpgradeTime();
+    }
+    doNextAni();
+    scheduleStep();
+    return read;
+}
+
+engine::Vec2 Building::getOutputPos() {
+    TownMapLayer* map = getMapLayer();
+    if (!m_outputPosNode || !map) return MapObject::getOutputPos();
+    return map->getObjectPosOnLayer(getPosition() + m_outputPosNode->getPosition());
 }
 
 void Building::bounce() {
@@ -124,22 +186,49 @@ int Building::getFlashGem() {
     return CommonUtil::getFallingPrice(m_tbObject->getFlashGem(), now() - m_regTime, m_tbObject->getBuildTime());
 }
 
+int Building::getUpgradeFlashGem() const {
+    const TbObjectUpgrade* next = nextUpgrade();
+    if (!next) return 0;
+    const int64_t remaining = m_upgradableTime - now();
+    return CommonUtil::getFallingPrice(next->flashPrice.value, next->upgradeTime - remaining, next->upgradeTime);
+}
+
 // --- construction ----------------------------------------------------------------------------------------
 
 bool Building::isConstructionDone() const { return m_openableTime != 0 && m_openableTime <= now(); }
+
+bool Building::isUpgradeComplete() const { return m_isUpgrade && m_upgradableTime <= now(); }
 
 int64_t Building::getTotalTime() {
     if (!m_tbObject) {
         GAME_FAILED_CHECK("Ill timed call.");
         return 0;
     }
+    const TbObjectUpgrade* next = nextUpgrade();
+    if (m_isUpgrade && next) return next->upgradeTime;
     return m_tbObject->getBuildTime();
 }
 
-int Building::getNextImgStep() const {
+int Building::getImgStep() const {
     if (!m_tbObject) return 0;
-    const TbObjectUpgrade* next = DataMgr::instance()->getTbObjectUpgrade(m_tbObject->getId(), getLevel() + 1);
+    const TbObjectUpgrade* current = DataMgr::instance()->getTbObjectUpgrade(m_tbObject->getId(), getLevel());
+    return current ? current->imageStep : 0;
+}
+
+int Building::getNextImgStep() const {
+    const TbObjectUpgrade* next = nextUpgrade();
     return next ? next->imageStep : 0;
+}
+
+int64_t Building::setOpenable() {
+    m_openableTime = now();
+    return m_clientActionId;
+}
+
+std::string Building::getOpenCutscenePath() const {
+    if (!m_tbObject) return "";
+    // Concatenated, not formatted: a resource code never becomes a format.
+    return "build_cutscene/" + m_tbObject->getResourceCode() + "_%s.json";
 }
 
 void Building::unlock(bool send, int gems) {
@@ -167,6 +256,117 @@ void Building::doCommObjectUnlock(int gems) {
     } else {
         Comm::instance()->tbObjectUnlockBuildTimeCost(m_clientActionId, gems);
     }
+}
+
+void Building::doCommObjectUpgrade(bool now, int gems) {
+    if (!m_tbObject) return;
+    Json::Value body(Json::objectValue);
+    body["client_action_id"] = static_cast<Json::Int64>(m_clientActionId);
+    body["object_id"] = m_tbObject->getId();
+    body["upgrade_level"] = getLevel() + 1;
+    body["request_time"] = static_cast<Json::Int64>(::now());
+    body["is_flash_upgrade"] = now;
+    body["is_upgrading"] = m_isUpgrade;
+    body["flash_gem"] = gems;
+    if (now) {
+        Comm::instance()->tbObjectUpgradeCost(body);
+    } else {
+        Comm::instance()->tbObjectUpgrade(body);
+    }
+}
+
+void Building::doCommObjectUpgradeFinish() {
+    if (!m_tbObject) return;
+    Comm::instance()->tbObjectUpgradeFinish(m_clientActionId, getLevel());
+    TDManager::instance()->trackMapObjectUpgrade(m_tbObject->getId(), m_tbObject->getTypeName(), getLevel() - 1,
+                                                 getLevel(), 0, false);
+}
+
+bool Building::upgrade(bool now) {
+    StageTown* stage = StageTown::instance();
+    const TbObjectUpgrade* next = nextUpgrade();
+    if (!m_tbObject || !stage || !next) return false;
+    InventoryMgr* inventory = InventoryMgr::instance();
+    if (inventory->getLevel() < next->unlockLevel) {
+        GameLog::info("Upgrade of object %d to level %d needs player level %d.", m_tbObject->getId(), getLevel() + 1,
+                      next->unlockLevel);
+        return false;
+    }
+    const auto currency = static_cast<CURRENCY_TYPE>(now ? CURRENCY_GEM : next->price.typeId);
+    const int price = now ? next->flashUpgradeGem : next->price.value;
+    const int held = inventory->getCurrency(currency);
+    if (held < price) {
+        stage->openBuyCurrencyUI(currency, price - held);
+        return false;
+    }
+    doCommObjectUpgrade(now, 0);
+    m_isUpgrade = true;
+    m_upgradeEnded = false;
+    inventory->addCurrency(currency, -price, 0);
+    stage->refreshHUD(false);
+    if (now) {
+        m_upgradableTime = ::now();
+        if (JellButtonParticle* burst = JellButtonParticle::createByCCB()) burst->play(this, price);
+        setUpgradeReward();
+        endUpgradeTime();
+    } else {
+        m_upgradableTime = ::now() + next->upgradeTime;
+        stage->showInput(getOutputPos(), currency, -price, 0.5f);
+        scheduleStep();
+        upgradeStart();
+    }
+    TDManagerHelper::trackBuildingUpgradeCost(m_tbObject->getType(), price, inventory->getCurrency(currency), currency);
+    doNextAni();
+    return true;
+}
+
+void Building::setUpgradeReward() {
+    if (EnvMgr::instance()->amINeighborHome()) return;
+    if (InventoryMgr::instance()->getLevel() >= DataMgr::instance()->getMaxLevel()) return;
+    if (!m_rewardBalloon) {
+        m_rewardBalloon = ObjectBalloon::createByCCB<ObjectBalloon>("ResidentReward", "resident_reward.ccbi");
+        if (!m_rewardBalloon) return;
+        m_rewardBalloon->playByImageName(IconUtil::getFromType("ETC", 1, nullptr, false));
+        if (m_uiPosNode) {
+            m_uiPosNode->addChild(m_rewardBalloon);
+        } else {
+            m_rewardBalloon->setPosition(engine::Vec2(0.f, 80.f));
+            addChild(m_rewardBalloon);
+        }
+    }
+    m_rewardBalloon->setVisible(true);
+}
+
+void Building::getUpgradeReward() {
+    StageTown* stage = StageTown::instance();
+    const TbObjectUpgrade* next = nextUpgrade();
+    if (stage && next) stage->showExpEffect(this, next->upgradeExp, 0.f);
+    if (m_rewardBalloon) m_rewardBalloon->setVisible(false);
+}
+
+void Building::upgradeDone() {
+    if (!m_tbObject) return;
+    getUpgradeReward();
+    m_isUpgrade = false;
+    m_upgradeEnded = false;
+    m_upgradableTime = 0;
+    m_upgradedTime = now();
+    m_level += 1;
+    const TbObjectUpgrade* reached = DataMgr::instance()->getTbObjectUpgrade(m_tbObject->getId(), m_level);
+    const TbObjectBalance* balance = DataMgr::instance()->getTbObjectBalance(m_tbObject->getId(), m_level);
+    if (reached && reached->slotExtend && balance) m_slotCount = balance->slotCount;
+    removeUnderConstruction();
+    hideConstruction();
+    if (m_upgradeEffect) showOpenEffect();
+    showOwnPictures(true);
+    doNextAni();
+    doCommObjectUpgradeFinish();
+}
+
+void Building::setUpgradeComplete() {
+    m_upgradableTime = now();
+    setUpgradeReward();
+    endUpgradeTime();
 }
 
 void Building::setVisibleUnderConstruction(bool show, bool asNew) {
@@ -200,7 +400,14 @@ void Building::openBuilding() {
 }
 
 void Building::update(float) {
-    if (m_isOpen || m_completeShown || !isConstructionDone()) return;
+    if (m_isOpen) {
+        if (!isUpgradeComplete() || rewardBalloonShown()) return;
+        // Retried every second while no balloon shows (at the maximum level there is none); the hook once.
+        setUpgradeReward();
+        endUpgradeTime();
+        return;
+    }
+    if (m_completeShown || !isConstructionDone()) return;
     runOnScaffold("complete_change", isFlipped());
     m_completeShown = true;
 }
@@ -228,6 +435,18 @@ void Building::showOpenEffect() {
     const int h = std::min(a, b);
     runSequence(make_string::format("eff_construct_%dx%d_sbfx.ccbi", w, h).c_str(),
                 make_string::format("eff_complete_%dx%d", w, h).c_str(), 0, isFlipped());
+}
+
+const TbObjectUpgrade* Building::nextUpgrade() const {
+    return m_tbObject ? DataMgr::instance()->getTbObjectUpgrade(m_tbObject->getId(), getLevel() + 1) : nullptr;
+}
+
+bool Building::rewardBalloonShown() const { return m_rewardBalloon && m_rewardBalloon->isVisible(); }
+
+void Building::endUpgradeTime() {
+    if (m_upgradeEnded) return;
+    m_upgradeEnded = true;
+    upgradeEnd();
 }
 
 void Building::scheduleStep() { schedule(schedule_selector(Building::update), kStepSeconds); }

@@ -271,7 +271,9 @@ void CommonUtil::setGaugeWidth(engine::Scale9Sprite* gauge, int64_t value, int64
 
 int CommonUtil::getFallingPrice(int fullPrice, int64_t elapsed, int64_t duration) {
     if (duration == 0) return fullPrice;
-    return static_cast<int>(fullPrice - static_cast<int64_t>(fullPrice) * elapsed / duration);
+    // A clock behind the start or past the end never asks more than the full price nor pays back.
+    const int64_t price = fullPrice - static_cast<int64_t>(fullPrice) * elapsed / duration;
+    return static_cast<int>(std::clamp<int64_t>(price, std::min(0, fullPrice), std::max(0, fullPrice)));
 }
 
 void CommonUtil::setSpriteTextureToFitSize(engine::Sprite* sprite, const std::string& fileName,

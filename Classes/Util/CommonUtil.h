@@ -75,8 +75,7 @@ public:
     static void setGaugeWidth(engine::Scale9Sprite* gauge, int64_t value, int64_t max, float minWidth,
                               float maxWidth);
     // A finish-now price: the full price less its share of the elapsed time, in 64-bit whole numbers
-    // truncated toward zero and narrowed to int; a duration of 0 leaves the full price. Not clamped: a
-    // negative elapsed time raises it.
+    // truncated toward zero, held within [0, full price]; a duration of 0 leaves the full price.
     static int getFallingPrice(int fullPrice, int64_t elapsed, int64_t duration);
     // The whole image, scaled to fit inside size (never enlarged), times scale.
     static void setSpriteTextureToFitSize(engine::Sprite* sprite, const std::string& fileName,

@@ -207,9 +207,7 @@ protected:
         if (!object) return nullptr;
         object->setObject(record(id));
         if (!fresh) {
-            Json::Value state;
-            state["client_action_id"] = static_cast<Json::Int64>(++_nextClientActionId);
-            state["reg_time"] = 100;
+            Json::Value state = testkit::placedAt(++_nextClientActionId, 0, 0);
             object->deserialize(state);
         }
         testkit::putOnMap(_stage->getTownMapLayer(), object);

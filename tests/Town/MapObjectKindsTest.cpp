@@ -38,8 +38,8 @@ protected:
 };
 
 TEST_F(MapObjectKindsTest, ATapOnAnOpenedBuildingPutsItInMoveModeAndObstaclesStayPut) {
-    MapObject* hall = place(layer, 4, 10, 20);
-    MapObject* deco = place(layer, 1, 12, 20);
+    MapObject* hall = place(layer, 4, 10, 20, 101);
+    MapObject* deco = place(layer, 1, 12, 20, 102);
     MapObject* rock = place(layer, 5, 14, 20);
     MapObject* plot = place(layer, 6, 16, 20);
     for (MapObject* building : {hall, deco}) {

@@ -13,6 +13,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/MapObjects.h"
 
 namespace town_test {
 
@@ -45,10 +46,9 @@ protected:
         testkit::addMapObjectLayout("test_plot", "map_expand");
     }
 
-    // The server's record of a placed object: its client action id and a registration time.
+    // The server's record of a placed and opened object: its client action id and a registration time.
     static Json::Value placedRecord(int64_t clientActionId) {
-        Json::Value record(Json::objectValue);
-        record["client_action_id"] = static_cast<Json::Int64>(clientActionId);
+        Json::Value record = testkit::placedAt(clientActionId, 0, 0);
         record["reg_time"] = Json::Int64{1700000000};
         return record;
     }

@@ -187,7 +187,7 @@ TEST_F(CommonFinishPopupTest, PricesOfEdgeTimers) {
     } cases[] = {
         {"a duration of 0 keeps the base price", 0, 30, 10, "10", 10},
         {"thousands are separated", 100, 100, 12345, "12,345", 12345},
-        {"a server clock before the start raises the price", 100, 200, 10, "20", 20},
+        {"a server clock before the start never raises the price", 100, 200, 10, "10", 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -53,8 +53,8 @@ inline void loadToyRecords() {
 template <class Kind>
 Kind* building(StageTown* stage, int objectId, int slots, long clientActionId, int column) {
     Kind* object = testkit::makeKind<Kind>(DataMgr::instance()->getTbObject(objectId));
+    object->deserialize(testkit::placedAt(clientActionId, column, 72));
     object->setSlotCount(slots);
-    object->setClientActionId(clientActionId);
     testkit::putOnMap(stage->getTownMapLayer(), object);
     object->setTilePos(column, 72);
     return object;

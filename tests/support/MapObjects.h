@@ -25,11 +25,14 @@ inline void putOnMap(TownMapLayer* layer, MapObject* object) {
     layer->addObject(object);
 }
 
-// The server's record of an object placed on the tile: its client action id and a registration time.
+// The server's record of an object placed and opened on the tile: its client action id and its times.
 inline Json::Value placedAt(int64_t clientActionId, int column, int row) {
     Json::Value record;
     record["client_action_id"] = static_cast<Json::Int64>(clientActionId);
     record["reg_time"] = 100;
+    record["is_open"] = true;
+    record["openable_time"] = 100;
+    record["opened_time"] = 100;
     record["pos_x"] = column;
     record["pos_y"] = row;
     return record;
