@@ -331,6 +331,10 @@ private:
     // Both queues emptied under their locks; the engine is not touched.
     static void emptyQueues();
 
+    // {listKey: [record]}: the one-record list most actions carry.
+    static Json::Value listOf(const char* listKey, Json::Value record);
+    // While a town tutorial runs, its id and order index go on the record; true then.
+    static bool addTownTutorial(Json::Value& record);
     // Queues {"name", "data" unless null, "attachment" unless null} on the address.
     bool queueAction(const std::string& url, const char* name, Json::Value data, bool flush = true,
                      Json::Value attachment = Json::Value());

@@ -9,7 +9,6 @@
 #include "Comm/zeloDefaults.h"
 #include "Frame/EnvMgr.h"
 #include "Town/StageInterface.h"
-#include "Tutorial/TutorialMgr.h"
 
 namespace {
 
@@ -24,13 +23,6 @@ void answerCandy(const char* handler, Json::Value& data, CandyStep step) {
                            if (CandyFactoryDataManager::checkInstance()) step(*CandyFactoryDataManager::instance(), data);
                        });
     if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
-}
-
-// The one-record list the candy actions carry under their list key.
-Json::Value candyList(const char* key, Json::Value record) {
-    Json::Value data(Json::objectValue);
-    data[key].append(std::move(record));
-    return data;
 }
 
 Json::Value idRecord(int64_t clientActionId) {
@@ -64,7 +56,7 @@ bool Comm::tbCandyFactoryProductGet(int64_t clientActionId, int objectId, bool s
     record["object_id"] = objectId;
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(),
                        single ? CommMiniGame::kTbCandyProductGet : CommMiniGame::kTbCandyProductBatchGet,
-                       candyList("candy_product_list", std::move(record)));
+                       listOf("candy_product_list", std::move(record)));
 }
 
 void Comm::processTbCandyFactoryProductGet(Json::Value& data) {
@@ -86,17 +78,11 @@ bool Comm::tbCandyFactoryMake(int64_t clientActionId, int objectId, int productI
     record["start_time"] = now();
     record["product_id"] = productId;
     record["factory_count"] = factoryCount;
-    int tutorialId = 0;
-    int orderIndex = 0;
-    const bool tutorial = TutorialMgr::instance()->getCurTutorialEvent("TOWN", tutorialId, orderIndex);
-    if (tutorial) {
-        record["tutorial_id"] = tutorialId;
-        record["tutorial_order_index"] = orderIndex;
-    }
+    const bool tutorial = addTownTutorial(record);
     const char* name = tutorial ? CommMiniGame::kTbTutorialCandyMake
                        : single ? CommMiniGame::kTbCandyMake
                                 : CommMiniGame::kTbCandyMakeBatch;
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), name, candyList("candy_produce_list", std::move(record)));
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), name, listOf("candy_produce_list", std::move(record)));
 }
 
 void Comm::processTbCandyFactoryMake(Json::Value& data) {
@@ -122,7 +108,7 @@ bool Comm::tbCandyFlashComplete(int64_t clientActionId, int gems) {
     record["flash_complete_gem"] = gems;
     record["complete_time"] = now();
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbCandyFlashComplete,
-                       candyList("candy_produce_list", std::move(record)));
+                       listOf("candy_produce_list", std::move(record)));
 }
 
 void Comm::processTbCandyFlashComplete(Json::Value& data) {
@@ -133,7 +119,7 @@ void Comm::processTbCandyFlashComplete(Json::Value& data) {
 
 bool Comm::tbCandyFactoryReceive(int64_t clientActionId) {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbCandyReceive,
-                       candyList("candy_receive_list", idRecord(clientActionId)));
+                       listOf("candy_receive_list", idRecord(clientActionId)));
 }
 
 void Comm::processTbCandyFactoryReceive(Json::Value& data) {
@@ -146,7 +132,7 @@ bool Comm::tbCandyFactoryProduceGet(int64_t clientActionId) {
     Json::Value record = idRecord(clientActionId);
     record["target_user_id"] = static_cast<Json::Int64>(EnvMgr::instance()->getUserId());
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbCandyProduceGet,
-                       candyList("candy_produce_list", std::move(record)));
+                       listOf("candy_produce_list", std::move(record)));
 }
 
 void Comm::processTbCandyFactoryProduceGet(Json::Value& data) {
