@@ -35,6 +35,21 @@ constexpr EchoedRecord kEchoedRecords[] = {
     {"tb_toy_lock", {"toy_client_action_id", "is_locked"}},
 };
 
+// Actions whose answers name the productions they started, finished or collected; the server may pick
+// other factories for a batch, this one answers the posted factory.
+constexpr const char* kIdListActions[] = {"tb_candy_make", "tb_candy_make_batch", "tb_tutorial_candy_make",
+                                          "tb_candy_flash_complete", "tb_candy_receive"};
+// Actions answered with the base data's candy products for the posted factory.
+constexpr const char* kProductListActions[] = {"tb_candy_product_get", "tb_candy_product_batch_get"};
+
+template <std::size_t N>
+bool isOneOf(const std::string& action, const char* const (&names)[N]) {
+    for (const char* name : names) {
+        if (action == name) return true;
+    }
+    return false;
+}
+
 // The server sends the home's toys with every home, as an element of their own after it.
 constexpr const char* kHomeActions[] = {"user_home_get", "user_home_first_get"};
 constexpr char kHomeToysAction[] = "tb_toy_all_get";
@@ -65,7 +80,8 @@ void echo(const Json::Value& record, const EchoedRecord& echoed, Json::Value& en
     }
 }
 
-Json::Value resultEntry(const Json::Value& record, const EchoedRecord* echoed, bool accepted, const std::string& message) {
+Json::Value resultEntry(const Json::Value& record, const EchoedRecord* echoed, bool idList, bool accepted,
+                        const std::string& message) {
     Json::Value entry(Json::objectValue);
     entry["result"] = accepted;
     if (!accepted) entry["message"] = message;
@@ -73,6 +89,7 @@ Json::Value resultEntry(const Json::Value& record, const EchoedRecord* echoed, b
     const Json::Value& id = member(record, "client_action_id");
     if (!id.isNull()) entry["client_action_id"] = id;
     if (echoed) echo(record, *echoed, entry);
+    if (idList && accepted && !id.isNull()) entry["client_action_id_list"].append(id);
     return entry;
 }
 
@@ -81,13 +98,38 @@ Json::Value resultListData(const PostedAction& posted, bool accepted, const std:
     Json::Value list(Json::arrayValue);
     const Json::Value* records = actionRecords(posted.action);
     const EchoedRecord* echoed = echoedRecordOf(posted.name);
+    const bool idList = isOneOf(posted.name, kIdListActions);
     if (!records) {
-        list.append(resultEntry(Json::Value(), echoed, accepted, message));
+        list.append(resultEntry(Json::Value(), echoed, idList, accepted, message));
     } else {
-        for (const auto& record : *records) list.append(resultEntry(record, echoed, accepted, message));
+        for (const auto& record : *records) list.append(resultEntry(record, echoed, idList, accepted, message));
     }
     Json::Value data(Json::objectValue);
     data["result_list"] = list;
+    return data;
+}
+
+// One accepted entry per posted factory, offering every product of the base data, each makeable here.
+Json::Value productListData(const PostedAction& posted, const Json::Value& baseInfo) {
+    Json::Value products(Json::arrayValue);
+    for (const Json::Value& product : member(baseInfo, "tb_candy_product_list")) {
+        if (!product.isObject()) continue;
+        Json::Value offer(Json::objectValue);
+        for (const char* key : {"product_id", "product_code", "currency_type", "currency_value"}) {
+            offer[key] = member(product, key);
+        }
+        offer["is_makeable"] = true;
+        offer["factory_count"] = 1;
+        offer["is_batch_possible"] = false;
+        products.append(offer);
+    }
+    Json::Value data = resultListData(posted, true, "");
+    const Json::Value* records = actionRecords(posted.action);
+    for (Json::ArrayIndex i = 0; records && i < records->size() && i < data["result_list"].size(); ++i) {
+        Json::Value& entry = data["result_list"][i];
+        entry["factory_client_action_id"] = member((*records)[i], "client_action_id");
+        entry["candy_product_list"] = products;
+    }
     return data;
 }
 }  // namespace
@@ -160,6 +202,9 @@ Json::Value ActionAnswerer::defaultData(const PostedAction& posted) const {
     const std::string fixture = "actions/" + posted.name + ".json";
     Json::Value data;
     if (_fixtures.has(fixture) && _fixtures.json(fixture, data)) return data;
+    Json::Value baseInfo;
+    if (isOneOf(posted.name, kProductListActions) && _fixtures.json("base_info.json", baseInfo))
+        return productListData(posted, baseInfo);
     return resultListData(posted, true, "");
 }
 

@@ -1,11 +1,19 @@
 #pragma once
 // The candy factory on the map.
 #include "Building/Building.h"
+#include "CandyFactory/CandyFactoryDataManager.h"
 
 class CandyFactory : public Building {
 public:
     MAP_OBJECT_CREATE_FUNC(CandyFactory)
 
+    CandyFactoryDataManager::State getState() const;
+    void setState(CandyFactoryDataManager::State state);
+    void hideGaugePopup();
+
 protected:
     CandyFactory() = default;
+
+private:
+    CandyFactoryDataManager::State m_state = CandyFactoryDataManager::INITIAL;
 };

@@ -1,5 +1,9 @@
 #pragma once
 // The candy factory screen, as far as the town opens it: the stage keeps it and adds it again on each opening.
+#include <cstdint>
+#include <vector>
+
+#include "CandyFactory/CandyFactoryDataManager.h"
 #include "UI/LayoutScreen.h"
 
 class CandyFactoryUI : public PlainScreen {
@@ -10,6 +14,12 @@ public:
     ENGINE_CREATE_FUNC(CandyFactoryUI)
     // Not yet opened; null (a failed check) when the layout yields no CandyFactoryUI.
     static CandyFactoryUI* createByCCB() { return LayoutScreen::read<CandyFactoryUI>(); }
+
+    void refresh(bool rebuild, bool opening);
+    void checkFactoryCnt();
+    // The server started the purchase in the factories of those ids.
+    void resCandyPurchase(const CandyFactoryDataManager::BaseInfo* info, CURRENCY_TYPE currency,
+                          const std::vector<int64_t>& clientActionIds);
 
 protected:
     CandyFactoryUI() = default;

@@ -12,6 +12,7 @@
 #include "Frame/STR.h"
 #include "Frame/ScreenLog.h"
 #include "Town/StageInterface.h"
+#include "Tutorial/TutorialMgr.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -156,6 +157,21 @@ void Comm::request(const std::string& url, Json::Value& action, bool flush) {
     std::lock_guard<std::mutex> lock(g_inputLock);
     g_inputQ.push_back(_INPUT_DATA{url, action, g_inputGeneration});
     if (flush) g_inputCond.notify_all();
+}
+
+Json::Value Comm::listOf(const char* listKey, Json::Value record) {
+    Json::Value data(Json::objectValue);
+    data[listKey].append(std::move(record));
+    return data;
+}
+
+bool Comm::addTownTutorial(Json::Value& record) {
+    int tutorialId = 0;
+    int orderIndex = 0;
+    if (!TutorialMgr::instance()->getCurTutorialEvent("TOWN", tutorialId, orderIndex)) return false;
+    record["tutorial_id"] = tutorialId;
+    record["tutorial_order_index"] = orderIndex;
+    return true;
 }
 
 bool Comm::queueAction(const std::string& url, const char* name, Json::Value data, bool flush,

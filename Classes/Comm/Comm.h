@@ -197,6 +197,20 @@ public:
     void processTbCandyFactoryProduceGet(Json::Value& data);
     // Finishes that production now for the gems given.
     bool tbCandyFlashComplete(int64_t clientActionId, int gems);
+    void processTbCandyFlashComplete(Json::Value& data);
+    // Queued without waking the worker.
+    bool tbCandyFactoryAllFactoryGet();
+    void processTbCandyFactoryProductBatchAllGet(Json::Value& data);
+    bool tbCandyFactoryProductGet(int64_t clientActionId, int objectId, bool single);
+    void processTbCandyFactoryProductGet(Json::Value& data);
+    void processTbCandyFactoryProductBatchGet(Json::Value& data);
+    // The tutorial's action while a town tutorial runs, whatever `single` says.
+    bool tbCandyFactoryMake(int64_t clientActionId, int objectId, int productId, int factoryCount, bool single);
+    void processTbCandyFactoryMake(Json::Value& data);
+    void processTbCandyFactoryMakeBatch(Json::Value& data);
+    void processTbTutorialCandyMake(Json::Value& data);
+    bool tbCandyFactoryReceive(int64_t clientActionId);
+    void processTbCandyFactoryReceive(Json::Value& data);
 
     // --- toys and map toys ---------------------------------------------------------------------------------
     bool tbToyGet(int64_t toyClientActionId);
@@ -317,6 +331,10 @@ private:
     // Both queues emptied under their locks; the engine is not touched.
     static void emptyQueues();
 
+    // {listKey: [record]}: the one-record list most actions carry.
+    static Json::Value listOf(const char* listKey, Json::Value record);
+    // While a town tutorial runs, its id and order index go on the record; true then.
+    static bool addTownTutorial(Json::Value& record);
     // Queues {"name", "data" unless null, "attachment" unless null} on the address.
     bool queueAction(const std::string& url, const char* name, Json::Value data, bool flush = true,
                      Json::Value attachment = Json::Value());

@@ -7,7 +7,6 @@
 #include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
-#include "Tutorial/TutorialMgr.h"
 
 namespace {
 
@@ -55,13 +54,7 @@ bool Comm::queueObjectDeletes(const char* name, const ObjectPairList& objects) {
 bool Comm::buildObjectMake(Json::Value& record, const char* tutorialName, const char* discountName,
                            const char* plainName) {
     if (EnvMgr::instance()->getLoginId() <= 0) return false;
-    int tutorialId = 0;
-    int orderIndex = 0;
-    const bool tutorial = tutorialName && TutorialMgr::instance()->getCurTutorialEvent("TOWN", tutorialId, orderIndex);
-    if (tutorial) {
-        record["tutorial_id"] = tutorialId;
-        record["tutorial_order_index"] = orderIndex;
-    }
+    const bool tutorial = tutorialName && addTownTutorial(record);
     ObjectDiscountEvent* discount = EventMgr::instance()->getObjectDiscountEvent(SafeJson::getInt(record, "object_id"));
     if (discount) record["event_id"] = discount->event_id;
     const char* name = tutorial ? tutorialName : discount ? discountName : plainName;

@@ -1,44 +1,147 @@
 // Crane mini-game, candy factory and toy lab actions.
 #include "Comm/CommMiniGame.h"
 
+#include <string>
+
 #include "CandyFactory/CandyFactoryDataManager.h"
 #include "Comm/Comm.h"
 #include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
 #include "Frame/EnvMgr.h"
+#include "Town/StageInterface.h"
+
+namespace {
+
+using CandyStep = void (*)(CandyFactoryDataManager& factories, const Json::Value& data);
+
+// Every candy answer: only its first entry speaks for it, and the manager reads the whole data. The wait
+// layer goes whatever the answer held, an empty or a refused one too.
+void answerCandy(const char* handler, Json::Value& data, CandyStep step) {
+    CommResponse::logData(handler, data);
+    CommResponse::walk(CommResponse::Shape::FIRST_ONLY, std::string(handler) + " failure.", data,
+                       [](Json::Value&) {}, [&data, step] {
+                           if (CandyFactoryDataManager::checkInstance()) step(*CandyFactoryDataManager::instance(), data);
+                       });
+    if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
+}
+
+Json::Value idRecord(int64_t clientActionId) {
+    Json::Value record(Json::objectValue);
+    record["client_action_id"] = static_cast<Json::Int64>(clientActionId);
+    return record;
+}
+
+Json::Int64 now() { return static_cast<Json::Int64>(EnvMgr::instance()->getCurrentTime()); }
+
+}  // namespace
 
 bool Comm::tbMiniGameToyInfo() {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbMiniGameToyInfo, Json::Value());
 }
 
-bool Comm::tbCandyFactoryProduceGet(int64_t clientActionId) {
-    Json::Value record(Json::objectValue);
-    record["client_action_id"] = static_cast<Json::Int64>(clientActionId);
-    record["target_user_id"] = static_cast<Json::Int64>(EnvMgr::instance()->getUserId());
-    Json::Value data(Json::objectValue);
-    data["candy_produce_list"].append(record);
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbCandyProduceGet, data);
+// --- candy factory -------------------------------------------------------------------------------------------
+
+bool Comm::tbCandyFactoryAllFactoryGet() {
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbCandyProductBatchAllFactoryGet,
+                       Json::Value(), false);
 }
 
-// The first entry speaks for the whole answer, which the manager reads.
-void Comm::processTbCandyFactoryProduceGet(Json::Value& data) {
-    CommResponse::logData("processTbCandyFactoryProduceGet", data);
-    CommResponse::walk(CommResponse::Shape::FIRST_ONLY, "processTbCandyFactoryProduceGet failure.", data,
-                       [](Json::Value&) {}, [&data] {
-                           if (CandyFactoryDataManager* factories = CandyFactoryDataManager::instance())
-                               factories->resCandyProduceState(data);
-                       });
+void Comm::processTbCandyFactoryProductBatchAllGet(Json::Value& data) {
+    answerCandy("processTbCandyFactoryProductBatchAllGet", data,
+                [](CandyFactoryDataManager& factories, const Json::Value& answer) { factories.resAllProductInfo(answer); });
+}
+
+bool Comm::tbCandyFactoryProductGet(int64_t clientActionId, int objectId, bool single) {
+    Json::Value record = idRecord(clientActionId);
+    record["object_id"] = objectId;
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(),
+                       single ? CommMiniGame::kTbCandyProductGet : CommMiniGame::kTbCandyProductBatchGet,
+                       listOf("candy_product_list", std::move(record)));
+}
+
+void Comm::processTbCandyFactoryProductGet(Json::Value& data) {
+    answerCandy("processTbCandyFactoryProductGet", data, [](CandyFactoryDataManager& factories, const Json::Value& answer) {
+        factories.resProductInfo(answer, true);
+    });
+}
+
+void Comm::processTbCandyFactoryProductBatchGet(Json::Value& data) {
+    answerCandy("processTbCandyFactoryProductBatchGet", data,
+                [](CandyFactoryDataManager& factories, const Json::Value& answer) {
+                    factories.resProductInfo(answer, false);
+                });
+}
+
+bool Comm::tbCandyFactoryMake(int64_t clientActionId, int objectId, int productId, int factoryCount, bool single) {
+    Json::Value record = idRecord(clientActionId);
+    record["object_id"] = objectId;
+    record["start_time"] = now();
+    record["product_id"] = productId;
+    record["factory_count"] = factoryCount;
+    const bool tutorial = addTownTutorial(record);
+    const char* name = tutorial ? CommMiniGame::kTbTutorialCandyMake
+                       : single ? CommMiniGame::kTbCandyMake
+                                : CommMiniGame::kTbCandyMakeBatch;
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), name, listOf("candy_produce_list", std::move(record)));
+}
+
+void Comm::processTbCandyFactoryMake(Json::Value& data) {
+    answerCandy("processTbCandyFactoryMake", data, [](CandyFactoryDataManager& factories, const Json::Value& answer) {
+        factories.resCandyProduce(answer, true);
+    });
+}
+
+void Comm::processTbCandyFactoryMakeBatch(Json::Value& data) {
+    answerCandy("processTbCandyFactoryMakeBatch", data, [](CandyFactoryDataManager& factories, const Json::Value& answer) {
+        factories.resCandyProduce(answer, false);
+    });
+}
+
+void Comm::processTbTutorialCandyMake(Json::Value& data) {
+    answerCandy("processTbTutorialCandyMake", data, [](CandyFactoryDataManager& factories, const Json::Value& answer) {
+        factories.resCandyProduce(answer, true);
+    });
 }
 
 bool Comm::tbCandyFlashComplete(int64_t clientActionId, int gems) {
-    Json::Value record(Json::objectValue);
-    record["client_action_id"] = static_cast<Json::Int64>(clientActionId);
+    Json::Value record = idRecord(clientActionId);
     record["flash_complete_gem"] = gems;
-    record["complete_time"] = static_cast<Json::Int64>(EnvMgr::instance()->getCurrentTime());
-    Json::Value data(Json::objectValue);
-    data["candy_produce_list"].append(record);
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbCandyFlashComplete, data);
+    record["complete_time"] = now();
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbCandyFlashComplete,
+                       listOf("candy_produce_list", std::move(record)));
 }
+
+void Comm::processTbCandyFlashComplete(Json::Value& data) {
+    answerCandy("processTbCandyFlashComplete", data, [](CandyFactoryDataManager& factories, const Json::Value& answer) {
+        factories.resCandyFlashComplete(answer);
+    });
+}
+
+bool Comm::tbCandyFactoryReceive(int64_t clientActionId) {
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbCandyReceive,
+                       listOf("candy_receive_list", idRecord(clientActionId)));
+}
+
+void Comm::processTbCandyFactoryReceive(Json::Value& data) {
+    answerCandy("processTbCandyFactoryReceive", data, [](CandyFactoryDataManager& factories, const Json::Value& answer) {
+        factories.resCandyReceive(answer);
+    });
+}
+
+bool Comm::tbCandyFactoryProduceGet(int64_t clientActionId) {
+    Json::Value record = idRecord(clientActionId);
+    record["target_user_id"] = static_cast<Json::Int64>(EnvMgr::instance()->getUserId());
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbCandyProduceGet,
+                       listOf("candy_produce_list", std::move(record)));
+}
+
+void Comm::processTbCandyFactoryProduceGet(Json::Value& data) {
+    answerCandy("processTbCandyFactoryProduceGet", data, [](CandyFactoryDataManager& factories, const Json::Value& answer) {
+        factories.resCandyProduceState(answer);
+    });
+}
+
+// --- toy lab -------------------------------------------------------------------------------------------------
 
 bool Comm::toyCompositeEventGet() {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kToyCompositeEventGet, Json::Value());
@@ -47,9 +150,17 @@ bool Comm::toyCompositeEventGet() {
 const CommFeatureTable& CommMiniGame::table() {
     static const CommFeatureTable kTable{
         {
+            {kTbCandyProductBatchAllFactoryGet, &Comm::processTbCandyFactoryProductBatchAllGet},
+            {kTbCandyProductGet, &Comm::processTbCandyFactoryProductGet},
+            {kTbCandyProductBatchGet, &Comm::processTbCandyFactoryProductBatchGet},
+            {kTbCandyMake, &Comm::processTbCandyFactoryMake},
+            {kTbCandyMakeBatch, &Comm::processTbCandyFactoryMakeBatch},
+            {kTbTutorialCandyMake, &Comm::processTbTutorialCandyMake},
+            {kTbCandyFlashComplete, &Comm::processTbCandyFlashComplete},
+            {kTbCandyReceive, &Comm::processTbCandyFactoryReceive},
             {kTbCandyProduceGet, &Comm::processTbCandyFactoryProduceGet},
         },
-        {kTbMiniGameToyInfo, kTbCandyFlashComplete, kToyCompositeEventGet},
+        {kTbMiniGameToyInfo, kToyCompositeEventGet},
     };
     return kTable;
 }

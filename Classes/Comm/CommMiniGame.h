@@ -5,8 +5,15 @@
 namespace CommMiniGame {
 
 inline constexpr char kTbMiniGameToyInfo[] = "tb_mini_game_toy_info";
-inline constexpr char kTbCandyProduceGet[] = "tb_candy_produce_get";
+inline constexpr char kTbCandyProductBatchAllFactoryGet[] = "tb_candy_product_batch_all_factory_get";
+inline constexpr char kTbCandyProductGet[] = "tb_candy_product_get";
+inline constexpr char kTbCandyProductBatchGet[] = "tb_candy_product_batch_get";
+inline constexpr char kTbCandyMake[] = "tb_candy_make";
+inline constexpr char kTbCandyMakeBatch[] = "tb_candy_make_batch";
+inline constexpr char kTbTutorialCandyMake[] = "tb_tutorial_candy_make";
 inline constexpr char kTbCandyFlashComplete[] = "tb_candy_flash_complete";
+inline constexpr char kTbCandyReceive[] = "tb_candy_receive";
+inline constexpr char kTbCandyProduceGet[] = "tb_candy_produce_get";
 inline constexpr char kToyCompositeEventGet[] = "toy_composite_event_get";
 
 // Its rows, joined by the dispatcher.

@@ -17,17 +17,10 @@
 #include "Town/StageInterface.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
-#include "Tutorial/TutorialMgr.h"
 
 namespace {
 
 using Int64 = Json::Int64;
-
-Json::Value listOf(const char* listKey, Json::Value record) {
-    Json::Value data(Json::objectValue);
-    data[listKey].append(std::move(record));
-    return data;
-}
 
 Int64 now() { return static_cast<Int64>(EnvMgr::instance()->getCurrentTime()); }
 Int64 shownUserId() { return static_cast<Int64>(EnvMgr::instance()->getUserId()); }
@@ -140,13 +133,7 @@ bool Comm::tbMapToyMake(int64_t clientActionId, int64_t mapObjectClientActionId,
     record["map_object_client_action_id"] = static_cast<Int64>(mapObjectClientActionId);
     record["reg_time"] = now();
     record["start_time"] = now();
-    int tutorialId = 0;
-    int orderIndex = 0;
-    const bool tutorial = TutorialMgr::instance()->getCurTutorialEvent("TOWN", tutorialId, orderIndex);
-    if (tutorial) {
-        record["tutorial_id"] = tutorialId;
-        record["tutorial_order_index"] = orderIndex;
-    }
+    const bool tutorial = addTownTutorial(record);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), tutorial ? CommToy::kTbTutorialMapToyMake : CommToy::kTbMapToyMake, listOf("map_toy_list", record));
 }
 

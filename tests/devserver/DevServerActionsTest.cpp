@@ -44,6 +44,28 @@ TEST_F(DevServerActionsThreadTest, AnActionWithAFixtureIsAnsweredFromIt) {
     EXPECT_TRUE(home["result"].asBool());
 }
 
+TEST_F(DevServerActionsThreadTest, CandyActionsNameThePostedFactoryAndItsProductsComeFromTheBaseData) {
+    HttpClient client;
+    logIn(client);
+    const Json::Value answer = json(client.post(url("/api/actions"), batchBody({
+        R"({"name": "tb_candy_make", "data": {"candy_produce_list": [{"client_action_id": 31, "product_id": 301}]}})",
+        R"({"name": "tb_candy_flash_complete", "data": {"candy_produce_list": [{"client_action_id": 32}]}})",
+        R"({"name": "tb_candy_receive", "data": {"candy_receive_list": [{"client_action_id": 33}]}})",
+        R"({"name": "tb_candy_product_get", "data": {"candy_product_list": [{"client_action_id": 34, "object_id": 4001}]}})",
+    })).body);
+    for (Json::ArrayIndex i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Json::Value& entry = answer["result"][i]["data"]["result_list"][0];
+        EXPECT_EQ(entry["client_action_id_list"], json(("[" + std::to_string(31 + i) + "]").c_str()));
+    }
+    const Json::Value& products = answer["result"][3]["data"]["result_list"][0];
+    EXPECT_EQ(products["factory_client_action_id"].asInt(), 34);
+    ASSERT_EQ(products["candy_product_list"].size(), 6u);
+    EXPECT_EQ(products["candy_product_list"][0], json(R"({"product_id": 301, "product_code": "candy_small",
+        "currency_type": "COIN", "currency_value": 20, "is_makeable": true, "factory_count": 1,
+        "is_batch_possible": false})"));
+}
+
 TEST_F(DevServerActionsThreadTest, EveryHomeIsFollowedByItsToysInTheirTownHall) {
     HttpClient client;
     logIn(client);
