@@ -185,8 +185,8 @@ TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndCl
         ++toys;
     EXPECT_EQ(toys, 5u) << run.output;
     expectInOrder(run.output, {"addToy :", "HudGlobalMessage::showMsg : Tobin", "ToyAdminUI onEnter", "ToyAdminUI onExit",
-                               "ToyCollectionUI onEnter", "ToyCollectionUI onExit", "tap on ObjectBalloon at (",
-                               "the script ended the run"});
+                               "ToyCollectionUI onEnter", "ToyCollectionUI onExit", "the script ended the run"});
+    // The coin toy walks where the script taps the map, so an earlier tap may be the one that meets it.
     std::vector<Json::Value> coins;
     for (const Json::Value& action : postedActions(server)) {
         if (action["name"].asString() == "tb_toy_town_hall_coin_autogen") coins.push_back(action);
