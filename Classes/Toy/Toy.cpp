@@ -636,8 +636,12 @@ bool Toy::isSelected(const engine::Vec2& location) {
     const engine::Vec2 touched = stage ? stage->getTouchedTilePos() : engine::Vec2::ZERO;
     const std::pair<float, float> tile = getTilePosition();
     if (IsometricMapUtil::getTouchReach(touched, engine::Vec2(tile.first, tile.second)) > kTouchReach) return false;
+    return balloonOrBoxHolds(m_coinBalloon, location);
+}
+
+bool Toy::balloonOrBoxHolds(ObjectBalloon* balloon, const engine::Vec2& location) const {
     // The balloon may stand out of the toy's box.
-    if (m_coinBalloon && m_coinBalloon->isSelected(location)) return true;
+    if (balloon && balloon->isSelected(location)) return true;
     engine::Node* bound = getBoundNode();
     return bound && NodeUtil::boxHolds(bound, location);
 }

@@ -243,6 +243,8 @@ protected:
     Toy();
     // Bubbles and effects sit on the "ui_pos" node, else on the toy at getUIPos.
     void addOverToy(engine::Node* node);
+    // A hit on the visible balloon over the toy, else in the skeleton's box (touch nodes' own scale undone).
+    bool balloonOrBoxHolds(ObjectBalloon* balloon, const engine::Vec2& location) const;
 
 private:
     enum class Play { Replace, ReplaceLooping, Queue };

@@ -15,7 +15,6 @@
 #include "Town/StageTown.h"
 #include "Toy/ToyGiftBox.h"
 #include "Util/CommonUtil.h"
-#include "Util/NodeUtil.h"
 #include "engine/events/Touch.h"
 
 namespace {
@@ -49,15 +48,7 @@ bool ToySocialGift::initWithTopNode(engine::Node* node) {
 
 // --- touches ---------------------------------------------------------------------------------------------------
 
-bool ToySocialGift::isSelected(const engine::Vec2& location) {
-    if (m_giftBox && m_giftBox->isVisible() && m_giftBox->isSelected(location)) return true;
-    engine::Node* bound = getBoundNode();
-    return bound && NodeUtil::boxHolds(bound, location);
-}
-
-bool ToySocialGift::quonTouchBegan(engine::Touch* touch) { return touch && isSelected(touch->getLocation()); }
-
-bool ToySocialGift::quonTouchMoved(engine::Touch* touch) { return touch && isSelected(touch->getLocation()); }
+bool ToySocialGift::isSelected(const engine::Vec2& location) { return balloonOrBoxHolds(m_giftBox.get(), location); }
 
 bool ToySocialGift::quonTouchEnded(engine::Touch* touch) {
     if (!touch || !isSelected(touch->getLocation())) return false;

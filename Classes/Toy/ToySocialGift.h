@@ -22,8 +22,6 @@ public:
     // --- touches ------------------------------------------------------------------------------------------
     // The visible balloon counts as the toy; else the skeleton's touch box.
     bool isSelected(const engine::Vec2& location) override;
-    bool quonTouchBegan(engine::Touch* touch) override;
-    bool quonTouchMoved(engine::Touch* touch) override;
     // The tap: false when it misses the toy.
     bool quonTouchEnded(engine::Touch* touch) override;
 
