@@ -1,10 +1,14 @@
 #include "host/NodeOnFrame.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/base/Ref.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/menu/MenuItem.h"
 
 namespace host {
 namespace {
@@ -22,16 +26,51 @@ bool onFrame(const engine::GLView& view, const engine::Vec2& pixel) {
     return pixel.x >= 0.f && pixel.y >= 0.f && pixel.x < frame.width && pixel.y < frame.height;
 }
 
-std::optional<engine::Vec2> find(const engine::Node& node, const std::string& className, const engine::GLView& view) {
+std::vector<const engine::Node*> childrenInDrawOrder(const engine::Node& node) {
+    std::vector<const engine::Node*> children(node.getChildren().begin(), node.getChildren().end());
+    std::stable_sort(children.begin(), children.end(), engine::Node::lessInDrawOrder);
+    return children;
+}
+
+// Whether a visible, enabled menu item drawn after the target holds the world point: a button of a HUD
+// over the map would take the tap the script meant for the target.
+class ButtonOver {
+public:
+    ButtonOver(const engine::Node& target, const engine::Vec2& world) : _target(target), _world(world) {}
+
+    bool in(const engine::Node& node) {
+        if (!node.isVisible()) return false;
+        if (&node == &_target) _passedTarget = true;
+        if (_passedTarget && holds(node)) return true;
+        for (const engine::Node* child : childrenInDrawOrder(node)) {
+            if (in(*child)) return true;
+        }
+        return false;
+    }
+
+private:
+    bool holds(const engine::Node& node) const {
+        const auto* item = dynamic_cast<const engine::MenuItem*>(&node);
+        return item && item->isEnabled() && item->getParent() &&
+               item->rect().containsPoint(item->getParent()->convertToNodeSpace(_world));
+    }
+
+    const engine::Node& _target;
+    const engine::Vec2 _world;
+    bool _passedTarget = false;
+};
+
+std::optional<engine::Vec2> find(const engine::Node& node, const std::string& className, const engine::Scene& scene,
+                                 const engine::GLView& view) {
     if (!node.isVisible()) return std::nullopt;
     if (engine::debug::classNameOf(node) == className) {
         const engine::Size& size = node.getContentSize();
-        const engine::Vec2 pixel =
-            framePixelOf(view, node.convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f)));
-        if (onFrame(view, pixel)) return pixel;
+        const engine::Vec2 world = node.convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f));
+        const engine::Vec2 pixel = framePixelOf(view, world);
+        if (onFrame(view, pixel) && !ButtonOver(node, world).in(scene)) return pixel;
     }
     for (const engine::Node* child : node.getChildren()) {
-        if (std::optional<engine::Vec2> found = find(*child, className, view)) return found;
+        if (std::optional<engine::Vec2> found = find(*child, className, scene, view)) return found;
     }
     return std::nullopt;
 }
@@ -43,7 +82,7 @@ std::optional<engine::Vec2> framePixelOfNode(const std::string& className) {
     const engine::Scene* scene = director->getRunningScene();
     const engine::GLView* view = director->getOpenGLView();
     if (!scene || !view) return std::nullopt;
-    return find(*scene, className, *view);
+    return find(*scene, className, *scene, *view);
 }
 
 }  // namespace host

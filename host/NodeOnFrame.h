@@ -1,7 +1,8 @@
 #pragma once
 // Where a script's "tap on CLASS" lands, as a device's test driver finds a view by its class: the first
 // node of that class in the running scene (depth first, in child order) that is visible with all its
-// parents and whose centre stands on the frame; the centre of its content box, in frame pixels.
+// parents and whose centre stands on the frame, clear of any enabled menu item drawn above it (a HUD's
+// button would take the tap); the centre of its content box, in frame pixels.
 #include <optional>
 #include <string>
 

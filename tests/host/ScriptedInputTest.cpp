@@ -16,6 +16,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/menu/MenuItem.h"
 #include "host/FrameLoop.h"
 #include "host/InputScript.h"
 #include "host/ScriptPlayer.h"
@@ -135,8 +136,8 @@ TEST_F(ScriptedInput, TapReachesTheNodeUnderItThroughTheDispatcherAtItsTime) {
     }
 }
 
-// The tap waits while its node is hidden (itself or a parent) or off the frame, then goes to the centre
-// of the first one that stands on it, and says where.
+// The tap waits while its node is hidden (itself or a parent), off the frame or under an enabled button
+// drawn above it, then goes to the centre of the first one that stands clear on it, and says where.
 TEST_F(ScriptedInput, TapOnAClassWaitsForAVisibleNodeOnTheFrameAndGoesToItsCentre) {
     play("", 1);  // the scene runs from its first frame
     engine::Director* director = engine::Director::getInstance();
@@ -157,13 +158,18 @@ TEST_F(ScriptedInput, TapOnAClassWaitsForAVisibleNodeOnTheFrameAndGoesToItsCentr
     };
     walker->runAction(step(5.f / 60.f, [walker] { walker->setVisible(true); }));
     walker->runAction(step(10.f / 60.f, [walker] { walker->setPosition(274.f, 155.f); }));  // centre (284, 160)
+    engine::MenuItem* button = engine::MenuItem::create();
+    button->setContentSize(engine::Size(40.f, 40.f));
+    button->setPosition(284.f, 160.f);
+    director->getRunningScene()->addChild(button, 1);
+    button->runAction(step(15.f / 60.f, [button] { button->setEnabled(false); }));
 
     play("frame 1 tap on host_test::Walker", 20);
     ASSERT_EQ(touches.size(), 2u) << "one tap, once the walker stood on the frame";
     EXPECT_EQ(touches[0].code, Code::BEGAN);
     EXPECT_EQ(touches[0].at, engine::Vec2(284.f, 160.f));
     EXPECT_EQ(touches[1].code, Code::ENDED);
-    EXPECT_GE(touches[0].frame, 10u);
+    EXPECT_GE(touches[0].frame, 15u) << "the button over it took taps until it was disabled";
     EXPECT_TRUE(platform::androidLog().contains("script line 1: tap on host_test::Walker at (568, 320)"));
 }
 
