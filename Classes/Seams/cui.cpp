@@ -1,7 +1,8 @@
-// The least of the candy production manager and the candy screen that the product items, pages, icon
+// The least of the candy production manager, the candy factory and the candy screen that the product items, pages, icon
 // and gauge reach, until those classes are built in full.
 #include <algorithm>
 
+#include "CandyFactory/CandyFactory.h"
 #include "CandyFactory/CandyFactoryDataManager.h"
 #include "CandyFactory/CandyFactoryUI.h"
 #include "Data/DataMgr.h"
@@ -76,3 +77,5 @@ bool CandyFactoryDataManager::hasReceivedClientActionID(int64_t clientActionId) 
 }
 
 void CandyFactoryUI::reqCandyPurchase(const CandyFactoryDataManager::BaseInfo*, CURRENCY_TYPE) {}
+
+void CandyFactory::receiveCandy() {}
