@@ -183,10 +183,6 @@ protected:
         shown->setIconState(Manager::INITIAL);
         return shown;
     }
-    static std::string running(CandyFactoryIcon* shown) {
-        const char* name = shown->getAnimationManager() ? shown->getAnimationManager()->getRunningSequenceName() : nullptr;
-        return name ? name : "";
-    }
     using Manager = CandyFactoryDataManager;
 };
 

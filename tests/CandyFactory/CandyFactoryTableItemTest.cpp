@@ -58,10 +58,6 @@ protected:
         auto* button = CommonUtil::getChildByName<JellButton>(root, name);
         return button && button->isEnabled();
     }
-    static std::string running(CandyFactoryTableItem* shown) {
-        const char* name = shown->getAnimationManager() ? shown->getAnimationManager()->getRunningSequenceName() : nullptr;
-        return name ? name : "";
-    }
     static std::size_t candyOrderEvents() {
         return platform::attributionRecorder().eventsWithToken(AdjustCaller::Instance()->gameEventToken(7)).size();
     }

@@ -11,6 +11,7 @@
 #include "Data/TbTownRecords.h"
 #include "Frame/STR.h"
 #include "Town/MapObject.h"
+#include "UI/LayoutAnimated.h"
 #include "Town/TownMapLayer.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
@@ -80,6 +81,12 @@ protected:
         if (record) info.price.setData(record->currencyType, record->currencyValue);
         info.product = record;
         return info;
+    }
+
+    // The timeline the layout class is playing; empty when none.
+    static std::string running(const LayoutAnimated* shown) {
+        const char* name = shown->getAnimationManager() ? shown->getAnimationManager()->getRunningSequenceName() : nullptr;
+        return name ? name : "";
     }
 
     CandyFactoryDataManager* manager = nullptr;
