@@ -7,3 +7,5 @@ CandyFactoryDataManager::State CandyFactory::getState() const { return m_state; 
 void CandyFactory::setState(CandyFactoryDataManager::State state) { m_state = state; }
 
 void CandyFactory::hideGaugePopup() {}
+
+void CandyFactory::receiveCandy() {}

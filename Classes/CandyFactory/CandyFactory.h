@@ -10,6 +10,8 @@ public:
     CandyFactoryDataManager::State getState() const;
     void setState(CandyFactoryDataManager::State state);
     void hideGaugePopup();
+    // Collects the done candy (the factory tap, its completion icon, the tutorial).
+    void receiveCandy();
 
 protected:
     CandyFactory() = default;

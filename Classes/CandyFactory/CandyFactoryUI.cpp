@@ -8,3 +8,5 @@ void CandyFactoryUI::checkFactoryCnt() {}
 
 void CandyFactoryUI::resCandyPurchase(const CandyFactoryDataManager::BaseInfo*, CURRENCY_TYPE,
                                       const std::vector<int64_t>&) {}
+
+void CandyFactoryUI::reqCandyPurchase(const CandyFactoryDataManager::BaseInfo*, CURRENCY_TYPE) {}

@@ -17,6 +17,8 @@ public:
 
     void refresh(bool rebuild, bool opening);
     void checkFactoryCnt();
+    // Starts production of a product, paid in that currency (a product item's buy press).
+    void reqCandyPurchase(const CandyFactoryDataManager::BaseInfo* info, CURRENCY_TYPE currency);
     // The server started the purchase in the factories of those ids.
     void resCandyPurchase(const CandyFactoryDataManager::BaseInfo* info, CURRENCY_TYPE currency,
                           const std::vector<int64_t>& clientActionIds);
