@@ -2,10 +2,14 @@
 // the factory's own steps.
 #include "CandyFactory/CandyFactory.h"
 
-CandyFactoryDataManager::State CandyFactory::getState() const { return m_state; }
-
 void CandyFactory::setState(CandyFactoryDataManager::State state) { m_state = state; }
+
+void CandyFactory::refresh() {}
+
+void CandyFactory::refreshIcon() {}
 
 void CandyFactory::hideGaugePopup() {}
 
 void CandyFactory::receiveCandy() {}
+
+engine::Vec2 CandyFactory::getCompleteIconPos() const { return engine::Vec2(); }
