@@ -16,12 +16,10 @@
 #include "UI/JellButton.h"
 #include "Town/TownMapLayer.h"
 #include "UI/LayersAndTags.h"
-#include "UI/MsgBox.h"
 #include "UI/UILayerMgr.h"
 #include "Util/CommonUtil.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/RefPtr.h"
-#include "engine/label/Label.h"
 #include "tests/CandyFactory/CandyScreenFixture.h"
 #include "tests/Comm/CommFixture.h"
 #include "tests/support/TouchInjector.h"
@@ -90,14 +88,8 @@ protected:
         const std::vector<UILayerModal*>& modals = UILayerMgr::instance()->getUiLayerModals();
         return std::find(modals.begin(), modals.end(), popup.get()) != modals.end();
     }
-    std::string text(const std::string& name) const {
-        auto* label = CommonUtil::getChildByName<engine::Label>(popup.get(), name);
-        return label ? label->getString() : std::string("<none>");
-    }
-    bool visible(const std::string& name) const {
-        engine::Node* node = CommonUtil::getChildByName<engine::Node>(popup.get(), name);
-        return node && node->isVisible();
-    }
+    std::string text(const std::string& name) const { return CandyScreenFixture::text(popup.get(), name); }
+    bool visible(const std::string& name) const { return CandyScreenFixture::visible(popup.get(), name); }
     JellButton* button(const std::string& name) const { return CommonUtil::getChildByName<JellButton>(popup.get(), name); }
     // A tap where the button stands; its callback runs on a later frame.
     void press(const std::string& name) {
@@ -111,11 +103,6 @@ protected:
         for (const _INPUT_DATA& entry : Comm::viewQueues().requests)
             if (SafeJson::getString(entry.action, "name") == name) records.push_back(entry.action["data"]["object_list"][0]);
         return records;
-    }
-    std::string prompt() const {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) return box->getMessage();
-        return "";
     }
 
     engine::RefPtr<CandyFactoryUpgradePopup> popup;
@@ -214,7 +201,8 @@ TEST_F(CandyFactoryUpgradePopupTest, UpgradeNowShortOfGemsOffersTheShortfallAndC
     ASSERT_NE(building, nullptr);
     ASSERT_TRUE(show(building));
     press("btnImUpgrade");
-    EXPECT_EQ(prompt(), "6 gems short.");
+    ASSERT_NE(prompt(), nullptr);
+    EXPECT_EQ(prompt()->getMessage(), "6 gems short.");
     EXPECT_FALSE(onStage());
     EXPECT_FALSE(modal());
     EXPECT_FALSE(building->isUpgrading());
