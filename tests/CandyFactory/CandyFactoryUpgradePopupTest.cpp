@@ -20,6 +20,7 @@
 #include "Util/CommonUtil.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/RefPtr.h"
+#include "platform/android/log.h"
 #include "tests/CandyFactory/CandyScreenFixture.h"
 #include "tests/Comm/CommFixture.h"
 #include "tests/support/TouchInjector.h"
@@ -107,6 +108,22 @@ protected:
 
     engine::RefPtr<CandyFactoryUpgradePopup> popup;
 };
+
+TEST_F(CandyFactoryUpgradePopupTest, BuiltFromItsLayoutOrAFailedCheck) {
+    EXPECT_FALSE(popup->isOpen());
+    for (const char* name : {"txTimer", "txCurLevel", "txNextLevel", "text1", "text2", "text3", "text4", "icon1",
+                             "icon2", "icon3", "icon4", "txTitle", "txDesc", "btnImUpgrade", "txImUpgrade", "btnicon1",
+                             "txImUpgradePrice", "btnUpgrade", "txUpgrade", "btnicon2", "txUpgradePrice", "icon",
+                             "btnClose", "str_caution", "txLockLv", "btn_lock"})
+        EXPECT_NE(CommonUtil::getChildByName<engine::Node>(popup.get(), name), nullptr) << name;
+    EXPECT_FALSE(platform::androidLog().contains("function:onAssignCCBMemberVariable"));
+    EXPECT_FALSE(engineLogContains("is not resolved"));
+    EXPECT_FALSE(engineLogContains("CandyFactoryUpgradePopup loading failed."));
+
+    testkit::addLayoutFile(CandyFactoryUpgradePopup::kLayoutFile, R"({"layout": 1, "root": {"kind": "Layer"}})");
+    EXPECT_EQ(CandyFactoryUpgradePopup::createByCCB(), nullptr);
+    EXPECT_TRUE(engineLogContains("CandyFactoryUpgradePopup loading failed."));
+}
 
 TEST_F(CandyFactoryUpgradePopupTest, ShowsTheNextLevelsLevelsTimePricesAndName) {
     ASSERT_TRUE(show(factory(2, 601)));
