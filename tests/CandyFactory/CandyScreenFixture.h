@@ -12,6 +12,9 @@
 #include "Frame/STR.h"
 #include "Town/MapObject.h"
 #include "UI/LayoutAnimated.h"
+#include "UI/MsgBox.h"
+#include "Util/CommonUtil.h"
+#include "engine/label/Label.h"
 #include "Town/TownMapLayer.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
@@ -87,6 +90,24 @@ protected:
     static std::string running(const LayoutAnimated* shown) {
         const char* name = shown->getAnimationManager() ? shown->getAnimationManager()->getRunningSequenceName() : nullptr;
         return name ? name : "";
+    }
+
+    // A label's text under root by node name; "<none>" without one.
+    static std::string text(engine::Node* root, const std::string& name) {
+        auto* label = CommonUtil::getChildByName<engine::Label>(root, name);
+        return label ? label->getString() : std::string("<none>");
+    }
+    static bool visible(engine::Node* root, const std::string& name) {
+        engine::Node* node = CommonUtil::getChildByName<engine::Node>(root, name);
+        return node && node->isVisible();
+    }
+    // The newest message box on the stage (a shortage prompt); null without one.
+    MsgBox* prompt() const {
+        MsgBox* newest = nullptr;
+        for (engine::Node* child : stage->getChildren()) {
+            if (auto* box = dynamic_cast<MsgBox*>(child)) newest = box;
+        }
+        return newest;
     }
 
     CandyFactoryDataManager* manager = nullptr;
