@@ -87,6 +87,8 @@ void UILayerModal::removeDefaultBackdrop() {
 
 bool UILayerModal::open() {
     if (!UILayer::open()) return false;
+    // Its own refresh may have closed it again (nothing to show): then it is not on the stack.
+    if (!isOpen()) return false;
     clearTouches();
     if (!_classId.empty()) UILayerEventMgr::instance()->checkEventTrigger(_classId, true);
     UILayerMgr::instance()->addUiLayerModal(this);

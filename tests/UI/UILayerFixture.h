@@ -26,6 +26,7 @@ struct BoardProbe {
     int cancelled = 0;
     int refreshed = 0;
     bool closeOnEnded = false;
+    bool closeOnRefresh = false;
 };
 
 // Global (not in a namespace): the popup's class name is its plain type name.
@@ -51,7 +52,10 @@ public:
         ++probe.cancelled;
         return true;
     }
-    void refresh() override { ++probe.refreshed; }
+    void refresh() override {
+        ++probe.refreshed;
+        if (probe.closeOnRefresh) close();
+    }
 
 protected:
     ProbePopup() = default;

@@ -198,6 +198,15 @@ TEST_F(UILayerModalTest, CloseDestroysThePopupAndASecondCloseIsRefused) {
     EXPECT_EQ(engine::debug::liveRefCount(), before);
 }
 
+// A popup whose refresh closes it while it opens is not open and must not stay on the stack.
+TEST_F(UILayerModalTest, APopupItsOwnRefreshClosesIsNeitherOpenNorOnTheStack) {
+    engine::RefPtr<ProbePopup> popup(addPopup("closing.ccbi"));
+    popup->probe.closeOnRefresh = true;
+    EXPECT_FALSE(popup->open());
+    EXPECT_FALSE(popup->isOpen());
+    EXPECT_TRUE(UILayerMgr::instance()->getUiLayerModals().empty());
+}
+
 // A popup its parent removed without a close must not stay on the stack.
 TEST_F(UILayerModalTest, PopupDestroyedWithoutCloseLeavesTheStack) {
     ProbePopup* a = addPopup("a.ccbi");
