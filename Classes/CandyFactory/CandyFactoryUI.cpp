@@ -132,6 +132,12 @@ bool CandyFactoryUI::close() {
     if (!UILayerModal::close()) return false;
     if (StageTown* stage = StageTown::instance()) stage->showHomeHUD();
     m_opened = false;
+    // The pages point into the manager's product lists, which an answer may replace while the screen is
+    // closed; the next opening builds them anew.
+    m_products.clear();
+    m_pages.clear();
+    m_pageCount = 0;
+    if (m_scrollLayer) m_scrollLayer->removeAllChildren();
     return true;
 }
 

@@ -49,7 +49,7 @@ public:
     // Single mode at the page of the factory's level (the last page at most); false when the modal open
     // fails or there is no production manager or current factory.
     bool open() override;
-    // On success the stage shows the home HUD and product list answers no longer rebuild the pages.
+    // On success the stage shows the home HUD and the pages go; product list answers no longer rebuild them.
     bool close() override;
 
     // --- views ---------------------------------------------------------------------------------------------

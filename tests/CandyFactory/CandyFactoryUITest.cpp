@@ -120,6 +120,11 @@ protected:
         }
         return ids;
     }
+    // A tap on an elastic button, which calls back a frame after the release.
+    void press(CandyFactoryUI* screen, const char* name) {
+        testkit::tap(part(screen, name));
+        step(1, 0.001f);
+    }
     static PagedScrollLayer* pages(CandyFactoryUI* screen) { return part<PagedScrollLayer>(screen, "layer_scroll"); }
     // A swipe across the board; a negative dx turns to the next page. The move settles.
     void swipe(float dx) {
@@ -247,7 +252,7 @@ TEST_F(CandyFactoryUITest, ALockedPageTurnsToTheUpgradeViewWithoutRebuildingAndB
         CandyFactoryUI* screen = open();
         ASSERT_NE(screen, nullptr);
         if (c.mode == Manager::BATCH) {
-            testkit::tap(part(screen, "btnBatch"));
+            press(screen, "btnBatch");
             stepSeconds(kDropInSeconds);
         }
         ASSERT_EQ(screen->getUIType(), c.mode);
@@ -278,8 +283,9 @@ TEST_F(CandyFactoryUITest, TheBatchButtonRebuildsAtTheSamePageAndDropsTheItemsIn
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->getCurrentPage(), 2);
     const std::vector<CandyFactoryScrollLayer*> before = screen->getPages().data();
+    ASSERT_TRUE(enabled(screen, "btnBatch"));
 
-    testkit::tap(part(screen, "btnBatch"));
+    press(screen, "btnBatch");
     EXPECT_EQ(running(screen), "single");
     EXPECT_EQ(screen->getUIType(), Manager::BATCH);
     EXPECT_EQ(manager->getCurUIType(), Manager::BATCH);
@@ -314,7 +320,7 @@ TEST_F(CandyFactoryUITest, TheBatchButtonRebuildsAtTheSamePageAndDropsTheItemsIn
     EXPECT_TRUE(shown(screen, "btnLeft"));
     EXPECT_FALSE(shown(screen, "btnRight"));
 
-    testkit::tap(part(screen, "btnSingle"));
+    press(screen, "btnSingle");
     EXPECT_EQ(running(screen), "package");
     EXPECT_EQ(screen->getUIType(), Manager::SINGLE);
 }
@@ -351,19 +357,21 @@ TEST_F(CandyFactoryUITest, TheUpgradeButtonHandsTheFactoryToOneKeptUpgradePopup)
                                              "position": [284, 160], "size": [300, 200]}]}})");
     factoryWith(1, 3);
     CandyFactoryUpgradePopup* first = nullptr;
-    for (int press = 0; press < 2; ++press) {
-        SCOPED_TRACE(press);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
         CandyFactoryUI* screen = open();
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(enabled(screen, "btnUpgrade"));
-        testkit::tap(part(screen, "btnUpgrade"));
+        press(screen, "btnUpgrade");
         auto* popup = dynamic_cast<CandyFactoryUpgradePopup*>(stage->getChildByTag(StageTag::kUpgradePopup));
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getLocalZOrder(), ZLayer::kPopup);
         EXPECT_TRUE(popup->isOpen());
         EXPECT_FALSE(screen->isOpen());
         EXPECT_EQ(screen->getParent(), nullptr);
-        if (first) EXPECT_EQ(popup, first) << "created once";
+        if (first) {
+            EXPECT_EQ(popup, first) << "created once";
+        }
         first = popup;
         popup->close();
         step();
