@@ -27,7 +27,7 @@
 #include "engine/label/Label.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/CandyFactory/CandyScreenFixture.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/CandyFactory/CandyServerFixture.h"
 #include "tests/support/MapObjects.h"
 #include "tests/support/TouchInjector.h"
 
@@ -459,43 +459,13 @@ TEST_F(CandyFactoryUITest, TheTutorialPurchaseChargesOneUnitAtOnceAndRefusesWhat
 
 // --- purchases confirmed by the development server -----------------------------------------------------
 
-constexpr int kFactoryObject = 4001;
 constexpr int64_t kDone = 200011;
 constexpr int64_t kWorking = 200012;
 constexpr int64_t kIdle = 200013;
 constexpr int kSmall = 301;  // 20 coins
 
-class CandyFactoryUIServerThread : public comm_test::CommFixture {
+class CandyFactoryUIServerThread : public candy_test::CandyServerFixture {
 protected:
-    void SetUp() override {
-        CommFixture::SetUp();
-        const Json::Value baseInfo = packagedContent();
-        DataMgr* data = DataMgr::instance();
-        data->setTbObject(json(R"([{"object_id": 4001, "object_type": "CANDY_FACTORY",
-                                    "object_resource_code": "test_candy_factory"}])"));
-        testkit::addMapObjectLayout("test_candy_factory", "CandyFactory", 2, 2);
-        data->setTbCandyProductList(baseInfo["tb_candy_product_list"]);
-        Json::Value factors;
-        factors["USER_MAX_CURRENCY"] = 1000000;
-        data->loadFactor(factors);
-        Singleton<Manager>::construct<Manager>();
-        stage = logInAsDeveloper();
-        EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
-        int column = 10;
-        for (int64_t id : {kDone, kWorking, kIdle}) {
-            MapObject* object = stage->getTownMapLayer()->addMapObject(data->getTbObject(kFactoryObject), 1);
-            ASSERT_NE(object, nullptr);
-            Json::Value record = testkit::placedAt(id, column, 10);
-            record["object_level"] = 1;
-            object->deserialize(record);
-            column += 3;
-        }
-    }
-    void TearDown() override {
-        Singleton<Manager>::destruct();
-        CommFixture::TearDown();
-    }
-
     // The candy screen of the idle factory in that mode, its product 301 made by three factories.
     CandyFactoryUI* openScreen(Manager::UIType mode) {
         Manager* manager = Manager::instance();
@@ -516,13 +486,10 @@ protected:
         });
     }
     static std::size_t costEvents() { return platform::analyticsRecorder().eventsNamed("resource_cost").size(); }
-
-    comm_test::CountingStage* stage = nullptr;
 };
 
 TEST_F(CandyFactoryUIServerThread, AConfirmedPurchaseChargesOneUnitPricePerStartedFactory) {
-    Json::Value batch;
-    batch["result_list"] = json(R"([{"result": true, "client_action_id_list": [200011, 200012, 200013]}])");
+    const Json::Value batch = allStarted();
     struct Case {
         const char* action;
         Manager::UIType mode;
@@ -561,8 +528,7 @@ TEST_F(CandyFactoryUIServerThread, AConfirmedPurchaseChargesOneUnitPricePerStart
 }
 
 TEST_F(CandyFactoryUIServerThread, AConfirmationTheBalanceNoLongerPaysRestarts) {
-    Json::Value batch;
-    batch["result_list"] = json(R"([{"result": true, "client_action_id_list": [200011, 200012, 200013]}])");
+    const Json::Value batch = allStarted();
     server.scriptAction("tb_candy_make_batch", devserver::ScriptedReply::answer(batch));
     InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 60, 0);
     CandyFactoryUI* screen = openScreen(Manager::BATCH);
