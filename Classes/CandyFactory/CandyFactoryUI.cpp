@@ -133,11 +133,11 @@ bool CandyFactoryUI::close() {
     if (StageTown* stage = StageTown::instance()) stage->showHomeHUD();
     m_opened = false;
     // The pages point into the manager's product lists, which an answer may replace while the screen is
-    // closed; the next opening builds them anew.
+    // closed: they are no longer read, and the next opening builds them anew. The paged layer keeps them
+    // until then, since an item's own buy press may be what closes the screen.
     m_products.clear();
     m_pages.clear();
     m_pageCount = 0;
-    if (m_scrollLayer) m_scrollLayer->removeAllChildren();
     return true;
 }
 

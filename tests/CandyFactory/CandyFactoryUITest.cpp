@@ -457,6 +457,26 @@ TEST_F(CandyFactoryUITest, TheTutorialPurchaseChargesOneUnitAtOnceAndRefusesWhat
     }
 }
 
+TEST_F(CandyFactoryUITest, ABuyPressTheCoinsDoNotCoverClosesTheScreenFromItsOwnItemAndReopeningRebuilds) {
+    factoryWith(1, 3);
+    InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 50, 0);
+    CandyFactoryUI* screen = open();
+    ASSERT_NE(screen, nullptr);
+    const CandyFactoryTableItem* item = screen->getPages().at(0)->getTableItem(0);
+    testkit::tap(CommonUtil::getChildByName<JellButton>(const_cast<CandyFactoryTableItem*>(item), "btnBuy"));
+    step(2);
+    EXPECT_FALSE(screen->isOpen());
+    EXPECT_EQ(screen->getPageCount(), 0);
+    EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_COIN), 50);
+    // A product list answer while closed reads no page.
+    manager->resProductInfo(productList(kFactoryId, {1, 2}, 1, {}), true);
+    EXPECT_EQ(screen->getPageCount(), 0);
+    screen = open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getPageCount(), 1);
+    EXPECT_EQ(productsOn(screen, 1), (std::vector<int>{1, 2}));
+}
+
 // --- purchases confirmed by the development server -----------------------------------------------------
 
 constexpr int64_t kDone = 200011;
