@@ -127,3 +127,9 @@ bool TutorialMgr::excuteStory(int storyId, engine::CallFunc* onEnd) {
     _play = true;
     return true;
 }
+
+void TutorialMgr::endStory() {
+    engine::RefPtr<engine::CallFunc> onEnd = std::move(_onStoryEnd);
+    _play = false;
+    if (onEnd) onEnd->execute();
+}

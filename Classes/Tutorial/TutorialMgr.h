@@ -47,6 +47,8 @@ public:
     bool isClearStory(int storyId) const;
     // Starts an unfinished story of the definitions; its end action is kept for the story's end.
     bool excuteStory(int storyId, engine::CallFunc* onEnd);
+    // The running story ended: play stops and its end action runs, once.
+    void endStory();
     // A sequence of any kind is playing.
     bool isPlay() const { return _play; }
     void setPlay(bool play) { _play = play; }

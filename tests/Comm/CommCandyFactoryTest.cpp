@@ -13,7 +13,7 @@
 #include "Title/Start.h"
 #include "devserver/ScriptedReply.h"
 #include "engine/core/Director.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/CandyFactory/CandyServerFixture.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/MapObjects.h"
 
@@ -29,38 +29,8 @@ constexpr int kMedium = 302;  // 300 s, 3 gems to finish
 
 using Manager = CandyFactoryDataManager;
 
-class CommCandyFactoryThread : public CommFixture {
+class CommCandyFactoryThread : public candy_test::CandyServerFixture {
 protected:
-    void SetUp() override {
-        CommFixture::SetUp();
-        const Json::Value baseInfo = packagedContent();
-        DataMgr* data = DataMgr::instance();
-        data->setTbObject(json(R"([{"object_id": 4001, "object_type": "CANDY_FACTORY",
-                                    "object_resource_code": "test_candy_factory"}])"));
-        testkit::addMapObjectLayout("test_candy_factory", "CandyFactory", 2, 2);
-        data->setTbCandyProductList(baseInfo["tb_candy_product_list"]);
-        Json::Value factors;
-        factors["USER_MAX_CURRENCY"] = 1000000;
-        data->loadFactor(factors);
-        Singleton<Manager>::construct<Manager>();
-        stage = logInAsDeveloper();
-        EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
-        int column = 10;
-        for (int64_t id : {kFactory, kWorking, kIdle}) {
-            MapObject* object = stage->getTownMapLayer()->addMapObject(data->getTbObject(kFactoryObject), 1);
-            ASSERT_NE(object, nullptr);
-            Json::Value record = testkit::placedAt(id, column, 10);
-            record["object_level"] = 1;
-            object->deserialize(record);
-            column += 3;
-        }
-    }
-
-    void TearDown() override {
-        Singleton<Manager>::destruct();
-        CommFixture::TearDown();
-    }
-
     static Manager* manager() { return Manager::instance(); }
 
     CandyFactory* factory(int64_t id) const {
@@ -94,13 +64,10 @@ protected:
         }
         return false;
     }
-
-    CountingStage* stage = nullptr;
 };
 
 TEST_F(CommCandyFactoryThread, ABuyStartsEveryReturnedFactoryAndReportsOneMissionStepPerFactory) {
-    Json::Value batch;
-    batch["result_list"] = json(R"([{"result": true, "client_action_id_list": [200011, 200012, 200013]}])");
+    const Json::Value batch = allStarted();
     const struct {
         const char* action;
         Manager::UIType type;
