@@ -96,36 +96,15 @@ void CandyFactory::upgradeFinishCost() {
     inventory->addCurrency(CURRENCY_GEM, -price, 0);
     stage->refreshHUD(false);
     if (m_tbObject) {
-        TDManagerHelper::trackBuildingUpgradeSpeedUp(m_tbObject->getType(), price, inventory->getCurrency(CURRENCY_GEM));
+        TDManagerHelper::trackBuildingUpgradeSpeedUp(m_tbObject->getType(), price,
+                                                     inventory->getCurrency(CURRENCY_GEM));
     }
     if (JellButtonParticle* burst = JellButtonParticle::createByCCB()) burst->play(this, price);
     stage->closeMapObjectEditUI();
 }
 
-void CandyFactory::openFinishCost(int gems) {
-    StageTown* stage = StageTown::instance();
-    if (!stage) return;
-    InventoryMgr* inventory = InventoryMgr::instance();
-    const int held = inventory->getCurrency(CURRENCY_GEM);
-    if (held < gems) {
-        revertMovable();
-        stage->openBuyCurrencyUI(CURRENCY_GEM, gems - held);
-        stage->closeMapObjectEditUI();
-        return;
-    }
-    unschedule(schedule_selector(Building::update));
-    confirmMovable();
-    inventory->addCurrency(CURRENCY_GEM, -gems, 0);
-    stage->refreshHUD(false);
-    if (m_tbObject) {
-        TDManagerHelper::trackBuildingOpenSpeedUp(m_tbObject->getType(), gems, inventory->getCurrency(CURRENCY_GEM));
-    }
-    if (JellButtonParticle* burst = JellButtonParticle::createByCCB()) burst->play(this, gems);
-    setOpenable();
-    doCommObjectUnlock(gems);
-    stage->closeMapObjectEditUI();
-    setVisibleUnderConstruction(true, false);
-}
+// No attribution event here: the factory waits for its opening tap.
+void CandyFactory::openFinishCost(int gems) { finishConstructionWithGems(gems, false); }
 
 // --- production ------------------------------------------------------------------------------------------
 
@@ -154,8 +133,8 @@ void CandyFactory::refreshIcon() {
 
 void CandyFactory::hideGaugePopup() {
     StageTown* stage = StageTown::instance();
-    auto* gauge = stage ? dynamic_cast<CandyFactoryGauge*>(stage->getChildByName(CandyFactoryGauge::kNodeName)) : nullptr;
-    if (gauge) gauge->hideUI();
+    engine::Node* named = stage ? stage->getChildByName(CandyFactoryGauge::kNodeName) : nullptr;
+    if (auto* gauge = dynamic_cast<CandyFactoryGauge*>(named)) gauge->hideUI();
 }
 
 void CandyFactory::receiveCandy() {

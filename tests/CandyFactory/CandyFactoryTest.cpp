@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Building/UnderConstruction.h"
 #include "CandyFactory/CandyFactory.h"
 #include "CandyFactory/CandyFactoryDataManager.h"
 #include "CandyFactory/CandyFactoryEditUI.h"
@@ -15,10 +14,7 @@
 #include "Comm/Comm.h"
 #include "Data/InventoryMgr.h"
 #include "Frame/SafeJson.h"
-#include "Town/ObjectBalloon.h"
 #include "Tutorial/TutorialMgr.h"
-#include "UI/LayoutFile.h"
-#include "UI/MsgBox.h"
 #include "Util/NodeUtil.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/layout/AnimationManager.h"
@@ -55,20 +51,9 @@ void addFactoryRows() {
     data->loadFactor(testkit::json(R"({"USER_MAX_CURRENCY": 1000000, "USER_MAX_LEVEL": 50})"));
 }
 
-UnderConstruction* scaffoldOf(engine::Node* building) {
-    for (engine::Node* child : building->getChildren())
-        if (auto* scaffold = dynamic_cast<UnderConstruction*>(child)) return scaffold;
-    return nullptr;
-}
-
-std::string scaffoldTimeline(engine::Node* building) {
-    UnderConstruction* scaffold = scaffoldOf(building);
-    const char* name = scaffold ? LayoutFile::animationManagerOf(scaffold)->getRunningSequenceName() : nullptr;
-    return name ? name : "";
-}
-
 std::string factoryTimeline(const MapObject* factory) {
-    const char* name = factory->getAnimationManager() ? factory->getAnimationManager()->getRunningSequenceName() : nullptr;
+    engine::AnimationManager* animations = factory->getAnimationManager();
+    const char* name = animations ? animations->getRunningSequenceName() : nullptr;
     return name ? name : "";
 }
 
@@ -78,10 +63,6 @@ CandyFactoryIcon* iconOf(CandyFactory* factory) {
     for (engine::Node* child : uiPos->getChildren())
         if (auto* icon = dynamic_cast<CandyFactoryIcon*>(child)) return icon;
     return nullptr;
-}
-
-bool balloonShown(Building* building) {
-    return building->getRewardBalloon() && building->getRewardBalloon()->isVisible();
 }
 
 // The production list's answer naming one production of the small candy, done or still running.
@@ -150,22 +131,6 @@ protected:
                                               "is_upgrade": true})");
         state["upgradable_time"] = static_cast<Json::Int64>(kNow + remaining);
         return place(state);
-    }
-    static std::vector<Json::Value> queued(const std::string& name) {
-        std::vector<Json::Value> records;
-        for (const _INPUT_DATA& entry : Comm::viewQueues().requests)
-            if (entry.action["name"].asString() == name) records.push_back(entry.action["data"]);
-        return records;
-    }
-    static std::size_t queuedCount() { return Comm::viewQueues().requests.size(); }
-    std::string lackMessage() const {
-        for (engine::Node* child : _stage->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) return box->getMessage();
-        return "";
-    }
-    void dropMessageBoxes() {
-        for (engine::Node* child : _stage->getChildren())
-            if (dynamic_cast<MsgBox*>(child)) child->removeFromParentAndCleanup(true);
     }
     static std::vector<std::string> sounds() { return engine::SimpleAudioEngine::getInstance()->getCallLog(); }
     static void setGems(int gems) { InventoryMgr::instance()->setCurrency(CURRENCY_GEM, gems, 0); }
@@ -354,7 +319,7 @@ TEST_F(CandyFactoryTest, TheUpgradeFinishNowPriceFallsFromTheFullPriceToZeroAndI
         EXPECT_EQ(scaffoldTimeline(factory), "complete_change");
         const std::vector<Json::Value> costs = queued("tb_object_upgrade_cost");
         ASSERT_EQ(costs.size(), before + 1);
-        const Json::Value& body = costs.back()["object_list"][0];
+        const Json::Value& body = costs.back();
         EXPECT_EQ(SafeJson::getInt(body, "flash_gem"), c.price);
         EXPECT_TRUE(SafeJson::getBool(body, "is_flash_upgrade"));
         EXPECT_TRUE(SafeJson::getBool(body, "is_upgrading"));
@@ -448,9 +413,9 @@ TEST_F(CandyFactoryTest, FinishingTheConstructionWithExactlyEnoughGemsLeavesNone
     EXPECT_FALSE(_stage->getCandyFactoryEditUI()->isVisible());
     const std::vector<Json::Value> unlocks = queued("tb_object_unlock_build_time_cost");
     ASSERT_EQ(unlocks.size(), 1u);
-    EXPECT_EQ(SafeJson::getInt64(unlocks[0]["object_list"][0], "client_action_id"), factory->getClientActionId());
-    EXPECT_EQ(SafeJson::getInt(unlocks[0]["object_list"][0], "build_gem"), 5);
-    EXPECT_EQ(SafeJson::getInt64(unlocks[0]["object_list"][0], "openable_time"), kNow + 55);
+    EXPECT_EQ(SafeJson::getInt64(unlocks[0], "client_action_id"), factory->getClientActionId());
+    EXPECT_EQ(SafeJson::getInt(unlocks[0], "build_gem"), 5);
+    EXPECT_EQ(SafeJson::getInt64(unlocks[0], "openable_time"), kNow + 55);
 
     // The completion stays; the next tap opens the factory.
     stepSeconds(3.0);
@@ -540,8 +505,9 @@ protected:
         TownMapLayer* map = stage->getTownMapLayer();
         const engine::Size screen = engine::Director::getInstance()->getWinSize();
         const engine::Vec2 middle(screen.width * 0.5f, screen.height * 0.5f);
-        const engine::Vec2 tile = factory->getTilePos();
-        const auto tilePoint = [&] { return testkit::screenOfTile(map, static_cast<int>(tile.x), static_cast<int>(tile.y)); };
+        const int column = static_cast<int>(factory->getTilePos().x);
+        const int row = static_cast<int>(factory->getTilePos().y);
+        const auto tilePoint = [&] { return testkit::screenOfTile(map, column, row); };
         map->setMapPosition(map->getMapPosition() + middle - tilePoint());
         return tilePoint();
     }
@@ -575,7 +541,8 @@ TEST_F(CandyFactoryServerThread, ADoneFactoryTappedTwiceBeforeTheAnswerCollectsO
     ASSERT_TRUE(tickUntil([] { return !manager()->hasReceivedClientActionID(kDone); }));
     const std::vector<Json::Value> sent = postedActions("tb_candy_receive");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(SafeJson::getInt64(sent[0]["data"]["candy_receive_list"][0], "client_action_id"), kDone);
+    const Json::Value& collected = sent[0]["data"]["candy_receive_list"][0];
+    EXPECT_EQ(SafeJson::getInt64(collected, "client_action_id"), kDone);
     EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_CANDY), 15);
     EXPECT_EQ(InventoryMgr::instance()->getExp(), exp + 2);
     EXPECT_EQ(StageTown::instance(), stage);
