@@ -79,6 +79,20 @@ Json::Value productionOf(int64_t clientActionId, bool done) {
     return answer;
 }
 
+// Counts the upgrade-end hook.
+class CountingFactory : public CandyFactory {
+public:
+    MAP_OBJECT_CREATE_FUNC(CountingFactory)
+    void upgradeEnd() override {
+        ++ends;
+        CandyFactory::upgradeEnd();
+    }
+    int ends = 0;
+
+protected:
+    CountingFactory() = default;
+};
+
 class CandyFactoryTest : public mapedit_test::EditFlowFixture {
 protected:
     void SetUp() override {
@@ -198,6 +212,17 @@ TEST_F(CandyFactoryTest, TheIconPopsUpWhenDoneClosesOnTheCollectAndShowsNowhereI
     EXPECT_EQ(factoryTimeline(friends), "step_01_work");
     EXPECT_EQ(iconOf(friends), nullptr);
     EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
+}
+
+TEST_F(CandyFactoryTest, TurningDoneConfirmsAPendingMove) {
+    CandyFactory* factory = place();
+    factory->setState(Manager::PRODUCING);
+    factory->setMovable();
+    factory->setState(Manager::PRODUCING);
+    EXPECT_TRUE(factory->inMovable()) << "only done confirms the move";
+    factory->setState(Manager::DONE);
+    EXPECT_FALSE(factory->inMovable());
+    EXPECT_EQ(factory->getTilePos(), engine::Vec2(13, 50));
 }
 
 TEST_F(CandyFactoryTest, AFactoryWhoseLayoutHasNoUiPositionKeepsNoIcon) {
@@ -351,7 +376,12 @@ TEST_F(CandyFactoryTest, ATimedUpgradeStandsUnderTheScaffoldAndItsEndRunsOnce) {
     InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 100, 0);
     // At the maximum level no balloon shows, so the per-second step keeps looking for one.
     InventoryMgr::instance()->setLevel(50);
-    CandyFactory* factory = place();
+    auto* factory = MapObject::load<CountingFactory>("CandyFactory", "candy_factory.ccbi");
+    ASSERT_NE(factory, nullptr);
+    factory->setObject(DataMgr::instance()->getTbObject(kFactoryObject));
+    testkit::putOnMap(_stage->getTownMapLayer(), factory);
+    factory->deserialize(testkit::json(R"({"client_action_id": 900, "reg_time": 100, "is_open": true,
+        "openable_time": 100, "opened_time": 100, "object_level": 1, "pos_x": 13, "pos_y": 50})"));
     factory->setState(Manager::IDLE);
     ASSERT_TRUE(factory->upgrade(false));
     EXPECT_EQ(scaffoldTimeline(factory), "build_new");
@@ -364,6 +394,7 @@ TEST_F(CandyFactoryTest, ATimedUpgradeStandsUnderTheScaffoldAndItsEndRunsOnce) {
     EXPECT_EQ(scaffoldTimeline(factory), "complete_change");
     stepSeconds(4.0);
     EXPECT_EQ(scaffoldTimeline(factory), "complete_idle") << "the completion plays once";
+    EXPECT_EQ(factory->ends, 1);
     EXPECT_FALSE(balloonShown(factory));
 
     // The tap takes the upgrade: one level up, the scaffold gone, the next picture step.
