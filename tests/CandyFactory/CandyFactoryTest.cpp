@@ -152,6 +152,22 @@ protected:
     static int candy() { return InventoryMgr::instance()->getCurrency(CURRENCY_CANDY); }
 };
 
+TEST_F(CandyFactoryTest, ThePackagedLayoutReadsWithItsAnchorsAndEveryStepTimeline) {
+    CandyFactory* factory = place();
+    ASSERT_NE(factory, nullptr);
+    EXPECT_FALSE(engineLogContains("candy_factory.ccbi")) << "read without a complaint";
+    EXPECT_NE(factory->getTopNode(), nullptr);
+    EXPECT_NE(factory->getUiPosNode(), nullptr);
+    EXPECT_NE(factory->getCoinEffectPosNode(), nullptr);
+    EXPECT_EQ(factory->getTileSize(), engine::Vec2(2, 2));
+    for (const char* step : {"step_01", "step_02", "step_03"}) {
+        for (const char* state : {"", "_work", "_done"}) {
+            const std::string name = std::string(step) + state;
+            EXPECT_GE(factory->getAnimationManager()->getSequenceId(name), 0) << name;
+        }
+    }
+}
+
 TEST_F(CandyFactoryTest, TheTimelineFollowsThePictureStepWithinOneToThreeAndTheState) {
     const struct {
         const char* name;
