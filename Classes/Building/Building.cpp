@@ -238,6 +238,36 @@ void Building::unlock(bool send, int gems) {
     AdjustCaller::instance()->sendGameEvent(kFinishNowGameEvent);
 }
 
+void Building::finishConstructionWithGems(int gems, bool attributed) {
+    StageTown* stage = StageTown::instance();
+    if (!stage) return;
+    InventoryMgr* inventory = InventoryMgr::instance();
+    const int owned = inventory->getCurrency(CURRENCY_GEM);
+    if (owned < gems) {
+        // The per-second step keeps running: the construction still ends on its own time.
+        revertMovable();
+        stage->openBuyCurrencyUI(CURRENCY_GEM, gems - owned);
+        stage->closeMapObjectEditUI();
+        return;
+    }
+    unschedule(schedule_selector(Building::update));
+    confirmMovable();
+    inventory->addCurrency(CURRENCY_GEM, -gems, 0);
+    stage->refreshHUD(false);
+    if (m_tbObject) {
+        TDManagerHelper::trackBuildingOpenSpeedUp(m_tbObject->getType(), gems, inventory->getCurrency(CURRENCY_GEM));
+    }
+    if (JellButtonParticle* burst = JellButtonParticle::createByCCB()) burst->play(this, gems);
+    if (attributed) {
+        unlock(true, gems);
+    } else {
+        setOpenable();
+        doCommObjectUnlock(gems);
+    }
+    stage->closeMapObjectEditUI();
+    setVisibleUnderConstruction(true, false);
+}
+
 void Building::doCommObjectOpen() {
     if (!m_tbObject) return;
     if (m_tbObject->getType() == TbObject::DECORATION) {

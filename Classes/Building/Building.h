@@ -122,6 +122,10 @@ protected:
     void showOpenEffect();
     // Subclasses that play their own upgrade effect turn the opening burst off.
     void setUpgradeEffect(bool play) { m_upgradeEffect = play; }
+    // The construction finished now for the gems (the subclasses' openFinishCost): paid, the finish-now
+    // request sent (with its attribution event when `attributed`), the scaffold in "complete_change"; short
+    // of gems the building goes back from move mode and the shortfall is offered. Nothing without the stage.
+    void finishConstructionWithGems(int gems, bool attributed);
 
 private:
     void scheduleStep();

@@ -3,12 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "Adjust/TDManagerHelper.h"
-#include "Data/InventoryMgr.h"
 #include "Data/TbObject.h"
 #include "Frame/SoundMgr.h"
-#include "Town/StageTown.h"
-#include "UI/JellButtonParticle.h"
 #include "Util/NodeUtil.h"
 #include "engine/layout/AnimationManager.h"
 
@@ -48,27 +44,4 @@ void Decoration::playTouchSound() {
     m_touchSoundId = sound->playEff(kTouchSound, NodeUtil::worldPositionOf(this));
 }
 
-void Decoration::openFinishCost(int price) {
-    StageTown* stage = StageTown::instance();
-    if (!stage) return;
-    InventoryMgr* inventory = InventoryMgr::instance();
-    const int owned = inventory->getCurrency(CURRENCY_GEM);
-    if (owned < price) {
-        // The per-second step keeps running: the construction still ends on its own time.
-        revertMovable();
-        stage->openBuyCurrencyUI(CURRENCY_GEM, price - owned);
-        stage->closeMapObjectEditUI();
-        return;
-    }
-    unschedule(schedule_selector(Building::update));
-    confirmMovable();
-    inventory->addCurrency(CURRENCY_GEM, -price, 0);
-    stage->refreshHUD(false);
-    if (m_tbObject) {
-        TDManagerHelper::trackBuildingOpenSpeedUp(m_tbObject->getType(), price, inventory->getCurrency(CURRENCY_GEM));
-    }
-    if (JellButtonParticle* burst = JellButtonParticle::createByCCB()) burst->play(this, price);
-    unlock(true, price);
-    stage->closeMapObjectEditUI();
-    setVisibleUnderConstruction(true, false);
-}
+void Decoration::openFinishCost(int price) { finishConstructionWithGems(price, true); }

@@ -116,28 +116,6 @@ protected:
         EXPECT_TRUE(object->confirmMovable());
         return object;
     }
-    static UnderConstruction* scaffoldOf(engine::Node* building) {
-        for (engine::Node* child : building->getChildren())
-            if (auto* scaffold = dynamic_cast<UnderConstruction*>(child)) return scaffold;
-        return nullptr;
-    }
-    static std::string scaffoldTimeline(engine::Node* building) {
-        UnderConstruction* scaffold = scaffoldOf(building);
-        const char* name = scaffold ? LayoutFile::animationManagerOf(scaffold)->getRunningSequenceName() : nullptr;
-        return name ? name : "";
-    }
-    static std::vector<Json::Value> queued(const std::string& name) {
-        std::vector<Json::Value> records;
-        for (const _INPUT_DATA& entry : Comm::viewQueues().requests)
-            if (entry.action["name"].asString() == name) records.push_back(entry.action["data"]["object_list"][0]);
-        return records;
-    }
-    static std::size_t queuedCount() { return Comm::viewQueues().requests.size(); }
-    std::string lackMessage() const {
-        for (engine::Node* child : _stage->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) return box->getMessage();
-        return "";
-    }
     static void advance(int64_t seconds) { EnvMgr::instance()->setCurrentTime(EnvMgr::instance()->getCurrentTime() + seconds); }
     // The middle of the balloon's experience icon, on the screen.
     engine::Vec2 balloonIcon(Building* building) const {
@@ -152,9 +130,6 @@ protected:
         return engine::Vec2(-1000.f, -1000.f);
     }
     engine::SpriteFrame* expIcon = nullptr;  // held by the frame cache
-    static bool balloonShown(Building* building) {
-        return building->getRewardBalloon() && building->getRewardBalloon()->isVisible();
-    }
 };
 
 TEST_F(BuildingTest, ABoughtBuildingIsBuiltShowsItsCompletionOnceAndOpensOnATap) {

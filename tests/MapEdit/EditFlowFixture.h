@@ -3,10 +3,13 @@
 // small layouts of their own, a few object records (a decoration, a fence, a road and one record of each
 // building family) and the texts the bars show.
 #include <string>
+#include <vector>
 
 #include <json/value.h>
 
 #include "Building/Building.h"
+#include "Building/UnderConstruction.h"
+#include "Comm/Comm.h"
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
 #include "Data/TbObject.h"
@@ -15,10 +18,13 @@
 #include "MapEdit/MapObjectEditUI.h"
 #include "Town/MapObject.h"
 #include "Town/MapObjectLoader.h"
+#include "Town/ObjectBalloon.h"
 #include "TownObject/Decoration.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
 #include "UI/JellButton.h"
+#include "UI/LayoutFile.h"
+#include "UI/MsgBox.h"
 #include "Util/CommonUtil.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/label/Label.h"
@@ -254,6 +260,36 @@ protected:
         Counts held;
         InventoryMgr::instance()->getObjectCount(objectId, 0, held.mapped, held.mappable, held.max);
         return held;
+    }
+
+    // --- timed buildings -------------------------------------------------------------------------------------
+    static UnderConstruction* scaffoldOf(engine::Node* building) {
+        for (engine::Node* child : building->getChildren())
+            if (auto* scaffold = dynamic_cast<UnderConstruction*>(child)) return scaffold;
+        return nullptr;
+    }
+    // The scaffold's running timeline; empty without a scaffold or a running timeline.
+    static std::string scaffoldTimeline(engine::Node* building) {
+        UnderConstruction* scaffold = scaffoldOf(building);
+        const char* name = scaffold ? LayoutFile::animationManagerOf(scaffold)->getRunningSequenceName() : nullptr;
+        return name ? name : "";
+    }
+    static bool balloonShown(Building* building) {
+        return building->getRewardBalloon() && building->getRewardBalloon()->isVisible();
+    }
+    // The first object record of each queued request of that name, in order.
+    static std::vector<Json::Value> queued(const std::string& name) {
+        std::vector<Json::Value> records;
+        for (const _INPUT_DATA& entry : Comm::viewQueues().requests)
+            if (entry.action["name"].asString() == name) records.push_back(entry.action["data"]["object_list"][0]);
+        return records;
+    }
+    static std::size_t queuedCount() { return Comm::viewQueues().requests.size(); }
+    // The message of the stage's message box (the top-up prompt); empty without one.
+    std::string lackMessage() const {
+        for (engine::Node* child : _stage->getChildren())
+            if (auto* box = dynamic_cast<MsgBox*>(child)) return box->getMessage();
+        return "";
     }
 
     StageTown* _stage = nullptr;
