@@ -355,6 +355,10 @@ TEST_F(CandyFactoryUITest, TheUpgradeButtonHandsTheFactoryToOneKeptUpgradePopup)
                            R"({"layout": 1, "root": {"kind": "Layer", "class": "CandyFactoryUpgradePopup", "size": [568, 320],
                                "children": [{"kind": "Scale9Sprite", "member": "board", "texture": "dummy.png",
                                              "position": [284, 160], "size": [300, 200]}]}})");
+    // A next level to offer: without one the popup closes as it opens.
+    DataMgr::instance()->setTbObjectUpgrade(testkit::json(R"([{"object_id": 21, "object_level": 2, "upgrade_time": 600,
+                                                                "currency_type_id": 2, "currency_value": 100,
+                                                                "flash_upgrade_gem": 5, "unlock_level": 1}])"));
     factoryWith(1, 3);
     CandyFactoryUpgradePopup* first = nullptr;
     for (int round = 0; round < 2; ++round) {
