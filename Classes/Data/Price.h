@@ -7,3 +7,6 @@ struct Price {
     int32_t typeId = 0;
     int32_t value = 0;
 };
+
+// An amount of that currency (a CURRENCY_TYPE), not an item.
+inline bool isCurrencyPrice(const Price& price, int32_t currency) { return price.type == 1 && price.typeId == currency; }
