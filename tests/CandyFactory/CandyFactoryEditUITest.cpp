@@ -94,19 +94,17 @@ protected:
 
     // The factory's name holds a line break; the two downloaded formats are the test's.
     static void setTexts(const char* store, const char* sell) {
-        Json::Value texts;
-        auto add = [&texts](const char* id, const char* text, const char* type) {
-            Json::Value entry;
-            entry["id"] = id;
-            entry["name"] = text;
-            entry["type"] = type;
-            texts["langinfo"].append(entry);
-        };
-        for (const char* id : {"21", "22", "23", "24", "25", "26"}) add(id, "Candy\nWorks", "OBJECT");
-        add("STORE_POPUP_TEXT", store, "UI");
-        add("SELL_CONFIRM_TEXT", sell, "UI");
-        add("ERROR_OCCURRED", "Something went wrong.", "UI");
-        add("INVALID_POSITION", "Cannot place here.", "UI");
+        Json::Value texts = testkit::json(R"({"langinfo": [
+            {"id": "STORE_POPUP_TEXT", "type": "UI"}, {"id": "SELL_CONFIRM_TEXT", "type": "UI"},
+            {"id": "ERROR_OCCURRED", "name": "Something went wrong.", "type": "UI"},
+            {"id": "INVALID_POSITION", "name": "Cannot place here.", "type": "UI"}]})");
+        texts["langinfo"][0]["name"] = store;
+        texts["langinfo"][1]["name"] = sell;
+        for (int id : {21, 22, 23, 24, 25, 26}) {
+            Json::Value name = testkit::json(R"({"name": "Candy\nWorks", "type": "OBJECT"})");
+            name["id"] = std::to_string(id);
+            texts["langinfo"].append(name);
+        }
         STR::setLangInfo(texts);
     }
 
@@ -326,6 +324,19 @@ TEST_F(CandyFactoryEditUITest, AConstructionOrUpgradeCountsDownAndTheEndRevertsA
         EXPECT_FALSE(bar->isVisible());
         EXPECT_FALSE(made->inMovable());
     }
+}
+
+TEST_F(CandyFactoryEditUITest, ABarRepointedToAnIdleFactoryDropsTheOldCountdown) {
+    show(factory(1, underConstruction(kNow + 30)));
+    ASSERT_EQ(running(bar), "building");
+    CandyFactory* idle = factory(2);
+    show(idle);
+    EXPECT_EQ(running(bar), "deco_basic");
+    EXPECT_FALSE(shown("root2"));
+    EnvMgr::instance()->setCurrentTime(kNow + 60);
+    step(2);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->getMapObject(), idle);
 }
 
 TEST_F(CandyFactoryEditUITest, ASecondUpgradePressReusesThePopup) {
