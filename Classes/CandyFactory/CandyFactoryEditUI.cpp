@@ -108,7 +108,7 @@ std::string CandyFactoryEditUI::objectName(const TbObject& record) const {
 }
 
 void CandyFactoryEditUI::showMoveLook() {
-    if (getAnimationManager()) runTimeline(_gemPriced ? "move_caution" : "move");
+    if (getAnimationManager()) runTimeline(isGemPriced() ? "move_caution" : "move");
     CommonUtil::setVisible(_root1, true);
 }
 

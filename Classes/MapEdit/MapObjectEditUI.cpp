@@ -272,10 +272,8 @@ void MapObjectEditUI::refuseSale() { openErrorMessage(); }
 
 void MapObjectEditUI::offerSale(const TbObject& record) {
     std::string message = STR::getUIText("SELL_ITEM_POPUP_CONFIRM");
-    const std::vector<Price>& prices = record.getSellPrices();
-    const auto coins = std::find_if(prices.begin(), prices.end(),
-                                    [](const Price& price) { return isCurrencyPrice(price, CURRENCY_COIN); });
-    if (coins != prices.end()) message = make_string::format(STR::getUIText("SELL_CONFIRM_TEXT"), coins->value);
+    if (const Price* coins = firstCurrencyPrice(record.getSellPrices(), CURRENCY_COIN))
+        message = make_string::format(STR::getUIText("SELL_CONFIRM_TEXT"), coins->value);
     engine::RefPtr<MapObjectEditUI> self(this);
     openMessage(message, MsgBox::TYPE_OK_CANCEL, engine::CallFunc::create([self] { self->sellObject(); }));
 }

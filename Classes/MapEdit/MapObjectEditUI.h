@@ -2,7 +2,8 @@
 // The edit bar over the town while one map object is selected: OK, cancel and flip while it is placed or
 // moved; keep (into storage) and sell, each after a message box, for a placed decoration; the remaining
 // time and the gem button of a building under construction. The stage builds it once, keeps it hidden
-// and points it at each selected object.
+// and points it at each selected object. The bars of the other families derive from it and replace only
+// the steps in which they differ (the protected hooks and the form).
 #include <string>
 
 #include "Town/MapObject.h"
@@ -115,9 +116,10 @@ protected:
     // Counts down to `endTime` (server seconds) over `totalTime`, one step now.
     void startCountdown(int64_t endTime, int64_t totalTime);
     int64_t getTotalTime() const { return _totalTime; }
+    // The object being placed is paid in gems: its dragging look warns.
+    bool isGemPriced() const { return _gemPriced; }
     // The selected object as a building; not held: kept across close for the gem button.
     Building* _building = nullptr;
-    bool _gemPriced = false;
     // A bar of the same form from its own layout, its root registered under `className`.
     template <class Bar, class Loader>
     static Bar* readBar(const char* layoutFile, const char* className);
@@ -132,9 +134,10 @@ private:
     // The flags' own timeline of a decoration.
     static const char* decorationTimeline(const TbObject* record);
     void setGemCount(int gems);
-    // Logs the button; the held object's record when the record allows the step, else null (the error
-    // message shown when a record forbids it).
-    const TbObject* recordToStoreOrSell(const char* logText, bool (TbObject::*allowed)() const, void (MapObjectEditUI::*refuse)());
+    // Logs the button; the held object's record when the record allows the step, else null (after
+    // `refuse` when the record forbids it).
+    const TbObject* recordToStoreOrSell(const char* logText, bool (TbObject::*allowed)() const,
+                                        void (MapObjectEditUI::*refuse)());
     void refuseKeep();
     // The bar's object leaves the map with its guide and price; the bar lets it go.
     void takeObjectOffTheMap();
@@ -155,6 +158,7 @@ private:
     bool _moveSequenceShown = false;
     bool _regMode = false;
     bool _buyMode = false;
+    bool _gemPriced = false;
     int64_t _endTime = 0;
     int64_t _totalTime = 0;
     engine::Size _fullGaugeSize;

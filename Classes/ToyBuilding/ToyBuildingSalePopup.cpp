@@ -1,7 +1,5 @@
 #include "ToyBuilding/ToyBuildingSalePopup.h"
 
-#include <algorithm>
-
 #include "Building/Building.h"
 #include "Data/CurrencyType.h"
 #include "Data/TbObject.h"
@@ -37,10 +35,8 @@ void ToyBuildingSalePopup::setBuilding(Building* building) {
     if (!record) return;
     CommonUtil::setString(_name, record->getOneLineName());
     CommonUtil::setTexture(_picture, IconUtil::getObjectFromResourceCode(record->getId(), building->getLevel()));
-    const std::vector<Price>& prices = record->getSellPrices();
-    const auto coins = std::find_if(prices.begin(), prices.end(),
-                                    [](const Price& price) { return isCurrencyPrice(price, CURRENCY_COIN); });
-    const bool priced = coins != prices.end();
+    const Price* coins = firstCurrencyPrice(record->getSellPrices(), CURRENCY_COIN);
+    const bool priced = coins != nullptr;
     CommonUtil::setVisible(_coinIcon, priced);
     CommonUtil::setVisible(_coinAmount, priced);
     if (priced) {

@@ -113,7 +113,8 @@ protected:
     // A factory on the map from its server record: opened unless the record says otherwise.
     CandyFactory* factory(int level, const Json::Value& extra = Json::Value(Json::objectValue),
                           int recordId = kFactoryObjectId) {
-        Json::Value state = testkit::placedAt(++nextId, 10 + static_cast<int>(nextId % 4) * 3, 10);
+        const int64_t id = ++nextId;
+        Json::Value state = testkit::placedAt(id, 10 + static_cast<int>(id % 4) * 3, 10);
         state["object_level"] = level;
         for (const std::string& key : extra.getMemberNames()) state[key] = extra[key];
         TownMapLayer* map = stage->getTownMapLayer();
