@@ -40,10 +40,6 @@ constexpr float kInvalidToastRise = 10.f;
 constexpr float kGaugeMinWidth = 16.f;
 constexpr float kCoinFlightGap = 0.3f;
 
-bool isCurrencyPrice(const Price& price, CURRENCY_TYPE currency) {
-    return price.type == 1 && price.typeId == currency;
-}
-
 // A message box of the bar on the stage, opened; OK runs `onOk` when given.
 void openMessage(const std::string& text, MsgBox::TYPE type, engine::CallFunc* onOk) {
     StageTown* stage = StageTown::instance();
@@ -80,29 +76,34 @@ void MapObjectEditUI::refresh() {
     _buyMode = object->getBuyMode();
     const TbObject* record = object->getTbObject();
 
+    // Another object's countdown must not close the bar over this one.
     unschedule(schedule_selector(MapObjectEditUI::update));
     _gemPriced = false;
     if (_buyMode && record) {
         const std::vector<Price> prices = record->getObjectPrices();
         _gemPriced = !prices.empty() && isCurrencyPrice(prices.front(), CURRENCY_GEM);
     }
-
-    if (getAnimationManager()) {
-        auto* building = dynamic_cast<Building*>(object);
-        if (_regMode) {
-            _building = nullptr;
-            runTimeline(moveTimeline(record && record->getType() == TbObject::DECORATION_LINK));
-        } else if (building) {
-            showBuilding(building, record);
-        } else {
-            _building = nullptr;
-            runTimeline(record ? decorationTimeline(record) : "deco_basic");
-        }
-    }
-    if (_name) CommonUtil::setString(_name, record ? record->getOneLineName() : std::string());
+    showState(object, record);
+    if (_name) CommonUtil::setString(_name, record ? objectName(*record) : std::string());
 }
 
-void MapObjectEditUI::showBuilding(Building* building, const TbObject* record) {
+void MapObjectEditUI::showState(MapObject* object, const TbObject* record) {
+    if (!getAnimationManager()) return;
+    auto* building = dynamic_cast<Building*>(object);
+    if (_regMode) {
+        _building = nullptr;
+        runTimeline(moveTimeline(record && record->getType() == TbObject::DECORATION_LINK));
+    } else if (building) {
+        showBuildingState(building, record);
+    } else {
+        _building = nullptr;
+        runTimeline(record ? decorationTimeline(record) : "deco_basic");
+    }
+}
+
+std::string MapObjectEditUI::objectName(const TbObject& record) const { return record.getOneLineName(); }
+
+void MapObjectEditUI::showBuildingState(Building* building, const TbObject* record) {
     _building = building;
     CommonUtil::setVisible(_grade, false);
     if (building->isOpened() || building->isConstructionDone()) {
@@ -116,8 +117,14 @@ void MapObjectEditUI::showBuilding(Building* building, const TbObject* record) {
     if (_priceNode && _costBtn)
         _priceNode->setPositionX(
             InfoCenterNode::centerNode(_costBtn->getContentSize().width, _priceIcon, _costGemCount));
+    startCountdown(building->getOpenableTime(), building->getTotalTime());
+}
+
+void MapObjectEditUI::startCountdown(int64_t endTime, int64_t totalTime) {
+    _endTime = endTime;
+    _totalTime = totalTime;
     update(0.f);
-    schedule(schedule_selector(MapObjectEditUI::update), kCountdownSeconds);
+    schedule(schedule_selector(MapObjectEditUI::update), _form.countdownInterval);
 }
 
 const char* MapObjectEditUI::decorationTimeline(const TbObject* record) {
@@ -136,18 +143,29 @@ void MapObjectEditUI::close() {
     unschedule(schedule_selector(MapObjectEditUI::update));
     if (_mapObject && _mapObject->getTbObject() && _mapObject->getTbObject()->getId() != 0)
         _mapObject->showEditGuide(false);
-    _mapObject = nullptr;
+    if (!_form.keepsObjectOnClose) _mapObject = nullptr;
     _moveSequenceShown = false;
+    _regMode = false;
+    _buyMode = false;
+    _gemPriced = false;
     setVisible(false);
+    if (StageTown* stage = StageTown::instance()) stage->showHud(StageTown::HUD_BOTH);
+    hideUI();
+}
+
+void MapObjectEditUI::hideUI() {
     StageTown* stage = StageTown::instance();
     if (!stage) return;
-    stage->showHud(StageTown::HUD_BOTH);
     if (auto* popup = dynamic_cast<CommonFinishPopup*>(stage->getChildByName(CommonFinishPopup::NAME))) popup->close();
 }
 
 void MapObjectEditUI::showMoveEdit() {
     if (_moveSequenceShown) return;
     _moveSequenceShown = true;
+    showMoveLook();
+}
+
+void MapObjectEditUI::showMoveLook() {
     if (!_mapObject || !_mapObject->getTbObject() || !getAnimationManager()) return;
     runTimeline(moveTimeline(_mapObject->getTbObject()->getType() != TbObject::DECORATION));
 }
@@ -170,21 +188,32 @@ void MapObjectEditUI::curStatusAction() {
 void MapObjectEditUI::buildingCost() { onGem(nullptr); }
 
 void MapObjectEditUI::update(float) {
-    if (!_building || !_time) return;
-    const int64_t remaining = _building->getOpenableTime() - EnvMgr::instance()->getCurrentTime();
+    const int64_t remaining = _endTime - EnvMgr::instance()->getCurrentTime();
     if (remaining <= 0) {
-        if (_building->isConstructionDone()) {
-            if (_mapObject) _mapObject->revertMovable();
-            close();
-        }
-        _time->setVisible(false);
+        onCountdownOver();
         return;
     }
+    setRemainTime(remaining);
+    setGauge(remaining);
+    if (_building && _costGemCount) setGemCount(_building->getFlashGem());
+}
+
+void MapObjectEditUI::onCountdownOver() {
+    if (_building && _building->isConstructionDone()) {
+        if (_mapObject) _mapObject->revertMovable();
+        close();
+    }
+    CommonUtil::setVisible(_time, false);
+}
+
+void MapObjectEditUI::setRemainTime(int64_t remaining) {
+    if (!_time) return;
     _time->setVisible(true);
     CommonUtil::setString(_time, TimeUtil::toString(static_cast<int>(remaining)));
-    CommonUtil::setGaugeWidth(_timeGauge, remaining, _building->getTotalTime(), kGaugeMinWidth,
-                              _fullGaugeSize.width);
-    setGemCount(_building->getFlashGem());
+}
+
+void MapObjectEditUI::setGauge(int64_t remaining) {
+    CommonUtil::setGaugeWidth(_timeGauge, remaining, _totalTime, kGaugeMinWidth, _fullGaugeSize.width);
 }
 
 // --- buttons -------------------------------------------------------------------------------------------------
@@ -207,22 +236,25 @@ void MapObjectEditUI::onCancel(engine::Ref*) {
 
 void MapObjectEditUI::onInventory(engine::Ref*) {}
 
-const TbObject* MapObjectEditUI::recordToStoreOrSell(const char* logText, bool (TbObject::*allowed)() const) {
+const TbObject* MapObjectEditUI::recordToStoreOrSell(const char* logText, bool (TbObject::*allowed)() const,
+                                                     void (MapObjectEditUI::*refuse)()) {
     ScreenLog::getInstance()->log(ScreenLog::LEVEL_INFO, "%s", logText);
     engine::log("%s", logText);
     const TbObject* record = _mapObject ? _mapObject->getTbObject() : nullptr;
     if (record && !(record->*allowed)()) {
-        openErrorMessage();
+        (this->*refuse)();
         return nullptr;
     }
     return record;
 }
 
+void MapObjectEditUI::refuseKeep() { openErrorMessage(); }
+
 void MapObjectEditUI::onKeep(engine::Ref*) {
-    const TbObject* record = recordToStoreOrSell("keep", &TbObject::isStorable);
+    const TbObject* record = recordToStoreOrSell("keep", &TbObject::isStorable, &MapObjectEditUI::refuseKeep);
     if (!record) return;
     engine::RefPtr<MapObjectEditUI> self(this);
-    openMessage(make_string::format(STR::getUIText("STORE_POPUP_TEXT"), record->getOneLineName()),
+    openMessage(make_string::format(STR::getUIText("STORE_POPUP_TEXT"), objectName(*record)),
                 MsgBox::TYPE_OK_CANCEL, engine::CallFunc::create([self] { self->doKeep(); }));
 }
 
@@ -231,13 +263,17 @@ void MapObjectEditUI::onFlip(engine::Ref*) {
 }
 
 void MapObjectEditUI::onDelete(engine::Ref*) {
-    const TbObject* record = recordToStoreOrSell("MapObjectEditUI::onDelete", &TbObject::isSellable);
-    if (!record) return;
+    const TbObject* record =
+        recordToStoreOrSell("MapObjectEditUI::onDelete", &TbObject::isSellable, &MapObjectEditUI::refuseSale);
+    if (record) offerSale(*record);
+}
+
+void MapObjectEditUI::refuseSale() { openErrorMessage(); }
+
+void MapObjectEditUI::offerSale(const TbObject& record) {
     std::string message = STR::getUIText("SELL_ITEM_POPUP_CONFIRM");
-    const std::vector<Price>& prices = record->getSellPrices();
-    const auto coins = std::find_if(prices.begin(), prices.end(),
-                                    [](const Price& price) { return isCurrencyPrice(price, CURRENCY_COIN); });
-    if (coins != prices.end()) message = make_string::format(STR::getUIText("SELL_CONFIRM_TEXT"), coins->value);
+    if (const Price* coins = firstCurrencyPrice(record.getSellPrices(), CURRENCY_COIN))
+        message = make_string::format(STR::getUIText("SELL_CONFIRM_TEXT"), coins->value);
     engine::RefPtr<MapObjectEditUI> self(this);
     openMessage(message, MsgBox::TYPE_OK_CANCEL, engine::CallFunc::create([self] { self->sellObject(); }));
 }
@@ -274,7 +310,7 @@ void MapObjectEditUI::sellObject() {
     if (!object || !stage) return;
     if (const TbObject* record = object->getTbObject()) {
         TDManager::instance()->trackItemSell(record->getId(), record->getTypeName(), "EditUI");
-        Comm::instance()->tbObjectDecoSell(object->getClientActionId());
+        sendSale(*object);
         InventoryMgr::instance()->adjustObjectCount(record->getId(), object->getLevel(), object->getSlotCount(), -1, 0,
                                                     -1);
         const engine::Vec2 from = NodeUtil::worldPositionOf(object.get());
@@ -296,6 +332,8 @@ void MapObjectEditUI::sellObject() {
     takeObjectOffTheMap();
 }
 
+void MapObjectEditUI::sendSale(MapObject& object) { Comm::instance()->tbObjectDecoSell(object.getClientActionId()); }
+
 void MapObjectEditUI::takeObjectOffTheMap() {
     engine::RefPtr<MapObject> object = _mapObject;
     // The building is not held: one that leaves the map is not offered for finishing later.
@@ -303,6 +341,7 @@ void MapObjectEditUI::takeObjectOffTheMap() {
     object->showEditGuide(false);
     object->showEditPrice(false);
     object->removeFromMap();
+    forgetObject(*object);
     if (StageTown* stage = StageTown::instance()) {
         stage->resetFocusedLayer();
         stage->closeMapObjectEditUI();
@@ -318,7 +357,7 @@ bool MapObjectEditUI::onAssignCCBMemberVariable(engine::Ref* target, const char*
     if (UI_BIND_MEMBER(target, memberName, node, "deco_point", _decoPoint)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "name", _name)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "time", _time)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "time_gauge", _timeGauge)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, _form.timeBarMember, _timeGauge)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "cost_gem_count", _costGemCount)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "price_node", _priceNode)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "price_icon", _priceIcon)) return true;

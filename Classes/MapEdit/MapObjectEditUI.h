@@ -2,7 +2,8 @@
 // The edit bar over the town while one map object is selected: OK, cancel and flip while it is placed or
 // moved; keep (into storage) and sell, each after a message box, for a placed decoration; the remaining
 // time and the gem button of a building under construction. The stage builds it once, keeps it hidden
-// and points it at each selected object.
+// and points it at each selected object. The bars of the other families derive from it and replace only
+// the steps in which they differ (the protected hooks and the form).
 #include <string>
 
 #include "Town/MapObject.h"
@@ -28,6 +29,15 @@ class Building;
 class JellButton;
 class TbObject;
 
+// Where the bars of the families differ in form rather than in steps.
+struct EditBarForm {
+    const char* timeBarMember = "time_gauge";
+    // Seconds between countdown steps; 0 steps every frame.
+    float countdownInterval = 0.03f;
+    // A closed bar keeps its object until another is set (or it is kept or sold).
+    bool keepsObjectOnClose = false;
+};
+
 class MapObjectEditUI : public engine::Layer,
                         public engine::MemberVariableAssigner,
                         public LayoutSelectorResolver,
@@ -35,7 +45,6 @@ class MapObjectEditUI : public engine::Layer,
                         public LayoutAnimated {
 public:
     static constexpr const char* kLayoutFile = "deco_edit_message.ccbi";
-    static constexpr float kCountdownSeconds = 0.03f;
 
     ENGINE_CREATE_FUNC(MapObjectEditUI)
     // The bar, hidden nowhere yet; null when its layout cannot be read as this class.
@@ -47,8 +56,10 @@ public:
     MapObject* getMapObject() const { return _mapObject.get(); }
     // Fills the bar for the held object and plays its timeline; hides the bar without one.
     void refresh();
-    void open();
+    virtual void open();
     void close();
+    // Closes what the bar opened over the stage: the finish-now offer.
+    virtual void hideUI();
     // The look of an object being dragged, once per showing.
     void showMoveEdit();
     // OK enabled exactly while the place is free.
@@ -57,8 +68,11 @@ public:
     void curStatusAction();
     void buildingCost();
     bool getRegMode() const { return _regMode; }
-    // The construction countdown, while a building under construction is shown.
+    // The countdown, while a construction (or an upgrade) is shown.
     void update(float dt) override;
+    void setRemainTime(int64_t remaining);
+    // The time bar grows from its least width to its full width as the time runs out.
+    void setGauge(int64_t remaining);
 
     // --- buttons --------------------------------------------------------------------------------------------
     void onOk(engine::Ref* sender);
@@ -81,6 +95,31 @@ public:
 
 protected:
     MapObjectEditUI() = default;
+    explicit MapObjectEditUI(const EditBarForm& form) : _form(form) {}
+
+    // --- the family's own steps -----------------------------------------------------------------------------
+    // The state part of `refresh`, after the place, modes and price were read.
+    virtual void showState(MapObject* object, const TbObject* record);
+    // The dragging look.
+    virtual void showMoveLook();
+    // What the bar and its keep message call the object.
+    virtual std::string objectName(const TbObject& record) const;
+    // The countdown reached 0.
+    virtual void onCountdownOver();
+    // The sale's confirmation, its refusal for an object that may not be sold, and its request.
+    virtual void offerSale(const TbObject& record);
+    virtual void refuseSale();
+    virtual void sendSale(MapObject& object);
+    // The kept or sold object has left the map.
+    virtual void forgetObject(MapObject&) {}
+
+    // Counts down to `endTime` (server seconds) over `totalTime`, one step now.
+    void startCountdown(int64_t endTime, int64_t totalTime);
+    int64_t getTotalTime() const { return _totalTime; }
+    // The object being placed is paid in gems: its dragging look warns.
+    bool isGemPriced() const { return _gemPriced; }
+    // The selected object as a building; not held: kept across close for the gem button.
+    Building* _building = nullptr;
     // A bar of the same form from its own layout, its root registered under `className`.
     template <class Bar, class Loader>
     static Bar* readBar(const char* layoutFile, const char* className);
@@ -91,18 +130,20 @@ protected:
 private:
     // The dragging look's timeline, warned when the price is in gems.
     std::string moveTimeline(bool road) const;
+    void showBuildingState(Building* building, const TbObject* record);
     // The flags' own timeline of a decoration.
     static const char* decorationTimeline(const TbObject* record);
-    void showBuilding(Building* building, const TbObject* record);
     void setGemCount(int gems);
-    // Logs the button; the held object's record when the record allows the step, else null (the error
-    // message shown when a record forbids it).
-    const TbObject* recordToStoreOrSell(const char* logText, bool (TbObject::*allowed)() const);
+    // Logs the button; the held object's record when the record allows the step, else null (after
+    // `refuse` when the record forbids it).
+    const TbObject* recordToStoreOrSell(const char* logText, bool (TbObject::*allowed)() const,
+                                        void (MapObjectEditUI::*refuse)());
+    void refuseKeep();
     // The bar's object leaves the map with its guide and price; the bar lets it go.
     void takeObjectOffTheMap();
 
+    EditBarForm _form;
     engine::RefPtr<MapObject> _mapObject;
-    Building* _building = nullptr;  // not held: kept across close for the gem button
     engine::Label* _grade = nullptr;
     engine::Label* _point = nullptr;
     engine::Label* _decoPoint = nullptr;
@@ -118,6 +159,8 @@ private:
     bool _regMode = false;
     bool _buyMode = false;
     bool _gemPriced = false;
+    int64_t _endTime = 0;
+    int64_t _totalTime = 0;
     engine::Size _fullGaugeSize;
 };
 

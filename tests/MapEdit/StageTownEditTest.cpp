@@ -108,7 +108,8 @@ TEST_F(StageTownEditTest, EachFamilyGetsItsOwnBarAndEveryOtherObjectTheDefaultBa
         EXPECT_EQ(visibleBars(), 1);
         _stage->closeMapObjectEditUI();
         EXPECT_EQ(visibleBars(), 0);
-        EXPECT_EQ(bar(c.bar)->getMapObject(), nullptr);
+        // The candy factory's bar keeps its factory until another is set.
+        EXPECT_EQ(bar(c.bar)->getMapObject(), std::string(c.bar) == "candy" ? object : nullptr);
     }
 }
 
