@@ -323,10 +323,12 @@ TEST_F(CandyFactoryTest, WithoutTheProductionManagerACollectShowsZeroAndSendsNot
     EXPECT_EQ(InventoryMgr::instance()->getExp(), exp);
     EXPECT_EQ(queuedCount(), before);
 
-    // A tap on the done factory is an ordinary one: its sound and move mode.
+    // A tap on the done factory is an ordinary one: its sound and the edit bar, whose refresh redraws the done
+    // factory, which confirms the move at once where it stands: nothing is sent.
     factory->onTouched(nullptr);
     EXPECT_EQ(sounds(), std::vector<std::string>{"playEffect(candy_factory_normal.mp3) -> 1"});
-    EXPECT_TRUE(factory->inMovable());
+    EXPECT_EQ(_stage->getCandyFactoryEditUI()->getMapObject(), factory);
+    EXPECT_FALSE(factory->inMovable());
     EXPECT_EQ(queuedCount(), before);
     Singleton<Manager>::construct<Manager>();
 }
