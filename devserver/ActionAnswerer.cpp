@@ -5,6 +5,7 @@
 #include "devserver/FixtureFolder.h"
 #include "devserver/JsonText.h"
 #include "devserver/ScriptBook.h"
+#include "devserver/ServerClock.h"
 
 namespace devserver {
 
@@ -134,8 +135,8 @@ Json::Value productListData(const PostedAction& posted, const Json::Value& baseI
 }
 }  // namespace
 
-ActionAnswerer::ActionAnswerer(const FixtureFolder& fixtures, const ScriptBook& scripts)
-    : _fixtures(fixtures), _scripts(scripts) {}
+ActionAnswerer::ActionAnswerer(const FixtureFolder& fixtures, const ScriptBook& scripts, const ServerClock& clock)
+    : _fixtures(fixtures), _scripts(scripts), _clock(clock) {}
 
 Json::Value ActionAnswerer::errorAnswer(int code) {
     Json::Value answer(Json::objectValue);
@@ -201,7 +202,10 @@ Json::Value ActionAnswerer::homeToys(const std::string& path) const {
 Json::Value ActionAnswerer::defaultData(const PostedAction& posted) const {
     const std::string fixture = "actions/" + posted.name + ".json";
     Json::Value data;
-    if (_fixtures.has(fixture) && _fixtures.json(fixture, data)) return data;
+    if (_fixtures.has(fixture) && _fixtures.json(fixture, data)) {
+        _clock.fillTimes(data);
+        return data;
+    }
     Json::Value baseInfo;
     if (isOneOf(posted.name, kProductListActions) && _fixtures.json("base_info.json", baseInfo))
         return productListData(posted, baseInfo);

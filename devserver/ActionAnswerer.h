@@ -1,6 +1,6 @@
 #pragma once
 // Builds the answer envelope for posted actions: one result element per action, from the
-// scripts, else the action's fixture, else an accepted "result_list"; a home element is followed by the
+// scripts, else the action's fixture (its time marks filled in), else an accepted "result_list"; a home element is followed by the
 // home's toys ("tb_toy_all_get"), which have no request of their own.
 #include <json/json.h>
 
@@ -11,6 +11,7 @@ namespace devserver {
 
 class FixtureFolder;
 class ScriptBook;
+class ServerClock;
 struct ScriptedReply;
 
 struct PostedAction {
@@ -20,7 +21,7 @@ struct PostedAction {
 
 class ActionAnswerer {
 public:
-    ActionAnswerer(const FixtureFolder& fixtures, const ScriptBook& scripts);
+    ActionAnswerer(const FixtureFolder& fixtures, const ScriptBook& scripts, const ServerClock& clock);
 
     Json::Value answer(const std::string& path, const std::vector<PostedAction>& actions) const;
     // A whole-answer error; "result" is there (empty) so that the client reads the code.
@@ -34,6 +35,7 @@ private:
 
     const FixtureFolder& _fixtures;
     const ScriptBook& _scripts;
+    const ServerClock& _clock;
 };
 
 }  // namespace devserver

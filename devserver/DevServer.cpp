@@ -105,11 +105,12 @@ bool waitUntilListening(const httplib::Server& http) {
 }  // namespace
 
 struct DevServer::Running {
-    Running(int boundPort, const DevServerOptions& options, const ScriptBook& scripts, SessionBook& sessions)
+    Running(int boundPort, const DevServerOptions& options, const ScriptBook& scripts, SessionBook& sessions,
+            ServerClock& clock)
         : port(boundPort),
           compress(options.compress),
           fixtures(options.fixtures, baseUrlFor(boundPort)),
-          routes(fixtures, scripts, sessions) {}
+          routes(fixtures, scripts, sessions, clock) {}
 
     std::unique_ptr<httplib::Server> http;
     int port;
@@ -142,7 +143,7 @@ bool DevServer::start(const DevServerOptions& options) {
         log("cannot listen on %s:%d", kLoopback, options.port);
         return false;
     }
-    auto running = std::make_unique<Running>(port, options, _scripts, _sessions);
+    auto running = std::make_unique<Running>(port, options, _scripts, _sessions, _clock);
     running->http = std::move(http);
     install(*running);
     try {

@@ -13,6 +13,7 @@
 #include "devserver/RequestRecorder.h"
 #include "devserver/ScriptBook.h"
 #include "devserver/ScriptedReply.h"
+#include "devserver/ServerClock.h"
 #include "devserver/SessionBook.h"
 
 namespace devserver {
@@ -64,6 +65,7 @@ private:
     ScriptBook _scripts;
     FaultBook _faults;
     SessionBook _sessions;
+    ServerClock _clock;  // set by each accepted login, kept over restarts like the sessions
     RequestRecorder _recorder;
     mutable std::mutex _lifecycleMutex;  // guards _running
     std::unique_ptr<Running> _running;

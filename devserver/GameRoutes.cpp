@@ -4,6 +4,7 @@
 #include "devserver/FixtureFolder.h"
 #include "devserver/JsonText.h"
 #include "devserver/ScriptBook.h"
+#include "devserver/ServerClock.h"
 #include "devserver/ServerLog.h"
 #include "devserver/SessionBook.h"
 
@@ -46,8 +47,9 @@ bool readPostedActions(const Json::Value& envelope, std::vector<PostedAction>& o
 }
 }  // namespace
 
-GameRoutes::GameRoutes(const FixtureFolder& fixtures, const ScriptBook& scripts, SessionBook& sessions)
-    : _fixtures(fixtures), _scripts(scripts), _sessions(sessions), _answerer(fixtures, scripts) {}
+GameRoutes::GameRoutes(const FixtureFolder& fixtures, const ScriptBook& scripts, SessionBook& sessions,
+                       ServerClock& clock)
+    : _fixtures(fixtures), _scripts(scripts), _sessions(sessions), _clock(clock), _answerer(fixtures, scripts, clock) {}
 
 HttpReply GameRoutes::document(const std::string& path, const std::string& fixtureName) const {
     ScriptedReply scripted;
@@ -86,7 +88,7 @@ HttpReply GameRoutes::singleEntry(const SingleEntryRoute& route, const std::stri
     if (!route.opensSession && !_sessions.admits(cookie)) return sessionEnded(path);
     const Json::Value answer = _answerer.answer(path, {PostedAction{route.resultName, entry}});
     HttpReply reply = jsonReply(answer);
-    if (route.opensSession) reply.setCookie = sessionCookieFor(answer);
+    if (route.opensSession) reply.setCookie = acceptLogin(answer);
     return reply;
 }
 
@@ -119,12 +121,15 @@ HttpReply GameRoutes::sessionEnded(const std::string& path) const {
     return jsonReply(ActionAnswerer::errorAnswer(kSessionEndedCode));
 }
 
-// An accepted login opens a session; a refused or failed one does not.
-std::string GameRoutes::sessionCookieFor(const Json::Value& answer) const {
+// A refused or failed login opens no session and leaves the clock.
+std::string GameRoutes::acceptLogin(const Json::Value& answer) const {
     const Json::Value& code = member(answer, "error_code");
     const Json::Value& result = member(answer, "result");
     if (!code.isInt() || code.asInt() > 0 || !result.isArray() || result.empty()) return "";
-    if (!readsTrue(member(member(result[0], "data"), "result"))) return "";
+    const Json::Value& data = member(result[0], "data");
+    if (!readsTrue(member(data, "result"))) return "";
+    const Json::Value& serverTime = member(data, "server_time");
+    if (serverTime.isIntegral()) _clock.setTo(serverTime.asInt64());
     return std::string(SessionBook::cookieName()) + "=" + _sessions.open() + "; Path=/";
 }
 

@@ -9,6 +9,7 @@ namespace devserver {
 
 class FixtureFolder;
 class ScriptBook;
+class ServerClock;
 class SessionBook;
 
 // A path whose body is one flat entry rather than a batch.
@@ -19,7 +20,7 @@ struct SingleEntryRoute {
 
 class GameRoutes {
 public:
-    GameRoutes(const FixtureFolder& fixtures, const ScriptBook& scripts, SessionBook& sessions);
+    GameRoutes(const FixtureFolder& fixtures, const ScriptBook& scripts, SessionBook& sessions, ServerClock& clock);
 
     // GET of a static document: the path's scripted answer, else the fixture file.
     HttpReply document(const std::string& path, const std::string& fixtureName) const;
@@ -34,11 +35,13 @@ public:
 private:
     bool readEnvelope(const std::string& path, const std::string& body, Json::Value& out, HttpReply& refusal) const;
     HttpReply sessionEnded(const std::string& path) const;
-    std::string sessionCookieFor(const Json::Value& answer) const;
+    // An accepted login opens a session and sets the clock to the time it told; the cookie, else empty.
+    std::string acceptLogin(const Json::Value& answer) const;
 
     const FixtureFolder& _fixtures;
     const ScriptBook& _scripts;
     SessionBook& _sessions;
+    ServerClock& _clock;
     ActionAnswerer _answerer;
 };
 

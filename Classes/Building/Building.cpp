@@ -26,6 +26,7 @@
 #include "Util/make_string.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/sprites/SpriteBatchNode.h"
 
 namespace {
 
@@ -173,6 +174,33 @@ void Building::setFlip(bool flip) {
 }
 
 engine::Node* Building::getUiPosNode() { return m_underConstruction ? nullptr : m_uiPosNode; }
+
+void Building::startBling() {
+    if (!m_underConstruction) {
+        MapObject::startBling();
+        return;
+    }
+    if (engine::SpriteBatchNode* batch = m_underConstruction->getBatchNode()) registerShader(batch);
+    schedule(schedule_selector(MapObject::onBling));
+}
+
+void Building::stopBling() {
+    if (!m_underConstruction) {
+        MapObject::stopBling();
+        return;
+    }
+    if (engine::SpriteBatchNode* batch = m_underConstruction->getBatchNode()) unregisterShader(batch);
+    unschedule(schedule_selector(MapObject::onBling));
+    m_blingValue = 0.f;
+}
+
+void Building::onBling(float dt) {
+    if (m_underConstruction) {
+        stepBling(dt);
+        sendBling(m_underConstruction->getBatchNode());
+    }
+    MapObject::onBling(dt);
+}
 
 int64_t Building::getRemainTime() const {
     if (isConstructionDone()) return 0;

@@ -41,6 +41,11 @@ public:
     void setFlip(bool flip) override;
     // Null while the scaffold stands.
     engine::Node* getUiPosNode() override;
+    // While the scaffold stands its batch glows, stepped before the building's own sprites; else the map
+    // object's glow.
+    void startBling() override;
+    void stopBling() override;
+    void onBling(float dt) override;
     // Seconds left of the construction; 0 once it is done.
     int64_t getRemainTime() const override;
     // The finish-now price: the record's "flash_gem" less the share of the build time already passed.

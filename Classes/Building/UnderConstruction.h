@@ -1,16 +1,20 @@
 #pragma once
 // The scaffold a building stands under while it is built, read from "obj_construct_WxH.ccbi" by the
-// footprint's construction type; its timelines are the building's to play.
+// footprint's construction type; its timelines are the building's to play. Its sprites draw in one batch
+// of the layout's "batch_sprite" picture, which is what the building's glow lights.
+#include <string>
+
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
 #include "engine/core/Layer.h"
 #include "engine/layout/LayerLoader.h"
+#include "engine/layout/NodeLoaderListener.h"
 
 namespace engine {
 class SpriteBatchNode;
 }
 
-class UnderConstruction : public engine::Layer, public LayoutAnimated {
+class UnderConstruction : public engine::Layer, public LayoutAnimated, public engine::NodeLoaderListener {
 public:
     // 1 x 1, 2 x 1 (or 1 x 2), 2 x 2, 3 x 3, 4 x 4.
     enum CONSTRUCTION_TYPE { TYPE_1X1 = 0, TYPE_2X1 = 1, TYPE_2X2 = 2, TYPE_3X3 = 3, TYPE_4X4 = 4 };
@@ -19,13 +23,32 @@ public:
     // The scaffold of the type, autoreleased; null when its layout gives none.
     static UnderConstruction* createByCCB(CONSTRUCTION_TYPE type);
 
-    // The scaffold draws no batch of its own.
-    engine::SpriteBatchNode* getBatchNode() const { return nullptr; }
+    // Null when the layout names no batch picture (or it is missing).
+    engine::SpriteBatchNode* getBatchNode() const { return m_batchNode; }
+    void setBatchSpriteName(const std::string& name) { m_batchSpriteName = name; }
     // Its pictures mirror with the building's scale; the layouts have no mirrored timelines of their own.
     void setFlipAni(bool) {}
 
+    // The reader sets the properties first: the scaffold's sprites move into the batch here.
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+
 protected:
     UnderConstruction() = default;
+
+private:
+    engine::SpriteBatchNode* m_batchNode = nullptr;  // a child once made
+    std::string m_batchSpriteName;
 };
 
-using UnderConstructionLoader = LayoutLoader<UnderConstruction, engine::LayerLoader>;
+// Makes the layout class "UnderConstruction" and takes its "batch_sprite".
+class UnderConstructionLoader : public LayoutLoader<UnderConstruction, engine::LayerLoader> {
+public:
+    ENGINE_CREATE_FUNC(UnderConstructionLoader)
+    static UnderConstructionLoader* loader() { return create(); }
+
+    void onHandlePropTypeString(engine::Node* node, engine::Node* parent, const char* propertyName, const char* value,
+                                engine::LayoutReader* reader) override;
+
+protected:
+    UnderConstructionLoader() = default;
+};

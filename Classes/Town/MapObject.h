@@ -159,6 +159,10 @@ public:
     void unregisterAllBlingSprites();
     void makeSpriteShader();
     void makeBatchNodeShader();
+    // One step of the glow: its value moves by dt / 4, turning down above 0.3 and up below 0.1.
+    void stepBling(float dt);
+    // The glow's strength (the value's fraction) and red flag to the program the node draws with.
+    void sendBling(engine::Node* node) const;
     // An effect layout over the object, removed when its sequence ends.
     bool runSequence(const char* file, const char* name, int tag, bool flip);
     bool runSequence(engine::Node* parent, const char* file, const char* name, int tag, bool autoRemove,

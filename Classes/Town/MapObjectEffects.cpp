@@ -149,27 +149,30 @@ void MapObject::makeBatchNodeShader() {
     ShaderUtil::cachedProgram(kBatchGlow, kBatchGlowFile, engine::shaders::POSITION_TEXTURE_VERT);
 }
 
-void MapObject::onBling(float dt) {
+void MapObject::stepBling(float dt) {
     if (m_blingValue > 0.3f) {
         m_blingRising = false;
     } else if (m_blingValue < 0.1f) {
         m_blingRising = true;
     }
     m_blingValue += m_blingRising ? dt / 4.f : -dt / 4.f;
-    const float strength = m_blingValue - std::floor(m_blingValue);
-    const int red = m_invalidPos ? 1 : 0;
-    auto send = [&](engine::Node* node) {
-        engine::GLProgram* program = node->getGLProgram();
-        if (!program) return;
-        program->use();
-        program->setUniformLocationWith1f(m_uTimeLocation, strength);
-        program->setUniformLocationWith1i(m_uRedLocation, red);
-    };
+}
+
+void MapObject::sendBling(engine::Node* node) const {
+    engine::GLProgram* program = node ? node->getGLProgram() : nullptr;
+    if (!program) return;
+    program->use();
+    program->setUniformLocationWith1f(m_uTimeLocation, m_blingValue - std::floor(m_blingValue));
+    program->setUniformLocationWith1i(m_uRedLocation, m_invalidPos ? 1 : 0);
+}
+
+void MapObject::onBling(float dt) {
+    stepBling(dt);
     if (m_batchNode && m_batchNode->getGLProgram()) {
-        send(m_batchNode);
+        sendBling(m_batchNode);
         return;
     }
-    for (engine::Sprite* sprite : m_blingSprites) send(sprite);
+    for (engine::Sprite* sprite : m_blingSprites) sendBling(sprite);
 }
 
 // Each sprite gets its own blending back, additive ones included.

@@ -1,4 +1,10 @@
 // Answers to posted actions: the default accepted elements, scripted replies and envelope checks.
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <sstream>
+
 #include "devserver/ErrorCodes.h"
 #include "tests/devserver/DevServerFixture.h"
 #include "tests/support/CaseName.h"
@@ -44,26 +50,100 @@ TEST_F(DevServerActionsThreadTest, AnActionWithAFixtureIsAnsweredFromIt) {
     EXPECT_TRUE(home["result"].asBool());
 }
 
+// The fixture file as the server reads it.
+Json::Value fixture(const std::string& name) {
+    std::ifstream file(std::string(PELLMOOR_SERVER_FIXTURES) + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return json(text.str().c_str());
+}
+
 TEST_F(DevServerActionsThreadTest, CandyActionsNameThePostedFactoryAndItsProductsComeFromTheBaseData) {
     HttpClient client;
     logIn(client);
-    const Json::Value answer = json(client.post(url("/api/actions"), batchBody({
-        R"({"name": "tb_candy_make", "data": {"candy_produce_list": [{"client_action_id": 31, "product_id": 301}]}})",
-        R"({"name": "tb_candy_flash_complete", "data": {"candy_produce_list": [{"client_action_id": 32}]}})",
-        R"({"name": "tb_candy_receive", "data": {"candy_receive_list": [{"client_action_id": 33}]}})",
-        R"({"name": "tb_candy_product_get", "data": {"candy_product_list": [{"client_action_id": 34, "object_id": 4001}]}})",
-    })).body);
-    for (Json::ArrayIndex i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        const Json::Value& entry = answer["result"][i]["data"]["result_list"][0];
-        EXPECT_EQ(entry["client_action_id_list"], json(("[" + std::to_string(31 + i) + "]").c_str()));
+    const char* const idListActions[] = {"tb_candy_make", "tb_candy_make_batch", "tb_tutorial_candy_make",
+                                         "tb_candy_flash_complete", "tb_candy_receive"};
+    std::vector<std::string> posted;
+    for (const char* name : idListActions) {
+        posted.push_back(std::string(R"({"name": ")") + name + R"(", "data": {"candy_produce_list": [
+            {"client_action_id": )" + std::to_string(200011 + posted.size()) + R"(, "object_id": 4001, "product_id": 301}]}})");
     }
-    const Json::Value& products = answer["result"][3]["data"]["result_list"][0];
-    EXPECT_EQ(products["factory_client_action_id"].asInt(), 34);
-    ASSERT_EQ(products["candy_product_list"].size(), 6u);
-    EXPECT_EQ(products["candy_product_list"][0], json(R"({"product_id": 301, "product_code": "candy_small",
-        "currency_type": "COIN", "currency_value": 20, "is_makeable": true, "factory_count": 1,
-        "is_batch_possible": false})"));
+    for (const char* name : {"tb_candy_product_get", "tb_candy_product_batch_get"}) {
+        posted.push_back(std::string(R"({"name": ")") + name +
+                         R"(", "data": {"candy_product_list": [{"client_action_id": 200012, "object_id": 4001}]}})");
+    }
+    const Json::Value answer = json(client.post(url("/api/actions"), batchBody(posted)).body);
+    ASSERT_EQ(answer["result"].size(), posted.size());
+    for (Json::ArrayIndex i = 0; i < 5; ++i) {
+        SCOPED_TRACE(idListActions[i]);
+        const Json::Value& entry = answer["result"][i]["data"]["result_list"][0];
+        EXPECT_TRUE(entry["result"].asBool());
+        EXPECT_EQ(entry["client_action_id_list"], json(("[" + std::to_string(200011 + i) + "]").c_str()));
+    }
+    // every product of the base data, as the base data prices it
+    const Json::Value baseProducts = fixture("base_info.json")["tb_candy_product_list"];
+    ASSERT_EQ(baseProducts.size(), 6u);
+    for (Json::ArrayIndex i = 5; i < 7; ++i) {
+        SCOPED_TRACE(answer["result"][i]["name"].asString());
+        const Json::Value& entry = answer["result"][i]["data"]["result_list"][0];
+        EXPECT_EQ(entry["factory_client_action_id"].asInt64(), 200012);
+        const Json::Value& offered = entry["candy_product_list"];
+        ASSERT_EQ(offered.size(), baseProducts.size());
+        for (Json::ArrayIndex p = 0; p < offered.size(); ++p) {
+            for (const char* key : {"product_id", "product_code", "currency_type", "currency_value"})
+                EXPECT_EQ(offered[p][key], baseProducts[p][key]) << key;
+            EXPECT_TRUE(offered[p]["is_makeable"].asBool());
+        }
+    }
+}
+
+// The home's timed buildings and candy factories, on the clock the login set.
+TEST_F(DevServerActionsThreadTest, TheHomesConstructionEndsFiveSecondsAfterItAndItsFactoriesAreTheProductionsOnes) {
+    HttpClient client;
+    const auto loggedIn = std::chrono::steady_clock::now();
+    logIn(client);
+    const Json::Value answer = json(client.post(url("/api/actions"), batchBody({
+        R"({"name": "user_home_get", "data": {"user_list": [{"target_id": 1001}]}})",
+        R"({"name": "tb_candy_produce_get"})"})).body);
+    const int64_t passed =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - loggedIn).count() + 1;
+    const int64_t loginTime = fixture("actions/login.json")["server_time"].asInt64();
+    std::map<int64_t, Json::Value> objects;
+    for (const Json::Value& object : answer["result"][0]["data"]["user_home_list"][0]["tb_map_object_list"])
+        objects[object["client_action_id"].asInt64()] = object;
+
+    const Json::Value& built = objects[200013];
+    EXPECT_EQ(built["object_id"].asInt(), 1001);
+    EXPECT_FALSE(built["is_open"].asBool());
+    EXPECT_EQ(built["opened_time"].asInt64(), 0);
+    ASSERT_TRUE(built["openable_time"].isIntegral()) << built;
+    EXPECT_GE(built["openable_time"].asInt64(), loginTime + 5);
+    EXPECT_LE(built["openable_time"].asInt64(), loginTime + 5 + passed);
+    const Json::Value records = fixture("base_info.json")["tb_object"];
+    const auto showcase = std::find_if(records.begin(), records.end(),
+                                       [](const Json::Value& record) { return record["object_id"].asInt() == 1001; });
+    ASSERT_NE(showcase, records.end());
+    EXPECT_EQ(built["openable_time"].asInt64() - built["reg_time"].asInt64(), (*showcase)["build_time"].asInt64())
+        << "bought a build time before it opens";
+
+    const Json::Value& upgraded = objects[200014];
+    EXPECT_TRUE(upgraded["is_open"].asBool());
+    EXPECT_TRUE(upgraded["is_upgrade"].asBool());
+    EXPECT_LE(upgraded["upgradable_time"].asInt64(), loginTime) << "complete: its reward balloon shows";
+
+    // each production names a factory of the home; the done one ended before the login, the other after
+    std::map<int64_t, int64_t> completes;
+    for (const Json::Value& production : answer["result"][2]["data"]["result_list"][0]["candy_produce_list"]) {
+        const int64_t factory = production["client_action_id"].asInt64();
+        SCOPED_TRACE(factory);
+        EXPECT_EQ(production["object_id"].asInt(), 4001);
+        EXPECT_EQ(objects[factory]["object_id"].asInt(), 4001);
+        EXPECT_TRUE(objects[factory]["is_open"].asBool());
+        completes[factory] = production["complete_time"].asInt64();
+    }
+    ASSERT_EQ(completes.size(), 2u);
+    EXPECT_LE(completes[200011], loginTime);
+    EXPECT_GT(completes[200012], loginTime + 60);
 }
 
 TEST_F(DevServerActionsThreadTest, EveryHomeIsFollowedByItsToysInTheirTownHall) {
