@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -183,24 +184,44 @@ struct BuildingsTown {
     StageTown* stage = nullptr;
     std::vector<CandyFactory*> factories;
     int timed = 0;
-    int seconds = 0;  // the 1-second steps seen firing
+    // The 1-second steps seen firing, counted by the probe.
+    std::shared_ptr<int> seconds = std::make_shared<int>(0);
 };
 
-// Every building's per-second step restarted in one frame, as the home answer loads them all at once,
-// with the bench's probe that fires in the same frames.
-void alignSecondSteps(TownMapLayer* layer, BuildingsTown& town) {
-    for (MapObject* object : layer->getMapObjects()) {
-        if (!dynamic_cast<Building*>(object)) continue;
-        object->unschedule(schedule_selector(Building::update));
-        object->schedule(schedule_selector(Building::update), 1.f);
+// The town's objects and their records as the bench gives them: with `buildings`, 22 fountains (2 x 2)
+// spread over the town become factories of levels 1 to 3 and three of every five lamps and flower beds
+// timed buildings, up to 200; every other object keeps the toys town's record.
+void reloadObjects(TownMapLayer* layer, bool buildings, BuildingsTown& town) {
+    const std::vector<MapObject*> objects = layer->getMapObjects();
+    int factories = 0;
+    int others = 0;
+    for (MapObject* object : objects) {
+        const int i = static_cast<int>(object->getClientActionId() - 900000);
+        if (i < 0 || i >= bench::kTownObjects) continue;
+        Json::Value record(Json::objectValue);
+        record["client_action_id"] = 900000 + i;
+        record["reg_time"] = 1;
+        int objectId = object->getTbObject()->getId();
+        const bool fountain = i % 3 == 2;
+        if (buildings && fountain && i % 21 == 2 && factories < kCandyFactories) {
+            objectId = kCandyFactoryObject;
+            record["client_action_id"] = kFactoryIdBase + factories;
+            record["reg_time"] = static_cast<Json::Int64>(kServerStart - 1000);
+            record["is_open"] = true;
+            record["opened_time"] = static_cast<Json::Int64>(kServerStart - 900);
+            record["object_level"] = 1 + factories % 3;
+            ++factories;
+        } else if (buildings && !fountain && others++ % 5 < 3 && town.timed < kTimedBuildings) {
+            timedRecord(town.timed++, record);
+        }
+        MapObject* loaded = replaceObject(layer, object, objectId, record);
+        if (auto* factory = dynamic_cast<CandyFactory*>(loaded)) town.factories.push_back(factory);
     }
-    engine::Node* probe = engine::Node::create();
-    town.stage->addChild(probe);
-    probe->schedule([&town](float) { ++town.seconds; }, 1.f, "second");
 }
 
 // The toys benchmark's town, on the stepped clock, the data managers made as the application makes them;
-// with `buildings`, 200 of its objects timed buildings and 22 of its fountains candy factories.
+// its objects loaded again in one frame, as the home answer loads them, so that their 1-second steps and
+// timelines fire together, with the bench's probe in the same frames.
 BuildingsTown buildingsTown(bool buildings) {
     engine::TimeSource::getInstance()->setTestMode(kServerStart * 1000000, 0);
     const Json::Value baseInfo = baseInfoWithFactory();
@@ -211,40 +232,13 @@ BuildingsTown buildingsTown(bool buildings) {
     EnvMgr::instance()->setUserId(1001);
     InventoryMgr::instance()->setLevel(15);
     DataMgr::instance()->setTbCandyProductList(baseInfo["tb_candy_product_list"]);
-    TownMapLayer* layer = town.stage->getTownMapLayer();
-    if (buildings) {
-        const std::vector<MapObject*> objects = layer->getMapObjects();
-        int factories = 0;
-        int others = 0;
-        for (MapObject* object : objects) {
-            const int i = static_cast<int>(object->getClientActionId() - 900000);
-            if (i < 0 || i >= bench::kTownObjects) continue;
-            if (i % 3 == 2) {
-                // Fountains (2 x 2) spread over the town become factories of levels 1 to 3.
-                if (i % 21 != 2 || factories >= kCandyFactories) continue;
-                Json::Value record(Json::objectValue);
-                record["client_action_id"] = kFactoryIdBase + factories;
-                record["reg_time"] = static_cast<Json::Int64>(kServerStart - 1000);
-                record["is_open"] = true;
-                record["opened_time"] = static_cast<Json::Int64>(kServerStart - 900);
-                record["object_level"] = 1 + factories % 3;
-                auto* factory = dynamic_cast<CandyFactory*>(replaceObject(layer, object, kCandyFactoryObject, record));
-                if (factory) town.factories.push_back(factory);
-                ++factories;
-                continue;
-            }
-            // Three of every five lamps and flower beds.
-            if (others++ % 5 >= 3 || town.timed >= kTimedBuildings) continue;
-            Json::Value record(Json::objectValue);
-            record["client_action_id"] = 900000 + i;
-            timedRecord(town.timed, record);
-            if (replaceObject(layer, object, object->getTbObject()->getId(), record)) ++town.timed;
-        }
-        CandyFactoryDataManager* manager = CandyFactoryDataManager::instance();
-        manager->init();
-        manager->resCandyProduceState(produceAnswer(town.factories));
-    }
-    alignSecondSteps(layer, town);
+    reloadObjects(town.stage->getTownMapLayer(), buildings, town);
+    CandyFactoryDataManager* manager = CandyFactoryDataManager::instance();
+    manager->init();
+    if (!town.factories.empty()) manager->resCandyProduceState(produceAnswer(town.factories));
+    engine::Node* probe = engine::Node::create();
+    town.stage->addChild(probe);
+    probe->schedule([seconds = town.seconds](float) { ++*seconds; }, 1.f, "second");
     engine::Director::getInstance()->mainLoop(kFrameDt);
     return town;
 }
@@ -278,7 +272,7 @@ void BM_TownFrameWithBuildings(benchmark::State& state) {
     StepTimes secondFrames;
     StepTimes otherFrames;
     for (auto _ : state) {
-        const int seconds = town.seconds;
+        const int seconds = *town.seconds;
         const Clock::time_point start = Clock::now();
         {
             bench::Collected collected;
@@ -286,7 +280,7 @@ void BM_TownFrameWithBuildings(benchmark::State& state) {
         }
         const Clock::duration step = Clock::now() - start;
         frames.add(step);
-        (town.seconds != seconds ? secondFrames : otherFrames).add(step);
+        (*town.seconds != seconds ? secondFrames : otherFrames).add(step);
     }
     frames.report(state, "frame");
     secondFrames.report(state, "second_frame");
@@ -301,13 +295,13 @@ BENCHMARK(BM_TownFrameWithBuildings)->ArgName("buildings")->Arg(0)->Arg(1)->Iter
 void BM_TownSecondFrameWithBuildings(benchmark::State& state) {
     BuildingsTown town = buildingsTown(state.range(0) != 0);
     engine::Director* director = engine::Director::getInstance();
-    for (int seconds = town.seconds; town.seconds == seconds;) director->mainLoop(kFrameDt);
+    for (const int seconds = *town.seconds; *town.seconds == seconds;) director->mainLoop(kFrameDt);
     StepTimes frames;
     long missed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         for (int frame = 1; frame < kFramesPerSecond; ++frame) director->mainLoop(kFrameDt);
-        const int seconds = town.seconds;
+        const int seconds = *town.seconds;
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
         {
@@ -315,7 +309,7 @@ void BM_TownSecondFrameWithBuildings(benchmark::State& state) {
             director->mainLoop(kFrameDt);
         }
         frames.add(Clock::now() - start);
-        missed += town.seconds == seconds ? 1 : 0;
+        missed += *town.seconds == seconds ? 1 : 0;
     }
     frames.report(state, "frame");
     // Frames counted in which the steps did not fire: the count is then not the per-second frame's.
