@@ -1,12 +1,13 @@
-// The timed buildings' and the candy factories' costs. The toys benchmark's 500-object town with 200 of
-// its objects timed buildings (under construction, done and waiting for the tap, finishing during the run,
-// upgrading, opened, upgrade complete) and 22 candy factories (2 idle, 16 producing, 4 done: 20
-// productions), on a stepped clock: a frame beside the same town without them (wall time mean and worst
-// of 600 frames, and of the frames where the 1-second steps fire; instructions: scripts/bench-instructions
-// buildings Frame); the building base's per-second step over the map's buildings; the candy production
-// manager's per-frame step against its factories looked up by walking the map and by a keyed index; the
-// hidden production gauge and the hidden candy edit bar in a frame; opening the candy screen on a factory
-// with the six products, the first time and again.
+// The timed buildings' and the candy factories' costs, on a stepped clock. The toys benchmark's 500-object
+// town with 200 of its objects timed buildings (under construction, done and waiting for the tap,
+// finishing during the run, upgrading, opened, upgrade complete) and 22 candy factories (2 idle, 16
+// producing, 4 done: 20 productions), beside the toys town itself and beside both with their other objects
+// opened: a frame (wall time mean and worst of 600 frames, and of the frames where the 1-second steps
+// fire; instructions: scripts/bench-instructions buildings Frame); the building base's per-second step
+// over the map's buildings; the candy production manager's per-frame step beside the same step with the
+// factories found by walking the map and in a keyed index; the hidden production gauge and the hidden
+// candy edit bar in a frame; opening the candy screen on a factory with the six products, the first time
+// and again.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -188,10 +189,19 @@ struct BuildingsTown {
     std::shared_ptr<int> seconds = std::make_shared<int>(0);
 };
 
-// The town's objects and their records as the bench gives them: with `buildings`, 22 fountains (2 x 2)
-// spread over the town become factories of levels 1 to 3 and three of every five lamps and flower beds
-// timed buildings, up to 200; every other object keeps the toys town's record.
-void reloadObjects(TownMapLayer* layer, bool buildings, BuildingsTown& town) {
+// The towns measured: the toys benchmark's (its records have no opening, so every object stands under its
+// scaffold) and that town with the timed buildings and factories; the same two with the other objects
+// opened, as a played town has them, whose difference is what the buildings add.
+enum Town { kToysTown, kBuildingsTown, kOpenedTown, kBuildingsInOpenedTown };
+
+bool withBuildings(Town town) { return town == kBuildingsTown || town == kBuildingsInOpenedTown; }
+
+// The town's objects and their records as the bench gives them: with buildings, 22 fountains (2 x 2)
+// spread over the town become factories of levels 3, 2 and 1 in turn and three of every five lamps and
+// flower beds timed buildings, up to 200; every other object keeps the toys town's record, opened when asked.
+void reloadObjects(TownMapLayer* layer, Town kind, BuildingsTown& town) {
+    const bool buildings = withBuildings(kind);
+    const bool opened = kind == kOpenedTown || kind == kBuildingsInOpenedTown;
     const std::vector<MapObject*> objects = layer->getMapObjects();
     int factories = 0;
     int others = 0;
@@ -209,10 +219,13 @@ void reloadObjects(TownMapLayer* layer, bool buildings, BuildingsTown& town) {
             record["reg_time"] = static_cast<Json::Int64>(kServerStart - 1000);
             record["is_open"] = true;
             record["opened_time"] = static_cast<Json::Int64>(kServerStart - 900);
-            record["object_level"] = 1 + factories % 3;
+            record["object_level"] = 3 - factories % 3;
             ++factories;
         } else if (buildings && !fountain && others++ % 5 < 3 && town.timed < kTimedBuildings) {
             timedRecord(town.timed++, record);
+        } else if (opened) {
+            record["is_open"] = true;
+            record["opened_time"] = 1;
         }
         MapObject* loaded = replaceObject(layer, object, objectId, record);
         if (auto* factory = dynamic_cast<CandyFactory*>(loaded)) town.factories.push_back(factory);
@@ -222,7 +235,7 @@ void reloadObjects(TownMapLayer* layer, bool buildings, BuildingsTown& town) {
 // The toys benchmark's town, on the stepped clock, the data managers made as the application makes them;
 // its objects loaded again in one frame, as the home answer loads them, so that their 1-second steps and
 // timelines fire together, with the bench's probe in the same frames.
-BuildingsTown buildingsTown(bool buildings) {
+BuildingsTown buildingsTown(Town kind) {
     engine::TimeSource::getInstance()->setTestMode(kServerStart * 1000000, 0);
     const Json::Value baseInfo = baseInfoWithFactory();
     Singleton<SingletonManager>::construct<SingletonManager>();
@@ -232,7 +245,7 @@ BuildingsTown buildingsTown(bool buildings) {
     EnvMgr::instance()->setUserId(1001);
     InventoryMgr::instance()->setLevel(15);
     DataMgr::instance()->setTbCandyProductList(baseInfo["tb_candy_product_list"]);
-    reloadObjects(town.stage->getTownMapLayer(), buildings, town);
+    reloadObjects(town.stage->getTownMapLayer(), kind, town);
     CandyFactoryDataManager* manager = CandyFactoryDataManager::instance();
     manager->init();
     if (!town.factories.empty()) manager->resCandyProduceState(produceAnswer(town.factories));
@@ -265,7 +278,7 @@ void reportTown(benchmark::State& state, const BuildingsTown& town) {
 
 // Every frame counted; the frames where the 1-second steps fire also apart.
 void BM_TownFrameWithBuildings(benchmark::State& state) {
-    BuildingsTown town = buildingsTown(state.range(0) != 0);
+    BuildingsTown town = buildingsTown(static_cast<Town>(state.range(0)));
     engine::Director* director = engine::Director::getInstance();
     for (int frame = 0; frame < kFramesPerSecond; ++frame) director->mainLoop(kFrameDt);
     StepTimes frames;
@@ -289,11 +302,11 @@ void BM_TownFrameWithBuildings(benchmark::State& state) {
     reportTown(state, town);
     endTown();
 }
-BENCHMARK(BM_TownFrameWithBuildings)->ArgName("buildings")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TownFrameWithBuildings)->ArgName("town")->DenseRange(kToysTown, kBuildingsInOpenedTown)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // Only the frames where the 1-second steps fire: the 59 frames between them run uncounted.
 void BM_TownSecondFrameWithBuildings(benchmark::State& state) {
-    BuildingsTown town = buildingsTown(state.range(0) != 0);
+    BuildingsTown town = buildingsTown(static_cast<Town>(state.range(0)));
     engine::Director* director = engine::Director::getInstance();
     for (const int seconds = *town.seconds; *town.seconds == seconds;) director->mainLoop(kFrameDt);
     StepTimes frames;
@@ -317,14 +330,14 @@ void BM_TownSecondFrameWithBuildings(benchmark::State& state) {
     reportTown(state, town);
     endTown();
 }
-BENCHMARK(BM_TownSecondFrameWithBuildings)->ArgName("buildings")->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TownSecondFrameWithBuildings)->ArgName("town")->DenseRange(kToysTown, kBuildingsInOpenedTown)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 // --- the building base's per-second step --------------------------------------------------------------------
 
 // One step of every building on the map, as the frame where the steps fire runs them (without the
 // scheduler); the per-building figure is the step's.
 void BM_BuildingSecondStep(benchmark::State& state) {
-    BuildingsTown town = buildingsTown(state.range(0) != 0);
+    BuildingsTown town = buildingsTown(static_cast<Town>(state.range(0)));
     std::vector<Building*> buildings;
     for (MapObject* object : town.stage->getTownMapLayer()->getMapObjects()) {
         if (auto* building = dynamic_cast<Building*>(object)) buildings.push_back(building);
@@ -339,7 +352,7 @@ void BM_BuildingSecondStep(benchmark::State& state) {
     reportTown(state, town);
     endTown();
 }
-BENCHMARK(BM_BuildingSecondStep)->ArgName("buildings")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildingSecondStep)->ArgName("town")->DenseRange(kToysTown, kBuildingsInOpenedTown)->Unit(benchmark::kMicrosecond);
 
 // --- the candy production manager's per-frame step ---------------------------------------------------------
 
@@ -348,7 +361,7 @@ enum ManagerStep { kManagerUpdate, kWalkLookup, kKeyedLookup };
 // The manager's step as it is; the same step with each factory found by walking the map objects
 // (TownMapLayer::getMapObject); and with each found in an index by client action id, made once.
 void BM_CandyManagerStep(benchmark::State& state) {
-    BuildingsTown town = buildingsTown(true);
+    BuildingsTown town = buildingsTown(kBuildingsTown);
     CandyFactoryDataManager* manager = CandyFactoryDataManager::instance();
     TownMapLayer* layer = town.stage->getTownMapLayer();
     std::vector<int64_t> ids;
@@ -415,7 +428,7 @@ CandyFactoryGauge* hiddenGauge(const BuildingsTown& town) {
 // The town's frame without the candy edit bar (kept aside), with it hidden as every town has it, and with
 // the hidden gauge too: the differences are what the hidden ones cost a frame.
 void BM_TownFrameHiddenCandyUI(benchmark::State& state) {
-    BuildingsTown town = buildingsTown(true);
+    BuildingsTown town = buildingsTown(kBuildingsTown);
     const auto which = static_cast<HiddenCandyUI>(state.range(0));
     CandyFactoryEditUI* bar = town.stage->getCandyFactoryEditUI();
     if (!bar || town.factories.empty() || (which == kHiddenEditBarAndGauge && !hiddenGauge(town))) {
@@ -446,15 +459,15 @@ BENCHMARK(BM_TownFrameHiddenCandyUI)->ArgName("hidden")->Arg(kNoCandyUI)->Arg(kH
 // --- opening the candy screen --------------------------------------------------------------------------------
 
 // The screen opened from the edit bar of an idle level 3 factory whose list holds the six products, then
-// closed and its closing frames run, uncounted.
-bool openAndCloseCandyScreen(const BuildingsTown& town, StepTimes& opening) {
+// closed and its closing frames run, uncounted; false when it did not open.
+bool openAndCloseCandyScreen(const BuildingsTown& town, Clock::duration& took) {
     CandyFactoryDataManager::instance()->setCurMapObject(town.factories.front());
     const Clock::time_point start = Clock::now();
     {
         bench::Collected collected;
         town.stage->openCandyFactoryUI();
     }
-    opening.add(Clock::now() - start);
+    took = Clock::now() - start;
     CandyFactoryUI* screen = town.stage->getCandyFactoryUI();
     if (!screen || !screen->isOpen()) return false;
     screen->close();
@@ -464,38 +477,42 @@ bool openAndCloseCandyScreen(const BuildingsTown& town, StepTimes& opening) {
     return true;
 }
 
-// Each round a new town (uncounted) whose stage reads the screen's layout at the opening.
+// The manual time is the opening's. Each round a new town whose stage reads the screen's layout at the opening.
 void BM_OpenCandyScreenFirstTime(benchmark::State& state) {
     StepTimes opening;
     bool opened = true;
+    std::size_t products = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        BuildingsTown town = buildingsTown(true);
-        state.ResumeTiming();
-        opened = openAndCloseCandyScreen(town, opening) && opened;
-        state.PauseTiming();
-        state.counters["products"] = static_cast<double>(
-            CandyFactoryDataManager::instance()->getProductInfos(town.factories.front()->getClientActionId()).size());
+        BuildingsTown town = buildingsTown(kBuildingsTown);
+        Clock::duration took{};
+        opened = openAndCloseCandyScreen(town, took) && opened;
+        opening.add(took);
+        state.SetIterationTime(std::chrono::duration<double>(took).count());
+        products = CandyFactoryDataManager::instance()->getProductInfos(town.factories.front()->getClientActionId()).size();
         endTown();
-        state.ResumeTiming();
     }
     if (!opened) state.SkipWithError("the candy screen did not open");
+    state.counters["products"] = static_cast<double>(products);
     opening.report(state, "open");
 }
-BENCHMARK(BM_OpenCandyScreenFirstTime)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCandyScreenFirstTime)->Iterations(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The stage's kept screen opened again.
 void BM_OpenCandyScreenAgain(benchmark::State& state) {
-    BuildingsTown town = buildingsTown(true);
+    BuildingsTown town = buildingsTown(kBuildingsTown);
+    Clock::duration took{};
+    bool opened = openAndCloseCandyScreen(town, took);
     StepTimes opening;
-    bool opened = openAndCloseCandyScreen(town, opening);
-    opening = StepTimes();
-    for (auto _ : state) opened = openAndCloseCandyScreen(town, opening) && opened;
+    for (auto _ : state) {
+        opened = openAndCloseCandyScreen(town, took) && opened;
+        opening.add(took);
+        state.SetIterationTime(std::chrono::duration<double>(took).count());
+    }
     if (!opened) state.SkipWithError("the candy screen did not open");
     opening.report(state, "open");
     endTown();
 }
-BENCHMARK(BM_OpenCandyScreenAgain)->Iterations(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenCandyScreenAgain)->Iterations(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
