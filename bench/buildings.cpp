@@ -249,6 +249,9 @@ BuildingsTown buildingsTown(Town kind) {
     CandyFactoryDataManager* manager = CandyFactoryDataManager::instance();
     manager->init();
     if (!town.factories.empty()) manager->resCandyProduceState(produceAnswer(town.factories));
+    // The stage's per-frame step, which steps the data managers, runs from its interface's making on; the
+    // toys town has no interface.
+    town.stage->scheduleUpdate();
     engine::Node* probe = engine::Node::create();
     town.stage->addChild(probe);
     probe->schedule([seconds = town.seconds](float) { ++*seconds; }, 1.f, "second");
