@@ -23,6 +23,7 @@
 #include "BenchEngine.h"
 #include "CollectedInstructions.h"
 #include "FullTown.h"
+#include "StepTimes.h"
 #include "Building/Building.h"
 #include "CandyFactory/CandyFactory.h"
 #include "CandyFactory/CandyFactoryDataManager.h"
@@ -48,7 +49,8 @@
 namespace {
 
 using bench::kFrameDt;
-using Clock = std::chrono::steady_clock;
+using bench::StepTimes;
+using Clock = StepTimes::Clock;
 
 constexpr int kCandyFactoryObject = 4001;
 constexpr int64_t kServerStart = 1700000000;  // the stepped clock's start, in server seconds
@@ -58,24 +60,6 @@ constexpr int kIdleFactories = 2;
 constexpr int kDoneFactories = 4;
 constexpr int kFactoryIdBase = 910000;
 constexpr int kFramesPerSecond = 60;
-
-// Mean and worst of timed steps, in microseconds.
-struct StepTimes {
-    double total = 0.0;
-    double worst = 0.0;
-    long steps = 0;
-
-    void add(Clock::duration step) {
-        const double us = std::chrono::duration<double, std::micro>(step).count();
-        total += us;
-        worst = std::max(worst, us);
-        ++steps;
-    }
-    void report(benchmark::State& state, const std::string& what) const {
-        state.counters[what + "_mean_us"] = steps > 0 ? total / static_cast<double>(steps) : 0.0;
-        state.counters[what + "_worst_us"] = worst;
-    }
-};
 
 // --- the town ----------------------------------------------------------------------------------------------
 
