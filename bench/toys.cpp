@@ -19,6 +19,7 @@
 #include "CollectedInstructions.h"
 #include "FullTown.h"
 #include "PlayerAtHome.h"
+#include "StepTimes.h"
 #include "Comm/Comm.h"
 #include "Data/DataMgr.h"
 #include "Town/IsometricMapUtil.h"
@@ -41,28 +42,11 @@
 namespace {
 
 using bench::kFrameDt;
-using Clock = std::chrono::steady_clock;
+using bench::StepTimes;
+using Clock = StepTimes::Clock;
 
 constexpr int kBuiltinBench = 3301;  // the toy start object of the home
 constexpr int kManyToys = 1000;
-
-// Mean and worst of timed steps, in microseconds.
-struct StepTimes {
-    double total = 0.0;
-    double worst = 0.0;
-    long steps = 0;
-
-    void add(Clock::duration step) {
-        const double us = std::chrono::duration<double, std::micro>(step).count();
-        total += us;
-        worst = std::max(worst, us);
-        ++steps;
-    }
-    void report(benchmark::State& state, const char* what) const {
-        state.counters[std::string(what) + "_mean_us"] = steps > 0 ? total / static_cast<double>(steps) : 0.0;
-        state.counters[std::string(what) + "_worst_us"] = worst;
-    }
-};
 
 // The toy start object where the home has it, between two rows of the town's objects.
 void placeToyStart(TownMapLayer* layer) {

@@ -28,11 +28,6 @@ TownMapLayer* mapLayer() {
     return stage ? stage->getTownMapLayer() : nullptr;
 }
 
-CandyFactory* factoryOnMap(int64_t clientActionId) {
-    TownMapLayer* map = mapLayer();
-    return dynamic_cast<CandyFactory*>(map ? map->getMapObject(clientActionId) : nullptr);
-}
-
 int64_t now() { return EnvMgr::instance()->getCurrentTime(); }
 
 // The ids of every element's "client_action_id_list", in answer order.
@@ -97,6 +92,23 @@ void CandyFactoryDataManager::ProduceState::setData(int64_t id, int64_t start, i
     startTime = start;
     completeTime = start + duration;
     productId = product;
+}
+
+// A found factory stays valid while it stands on this map with that id; otherwise the map is walked again.
+CandyFactory* CandyFactoryDataManager::factoryOnMap(int64_t clientActionId) const {
+    TownMapLayer* map = mapLayer();
+    if (!map) return nullptr;
+    const auto found = m_factoriesFound.find(clientActionId);
+    if (found != m_factoriesFound.end()) {
+        auto* factory = static_cast<CandyFactory*>(found->second.get());
+        if (factory && factory->getParent() == map->getMapNode() && factory->getClientActionId() == clientActionId) {
+            return factory;
+        }
+        m_factoriesFound.erase(found);
+    }
+    auto* factory = dynamic_cast<CandyFactory*>(map->getMapObject(clientActionId));
+    if (factory) m_factoriesFound[clientActionId].reset(factory);
+    return factory;
 }
 
 // --- lifecycle ---------------------------------------------------------------------------------------------

@@ -11,7 +11,9 @@
 
 #include "Data/CurrencyType.h"
 #include "Util/Singleton.h"
+#include "engine/layout/WeakNodePtr.h"
 
+class CandyFactory;
 class CandyFactoryUI;
 class MapObject;
 struct tbCandyProduct;
@@ -126,6 +128,8 @@ public:
 private:
     // The screen while the stage that holds it lives; forgotten with it.
     CandyFactoryUI* screen();
+    // The candy factory of that id on the stage's map, null when there is none.
+    CandyFactory* factoryOnMap(int64_t clientActionId) const;
     void replaceProductList(int64_t clientActionId, const Json::Value& products);
 
     std::map<int64_t, std::vector<BaseInfo>> m_productLists;
@@ -139,4 +143,7 @@ private:
     std::optional<BaseInfo> m_pendingPurchase;
     CURRENCY_TYPE m_pendingCurrency = CURRENCY_NONE;
     std::vector<int64_t> m_receivedIds;
+    // Factories last found on the map by id: the per-frame step asks for each production's factory, and a
+    // walk of the map objects per production costs more than the rest of the step.
+    mutable std::map<int64_t, engine::WeakNodePtr> m_factoriesFound;
 };
