@@ -32,7 +32,7 @@ std::vector<const engine::Node*> childrenInDrawOrder(const engine::Node& node) {
     return children;
 }
 
-// Whether a visible, enabled menu item drawn after the target holds the world point: a button of a HUD
+// Whether a visible, enabled menu item drawn after the target, outside it, holds the world point: a button of a HUD
 // over the map would take the tap the script meant for the target.
 class ButtonOver {
 public:
@@ -40,7 +40,11 @@ public:
 
     bool in(const engine::Node& node) {
         if (!node.isVisible()) return false;
-        if (&node == &_target) _passedTarget = true;
+        // The target's own buttons are the target's to take.
+        if (&node == &_target) {
+            _passedTarget = true;
+            return false;
+        }
         if (_passedTarget && holds(node)) return true;
         for (const engine::Node* child : childrenInDrawOrder(node)) {
             if (in(*child)) return true;

@@ -163,6 +163,9 @@ TEST_F(ScriptedInput, TapOnAClassWaitsForAVisibleNodeOnTheFrameAndGoesToItsCentr
     button->setPosition(284.f, 160.f);
     director->getRunningScene()->addChild(button, 1);
     button->runAction(step(15.f / 60.f, [button] { button->setEnabled(false); }));
+    engine::MenuItem* own = engine::MenuItem::create();  // the walker's own button does not hold it back
+    own->setContentSize(engine::Size(20.f, 10.f));
+    walker->addChild(own);
 
     play("frame 1 tap on host_test::Walker", 20);
     ASSERT_EQ(touches.size(), 2u) << "one tap, once the walker stood on the frame";

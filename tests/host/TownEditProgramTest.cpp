@@ -36,6 +36,9 @@ constexpr Json::Int64 kStone = 200103;
 constexpr Json::Int64 kPlot = 200106;
 constexpr Json::Int64 kCoinToy = 300001;  // the toy past its hour
 constexpr Json::Int64 kTownHall = 200004;
+constexpr Json::Int64 kDoneCandyFactory = 200011;
+constexpr int kFirstCandy = 301;
+constexpr Json::Int64 kBuiltShowcase = 200013;  // its construction ends 5 s after the home
 
 // The actions the game posted, in order.
 std::vector<Json::Value> postedActions(const devserver::DevServer& server) {
@@ -176,7 +179,8 @@ TEST_F(TownEditProgram, EachEditReachesTheServerInOrderAndTheRunEndsOnBothHudsAn
 
 // The home's five toys step out and walk; once the ticker shows its second message the toy admin screen
 // and the collection book open from the bottom HUD and close, then the coin toy (the one past its hour) is
-// tapped where its coin balloon stands and its hour of coins reaches the server for its town hall.
+// tapped where its coin balloon stands and its hour of coins reaches the server for its town hall; then
+// the candy factory's steps and the built showcase's opening follow.
 TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndClose) {
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
@@ -196,6 +200,25 @@ TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndCl
     EXPECT_EQ(record["toy_client_action_id"].asInt64(), kCoinToy);
     EXPECT_EQ(record["town_hall_client_action_id"].asInt64(), kTownHall);
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+
+    // Then the done candy factory's candy, a candy bought in it from its edit bar's candy screen, and the
+    // showcase whose construction ended meanwhile, opened.
+    std::vector<Json::Value> served;
+    for (const Json::Value& action : postedActions(server)) {
+        const std::string name = action["name"].asString();
+        if (name == "tb_candy_receive" || name == "tb_candy_make" || name == "tb_object_open") served.push_back(action);
+    }
+    ASSERT_EQ(namesOf(served), (std::vector<std::string>{"tb_candy_receive", "tb_candy_make", "tb_object_open"}))
+        << run.output;
+    EXPECT_EQ(served[0]["data"]["candy_receive_list"][0]["client_action_id"].asInt64(), kDoneCandyFactory)
+        << served[0].toStyledString();
+    const Json::Value& made = served[1]["data"]["candy_produce_list"][0];
+    EXPECT_EQ(made["client_action_id"].asInt64(), kDoneCandyFactory) << served[1].toStyledString();
+    EXPECT_EQ(made["product_id"].asInt(), kFirstCandy);
+    EXPECT_EQ(firstRecord(served[2])["client_action_id"].asInt64(), kBuiltShowcase) << served[2].toStyledString();
+    expectInOrder(run.output, {"ToyCollectionUI onExit", "processTbCandyFactoryReceive", "CandyFactoryUI onEnter",
+                               "processTbCandyFactoryMake", "CandyFactoryUI onExit", "processTbObjectOpen",
+                               "the script ended the run"});
 }
 
 TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
