@@ -17,6 +17,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -25,6 +26,7 @@
 #include "devserver/DevServer.h"
 #include "engine/image/Image.h"
 #include "tests/host/HostProgramRun.h"
+#include "tests/support/JsonText.h"
 
 namespace host_test {
 namespace {
@@ -36,6 +38,7 @@ constexpr Json::Int64 kStone = 200103;
 constexpr Json::Int64 kPlot = 200106;
 constexpr Json::Int64 kCoinToy = 300001;  // the toy past its hour
 constexpr Json::Int64 kTownHall = 200004;
+constexpr long long kLoginServerTime = 1700000000;  // the login fixture's "server_time"
 constexpr Json::Int64 kDoneCandyFactory = 200011;
 constexpr int kFirstCandy = 301;
 constexpr Json::Int64 kBuiltShowcase = 200013;  // its construction ends 5 s after the home
@@ -89,13 +92,34 @@ protected:
         options.fixtures = kContent + "server/";
         ASSERT_TRUE(server.start(options));
     }
-    // A town without toys: walking toys would wander into the pixels the edits are read off.
+    // A town without toys, the friend's gift toy neither: walking toys would wander into the pixels the edits
+    // are read off, and into the places the script taps.
     void withoutToys() {
         toyless = true;
         Json::Value noToys;
         noToys["result_list"][0]["result"] = true;
         noToys["result_list"][0]["toy_list"] = Json::Value(Json::arrayValue);
         server.scriptAction("tb_toy_all_get", devserver::ScriptedReply::answer(noToys));
+        server.scriptAction("user_home_get", devserver::ScriptedReply::answer(homeWithoutGifts()));
+    }
+    // The home fixture without its received gifts; its server-clock marks read at the login's server time,
+    // as a scripted answer is not filled in.
+    static Json::Value homeWithoutGifts() {
+        std::ostringstream file;
+        file << std::ifstream(kContent + "server/actions/user_home_get.json").rdbuf();
+        std::string text = file.str();
+        const std::regex mark(R"("\$\{NOW([+-][0-9]+)?\}")");
+        std::string filled;
+        auto at = text.cbegin();
+        for (std::sregex_iterator it(text.begin(), text.end(), mark), end; it != end; ++it) {
+            filled.append(at, (*it)[0].first);
+            filled += std::to_string(kLoginServerTime + ((*it)[1].matched ? std::stoll((*it)[1].str()) : 0));
+            at = (*it)[0].second;
+        }
+        filled.append(at, text.cend());
+        Json::Value home = testkit::json(filled);
+        for (Json::Value& element : home["user_home_list"]) element["user_receive_gift_list"] = Json::arrayValue;
+        return home;
     }
     void TearDown() override {
         server.stop();
