@@ -55,8 +55,9 @@ public:
 private:
     bool holds(const engine::Node& node) const {
         const auto* item = dynamic_cast<const engine::MenuItem*>(&node);
-        return item && item->isEnabled() && item->getParent() &&
-               item->rect().containsPoint(item->getParent()->convertToNodeSpace(_world));
+        // As a menu finds the item under a touch: its content box in its own space, scale and all.
+        return item && item->isEnabled() &&
+               engine::Rect(engine::Vec2::ZERO, item->getContentSize()).containsPoint(item->convertToNodeSpace(_world));
     }
 
     const engine::Node& _target;

@@ -159,8 +159,10 @@ TEST_F(ScriptedInput, TapOnAClassWaitsForAVisibleNodeOnTheFrameAndGoesToItsCentr
     walker->runAction(step(5.f / 60.f, [walker] { walker->setVisible(true); }));
     walker->runAction(step(10.f / 60.f, [walker] { walker->setPosition(274.f, 155.f); }));  // centre (284, 160)
     engine::MenuItem* button = engine::MenuItem::create();
-    button->setContentSize(engine::Size(40.f, 40.f));
-    button->setPosition(284.f, 160.f);
+    button->setContentSize(engine::Size(20.f, 20.f));
+    button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    button->setScale(2.f);  // its box holds the walker's centre only at its scale
+    button->setPosition(299.f, 160.f);
     director->getRunningScene()->addChild(button, 1);
     button->runAction(step(15.f / 60.f, [button] { button->setEnabled(false); }));
     engine::MenuItem* own = engine::MenuItem::create();  // the walker's own button does not hold it back
