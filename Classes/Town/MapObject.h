@@ -70,6 +70,19 @@ public:
     void removeFromParentAndCleanup(bool cleanup) override;
     // Not visited while what it draws lies off the screen (MapObjectCulling.cpp).
     void visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) override;
+    // While one lives (a map visiting its objects), the objects' culling reads the screen's rectangle
+    // taken once, at its start, rather than asking the view for each object.
+    class ViewOfThisVisit {
+    public:
+        ViewOfThisVisit();
+        ~ViewOfThisVisit();
+        ViewOfThisVisit(const ViewOfThisVisit&) = delete;
+        ViewOfThisVisit& operator=(const ViewOfThisVisit&) = delete;
+
+    private:
+        const engine::Rect* _outer;
+        engine::Rect _view;
+    };
 
     // --- layout -------------------------------------------------------------------------------------------
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;

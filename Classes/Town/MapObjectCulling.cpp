@@ -43,6 +43,16 @@ void addTree(const engine::Node* node, const engine::Mat4& toObject, engine::Rec
     }
 }
 
+engine::Rect visibleRect() {
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Vec2 origin = director->getVisibleOrigin();
+    const engine::Size visible = director->getVisibleSize();
+    return engine::Rect(origin.x, origin.y, visible.width, visible.height);
+}
+
+// The rectangle of the visit under way, if any (main thread only, as drawing is).
+const engine::Rect* s_visitView = nullptr;
+
 }  // namespace
 
 void MapObject::visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) {
@@ -55,12 +65,13 @@ bool MapObject::isOutsideView(const engine::Mat4& parentTransform) {
     if (!m_drawnAreaKnown || m_drawnAreaChildren != getChildrenCount() || m_drawnAreaTopChildren != topChildren) {
         measureDrawnArea();
     }
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    const engine::Size visible = director->getVisibleSize();
-    const engine::Rect view(origin.x, origin.y, visible.width, visible.height);
+    const engine::Rect view = s_visitView ? *s_visitView : visibleRect();
     return !view.intersectsRect(boxOf(transformFromParent(parentTransform), m_drawnArea));
 }
+
+MapObject::ViewOfThisVisit::ViewOfThisVisit() : _outer(s_visitView), _view(visibleRect()) { s_visitView = &_view; }
+
+MapObject::ViewOfThisVisit::~ViewOfThisVisit() { s_visitView = _outer; }
 
 void MapObject::measureDrawnArea() {
     engine::Rect area;

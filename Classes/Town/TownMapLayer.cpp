@@ -1,5 +1,6 @@
 #include "Town/TownMapLayer.h"
 
+#include "Town/MapObject.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -69,6 +70,11 @@ TownMapLayer::~TownMapLayer() {
     m_mapExpandList.clear();
     m_obstacleList.clear();
     unschedule(schedule_selector(TownMapLayer::deaccelerateMoving));
+}
+
+void TownMapLayer::visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) {
+    const MapObject::ViewOfThisVisit view;
+    LayerTouch::visit(renderer, parentTransform, parentFlags);
 }
 
 bool TownMapLayer::quonTouchBegan(engine::Touch*) { return true; }

@@ -65,6 +65,8 @@ public:
     // file or one of the required layers is missing.
     bool init() override;
     ~TownMapLayer() override;
+    // Its objects' culling takes the screen's rectangle once for the whole visit.
+    void visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) override;
     // A scene holding a new map layer.
     static engine::Scene* scene();
 
