@@ -46,27 +46,8 @@ protected:
         stage->openCandyFactoryUI();
         return stage->getCandyFactoryUI();
     }
-    static std::string text(engine::Node* root, const char* name) {
-        auto* label = CommonUtil::getChildByName<engine::Label>(root, name);
-        return label ? label->getString() : std::string("<none>");
-    }
-    static bool visible(engine::Node* root, const char* name) {
-        engine::Node* node = CommonUtil::getChildByName<engine::Node>(root, name);
-        return node && node->isVisible();
-    }
-    static bool enabled(engine::Node* root, const char* name) {
-        auto* button = CommonUtil::getChildByName<JellButton>(root, name);
-        return button && button->isEnabled();
-    }
     static std::size_t candyOrderEvents() {
         return platform::attributionRecorder().eventsWithToken(AdjustCaller::Instance()->gameEventToken(7)).size();
-    }
-    MsgBox* prompt() const {
-        MsgBox* newest = nullptr;
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) newest = box;
-        }
-        return newest;
     }
 };
 

@@ -11,6 +11,7 @@
 #include "Data/TbTownRecords.h"
 #include "Frame/STR.h"
 #include "Town/MapObject.h"
+#include "UI/JellButton.h"
 #include "UI/LayoutAnimated.h"
 #include "UI/MsgBox.h"
 #include "Util/CommonUtil.h"
@@ -100,6 +101,10 @@ protected:
     static bool visible(engine::Node* root, const std::string& name) {
         engine::Node* node = CommonUtil::getChildByName<engine::Node>(root, name);
         return node && node->isVisible();
+    }
+    static bool enabled(engine::Node* root, const std::string& name) {
+        auto* button = CommonUtil::getChildByName<JellButton>(root, name);
+        return button && button->isEnabled();
     }
     // The newest message box on the stage (a shortage prompt); null without one.
     MsgBox* prompt() const {
