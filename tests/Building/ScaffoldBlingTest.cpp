@@ -77,9 +77,11 @@ TEST_F(ScaffoldBlingTest, TheScaffoldsSpritesDrawInOneBatchOfItsPictureAndStillT
         ASSERT_NE(scaffold, nullptr);
         engine::SpriteBatchNode* batch = scaffold->getBatchNode();
         ASSERT_NE(batch, nullptr);
-        EXPECT_EQ(batch->getParent(), scaffold);
+        engine::Node* top = scaffold->getHeldMember("node_top");
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(batch->getParent(), top);
         ASSERT_FALSE(batch->getChildren().empty());
-        for (engine::Node* child : scaffold->getChildren())
+        for (engine::Node* child : top->getChildren())
             EXPECT_EQ(dynamic_cast<engine::Sprite*>(child), nullptr) << "every sprite moved into the batch";
     }
     Building* building = loaded(false);
