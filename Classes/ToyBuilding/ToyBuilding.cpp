@@ -17,6 +17,7 @@
 #include "UI/GuideArrow.h"
 #include "UI/MsgBox.h"
 #include "UI/SingleEffect.h"
+#include "Util/CommonUtil.h"
 #include "Util/GameRandom.h"
 #include "Util/NodeUtil.h"
 #include "engine/actions/ActionInstant.h"
@@ -231,7 +232,10 @@ void ToyBuilding::onPlaced() {
 void ToyBuilding::playTouchSound() {
     SoundMgr* sound = SoundMgr::instance();
     if (_touchSounding) sound->stopEff(_touchSound);
+    _touchSounding = false;
     const std::string code = m_tbObject ? m_tbObject->getResourceCode() : std::string();
+    // The code becomes a file name: anything but a plain name names no sound.
+    if (!CommonUtil::isPlainName(code)) return;
     const std::string file = code + (isEmpty() ? "_touch.mp3" : "_work.mp3");
     _touchSound = sound->playEff(file.c_str(), NodeUtil::worldPositionOf(this));
     _touchSounding = true;

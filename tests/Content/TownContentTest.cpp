@@ -158,6 +158,7 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
          {"board", "icon_building", "node_toy", "price_icon", "price", "name", "title", "buy_indicator", "buy_btn",
           "cancel_btn", "tx_caution"},
          {"open", "node_toy"}, {"onBuy", "onCancel"}},
+        {"eff_toy_place_building.ccbi", "SingleEffect", {"node_top"}, {"place", "place_townhall"}, {}},
         {"obj_showcase_upgrade_basic.ccbi", "ShowcaseConstruction", {"node_top"},
          {"upgrade_start", "upgrade_work", "upgrade_done", "upgrade_complete"}, {}},
         {"town_hall_edit_message.ccbi", "TownHallEditUI", {"name", "node_time", "time", "time_gauge", "cost_gem_count", "okBtn"},
