@@ -10,62 +10,34 @@
 #include "UI/LayoutFile.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteBatchNode.h"
-#include "tests/MapEdit/EditFlowFixture.h"
+#include "tests/Building/ScaffoldFixture.h"
 #include "tests/support/JsonText.h"
 
 namespace building_test {
 namespace {
 
-constexpr int64_t kNow = 1700000000;
-
-class UnderConstructionTest : public mapedit_test::EditFlowFixture {
+class UnderConstructionTest : public ScaffoldFixture {
 protected:
     void SetUp() override {
-        EditFlowFixture::SetUp();
-        EnvMgr::instance()->setCurrentTime(kNow);
+        ScaffoldFixture::SetUp();
         buildStage();
     }
 
-    static int failedChecks(const std::string& text) {
-        int count = 0;
-        for (const std::string& line : engine::engineLog().texts())
-            count += line.find("Assert failed: " + text) != std::string::npos;
-        return count;
-    }
+    bool failedCheck(const std::string& text) const { return engineLogContains("Assert failed: " + text); }
     static std::string running(engine::Node* node) {
         engine::AnimationManager* manager = LayoutFile::animationManagerOf(node);
         const char* name = manager ? manager->getRunningSequenceName() : nullptr;
         return name ? name : "";
     }
-    static UnderConstruction* scaffoldOf(engine::Node* building) {
-        for (engine::Node* child : building->getChildren())
-            if (auto* scaffold = dynamic_cast<UnderConstruction*>(child)) return scaffold;
-        return nullptr;
-    }
-    // Still under construction, loaded from the server's record, with the footprint in tiles.
+    // Still under construction, with the footprint in tiles.
     Building* underConstruction(int width, int height) {
         const std::string code = "test_scaffold_" + std::to_string(width) + "x" + std::to_string(height);
         const int id = 60 + width * 10 + height;
-        Json::Value row;
-        row["object_id"] = id;
-        row["object_type"] = "CANDY_FACTORY";
-        row["object_resource_code"] = code;
-        row["build_time"] = 100;
-        Json::Value rows(Json::arrayValue);
-        rows.append(row);
-        DataMgr::instance()->setTbObject(rows);
+        DataMgr::instance()->setTbObject(testkit::json(R"([{"object_id": )" + std::to_string(id) +
+                                                       R"(, "object_type": "CANDY_FACTORY", "object_resource_code": ")" +
+                                                       code + R"(", "build_time": 100}])"));
         testkit::addMapObjectLayout(code, "test_building", width, height);
-        auto* building = MapObject::load<Building>("test_building", code + ".ccbi");
-        if (!building) return nullptr;
-        building->setObject(record(id));
-        Json::Value state = testkit::placedAt(++_nextClientActionId, 13, 50);
-        state["is_open"] = false;
-        state["reg_time"] = static_cast<Json::Int64>(kNow - 10);
-        state["openable_time"] = static_cast<Json::Int64>(kNow + 90);
-        state["opened_time"] = 0;
-        building->deserialize(state);
-        testkit::putOnMap(_stage->getTownMapLayer(), building);
-        return building;
+        return loaded(id, false);
     }
     // A scaffold layout under the file's name, telling the files apart by its root's name.
     static void markedScaffold(const std::string& file) {
@@ -84,14 +56,14 @@ TEST_F(UnderConstructionTest, TheFootprintPicksTheScaffoldAnUnknownOneTheThreeBy
         int height;
         bool editMode;
         const char* file;
-        int failedChecks;
+        bool failedCheck;
     };
     const Case cases[] = {
-        {1, 1, false, "obj_construct_1x1.ccbi", 0}, {2, 1, false, "obj_construct_2x1.ccbi", 0},
-        {1, 2, false, "obj_construct_2x1.ccbi", 0}, {2, 2, false, "obj_construct_2x2.ccbi", 0},
-        {3, 3, false, "obj_construct_3x3.ccbi", 0}, {4, 4, false, "obj_construct_4x4.ccbi", 0},
-        {5, 5, false, "obj_construct_3x3.ccbi", 1}, {3, 2, false, "obj_construct_3x3.ccbi", 1},
-        {5, 5, true, "obj_construct_3x3.ccbi", 0},
+        {1, 1, false, "obj_construct_1x1.ccbi", false}, {2, 1, false, "obj_construct_2x1.ccbi", false},
+        {1, 2, false, "obj_construct_2x1.ccbi", false}, {2, 2, false, "obj_construct_2x2.ccbi", false},
+        {3, 3, false, "obj_construct_3x3.ccbi", false}, {4, 4, false, "obj_construct_4x4.ccbi", false},
+        {5, 5, false, "obj_construct_3x3.ccbi", true}, {3, 2, false, "obj_construct_3x3.ccbi", true},
+        {5, 5, true, "obj_construct_3x3.ccbi", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + (c.editMode ? " editing" : ""));
@@ -104,7 +76,7 @@ TEST_F(UnderConstructionTest, TheFootprintPicksTheScaffoldAnUnknownOneTheThreeBy
         ASSERT_NE(scaffold, nullptr);
         EXPECT_EQ(scaffold->getName(), c.file);
         EXPECT_EQ(scaffold->getLocalZOrder(), -1);
-        EXPECT_EQ(failedChecks("Unknown or unavailable construction type!"), c.failedChecks);
+        EXPECT_EQ(failedCheck("Unknown or unavailable construction type!"), c.failedCheck);
         building->removeFromParent();
     }
 }
@@ -144,7 +116,7 @@ TEST_F(UnderConstructionTest, AScaffoldThatCannotBeReadIsNullWithItsFailedCheck)
         testkit::addLayoutFile("obj_construct_2x2.ccbi", c.layout ? c.layout : "not a layout");
         engine::engineLog().clear();
         EXPECT_EQ(UnderConstruction::createByCCB(static_cast<UnderConstruction::CONSTRUCTION_TYPE>(c.type)), nullptr);
-        EXPECT_EQ(failedChecks("UnderConstruction creation failure."), 1);
+        EXPECT_TRUE(failedCheck("UnderConstruction creation failure."));
     }
 }
 
@@ -196,7 +168,7 @@ TEST_F(UnderConstructionTest, TheBatchPropertyWithoutANameIsAFailedCheckAndChang
     engine::RefPtr<UnderConstructionLoader> loader(UnderConstructionLoader::loader());
     loader->onHandlePropTypeString(scaffold.get(), nullptr, nullptr, "obj_construct.png", nullptr);
     loader->onHandlePropTypeString(scaffold.get(), nullptr, "batch_sprite", "obj_construct.png", nullptr);
-    EXPECT_EQ(failedChecks("pPropertyName is NULL."), 1);
+    EXPECT_TRUE(failedCheck("pPropertyName is NULL."));
     scaffold->onNodeLoaded(scaffold.get(), nullptr);
     EXPECT_NE(scaffold->getBatchNode(), nullptr) << "the named property still took";
 }
@@ -327,7 +299,7 @@ TEST_F(ShowcaseConstructionTest, NoneAnUndefinedTypeOrNoManagerRunNothing) {
     engine::engineLog().clear();
     scaffold->runAnimation(ShowcaseConstruction::NONE);
     scaffold->runAnimation(static_cast<ShowcaseConstruction::UpgradeType>(7));
-    EXPECT_EQ(failedChecks("undefined type."), 1);
+    EXPECT_TRUE(failedCheck("undefined type."));
     EXPECT_EQ(running(scaffold.get()), "");
     EXPECT_FALSE(scaffold->isVisible());
     EXPECT_EQ(scaffold->getState(), ShowcaseConstruction::NONE);
@@ -342,7 +314,7 @@ TEST_F(ShowcaseConstructionTest, NoneAnUndefinedTypeOrNoManagerRunNothing) {
     testkit::addLayoutFile(ShowcaseConstruction::kLayoutFile, R"({"layout": 1, "root": {"kind": "Layer"}})");
     engine::engineLog().clear();
     EXPECT_EQ(ShowcaseConstruction::createByCCB(), nullptr);
-    EXPECT_EQ(failedChecks("ShowcaseConstruction creation failure."), 1);
+    EXPECT_TRUE(failedCheck("ShowcaseConstruction creation failure."));
 }
 
 }  // namespace

@@ -36,23 +36,12 @@ constexpr int kOtherToyId = 32;
 constexpr int kColumn = 22;
 constexpr int kRow = 72;
 
-// A toy building whose opening and whose refusals the test sets.
+// A toy building whose refusals the test sets and whose placement effects' ends it counts.
 template <class Kind>
 class TestKind : public Kind {
 public:
-    static TestKind* make(int objectId, int slots, long clientActionId) {
-        TestKind* object = Kind::created(new TestKind());
-        object->setObject(DataMgr::instance()->getTbObject(objectId));
-        object->setSlotCount(slots);
-        object->setClientActionId(clientActionId);
-        object->setLevel(1);
-        return object;
-    }
-    bool isOpened() const override { return true; }
-    bool addToy(Toy* toy, bool placeNow) override {
-        if (refuses) return false;
-        return Kind::addToy(toy, placeNow);
-    }
+    MAP_OBJECT_CREATE_FUNC(TestKind)
+    bool addToy(Toy* toy, bool placeNow) override { return !refuses && Kind::addToy(toy, placeNow); }
     void onEndOfPollEffect(Toy* toy) override { pollEffectsEnded.push_back(toy); }
     bool refuses = false;
     std::vector<Toy*> pollEffectsEnded;
@@ -83,14 +72,18 @@ protected:
         stage->getTownMapLayer()->setMapPosToCenter(0.f);
     }
 
-    template <class Object>
-    Object* put(Object* object, int column, int row) {
+    // Of the record, with its slots and client action id, on the map at the tile.
+    template <class Kind>
+    Kind* placed(int objectId, int slots, long clientActionId, int column = kColumn, int row = kRow) {
+        Kind* object = testkit::makeKind<Kind>(DataMgr::instance()->getTbObject(objectId));
+        object->setSlotCount(slots);
+        object->setClientActionId(clientActionId);
         testkit::putOnMap(stage->getTownMapLayer(), object);
         object->setTilePos(column, row);
         return object;
     }
     TestShowcase* showcase(int slots, long id, int column = kColumn, int row = kRow) {
-        return put(TestShowcase::make(kShowcaseId, slots, id), column, row);
+        return placed<TestShowcase>(kShowcaseId, slots, id, column, row);
     }
     // A toy of the registry at a level, held by no building yet.
     static Toy* toy(long clientActionId, int level = 1, int toyId = kToyId) {
@@ -107,12 +100,7 @@ protected:
             if (auto* found = dynamic_cast<MsgBox*>(child)) return found;
         return nullptr;
     }
-    static int failedChecks(const std::string& text) {
-        int count = 0;
-        for (const std::string& line : engine::engineLog().texts())
-            count += line.find("Assert failed: " + text) != std::string::npos;
-        return count;
-    }
+    bool failedCheck(const std::string& text) const { return engineLogContains("Assert failed: " + text); }
 
     StageTown* stage = nullptr;
 };

@@ -118,7 +118,7 @@ TEST_F(ToyBuildingSalePopupTest, ABuildingShowsItsFirstCoinEntryWithSeparatorsAn
 TEST_F(ToyBuildingSalePopupTest, NothingToShowLeavesTheLayoutAsItIs) {
     ToyBuildingSalePopup* popup = opened();
     ASSERT_NE(popup, nullptr);
-    engine::RefPtr<TestShowcase> unrecorded(TestShowcase::make(999, 2, 901));
+    engine::RefPtr<TestShowcase> unrecorded(testkit::makeKind<TestShowcase>(nullptr));
     popup->setBuilding(nullptr);
     popup->setBuilding(unrecorded.get());
     popup->setToy(nullptr, 3);

@@ -42,7 +42,7 @@ TEST_F(ToyBuildingTest, AToyJoinsOnceWhileThereIsRoomAndNamesItsBuilding) {
 
     engine::engineLog().clear();
     EXPECT_FALSE(building->addToy(nullptr, true));
-    EXPECT_EQ(failedChecks("toy is NULL."), 1);
+    EXPECT_TRUE(failedCheck("toy is NULL."));
     EXPECT_TRUE(building->isEmpty());
 
     EXPECT_TRUE(building->addToy(first, true));
@@ -248,7 +248,7 @@ TEST_F(ToyBuildingTest, ATapServesTheArrowsActionFirstThenTheMoveAndOnlyThenTheB
 TEST_F(ToyBuildingTest, ATargetNamingAFactoryAndABuildingOnlyPlacesTheFactorysToy) {
     TestShowcase* from = showcase(2, 900);
     TestShowcase* to = showcase(2, 901, kColumn + 3, kRow + 3);
-    ToyFactory* factory = put(ToyFactory::create(), kColumn - 3, kRow - 3);
+    ToyFactory* factory = placed<ToyFactory>(kShowcaseId, 1, 906, kColumn - 3, kRow - 3);
     ASSERT_TRUE(from->addToy(toy(5001), false));
     ToyBuildingGuideArrowData both(from, 5001);
     both.factory = factory;
@@ -300,7 +300,7 @@ TEST_F(ToyBuildingTest, TheTouchSoundFollowsWhetherItHoldsToysAndStopsTheOneBefo
     EXPECT_EQ(sounds()[2].rfind("playEffect(test_showcase_work.mp3) -> ", 0), 0u) << sounds()[2];
 
     // A resource code that is not a plain name names no sound file.
-    TestToyBox* box = put(TestToyBox::make(kToyBoxId, 2, 902), kColumn - 3, kRow + 3);
+    TestToyBox* box = placed<TestToyBox>(kToyBoxId, 2, 902, kColumn - 3, kRow + 3);
     engine::SimpleAudioEngine::getInstance()->clearCallLog();
     box->playTouchSound();
     box->playTouchSound();
@@ -315,7 +315,7 @@ TEST_F(ToyBuildingTest, ThePlacementEffectIsMadeOncePlaysByKindAndReportsItsEnd)
     };
     for (const Case& c : {Case{"a showcase", false, "place"}, Case{"a town hall", true, "place_townhall"}}) {
         SCOPED_TRACE(c.what);
-        ToyBuilding* building = c.townHall ? static_cast<ToyBuilding*>(put(TestTownHall::make(kTownHallId, 2, 903), kColumn, kRow))
+        ToyBuilding* building = c.townHall ? static_cast<ToyBuilding*>(placed<TestTownHall>(kTownHallId, 2, 903))
                                            : static_cast<ToyBuilding*>(showcase(2, 904));
         auto& ended = c.townHall ? static_cast<TestTownHall*>(building)->pollEffectsEnded
                                  : static_cast<TestShowcase*>(building)->pollEffectsEnded;
@@ -345,10 +345,11 @@ TEST_F(ToyBuildingTest, ATapOnTheFootprintSelectsItAndThePlacedCellsLeaveOutItsO
     testkit::addMapObjectLayout("test_wide", "test_building", 2, 2);
     Showcase* building = MapObject::load<Showcase>("test_building", "test_wide.ccbi");
     ASSERT_NE(building, nullptr);
+    TownMapLayer* map = stage->getTownMapLayer();
     building->setObject(DataMgr::instance()->getTbObject(kShowcaseId));
     building->setSlotCount(2);
-    put(building, kColumn, kRow);
-    TownMapLayer* map = stage->getTownMapLayer();
+    testkit::putOnMap(map, building);
+    building->setTilePos(kColumn, kRow);
     EXPECT_FALSE(building->isFlippable());
     EXPECT_TRUE(building->isTouchable());
 
@@ -358,19 +359,16 @@ TEST_F(ToyBuildingTest, ATapOnTheFootprintSelectsItAndThePlacedCellsLeaveOutItsO
     ASSERT_FALSE(footprint.empty());
     EXPECT_EQ(cells, std::vector<MapObject::Cell>(footprint.begin() + 1, footprint.end()));
 
-    // The tile under the point shifted half a tile back is the one tested.
-    const engine::Size tile = map->aTileSize();
-    const float scale = engine::Director::getInstance()->getContentScaleFactor();
-    const engine::Vec2 half(tile.width * 0.5f / scale, tile.height * 0.5f / scale);
-    auto worldOf = [map](const engine::Vec2& mapPoint) { return map->getMapNode()->convertToWorldSpace(mapPoint); };
-    const engine::Vec2 own = map->positionAt(building->getTilePos()) + half;
-    EXPECT_TRUE(building->isSelected(worldOf(own)));
-    const engine::Vec2 far = map->positionAt(building->getTilePos() + engine::Vec2(12.f, 12.f)) + half;
-    EXPECT_FALSE(building->isSelected(worldOf(far)));
+    // The tile under the point shifted half a tile back is the one tested: a finger on the centre of the
+    // building's own tile finds it.
+    const engine::Vec2& at = building->getTilePos();
+    EXPECT_TRUE(building->isSelected(testkit::screenOfTile(map, static_cast<int>(at.x), static_cast<int>(at.y))));
+    EXPECT_FALSE(building->isSelected(testkit::screenOfTile(map, static_cast<int>(at.x) + 12, static_cast<int>(at.y) + 12)));
 
     engine::RefPtr<Showcase> loose(MapObject::load<Showcase>("test_building", "test_wide.ccbi"));
     loose->setTilePos(building->getTilePos().x, building->getTilePos().y);
-    EXPECT_FALSE(loose->isSelected(worldOf(own))) << "on no map";
+    EXPECT_FALSE(loose->isSelected(testkit::screenOfTile(map, static_cast<int>(at.x), static_cast<int>(at.y))))
+        << "on no map";
 }
 
 }  // namespace
