@@ -25,8 +25,8 @@ bool isWork(ShowcaseConstruction::UpgradeType type) {
 }  // namespace
 
 ShowcaseConstruction* ShowcaseConstruction::createByCCB() {
-    auto* scaffold =
-        LayoutFile::read<ShowcaseConstruction>(kLayoutFile, {{"ShowcaseConstruction", ShowcaseConstructionLoader::loader()}});
+    auto* scaffold = LayoutFile::read<ShowcaseConstruction>(
+        kLayoutFile, {{"ShowcaseConstruction", ShowcaseConstructionLoader::loader()}});
     if (!scaffold) {
         GAME_FAILED_CHECK("ShowcaseConstruction creation failure.");
         return nullptr;

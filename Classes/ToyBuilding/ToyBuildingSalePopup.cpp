@@ -29,7 +29,8 @@ void showName(engine::Label* label, const std::string& name) { CommonUtil::setSt
 
 ToyBuildingSalePopup* ToyBuildingSalePopup::createByCCB() {
     auto* popup = LayoutFile::read<ToyBuildingSalePopup>(
-        kLayoutFile, {{kClassName, ToyBuildingSalePopupLoader::loader()}, {"IndicatorNode", IndicatorNodeLoader::loader()}});
+        kLayoutFile,
+        {{kClassName, ToyBuildingSalePopupLoader::loader()}, {"IndicatorNode", IndicatorNodeLoader::loader()}});
     if (!popup) LayoutScreen::reportLoadingFailed(kClassName);
     return popup;
 }

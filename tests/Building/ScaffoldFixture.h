@@ -23,7 +23,8 @@ protected:
     // seconds into a hundred, when `open` is false.
     Building* loaded(int objectId, bool open) {
         TbObject* object = record(objectId);
-        auto* building = object ? MapObject::load<Building>("test_building", object->getResourceCode() + ".ccbi") : nullptr;
+        if (!object) return nullptr;
+        auto* building = MapObject::load<Building>("test_building", object->getResourceCode() + ".ccbi");
         if (!building) return nullptr;
         building->setObject(object);
         Json::Value state = testkit::placedAt(++_nextClientActionId, 13, 50);

@@ -33,9 +33,14 @@ protected:
     Building* underConstruction(int width, int height) {
         const std::string code = "test_scaffold_" + std::to_string(width) + "x" + std::to_string(height);
         const int id = 60 + width * 10 + height;
-        DataMgr::instance()->setTbObject(testkit::json(R"([{"object_id": )" + std::to_string(id) +
-                                                       R"(, "object_type": "CANDY_FACTORY", "object_resource_code": ")" +
-                                                       code + R"(", "build_time": 100}])"));
+        Json::Value row;
+        row["object_id"] = id;
+        row["object_type"] = "CANDY_FACTORY";
+        row["object_resource_code"] = code;
+        row["build_time"] = 100;
+        Json::Value rows(Json::arrayValue);
+        rows.append(row);
+        DataMgr::instance()->setTbObject(rows);
         testkit::addMapObjectLayout(code, "test_building", width, height);
         return loaded(id, false);
     }
@@ -128,15 +133,14 @@ TEST_F(UnderConstructionTest, OnlyANamedBatchPictureAndABoundTopNodeMoveTheTopNo
         bool batch;
         bool batched;
     };
+    const char* batch = R"({"name": "batch_sprite", "type": "string", "value": "obj_construct.png"})";
     const Case cases[] = {
-        {"batch and top node", R"({"name": "batch_sprite", "type": "string", "value": "obj_construct.png"})", "node_top",
-         true, true},
+        {"batch and top node", batch, "node_top", true, true},
         {"no batch picture", R"({"name": "other", "type": "string", "value": "obj_construct.png"})", "node_top", false,
          false},
-        {"a missing picture", R"({"name": "batch_sprite", "type": "string", "value": "no_such.png"})", "node_top", false,
+        {"a missing picture", R"({"name": "batch_sprite", "type": "string", "value": "no.png"})", "node_top", false,
          false},
-        {"no top node", R"({"name": "batch_sprite", "type": "string", "value": "obj_construct.png"})", "other_top", true,
-         false},
+        {"no top node", batch, "other_top", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
