@@ -1,6 +1,8 @@
 #include "Building/UnderConstruction.h"
 
+#include "Frame/GameLog.h"
 #include "UI/LayoutFile.h"
+#include "UI/LayoutMemberBinding.h"
 #include "Util/NodeUtil.h"
 #include "engine/sprites/SpriteBatchNode.h"
 
@@ -8,6 +10,9 @@ namespace {
 
 const char* const kFiles[] = {"obj_construct_1x1.ccbi", "obj_construct_2x1.ccbi", "obj_construct_2x2.ccbi",
                               "obj_construct_3x3.ccbi", "obj_construct_4x4.ccbi"};
+// A scaffold has a few dozen poles and planks at most.
+constexpr int kBatchCapacity = 29;
+constexpr const char* kMirrored = "_r";
 
 }  // namespace
 
@@ -17,14 +22,37 @@ void UnderConstructionLoader::onHandlePropTypeString(engine::Node* node, engine:
 }
 
 UnderConstruction* UnderConstruction::createByCCB(CONSTRUCTION_TYPE type) {
-    if (type < TYPE_1X1 || type > TYPE_4X4) return nullptr;
-    return LayoutFile::read<UnderConstruction>(kFiles[type], {{"UnderConstruction", UnderConstructionLoader::loader()}});
+    UnderConstruction* scaffold = nullptr;
+    if (type >= TYPE_1X1 && type <= TYPE_4X4)
+        scaffold = LayoutFile::read<UnderConstruction>(kFiles[type],
+                                                       {{"UnderConstruction", UnderConstructionLoader::loader()}});
+    if (!scaffold) {
+        GAME_FAILED_CHECK("UnderConstruction creation failure.");
+        return nullptr;
+    }
+    scaffold->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    return scaffold;
+}
+
+void UnderConstruction::setFlipAni(bool flipped) {
+    engine::AnimationManager* manager = getAnimationManager();
+    const char* running = manager ? manager->getRunningSequenceName() : nullptr;
+    if (!running) return;
+    std::string name = running;
+    const std::string::size_type mirrored = name.find(kMirrored);
+    if (flipped && mirrored == std::string::npos) name += kMirrored;
+    if (!flipped && mirrored != std::string::npos) name.erase(mirrored);
+    if (manager->getSequenceId(name) >= 0) manager->runAnimationsForSequenceNamed(name);
+}
+
+bool UnderConstruction::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    return UI_BIND_MEMBER(target, memberName, node, "node_top", m_topNode);
 }
 
 void UnderConstruction::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     if (m_batchSpriteName.empty()) return;
-    m_batchNode = engine::SpriteBatchNode::create(m_batchSpriteName);
-    if (!m_batchNode) return;
-    NodeUtil::moveChildSprites(this, m_batchNode);
-    addChild(m_batchNode);
+    m_batchNode = engine::SpriteBatchNode::create(m_batchSpriteName, kBatchCapacity);
+    if (!m_batchNode || !m_topNode) return;
+    m_topNode->addChild(m_batchNode.get());
+    NodeUtil::moveChildSprites(m_topNode, m_batchNode.get());
 }

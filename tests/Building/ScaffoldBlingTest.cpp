@@ -14,48 +14,26 @@
 #include "engine/render/GLProgramCache.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteBatchNode.h"
-#include "tests/MapEdit/EditFlowFixture.h"
+#include "tests/Building/ScaffoldFixture.h"
 #include "tests/support/JsonText.h"
 
 namespace building_test {
 namespace {
 
 constexpr int kScaffolded = 51;  // 2 x 2, build time 100 s
-constexpr int64_t kNow = 1700000000;
 using testkit::kFrameDt;
 
-class ScaffoldBlingTest : public mapedit_test::EditFlowFixture {
+class ScaffoldBlingTest : public ScaffoldFixture {
 protected:
     void SetUp() override {
-        EditFlowFixture::SetUp();
+        ScaffoldFixture::SetUp();
         DataMgr::instance()->setTbObject(testkit::json(R"([{"object_id": 51, "object_type": "CANDY_FACTORY",
             "object_resource_code": "test_scaffolded", "build_time": 100}])"));
         testkit::addMapObjectLayout("test_scaffolded", "test_building", 2, 2);
-        EnvMgr::instance()->setCurrentTime(kNow);
         buildStage();
     }
 
-    // Loaded from the server's record: still built when `open` is false.
-    Building* loaded(bool open) {
-        auto* building = MapObject::load<Building>("test_building", "test_scaffolded.ccbi");
-        if (!building) return nullptr;
-        building->setObject(record(kScaffolded));
-        Json::Value state = testkit::placedAt(++_nextClientActionId, 13, 50);
-        if (!open) {
-            state["is_open"] = false;
-            state["reg_time"] = static_cast<Json::Int64>(kNow - 10);
-            state["openable_time"] = static_cast<Json::Int64>(kNow + 90);
-            state["opened_time"] = 0;
-        }
-        building->deserialize(state);
-        testkit::putOnMap(_stage->getTownMapLayer(), building);
-        return building;
-    }
-    static UnderConstruction* scaffoldOf(engine::Node* building) {
-        for (engine::Node* child : building->getChildren())
-            if (auto* scaffold = dynamic_cast<UnderConstruction*>(child)) return scaffold;
-        return nullptr;
-    }
+    Building* loaded(bool open) { return ScaffoldFixture::loaded(kScaffolded, open); }
     static engine::GLProgram* standard(const char* name) {
         return engine::GLProgramCache::getInstance()->getGLProgram(name);
     }
@@ -77,9 +55,11 @@ TEST_F(ScaffoldBlingTest, TheScaffoldsSpritesDrawInOneBatchOfItsPictureAndStillT
         ASSERT_NE(scaffold, nullptr);
         engine::SpriteBatchNode* batch = scaffold->getBatchNode();
         ASSERT_NE(batch, nullptr);
-        EXPECT_EQ(batch->getParent(), scaffold);
+        engine::Node* top = scaffold->getHeldMember("node_top");
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(batch->getParent(), top);
         ASSERT_FALSE(batch->getChildren().empty());
-        for (engine::Node* child : scaffold->getChildren())
+        for (engine::Node* child : top->getChildren())
             EXPECT_EQ(dynamic_cast<engine::Sprite*>(child), nullptr) << "every sprite moved into the batch";
     }
     Building* building = loaded(false);

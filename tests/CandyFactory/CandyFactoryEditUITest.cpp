@@ -425,8 +425,8 @@ TEST_F(CandyFactoryEditUITest, SellingPaysTheCoinEntriesSkipsTheOthersAndForgets
         ToyBuildingSalePopup* popup = salePopup();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getLocalZOrder(), ZLayer::kPopup);
-        EXPECT_EQ(CommonUtil::findNodeByNameRecursive(popup, "lbl_coin")->isVisible(), c.coins > 0);
-        press(CommonUtil::findNodeByNameRecursive(popup, "btn_ok"));
+        EXPECT_EQ(CommonUtil::findNodeByNameRecursive(popup, "price")->isVisible(), c.coins > 0);
+        press(CommonUtil::findNodeByNameRecursive(popup, "buy_btn"));
         EXPECT_EQ(salePopup(), nullptr);
 
         EXPECT_EQ(made->getParent(), nullptr);
@@ -470,12 +470,12 @@ TEST_F(CandyFactoryEditUITest, TheSalePopupShowsTheCoinPriceAndOnlyAFittingForma
         auto label = [popup](const char* name) {
             return dynamic_cast<engine::Label*>(CommonUtil::findNodeByNameRecursive(popup, name))->getString();
         };
-        EXPECT_EQ(label("lbl_name"), "Candy Works");
-        EXPECT_EQ(label("lbl_coin"), "1,500");
-        EXPECT_EQ(label("lbl_msg"), c.message);
+        EXPECT_EQ(label("name"), "Candy\nWorks") << "the name may take two lines";
+        EXPECT_EQ(label("price"), "1,500");
+        EXPECT_EQ(label("title"), c.message);
         EXPECT_EQ(running(popup), "open");
         // Cancel leaves the factory where it was.
-        press(CommonUtil::findNodeByNameRecursive(popup, "btn_cancel"));
+        press(CommonUtil::findNodeByNameRecursive(popup, "cancel_btn"));
         EXPECT_EQ(salePopup(), nullptr);
         EXPECT_TRUE(queued("tb_object_sell", made).empty());
         EXPECT_NE(made->getParent(), nullptr);

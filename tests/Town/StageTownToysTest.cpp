@@ -469,7 +469,9 @@ TEST_F(StageTownToysTest, OneArrowRunsItsActionOnATapAndCentresTheMap) {
 
     stage->showGuideArrow(nullptr, nullptr);
     EXPECT_TRUE(stage->isGuideArrowsShown());
-    EXPECT_EQ(hall->getChildByTag(StageTown::kGuideArrowTag), nullptr);
+    // a toy building keeps its arrow for the next time, hidden and without an action
+    EXPECT_FALSE(arrowed(hall));
+    EXPECT_EQ(arrow->getSelector(), nullptr);
 }
 
 TEST_F(StageTownToysTest, MovesAndPlacementsGoToTheBuildingsAndTheServer) {
