@@ -14,6 +14,7 @@ class Label;
 class Sprite;
 }  // namespace engine
 class Building;
+class TbToy;
 
 class ToyBuildingSalePopup : public UILayerModal, public LayoutSelectorResolver {
 public:
@@ -26,6 +27,8 @@ public:
 
     // Fills the popup for the building (not held) and plays "open"; null is ignored.
     void setBuilding(Building* building);
+    // Fills the popup for a toy: name, price, currency icon and figure.
+    void setToy(const TbToy* toy, int price);
     // The confirm callback, held in place of an earlier one.
     void setSelector(engine::CallFunc* confirm) { _confirm = confirm; }
 
