@@ -194,6 +194,42 @@ TEST_F(ToyFactoryTest, APlacementTheBuildingRefusesKeepsTheSlotAndSendsNothing) 
     EXPECT_FALSE(factory->gatherToy(0, nullptr));
 }
 
+TEST_F(ToyFactoryTest, TheToyRoadFromBallToShowcaseSendsEachStepInOrder) {
+    ToyFactory* factory = place();
+    Showcase* target = showcase(2, 701);
+    ASSERT_NE(factory, nullptr);
+    ASSERT_NE(target, nullptr);
+    setGems(100);
+    ASSERT_TRUE(factory->makeToy(bearBall(), true));
+    const int64_t slotToy = factory->getMakingToy(0)->getClientActionId();
+    factory->doToyComplete(0);
+    EXPECT_EQ(gems(), 0);
+    ASSERT_TRUE(factory->openToy(0));
+    const long newToy = EnvMgr::instance()->getClientActionId();
+    ASSERT_TRUE(factory->gatherToy(0, target));
+    EXPECT_TRUE(factory->isEmpty());
+
+    std::vector<std::string> names;
+    for (const _INPUT_DATA& entry : Comm::viewQueues().requests) {
+        const std::string name = entry.action["name"].asString();
+        if (name.rfind("tb_map_toy_", 0) == 0) names.push_back(name);
+        const Json::Value& record = entry.action["data"]["map_toy_list"][0];
+        if (name == "tb_map_toy_make") EXPECT_EQ(record["client_action_id"].asInt64(), slotToy);
+        if (name == "tb_map_toy_finish_cost" || name == "tb_map_toy_gather")
+            EXPECT_EQ(record["map_toy_client_action_id"].asInt64(), slotToy);
+        if (name == "tb_map_toy_open") {
+            EXPECT_EQ(entry.action["attachment"]["attachClientActionId"].asInt64(), kFactoryId);
+        }
+        if (name == "tb_map_toy_gather") {
+            EXPECT_EQ(entry.action["attachment"]["attachToyClientActionId"].asInt64(), newToy);
+        }
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"tb_map_toy_make", "tb_map_toy_finish_cost", "tb_map_toy_open",
+                                               "tb_map_toy_gather"}));
+    ASSERT_EQ(target->getToys().size(), 1u);
+    EXPECT_EQ(target->getToys()[0]->getId(), kBear);
+}
+
 TEST_F(ToyFactoryTest, OpeningAndSellingFollowTheSlotsState) {
     ToyFactory* factory = place(list({slot(0, "REGISTERED", 41), slot(1, "FINISHED", 42)}));
     ASSERT_NE(factory, nullptr);
