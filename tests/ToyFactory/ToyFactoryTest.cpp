@@ -254,6 +254,27 @@ TEST_F(ToyFactoryTest, OpeningAndSellingFollowTheSlotsState) {
     EXPECT_EQ(sentToys("tb_map_toy_sell").size(), 1u);
 }
 
+TEST_F(ToyFactoryTest, ASlotTapOpensWhatTheSlotsStateCallsForAndNothingAway) {
+    ToyFactory* factory = place(list({slot(0, "REGISTERED", 41), slot(1, "FINISHED", 42), slot(2, "OPENED", 43)}), 3);
+    ASSERT_NE(factory, nullptr);
+    factory->onToyPicture(0);
+    EXPECT_NE(dynamic_cast<CommonFinishPopup*>(_stage->getChildByName(CommonFinishPopup::NAME)), nullptr)
+        << "a making slot offers to finish now";
+    factory->onToyPicture(2);
+    EXPECT_NE(_stage->getChildByTag(29), nullptr) << "an opened toy shows its result popup";
+    factory->onToyPicture(1);
+    EXPECT_TRUE(factory->getMakingToy(1)->isOpened());
+    EXPECT_EQ(sentToys("tb_map_toy_open").size(), 1u);
+
+    ToyFactory* visited = place(list({slot(0, "FINISHED", 44)}));
+    ASSERT_NE(visited, nullptr);
+    EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId() + 1);
+    visited->onToyPicture(0);
+    EXPECT_FALSE(visited->getMakingToy(0)->isOpened()) << "a tap in another town does nothing";
+    factory->onToyPicture(-1);
+    factory->onToyPicture(4);
+}
+
 TEST_F(ToyFactoryTest, ThePictureShowsTheOccupiedSlotsInOrderAndAGaugeOfNoTimeIsFull) {
     ToyFactory* factory = place(list({slot(1, "REGISTERED", 41, 570), slot(3, "FINISHED", 42)}), 4);
     ASSERT_NE(factory, nullptr);
