@@ -63,6 +63,8 @@ public:
     virtual int64_t getOpenableTime() { return m_openableTime; }
     // Server time at which the running upgrade ends.
     virtual int64_t getUpgradableTime() const { return m_upgradableTime; }
+    // Server time at which the last upgrade completed.
+    int64_t getUpgradedTime() const { return m_upgradedTime; }
     // The image step of this level's and of the next level's upgrade row; 0 without a record or that row.
     int getImgStep() const;
     int getNextImgStep() const;
@@ -132,8 +134,10 @@ protected:
     // of gems the building goes back from move mode and the shortfall is offered. Nothing without the stage.
     void finishConstructionWithGems(int gems, bool attributed);
 
-private:
+    // The per-second step, (re)started.
     void scheduleStep();
+
+private:
     void runOnScaffold(const char* timeline, bool mirrored);
     void showOwnPictures(bool show);
     const TbObjectUpgrade* nextUpgrade() const;

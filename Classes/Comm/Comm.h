@@ -241,6 +241,13 @@ public:
     // Takes the wait layer of the claim down whatever the answer holds.
     void processTbToyCollectionGetReward(Json::Value& data);
     void processTbToyMapObjectPoll(Json::Value& data);
+    void processTbToyMapObjectMove(Json::Value& data);
+    void processTbMapToyMake(Json::Value& data);
+    void processTbTutorialMapToyMake(Json::Value& data);
+    void processTbMapToyFinishCost(Json::Value& data);
+    void processTbMapToySell(Json::Value& data);
+    void processTbMapToyOpen(Json::Value& data);
+    void processTbMapToyGather(Json::Value& data);
     void processTbMapObjectCoinAutogen(Json::Value& data);
     // The toy admin data applies a fully accepted answer once, whatever the number of its elements.
     void processTbToyLock(Json::Value& data);

@@ -95,8 +95,8 @@ Json::Value CommResponse::boundedList(const Json::Value& list, std::size_t maxEn
     return bounded;
 }
 
-int64_t CommResponse::attachedValue(const Json::Value& data, const char* key) {
+int64_t CommResponse::attachedValue(const Json::Value& data, const char* key, Json::ArrayIndex index) {
     const Json::Value& attachment = SafeJson::member(data, "attachment");
-    if (!attachment.isArray() || attachment.empty()) return 0;
-    return SafeJson::getInt64(attachment[0], key);
+    if (!attachment.isArray() || index >= attachment.size()) return 0;
+    return SafeJson::getInt64(attachment[index], key);
 }

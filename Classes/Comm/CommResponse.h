@@ -39,8 +39,9 @@ public:
     // A copy of the first maxEntries entries of a server list (an empty list for anything else); the
     // entries past them are logged as dropped under the list's name.
     static Json::Value boundedList(const Json::Value& list, std::size_t maxEntries, const char* listName);
-    // data["attachment"][0][key] as a 64-bit integer; 0 without one.
-    static int64_t attachedValue(const Json::Value& data, const char* key);
+    // data["attachment"][index][key] as a 64-bit integer; 0 without one. An element answering several
+    // actions of a name carries their attachments in order: entry i goes with attachment i.
+    static int64_t attachedValue(const Json::Value& data, const char* key, Json::ArrayIndex index = 0);
     // "result" read as the JSON library's boolean conversion would, without its throws.
     static bool isAccepted(const Json::Value& entry);
 

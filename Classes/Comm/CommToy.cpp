@@ -4,6 +4,7 @@
 #include "Comm/Comm.h"
 #include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
+#include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
@@ -11,6 +12,7 @@
 #include "Toy/Toy.h"
 #include "Toy/ToyMgr.h"
 #include "ToyBuilding/ToyBuilding.h"
+#include "ToyFactory/ToyFactory.h"
 #include "ToyAdmin/ToyAdminDataManager.h"
 #include "ToyCollection/ToyCollectionDataManager.h"
 #include "Town/MapObject.h"
@@ -200,6 +202,87 @@ void Comm::processTbToyMapObjectPoll(Json::Value& data) {
     CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyMapObjectPoll failure.", data, nullptr);
 }
 
+void Comm::processTbToyMapObjectMove(Json::Value& data) {
+    CommResponse::logData("processTbToyMapObjectMove", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyMapObjectMove failure.", data, [](Json::Value& entry) {
+        StageTown* stage = StageTown::instance();
+        TownMapLayer* map = stage ? stage->getTownMapLayer() : nullptr;
+        // Without the figure the showcase keeps the coins it holds.
+        if (!map || !entry.isObject() || !entry.isMember("from_map_object_coin_capacity")) return;
+        auto* showcase = dynamic_cast<Showcase*>(map->getMapObject(SafeJson::getInt64(entry, "from_map_object_client_action_id")));
+        if (showcase) showcase->setfixedAutogenCoin(SafeJson::getInt(entry, "from_map_object_coin_capacity"));
+    });
+}
+
+void Comm::processTbMapToyMake(Json::Value& data) {
+    CommResponse::logData("processTbMapToyMake", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbMapToyMake failure.", data, nullptr);
+}
+
+void Comm::processTbTutorialMapToyMake(Json::Value& data) {
+    CommResponse::logData("processTbTutorialMapToyMake", data);
+    if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
+    // Every refused element restarts; the walk goes on.
+    const Json::Value& list = SafeJson::member(data, "result_list");
+    if (!list.isArray()) {
+        CommResponse::restart("processTbTutorialMapToyMake failure.", "");
+        return;
+    }
+    for (const Json::Value& entry : list)
+        if (!CommResponse::isAccepted(entry))
+            CommResponse::restart("processTbTutorialMapToyMake failure.", SafeJson::getString(entry, "message"));
+}
+
+void Comm::processTbMapToyFinishCost(Json::Value& data) {
+    CommResponse::logData("processTbMapToyFinishCost", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbMapToyFinishCost failure.", data, nullptr);
+}
+
+void Comm::processTbMapToySell(Json::Value& data) {
+    CommResponse::logData("processTbMapToySell", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbMapToySell failure.", data, nullptr);
+}
+
+void Comm::processTbMapToyOpen(Json::Value& data) {
+    CommResponse::logData("processTbMapToyOpen", data);
+    Json::ArrayIndex index = 0;
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbMapToyOpen failure.", data, [&data, &index](Json::Value& entry) {
+        const int64_t factoryId = CommResponse::attachedValue(data, "attachClientActionId", index++);
+        const Json::Value& events = SafeJson::member(entry, "toy_set_event_list");
+        if (events.isArray()) {
+            for (const Json::Value& event : events)
+                EventMgr::instance()->addToyToSetEvent(SafeJson::getInt(event, "event_id"), SafeJson::getInt(event, "toy_id"));
+        }
+        StageTown* stage = StageTown::instance();
+        if (ToyFactory* factory = stage ? stage->toyFactoryOnMap(factoryId) : nullptr)
+            factory->setToyOpenData(SafeJson::getInt64(entry, "toy_client_action_id"), SafeJson::getBool(entry, "is_new"));
+    });
+}
+
+void Comm::processTbMapToyGather(Json::Value& data) {
+    CommResponse::logData("processTbMapToyGather", data);
+    Json::ArrayIndex index = 0;
+    bool mismatched = false;
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbMapToyGather failure.", data, [&](Json::Value& entry) {
+        if (mismatched) return;
+        const int64_t toyId = SafeJson::getInt64(entry, "toy_client_action_id");
+        if (toyId != CommResponse::attachedValue(data, "attachToyClientActionId", index++)) {
+            mismatched = true;
+            CommResponse::restart("processTbMapToyGather failure.", "toy_client_action_id ERROR");
+            return;
+        }
+        EnvMgr* env = EnvMgr::instance();
+        if (env->getClientActionId() <= toyId) env->setClientActionId(static_cast<long>(toyId + 1));
+        const Json::Value& events = SafeJson::member(entry, "toy_event_response_list");
+        if (events.isArray()) {
+            for (const Json::Value& event : events)
+                EventMgr::instance()->addSettlementEvent(SafeJson::getInt(event, "event_id"), SafeJson::getInt(event, "count"),
+                                                         SafeJson::getInt(event, "reward_count"));
+        }
+        if (ToyCollectionDataManager::checkInstance()) ToyCollectionDataManager::instance()->reqGetInfo();
+    });
+}
+
 void Comm::processTbToyGet(Json::Value& data) {
     CommResponse::logData("processTbToyGet", data);
     CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyGet failure.", data,
@@ -302,19 +385,19 @@ const CommFeatureTable& CommToy::table() {
             {kTbToyTownHallCoinAutogen, &Comm::processTbToyTownHallCoinAutogen},
             {kTbToyMaxLevelListGet, &Comm::processTbToyMaxLevelListGet},
             {kTbTcpAllMaxLevelGet, &Comm::processTbToyCollectionPointAllGet},
+            {kTbToyMapObjectMove, &Comm::processTbToyMapObjectMove},
+            {kTbMapToyMake, &Comm::processTbMapToyMake},
+            {kTbTutorialMapToyMake, &Comm::processTbTutorialMapToyMake},
+            {kTbMapToyFinishCost, &Comm::processTbMapToyFinishCost},
+            {kTbMapToySell, &Comm::processTbMapToySell},
+            {kTbMapToyOpen, &Comm::processTbMapToyOpen},
+            {kTbMapToyGather, &Comm::processTbMapToyGather},
         },
         {
-            kTbToyMapObjectMove,
             kTbToyMapObjectSell,
             kTbToyFeed,
             kTbToyFeedBatch,
             kTbToyMapObjectCoinAutogen,
-            kTbTutorialMapToyMake,
-            kTbMapToyMake,
-            kTbMapToyFinishCost,
-            kTbMapToyOpen,
-            kTbMapToySell,
-            kTbMapToyGather,
         },
     };
     return kTable;

@@ -58,6 +58,10 @@ public:
     static std::string getEventNameByType(int type);
     // The type's entry picture; empty for another type.
     static std::string getEventIconPathByType(int type);
+    // A toy of a toy-set event was obtained.
+    void addToyToSetEvent(int eventId, int toyId);
+    // A settlement event's counts from the server.
+    void addSettlementEvent(int eventId, int count, int rewardCount);
 
 private:
     EventMgr() = default;

@@ -6,6 +6,8 @@
 #include "Data/MissionInfo.h"
 #include "Util/LazySingleton.h"
 
+class TbToy;
+
 class MissionMgr : public LazySingleton<MissionMgr> {
     friend class LazySingleton<MissionMgr>;
 
@@ -16,6 +18,8 @@ public:
     // Progress of a mission type (parameter 0 matches every mission of it). The missions themselves are
     // not in the game yet: the progress is kept per type and condition, without goals to clamp to.
     void onUpdateMission(MissionInfo::MISSION_TYPE type, int value, int parameter, bool set);
+    // A toy was collected: the grade and colour collection missions.
+    void onToyCollect(const TbToy* toy);
     int getReportedProgress(MissionInfo::MISSION_TYPE type, int parameter) const;
     // A mission whose reward can be taken; none while the missions are not in the game.
     bool existRewardable() const { return false; }

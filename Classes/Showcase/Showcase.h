@@ -10,6 +10,8 @@ public:
     // A random spot for the toy inside the node it stands in (that node's coordinates); (0, 0) for a toy
     // without a parent.
     engine::Vec2 getRandomPos(Toy* toy) const;
+    // Replaces the coins the server has fixed.
+    void setfixedAutogenCoin(int coins);
 
 protected:
     Showcase() = default;

@@ -88,6 +88,12 @@ void ObjectItem::deserialize(const Json::Value& in) {
     GAME_FAILED_CHECK("Unallocated item status in deserialize.");
 }
 
+bool ObjectItem::isKnownStatus(const std::string& name) {
+    for (const StatusName& entry : kStatusNames)
+        if (name == entry.name) return true;
+    return false;
+}
+
 void MapObjectAutoGenReward::resetEndTime(long now) {
     if (!m_info) {
         GAME_FAILED_CHECK("MapObject AutoGen Reward info is nullptr.");

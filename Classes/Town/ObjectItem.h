@@ -2,6 +2,7 @@
 // The timed work a map object holds in one of its slots (a toy being made, a toy-lab entry): its ids
 // towards the holder and the server, its times and its state. Kinds of items derive from it.
 #include <cstdint>
+#include <string>
 
 #include <json/value.h>
 
@@ -29,6 +30,8 @@ public:
     // The end time is not written.
     virtual void serialize(Json::Value& out);
     virtual void deserialize(const Json::Value& in);
+    // One of the status words the server sends.
+    static bool isKnownStatus(const std::string& name);
 
     int64_t getMapObjectClientActionId() const { return m_mapObjectClientActionId; }
     int64_t getClientActionId() const { return m_clientActionId; }

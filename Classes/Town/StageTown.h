@@ -149,6 +149,8 @@ public:
     int showAlertObject(int type, const std::string& title, const std::string& message, COLOR_TYPE colour,
                         bool showMove, engine::CallFunc* ok, engine::CallFunc* cancel);
     void gatherToy(ToyFactory* factory, int slot, ToyBuilding* target);
+    // The toy factory of that client action id still on the map, or null.
+    ToyFactory* toyFactoryOnMap(int64_t clientActionId) const;
     void moveToy(ToyBuilding* from, ToyBuilding* to, long toyClientActionId);
     // One arrow over the object, running the action on its tap, and the map centred on it.
     void showGuideArrow(MapObject* object, engine::CallFunc* action);
@@ -458,8 +460,6 @@ private:
     // Runs close() on the screen in the next frame.
     static void closeNextFrame(UILayer* screen);
     void centerOnWorldPoint(engine::Node* node, const engine::Vec2& offset, float seconds);
-    // The toy factory of that client action id still on the map, or null.
-    ToyFactory* toyFactoryOnMap(int64_t clientActionId) const;
     engine::Label* addEditModeLabel(const char* text, float y);
     bool checkHuds() const;
     // The child under the tag when it is of the screen's class.
