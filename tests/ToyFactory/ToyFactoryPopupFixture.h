@@ -39,8 +39,8 @@ protected:
             {"toy_id": 34, "grade": "C", "toy_resource_code": "../bear", "is_sellable": true}])"));
         STR::setLangInfo(testkit::json(R"({"langinfo": [
             {"id": "12", "name": "Toy Works", "type": "OBJECT"},
-            {"id": "31", "name": "Brown Bear", "type": "TOY"},
-            {"id": "32", "name": "Golden Bear", "type": "TOY"},
+            {"id": "31", "name": "Brown Bear", "type": "TOY_NAME"},
+            {"id": "32", "name": "Golden Bear", "type": "TOY_NAME"},
             {"id": "GEM_LACK_POPUP", "name": "%d gems short.", "type": "UI"}]})"));
         data->loadFactor(testkit::json(R"({"USER_MAX_CURRENCY": 1000000})"));
         stage = townStage(false);
