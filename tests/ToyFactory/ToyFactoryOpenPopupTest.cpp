@@ -84,10 +84,7 @@ TEST_F(ToyFactoryOpenPopupTest, ShowsTheBallAndTheToyFigure) {
     ASSERT_NE(ball->getTexture(), nullptr);
     EXPECT_EQ(ball->getTexture(), texture("bear_toyball_icon.png"));
     EXPECT_EQ(ball->getTextureRect().size, ball->getTexture()->getContentSize());
-    engine::Node* holder = CommonUtil::getChildByName<engine::Node>(popup, "node_toy");
-    ASSERT_NE(holder, nullptr);
-    ASSERT_EQ(holder->getChildrenCount(), 1u);
-    auto* figure = dynamic_cast<Toy*>(holder->getChildren().at(0));
+    Toy* figure = figureIn(popup);
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->getLevel(), 1);
     EXPECT_EQ(figure->getPosition(), engine::Vec2(0.f, 0.f));

@@ -7,16 +7,17 @@
 
 #include "Data/DataMgr.h"
 #include "Frame/STR.h"
+#include "Toy/Toy.h"
 #include "UI/JellButton.h"
 #include "UI/LayoutAnimated.h"
 #include "UI/MsgBox.h"
 #include "UI/UILayerMgr.h"
 #include "UI/UILayerModal.h"
 #include "Util/CommonUtil.h"
-#include "engine/label/Label.h"
 #include "engine/menu/MenuItem.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace toy_factory_test {
@@ -48,13 +49,13 @@ protected:
 
     static const TbToy* toy(int toyId) { return DataMgr::instance()->getTbToy(toyId); }
 
-    static std::string text(engine::Node* root, const std::string& name) {
-        auto* label = CommonUtil::getChildByName<engine::Label>(root, name);
-        return label ? label->getString() : std::string("<none>");
-    }
-    static bool visible(engine::Node* root, const std::string& name) {
-        engine::Node* node = CommonUtil::getChildByName<engine::Node>(root, name);
-        return node && node->isVisible();
+    static std::string text(engine::Node* root, const std::string& name) { return testkit::labelText(root, name); }
+    static bool visible(engine::Node* root, const std::string& name) { return testkit::shown(root, name); }
+    // The one toy figure a popup holds in its "node_toy"; null without exactly one.
+    static Toy* figureIn(engine::Node* popup) {
+        engine::Node* holder = CommonUtil::getChildByName<engine::Node>(popup, "node_toy");
+        if (!holder || holder->getChildrenCount() != 1) return nullptr;
+        return dynamic_cast<Toy*>(holder->getChildren().at(0));
     }
     // The timeline the layout class plays; empty when none.
     static std::string running(const LayoutAnimated* shown) {

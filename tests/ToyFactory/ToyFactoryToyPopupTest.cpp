@@ -43,20 +43,12 @@ protected:
     static engine::Texture2D* texture(const std::string& file) {
         return engine::Director::getInstance()->getTextureCache()->addImage(file);
     }
-    // The seven town tutorials, those listed finished.
+    // The town tutorials of the toy popup, those listed finished.
     static void townTutorials(const char* progress) {
-        Json::Value list(Json::arrayValue);
-        for (int id = 1; id <= 7; ++id) {
-            Json::Value definition;
-            definition["tutorial_id"] = id;
-            definition["category"] = "TOWN";
-            list.append(definition);
-        }
         TutorialMgr* tutorial = TutorialMgr::instance();
-        tutorial->setData(TutorialMgr::TUTORIAL_TUTORIAL, list);
-        Json::Value record;
-        record["data"] = progress;
-        tutorial->setEventRecord(TutorialMgr::TUTORIAL_TUTORIAL, record);
+        tutorial->setData(TutorialMgr::TUTORIAL_TUTORIAL, testkit::json(R"([{"tutorial_id": 1, "category": "TOWN"},
+            {"tutorial_id": 2, "category": "TOWN"}, {"tutorial_id": 5, "category": "TOWN"}])"));
+        tutorial->setEventRecord(TutorialMgr::TUTORIAL_TUTORIAL, testkit::json(std::string(R"({"data": ")") + progress + "\"}"));
         tutorial->setOpeningCompleted(false);
         // Below the level past which the town tutorials no longer start.
         InventoryMgr::instance()->setLevel(4);
@@ -83,10 +75,7 @@ TEST_F(ToyFactoryToyPopupTest, ShowsTheToysNameFigureGradeAndNewMark) {
         ASSERT_NE(sprite(popup, badge), nullptr);
         EXPECT_EQ(sprite(popup, badge)->getTexture(), texture(IconUtil::getToyGradeIconFromType(TbToy::GRADE_B, false)));
     }
-    engine::Node* holder = CommonUtil::getChildByName<engine::Node>(popup, "node_toy");
-    ASSERT_NE(holder, nullptr);
-    ASSERT_EQ(holder->getChildrenCount(), 1u);
-    auto* figure = dynamic_cast<Toy*>(holder->getChildren().at(0));
+    Toy* figure = figureIn(popup);
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->getLevel(), 1);
     EXPECT_EQ(running(popup), "ok");
