@@ -1,8 +1,7 @@
 // The opened toy's popup, shown by the toy factory after the opening scene and on a tap of an opened slot.
 #include "ToyFactory/ToyFactoryToyPopup.h"
 
-#include <algorithm>
-#include <vector>
+#include <string>
 
 #include "Data/TbToy.h"
 #include "Frame/STR.h"
@@ -87,10 +86,6 @@ void ToyFactoryToyPopup::setToy(const TbToy* toy, bool isNew) {
     CommonUtil::setVisible(m_nodeNormal, !special);
     CommonUtil::setVisible(m_nodeSpecial, special);
     CommonUtil::setEnableButton(m_btnSell, toy->isSellable());
-}
-
-void ToyFactoryToyPopup::setColorAttribute(engine::Sprite* sprite, COLOR_TYPE colour) {
-    IconUtil::setColorAttribute(sprite, colour, true);
 }
 
 bool ToyFactoryToyPopup::open() {

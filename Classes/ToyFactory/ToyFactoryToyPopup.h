@@ -6,7 +6,6 @@
 #include "UI/LayoutSelectorBinding.h"
 #include "UI/UILayerLoader.h"
 #include "UI/UILayerModal.h"
-#include "Data/ColorType.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/RefPtr.h"
 #include "engine/layout/NodeLoaderListener.h"
@@ -37,8 +36,6 @@ public:
     // Fills the popup; a null toy changes nothing.
     void setToy(const TbToy* toy, bool isNew);
     const TbToy* getToy() const { return m_toy; }
-    // COLOR_ALL hides the mark.
-    void setColorAttribute(engine::Sprite* sprite, COLOR_TYPE colour);
     bool open() override;
 
     // --- the tutorial --------------------------------------------------------------------------------------
