@@ -7,7 +7,7 @@
 #include "Toy/Toy.h"
 #include "Util/CommonUtil.h"
 
-Toy* ToyFigure::create(const TbToy& record, int level) {
+Toy* ToyFigure::create(const TbToy& record, int level, Pose pose) {
     const std::string& code = record.getResourceCode();
     if (!CommonUtil::isPlainName(code)) {
         GameLog::error("toy %d: resource code \"%s\" is not a plain name", record.getId(), code.c_str());
@@ -18,6 +18,10 @@ Toy* ToyFigure::create(const TbToy& record, int level) {
     figure->setId(record.getId());
     figure->setPosition(engine::Vec2(0.f, 0.f));
     figure->setLevel(level);
-    figure->animateRandomDisplay(nullptr);
+    if (pose == Pose::ClickToIdle) {
+        figure->animateClickToIdle();
+    } else {
+        figure->animateRandomDisplay(nullptr);
+    }
     return figure;
 }
