@@ -50,14 +50,6 @@ TEST_F(DevServerActionsThreadTest, AnActionWithAFixtureIsAnsweredFromIt) {
     EXPECT_TRUE(home["result"].asBool());
 }
 
-// The fixture file as the server reads it.
-Json::Value fixture(const std::string& name) {
-    std::ifstream file(std::string(PELLMOOR_SERVER_FIXTURES) + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return json(text.str().c_str());
-}
-
 TEST_F(DevServerActionsThreadTest, CandyActionsNameThePostedFactoryAndItsProductsComeFromTheBaseData) {
     HttpClient client;
     logIn(client);
