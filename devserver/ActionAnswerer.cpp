@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "devserver/ClientActionIds.h"
 #include "devserver/FixtureFolder.h"
 #include "devserver/JsonText.h"
 #include "devserver/ScriptBook.h"
@@ -50,6 +51,9 @@ bool isOneOf(const std::string& action, const char* const (&names)[N]) {
     }
     return false;
 }
+
+constexpr char kToyOpenAction[] = "tb_map_toy_open";
+constexpr char kToyGatherAction[] = "tb_map_toy_gather";
 
 // The server sends the home's toys with every home, as an element of their own after it.
 constexpr const char* kHomeActions[] = {"user_home_get", "user_home_first_get"};
@@ -135,8 +139,9 @@ Json::Value productListData(const PostedAction& posted, const Json::Value& baseI
 }
 }  // namespace
 
-ActionAnswerer::ActionAnswerer(const FixtureFolder& fixtures, const ScriptBook& scripts, const ServerClock& clock)
-    : _fixtures(fixtures), _scripts(scripts), _clock(clock) {}
+ActionAnswerer::ActionAnswerer(const FixtureFolder& fixtures, const ScriptBook& scripts, const ServerClock& clock,
+                               ClientActionIds& ids)
+    : _fixtures(fixtures), _scripts(scripts), _clock(clock), _ids(ids) {}
 
 Json::Value ActionAnswerer::errorAnswer(int code) {
     Json::Value answer(Json::objectValue);
@@ -158,9 +163,11 @@ Json::Value ActionAnswerer::answer(const std::string& path, const std::vector<Po
     answer["error_code"] = 0;
     Json::Value& result = answer["result"] = Json::Value(Json::arrayValue);
     for (std::size_t i = 0; i < actions.size(); ++i) {
+        _ids.note(member(actions[i].action, "data"));
         result.append(element(actions[i], scripted[i] ? &replies[i] : nullptr));
         if (isHome(actions[i].name)) result.append(homeToys(path));
     }
+    _ids.note(result);
     return answer;
 }
 
@@ -206,10 +213,30 @@ Json::Value ActionAnswerer::defaultData(const PostedAction& posted) const {
         _clock.fillTimes(data);
         return data;
     }
+    if (posted.name == kToyOpenAction) return toyOpenData(posted);
+    if (posted.name == kToyGatherAction) return toyGatherData(posted);
     Json::Value baseInfo;
     if (isOneOf(posted.name, kProductListActions) && _fixtures.json("base_info.json", baseInfo))
         return productListData(posted, baseInfo);
     return resultListData(posted, true, "");
+}
+
+Json::Value ActionAnswerer::toyOpenData(const PostedAction& posted) const {
+    Json::Value data = resultListData(posted, true, "");
+    const Json::Value* records = actionRecords(posted.action);
+    for (Json::ArrayIndex i = 0; records && i < records->size() && i < data["result_list"].size(); ++i) {
+        Json::Value& entry = data["result_list"][i];
+        entry["toy_client_action_id"] = member((*records)[i], "map_toy_client_action_id");
+        entry["is_new"] = false;
+        entry["toy_set_event_list"] = Json::Value(Json::arrayValue);
+    }
+    return data;
+}
+
+Json::Value ActionAnswerer::toyGatherData(const PostedAction& posted) const {
+    Json::Value data = resultListData(posted, true, "");
+    for (Json::Value& entry : data["result_list"]) entry["toy_client_action_id"] = static_cast<Json::Int64>(_ids.drawNext());
+    return data;
 }
 
 }  // namespace devserver

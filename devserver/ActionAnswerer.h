@@ -1,7 +1,8 @@
 #pragma once
 // Builds the answer envelope for posted actions: one result element per action, from the
 // scripts, else the action's fixture (its time marks filled in), else an accepted "result_list"; a home element is followed by the
-// home's toys ("tb_toy_all_get"), which have no request of their own.
+// home's toys ("tb_toy_all_get"), which have no request of their own. Every client action id posted or
+// answered is noted for the toys that gathering makes.
 #include <json/json.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 
 namespace devserver {
 
+class ClientActionIds;
 class FixtureFolder;
 class ScriptBook;
 class ServerClock;
@@ -21,7 +23,8 @@ struct PostedAction {
 
 class ActionAnswerer {
 public:
-    ActionAnswerer(const FixtureFolder& fixtures, const ScriptBook& scripts, const ServerClock& clock);
+    ActionAnswerer(const FixtureFolder& fixtures, const ScriptBook& scripts, const ServerClock& clock,
+                   ClientActionIds& ids);
 
     Json::Value answer(const std::string& path, const std::vector<PostedAction>& actions) const;
     // A whole-answer error; "result" is there (empty) so that the client reads the code.
@@ -30,12 +33,17 @@ public:
 private:
     Json::Value element(const PostedAction& posted, const ScriptedReply* reply) const;
     Json::Value defaultData(const PostedAction& posted) const;
+    // "tb_map_toy_open": each slot's toy keeps the slot's id, not new, no set events.
+    Json::Value toyOpenData(const PostedAction& posted) const;
+    // "tb_map_toy_gather": each gathered toy the next id after every one seen since the login.
+    Json::Value toyGatherData(const PostedAction& posted) const;
     // The "tb_toy_all_get" element that follows every home element (its script, else its fixture).
     Json::Value homeToys(const std::string& path) const;
 
     const FixtureFolder& _fixtures;
     const ScriptBook& _scripts;
     const ServerClock& _clock;
+    ClientActionIds& _ids;
 };
 
 }  // namespace devserver

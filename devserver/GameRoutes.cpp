@@ -49,7 +49,7 @@ bool readPostedActions(const Json::Value& envelope, std::vector<PostedAction>& o
 
 GameRoutes::GameRoutes(const FixtureFolder& fixtures, const ScriptBook& scripts, SessionBook& sessions,
                        ServerClock& clock)
-    : _fixtures(fixtures), _scripts(scripts), _sessions(sessions), _clock(clock), _answerer(fixtures, scripts, clock) {}
+    : _fixtures(fixtures), _scripts(scripts), _sessions(sessions), _clock(clock), _answerer(fixtures, scripts, clock, _ids) {}
 
 HttpReply GameRoutes::document(const std::string& path, const std::string& fixtureName) const {
     ScriptedReply scripted;
@@ -130,6 +130,8 @@ std::string GameRoutes::acceptLogin(const Json::Value& answer) const {
     if (!readsTrue(member(data, "result"))) return "";
     const Json::Value& serverTime = member(data, "server_time");
     if (serverTime.isIntegral()) _clock.setTo(serverTime.asInt64());
+    const Json::Value& loginId = member(data, "client_action_id");
+    _ids.startAt(loginId.isInt64() ? loginId.asInt64() : 0);
     return std::string(SessionBook::cookieName()) + "=" + _sessions.open() + "; Path=/";
 }
 

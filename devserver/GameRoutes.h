@@ -3,6 +3,7 @@
 #include <string>
 
 #include "devserver/ActionAnswerer.h"
+#include "devserver/ClientActionIds.h"
 #include "devserver/HttpReply.h"
 
 namespace devserver {
@@ -35,13 +36,15 @@ public:
 private:
     bool readEnvelope(const std::string& path, const std::string& body, Json::Value& out, HttpReply& refusal) const;
     HttpReply sessionEnded(const std::string& path) const;
-    // An accepted login opens a session and sets the clock to the time it told; the cookie, else empty.
+    // An accepted login opens a session, sets the clock to the time it told and starts the client action ids
+    // from its own; the cookie, else empty.
     std::string acceptLogin(const Json::Value& answer) const;
 
     const FixtureFolder& _fixtures;
     const ScriptBook& _scripts;
     SessionBook& _sessions;
     ServerClock& _clock;
+    mutable ClientActionIds _ids;  // before the answerer, which notes into it
     ActionAnswerer _answerer;
 };
 

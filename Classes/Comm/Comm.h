@@ -162,6 +162,8 @@ public:
     bool itemResell(int itemId, int itemCount);
     bool tbEnergyGet();
     bool tbEnergyShopBuyCost(int shopId);
+    // A resale confirmed; a refusal restarts the game.
+    void processItemResell(Json::Value& data);
     // The player's energy, its maximum and when the next point is due.
     void processTbEnergyGet(Json::Value& data);
     // An energy purchase: the new energy asked for, the offer's count, the gems spent; the wait layer goes.

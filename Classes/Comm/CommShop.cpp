@@ -117,6 +117,12 @@ bool Comm::tbEnergyShopBuyCost(int shopId) {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbEnergyShopBuyCost, data, true);
 }
 
+// The client sold and credited already; a refusal restarts the game.
+void Comm::processItemResell(Json::Value& data) {
+    CommResponse::logData("processItemResell", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processItemResell failure.", data, [](Json::Value&) {});
+}
+
 void Comm::processTbEnergyGet(Json::Value& data) {
     CommResponse::logData("processTbEnergyGet", data);
     CommResponse::walk(CommResponse::Shape::STANDARD, "processTbEnergyGet failure.", data, [](Json::Value& element) {
@@ -190,6 +196,7 @@ bool Comm::mailTakeAttachAll(std::vector<int64_t> mailIds) {
 const CommFeatureTable& CommShop::table() {
     static const CommFeatureTable kTable{
         {
+            {kItemResell, &Comm::processItemResell},
             {kTbEnergyGet, &Comm::processTbEnergyGet},
             {kTbEnergyShopBuyCost, &Comm::processTbEnergyShopBuyCost},
         },
@@ -203,7 +210,6 @@ const CommFeatureTable& CommShop::table() {
             kTbUserEventShopGet,
             kItemDiscountMakeCost,
             kItemMakeCost,
-            kItemResell,
             kTbGachaPick,
             kTbGachaPickCost,
             kTbMailGet,

@@ -50,14 +50,6 @@ TEST_F(DevServerActionsThreadTest, AnActionWithAFixtureIsAnsweredFromIt) {
     EXPECT_TRUE(home["result"].asBool());
 }
 
-// The fixture file as the server reads it.
-Json::Value fixture(const std::string& name) {
-    std::ifstream file(std::string(PELLMOOR_SERVER_FIXTURES) + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return json(text.str().c_str());
-}
-
 TEST_F(DevServerActionsThreadTest, CandyActionsNameThePostedFactoryAndItsProductsComeFromTheBaseData) {
     HttpClient client;
     logIn(client);
@@ -146,7 +138,7 @@ TEST_F(DevServerActionsThreadTest, TheHomesConstructionEndsFiveSecondsAfterItAnd
     EXPECT_GT(completes[200012], loginTime + 60);
 }
 
-TEST_F(DevServerActionsThreadTest, EveryHomeIsFollowedByItsToysInTheirTownHall) {
+TEST_F(DevServerActionsThreadTest, EveryHomeIsFollowedByItsToysInTheirBuildings) {
     HttpClient client;
     logIn(client);
     const Json::Value answer = json(client.post(url("/api/actions"), batchBody({
@@ -158,18 +150,23 @@ TEST_F(DevServerActionsThreadTest, EveryHomeIsFollowedByItsToysInTheirTownHall) 
     EXPECT_EQ(result[1]["name"].asString(), "tb_toy_all_get") << "no request of its own: it rides with the home";
     EXPECT_EQ(result[2]["name"].asString(), "tb_object_move");
     const Json::Value& toys = result[1]["data"]["result_list"][0]["toy_list"];
-    ASSERT_EQ(toys.size(), 5u);
+    ASSERT_EQ(toys.size(), 6u);
     const int64_t loginTime = 1700000000;  // the login fixture's server time
+    const Json::Value& home = result[0]["data"]["user_home_list"][0];
+    std::map<int64_t, int> inBuilding;
     int pastTheHour = 0;
     for (const Json::Value& toy : toys) {
-        EXPECT_EQ(toy["map_object_slot_id"].asInt64(), 200004) << "the home's town hall";
-        pastTheHour += toy["autogen_start_time"].asInt64() + 3600 <= loginTime ? 1 : 0;
+        const int64_t building = toy["map_object_slot_id"].asInt64();
+        ++inBuilding[building];
+        if (building == 200004) pastTheHour += toy["autogen_start_time"].asInt64() + 3600 <= loginTime ? 1 : 0;
+        // the building a toy names is on the map
+        bool found = false;
+        for (const Json::Value& object : home["tb_map_object_list"])
+            found = found || object["client_action_id"].asInt64() == building;
+        EXPECT_TRUE(found) << building;
     }
+    EXPECT_EQ(inBuilding, (std::map<int64_t, int>{{200004, 5}, {200014, 1}})) << "the town hall and the opened showcase";
     EXPECT_EQ(pastTheHour, 1);
-    bool hall = false;
-    for (const Json::Value& object : result[0]["data"]["user_home_list"][0]["tb_map_object_list"])
-        hall = hall || object["client_action_id"].asInt64() == 200004;
-    EXPECT_TRUE(hall);
     bool start = false;
     for (const Json::Value& object : result[0]["data"]["user_home_list"][0]["tb_static_map_object_list"])
         start = start || object["client_action_id"].asInt64() == 33006;

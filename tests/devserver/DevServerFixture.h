@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,14 @@ inline std::string batchBody(const std::vector<std::string>& actionTexts) {
     body["actions"] = Json::Value(Json::arrayValue);
     for (const auto& text : actionTexts) body["actions"].append(json(text));
     return devserver::writeJson(withVersions(body));
+}
+
+// The fixture file as the server reads it.
+inline Json::Value fixture(const std::string& name) {
+    std::ifstream file(std::string(PELLMOOR_SERVER_FIXTURES) + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return json(text.str().c_str());
 }
 
 inline std::string loginBody() {
