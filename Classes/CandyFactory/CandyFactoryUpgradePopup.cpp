@@ -51,16 +51,8 @@ void CandyFactoryUpgradePopup::setMapObject(MapObject* object) {
 }
 
 bool CandyFactoryUpgradePopup::open() {
-    // The modal's open refreshes: a factory without a next level closes the popup once it is open.
-    m_opening = true;
-    m_closePending = false;
-    const bool opened = UILayerModal::open();
-    m_opening = false;
-    if (!opened) return false;
-    if (m_closePending) {
-        close();
-        return false;
-    }
+    // The modal's open refreshes: a factory without a next level closes the popup, and the open fails.
+    if (!UILayerModal::open()) return false;
     bool locked = false;
     const TbObject* record = m_mapObject ? m_mapObject->getTbObject() : nullptr;
     const TbObjectUpgrade* next =
@@ -90,11 +82,7 @@ void CandyFactoryUpgradePopup::refresh() {
     const int level = m_mapObject->getLevel();
     const TbObjectUpgrade* next = DataMgr::instance()->getTbObjectUpgrade(record->getId(), level + 1);
     if (!next || !CandyFactoryDataManager::checkInstance()) {
-        if (m_opening) {
-            m_closePending = true;
-        } else {
-            close();
-        }
+        close();
         return;
     }
     const std::vector<const CandyFactoryDataManager::BaseInfo*> products =

@@ -73,9 +73,6 @@ protected:
 private:
     MapObject* m_mapObject = nullptr;
     Building* m_building = nullptr;
-    // Inside the modal's open, a refresh that finds no next level leaves the close to open.
-    bool m_opening = false;
-    bool m_closePending = false;
 
     engine::Label* m_txTimer = nullptr;
     engine::Label* m_txCurLevel = nullptr;
