@@ -98,12 +98,15 @@ bool parseAction(const std::vector<Word>& words, std::size_t at, ScriptCommand& 
         return false;
     }
     if (words[at].text == "tap" && words.size() > at + 1 && words[at + 1].text == "on" && !words[at + 1].quoted) {
-        if (words.size() != at + 3 || words[at + 2].quoted || words[at + 2].text.empty()) {
-            problem = "tap on takes a class name";
+        const bool inside = words.size() == at + 5 && words[at + 3].text == "in" && !words[at + 3].quoted;
+        const auto isName = [&words](std::size_t i) { return !words[i].quoted && !words[i].text.empty(); };
+        if ((words.size() != at + 3 && !inside) || !isName(at + 2) || (inside && !isName(at + 4))) {
+            problem = "tap on takes a class name, or a class name, 'in' and the class of a node above it";
             return false;
         }
         command.action = ScriptCommand::Action::Tap;
         command.nodeClass = words[at + 2].text;
+        if (inside) command.insideClass = words[at + 4].text;
         return true;
     }
     for (const ActionShape& shape : kActions) {

@@ -30,6 +30,7 @@ struct ScriptCommand {
     engine::Vec2 from;      // taps and drags
     engine::Vec2 to;        // drags
     std::string nodeClass;  // a tap "on" a node of this class rather than at `from`
+    std::string insideClass;  // and, when set, only a node of it under a node of this class
     int line = 0;
 };
 

@@ -65,29 +65,36 @@ private:
     bool _passedTarget = false;
 };
 
-std::optional<engine::Vec2> find(const engine::Node& node, const std::string& className, const engine::Scene& scene,
-                                 const engine::GLView& view) {
+struct NodeWanted {
+    const std::string& className;
+    const std::string& insideClass;
+};
+
+std::optional<engine::Vec2> find(const engine::Node& node, const NodeWanted& wanted, bool inside,
+                                 const engine::Scene& scene, const engine::GLView& view) {
     if (!node.isVisible()) return std::nullopt;
-    if (engine::debug::classNameOf(node) == className) {
+    const std::string className = engine::debug::classNameOf(node);
+    if (inside && className == wanted.className) {
         const engine::Size& size = node.getContentSize();
         const engine::Vec2 world = node.convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f));
         const engine::Vec2 pixel = framePixelOf(view, world);
         if (onFrame(view, pixel) && !ButtonOver(node, world).in(scene)) return pixel;
     }
+    const bool childrenInside = inside || className == wanted.insideClass;
     for (const engine::Node* child : node.getChildren()) {
-        if (std::optional<engine::Vec2> found = find(*child, className, scene, view)) return found;
+        if (std::optional<engine::Vec2> found = find(*child, wanted, childrenInside, scene, view)) return found;
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<engine::Vec2> framePixelOfNode(const std::string& className) {
+std::optional<engine::Vec2> framePixelOfNode(const std::string& className, const std::string& insideClass) {
     engine::Director* director = engine::Director::getInstance();
     const engine::Scene* scene = director->getRunningScene();
     const engine::GLView* view = director->getOpenGLView();
     if (!scene || !view) return std::nullopt;
-    return find(*scene, className, *scene, *view);
+    return find(*scene, NodeWanted{className, insideClass}, insideClass.empty(), *scene, *view);
 }
 
 }  // namespace host

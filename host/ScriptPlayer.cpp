@@ -58,13 +58,15 @@ void ScriptPlayer::beforeFrame(long framesRun, double seconds) {
 void ScriptPlayer::tapNodesOnFrame() {
     auto waiting = _nodeTaps.begin();
     while (waiting != _nodeTaps.end()) {
-        const std::optional<engine::Vec2> pixel = framePixelOfNode(waiting->nodeClass);
+        const std::optional<engine::Vec2> pixel = framePixelOfNode(waiting->nodeClass, waiting->insideClass);
         if (!pixel) {
             ++waiting;
             continue;
         }
+        const std::string target =
+            waiting->insideClass.empty() ? waiting->nodeClass : waiting->nodeClass + " in " + waiting->insideClass;
         __android_log_print(ANDROID_LOG_INFO, kLogTag, "script line %d: tap on %s at (%.0f, %.0f)", waiting->line,
-                            waiting->nodeClass.c_str(), pixel->x, pixel->y);
+                            target.c_str(), pixel->x, pixel->y);
         startGesture({{Code::BEGAN, *pixel}, {Code::ENDED, *pixel}});
         waiting = _nodeTaps.erase(waiting);
     }

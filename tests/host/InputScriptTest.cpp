@@ -55,21 +55,26 @@ TEST(InputScript, ReadsATapOnANodeByItsClass) {
     struct Case {
         const char* line;
         const char* nodeClass;
+        const char* insideClass;
     };
     const Case cases[] = {
-        {"at 2 tap on ObjectBalloon", "ObjectBalloon"},
-        {"frame 5 tap on engine::Sprite  # moving", "engine::Sprite"},
-        {"at 1 tap 3 4", ""},  // a tap at a position names no class
+        {"at 2 tap on ObjectBalloon", "ObjectBalloon", ""},
+        {"frame 5 tap on engine::Sprite  # moving", "engine::Sprite", ""},
+        {"at 2 tap on ObjectBalloon in Toy", "ObjectBalloon", "Toy"},
+        {"at 1 tap 3 4", "", ""},  // a tap at a position names no class
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const host::ScriptCommand command = onlyCommand(c.line);
         EXPECT_EQ(command.action, Action::Tap);
         EXPECT_EQ(command.nodeClass, c.nodeClass);
+        EXPECT_EQ(command.insideClass, c.insideClass);
     }
 }
 
 TEST(InputScript, RefusesABadLineNamingItAndKeepsNothing) {
+    constexpr const char* kTapOnShape =
+        "line 1: tap on takes a class name, or a class name, 'in' and the class of a node above it";
     struct Case {
         const char* text;
         const char* error;
@@ -88,9 +93,12 @@ TEST(InputScript, RefusesABadLineNamingItAndKeepsNothing) {
         {"at 1 tap 1", "line 1: tap takes 2 numbers"},
         {"at 1 back now", "line 1: back takes 0 numbers"},
         {"at 1 drag 1 2 x 4", "line 1: bad position 'x'"},
-        {"at 1 tap on", "line 1: tap on takes a class name"},
-        {"at 1 tap on Toy Balloon", "line 1: tap on takes a class name"},
-        {"at 1 tap on \"Toy\"", "line 1: tap on takes a class name"},
+        {"at 1 tap on", kTapOnShape},
+        {"at 1 tap on Toy Balloon", kTapOnShape},
+        {"at 1 tap on \"Toy\"", kTapOnShape},
+        {"at 1 tap on Balloon in", kTapOnShape},
+        {"at 1 tap on Balloon in \"Toy\"", kTapOnShape},
+        {"at 1 tap on Balloon on Toy", kTapOnShape},
     };
     for (const Case& c : cases) {
         host::InputScript script;

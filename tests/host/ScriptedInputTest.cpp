@@ -30,6 +30,12 @@ public:
     ENGINE_CREATE_FUNC(Walker)
 };
 
+// A node a walker may stand under, as one kind of object holds a balloon another kind shows too.
+class Holder : public engine::Node {
+public:
+    ENGINE_CREATE_FUNC(Holder)
+};
+
 namespace {
 
 using Code = engine::EventTouch::EventCode;
@@ -176,6 +182,28 @@ TEST_F(ScriptedInput, TapOnAClassWaitsForAVisibleNodeOnTheFrameAndGoesToItsCentr
     EXPECT_EQ(touches[1].code, Code::ENDED);
     EXPECT_GE(touches[0].frame, 15u) << "the button over it took taps until it was disabled";
     EXPECT_TRUE(platform::androidLog().contains("script line 1: tap on host_test::Walker at (568, 320)"));
+}
+
+TEST_F(ScriptedInput, TapOnAClassInAnotherPassesNodesOfTheClassOutsideIt) {
+    play("", 1);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    const auto walkerAt = [](float x, float y) {
+        Walker* walker = Walker::create();
+        walker->setContentSize(engine::Size(20.f, 20.f));
+        walker->setPosition(x, y);
+        return walker;
+    };
+    scene->addChild(walkerAt(40.f, 40.f));  // first in the scene, off the target and under no holder
+    Holder* holder = Holder::create();
+    holder->setPosition(250.f, 120.f);
+    holder->addChild(walkerAt(10.f, 20.f));  // centre (270, 150) in the scene, on the target
+    scene->addChild(holder);
+
+    play("frame 1 tap on host_test::Walker in host_test::Holder", 5);
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0].at, engine::Vec2(270.f, 150.f));
+    EXPECT_TRUE(
+        platform::androidLog().contains("script line 1: tap on host_test::Walker in host_test::Holder at (540, 340)"));
 }
 
 TEST_F(ScriptedInput, DragMovesTheClaimedTouchAlongItsLineOneStepAFrame) {
