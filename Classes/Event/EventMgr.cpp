@@ -6,6 +6,7 @@
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
+#include "Town/StageTown.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -231,4 +232,28 @@ std::string EventMgr::getEventNameByType(int type) {
 std::string EventMgr::getEventIconPathByType(int type) {
     const HudEventLook* look = hudEventLook(type);
     return look ? look->icon : "";
+}
+
+void EventMgr::addToyToSetEvent(int eventId, int toyId) {
+    for (ToySetEvent& event : toy_set_events) {
+        if (event.event_id != eventId) continue;
+        // A toy the event does not list is not added.
+        for (auto& toy : event.toy_get_info) {
+            if (toy.first == toyId) toy.second = true;
+        }
+    }
+    refreshStageNewMark();
+}
+
+void EventMgr::addSettlementEvent(int eventId, int count, int rewardCount) {
+    for (SettlementEvent& event : settlement_events) {
+        if (event.event_id != eventId) continue;
+        event.count = count;
+        event.reward_count = rewardCount;
+    }
+    refreshStageNewMark();
+}
+
+void EventMgr::refreshStageNewMark() {
+    if (StageTown* stage = StageTown::instance()) stage->refreshEventNewMark();
 }

@@ -65,6 +65,7 @@ public:
 
 private:
     EventMgr() = default;
+    static void refreshStageNewMark();
 
     std::vector<LoginStampEvent> login_stamp_events;
     std::vector<InviteFriendEvent> invite_friend_events;

@@ -1,5 +1,7 @@
 #include "Mission/MissionMgr.h"
 
+#include "Data/TbToy.h"
+
 void MissionMgr::clear() {
     for (auto& entry : _progress) entry.second = 0;
     _reported.clear();
@@ -9,6 +11,15 @@ void MissionMgr::clear() {
 void MissionMgr::onUpdateMission(MissionInfo::MISSION_TYPE type, int value, int parameter, bool set) {
     int& progress = _reported[{type, parameter}];
     progress = set ? value : progress + value;
+}
+
+void MissionMgr::onToyCollect(const TbToy* toy) {
+    if (!toy) return;
+    onUpdateMission(MissionInfo::COLLECT_TOY_GRADE_COUNT, 1, toy->getGrade(), false);
+    // A toy of two colours counts once for each.
+    for (const COLOR_TYPE colour : toy->getColors()) {
+        onUpdateMission(MissionInfo::COLLECT_TOY_COLOR_COUNT, 1, colour, false);
+    }
 }
 
 int MissionMgr::getReportedProgress(MissionInfo::MISSION_TYPE type, int parameter) const {

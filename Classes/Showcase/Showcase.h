@@ -10,9 +10,13 @@ public:
     // A random spot for the toy inside the node it stands in (that node's coordinates); (0, 0) for a toy
     // without a parent.
     engine::Vec2 getRandomPos(Toy* toy) const;
-    // Replaces the coins the server has fixed.
-    void setfixedAutogenCoin(int coins);
+    // Replaces the coins the server has fixed: stored in the showcase, no longer tied to a toy.
+    void setfixedAutogenCoin(int coins) { m_fixedAutogenCoin = coins; }
+    int getFixedAutogenCoin() const { return m_fixedAutogenCoin; }
 
 protected:
     Showcase() = default;
+
+private:
+    int m_fixedAutogenCoin = 0;
 };

@@ -263,4 +263,29 @@ TEST_F(EventMgrTest, HudListFollowsTheEventsAsTheyEnd) {
     }
 }
 
+TEST_F(EventMgrTest, ServerProgressReachesOnlyTheNamedEventAndToysItLists) {
+    const int64_t later = kNow + 86400;
+    const std::string doc = "{\"eventinfo\": {"
+        "\"TOY_PLACED\": [" + entry(3, "TOY_PLACED", later, "[]") + ", " + entry(4, "TOY_PLACED", later, "[]") + "],"
+        "\"TOY_SET\": [" + entry(5, "TOY_SET", later, "[]") + "]}}";
+    events()->initInfo(json(doc));
+    auto* set = static_cast<ToySetEvent*>(events()->getEventById(5));
+    ASSERT_NE(set, nullptr);
+    set->toy_get_info = {{11, false}, {33, false}};  // as the player's event data lists them
+
+    events()->addToyToSetEvent(5, 33);
+    events()->addToyToSetEvent(5, 99);  // not listed: not added
+    events()->addToyToSetEvent(6, 11);  // another event
+    EXPECT_EQ(set->toy_get_info, (std::vector<std::pair<int32_t, bool>>{{11, false}, {33, true}}));
+
+    events()->addSettlementEvent(4, 7, 2);
+    const SettlementEvent* other = events()->getSettlementEventFromIdx(0);
+    const SettlementEvent* named = events()->getSettlementEventFromIdx(1);
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->event_id, 4);
+    EXPECT_EQ(named->count, 7);
+    EXPECT_EQ(named->reward_count, 2);
+    EXPECT_EQ(other->count, 0);
+}
+
 }  // namespace

@@ -121,5 +121,19 @@ TEST_F(ToyFactoryAnswersTest, TheOpenAnswerMarksTheNewToyOfTheFactoryThatAsked) 
     EXPECT_TRUE(factory->getMakingToy(0)->isNewToy()) << "another factory's answer leaves this one";
 }
 
+TEST_F(ToyFactoryAnswersTest, AMoveAnswerSetsTheShowcaseCoinsOnlyWhenItCarriesThem) {
+    Showcase* from = showcase(2, 700);
+    ASSERT_NE(from, nullptr);
+    from->setfixedAutogenCoin(35);
+    answer("tb_toy_map_object_move", R"({"result_list": [{"result": true, "from_map_object_client_action_id": 700}]})");
+    EXPECT_EQ(from->getFixedAutogenCoin(), 35) << "without the figure the showcase keeps its coins";
+    answer("tb_toy_map_object_move", R"({"result_list": [{"result": true, "from_map_object_client_action_id": 700,
+                                                          "from_map_object_coin_capacity": 12}]})");
+    EXPECT_EQ(from->getFixedAutogenCoin(), 12);
+    answer("tb_toy_map_object_move", R"({"result_list": [{"result": true, "from_map_object_client_action_id": 701,
+                                                          "from_map_object_coin_capacity": 99}]})");
+    EXPECT_EQ(from->getFixedAutogenCoin(), 12) << "another building's figure";
+}
+
 }  // namespace
 }  // namespace toyfactory_test

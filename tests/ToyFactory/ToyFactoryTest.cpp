@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Data/TbToy.h"
+#include "Mission/MissionMgr.h"
 #include "Toy/Toy.h"
 #include "Toy/ToyMgr.h"
 #include "ToyFactory/ToyFactoryToyPicture.h"
@@ -206,8 +207,15 @@ TEST_F(ToyFactoryTest, TheToyRoadFromBallToShowcaseSendsEachStepInOrder) {
     EXPECT_EQ(gems(), 0);
     ASSERT_TRUE(factory->openToy(0));
     const long newToy = EnvMgr::instance()->getClientActionId();
+    const TbToy* bear = DataMgr::instance()->getTbToy(kBear);
+    ASSERT_NE(bear, nullptr);
+    const auto gradeMissions = [bear] {
+        return MissionMgr::instance()->getReportedProgress(MissionInfo::COLLECT_TOY_GRADE_COUNT, bear->getGrade());
+    };
+    const int gradeBefore = gradeMissions();
     ASSERT_TRUE(factory->gatherToy(0, target));
     EXPECT_TRUE(factory->isEmpty());
+    EXPECT_EQ(gradeMissions(), gradeBefore + 1) << "the collected toy reaches the grade missions";
 
     std::vector<std::string> names;
     for (const _INPUT_DATA& entry : Comm::viewQueues().requests) {
