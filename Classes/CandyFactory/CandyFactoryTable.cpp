@@ -4,6 +4,7 @@
 #include "CandyFactory/CandyFactoryTableView.h"
 #include "CandyFactory/CandyFactoryUI.h"
 #include "Frame/GameLog.h"
+#include "UI/TableCells.h"
 #include "Util/NodeUtil.h"
 #include "engine/extensions/TableViewCell.h"
 
@@ -36,18 +37,10 @@ engine::TableViewCell* CandyFactoryTable::tableCellAtIndex(engine::TableView* ta
         return nullptr;
     }
     CandyFactoryTableItem* item = nullptr;
-    engine::TableViewCell* cell = table ? table->dequeueCell() : nullptr;
-    if (cell) {
-        item = dynamic_cast<CandyFactoryTableItem*>(cell->getChildByTag(kItemTag));
-        if (!item) {
-            GAME_FAILED_CHECK("boxIcon is nullptr.");
-            return cell;
-        }
-    } else {
-        cell = engine::TableViewCell::create();
-        item = createItem();
-        if (!item) return cell;
-        cell->addChild(item);
+    engine::TableViewCell* cell = cellWithItem(table, kItemTag, [this] { return createItem(); }, item);
+    if (!item) {
+        GAME_FAILED_CHECK("boxIcon is nullptr.");
+        return cell;
     }
     item->setItemInfo(m_products[idx], dynamic_cast<CandyFactoryUI*>(getParent()->getParent()));
     return cell;

@@ -16,6 +16,7 @@
 #include "Town/StageTown.h"
 #include "UI/BypassMenu.h"
 #include "UI/LayoutFile.h"
+#include "UI/TableCells.h"
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -146,25 +147,16 @@ engine::Size StorageBoxTable::tableCellSizeForIndex(engine::TableView*, ssize_t 
 }
 
 engine::TableViewCell* StorageBoxTable::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::TableViewCell* cell = table ? table->dequeueCell() : nullptr;
     StorageBoxTableItem* item = nullptr;
-    if (cell) {
-        item = dynamic_cast<StorageBoxTableItem*>(cell->getChildByTag(kItemTag));
-        if (!item) {
-            GAME_FAILED_CHECK("boxIcon is nullptr.");
-            return cell;
-        }
-    } else {
-        cell = engine::TableViewCell::create();
-        item = createItem();
-        if (item) cell->addChild(item);
+    engine::TableViewCell* cell = cellWithItem(table, kItemTag, [this] { return createItem(); }, item);
+    if (!item) {
+        GAME_FAILED_CHECK("boxIcon is nullptr.");
+        return cell;
     }
-    if (item) {
-        float x = 0.f;
-        if (idx == 0) x = rowOverflows() ? kRowEndPad : centringPad();
-        item->setPosition(engine::Vec2(x, 0.f));
-        if (idx >= 0 && idx < static_cast<ssize_t>(m_indexList.size())) fillItem(item, m_indexList[idx]);
-    }
+    float x = 0.f;
+    if (idx == 0) x = rowOverflows() ? kRowEndPad : centringPad();
+    item->setPosition(engine::Vec2(x, 0.f));
+    if (idx >= 0 && idx < static_cast<ssize_t>(m_indexList.size())) fillItem(item, m_indexList[idx]);
     cell->stopAllActions();
     cell->setPositionY(0.f);
     return cell;

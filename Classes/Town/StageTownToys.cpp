@@ -174,9 +174,14 @@ void StageTown::showGuideArrow(MapObject* object, engine::CallFunc* action) {
     hideGuideArrows();
     m_guideArrowsShown = true;
     if (!object) return;
-    GuideArrow* arrow = GuideArrow::createByCCB();
-    if (!arrow) return;
-    object->addChild(arrow, 0, kGuideArrowTag);
+    // A toy-holding building keeps its hidden arrow: one arrow a building.
+    auto* arrow = dynamic_cast<GuideArrow*>(object->getChildByTag(kGuideArrowTag));
+    if (!arrow) {
+        arrow = GuideArrow::createByCCB();
+        if (!arrow) return;
+        object->addChild(arrow, 0, kGuideArrowTag);
+    }
+    arrow->setEnabledClick(true);
     arrow->setSelector(action);
     arrow->show();
     centerMapPos(object, engine::Vec2::ZERO, kCenterSeconds);

@@ -10,6 +10,7 @@
 #include "Toy/ToyMgr.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
+#include "UI/TableCells.h"
 #include "Util/CommonUtil.h"
 #include "Util/NodeUtil.h"
 #include "Util/make_string.h"
@@ -63,24 +64,15 @@ engine::Size CommonToyballInfoPopupPointTable::tableCellSizeForIndex(engine::Tab
 
 engine::TableViewCell* CommonToyballInfoPopupPointTable::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
     CommonToyballInfoPopupPointTableItem* row = nullptr;
-    engine::TableViewCell* cell = table->dequeueCell();
-    if (cell) {
-        row = dynamic_cast<CommonToyballInfoPopupPointTableItem*>(
-            cell->getChildByTag(CommonToyballInfoPopupPointTableItem::kCellTag));
-        if (!row) {
-            GAME_FAILED_CHECK("CommonToyballInfoPopupPointTableItem is nullptr.");
-            return cell;
-        }
-    } else {
-        cell = engine::TableViewCell::create();
-        row = CommonToyballInfoPopupPointTableItem::createByCCB();
-        if (row) cell->addChild(row, 0, CommonToyballInfoPopupPointTableItem::kCellTag);
+    engine::TableViewCell* cell = cellWithItem(table, CommonToyballInfoPopupPointTableItem::kCellTag,
+                                               [] { return CommonToyballInfoPopupPointTableItem::createByCCB(); }, row);
+    if (!row) {
+        GAME_FAILED_CHECK("CommonToyballInfoPopupPointTableItem is nullptr.");
+        return cell;
     }
-    if (row) {
-        row->setToy(m_toy);
-        row->setIndex(static_cast<int>(idx));
-        row->refresh();
-    }
+    row->setToy(m_toy);
+    row->setIndex(static_cast<int>(idx));
+    row->refresh();
     return cell;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include "UI/ListReveal.h"
+#include "UI/TableCells.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Layer.h"
 #include "engine/extensions/TableView.h"
@@ -62,13 +63,5 @@ View* ToyListTable::showList(View* view) {
 
 template <class Row>
 engine::TableViewCell* ToyListTable::cellWithRow(engine::TableView* table, int tag, Row*& row) {
-    engine::TableViewCell* cell = table ? table->dequeueCell() : nullptr;
-    if (cell) {
-        row = dynamic_cast<Row*>(cell->getChildByTag(tag));
-        return cell;
-    }
-    cell = engine::TableViewCell::create();
-    row = Row::createByCCB();
-    if (row) cell->addChild(row, 0, tag);
-    return cell;
+    return cellWithItem(table, tag, [] { return Row::createByCCB(); }, row);
 }

@@ -472,6 +472,17 @@ TEST_F(StageTownToysTest, OneArrowRunsItsActionOnATapAndCentresTheMap) {
     // a toy building keeps its arrow for the next time, hidden and without an action
     EXPECT_FALSE(arrowed(hall));
     EXPECT_EQ(arrow->getSelector(), nullptr);
+
+    // Pointed at again, the building shows the arrow it kept, with the new action.
+    stage->showGuideArrows(ToyBuildingGuideArrowData(fullFactory(903), 0), kToyId);
+    stage->showGuideArrow(hall, engine::CallFunc::create([&runs] { runs += 10; }));
+    int arrows = 0;
+    for (engine::Node* child : hall->getChildren()) arrows += child->getTag() == StageTown::kGuideArrowTag;
+    EXPECT_EQ(arrows, 1);
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_TRUE(arrow->isEnabledClick());
+    arrow->onClick();
+    EXPECT_EQ(runs, 11);
 }
 
 TEST_F(StageTownToysTest, MovesAndPlacementsGoToTheBuildingsAndTheServer) {
