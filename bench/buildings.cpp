@@ -36,6 +36,8 @@
 #include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
 #include "SingletonManager.h"
+#include "ToyFactory/ToyFactory.h"
+#include "ToyFactory/ToyFactoryToyPicture.h"
 #include "Town/MapObject.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
@@ -500,6 +502,141 @@ void BM_OpenCandyScreenAgain(benchmark::State& state) {
     endTown();
 }
 BENCHMARK(BM_OpenCandyScreenAgain)->Iterations(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// --- the toy factories' town --------------------------------------------------------------------------------
+
+constexpr int kToyFactoryObject = 2001;  // the content's "factory_wood", four toy-ball slots
+constexpr int kToyFactories = 20;
+constexpr int kToyFactoryIdBase = 920000;
+constexpr int kSlotToyIdBase = 930000;
+constexpr int kBear = 11;  // made from toy ball 501
+
+// The toys town as it is; with 20 of its fountains toy factories, their 1-second steps and bubbles
+// stopped; and those factories counting down, every bubble made and the last one shown.
+enum ToyFactoryTown { kNoToyFactories, kToyFactoriesStill, kToyFactoriesMaking };
+
+// Four bears being made, each ending in an hour or more, so that nothing finishes during the run.
+Json::Value makingSlots(int64_t factoryId, int factory) {
+    Json::Value list(Json::arrayValue);
+    for (int slot = 0; slot < ToyFactory::kSlots; ++slot) {
+        Json::Value entry(Json::objectValue);
+        entry["slot_id"] = slot;
+        entry["map_object_client_action_id"] = static_cast<Json::Int64>(factoryId);
+        entry["client_action_id"] = kSlotToyIdBase + factory * ToyFactory::kSlots + slot;
+        entry["reg_time"] = static_cast<Json::Int64>(kServerStart - 60);
+        entry["start_time"] = static_cast<Json::Int64>(kServerStart - 60);
+        entry["end_time"] = static_cast<Json::Int64>(kServerStart + 3600 + 600 * slot);
+        entry["status"] = "REGISTERED";
+        entry["toy_id"] = kBear;
+        list.append(entry);
+    }
+    return list;
+}
+
+// Every third object of the toys town is a fountain (i % 3 == 2); every eighth of those, 20 in all, spread
+// over its rows.
+std::vector<ToyFactory*> placeToyFactories(TownMapLayer* layer) {
+    std::vector<ToyFactory*> factories;
+    for (MapObject* object : layer->getMapObjects()) {
+        const int i = static_cast<int>(object->getClientActionId() - 900000);
+        if (i < 0 || i >= bench::kTownObjects || i % 24 != 2 ||
+            static_cast<int>(factories.size()) == kToyFactories)
+            continue;
+        const int64_t id = kToyFactoryIdBase + static_cast<int64_t>(factories.size());
+        Json::Value record(Json::objectValue);
+        record["client_action_id"] = static_cast<Json::Int64>(id);
+        record["reg_time"] = static_cast<Json::Int64>(kServerStart - 1000);
+        record["is_open"] = true;
+        record["opened_time"] = static_cast<Json::Int64>(kServerStart - 900);
+        record["object_level"] = 1;
+        record["map_toy_list"] = makingSlots(id, static_cast<int>(factories.size()));
+        record["pos_x"] = static_cast<int>(object->getTilePos().x);
+        record["pos_y"] = static_cast<int>(object->getTilePos().y);
+        layer->removeMapObject(object);
+        auto* factory = dynamic_cast<ToyFactory*>(layer->addMapObject(DataMgr::instance()->getTbObject(kToyFactoryObject), 1));
+        if (!factory) continue;
+        // All four slots usable before the slots are read and after the level's balance is.
+        factory->setSlotCount(ToyFactory::kSlots);
+        factory->deserialize(record);
+        factory->setSlotCount(ToyFactory::kSlots);
+        factories.push_back(factory);
+    }
+    return factories;
+}
+
+struct ToyFactoriesTown {
+    StageTown* stage = nullptr;
+    std::vector<ToyFactory*> factories;
+    std::shared_ptr<int> seconds = std::make_shared<int>(0);
+};
+
+ToyFactoriesTown toyFactoriesTown(ToyFactoryTown kind) {
+    engine::TimeSource::getInstance()->setTestMode(kServerStart * 1000000, 0);
+    ToyFactoriesTown town;
+    town.stage = bench::fullTown();
+    EnvMgr::instance()->setLoginId(1001);
+    EnvMgr::instance()->setUserId(1001);
+    InventoryMgr::instance()->setLevel(15);
+    if (kind != kNoToyFactories) town.factories = placeToyFactories(town.stage->getTownMapLayer());
+    for (ToyFactory* factory : town.factories) {
+        if (kind == kToyFactoriesStill) {
+            factory->unschedule(schedule_selector(Building::update));
+            continue;
+        }
+        factory->showToyPicture();
+        factory->hideToyPicture();
+    }
+    if (kind == kToyFactoriesMaking && !town.factories.empty()) town.factories.back()->showToyPicture();
+    engine::Node* probe = engine::Node::create();
+    town.stage->addChild(probe);
+    probe->schedule([seconds = town.seconds](float) { ++*seconds; }, 1.f, "second");
+    engine::Director::getInstance()->mainLoop(kFrameDt);
+    return town;
+}
+
+// The factories' slots still making, their slot bubbles made and the one shown, read by the counters.
+void reportToyFactories(benchmark::State& state, const ToyFactoriesTown& town) {
+    int making = 0;
+    int pictures = 0;
+    int shown = 0;
+    for (ToyFactory* factory : town.factories) making += factory->getMakingCount();
+    for (engine::Node* child : town.stage->getChildren()) {
+        if (!dynamic_cast<ToyFactoryToyPicture*>(child)) continue;
+        ++pictures;
+        shown += child->isVisible() ? 1 : 0;
+    }
+    state.counters["objects"] = static_cast<double>(town.stage->getTownMapLayer()->getMapObjects().size());
+    state.counters["factories"] = static_cast<double>(town.factories.size());
+    state.counters["making"] = making;
+    state.counters["bubbles"] = pictures;
+    state.counters["bubbles_shown"] = shown;
+}
+
+// 600 frames, ten of them with the 1-second steps; those frames also apart.
+void BM_TownFrameWithToyFactories(benchmark::State& state) {
+    ToyFactoriesTown town = toyFactoriesTown(static_cast<ToyFactoryTown>(state.range(0)));
+    engine::Director* director = engine::Director::getInstance();
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) director->mainLoop(kFrameDt);
+    StepTimes frames;
+    StepTimes secondFrames;
+    for (auto _ : state) {
+        const int seconds = *town.seconds;
+        const Clock::time_point start = Clock::now();
+        {
+            bench::Collected collected;
+            director->mainLoop(kFrameDt);
+        }
+        const Clock::duration step = Clock::now() - start;
+        frames.add(step);
+        if (*town.seconds != seconds) secondFrames.add(step);
+    }
+    frames.report(state, "frame");
+    secondFrames.report(state, "second_frame");
+    state.counters["second_frames"] = static_cast<double>(secondFrames.steps);
+    reportToyFactories(state, town);
+    engine::resetEngine();
+}
+BENCHMARK(BM_TownFrameWithToyFactories)->ArgName("town")->DenseRange(kNoToyFactories, kToyFactoriesMaking)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

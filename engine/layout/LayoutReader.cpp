@@ -23,6 +23,10 @@ using layout::LayoutTarget;
 using layout::NodeKind;
 using layout::NodeSpec;
 
+namespace {
+unsigned long long g_layoutFilesRead = 0;  // engine thread only
+}  // namespace
+
 LayoutReader::LayoutReader(NodeLoaderLibrary* library, MemberVariableAssigner* assigner, SelectorResolver* resolver,
                            NodeLoaderListener* listener)
     : _library(library ? library : NodeLoaderLibrary::newDefaultNodeLoaderLibrary()),
@@ -80,6 +84,7 @@ bool LayoutReader::loadDocument(const std::string& fileName, LayoutDocument& doc
         log("layout '%s' not found", fileName.c_str());
         return false;
     }
+    ++g_layoutFilesRead;
     return layout::LayoutParser::parse(fileName, data.toString(), document);
 }
 
@@ -270,5 +275,9 @@ Ref* LayoutReader::targetFor(LayoutTarget target, const FileScope& file) const {
 std::string LayoutReader::describe(const NodeSpec& spec, const FileScope& file) {
     return "'" + file.name + "': " + (spec.id.empty() ? std::string(layout::nodeKindName(spec.kind)) : spec.id);
 }
+
+namespace debug {
+unsigned long long layoutFilesRead() { return g_layoutFilesRead; }
+}  // namespace debug
 
 }  // namespace engine

@@ -91,4 +91,10 @@ private:
     std::vector<std::string> _filesBeingRead;  // a file that includes itself is not read again
 };
 
+namespace debug {
+// Layout files loaded (each sub-layout too, missing files not) since the process started; the benchmarks
+// count them per list cell filled. Engine thread only.
+unsigned long long layoutFilesRead();
+}  // namespace debug
+
 }  // namespace engine

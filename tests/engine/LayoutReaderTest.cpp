@@ -194,8 +194,11 @@ TEST_F(LayoutReaderTest, CallsLoadersHandlersAssignersAndListenersInReadingOrder
 TEST_F(LayoutReaderTest, EveryFileHasItsOwnManagerAsItsRootsUserObject) {
     auto* reader = new LayoutReader(library.get());
     reader->autorelease();
+    const unsigned long long filesRead = debug::layoutFilesRead();
     Node* root = reader->readNodeGraphFromFile("message_box.ccbi");
     ASSERT_NE(root, nullptr);
+    // The file and its sub-layout.
+    EXPECT_EQ(debug::layoutFilesRead(), filesRead + 2);
     auto* tag = dynamic_cast<TracedLayer*>(root->getChildren().back());
     ASSERT_NE(tag, nullptr);
 
@@ -431,10 +434,13 @@ TEST_F(LayoutReaderTest, UnreadableSubFileIsSkippedAndTheRestIsRead) {
     testkit::addLayoutFile("holder.ccbi", R"({ "layout": 1, "root": { "kind": "Node", "children": [
         { "kind": "File", "file": "absent.ccbi", "member": "sub" }, { "kind": "Node", "tag": 2 },
         { "kind": "File", "file": "holder.ccbi" } ] } })");
+    const unsigned long long filesRead = debug::layoutFilesRead();
 
     Node* root = testkit::readLayout("holder.ccbi");
 
     ASSERT_NE(root, nullptr);
+    // Neither the missing file nor the file again inside itself was loaded.
+    EXPECT_EQ(debug::layoutFilesRead(), filesRead + 1);
     ASSERT_EQ(root->getChildrenCount(), 1u);
     EXPECT_EQ(root->getChildren().front()->getTag(), 2);
     EXPECT_TRUE(engineLogContains("sub-layout 'absent.ccbi' could not be read"));
