@@ -265,16 +265,16 @@ void reportTown(benchmark::State& state, const BuildingsTown& town) {
 
 // --- the town's frame --------------------------------------------------------------------------------------
 
-// Every frame counted; the frames where the 1-second steps fire also apart.
-void BM_TownFrameWithBuildings(benchmark::State& state) {
-    BuildingsTown town = buildingsTown(static_cast<Town>(state.range(0)));
+// Every frame after a second's warm-up counted; the frames where the 1-second steps fire (seen by the
+// town's probe) also apart.
+void measureFrames(benchmark::State& state, const std::shared_ptr<int>& seconds) {
     engine::Director* director = engine::Director::getInstance();
     for (int frame = 0; frame < kFramesPerSecond; ++frame) director->mainLoop(kFrameDt);
     StepTimes frames;
     StepTimes secondFrames;
     StepTimes otherFrames;
     for (auto _ : state) {
-        const int seconds = *town.seconds;
+        const int before = *seconds;
         const Clock::time_point start = Clock::now();
         {
             bench::Collected collected;
@@ -282,28 +282,24 @@ void BM_TownFrameWithBuildings(benchmark::State& state) {
         }
         const Clock::duration step = Clock::now() - start;
         frames.add(step);
-        (*town.seconds != seconds ? secondFrames : otherFrames).add(step);
+        (*seconds != before ? secondFrames : otherFrames).add(step);
     }
     frames.report(state, "frame");
     secondFrames.report(state, "second_frame");
     otherFrames.report(state, "other_frame");
     state.counters["second_frames"] = static_cast<double>(secondFrames.steps);
-    reportTown(state, town);
-    endTown();
 }
-BENCHMARK(BM_TownFrameWithBuildings)->ArgName("town")->DenseRange(kToysTown, kBuildingsInOpenedTown)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // Only the frames where the 1-second steps fire: the 59 frames between them run uncounted.
-void BM_TownSecondFrameWithBuildings(benchmark::State& state) {
-    BuildingsTown town = buildingsTown(static_cast<Town>(state.range(0)));
+void measureSecondFrames(benchmark::State& state, const std::shared_ptr<int>& seconds) {
     engine::Director* director = engine::Director::getInstance();
-    for (const int seconds = *town.seconds; *town.seconds == seconds;) director->mainLoop(kFrameDt);
+    for (const int first = *seconds; *seconds == first;) director->mainLoop(kFrameDt);
     StepTimes frames;
     long missed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         for (int frame = 1; frame < kFramesPerSecond; ++frame) director->mainLoop(kFrameDt);
-        const int seconds = *town.seconds;
+        const int before = *seconds;
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
         {
@@ -311,11 +307,24 @@ void BM_TownSecondFrameWithBuildings(benchmark::State& state) {
             director->mainLoop(kFrameDt);
         }
         frames.add(Clock::now() - start);
-        missed += *town.seconds == seconds ? 1 : 0;
+        missed += *seconds == before ? 1 : 0;
     }
     frames.report(state, "frame");
     // Frames counted in which the steps did not fire: the count is then not the per-second frame's.
     state.counters["missed"] = static_cast<double>(missed);
+}
+
+void BM_TownFrameWithBuildings(benchmark::State& state) {
+    BuildingsTown town = buildingsTown(static_cast<Town>(state.range(0)));
+    measureFrames(state, town.seconds);
+    reportTown(state, town);
+    endTown();
+}
+BENCHMARK(BM_TownFrameWithBuildings)->ArgName("town")->DenseRange(kToysTown, kBuildingsInOpenedTown)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+void BM_TownSecondFrameWithBuildings(benchmark::State& state) {
+    BuildingsTown town = buildingsTown(static_cast<Town>(state.range(0)));
+    measureSecondFrames(state, town.seconds);
     reportTown(state, town);
     endTown();
 }
@@ -612,31 +621,22 @@ void reportToyFactories(benchmark::State& state, const ToyFactoriesTown& town) {
     state.counters["bubbles_shown"] = shown;
 }
 
-// 600 frames, ten of them with the 1-second steps; those frames also apart.
+// 600 frames, ten of them with the 1-second steps.
 void BM_TownFrameWithToyFactories(benchmark::State& state) {
     ToyFactoriesTown town = toyFactoriesTown(static_cast<ToyFactoryTown>(state.range(0)));
-    engine::Director* director = engine::Director::getInstance();
-    for (int frame = 0; frame < kFramesPerSecond; ++frame) director->mainLoop(kFrameDt);
-    StepTimes frames;
-    StepTimes secondFrames;
-    for (auto _ : state) {
-        const int seconds = *town.seconds;
-        const Clock::time_point start = Clock::now();
-        {
-            bench::Collected collected;
-            director->mainLoop(kFrameDt);
-        }
-        const Clock::duration step = Clock::now() - start;
-        frames.add(step);
-        if (*town.seconds != seconds) secondFrames.add(step);
-    }
-    frames.report(state, "frame");
-    secondFrames.report(state, "second_frame");
-    state.counters["second_frames"] = static_cast<double>(secondFrames.steps);
+    measureFrames(state, town.seconds);
     reportToyFactories(state, town);
     engine::resetEngine();
 }
 BENCHMARK(BM_TownFrameWithToyFactories)->ArgName("town")->DenseRange(kNoToyFactories, kToyFactoriesMaking)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+void BM_TownSecondFrameWithToyFactories(benchmark::State& state) {
+    ToyFactoriesTown town = toyFactoriesTown(static_cast<ToyFactoryTown>(state.range(0)));
+    measureSecondFrames(state, town.seconds);
+    reportToyFactories(state, town);
+    engine::resetEngine();
+}
+BENCHMARK(BM_TownSecondFrameWithToyFactories)->ArgName("town")->DenseRange(kNoToyFactories, kToyFactoriesMaking)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

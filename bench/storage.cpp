@@ -1,0 +1,223 @@
+// The storage box's list: its All tab over 500 stored things (200 toy balls, 100 showcases, 50
+// facilities, 150 decorations), filled from the first cell and scrolled to the end by a drag of 20 points a
+// frame, beside the engine's table view of plain cells (a picture and a label) of the same size scrolled
+// the same way. Per cell filled: the time and the layout files read (cells made and cells taken again).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include <json/value.h>
+
+#include "Comm/Comm.h"
+#include "Data/DataMgr.h"
+#include "Data/InventoryMgr.h"
+#include "Frame/SafeJson.h"
+#include "PlayerAtHome.h"
+#include "StorageBox/StorageBoxTable.h"
+#include "StorageBox/StorageBoxTableView.h"
+#include "StorageBox/StorageBoxUI.h"
+#include "StepTimes.h"
+#include "Town/StageTown.h"
+#include "Tutorial/TutorialMgr.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/EngineReset.h"
+#include "engine/core/Scene.h"
+#include "engine/extensions/TableView.h"
+#include "engine/extensions/TableViewCell.h"
+#include "engine/label/Label.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+using Clock = bench::StepTimes::Clock;
+
+constexpr int kToyBalls = 200;
+constexpr int kShowcases = 100;
+constexpr int kFacilities = 50;
+constexpr int kDecorations = 150;
+constexpr int kEntries = kToyBalls + kShowcases + kFacilities + kDecorations;
+constexpr int kBenchToyBase = 80000;
+constexpr int kBenchBallBase = 60000;
+constexpr int kContentBall = 501;
+constexpr int kBenchDecorationBase = 70000;
+constexpr float kDragPerFrame = 20.f;
+constexpr const char* kPlainCellPicture = "storage_item_bg.png";
+
+const int kShowcaseKinds[] = {1001, 1002};
+const int kFacilityKinds[] = {2001, 4001};
+const int kDecorationKinds[] = {3001, 3002, 3003};  // the content's, copied
+
+// The content's toys and toy balls with 200 more of each, every toy a content toy again under a new id
+// made from a toy ball of its own.
+void addBenchToyBalls(const Json::Value& baseInfo) {
+    Json::Value toys = baseInfo["toy_list"];
+    Json::Value items = baseInfo["tb_base_item"];
+    Json::Value ball;
+    for (const Json::Value& item : items)
+        if (SafeJson::getInt(item, "item_id") == kContentBall) ball = item;
+    const Json::Value contentToys = toys;
+    for (int i = 0; i < kToyBalls; ++i) {
+        Json::Value toy = contentToys[static_cast<Json::ArrayIndex>(i) % contentToys.size()];
+        toy["toy_id"] = kBenchToyBase + i;
+        toy["link_item_id"] = kBenchBallBase + i;
+        toys.append(toy);
+        Json::Value item = ball;
+        item["item_id"] = kBenchBallBase + i;
+        item["item_code"] = "toyball_bench_" + std::to_string(i);
+        items.append(item);
+    }
+    DataMgr::instance()->setTbToy(toys);
+    DataMgr::instance()->setTbItem(items);
+}
+
+// A decoration is stored once whatever its level: the content's three again under 150 new ids.
+void addBenchDecorations(const Json::Value& baseInfo) {
+    Json::Value objects = baseInfo["tb_object"];
+    Json::Value contentDecorations(Json::arrayValue);
+    for (const Json::Value& row : objects)
+        for (int kind : kDecorationKinds)
+            if (SafeJson::getInt(row, "object_id") == kind) contentDecorations.append(row);
+    for (int i = 0; i < kDecorations; ++i) {
+        Json::Value row = contentDecorations[static_cast<Json::ArrayIndex>(i) % contentDecorations.size()];
+        row["object_id"] = kBenchDecorationBase + i;
+        objects.append(row);
+    }
+    DataMgr::instance()->setTbObject(objects);
+}
+
+// Stored in turn, each kind at levels 1 up, so that every entry is one of its own.
+void storeEntries() {
+    InventoryMgr* inventory = InventoryMgr::instance();
+    int64_t time = 1;
+    for (int i = 0; i < kToyBalls; ++i) inventory->setItemCount(kBenchBallBase + i, 1 + i % 3, time++);
+    auto store = [&](const int* kinds, int kindCount, int count) {
+        for (int i = 0; i < count; ++i)
+            inventory->setObjectCount(kinds[i % kindCount], 1 + i / kindCount, 0, 1, 1, 0, time++);
+    };
+    store(kShowcaseKinds, 2, kShowcases);
+    store(kFacilityKinds, 2, kFacilities);
+    for (int i = 0; i < kDecorations; ++i) inventory->setObjectCount(kBenchDecorationBase + i, 1, 0, 1, 1, 0, time++);
+}
+
+// Counts the cells a table asks its data source for, passing everything on.
+class CountingSource : public engine::TableViewDataSource {
+public:
+    explicit CountingSource(engine::TableViewDataSource* inner) : m_inner(inner) {}
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override { return m_inner->numberOfCellsInTableView(table); }
+    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override {
+        return m_inner->tableCellSizeForIndex(table, idx);
+    }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override {
+        ++fills;
+        return m_inner->tableCellAtIndex(table, idx);
+    }
+    long fills = 0;
+
+private:
+    engine::TableViewDataSource* m_inner;
+};
+
+// The engine's own table cells: the item's background picture and a label with the index.
+class PlainSource : public engine::TableViewDataSource {
+public:
+    PlainSource(int cells, engine::Size cellSize) : m_cells(cells), m_cellSize(cellSize) {}
+    ssize_t numberOfCellsInTableView(engine::TableView*) override { return m_cells; }
+    engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return m_cellSize; }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override {
+        engine::TableViewCell* cell = table->dequeueCell();
+        if (!cell) {
+            cell = engine::TableViewCell::create();
+            engine::Sprite* picture = engine::Sprite::create(kPlainCellPicture);
+            if (picture) cell->addChild(picture, 0, 1);
+            cell->addChild(engine::Label::createWithSystemFont("", "Helvetica", 10.f), 1, 2);
+        }
+        if (auto* label = dynamic_cast<engine::Label*>(cell->getChildByTag(2))) label->setString(std::to_string(idx));
+        return cell;
+    }
+
+private:
+    int m_cells;
+    engine::Size m_cellSize;
+};
+
+enum Table { kStorageBoxTable, kPlainTable };
+
+// The town with its interface, the 500 entries stored and the storage box's lists read again.
+StorageBoxTable* storageTown(engine::Scene* scene) {
+    Json::Value baseInfo;
+    SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/base_info.json"), baseInfo);
+    addBenchToyBalls(baseInfo);
+    addBenchDecorations(baseInfo);
+    TutorialMgr::instance()->setOpeningCompleted(true);
+    StageTown* stage = StageTown::create();
+    scene->addChild(stage);
+    Comm::instance()->uninit();
+    stage->initMap();
+    stage->initUI();
+    storeEntries();
+    const InventoryMgr* inventory = InventoryMgr::instance();
+    fprintf(stderr, "all %d toy %d show %d fac %d deco %d etc %d\n", inventory->getAllInventoryListSize(), inventory->getToyballInventoryListSize(), inventory->getShowcaseInventoryListSize(), inventory->getFacilityInventoryListSize(), inventory->getDecoInventoryListSize(), inventory->getEtcInventoryListSize());
+    StorageBoxUI* screen = stage->getStorageBoxUI();
+    StorageBoxTable* list = screen ? screen->getTable(StorageBoxUI::TAB_ALL) : nullptr;
+    if (!list || !list->getTableView()) return nullptr;
+    list->reload(StorageBoxUI::TAB_ALL);
+    return list;
+}
+
+// Each round: the list redrawn from its first cell, then dragged to its end. The manual time is the round's.
+void BM_StorageListFillAndScroll(benchmark::State& state) {
+    engine::Scene* scene = bench::startTown();
+    const auto which = static_cast<Table>(state.range(0));
+    StorageBoxTable* storage = storageTown(scene);
+    if (!storage) {
+        state.SkipWithError("no storage list");
+        engine::resetEngine();
+        return;
+    }
+    // The plain cells are the storage list's middle cells; their view the storage list's.
+    const engine::Size cellSize = storage->tableCellSizeForIndex(nullptr, 1);
+    PlainSource plain(kEntries, cellSize);
+    engine::TableView* view = storage->getTableView();
+    engine::TableViewDataSource* inner = storage;
+    if (which == kPlainTable) {
+        view = engine::TableView::create(&plain, storage->getContentSize());
+        view->setDirection(engine::ScrollView::Direction::HORIZONTAL);
+        scene->addChild(view);
+        inner = &plain;
+    }
+    CountingSource counting(inner);
+    view->setDataSource(&counting);
+    view->reloadData();
+    const float end = view->getViewSize().width - view->getContentSize().width;
+    const unsigned long long readsBefore = engine::debug::layoutFilesRead();
+    std::chrono::duration<double> took{0};
+    long rounds = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        view->reloadData();
+        for (float x = 0.f; x > end; x -= kDragPerFrame) view->setContentOffset(engine::Vec2(x, 0.f), false);
+        view->setContentOffset(engine::Vec2(end, 0.f), false);
+        const std::chrono::duration<double> round = Clock::now() - start;
+        took += round;
+        ++rounds;
+        state.SetIterationTime(round.count());
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    const double fills = static_cast<double>(counting.fills);
+    state.counters["entries"] = static_cast<double>(counting.numberOfCellsInTableView(view));
+    state.counters["cell_width"] = cellSize.width;
+    state.counters["fills_per_round"] = fills / static_cast<double>(rounds);
+    state.counters["fill_us"] = fills > 0 ? took.count() * 1e6 / fills : 0.0;
+    state.counters["layout_reads_per_fill"] =
+        fills > 0 ? static_cast<double>(engine::debug::layoutFilesRead() - readsBefore) / fills : 0.0;
+    view->setDataSource(inner);
+    engine::resetEngine();
+}
+BENCHMARK(BM_StorageListFillAndScroll)->ArgName("table")->Arg(kStorageBoxTable)->Arg(kPlainTable)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
