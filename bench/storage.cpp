@@ -1,7 +1,8 @@
 // The storage box's list: its All tab over 500 stored things (200 toy balls, 100 showcases, 50
 // facilities, 150 decorations), filled from the first cell and scrolled to the end by a drag of 20 points a
 // frame, beside the engine's table view of plain cells (a picture and a label) of the same size scrolled
-// the same way. Per cell filled: the time and the layout files read (cells made and cells taken again).
+// the same way. After a first round, which makes the cells (its layout reads counted apart), per cell
+// filled again: the time and the layout files read.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -158,8 +159,6 @@ StorageBoxTable* storageTown(engine::Scene* scene) {
     stage->initMap();
     stage->initUI();
     storeEntries();
-    const InventoryMgr* inventory = InventoryMgr::instance();
-    fprintf(stderr, "all %d toy %d show %d fac %d deco %d etc %d\n", inventory->getAllInventoryListSize(), inventory->getToyballInventoryListSize(), inventory->getShowcaseInventoryListSize(), inventory->getFacilityInventoryListSize(), inventory->getDecoInventoryListSize(), inventory->getEtcInventoryListSize());
     StorageBoxUI* screen = stage->getStorageBoxUI();
     StorageBoxTable* list = screen ? screen->getTable(StorageBoxUI::TAB_ALL) : nullptr;
     if (!list || !list->getTableView()) return nullptr;
@@ -167,7 +166,15 @@ StorageBoxTable* storageTown(engine::Scene* scene) {
     return list;
 }
 
-// Each round: the list redrawn from its first cell, then dragged to its end. The manual time is the round's.
+// The list redrawn from its first cell, then dragged to its end.
+void fillAndScroll(engine::TableView* view) {
+    view->reloadData();
+    const float end = view->getViewSize().width - view->getContentSize().width;
+    for (float x = 0.f; x > end; x -= kDragPerFrame) view->setContentOffset(engine::Vec2(x, 0.f), false);
+    view->setContentOffset(engine::Vec2(end, 0.f), false);
+}
+
+// The manual time is the rounds' of fillAndScroll.
 void BM_StorageListFillAndScroll(benchmark::State& state) {
     engine::Scene* scene = bench::startTown();
     const auto which = static_cast<Table>(state.range(0));
@@ -190,16 +197,16 @@ void BM_StorageListFillAndScroll(benchmark::State& state) {
     }
     CountingSource counting(inner);
     view->setDataSource(&counting);
-    view->reloadData();
-    const float end = view->getViewSize().width - view->getContentSize().width;
-    const unsigned long long readsBefore = engine::debug::layoutFilesRead();
+    // A first round makes the cells and measures what the list keeps; the rounds counted only fill again.
+    const unsigned long long readsAtStart = engine::debug::layoutFilesRead();
+    fillAndScroll(view);
+    const unsigned long long readsAfterFirst = engine::debug::layoutFilesRead();
+    counting.fills = 0;
     std::chrono::duration<double> took{0};
     long rounds = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        view->reloadData();
-        for (float x = 0.f; x > end; x -= kDragPerFrame) view->setContentOffset(engine::Vec2(x, 0.f), false);
-        view->setContentOffset(engine::Vec2(end, 0.f), false);
+        fillAndScroll(view);
         const std::chrono::duration<double> round = Clock::now() - start;
         took += round;
         ++rounds;
@@ -211,8 +218,9 @@ void BM_StorageListFillAndScroll(benchmark::State& state) {
     state.counters["cell_width"] = cellSize.width;
     state.counters["fills_per_round"] = fills / static_cast<double>(rounds);
     state.counters["fill_us"] = fills > 0 ? took.count() * 1e6 / fills : 0.0;
+    state.counters["first_round_layout_reads"] = static_cast<double>(readsAfterFirst - readsAtStart);
     state.counters["layout_reads_per_fill"] =
-        fills > 0 ? static_cast<double>(engine::debug::layoutFilesRead() - readsBefore) / fills : 0.0;
+        fills > 0 ? static_cast<double>(engine::debug::layoutFilesRead() - readsAfterFirst) / fills : 0.0;
     view->setDataSource(inner);
     engine::resetEngine();
 }

@@ -80,6 +80,7 @@ void StorageBoxTable::reload(int kind) {
 
 void StorageBoxTable::initFilter() {
     m_indexList.clear();
+    m_footprints.clear();
     const int size = listSizeOf(m_kind);
     for (int i = 0; i < size; ++i) m_indexList.push_back(i);
 }
@@ -162,7 +163,7 @@ engine::TableViewCell* StorageBoxTable::tableCellAtIndex(engine::TableView* tabl
     return cell;
 }
 
-void StorageBoxTable::fillItem(StorageBoxTableItem* item, int64_t position) const {
+void StorageBoxTable::fillItem(StorageBoxTableItem* item, int64_t position) {
     InventoryMgr* inventory = InventoryMgr::instance();
     const int p = static_cast<int>(position);
     auto handItem = [item](const TbInvenItem* entry) {
@@ -191,7 +192,7 @@ void StorageBoxTable::fillItem(StorageBoxTableItem* item, int64_t position) cons
             break;
         default: return;
     }
-    item->refresh();
+    item->refresh(&m_footprints);
 }
 
 // --- the drop-in -----------------------------------------------------------------------------------------------

@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "StorageBox/StorageBoxTableItem.h"
 #include "UI/LayoutLoader.h"
 #include "engine/core/Layer.h"
 #include "engine/extensions/TableView.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/NodeLoaderListener.h"
 
-class StorageBoxTableItem;
 class StorageBoxTableView;
 
 class StorageBoxTable : public engine::Layer,
@@ -64,7 +64,7 @@ private:
     // The free width a row that fits leaves, halved: its first cell's pad.
     float centringPad() const;
     bool rowOverflows() const;
-    void fillItem(StorageBoxTableItem* item, int64_t position) const;
+    void fillItem(StorageBoxTableItem* item, int64_t position);
     void startRunAction(engine::Node* cell, float x, int order);
     static void setNodeEnableCascadeOpacity(engine::Node* node);
     void callback_action_complete();
@@ -73,6 +73,8 @@ private:
     StorageBoxTableView* m_tableView = nullptr;  // a child
     engine::Rect m_cellRect;
     std::vector<int64_t> m_indexList;
+    // Measured again after every rebuild of the index list.
+    StorageBoxTableItem::Footprints m_footprints;
 };
 
 // Makes the layout class "StorageBoxTableLayer".

@@ -118,11 +118,11 @@ void StorageBoxTableItem::setItemInfo(TbInvenObject* stored) {
     m_kind = KIND_OBJECT;
 }
 
-void StorageBoxTableItem::refresh() {
+void StorageBoxTableItem::refresh(Footprints* footprints) {
     switch (m_kind) {
         case KIND_TOYBALL: refreshToyball(); break;
         case KIND_ETC: refreshEtc(); break;
-        case KIND_OBJECT: refreshObject(); break;
+        case KIND_OBJECT: refreshObject(footprints); break;
         default: break;
     }
 }
@@ -203,7 +203,7 @@ void StorageBoxTableItem::refreshEtc() {
     setCountText(m_lblObjCount, m_spObjCountBg, InventoryMgr::instance()->getItemCount(m_item->getId()));
 }
 
-void StorageBoxTableItem::refreshObject() {
+void StorageBoxTableItem::refreshObject(Footprints* footprints) {
     if (m_btnObject) m_btnObject->revertScale();
     const TbObject* record = m_stored ? m_stored->getObject() : nullptr;
     if (!record) return;
@@ -225,7 +225,7 @@ void StorageBoxTableItem::refreshObject() {
     CommonUtil::setVisible(m_spObjCountBg, true);
     setCountText(m_lblObjCount, m_spObjCountBg,
                  InventoryMgr::instance()->getObjectCountMappable(m_stored->getObjectUniqueId()));
-    refreshFootprint(*record);
+    refreshFootprint(*record, footprints);
     if (const TbShowcase* row = DataMgr::instance()->getTbShowcase(record->getId()))
         setColorAttribute(m_spObjectColor, row->color);
     CommonUtil::setVisible(m_btnObjectInfo, !isDecoration(*record));
@@ -238,7 +238,7 @@ void StorageBoxTableItem::refreshObject() {
 }
 
 // A showcase is always 3x3; any other kind is measured on an object of the record that is never placed.
-void StorageBoxTableItem::refreshFootprint(const TbObject& record) {
+void StorageBoxTableItem::refreshFootprint(const TbObject& record, Footprints* footprints) {
     if (record.getType() == TbObject::SHOWCASE) {
         CommonUtil::setString(m_lblTileSize, "3x3");
         return;
@@ -246,13 +246,24 @@ void StorageBoxTableItem::refreshFootprint(const TbObject& record) {
     StageTown* stage = StageTown::instance();
     TownMapLayer* map = stage ? stage->getTownMapLayer() : nullptr;
     if (!map) return;
-    engine::RefPtr<MapObject> sample(map->getMapObject(const_cast<TbObject*>(&record), 0));
-    CommonUtil::setVisible(m_lblTileSize, sample != nullptr);
-    CommonUtil::setVisible(m_spTile, sample != nullptr);
-    if (!sample) return;
-    const engine::Vec2& tiles = sample->getTileSize();
+    auto measure = [map, &record]() -> std::optional<engine::Vec2> {
+        engine::RefPtr<MapObject> sample(map->getMapObject(const_cast<TbObject*>(&record), 0));
+        if (!sample) return std::nullopt;
+        return sample->getTileSize();
+    };
+    std::optional<engine::Vec2> tiles;
+    if (footprints) {
+        const auto [kept, added] = footprints->try_emplace(record.getId());
+        if (added) kept->second = measure();
+        tiles = kept->second;
+    } else {
+        tiles = measure();
+    }
+    CommonUtil::setVisible(m_lblTileSize, tiles.has_value());
+    CommonUtil::setVisible(m_spTile, tiles.has_value());
+    if (!tiles) return;
     CommonUtil::setString(m_lblTileSize,
-                          make_string::format("%dx%d", static_cast<int>(tiles.x), static_cast<int>(tiles.y)));
+                          make_string::format("%dx%d", static_cast<int>(tiles->x), static_cast<int>(tiles->y)));
 }
 
 bool StorageBoxTableItem::checkObjectMappable(const TbObject* record) {

@@ -3,6 +3,9 @@
 // colours and count), another item (a map expansion) or a stored map object (picture, level, count that
 // may be placed, footprint), with its use, sell and info buttons. It keeps pointers to records the static
 // tables and the inventory own, and is redrawn in full after every new subject. Main thread.
+#include <map>
+#include <optional>
+
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
@@ -49,8 +52,12 @@ public:
     // A toy ball (type 1) or another item (type 2); null changes nothing, another type keeps the kind.
     void setItemInfo(const TbItem* item);
     void setItemInfo(TbInvenObject* stored);
-    // Draws the subject by kind; nothing for none.
-    void refresh();
+    // Footprints in tiles by object id, as a list measured them; empty where no object could be built.
+    using Footprints = std::map<int, std::optional<engine::Vec2>>;
+
+    // Draws the subject by kind; nothing for none. With `footprints`, a stored object's footprint is
+    // measured once per object id and kept there: a list's recycled cells build no sample object again.
+    void refresh(Footprints* footprints = nullptr);
     int getKind() const { return m_kind; }
 
     // "btn_object"'s position and size; zero without it.
@@ -79,8 +86,8 @@ protected:
 private:
     void refreshToyball();
     void refreshEtc();
-    void refreshObject();
-    void refreshFootprint(const TbObject& record);
+    void refreshObject(Footprints* footprints);
+    void refreshFootprint(const TbObject& record, Footprints* footprints);
 
     int m_kind = KIND_NONE;
     const TbItem* m_item = nullptr;

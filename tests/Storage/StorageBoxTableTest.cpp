@@ -4,6 +4,8 @@
 #include "StorageBox/StorageBoxTableView.h"
 #include "engine/extensions/TableViewCell.h"
 #include "engine/base/RefPtr.h"
+#include "engine/label/Label.h"
+#include "engine/layout/LayoutReader.h"
 #include "tests/Storage/StorageFixture.h"
 
 namespace storage_test {
@@ -92,6 +94,34 @@ TEST_F(StorageBoxTableTest, CellsDropInOneAfterAnotherAndTouchesWaitForTheFirstL
     EXPECT_GT(cells[1]->getPositionY(), 0.f);  // the second one left 0.1 s later
     stepSeconds(0.1);
     EXPECT_FLOAT_EQ(cells[1]->getPositionY(), 0.f);
+}
+
+// A footprint is measured on a sample object once per kind and list rebuild: cells filled again read no
+// layout, and a rebuild measures again.
+TEST_F(StorageBoxTableTest, AFootprintIsMeasuredOncePerKindUntilTheListIsRebuilt) {
+    storeAll();
+    table_ = StorageBoxTable::create();
+    table_->setContentSize(engine::Size(1000.f, 160.f));
+    table_->onNodeLoaded(table_.get(), nullptr);
+    stage->addChild(table_.get());
+    table_->reload(StorageBoxUI::TAB_FACILITY);
+    StorageBoxTableView* view = table_->getTableView();
+    ASSERT_NE(view, nullptr);
+    auto tileSize = [view] {
+        engine::TableViewCell* cell = view->cellAtIndex(0);
+        auto* label = cell ? CommonUtil::getChildByName<engine::Label>(cell, "lbl_tileSize") : nullptr;
+        return label ? label->getString() : "?";
+    };
+    ASSERT_EQ(tileSize(), "2x2");
+    testkit::addMapObjectLayout("test_candy_factory", "CandyFactory", 3, 3);
+
+    const unsigned long long filesRead = engine::debug::layoutFilesRead();
+    view->reloadData();
+    EXPECT_EQ(engine::debug::layoutFilesRead(), filesRead);
+    EXPECT_EQ(tileSize(), "2x2");
+
+    table_->reloadData();
+    EXPECT_EQ(tileSize(), "3x3");
 }
 
 TEST_F(StorageBoxTableTest, AnEmptyOrUnknownListHasNoCells) {
