@@ -546,10 +546,10 @@ Json::Value makingSlots(int64_t factoryId, int factory) {
 // over its rows.
 std::vector<ToyFactory*> placeToyFactories(TownMapLayer* layer) {
     std::vector<ToyFactory*> factories;
-    for (MapObject* object : layer->getMapObjects()) {
+    const std::vector<MapObject*> objects = layer->getMapObjects();
+    for (MapObject* object : objects) {
         const int i = static_cast<int>(object->getClientActionId() - 900000);
-        if (i < 0 || i >= bench::kTownObjects || i % 24 != 2 ||
-            static_cast<int>(factories.size()) == kToyFactories)
+        if (i < 0 || i >= bench::kTownObjects || i % 24 != 2 || static_cast<int>(factories.size()) == kToyFactories)
             continue;
         const int64_t id = kToyFactoryIdBase + static_cast<int64_t>(factories.size());
         Json::Value record(Json::objectValue);
@@ -559,14 +559,9 @@ std::vector<ToyFactory*> placeToyFactories(TownMapLayer* layer) {
         record["opened_time"] = static_cast<Json::Int64>(kServerStart - 900);
         record["object_level"] = 1;
         record["map_toy_list"] = makingSlots(id, static_cast<int>(factories.size()));
-        record["pos_x"] = static_cast<int>(object->getTilePos().x);
-        record["pos_y"] = static_cast<int>(object->getTilePos().y);
-        layer->removeMapObject(object);
-        auto* factory = dynamic_cast<ToyFactory*>(layer->addMapObject(DataMgr::instance()->getTbObject(kToyFactoryObject), 1));
+        auto* factory = dynamic_cast<ToyFactory*>(replaceObject(layer, object, kToyFactoryObject, record));
         if (!factory) continue;
-        // All four slots usable before the slots are read and after the level's balance is.
-        factory->setSlotCount(ToyFactory::kSlots);
-        factory->deserialize(record);
+        // All four slots usable, whatever the level's balance gives.
         factory->setSlotCount(ToyFactory::kSlots);
         factories.push_back(factory);
     }
