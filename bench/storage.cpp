@@ -2,7 +2,8 @@
 // facilities, 150 decorations), filled from the first cell and scrolled to the end by a drag of 20 points a
 // frame, beside the engine's table view of plain cells (a picture and a label) of the same size scrolled
 // the same way. After a first round, which makes the cells (its layout reads counted apart), per cell
-// filled again: the time and the layout files read.
+// filled again: the time and the layout files read (instructions per round: scripts/bench-instructions
+// storage).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include <json/value.h>
 
+#include "CollectedInstructions.h"
 #include "Comm/Comm.h"
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
@@ -206,7 +208,10 @@ void BM_StorageListFillAndScroll(benchmark::State& state) {
     long rounds = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        fillAndScroll(view);
+        {
+            bench::Collected collected;
+            fillAndScroll(view);
+        }
         const std::chrono::duration<double> round = Clock::now() - start;
         took += round;
         ++rounds;
