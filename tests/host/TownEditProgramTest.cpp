@@ -232,9 +232,10 @@ TEST_F(TownEditProgram, EachEditReachesTheServerInOrderAndTheRunEndsOnBothHudsAn
 TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndClose) {
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
+    // The toy road after these steps adds a toy of its own.
+    const std::string home = run.output.substr(0, run.output.find("StorageBoxUI onEnter"));
     std::size_t toys = 0;
-    for (std::size_t at = run.output.find("addToy :"); at != std::string::npos; at = run.output.find("addToy :", at + 1))
-        ++toys;
+    for (std::size_t at = home.find("addToy :"); at != std::string::npos; at = home.find("addToy :", at + 1)) ++toys;
     EXPECT_EQ(toys, 6u) << run.output;
     expectInOrder(run.output, {"addToy :", "HudGlobalMessage::showMsg : Tobin", "ToyAdminUI onEnter", "ToyAdminUI onExit",
                                "ToyCollectionUI onEnter", "ToyCollectionUI onExit", "the script ended the run"});
