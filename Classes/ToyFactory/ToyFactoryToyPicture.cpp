@@ -38,7 +38,9 @@ void ToyFactoryToyPicture::onExit() {
     engine::Layer::onExit();
 }
 
-void ToyFactoryToyPicture::update(float) {
+void ToyFactoryToyPicture::update(float) { followFactory(); }
+
+void ToyFactoryToyPicture::followFactory() {
     StageTown* stage = StageTown::instance();
     TownMapLayer* map = stage ? stage->getTownMapLayer() : nullptr;
     if (!m_posNode || !map || !m_factory) return;
@@ -59,6 +61,7 @@ bool ToyFactoryToyPicture::isSelected(const engine::Vec2& point) {
 
 void ToyFactoryToyPicture::refresh() {
     if (!m_factory) return;
+    followFactory();
     for (int n = 0; n < kIcons; ++n) {
         const MapToy* toy = m_factory->getMakingToyByIdx(n);
         const TbToy* record = toy ? DataMgr::instance()->getTbToy(toy->getToyId()) : nullptr;

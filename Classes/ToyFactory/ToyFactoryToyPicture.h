@@ -41,6 +41,8 @@ public:
     void setToyFactory(ToyFactory* factory);
     // The factory's UI position node, not held.
     void setNodePos(engine::Node* node) { m_posNode = node; }
+    // The icons and times, and the place over the factory: a bubble shown again stands where it belongs
+    // from its first frame on.
     void refresh();
     void refreshTime();
     // Hit test in world space; records the icon hit, numbered from 1.
@@ -57,6 +59,8 @@ protected:
     ToyFactoryToyPicture() = default;
 
 private:
+    void followFactory();
+
     std::array<engine::Sprite*, kIcons> m_icons{};
     std::array<engine::Node*, kIcons> m_timeNodes{};
     std::array<engine::Label*, kIcons> m_timeLabels{};

@@ -283,7 +283,7 @@ TEST_F(ToyFactoryTest, ASlotTapOpensWhatTheSlotsStateCallsForAndNothingAway) {
     factory->onToyPicture(4);
 }
 
-TEST_F(ToyFactoryTest, ThePictureShowsTheOccupiedSlotsInOrderAndAGaugeOfNoTimeIsFull) {
+TEST_F(ToyFactoryTest, ThePictureShowsTheOccupiedSlotsInOrderOverTheFactoryAndAGaugeOfNoTimeIsFull) {
     ToyFactory* factory = place(list({slot(1, "REGISTERED", 41, 570), slot(3, "FINISHED", 42)}), 4);
     ASSERT_NE(factory, nullptr);
     EXPECT_EQ(factory->getSlotByIdx(0), 1);
@@ -303,6 +303,16 @@ TEST_F(ToyFactoryTest, ThePictureShowsTheOccupiedSlotsInOrderAndAGaugeOfNoTimeIs
     EXPECT_FALSE(picture->getHeldMember("node_time2")->isVisible());
     EXPECT_TRUE(picture->getHeldMember("node_arrow2")->isVisible());
     EXPECT_TRUE(picture->getHeldMember("node_openeff2")->isVisible());
+
+    // Shown again after the map moved, it stands over the factory before any frame has run.
+    TownMapLayer* map = _stage->getTownMapLayer();
+    ASSERT_NE(factory->getUiPosNode(), nullptr);
+    const auto over = [&] { return map->convertMapPosToLayerPos(factory->getPosition() + factory->getUiPosNode()->getPosition()); };
+    EXPECT_EQ(picture->getPosition(), over());
+    factory->hideToyPicture();
+    map->getMapNode()->setPosition(map->getMapNode()->getPosition() + engine::Vec2(120.f, -80.f));
+    factory->showToyPicture();
+    EXPECT_EQ(picture->getPosition(), over());
 
     DataMgr::instance()->setTbItem(testkit::json(R"([{"item_id": 501, "make_time": 0, "make_flash_gem": 100}])"));
     picture->refreshTime();

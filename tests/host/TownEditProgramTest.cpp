@@ -7,7 +7,9 @@
 // the ticker shows a global message. The development server's recording holds the map-object actions in
 // that order, the cancelled move none, the energy request, the global-message poll and the coin toy's
 // hour; the final frame shows bare ground where the stone and the plot stood, the plot's own obstacles,
-// both HUDs and the ticker; a refused move restarts the game before anything else is sent.
+// both HUDs and the ticker; a refused move restarts the game before anything else is sent. After the
+// candy steps the script walks the toy road in the home's toy factory: a stored toy ball made in its free
+// slot, the finished slot opened and its toy placed into a showcase, the opened slot sold.
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
@@ -42,6 +44,13 @@ constexpr long long kLoginServerTime = 1700000000;  // the login fixture's "serv
 constexpr Json::Int64 kDoneCandyFactory = 200011;
 constexpr int kFirstCandy = 301;
 constexpr Json::Int64 kBuiltShowcase = 200013;  // its construction ends 5 s after the home
+constexpr Json::Int64 kToyFactory = 200003;
+constexpr int kFreeSlot = 3;
+constexpr Json::Int64 kFinishedSlotToy = 200401;
+constexpr Json::Int64 kOpenedSlotToy = 200402;
+constexpr int kStoredBallToy = 12;             // the toy of the first stored toy ball
+constexpr Json::Int64 kLoginActionId = 400001;  // the login fixture's "client_action_id"
+constexpr Json::Int64 kNearestShowcase = 200001;  // the arrowed showcase nearest to the factory
 
 // The actions the game posted, in order.
 std::vector<Json::Value> postedActions(const devserver::DevServer& server) {
@@ -73,6 +82,21 @@ std::vector<std::string> namesOf(const std::vector<Json::Value>& actions) {
 }
 
 const Json::Value& firstRecord(const Json::Value& action) { return action["data"]["object_list"][0]; }
+
+// The answer a handler logged ("processX : {...}"), as the game read it with its attachment; null when
+// the log has none.
+Json::Value loggedAnswer(const std::string& output, const std::string& handler) {
+    const std::size_t at = output.find(handler + " : {");
+    if (at == std::string::npos) return Json::Value();
+    const std::size_t open = output.find('{', at);
+    const std::size_t close = output.find("\n}", open);
+    if (close == std::string::npos) return Json::Value();
+    Json::Value answer;
+    std::istringstream text(output.substr(open, close + 2 - open));
+    std::string errors;
+    if (!Json::parseFromStream(Json::CharReaderBuilder(), text, &answer, &errors)) return Json::Value();
+    return answer;
+}
 
 using Rgb = std::array<int, 3>;
 
@@ -208,9 +232,10 @@ TEST_F(TownEditProgram, EachEditReachesTheServerInOrderAndTheRunEndsOnBothHudsAn
 TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndClose) {
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
+    // The toy road after these steps adds a toy of its own.
+    const std::string home = run.output.substr(0, run.output.find("StorageBoxUI onEnter"));
     std::size_t toys = 0;
-    for (std::size_t at = run.output.find("addToy :"); at != std::string::npos; at = run.output.find("addToy :", at + 1))
-        ++toys;
+    for (std::size_t at = home.find("addToy :"); at != std::string::npos; at = home.find("addToy :", at + 1)) ++toys;
     EXPECT_EQ(toys, 6u) << run.output;
     expectInOrder(run.output, {"addToy :", "HudGlobalMessage::showMsg : Tobin", "ToyAdminUI onEnter", "ToyAdminUI onExit",
                                "ToyCollectionUI onEnter", "ToyCollectionUI onExit", "the script ended the run"});
@@ -243,6 +268,66 @@ TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndCl
     expectInOrder(run.output, {"ToyCollectionUI onExit", "processTbCandyFactoryReceive", "CandyFactoryUI onEnter",
                                "processTbCandyFactoryMake", "CandyFactoryUI onExit", "processTbObjectOpen",
                                "the script ended the run"});
+}
+
+// The toy road after the candy steps, each step waiting for the answer before it: the four toy actions
+// go out in order with the bodies and attachments of the home's slots, the gather's new toy takes the id
+// after the make's, and nothing restarts the game.
+TEST_F(TownEditProgram, TheToyRoadMakesOpensPlacesAndSellsInTheHomesToyFactory) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::vector<Json::Value> toys = [this] {
+        std::vector<Json::Value> found;
+        for (const Json::Value& action : postedActions(server))
+            if (action["name"].asString().rfind("tb_map_toy_", 0) == 0) found.push_back(action);
+        return found;
+    }();
+    ASSERT_EQ(namesOf(toys), (std::vector<std::string>{"tb_map_toy_make", "tb_map_toy_open", "tb_map_toy_gather",
+                                                       "tb_map_toy_sell"}))
+        << run.output;
+    for (const Json::Value& action : toys) EXPECT_EQ(action["data"]["map_toy_list"].size(), 1u) << action.toStyledString();
+
+    const Json::Value& made = toys[0]["data"]["map_toy_list"][0];
+    EXPECT_EQ(made["client_action_id"].asInt64(), kLoginActionId) << "the first id since the login";
+    EXPECT_EQ(made["map_object_client_action_id"].asInt64(), kToyFactory);
+    EXPECT_EQ(made["slot_id"].asInt(), kFreeSlot);
+    EXPECT_EQ(made["toy_id"].asInt(), kStoredBallToy);
+    EXPECT_EQ(made["start_time"], made["reg_time"]);
+    EXPECT_GE(made["start_time"].asInt64(), kLoginServerTime) << "on the server's clock";
+    // Attachments stay with the game; each comes back with its answer.
+    for (const Json::Value& action : toys) EXPECT_FALSE(action.isMember("attachment")) << action.toStyledString();
+
+    const Json::Value& opened = toys[1]["data"]["map_toy_list"][0];
+    EXPECT_EQ(opened["map_toy_client_action_id"].asInt64(), kFinishedSlotToy);
+    EXPECT_EQ(opened["from_map_object_client_action_id"].asInt64(), kToyFactory);
+    EXPECT_GE(opened["open_time"].asInt64(), made["start_time"].asInt64());
+    const Json::Value openAnswer = loggedAnswer(run.output, "processTbMapToyOpen");
+    EXPECT_EQ(openAnswer["attachment"][0]["attachClientActionId"].asInt64(), kToyFactory) << openAnswer.toStyledString();
+    EXPECT_EQ(openAnswer["result_list"][0]["toy_client_action_id"].asInt64(), kFinishedSlotToy);
+
+    const Json::Value& placed = toys[2]["data"]["map_toy_list"][0];
+    EXPECT_EQ(placed["map_toy_client_action_id"].asInt64(), kFinishedSlotToy) << "the toy just opened";
+    EXPECT_EQ(placed["from_map_object_client_action_id"].asInt64(), kToyFactory);
+    EXPECT_EQ(placed["to_map_object_client_action_id"].asInt64(), kNearestShowcase);
+    EXPECT_GE(placed["gather_time"].asInt64(), opened["open_time"].asInt64());
+    // The new toy took the game's next id, one above the make's; the body does not carry it, only the
+    // attachment, and the server names the same one: one above the highest id since the login.
+    EXPECT_FALSE(placed.isMember("toy_client_action_id"));
+    const Json::Value gatherAnswer = loggedAnswer(run.output, "processTbMapToyGather");
+    EXPECT_EQ(gatherAnswer["attachment"][0]["attachToyClientActionId"].asInt64(), kLoginActionId + 1)
+        << gatherAnswer.toStyledString();
+    EXPECT_EQ(gatherAnswer["result_list"][0]["toy_client_action_id"].asInt64(), kLoginActionId + 1);
+
+    const Json::Value& sold = toys[3]["data"]["map_toy_list"][0];
+    EXPECT_EQ(sold["map_toy_client_action_id"].asInt64(), kOpenedSlotToy) << "the slot opened in the home";
+    EXPECT_EQ(sold["map_object_client_action_id"].asInt64(), kToyFactory);
+    EXPECT_GE(sold["sell_time"].asInt64(), placed["gather_time"].asInt64());
+
+    expectInOrder(run.output, {"CandyFactoryUI onExit", "StorageBoxUI onEnter", "processTbMapToyMake", "ToyFactoryOpenPopup onEnter",
+                               "processTbMapToyOpen", "ToyFactoryToyPopup onEnter", "processTbMapToyGather",
+                               "ToyBuildingSalePopup onEnter", "processTbMapToySell", "the script ended the run"});
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
 TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
