@@ -507,6 +507,41 @@ void Building::endUpgradeTime() {
     upgradeEnd();
 }
 
+void Building::finishUpgradeWithGems(int gems) {
+    StageTown* stage = StageTown::instance();
+    if (!stage) return;
+    InventoryMgr* inventory = InventoryMgr::instance();
+    const int held = inventory->getCurrency(CURRENCY_GEM);
+    if (held < gems) {
+        stage->openBuyCurrencyUI(CURRENCY_GEM, gems - held);
+        return;
+    }
+    setUpgradeComplete();
+    doCommObjectUpgrade(true, gems);
+    inventory->addCurrency(CURRENCY_GEM, -gems, 0);
+    stage->refreshHUD(false);
+    if (m_tbObject) {
+        TDManagerHelper::trackBuildingUpgradeSpeedUp(m_tbObject->getType(), gems, inventory->getCurrency(CURRENCY_GEM));
+    }
+    if (JellButtonParticle* burst = JellButtonParticle::createByCCB()) burst->play(this, gems);
+    stage->closeMapObjectEditUI();
+}
+
+bool Building::runOwnTimeline(const std::string& name) {
+    engine::AnimationManager* manager = getAnimationManager();
+    if (!manager) return false;
+    const std::string mirrored = name + "_r";
+    return runIfNotRunning(manager, isFlipped() && manager->getSequenceDuration(mirrored) > 0.0 ? mirrored : name);
+}
+
+bool Building::runIfNotRunning(engine::AnimationManager* manager, const std::string& name) {
+    if (!manager || manager->getSequenceDuration(name) <= 0.0) return false;
+    const char* running = manager->getRunningSequenceName();
+    if (running && name == running) return false;
+    manager->runAnimationsForSequenceNamed(name);
+    return true;
+}
+
 void Building::scheduleStep() { schedule(schedule_selector(Building::update), kStepSeconds); }
 
 void Building::runOnScaffold(const char* timeline, bool mirrored) {
