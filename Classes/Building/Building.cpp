@@ -382,15 +382,9 @@ void Building::setUpgradeReward() {
     if (EnvMgr::instance()->amINeighborHome()) return;
     if (InventoryMgr::instance()->getLevel() >= DataMgr::instance()->getMaxLevel()) return;
     if (!m_rewardBalloon) {
-        m_rewardBalloon = ObjectBalloon::createByCCB<ObjectBalloon>("ResidentReward", "resident_reward.ccbi");
+        m_rewardBalloon = addResidentBalloon();
         if (!m_rewardBalloon) return;
         m_rewardBalloon->playByImageName(IconUtil::getFromType("ETC", 1, nullptr, false));
-        if (m_uiPosNode) {
-            m_uiPosNode->addChild(m_rewardBalloon);
-        } else {
-            m_rewardBalloon->setPosition(engine::Vec2(0.f, 80.f));
-            addChild(m_rewardBalloon);
-        }
     }
     m_rewardBalloon->setVisible(true);
 }
@@ -525,6 +519,18 @@ void Building::finishUpgradeWithGems(int gems) {
     }
     if (JellButtonParticle* burst = JellButtonParticle::createByCCB()) burst->play(this, gems);
     stage->closeMapObjectEditUI();
+}
+
+ObjectBalloon* Building::addResidentBalloon() {
+    ObjectBalloon* balloon = ObjectBalloon::createByCCB<ObjectBalloon>("ResidentReward", "resident_reward.ccbi");
+    if (!balloon) return nullptr;
+    if (m_uiPosNode) {
+        m_uiPosNode->addChild(balloon);
+    } else {
+        balloon->setPosition(engine::Vec2(0.f, 80.f));
+        addChild(balloon);
+    }
+    return balloon;
 }
 
 bool Building::runOwnTimeline(const std::string& name) {

@@ -250,15 +250,9 @@ bool Showcase::reachesBubble(int capacity, int64_t at) {
 void Showcase::showAutogenCoinBalloon() {
     if (EnvMgr::instance()->amINeighborHome()) return;
     if (!m_coinBalloon) {
-        m_coinBalloon = ObjectBalloon::createByCCB<ObjectBalloon>("ResidentReward", "resident_reward.ccbi");
+        m_coinBalloon = addResidentBalloon();
         if (!m_coinBalloon) return;
         m_coinBalloon->setIconImg(IconUtil::getTypeForCurreny(CURRENCY_COIN, true));
-        if (m_uiPosNode) {
-            m_uiPosNode->addChild(m_coinBalloon);
-        } else {
-            m_coinBalloon->setPosition(engine::Vec2(0.f, 80.f));
-            addChild(m_coinBalloon);
-        }
         m_coinBalloon->setVisible(false);
     }
     int capacity = 0;
