@@ -270,6 +270,21 @@ TEST_F(ShowcaseTest, AHomeWithStoredCoinsAtTheCapacityShowsTheFullBalloonAndDoes
     EXPECT_FALSE(stepScheduled(showcase));
 }
 
+TEST_F(ShowcaseTest, WhileTheUpgradeRewardShowsTheCoinBalloonStaysDown) {
+    Showcase* showcase = this->showcase(700, 300);
+    ASSERT_TRUE(showcase->getCoinBalloon() && showcase->getCoinBalloon()->isVisible());
+    Json::Value record = testkit::placedAt(showcase->getClientActionId(), kColumn, kRow);
+    record["object_level"] = 1;
+    record["coin_capacity"] = 300;
+    record["is_upgrade"] = true;
+    record["upgradable_time"] = static_cast<Json::Int64>(kNow - 1);
+    showcase->deserialize(record);
+    ASSERT_TRUE(showcase->getRewardBalloon() && showcase->getRewardBalloon()->isVisible());
+    EXPECT_FALSE(showcase->getCoinBalloon()->isVisible()) << "the upgrade's end hid it";
+    showcase->update(1.f);
+    EXPECT_FALSE(showcase->getCoinBalloon()->isVisible());
+}
+
 TEST_F(ShowcaseTest, AGatheringWithNowhereToFlyNeitherResetsNorSends) {
     Showcase* showcase = this->showcase(700, 40);
     Toy* toy = this->toy(5001, kRedFox);
@@ -358,21 +373,25 @@ TEST_F(ShowcaseTest, TheImageFollowsTheUpgradeState) {
 TEST_F(ShowcaseTest, TheUpgradeFinishCostsBetweenOneAndTheFullPriceAndNothingWithoutItsRow) {
     struct Case {
         const char* what;
-        int64_t endsIn;   // of the 100 s upgrade
-        bool withRow;
+        int64_t endsIn;
+        int upgradeTime;  // of the next level's row; -1: no such row
         int price;        // -1: refused
     };
     const Case cases[] = {
-        {"just started: the full 10", 100, true, 10},
-        {"half way: 5", 50, true, 5},
-        {"one second left: still 1", 1, true, 1},
-        {"no upgrade row", 50, false, -1},
+        {"just started: the full 10", 100, 100, 10},
+        {"half way: 5", 50, 100, 5},
+        {"one second left: still 1", 1, 100, 1},
+        {"an upgrade of no time: the full 10", 50, 0, 10},
+        {"no upgrade row", 50, -1, -1},
     };
     long id = 700;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!c.withRow)
-            DataMgr::instance()->setTbObjectUpgrade(testkit::json(R"([{"object_id": 10, "object_level": 1, "object_image_step": 1}])"));
+        std::string rows = R"([{"object_id": 10, "object_level": 1, "object_image_step": 1})";
+        if (c.upgradeTime >= 0)
+            rows += R"(, {"object_id": 10, "object_level": 2, "upgrade_time": )" + std::to_string(c.upgradeTime) +
+                    R"(, "flash_currency_type_id": 1, "flash_currency_value": 10})";
+        DataMgr::instance()->setTbObjectUpgrade(testkit::json(rows + "]"));
         Showcase* showcase = this->showcase(id++);
         Json::Value record = testkit::placedAt(showcase->getClientActionId(), kColumn, kRow);
         record["object_level"] = 1;
