@@ -4,9 +4,11 @@
 
 #include "Data/DataMgr.h"
 #include "Showcase/ShowcaseInfoPopup.h"
+#include "Showcase/ShowcaseSign.h"
 #include "Showcase/ShowcaseToyPicture.h"
 #include "ToyBuilding/ToyBuildingToyPopup.h"
 #include "UI/LayersAndTags.h"
+#include "UI/LayoutFile.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/Showcase/ShowcaseFixture.h"
@@ -122,6 +124,18 @@ TEST_F(ShowcasePopupTest, APictureTapOpensTheToysDetailPopupOnceAndOnlyForAToyTh
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getToy(), showcase->getToy(1));
     EXPECT_EQ(popup->getLocalZOrder(), ZLayer::kPopup);
+}
+
+TEST_F(ShowcasePopupTest, ASignReadFromItsLayoutPlaysItsTimelines) {
+    testkit::addLayoutFile("test_sign.ccbi", R"({"layout": 1, "root": {"kind": "Layer", "class": "ShowcaseSign",
+        "children": [{"kind": "Node", "id": "board"}]},
+        "timelines": [{"name": "swing", "duration": 0.5, "keys": [{"at": 0, "node": "board", "rotation": 5}]}]})");
+    auto* sign = LayoutFile::read<ShowcaseSign>("test_sign.ccbi", {{"ShowcaseSign", ShowcaseSignLoader::loader()}});
+    ASSERT_NE(sign, nullptr);
+    sign->playAni("swing");
+    EXPECT_EQ(running(sign, sign->getAnimationManager()), "swing");
+    engine::RefPtr<ShowcaseSign> bare(ShowcaseSign::create());
+    bare->playAni("swing");  // no manager: nothing
 }
 
 TEST_F(ShowcasePopupTest, TheInfoPopupIsOneInstanceThatKeepsItsRecordUntilTheStageGoes) {
