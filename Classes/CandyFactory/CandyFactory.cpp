@@ -4,17 +4,14 @@
 #include <string>
 
 #include "Adjust/AdjustCaller.h"
-#include "Adjust/TDManagerHelper.h"
 #include "CandyFactory/CandyFactoryGauge.h"
 #include "CandyFactory/CandyFactoryIcon.h"
 #include "Data/DataMgr.h"
-#include "Data/InventoryMgr.h"
 #include "Data/TbObject.h"
 #include "Data/TbTownRecords.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/SoundMgr.h"
 #include "Town/StageTown.h"
-#include "UI/JellButtonParticle.h"
 #include "Util/NodeUtil.h"
 #include "Util/ProductType.h"
 #include "Util/make_string.h"

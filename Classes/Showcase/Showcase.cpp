@@ -7,7 +7,6 @@
 
 #include "Adjust/AdjustCaller.h"
 #include "Adjust/TDManager.h"
-#include "Adjust/TDManagerHelper.h"
 #include "Building/ShowcaseConstruction.h"
 #include "Comm/Comm.h"
 #include "Data/DataMgr.h"
@@ -36,7 +35,6 @@
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
 #include "Util/GameRandom.h"
-#include "Util/NodeUtil.h"
 #include "Util/ProductType.h"
 #include "Util/make_string.h"
 #include "engine/actions/ActionComposite.h"

@@ -57,32 +57,53 @@ inline std::string showcaseLayout() {
       "timelines": [)" + timelines + "]}";
 }
 
+// The showcases, their allow-list and balance rows, upgrade rows, toys and rates.
+inline void addShowcaseRecords() {
+    DataMgr* data = DataMgr::instance();
+    data->setTbObject(testkit::json(R"([
+        {"object_id": 10, "object_type": "SHOWCASE", "object_resource_code": "test_showcase"},
+        {"object_id": 12, "object_type": "SHOWCASE", "object_resource_code": "test_showcase"}])"));
+    data->setTbShowcase(testkit::json(R"([{"object_id": 10, "grade": "A", "color": "RED"}])"));
+    data->setTbObjectBalance(testkit::json(R"([{"object_id": 10, "object_level": 1, "slot_count": 4, "coin_capacity": 500},
+        {"object_id": 10, "object_level": 2, "slot_count": 5, "coin_capacity": 900}])"));
+    data->setTbObjectUpgrade(testkit::json(R"([{"object_id": 10, "object_level": 1, "object_image_step": 1},
+        {"object_id": 10, "object_level": 2, "object_image_step": 2, "upgrade_time": 100,
+         "flash_currency_type_id": 1, "flash_currency_value": 10}])"));
+    data->setTbToy(testkit::json(R"([
+        {"toy_id": 31, "grade": "A", "color_1": "RED", "toy_resource_code": "bear"},
+        {"toy_id": 32, "grade": "A", "color_1": "BLUE", "toy_resource_code": "bear"},
+        {"toy_id": 33, "grade": "B", "color_1": "RED", "toy_resource_code": "bear"},
+        {"toy_id": 34, "grade": "S", "color_1": "RED", "toy_resource_code": "bear"}])"));
+    TbFactor* factor = data->getTbFactor();
+    factor->loadFactor(testkit::json(R"({"USER_MAX_CURRENCY": 999999999, "USER_MAX_LEVEL": 50,
+        "BALANCE_CONSTANT_COIN_SCALE": 10, "BALANCE_CONSTANT_COIN_PRODUCTION": 0, "SHOWCASE_COIN_BUBBLE_RATIO": 50})"));
+    factor->loadJsonFactor(testkit::json(R"({"TOY_GRADE_WEIGHT": [{"grade": "A", "value": 100},
+        {"grade": "B", "value": 3240}, {"grade": "S", "value": 100}]})"));
+}
+
+// Read from its layout, opened on the map at level 1 with the home's stored coins.
+inline Showcase* openShowcase(TownMapLayer* map, long clientActionId, int storedCoins, int objectId, int slots,
+                              int column = kColumn, int row = kRow) {
+    auto* object = MapObject::load<Showcase>("showcase", "test_showcase.ccbi");
+    if (!object) return nullptr;
+    object->setObject(DataMgr::instance()->getTbObject(objectId));
+    Json::Value record = testkit::placedAt(clientActionId, column, row);
+    record["object_level"] = 1;
+    record["coin_capacity"] = storedCoins;
+    testkit::putOnMap(map, object);
+    object->deserialize(record);
+    object->setSlotCount(slots);
+    object->setTilePos(column, row);
+    return object;
+}
+
 class ShowcaseFixture : public town_test::StageFixture {
 protected:
     void SetUp() override {
         StageFixture::SetUp();
         engine::FileUtils::getInstance()->addSearchPath("ccbi");
         testkit::addLayoutFile("test_showcase.ccbi", showcaseLayout());
-        DataMgr* data = DataMgr::instance();
-        data->setTbObject(testkit::json(R"([
-            {"object_id": 10, "object_type": "SHOWCASE", "object_resource_code": "test_showcase"},
-            {"object_id": 12, "object_type": "SHOWCASE", "object_resource_code": "test_showcase"}])"));
-        data->setTbShowcase(testkit::json(R"([{"object_id": 10, "grade": "A", "color": "RED"}])"));
-        data->setTbObjectBalance(testkit::json(R"([{"object_id": 10, "object_level": 1, "slot_count": 4, "coin_capacity": 500},
-            {"object_id": 10, "object_level": 2, "slot_count": 5, "coin_capacity": 900}])"));
-        data->setTbObjectUpgrade(testkit::json(R"([{"object_id": 10, "object_level": 1, "object_image_step": 1},
-            {"object_id": 10, "object_level": 2, "object_image_step": 2, "upgrade_time": 100,
-             "flash_currency_type_id": 1, "flash_currency_value": 10}])"));
-        data->setTbToy(testkit::json(R"([
-            {"toy_id": 31, "grade": "A", "color_1": "RED", "toy_resource_code": "bear"},
-            {"toy_id": 32, "grade": "A", "color_1": "BLUE", "toy_resource_code": "bear"},
-            {"toy_id": 33, "grade": "B", "color_1": "RED", "toy_resource_code": "bear"},
-            {"toy_id": 34, "grade": "S", "color_1": "RED", "toy_resource_code": "bear"}])"));
-        TbFactor* factor = data->getTbFactor();
-        factor->loadFactor(testkit::json(R"({"USER_MAX_CURRENCY": 999999999, "USER_MAX_LEVEL": 50,
-            "BALANCE_CONSTANT_COIN_SCALE": 10, "BALANCE_CONSTANT_COIN_PRODUCTION": 0, "SHOWCASE_COIN_BUBBLE_RATIO": 50})"));
-        factor->loadJsonFactor(testkit::json(R"({"TOY_GRADE_WEIGHT": [{"grade": "A", "value": 100},
-            {"grade": "B", "value": 3240}, {"grade": "S", "value": 100}]})"));
+        addShowcaseRecords();
         EnvMgr::instance()->setCurrentTime(kNow);
         TutorialMgr::instance()->setOpeningCompleted(false);
         InventoryMgr::instance()->setLevel(10);
@@ -91,19 +112,8 @@ protected:
         stage->getTownMapLayer()->setMapPosToCenter(0.f);
     }
 
-    // Read from its layout, opened on the map at level 1 with the home's stored coins.
     Showcase* showcase(long clientActionId = 700, int storedCoins = 0, int objectId = kShowcaseId, int slots = 4) {
-        auto* object = MapObject::load<Showcase>("showcase", "test_showcase.ccbi");
-        if (!object) return nullptr;
-        object->setObject(DataMgr::instance()->getTbObject(objectId));
-        Json::Value record = testkit::placedAt(clientActionId, kColumn, kRow);
-        record["object_level"] = 1;
-        record["coin_capacity"] = storedCoins;
-        testkit::putOnMap(stage->getTownMapLayer(), object);
-        object->deserialize(record);
-        object->setSlotCount(slots);
-        object->setTilePos(kColumn, kRow);
-        return object;
+        return openShowcase(stage->getTownMapLayer(), clientActionId, storedCoins, objectId, slots);
     }
     // A toy of the registry earning since `since`, held by no building yet.
     static Toy* toy(long clientActionId, int toyId = kRedBear, int64_t since = kNow) {

@@ -42,32 +42,16 @@ protected:
         EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
         EnvMgr::instance()->setCurrentTime(kNow);
         testkit::addLayoutFile("test_showcase.ccbi", showcase_test::showcaseLayout());
-        DataMgr* data = DataMgr::instance();
-        data->setTbObject(json(R"([{"object_id": 10, "object_type": "SHOWCASE", "object_resource_code": "test_showcase"}])"));
-        data->setTbShowcase(json(R"([{"object_id": 10}])"));
-        data->setTbObjectBalance(json(R"([{"object_id": 10, "object_level": 1, "slot_count": 4, "coin_capacity": 500}])"));
-        data->setTbToy(json(R"([{"toy_id": 33, "grade": "B", "toy_resource_code": "bear"}])"));
-        TbFactor* factor = data->getTbFactor();
-        factor->loadFactor(json(R"({"USER_MAX_CURRENCY": 999999999, "USER_MAX_LEVEL": 50,
-            "BALANCE_CONSTANT_COIN_SCALE": 10, "BALANCE_CONSTANT_COIN_PRODUCTION": 0, "SHOWCASE_COIN_BUBBLE_RATIO": 50})"));
-        factor->loadJsonFactor(json(R"({"TOY_GRADE_WEIGHT": [{"grade": "B", "value": 3240}]})"));
+        showcase_test::addShowcaseRecords();
         InventoryMgr::instance()->setLevel(10);
         InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 0, 0);
     }
 
     // Opened with its stored coins, holding one toy earning 0.9 a second from kNow.
     Showcase* showcase(int storedCoins, bool toyInLab) {
-        auto* object = MapObject::load<Showcase>("showcase", "test_showcase.ccbi");
+        Showcase* object = showcase_test::openShowcase(stage->getTownMapLayer(), kShowcase, storedCoins, showcase_test::kShowcaseId, 4, 60, 60);
         if (!object) return nullptr;
-        object->setObject(DataMgr::instance()->getTbObject(10));
-        Json::Value record = testkit::placedAt(kShowcase, 60, 60);
-        record["object_level"] = 1;
-        record["coin_capacity"] = storedCoins;
-        testkit::putOnMap(stage->getTownMapLayer(), object);
-        object->deserialize(record);
-        object->setSlotCount(4);
-        object->setTilePos(60, 60);
-        Toy* toy = ToyMgr::instance()->addToy(kToy, 33, 0, 1, -1, 0, 0, 0, 0, 0, kNow);
+        Toy* toy = ToyMgr::instance()->addToy(kToy, showcase_test::kRedFox, 0, 1, -1, 0, 0, 0, 0, 0, kNow);
         if (!toy || !object->addToy(toy, true)) return nullptr;
         if (toyInLab) object->setToyCross(toy, true, kNow);
         return object;

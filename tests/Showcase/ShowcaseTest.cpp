@@ -162,11 +162,12 @@ TEST_F(ShowcaseTest, AToyInTheToyLabHidesBehindItsSignOnlyAmongTheFirstFour) {
         EXPECT_TRUE(toy->isInToyLab());
         EXPECT_EQ(toy->getAutogenStartTime(), 0);
         EXPECT_EQ(toy->isVisible(), !c.signed_);
-        if (c.position < Showcase::kSigns) EXPECT_TRUE(showcase->getSign(c.position)->isVisible());
+        engine::Layer* sign = showcase->getSign(c.position);
+        EXPECT_EQ(sign && sign->isVisible(), c.signed_);
         showcase->setToyCross(toy, false, kNow + 5);
         EXPECT_TRUE(toy->isVisible());
         EXPECT_EQ(toy->getAutogenStartTime(), kNow + 5);
-        if (c.position < Showcase::kSigns) EXPECT_FALSE(showcase->getSign(c.position)->isVisible());
+        EXPECT_FALSE(sign && sign->isVisible());
     }
 }
 
