@@ -89,6 +89,22 @@ TEST_F(ShowcasePopupTest, ThePictureFollowsTheShowcaseAndStandsStillWithoutAUiNo
     const engine::Vec2 expected = map->convertMapPosToLayerPos(showcase->getPosition() + showcase->getUiPosNode()->getPosition());
     EXPECT_EQ(picture->getPosition(), expected);
 
+    // Under construction the showcase has no "ui_pos" for the picture, which stays where it stands.
+    Showcase* building = this->showcase(701);
+    Json::Value record = testkit::placedAt(701, kColumn, kRow);
+    record["is_open"] = false;
+    record["openable_time"] = static_cast<Json::Int64>(kNow + 60);
+    building->deserialize(record);
+    building->setSlotCount(4);
+    ASSERT_TRUE(building->addToy(toy(5002), false));
+    ASSERT_EQ(building->getUiPosNode(), nullptr);
+    building->showToyPicture();
+    ShowcaseToyPicture* still = building->getToyPicture();
+    ASSERT_NE(still, nullptr);
+    still->setPosition(engine::Vec2(7.f, 8.f));
+    step(2);
+    EXPECT_EQ(still->getPosition(), engine::Vec2(7.f, 8.f));
+
     // A client action id of no showcase: nothing followed.
     engine::RefPtr<ShowcaseToyPicture> stray(ShowcaseToyPicture::createByCCB());
     stray->setShowcaseClientActionId(424242);
