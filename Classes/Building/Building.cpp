@@ -382,15 +382,9 @@ void Building::setUpgradeReward() {
     if (EnvMgr::instance()->amINeighborHome()) return;
     if (InventoryMgr::instance()->getLevel() >= DataMgr::instance()->getMaxLevel()) return;
     if (!m_rewardBalloon) {
-        m_rewardBalloon = ObjectBalloon::createByCCB<ObjectBalloon>("ResidentReward", "resident_reward.ccbi");
+        m_rewardBalloon = addResidentBalloon();
         if (!m_rewardBalloon) return;
         m_rewardBalloon->playByImageName(IconUtil::getFromType("ETC", 1, nullptr, false));
-        if (m_uiPosNode) {
-            m_uiPosNode->addChild(m_rewardBalloon);
-        } else {
-            m_rewardBalloon->setPosition(engine::Vec2(0.f, 80.f));
-            addChild(m_rewardBalloon);
-        }
     }
     m_rewardBalloon->setVisible(true);
 }
@@ -505,6 +499,53 @@ void Building::endUpgradeTime() {
     if (m_upgradeEnded) return;
     m_upgradeEnded = true;
     upgradeEnd();
+}
+
+void Building::finishUpgradeWithGems(int gems) {
+    StageTown* stage = StageTown::instance();
+    if (!stage) return;
+    InventoryMgr* inventory = InventoryMgr::instance();
+    const int held = inventory->getCurrency(CURRENCY_GEM);
+    if (held < gems) {
+        stage->openBuyCurrencyUI(CURRENCY_GEM, gems - held);
+        return;
+    }
+    setUpgradeComplete();
+    doCommObjectUpgrade(true, gems);
+    inventory->addCurrency(CURRENCY_GEM, -gems, 0);
+    stage->refreshHUD(false);
+    if (m_tbObject) {
+        TDManagerHelper::trackBuildingUpgradeSpeedUp(m_tbObject->getType(), gems, inventory->getCurrency(CURRENCY_GEM));
+    }
+    if (JellButtonParticle* burst = JellButtonParticle::createByCCB()) burst->play(this, gems);
+    stage->closeMapObjectEditUI();
+}
+
+ObjectBalloon* Building::addResidentBalloon() {
+    ObjectBalloon* balloon = ObjectBalloon::createByCCB<ObjectBalloon>("ResidentReward", "resident_reward.ccbi");
+    if (!balloon) return nullptr;
+    if (m_uiPosNode) {
+        m_uiPosNode->addChild(balloon);
+    } else {
+        balloon->setPosition(engine::Vec2(0.f, 80.f));
+        addChild(balloon);
+    }
+    return balloon;
+}
+
+bool Building::runOwnTimeline(const std::string& name) {
+    engine::AnimationManager* manager = getAnimationManager();
+    if (!manager) return false;
+    const std::string mirrored = name + "_r";
+    return runIfNotRunning(manager, isFlipped() && manager->getSequenceDuration(mirrored) > 0.0 ? mirrored : name);
+}
+
+bool Building::runIfNotRunning(engine::AnimationManager* manager, const std::string& name) {
+    if (!manager || manager->getSequenceDuration(name) <= 0.0) return false;
+    const char* running = manager->getRunningSequenceName();
+    if (running && name == running) return false;
+    manager->runAnimationsForSequenceNamed(name);
+    return true;
 }
 
 void Building::scheduleStep() { schedule(schedule_selector(Building::update), kStepSeconds); }

@@ -134,6 +134,18 @@ protected:
     // of gems the building goes back from move mode and the shortfall is offered. Nothing without the stage.
     void finishConstructionWithGems(int gems, bool attributed);
 
+    // The running upgrade finished now for the gems (the subclasses' upgradeFinishCost): ended, sent, paid;
+    // short of gems the shortfall is offered and nothing changes. Nothing without the stage.
+    void finishUpgradeWithGems(int gems);
+    // A "resident_reward" balloon under "ui_pos", or at (0, 80) on the building without it; null (a failed
+    // check) when its layout gives none.
+    ObjectBalloon* addResidentBalloon();
+    // The building's own timeline, its "_r" form when flipped and the layout has it; one already running
+    // goes on, a name the layout lacks changes nothing. False when nothing was started.
+    bool runOwnTimeline(const std::string& name);
+    // The manager's named timeline unless it is the running one or the layout lacks it.
+    static bool runIfNotRunning(engine::AnimationManager* manager, const std::string& name);
+
     // The per-second step, (re)started.
     void scheduleStep();
 

@@ -4,17 +4,14 @@
 #include <string>
 
 #include "Adjust/AdjustCaller.h"
-#include "Adjust/TDManagerHelper.h"
 #include "CandyFactory/CandyFactoryGauge.h"
 #include "CandyFactory/CandyFactoryIcon.h"
 #include "Data/DataMgr.h"
-#include "Data/InventoryMgr.h"
 #include "Data/TbObject.h"
 #include "Data/TbTownRecords.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/SoundMgr.h"
 #include "Town/StageTown.h"
-#include "UI/JellButtonParticle.h"
 #include "Util/NodeUtil.h"
 #include "Util/ProductType.h"
 #include "Util/make_string.h"
@@ -81,26 +78,9 @@ void CandyFactory::upgradeStart() {
 void CandyFactory::upgradeEnd() { setVisibleUnderConstruction(true, false); }
 
 void CandyFactory::upgradeFinishCost() {
-    StageTown* stage = StageTown::instance();
     // Only a running upgrade has a price: a finished one would be paid and sent a second time.
-    if (!stage || !isUpgrading() || isUpgradeComplete()) return;
-    InventoryMgr* inventory = InventoryMgr::instance();
-    const int price = getUpgradeFlashGem();
-    const int held = inventory->getCurrency(CURRENCY_GEM);
-    if (held < price) {
-        stage->openBuyCurrencyUI(CURRENCY_GEM, price - held);
-        return;
-    }
-    setUpgradeComplete();
-    doCommObjectUpgrade(true, price);
-    inventory->addCurrency(CURRENCY_GEM, -price, 0);
-    stage->refreshHUD(false);
-    if (m_tbObject) {
-        TDManagerHelper::trackBuildingUpgradeSpeedUp(m_tbObject->getType(), price,
-                                                     inventory->getCurrency(CURRENCY_GEM));
-    }
-    if (JellButtonParticle* burst = JellButtonParticle::createByCCB()) burst->play(this, price);
-    stage->closeMapObjectEditUI();
+    if (!isUpgrading() || isUpgradeComplete()) return;
+    finishUpgradeWithGems(getUpgradeFlashGem());
 }
 
 // No attribution event here: the factory waits for its opening tap.

@@ -251,6 +251,7 @@ public:
     void processTbMapToyOpen(Json::Value& data);
     void processTbMapToyGather(Json::Value& data);
     void processTbMapObjectCoinAutogen(Json::Value& data);
+    void processTbToyMapObjectCoinAutogen(Json::Value& data);
     // The toy admin data applies a fully accepted answer once, whatever the number of its elements.
     void processTbToyLock(Json::Value& data);
     // Each listed map object reads its server record again; a refused element is logged and passed over.

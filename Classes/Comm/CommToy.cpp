@@ -294,6 +294,11 @@ void Comm::processTbMapObjectCoinAutogen(Json::Value& data) {
     CommResponse::walk(CommResponse::Shape::STANDARD, "processTbMapObjectCoinAutogen failure.", data, nullptr);
 }
 
+void Comm::processTbToyMapObjectCoinAutogen(Json::Value& data) {
+    CommResponse::logData("processTbToyMapObjectCoinAutogen", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyMapObjectCoinAutogen failure.", data, nullptr);
+}
+
 void Comm::processTbToyLock(Json::Value& data) {
     CommResponse::logData("processTbToyLock", data);
     CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyLock failure.", data, nullptr, [&data] {
@@ -378,6 +383,7 @@ const CommFeatureTable& CommToy::table() {
             {kTbToyGet, &Comm::processTbToyGet},
             {kTbToyMapObjectPoll, &Comm::processTbToyMapObjectPoll},
             {kTbMapObjectGetCoinCapacity, &Comm::processTbMapObjectCoinAutogen},
+            {kTbToyMapObjectCoinAutogen, &Comm::processTbToyMapObjectCoinAutogen},
             {kTbMapObjectGet, &Comm::processTbMapObjectGet},
             {kTbToyLock, &Comm::processTbToyLock},
             {kTbToyCollectionGet, &Comm::processTbToyCollectionGet},
@@ -397,7 +403,6 @@ const CommFeatureTable& CommToy::table() {
             kTbToyMapObjectSell,
             kTbToyFeed,
             kTbToyFeedBatch,
-            kTbToyMapObjectCoinAutogen,
         },
     };
     return kTable;

@@ -29,6 +29,7 @@
 #include "MapEdit/MapObjectEditUI.h"
 #include "Shop/ShopUI.h"
 #include "Showcase/ShowcaseEditUI.h"
+#include "Showcase/ShowcaseInfoPopup.h"
 #include "StorageBox/StorageBoxUI.h"
 #include "TownHall/TownHallEditUI.h"
 #include "ToyBox/ToyBoxEditUI.h"
@@ -472,6 +473,7 @@ void StageTown::clear() {
     WelcomeMissionMgr::instance()->clear();
     // The count-down goes with the stage's children; the next town makes its own.
     Toy::releaseProgress();
+    ShowcaseInfoPopup::releaseCache();
     setCurUI(nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "Toy/Toy.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "Adjust/TDManager.h"
 #include "Comm/Comm.h"
@@ -847,7 +848,11 @@ float Toy::calcAutogenCoinPerHour() {
 }
 
 int Toy::calcCurAutogenCoin(int64_t now) {
-    return static_cast<int>(calcAutogenCoinPerHour() / 3600.f * static_cast<float>(now - m_autogenStartTime));
+    // A start of 0 means not earning (in the lab, or not yet placed), not earning since 1970.
+    if (m_autogenStartTime == 0) return 0;
+    const float coins = calcAutogenCoinPerHour() / 3600.f * static_cast<float>(now - m_autogenStartTime);
+    // Truncated toward zero; a float past the int range would make the cast undefined.
+    return static_cast<int>(std::clamp<double>(coins, INT_MIN, INT_MAX));
 }
 
 int Toy::gatherCurAutogenCoin(int64_t now) {

@@ -59,14 +59,6 @@ constexpr int kToyballStatusStart = 1;  // just started: "start" is still to pla
 
 int64_t now() { return EnvMgr::instance()->getCurrentTime(); }
 
-bool runIfNotRunning(engine::AnimationManager* manager, const std::string& name) {
-    if (!manager || manager->getSequenceDuration(name) <= 0.0) return false;
-    const char* running = manager->getRunningSequenceName();
-    if (running && name == running) return false;
-    manager->runAnimationsForSequenceNamed(name);
-    return true;
-}
-
 bool sequenceRunning(engine::AnimationManager* manager, const char* name) {
     const char* running = manager ? manager->getRunningSequenceName() : nullptr;
     return running && std::string(running) == name;
@@ -162,11 +154,7 @@ void ToyFactory::doNextAni() {
     std::string name = make_string::format("step_%02d", imgStep > 0 ? imgStep : 1);
     if (isAllItemsCompleted()) name += "_done ";
     else if (!isEmpty()) name += "_work";
-    if (engine::AnimationManager* manager = getAnimationManager()) {
-        const std::string mirrored = name + "_r";
-        const bool useMirrored = isFlipped() && manager->getSequenceDuration(mirrored) > 0.0;
-        runIfNotRunning(manager, useMirrored ? mirrored : name);
-    }
+    runOwnTimeline(name);
     doNextToyballAni();
 }
 

@@ -286,18 +286,19 @@ TEST_F(ToyBuildingTest, InAFriendsTownAToyBuildingTakesNoTouch) {
 }
 
 TEST_F(ToyBuildingTest, TheTouchSoundFollowsWhetherItHoldsToysAndStopsTheOneBefore) {
-    TestShowcase* building = showcase(2, 900);
+    // The town hall keeps the base's sound (a showcase's follows its colour).
+    TestTownHall* building = placed<TestTownHall>(kTownHallId, 2, 900);
     engine::SimpleAudioEngine::getInstance()->clearCallLog();
     building->playTouchSound();
     ASSERT_EQ(sounds().size(), 1u);
-    EXPECT_EQ(sounds()[0].rfind("playEffect(test_showcase_touch.mp3) -> ", 0), 0u) << sounds()[0];
+    EXPECT_EQ(sounds()[0].rfind("playEffect(test_hall_touch.mp3) -> ", 0), 0u) << sounds()[0];
     const std::string first = sounds()[0].substr(sounds()[0].find("-> ") + 3);
 
     ASSERT_TRUE(building->addToy(toy(5001), true));
     building->playTouchSound();
     ASSERT_EQ(sounds().size(), 3u);
     EXPECT_EQ(sounds()[1], "stopEffect(" + first + ")");
-    EXPECT_EQ(sounds()[2].rfind("playEffect(test_showcase_work.mp3) -> ", 0), 0u) << sounds()[2];
+    EXPECT_EQ(sounds()[2].rfind("playEffect(test_hall_work.mp3) -> ", 0), 0u) << sounds()[2];
 
     // A resource code that is not a plain name names no sound file.
     TestToyBox* box = placed<TestToyBox>(kToyBoxId, 2, 902, kColumn - 3, kRow + 3);

@@ -33,6 +33,8 @@ protected:
         data->setTbObject(testkit::json(R"([
             {"object_id": 2001, "object_type": "TOY_FACTORY", "object_resource_code": "factory_wood", "flash_gem": 5},
             {"object_id": 10, "object_type": "SHOWCASE", "object_resource_code": "showcase_01"}])"));
+        // Every toy is welcome in the showcase.
+        data->setTbShowcase(testkit::json(R"([{"object_id": 10}])"));
         data->setTbItem(testkit::json(R"([{"item_id": 501, "item_code": "bear_ball", "type": "TOY_BALL",
             "make_time": 600, "make_flash_gem": 100, "open_exp": 4}])"));
         data->setTbToy(testkit::json(R"([{"toy_id": 11, "toy_resource_code": "bear", "grade": "A",
