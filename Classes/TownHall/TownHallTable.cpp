@@ -54,10 +54,7 @@ void TownHallTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     m_tableView = TownHallTableView::create(this, getContentSize());
     if (!m_tableView) return;
     adjustAlign();
-    m_tableView->setDirection(engine::ScrollView::Direction::HORIZONTAL);
-    m_tableView->setDelegate(this);
-    m_tableView->reloadData();
-    addChild(m_tableView);
+    m_tableView->showAsRow(this, this);
 }
 
 // --- contents ----------------------------------------------------------------------------------------------
