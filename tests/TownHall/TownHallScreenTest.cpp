@@ -9,11 +9,16 @@
 #include "Comm/Comm.h"
 #include "Frame/SafeJson.h"
 #include "TownHall/TownHallSlotExpandPopup.h"
+#include "ToyBuilding/ToyBuildingToyPopup.h"
+#include "Tutorial/TutorialMgr.h"
+#include "UI/CommonGuidePopup.h"
+#include "UI/CommonToySelectPopup.h"
 #include "TownHall/TownHallTable.h"
 #include "TownHall/TownHallTableItem.h"
 #include "TownHall/TownHallTableView.h"
 #include "UI/LayersAndTags.h"
 #include "Util/CommonUtil.h"
+#include "engine/base/Log.h"
 #include "engine/extensions/TableViewCell.h"
 #include "engine/label/Label.h"
 #include "engine/layout/AnimationManager.h"
@@ -282,6 +287,124 @@ TEST_F(TownHallScreenTest, WithoutAPriceRowThePopupDoesNotOpenAndBuysNothing) {
     EXPECT_EQ(hall->getSlotCount(), 4);
     EXPECT_TRUE(queuedSlotExtends().empty());
     EXPECT_EQ(popup->getParent(), StageTown::instance()) << "stays for its opener to drop";
+}
+
+TEST_F(TownHallScreenTest, TheStoryOfTheFirstOpeningPlaysUntilClearedAndItsEndOpensTheGuide) {
+    TutorialMgr* tutorial = TutorialMgr::instance();
+    tutorial->setData(TutorialMgr::TUTORIAL_STORY, json(R"([{"story_id": 10001}])"));
+    struct Case {
+        const char* name;
+        bool openingDone;
+        const char* record;
+        bool plays;
+    };
+    const Case cases[] = {{"opening not done", false, "", false},
+                          {"not yet cleared", true, "", true},
+                          {"cleared", true, R"({"data": "10001:1:T,"})", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tutorial->setOpeningCompleted(c.openingDone);
+        tutorial->setEventRecord(TutorialMgr::TUTORIAL_STORY, *c.record ? json(c.record) : Json::Value());
+        tutorial->setPlay(false);
+        TownHallUI* screen = openScreen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(tutorial->isPlay(), c.plays);
+        if (c.plays) {
+            tutorial->endStory();
+            auto* guide = stageChild<CommonGuidePopup>();
+            ASSERT_NE(guide, nullptr);
+            EXPECT_TRUE(guide->isOpen());
+            guide->close();
+        }
+        screen->close();
+        step();
+    }
+}
+
+TEST_F(TownHallScreenTest, ASlotOpensTheToysDetailTheToyPickerOrTheExpansion) {
+    DataMgr::instance()->setTbObjectSlotPrice(slotPrices(6, 6));
+    Toy* toy = homeToys({{5001, toy_test::kBear}})[0];
+    TownHallUI* screen = openScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(kinds(screen), "TEEEEB");
+
+    itemAt(screen, 0)->onBtn(nullptr);
+    auto* detail = dynamic_cast<ToyBuildingToyPopup*>(StageTown::instance()->getChildByTag(StageTag::kToyBuildingToy));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getToy(), toy);
+    EXPECT_EQ(detail->getLocalZOrder(), ZLayer::kPopup);
+    detail->close();
+
+    itemAt(screen, 1)->onEmptyBtn(nullptr);
+    auto* picker = dynamic_cast<CommonToySelectPopup*>(StageTown::instance()->getChildByTag(StageTag::kCommonToySelect));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(CommonToySelectPopup::getBuilding(), hall);
+    picker->close();
+
+    itemAt(screen, 5)->onExpandBtn(nullptr);
+    auto* expand = stageChild<TownHallSlotExpandPopup>();
+    ASSERT_NE(expand, nullptr);
+    EXPECT_TRUE(expand->isOpen());
+    EXPECT_EQ(expand->getLocalZOrder(), ZLayer::kPopup);
+}
+
+TEST_F(TownHallScreenTest, AShortRowIsCentredAndLockedALongOneScrolls) {
+    for (int slots : {2, 12}) {
+        SCOPED_TRACE(slots);
+        hall->setSlotCount(slots);
+        TownHallUI* screen = openScreen();
+        ASSERT_NE(screen, nullptr);
+        TownHallTableView* view = screen->getTable()->getTableView();
+        const bool fits = slots == 2;
+        EXPECT_EQ(view->isScrollLock(), fits);
+        if (fits) {
+            EXPECT_GT(view->getPositionX(), 0.f) << "centred";
+        } else {
+            EXPECT_EQ(view->getPositionX(), 0.f);
+            EXPECT_EQ(view->getContentOffset().x, 0.f) << "from its first slot";
+        }
+        screen->close();
+        step();
+    }
+}
+
+TEST_F(TownHallScreenTest, PointingAtASlotMarksItAndHandsTheOthersTouchesToTheTable) {
+    hall->setSlotCount(3);
+    TownHallUI* screen = openScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->isIndicatorActivated());
+    screen->activateIndicator(1);
+    EXPECT_TRUE(screen->isIndicatorActivated());
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(itemAt(screen, i)->isIndicatorShown(), i == 1);
+        EXPECT_EQ(itemAt(screen, i)->isTouchOverridden(), i != 1);
+    }
+    engine::engineLog().clear();
+    itemAt(screen, 1)->createIndicator();
+    EXPECT_TRUE(failedCheck("m_indicatorParent is nullptr.")) << "no operation sets the parent";
+    screen->deactivateIndicator();
+    EXPECT_FALSE(screen->isIndicatorActivated());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(itemAt(screen, i)->isIndicatorShown());
+        EXPECT_FALSE(itemAt(screen, i)->isTouchOverridden());
+    }
+}
+
+TEST_F(TownHallScreenTest, BuyingTheLastPricedSlotLeavesNoSlotToBuy) {
+    hall->setSlotCount(4);
+    DataMgr::instance()->setTbObjectSlotPrice(slotPrices(5, 5));
+    setGems(100);
+    TownHallUI* screen = openScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(kinds(screen), "EEEEB");
+    itemAt(screen, 4)->onExpandBtn(nullptr);
+    auto* popup = stageChild<TownHallSlotExpandPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->onOk(nullptr);
+    step();
+    EXPECT_EQ(kinds(screen), "EEEEE");
+    EXPECT_EQ(timelineOf(itemAt(screen, 4)), "open") << "the slot just bought";
 }
 
 }  // namespace
