@@ -9,6 +9,7 @@
 #include "Comm/Comm.h"
 #include "Frame/SafeJson.h"
 #include "TownHall/TownHallSlotExpandPopup.h"
+#include "ToyBuilding/ToyBuildingSlotExpansion.h"
 #include "ToyBuilding/ToyBuildingToyPopup.h"
 #include "Tutorial/TutorialMgr.h"
 #include "UI/CommonGuidePopup.h"
@@ -405,6 +406,28 @@ TEST_F(TownHallScreenTest, BuyingTheLastPricedSlotLeavesNoSlotToBuy) {
     step();
     EXPECT_EQ(kinds(screen), "EEEEE");
     EXPECT_EQ(timelineOf(itemAt(screen, 4)), "open") << "the slot just bought";
+}
+
+// Without a town there is no prompt or money HUD to show a payment: nothing is bought.
+class TownHallWithoutStageTest : public toy_test::ToyFixture {};
+
+TEST_F(TownHallWithoutStageTest, ASlotPurchaseWithoutTheTownDoesNothing) {
+    ASSERT_EQ(StageTown::instance(), nullptr);
+    loadTexts();
+    TownHall* hall = testkit::makeKind<TownHall>(DataMgr::instance()->getTbObject(toy_test::kHallObject));
+    hall->setSlotCount(4);
+    DataMgr::instance()->setTbObjectSlotPrice(slotPrices(5, 5));
+    InventoryMgr* inventory = InventoryMgr::instance();
+    inventory->addCurrency(CURRENCY_GEM, 100 - inventory->getCurrency(CURRENCY_GEM), 0);
+    TownHallSlotExpandPopup* popup = TownHallSlotExpandPopup::createByCCB();
+    ASSERT_NE(popup, nullptr);
+    popup->setTownHall(hall);
+    popup->onOk(nullptr);
+    EXPECT_EQ(ToyBuildingSlotExpansion::buyNextSlot(hall, TDManager::REASON_TOWN_HALL_SLOT),
+              ToyBuildingSlotExpansion::Purchase::REFUSED);
+    EXPECT_EQ(inventory->getCurrency(CURRENCY_GEM), 100);
+    EXPECT_EQ(hall->getSlotCount(), 4);
+    EXPECT_EQ(Comm::getRequestQueueSize(), 0u);
 }
 
 }  // namespace
