@@ -145,6 +145,14 @@ TEST_F(TownHallScreenTest, AToySlotShowsItsToyAndTheSlotToBuyItsPrice) {
     toys[0]->setLevel(5);
     bear->refreshLevel();
     EXPECT_EQ(testkit::labelText(bear, "lbl_level"), "Lv.5");
+
+    // A cell that held a toy and is refilled as an empty slot shows no toy.
+    hall->removeToy(toys[1]);
+    screen->refresh();
+    ASSERT_EQ(kinds(screen), "TEEEEB");
+    EXPECT_FALSE(testkit::shown(itemAt(screen, 1), "node_toyball"));
+    EXPECT_FALSE(testkit::shown(itemAt(screen, 1), "lbl_level"));
+    EXPECT_TRUE(testkit::shown(itemAt(screen, 0), "node_toyball"));
 }
 
 TEST_F(TownHallScreenTest, OpeningSortsByArrivalAndTheSortButtonStepsLevelGradeArrival) {
