@@ -26,6 +26,7 @@
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/TownHall/TownHallFixture.h"
 #include "tests/support/NodeReads.h"
+#include "tests/support/OpeningStory.h"
 #include "tests/support/TouchInjector.h"
 
 namespace town_hall_test {
@@ -300,21 +301,9 @@ TEST_F(TownHallScreenTest, WithoutAPriceRowThePopupDoesNotOpenAndBuysNothing) {
 
 TEST_F(TownHallScreenTest, TheStoryOfTheFirstOpeningPlaysUntilClearedAndItsEndOpensTheGuide) {
     TutorialMgr* tutorial = TutorialMgr::instance();
-    tutorial->setData(TutorialMgr::TUTORIAL_STORY, json(R"([{"story_id": 10001}])"));
-    struct Case {
-        const char* name;
-        bool openingDone;
-        const char* record;
-        bool plays;
-    };
-    const Case cases[] = {{"opening not done", false, "", false},
-                          {"not yet cleared", true, "", true},
-                          {"cleared", true, R"({"data": "10001:1:T,"})", false}};
-    for (const Case& c : cases) {
+    for (const testkit::OpeningStoryCase& c : testkit::openingStoryCases()) {
         SCOPED_TRACE(c.name);
-        tutorial->setOpeningCompleted(c.openingDone);
-        tutorial->setEventRecord(TutorialMgr::TUTORIAL_STORY, *c.record ? json(c.record) : Json::Value());
-        tutorial->setPlay(false);
+        testkit::prepareOpeningStory(TownHallUI::kFirstOpenStory, c);
         TownHallUI* screen = openScreen();
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(tutorial->isPlay(), c.plays);
