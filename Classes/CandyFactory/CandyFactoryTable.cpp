@@ -16,10 +16,7 @@ void CandyFactoryTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     m_tableView = CandyFactoryTableView::create(this, getContentSize());
     if (!m_tableView) return;
     adjustAlign();
-    m_tableView->setDirection(engine::ScrollView::Direction::HORIZONTAL);
-    m_tableView->setDelegate(this);
-    m_tableView->reloadData();
-    addChild(m_tableView);
+    m_tableView->showAsRow(this, this);
 }
 
 ssize_t CandyFactoryTable::numberOfCellsInTableView(engine::TableView*) { return static_cast<ssize_t>(m_products.size()); }

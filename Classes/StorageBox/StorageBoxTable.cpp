@@ -52,10 +52,7 @@ void StorageBoxTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     }
     m_tableView = StorageBoxTableView::create(this, getContentSize());
     if (!m_tableView) return;
-    m_tableView->setDirection(engine::ScrollView::Direction::HORIZONTAL);
-    m_tableView->setDelegate(this);
-    m_tableView->reloadData();
-    addChild(m_tableView);
+    m_tableView->showAsRow(this, this);
 }
 
 StorageBoxTableItem* StorageBoxTable::createItem() {

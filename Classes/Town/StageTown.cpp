@@ -32,6 +32,7 @@
 #include "Showcase/ShowcaseInfoPopup.h"
 #include "StorageBox/StorageBoxUI.h"
 #include "TownHall/TownHallEditUI.h"
+#include "TownHall/TownHallUI.h"
 #include "ToyBox/ToyBoxEditUI.h"
 #include "ToyLab/ToyLabEditUI.h"
 #include "ToyTower/ToyTowerEditUI.h"
@@ -468,6 +469,7 @@ void StageTown::clear() {
     m_moneyHud = nullptr;
     SimpleTimer::instance()->clean();
     ToyMgr::instance()->clearAll();
+    TownHallUI::setTownHall(nullptr);
     CurrencyShopMgr::instance()->clearPurchaseInfo();
     BlockGameMgr::instance()->clear();
     WelcomeMissionMgr::instance()->clear();

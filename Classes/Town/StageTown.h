@@ -406,7 +406,8 @@ public:
     void showGlobalMessage();
 
     // --- camera --------------------------------------------------------------------------------------------
-    void centerMapPos(MapObject* object, const engine::Vec2& offset, float seconds);
+    // Any node on the map: a building or a walking toy.
+    void centerMapPos(engine::Node* object, const engine::Vec2& offset, float seconds);
     void centerMapPos(long clientActionId, const engine::Vec2& offset, float seconds);
     // Guide arrows off the map.
     void hideGuideArrows();

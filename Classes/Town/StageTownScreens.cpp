@@ -221,7 +221,7 @@ void StageTown::showGlobalMessage() {
 
 // --- camera ----------------------------------------------------------------------------------------------
 
-void StageTown::centerMapPos(MapObject* object, const engine::Vec2& offset, float seconds) {
+void StageTown::centerMapPos(engine::Node* object, const engine::Vec2& offset, float seconds) {
     if (!m_mapLayer || !object || !object->getParent()) return;
     m_mapLayer->stopDefaultZooming(false);
     const engine::Vec2 world = object->getParent()->convertToWorldSpace(object->getPosition());

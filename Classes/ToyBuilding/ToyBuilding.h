@@ -113,6 +113,8 @@ public:
 
 protected:
     ToyBuilding();
+    // False until the placement effect's layout has been read: then nothing would end a placement.
+    bool hasPollEffect() const { return _pollEffect != nullptr; }
 
 private:
     // Room for the toy and not holding it already.

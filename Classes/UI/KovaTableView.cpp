@@ -32,3 +32,10 @@ void KovaTableView::showAsTopDownList(engine::Node* parent, engine::TableViewDel
     setDelegate(delegate);
     if (parent) parent->addChild(this);
 }
+
+void KovaTableView::showAsRow(engine::Node* parent, engine::TableViewDelegate* delegate) {
+    setDirection(engine::ScrollView::Direction::HORIZONTAL);
+    setDelegate(delegate);
+    reloadData();
+    if (parent) parent->addChild(this);
+}

@@ -16,6 +16,8 @@ public:
     // A list that scrolls up and down with its first row at the top, reporting to the delegate, as a child
     // of the parent.
     void showAsTopDownList(engine::Node* parent, engine::TableViewDelegate* delegate);
+    // A row that scrolls left and right, reporting to the delegate, loaded and then a child of the parent.
+    void showAsRow(engine::Node* parent, engine::TableViewDelegate* delegate);
     // Redraws the rows in use whose content (the cell's first child) is a KovaTableItem, in the view's order.
     void refreshCells();
     // clearTouches() (the layer's) forgets a touch left over from an earlier screen.

@@ -40,6 +40,10 @@
 #include "Social/SocialListPopupUI.h"
 #include "StorageBox/StorageBoxUI.h"
 #include "Town/StageTown.h"
+#include "Util/CommonUtil.h"
+#include "TownHall/TownHall.h"
+#include "TownHall/TownHallTable.h"
+#include "TownHall/TownHallTableView.h"
 #include "TownHall/TownHallUI.h"
 #include "ToyBox/ToyBoxUI.h"
 #include "UI/CommonFacilityInfoPopup.h"
@@ -49,7 +53,9 @@
 #include "UI/LayersAndTags.h"
 #include "UI/ShopShowcaseInfoPopup.h"
 #include "UI/UILayerModal.h"
+#include "engine/extensions/TableViewCell.h"
 #include "engine/label/Label.h"
+#include "engine/layout/AnimationManager.h"
 #include "tests/Town/HudLayouts.h"
 #include "tests/Town/StageFixture.h"
 
@@ -350,8 +356,32 @@ TEST_F(StageTownFeatureScreensTest, RefreshersAndClosersReachTheScreenUnderTheir
          }},
         {"toy box closes", addUnder<ToyBoxUI>(StageTag::kToyBox), [](StageTown* s) { s->closeToyBoxUI(); },
          [](auto& t) { return t.template childrenOf<ToyBoxUI>().empty(); }},
-        {"town hall, to the end", addUnder<TownHallUI>(StageTag::kTownHall), [](StageTown* s) { s->refreshTownHallUI(true); },
-         [](auto& t) { return refreshesOf<TownHallUI>(t) == 2 && t.template only<TownHallUI>()->getOffsetToEnd() == 2; }},
+        {"town hall, to the end",
+         [](StageTown* s) {
+             // A town hall of two slots, without a record: two empty slots and none to buy.
+             TownHall* hall = TownHall::create();
+             hall->setSlotCount(2);
+             s->addChild(hall);
+             TownHallUI* screen = TownHallUI::createByCCB();
+             s->addChild(screen, ZLayer::kBuildingScreen, StageTag::kTownHall);
+             screen->setTownHall(hall);
+             screen->open();
+         },
+         [](StageTown* s) {
+             if (TownHall* hall = TownHallUI::getTownHall()) hall->setSlotCount(3);
+             s->refreshTownHallUI(true);
+         },
+         [](auto& t) {
+             TownHallUI* screen = t.template only<TownHallUI>();
+             engine::TableViewCell* last = screen->getTable()->getTableView()->cellAtIndex(2);
+             auto* slot = last ? dynamic_cast<engine::Node*>(last->getChildByTag(TownHallTable::kItemTag)) : nullptr;
+             auto* manager = slot ? dynamic_cast<engine::AnimationManager*>(slot->getUserObject()) : nullptr;
+             const char* running = manager ? manager->getRunningSequenceName() : nullptr;
+             const bool shown = CommonUtil::getChildByName<engine::Label>(screen, "lbl_total_count")->getString() == "3" &&
+                                running && std::string(running) == "open";
+             TownHallUI::setTownHall(nullptr);
+             return shown;
+         }},
         {"town hall closes", addUnder<TownHallUI>(StageTag::kTownHall), [](StageTown* s) { s->closeTownHallUI(); },
          [](auto& t) { return t.template childrenOf<TownHallUI>().empty(); }},
         {"lobby, choosing the team", addUnder<BlockGameLobbyUI>(StageTag::kBlockGameLobby),

@@ -150,7 +150,7 @@ TEST_F(DevServerActionsThreadTest, EveryHomeIsFollowedByItsToysInTheirBuildings)
     EXPECT_EQ(result[1]["name"].asString(), "tb_toy_all_get") << "no request of its own: it rides with the home";
     EXPECT_EQ(result[2]["name"].asString(), "tb_object_move");
     const Json::Value& toys = result[1]["data"]["result_list"][0]["toy_list"];
-    ASSERT_EQ(toys.size(), 6u);
+    ASSERT_EQ(toys.size(), 9u);
     const int64_t loginTime = 1700000000;  // the login fixture's server time
     const Json::Value& home = result[0]["data"]["user_home_list"][0];
     std::map<int64_t, int> inBuilding;
@@ -165,12 +165,54 @@ TEST_F(DevServerActionsThreadTest, EveryHomeIsFollowedByItsToysInTheirBuildings)
             found = found || object["client_action_id"].asInt64() == building;
         EXPECT_TRUE(found) << building;
     }
-    EXPECT_EQ(inBuilding, (std::map<int64_t, int>{{200004, 5}, {200014, 1}})) << "the town hall and the opened showcase";
+    // Each within its building's slots: the town hall's 3, the toy box's 7, the showcases' 2 and 3.
+    EXPECT_EQ(inBuilding, (std::map<int64_t, int>{{200004, 2}, {200014, 1}, {200015, 3}, {200016, 3}}))
+        << "the town hall, the opened showcase, the showcase with stored coins and the toy box";
+    for (const Json::Value& object : home["tb_map_object_list"]) {
+        const auto held = inBuilding.find(object["client_action_id"].asInt64());
+        if (held != inBuilding.end()) EXPECT_LE(held->second, object["slot_count"].asInt()) << held->first;
+    }
     EXPECT_EQ(pastTheHour, 1);
     bool start = false;
     for (const Json::Value& object : result[0]["data"]["user_home_list"][0]["tb_static_map_object_list"])
         start = start || object["client_action_id"].asInt64() == 33006;
     EXPECT_TRUE(start) << "the toy start object";
+}
+
+// The home's toy-holding buildings: a showcase of each colour (the red one with coins stored, the blue one
+// upgrading), the town hall of 3 slots and the toy box of 7, each next slot priced up to a last one; the
+// representative toy is a record of its own.
+TEST_F(DevServerActionsThreadTest, TheHomesToyBuildingsStandWithTheirRowsAndTheRepresentativeToyIsARecord) {
+    HttpClient client;
+    logIn(client);
+    const Json::Value answer = json(client.post(url("/api/actions"), batchBody({
+        R"({"name": "user_home_get", "data": {"user_list": [{"target_id": 1001}]}})",
+        R"({"name": "tb_toy_represent_get"})"})).body);
+    ASSERT_EQ(answer["result"].size(), 3u);
+    std::map<int64_t, Json::Value> objects;
+    for (const Json::Value& object : answer["result"][0]["data"]["user_home_list"][0]["tb_map_object_list"])
+        objects[object["client_action_id"].asInt64()] = object;
+    EXPECT_EQ(objects[200015]["object_id"].asInt(), 1001);
+    EXPECT_EQ(objects[200015]["coin_capacity"].asInt(), 120) << "coins waiting";
+    EXPECT_EQ(objects[200017]["object_id"].asInt(), 1002);
+    EXPECT_TRUE(objects[200017]["is_upgrade"].asBool());
+    EXPECT_GT(objects[200017]["upgradable_time"].asInt64(), 1700000000) << "still upgrading at the login";
+    EXPECT_EQ(objects[200004]["slot_count"].asInt(), 3);
+    EXPECT_EQ(objects[200016]["object_id"].asInt(), 7001);
+    EXPECT_EQ(objects[200016]["slot_count"].asInt(), 7);
+
+    const Json::Value& represent = answer["result"][2];
+    EXPECT_EQ(represent["name"].asString(), "tb_toy_represent_get");
+    const Json::Value& record = represent["data"]["result_list"][0];
+    EXPECT_TRUE(record["result"].asBool());
+    EXPECT_EQ(record["client_action_id"].asInt64(), 300001);
+    EXPECT_EQ(record["toy_id"].asInt(), 11);
+
+    const Json::Value base = fixture("base_info.json");
+    std::map<int, std::vector<int>> priced;
+    for (const Json::Value& row : base["tb_object_slot_price_list"]) priced[row["object_id"].asInt()].push_back(row["slot_number"].asInt());
+    EXPECT_EQ(priced[6001], (std::vector<int>{4, 5, 6, 7, 8})) << "the town hall's slots after its 3";
+    EXPECT_EQ(priced[7001], (std::vector<int>{8, 9, 10})) << "the toy box's slots after its 7";
 }
 
 struct ScriptCase {

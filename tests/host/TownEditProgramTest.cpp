@@ -225,7 +225,8 @@ TEST_F(TownEditProgram, EachEditReachesTheServerInOrderAndTheRunEndsOnBothHudsAn
     EXPECT_EQ(colourAt(town, 440, 150), ground) << "the ground below the ticker";
 }
 
-// The home's six toys (five of the town hall, one of the showcase 200014) step out and walk; once the ticker shows its second message the toy admin screen
+// The home's nine toys (two of the town hall, three of the toy box, one of the showcase 200014, three of the
+// showcase 200015) are added and the town hall's step out and walk; once the ticker shows its second message the toy admin screen
 // and the collection book open from the bottom HUD and close, then the coin toy (the one past its hour) is
 // tapped where its coin balloon stands and its hour of coins reaches the server for its town hall; then
 // the candy factory's steps and the built showcase's opening follow.
@@ -236,7 +237,7 @@ TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndCl
     const std::string home = run.output.substr(0, run.output.find("StorageBoxUI onEnter"));
     std::size_t toys = 0;
     for (std::size_t at = home.find("addToy :"); at != std::string::npos; at = home.find("addToy :", at + 1)) ++toys;
-    EXPECT_EQ(toys, 6u) << run.output;
+    EXPECT_EQ(toys, 9u) << run.output;
     expectInOrder(run.output, {"addToy :", "HudGlobalMessage::showMsg : Tobin", "ToyAdminUI onEnter", "ToyAdminUI onExit",
                                "ToyCollectionUI onEnter", "ToyCollectionUI onExit", "the script ended the run"});
     // The coin toy walks where the script taps the map, so an earlier tap may be the one that meets it.
