@@ -32,6 +32,7 @@
 #include "StorageBox/StorageBoxUI.h"
 #include "TownHall/TownHallEditUI.h"
 #include "ToyBox/ToyBoxEditUI.h"
+#include "ToyBox/ToyBoxUI.h"
 #include "ToyLab/ToyLabEditUI.h"
 #include "ToyTower/ToyTowerEditUI.h"
 #include "SingletonManager.h"
@@ -470,6 +471,7 @@ void StageTown::clear() {
     CurrencyShopMgr::instance()->clearPurchaseInfo();
     BlockGameMgr::instance()->clear();
     WelcomeMissionMgr::instance()->clear();
+    ToyBoxUI::setToyBox(nullptr);
     // The count-down goes with the stage's children; the next town makes its own.
     Toy::releaseProgress();
     setCurUI(nullptr);
