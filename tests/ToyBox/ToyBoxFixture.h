@@ -49,6 +49,9 @@ protected:
             {"object_id": 14, "slot_number": 8, "currency_type_id": 2, "currency_value": 3000},
             {"object_id": 14, "slot_number": 9, "currency_type_id": 1, "currency_value": 200},
             {"object_id": 14, "slot_number": 10, "currency_type_id": 1, "currency_value": 200}])"));
+        Json::Value factors;
+        factors["USER_MAX_CURRENCY"] = 1000000;
+        data->loadFactor(factors);
     }
     void TearDown() override {
         ToyBoxUI::setToyBox(nullptr);
