@@ -29,6 +29,7 @@
 #include "tests/CandyFactory/CandyScreenFixture.h"
 #include "tests/CandyFactory/CandyServerFixture.h"
 #include "tests/support/MapObjects.h"
+#include "tests/support/StoryCases.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -384,22 +385,10 @@ TEST_F(CandyFactoryUITest, TheUpgradeButtonHandsTheFactoryToOneKeptUpgradePopup)
 
 TEST_F(CandyFactoryUITest, TheGuideStoryRunsAfterTheOpeningUntilClearedAndItsEndOpensTheGuide) {
     TutorialMgr* tutorial = TutorialMgr::instance();
-    tutorial->setData(TutorialMgr::TUTORIAL_STORY, testkit::json(R"([{"story_id": 10003}])"));
     factoryWith(1, 3);
-    struct Case {
-        const char* name;
-        bool openingDone;
-        const char* record;
-        bool plays;
-    };
-    const Case cases[] = {{"opening not done", false, "", false},
-                          {"not yet cleared", true, "", true},
-                          {"cleared", true, R"({"data": "10003:1:T,"})", false}};
-    for (const Case& c : cases) {
+    for (const testkit::StoryCase& c : testkit::storyCases()) {
         SCOPED_TRACE(c.name);
-        tutorial->setOpeningCompleted(c.openingDone);
-        tutorial->setEventRecord(TutorialMgr::TUTORIAL_STORY, *c.record ? testkit::json(c.record) : Json::Value());
-        tutorial->setPlay(false);
+        testkit::applyStoryCase(10003, c);
         CandyFactoryUI* screen = open();
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(tutorial->isPlay(), c.plays);

@@ -15,6 +15,7 @@
 #include "engine/sprites/Sprite.h"
 #include "tests/ToyBox/ToyBoxFixture.h"
 #include "tests/support/NodeReads.h"
+#include "tests/support/StoryCases.h"
 #include "tests/support/TouchInjector.h"
 
 namespace toy_box_test {
@@ -112,22 +113,10 @@ TEST_F(ToyBoxUITest, AColourFiltersTheListNotTheCountsAndShowsItsMark) {
 
 TEST_F(ToyBoxUITest, TheGuideStoryRunsAtTheFirstOpeningAfterTheTutorialAndItsEndOpensTheGuide) {
     TutorialMgr* tutorial = TutorialMgr::instance();
-    tutorial->setData(TutorialMgr::TUTORIAL_STORY, testkit::json(R"([{"story_id": 10012}])"));
     ToyBox* shown = box(7, 704);
-    struct Case {
-        const char* name;
-        bool openingDone;
-        const char* record;
-        bool plays;
-    };
-    const Case cases[] = {{"opening not done", false, "", false},
-                          {"not yet cleared", true, "", true},
-                          {"cleared", true, R"({"data": "10012:1:T,"})", false}};
-    for (const Case& c : cases) {
+    for (const testkit::StoryCase& c : testkit::storyCases()) {
         SCOPED_TRACE(c.name);
-        tutorial->setOpeningCompleted(c.openingDone);
-        tutorial->setEventRecord(TutorialMgr::TUTORIAL_STORY, *c.record ? testkit::json(c.record) : Json::Value());
-        tutorial->setPlay(false);
+        testkit::applyStoryCase(ToyBoxUI::kFirstOpenStory, c);
         ToyBoxUI* screen = openShown(shown);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(tutorial->isPlay(), c.plays);
