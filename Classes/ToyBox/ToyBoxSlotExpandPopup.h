@@ -32,8 +32,8 @@ public:
     bool open() override;
 
     // --- handlers ------------------------------------------------------------------------------------------
-    // Buys the slot and closes; short of the price the shortage prompt opens and it closes; without a box
-    // (or its record) it stays open and does nothing.
+    // Buys the slot and closes; short of the price the shortage prompt opens and it closes; without a price
+    // row or the stage it closes, nothing bought; without a box (or its record) it stays open, doing nothing.
     void onOk(engine::Ref* sender);
     void onCancel(engine::Ref* sender);
 

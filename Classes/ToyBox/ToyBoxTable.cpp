@@ -49,7 +49,6 @@ ToyBoxTableView* ToyBoxTableView::create(engine::TableViewDataSource* dataSource
 
 void ToyBoxTableLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     if (m_tableView || !canShowList()) return;
-    setContentSize(getContentSize());
     m_tableView = showList(ToyBoxTableView::create(this, getContentSize()));
 }
 
