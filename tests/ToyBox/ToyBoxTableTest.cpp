@@ -14,6 +14,7 @@
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/ToyBox/ToyBoxFixture.h"
+#include "tests/support/TouchInjector.h"
 
 namespace toy_box_test {
 namespace {
@@ -201,27 +202,33 @@ TEST_F(ToyBoxTableTest, TheLockClearsWhenTheRuleSlotIsHiddenOrTheTableHasOneRow)
     }
 }
 
-TEST_F(ToyBoxTableTest, EachKindOfSlotOpensWhatItOffers) {
+TEST_F(ToyBoxTableTest, TappingEachKindOfSlotOpensWhatItOffers) {
     ToyBox* shown = box(7, 906);
     fill(shown, {kToyS, kToyB, kToyD});
     ToyBoxUI* screen = openShown(shown);
     ASSERT_NE(screen, nullptr);
+    auto button = [screen](int position, const char* name) {
+        return CommonUtil::getChildByName<engine::Node>(slotOf(screen, position), name);
+    };
 
-    slotOf(screen, 0)->onBtn(nullptr);
+    testkit::tap(button(0, "btnProfile"));
+    step();
     auto* detail = dynamic_cast<ToyBuildingToyPopup*>(stage->getChildByTag(StageTag::kToyBuildingToy));
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->getLocalZOrder(), ZLayer::kPopup);
     EXPECT_EQ(detail->getToy(), shown->getToy(0));
     detail->close();
 
-    slotOf(screen, 3)->onEmptyBtn(nullptr);
+    testkit::tap(button(3, "btnEmpty"));
+    step();
     auto* picker = dynamic_cast<CommonToySelectPopup*>(stage->getChildByTag(StageTag::kCommonToySelect));
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->getLocalZOrder(), ZLayer::kPopup);
     EXPECT_EQ(CommonToySelectPopup::getBuilding(), shown);
     picker->close();
 
-    slotOf(screen, 7)->onExpandBtn(nullptr);
+    testkit::tap(button(7, "btnExpand"));
+    step();
     ToyBoxSlotExpandPopup* expand = nullptr;
     for (engine::Node* child : stage->getChildren())
         if (auto* found = dynamic_cast<ToyBoxSlotExpandPopup*>(child)) expand = found;
