@@ -234,10 +234,8 @@ void ToyBoxItem::setToy(Toy* toy, bool purchasable) {
 }
 
 void ToyBoxItem::showPrice() {
-    const TbObjectSlotPrice* price = ToyBuildingSlotExpand::nextSlotPrice(ToyBoxUI::getToyBox());
-    if (!price) return;
-    CommonUtil::setTexture(m_iconPrice, IconUtil::getTypeForCurreny(static_cast<CURRENCY_TYPE>(price->currencyTypeId), true, false));
-    CommonUtil::setString(m_lblPrice, make_string::formatNumber(price->currencyValue));
+    if (const TbObjectSlotPrice* price = ToyBuildingSlotExpand::nextSlotPrice(ToyBoxUI::getToyBox()))
+        ToyBuildingSlotExpand::showPrice(*price, nullptr, m_iconPrice, m_lblPrice);
 }
 
 bool ToyBoxItem::showToy(Toy* toy) {
@@ -245,7 +243,8 @@ bool ToyBoxItem::showToy(Toy* toy) {
     if (!record) return false;
     engine::TextureCache* textures = engine::Director::getInstance()->getTextureCache();
     if (m_img && textures)
-        CommonUtil::setTexture(m_img, textures->addImage(IconUtil::getToyProfileFromResourceCode(record->getResourceCode(), toy->getLevel())));
+        CommonUtil::setTexture(
+            m_img, textures->addImage(IconUtil::getToyProfileFromResourceCode(record->getResourceCode(), toy->getLevel())));
     CommonUtil::setString(m_lblName, record->getName(), true, 0.f, kNameLines);
     CommonUtil::setString(m_lblLv, make_string::format("Lv.%d", toy->getLevel()));
     IconUtil::setColorAttributes(m_colors, kMaxColors, record->getColors(), true, kColorCentre, kColorGap);

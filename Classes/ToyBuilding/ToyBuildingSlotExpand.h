@@ -17,7 +17,8 @@ namespace ToyBuildingSlotExpand {
 const TbObjectSlotPrice* nextSlotPrice(const MapObject* building);
 // The last slot number with a row, counting up from the slot after `slotCount`.
 int lastPricedSlot(int objectId, int slotCount);
-// The offer: "SLOT_EXPANSION_TEXT" with the amount, the small currency icon, the amount with separators.
+// The offer: "SLOT_EXPANSION_TEXT" with the amount, the small currency icon, the amount with separators
+// (a null label or icon is skipped).
 void showPrice(const TbObjectSlotPrice& price, engine::Label* text, engine::Sprite* icon, engine::Label* amount);
 
 enum class Result { REFUSED, SHORT, BOUGHT };
