@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ToyBox/ToyBoxSlotExpandPopup.h"
 #include "UI/CommonGuidePopup.h"
 #include "UI/CommonToyballAttributePopup.h"
 #include "UI/IconUtil.h"
@@ -14,6 +15,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/ToyBox/ToyBoxFixture.h"
+#include "tests/support/LayoutFiles.h"
 #include "tests/support/NodeReads.h"
 #include "tests/support/StoryCases.h"
 #include "tests/support/TouchInjector.h"
@@ -168,6 +170,40 @@ TEST_F(ToyBoxUITest, TheStagesRefreshCanKeepTheScroll) {
     EXPECT_EQ(view->getContentOffset(), scrolled);
     stage->refreshToyBoxUI(false, false);
     EXPECT_EQ(view->getContentOffset(), top) << "a plain refresh starts at the top";
+}
+
+
+TEST_F(ToyBoxUITest, LayoutsOfAnotherClassBuildNothingAndTheTableGoesOnWithoutItsRows) {
+    const char* const plainLayer = R"({"layout": 1, "root": {"kind": "Layer", "size": [10, 10]}})";
+    testkit::addLayoutFile(ToyBoxSlotExpandPopup::kLayoutFile, plainLayer);
+    EXPECT_EQ(ToyBoxSlotExpandPopup::createByCCB(), nullptr);
+
+    testkit::addLayoutFile(ToyBoxCell::kLayoutFile, plainLayer);
+    ToyBox* shown = box(7, 707);
+    fill(shown, {kToyS});
+    ToyBoxUI* screen = openShown(shown);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(failedCheck("Failed to load ToyBoxCell."));
+    EXPECT_TRUE(failedCheck("check cell."));
+    EXPECT_EQ(rowOf(screen, 0), nullptr);
+    EXPECT_FALSE(screen->getTableLayer()->getTableView()->isOpenAnimationLocked()) << "nothing to reveal";
+    EXPECT_EQ(testkit::labelText(screen, "lbl_cur_count"), "1");
+
+    testkit::addLayoutFile(ToyBoxUI::kLayoutFile, plainLayer);
+    EXPECT_EQ(ToyBoxUI::createByCCB(), nullptr);
+    EXPECT_TRUE(failedCheck("ToyBoxUI loading failed."));
+}
+
+TEST_F(ToyBoxUITest, WithoutABoxTheScreenOpensEmptyAndReportsIt) {
+    ToyBoxUI* screen = ToyBoxUI::createByCCB();
+    ASSERT_NE(screen, nullptr);
+    stage->addChild(screen, ZLayer::kBuildingScreen, StageTag::kToyBox);
+    ToyBoxUI::setToyBox(nullptr);
+    EXPECT_FALSE(screen->open());
+    EXPECT_TRUE(screen->isOpen()) << "the modal part stays open, and the close button closes it";
+    screen->onAlign(nullptr);
+    screen->onClose(nullptr);
+    EXPECT_EQ(stage->getChildByTag(StageTag::kToyBox), nullptr);
 }
 
 }  // namespace
