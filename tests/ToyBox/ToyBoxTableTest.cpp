@@ -14,6 +14,7 @@
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/ToyBox/ToyBoxFixture.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace toy_box_test {
@@ -235,6 +236,39 @@ TEST_F(ToyBoxTableTest, TappingEachKindOfSlotOpensWhatItOffers) {
     ASSERT_NE(expand, nullptr);
     EXPECT_EQ(expand->getLocalZOrder(), ZLayer::kPopup);
     EXPECT_EQ(expand->getToyBox(), shown);
+}
+
+
+TEST_F(ToyBoxTableTest, AToyPickedForAFreeSlotMovesInAndTheScreenShowsIt) {
+    toy_building_test::TestShowcase* from = showcase(2, 907, toy_building_test::kColumn + 4, toy_building_test::kRow);
+    Toy* picked = toy(7301, 3, kToyB);
+    ASSERT_TRUE(from->addToy(picked, false));
+    ToyBox* shown = box(7, 908);
+    ToyBoxUI* screen = openShown(shown);
+    ASSERT_NE(screen, nullptr);
+    const std::size_t movesBefore = queued("tb_toy_map_object_move").size();
+
+    testkit::tap(CommonUtil::getChildByName<engine::Node>(slotOf(screen, 0), "btnEmpty"));
+    step();
+    auto* picker = dynamic_cast<CommonToySelectPopup*>(stage->getChildByTag(StageTag::kCommonToySelect));
+    ASSERT_NE(picker, nullptr);
+    stepSeconds(1.0);
+    engine::TableViewCell* cell = picker->getTable()->getTableView()->cellAtIndex(0);
+    auto* row = cell ? dynamic_cast<CommonToySelectCell*>(cell->getChildByTag(0)) : nullptr;
+    ASSERT_NE(row, nullptr);
+    CommonToySelectItem* card = nullptr;
+    for (int i = 0; i < CommonToySelectCell::kCardCount; ++i)
+        if (row->getItem(i) && row->getItem(i)->getToy() == picked) card = row->getItem(i);
+    ASSERT_NE(card, nullptr);
+    testkit::tap(CommonUtil::getChildByName<engine::Node>(card, "btn_card"));
+    step();
+
+    EXPECT_EQ(picked->getBuilding(), shown);
+    EXPECT_EQ(queued("tb_toy_map_object_move").size(), movesBefore + 1);
+    EXPECT_EQ(stage->getChildByTag(StageTag::kCommonToySelect), nullptr) << "the picker closed";
+    EXPECT_EQ(slotOf(screen, 0)->getToy(), picked);
+    EXPECT_EQ(kindOf(slotOf(screen, 0)), Slot::TOY);
+    EXPECT_EQ(testkit::labelText(screen, "lbl_cur_count"), "1");
 }
 
 }  // namespace
