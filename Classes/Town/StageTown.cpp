@@ -34,6 +34,7 @@
 #include "TownHall/TownHallEditUI.h"
 #include "TownHall/TownHallUI.h"
 #include "ToyBox/ToyBoxEditUI.h"
+#include "ToyBox/ToyBoxUI.h"
 #include "ToyLab/ToyLabEditUI.h"
 #include "ToyTower/ToyTowerEditUI.h"
 #include "SingletonManager.h"
@@ -473,6 +474,7 @@ void StageTown::clear() {
     CurrencyShopMgr::instance()->clearPurchaseInfo();
     BlockGameMgr::instance()->clear();
     WelcomeMissionMgr::instance()->clear();
+    ToyBoxUI::setToyBox(nullptr);
     // The count-down goes with the stage's children; the next town makes its own.
     Toy::releaseProgress();
     ShowcaseInfoPopup::releaseCache();

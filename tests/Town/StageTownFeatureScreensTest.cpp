@@ -348,12 +348,7 @@ TEST_F(StageTownFeatureScreensTest, RefreshersAndClosersReachTheScreenUnderTheir
          [](auto& t) { return refreshesOf<MailUI>(t) == 2 && t.template only<MailUI>()->getExistingRefreshCount() == 0; }},
         {"mail, keeping the scroll", addUnder<MailUI>(StageTag::kMail), [](StageTown* s) { s->refreshMailUI(false); },
          [](auto& t) { return refreshesOf<MailUI>(t) == 1 && t.template only<MailUI>()->getExistingRefreshCount() == 1; }},
-        {"toy box, holding the scroll", addUnder<ToyBoxUI>(StageTag::kToyBox),
-         [](StageTown* s) { s->refreshToyBoxUI(true, false); },
-         [](auto& t) {
-             ToyBoxUI* box = t.template only<ToyBoxUI>();
-             return box->getRefreshCount() == 2 && box->isScrollHold() && !box->isExpandSlot();
-         }},
+        // The toy box's refresh under its tag, with a box to show, is tests/ToyBox's.
         {"toy box closes", addUnder<ToyBoxUI>(StageTag::kToyBox), [](StageTown* s) { s->closeToyBoxUI(); },
          [](auto& t) { return t.template childrenOf<ToyBoxUI>().empty(); }},
         {"town hall, to the end",

@@ -49,7 +49,6 @@ public:
 
 using TestShowcase = TestKind<Showcase>;
 using TestTownHall = TestKind<TownHall>;
-using TestToyBox = TestKind<ToyBox>;
 
 class ToyBuildingFixture : public town_test::StageFixture {
 protected:

@@ -300,8 +300,9 @@ TEST_F(ToyBuildingTest, TheTouchSoundFollowsWhetherItHoldsToysAndStopsTheOneBefo
     EXPECT_EQ(sounds()[1], "stopEffect(" + first + ")");
     EXPECT_EQ(sounds()[2].rfind("playEffect(test_hall_work.mp3) -> ", 0), 0u) << sounds()[2];
 
-    // A resource code that is not a plain name names no sound file.
-    TestToyBox* box = placed<TestToyBox>(kToyBoxId, 2, 902, kColumn - 3, kRow + 3);
+    // A resource code that is not a plain name names no sound file (the base's rule: the toy box has a
+    // sound of its own).
+    ToyBuilding* box = placed<ToyBuilding>(kToyBoxId, 2, 902, kColumn - 3, kRow + 3);
     engine::SimpleAudioEngine::getInstance()->clearCallLog();
     box->playTouchSound();
     box->playTouchSound();
