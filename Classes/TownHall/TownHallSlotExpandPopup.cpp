@@ -1,16 +1,12 @@
 #include "TownHall/TownHallSlotExpandPopup.h"
 
-#include "Data/CurrencyType.h"
 #include "Data/TbObjectRecords.h"
-#include "Frame/STR.h"
 #include "TownHall/TownHall.h"
 #include "Town/StageTown.h"
-#include "ToyBuilding/ToyBuildingSlotExpansion.h"
-#include "UI/IconUtil.h"
+#include "ToyBuilding/ToyBuildingSlotExpand.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
 #include "Util/CommonUtil.h"
-#include "Util/make_string.h"
 #include "engine/base/RefPtr.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
@@ -37,13 +33,9 @@ engine::SEL_MenuHandler TownHallSlotExpandPopup::onResolveCCBCCMenuItemSelector(
 bool TownHallSlotExpandPopup::open() {
     if (!m_townHall) return false;
     if (m_townHall->getTbObject()) {
-        const TbObjectSlotPrice* price = ToyBuildingSlotExpansion::nextSlotPrice(m_townHall);
+        const TbObjectSlotPrice* price = ToyBuildingSlotExpand::nextSlotPrice(m_townHall);
         if (!price) return false;
-        CommonUtil::setString(m_text, make_string::format(STR::getUIText("SLOT_EXPANSION_TEXT"), price->currencyValue));
-        if (m_priceIcon)
-            CommonUtil::setTexture(m_priceIcon,
-                                   IconUtil::getTypeForCurreny(static_cast<CURRENCY_TYPE>(price->currencyTypeId), true, false));
-        if (m_price) m_price->setString(make_string::formatNumber(price->currencyValue));
+        ToyBuildingSlotExpand::showPrice(*price, m_text, m_priceIcon, m_price);
         runTimeline("expand");
     }
     return UILayerModal::open();
@@ -54,10 +46,10 @@ void TownHallSlotExpandPopup::onCancel(engine::Ref*) { close(); }
 void TownHallSlotExpandPopup::onOk(engine::Ref*) {
     if (!m_townHall || !m_townHall->getTbObject()) return;
     const engine::RefPtr<TownHallSlotExpandPopup> self(this);
-    switch (ToyBuildingSlotExpansion::buyNextSlot(m_townHall, TDManager::REASON_TOWN_HALL_SLOT)) {
-        case ToyBuildingSlotExpansion::Purchase::REFUSED: return;
-        case ToyBuildingSlotExpansion::Purchase::SHORT: break;
-        case ToyBuildingSlotExpansion::Purchase::BOUGHT:
+    switch (ToyBuildingSlotExpand::buy(m_townHall, TDManager::REASON_TOWN_HALL_SLOT)) {
+        case ToyBuildingSlotExpand::Result::REFUSED: return;
+        case ToyBuildingSlotExpand::Result::SHORT: break;
+        case ToyBuildingSlotExpand::Result::BOUGHT:
             if (StageTown* stage = StageTown::instance()) stage->refreshTownHallUI(true);
             break;
     }

@@ -11,7 +11,7 @@
 #include "TownHall/TownHallTableView.h"
 #include "TownHall/TownHallUI.h"
 #include "Town/StageTown.h"
-#include "ToyBuilding/ToyBuildingSlotExpansion.h"
+#include "ToyBuilding/ToyBuildingSlotExpand.h"
 #include "UI/LayoutFile.h"
 #include "UI/TableCells.h"
 #include "Util/CommonUtil.h"
@@ -81,7 +81,7 @@ void TownHallTable::reload() {
     TownHall* hall = TownHallUI::getTownHall();
     if (!hall || !m_tableView) return;
     sortAttribute();
-    if (hall->getTbObject()) m_purchasableSlot = ToyBuildingSlotExpansion::nextSlotPrice(hall) != nullptr;
+    if (hall->getTbObject()) m_purchasableSlot = ToyBuildingSlotExpand::nextSlotPrice(hall) != nullptr;
     // More toys than slots (a server's count) leaves no empty slot rather than a negative count.
     m_emptySlotCount = std::max(0, hall->getSlotCount() - static_cast<int>(hall->getToys().size()));
     const engine::Vec2 offset = m_tableView->getContentOffset();

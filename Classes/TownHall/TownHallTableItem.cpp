@@ -14,7 +14,7 @@
 #include "TownHall/TownHallSlotExpandPopup.h"
 #include "TownHall/TownHallUI.h"
 #include "Town/StageTown.h"
-#include "ToyBuilding/ToyBuildingSlotExpansion.h"
+#include "ToyBuilding/ToyBuildingSlotExpand.h"
 #include "ToyBuilding/ToyBuildingToyPopup.h"
 #include "UI/CommonToySelectPopup.h"
 #include "UI/IconUtil.h"
@@ -80,7 +80,7 @@ void TownHallTableItem::runArrow() {
 }
 
 void TownHallTableItem::fillPurchasable() {
-    if (const TbObjectSlotPrice* price = ToyBuildingSlotExpansion::nextSlotPrice(TownHallUI::getTownHall())) {
+    if (const TbObjectSlotPrice* price = ToyBuildingSlotExpand::nextSlotPrice(TownHallUI::getTownHall())) {
         CommonUtil::setTexture(m_iconPrice,
                                IconUtil::getTypeForCurreny(static_cast<CURRENCY_TYPE>(price->currencyTypeId), true, false));
         CommonUtil::setString(m_lblPrice, make_string::formatNumber(price->currencyValue));

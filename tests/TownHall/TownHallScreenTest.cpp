@@ -9,7 +9,7 @@
 #include "Comm/Comm.h"
 #include "Frame/SafeJson.h"
 #include "TownHall/TownHallSlotExpandPopup.h"
-#include "ToyBuilding/ToyBuildingSlotExpansion.h"
+#include "ToyBuilding/ToyBuildingSlotExpand.h"
 #include "ToyBuilding/ToyBuildingToyPopup.h"
 #include "Tutorial/TutorialMgr.h"
 #include "UI/CommonGuidePopup.h"
@@ -420,8 +420,8 @@ TEST_F(TownHallWithoutStageTest, ASlotPurchaseWithoutTheTownDoesNothing) {
     ASSERT_NE(popup, nullptr);
     popup->setTownHall(hall);
     popup->onOk(nullptr);
-    EXPECT_EQ(ToyBuildingSlotExpansion::buyNextSlot(hall, TDManager::REASON_TOWN_HALL_SLOT),
-              ToyBuildingSlotExpansion::Purchase::REFUSED);
+    EXPECT_EQ(ToyBuildingSlotExpand::buy(hall, TDManager::REASON_TOWN_HALL_SLOT),
+              ToyBuildingSlotExpand::Result::REFUSED);
     EXPECT_EQ(inventory->getCurrency(CURRENCY_GEM), 100);
     EXPECT_EQ(hall->getSlotCount(), 4);
     EXPECT_EQ(Comm::getRequestQueueSize(), 0u);
