@@ -13,6 +13,10 @@ public:
     // Replaces the coins the server has fixed: stored in the showcase, no longer tied to a toy.
     void setfixedAutogenCoin(int coins) { m_fixedAutogenCoin = coins; }
     int getFixedAutogenCoin() const { return m_fixedAutogenCoin; }
+    // The coins waiting at `time`; with `gather` the count restarts there (the edit bar's coin row).
+    int getAutogenCoin(long time, bool gather);
+    // Collects the waiting coins and tells the server; false when there were none (the edit bar's coin button).
+    bool gatherAutogenCoin();
 
 protected:
     Showcase() = default;

@@ -9,6 +9,8 @@ public:
     // The town hall the screen shows; null while none is open.
     static inline TownHall* ms_townHall = nullptr;
     static TownHall* getTownHall() { return ms_townHall; }
+    // The town hall the screen shows (the edit bar's screen button).
+    void setTownHall(TownHall* townHall);
 
     static constexpr const char* kLayoutFile = "town_hall_edit.ccbi";
     static constexpr const char* kClassName = "TownHallUI";

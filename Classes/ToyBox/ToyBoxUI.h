@@ -9,6 +9,8 @@ public:
     // The toy box the screen shows; null while none is open.
     static inline ToyBox* ms_toyBox = nullptr;
     static ToyBox* getToyBox() { return ms_toyBox; }
+    // The toy box the screen shows (the edit bar's screen button).
+    void setToyBox(ToyBox* toyBox);
 
     static constexpr const char* kLayoutFile = "toy_box_scroll.ccbi";
     static constexpr const char* kClassName = "ToyBoxUI";
