@@ -14,7 +14,6 @@
 #include "Title/Start.h"
 #include "devserver/ScriptedReply.h"
 #include "tests/Comm/CommFixture.h"
-#include "tests/support/MapObjects.h"
 
 namespace {
 
@@ -26,21 +25,12 @@ class ShowcaseSaleServerThread : public comm_test::CommFixture {
 protected:
     void SetUp() override {
         CommFixture::SetUp();
-        packagedContent();
-        stage = logInAsDeveloper();
-        EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
-        EnvMgr::instance()->setCurrentTime(kNow);
-        DataMgr::instance()->setTbObject(json(R"([{"object_id": 10, "object_type": "SHOWCASE",
-            "object_resource_code": "showcase_bear", "is_storable": true, "is_sellable": true}])"));
+        stage = logInToEdit(R"([{"object_id": 10, "object_type": "SHOWCASE", "object_resource_code": "showcase_bear",
+            "is_storable": true, "is_sellable": true}])", kNow);
         DataMgr::instance()->getTbObject(kShowcaseObject)->addSellPrice({1, CURRENCY_COIN, 40});
-        stage->createMapObjectEditUI();
-        showcase = dynamic_cast<Showcase*>(
-            stage->getTownMapLayer()->addMapObject(DataMgr::instance()->getTbObject(kShowcaseObject), 1));
+        showcase = dynamic_cast<Showcase*>(placeForEditing(stage, kShowcaseObject, kShowcaseId));
         ASSERT_NE(showcase, nullptr);
-        showcase->deserialize(testkit::placedAt(kShowcaseId, 10, 10));
-        showcase->setSlotCount(2);
         showcase->setfixedAutogenCoin(75);
-        stage->showMapObjectEditUI(showcase);
         bar = stage->getShowcaseEditUI();
         ASSERT_NE(bar, nullptr);
         ASSERT_TRUE(bar->isVisible());
