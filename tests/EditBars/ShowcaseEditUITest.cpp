@@ -12,6 +12,8 @@
 #include "ToyFactory/ToyFactoryUpgradePopup.h"
 #include "UI/LayersAndTags.h"
 #include "Util/TimeUtil.h"
+#include "engine/sprites/Scale9Sprite.h"
+#include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/EditBars/EditBarFixture.h"
 
 namespace editbars_test {
@@ -293,6 +295,61 @@ TEST_F(ShowcaseEditUITest, AToyFactorysUpgradeOpensTheFactorysOffer) {
     EXPECT_NE(dynamic_cast<ToyFactoryUpgradePopup*>(stage->getChildByTag(StageTag::kToyFactoryUpgrade)), nullptr);
     EXPECT_EQ(stageChild<ShowcaseUpgradePopup>(), nullptr);
     EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(ShowcaseEditUITest, TheToyBallButtonOpensTheShopForTheShowcasesColourAndEndsTheEdit) {
+    struct Case {
+        const char* label;
+        int objectId;
+        const char* inflow;  // null: no shop
+    };
+    for (const Case& c : {Case{"red showcase", kShowcase, "Showcase"}, Case{"toy factory", kFactory, "ToyFactory"},
+                          Case{"showcase without its colour row", kPlainShowcase, nullptr}}) {
+        SCOPED_TRACE(c.label);
+        platform::analyticsRecorder().reset();
+        MapObject* object = c.objectId == kFactory ? static_cast<MapObject*>(place<ToyFactory>(kFactory, 20, 701))
+                                                   : showcase(c.objectId, 2, 0);
+        edit(object);
+        bar->doToyBall();
+        const std::vector<Json::Value> opened = platform::analyticsRecorder().eventsNamed("open_shop");
+        if (c.inflow) {
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened[0]["properties"]["inflow_path"].asString(), c.inflow);
+        } else {
+            EXPECT_TRUE(opened.empty());
+        }
+        EXPECT_FALSE(bar->isVisible());
+        object->removeFromMap();
+    }
+}
+
+TEST_F(ShowcaseEditUITest, TheCapacityBackgroundGrowsWithItsTextAndMoreInJapanese) {
+    const float layoutWidth = 80.f;  // the packaged layout's
+    auto widthIn = [](const char* locale) {
+        STR::g_locale = locale;
+        ShowcaseEditUI* fresh = ShowcaseEditUI::createByCCB();
+        auto* background = fresh ? dynamic_cast<engine::Scale9Sprite*>(member(fresh, "img_capacity_bg")) : nullptr;
+        return background ? background->getPreferredSize().width : -1.f;
+    };
+    const float english = widthIn("en");
+    const float japanese = widthIn("ja");
+    STR::g_locale = "en";
+    EXPECT_GT(english, layoutWidth);
+    EXPECT_FLOAT_EQ(japanese, english + 6.f);
+}
+
+TEST_F(ShowcaseEditUITest, AnUpgradingShowcasesTimeRowMakesRoomForTheWiderCapacityOnce) {
+    auto* background = dynamic_cast<engine::Scale9Sprite*>(member(bar, "img_capacity_bg"));
+    ASSERT_NE(background, nullptr);
+    const float wider = background->getPreferredSize().width - 80.f;
+    ASSERT_GT(wider, 0.f);
+    const float layoutX = member(bar, "node_time")->getPositionX();
+    Showcase* placed = showcase(kShowcase, 2, 0, upgrading());
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        SCOPED_TRACE(refresh);
+        edit(placed);
+        EXPECT_FLOAT_EQ(member(bar, "node_time")->getPositionX(), layoutX - wider / 2.f);
+    }
 }
 
 TEST_F(ShowcaseEditUITest, TheFlipButtonMirrorsTheShowcase) {
