@@ -16,6 +16,7 @@
 #include "Town/MapObject.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
+#include "Tutorial/TutorialMgr.h"
 #include "ToyBuilding/ToyBuildingSalePopup.h"
 #include "UI/CommonFinishPopup.h"
 #include "UI/IndicatorNode.h"
@@ -217,6 +218,8 @@ void MapObjectEditUI::update(float) {
 void MapObjectEditUI::onCountdownOver() {
     if (_building && _building->isConstructionDone()) {
         if (_mapObject) _mapObject->revertMovable();
+        // A tutorial step may wait for the construction.
+        if (TutorialMgr::instance()->isPlay()) TutorialMgr::instance()->actionNextEvent(0);
         close();
     }
     showTimeRow(false);

@@ -4,6 +4,7 @@
 #include "Showcase/Showcase.h"
 #include "TownHall/TownHallUI.h"
 #include "ToyBox/ToyBoxUI.h"
+#include "Tutorial/TutorialMgr.h"
 
 int Showcase::getAutogenCoin(long, bool gather) {
     const int coins = getFixedAutogenCoin();
@@ -26,3 +27,6 @@ bool Showcase::gatherAutogenCoin() {
 void TownHallUI::setTownHall(TownHall* townHall) { ms_townHall = townHall; }
 
 void ToyBoxUI::setToyBox(ToyBox* toyBox) { ms_toyBox = toyBox; }
+
+// No sequence here waits for a game action yet.
+bool TutorialMgr::actionNextEvent(int64_t) { return false; }
