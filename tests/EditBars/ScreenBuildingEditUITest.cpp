@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "Hud/StageTownMoneyHud.h"
 #include "MapEdit/ScreenBuildingEditUI.h"
 #include "TownHall/TownHall.h"
 #include "TownHall/TownHallEditUI.h"
@@ -136,6 +137,26 @@ TEST_F(ScreenBuildingEditUITest, TheScreenButtonOpensTheBuildingsScreenAndEndsTh
         EXPECT_FALSE(bar->isVisible());
         EXPECT_FALSE(building->inMovable());
         screen->removeFromParent();
+        building->removeFromMap();
+    }
+    TownHallUI::ms_townHall = nullptr;
+    ToyBoxUI::ms_toyBox = nullptr;
+}
+
+TEST_F(ScreenBuildingEditUITest, OpeningTheScreenLeavesTheMoneyHudWithoutExperience) {
+    // A home's stage, with its HUD.
+    stage->removeFromParent();
+    stage = townStage(true);
+    ASSERT_NE(stage->getMoneyHud(), nullptr);
+    for (const Twin& twin : twins()) {
+        SCOPED_TRACE(twin.label);
+        stage->getMoneyHud()->showView(StageTownMoneyHud::HOME);
+        Building* building = twin.place(*this, Json::Value());
+        ScreenBuildingEditUI* bar = edit(twin, building);
+        ASSERT_NE(bar, nullptr);
+        twin.pressScreen(bar);
+        EXPECT_EQ(stage->getMoneyHud()->getViewType(), StageTownMoneyHud::NO_EXP);
+        stage->removeChildByTag(twin.screenTag, true);
         building->removeFromMap();
     }
     TownHallUI::ms_townHall = nullptr;
