@@ -5,6 +5,7 @@
 #include "Town/StageTown.h"
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutMemberBinding.h"
+#include "UI/LayoutSelectorBinding.h"
 #include "UI/UILayer.h"
 #include "Util/CommonUtil.h"
 
@@ -56,4 +57,13 @@ void ScreenBuildingEditUI::openScreen(UILayer* screen, int tag, const std::funct
 bool ScreenBuildingEditUI::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (UI_BIND_MEMBER(target, memberName, node, "node_time", _timeRow)) return true;
     return MapObjectEditUI::onAssignCCBMemberVariable(target, memberName, node);
+}
+
+engine::SEL_MenuHandler ScreenBuildingEditUI::onResolveCCBCCMenuItemSelector(engine::Ref* target,
+                                                                             const char* selectorName) {
+    return UI_BIND_MENU_SELECTORS(target, selectorName,
+                                  {{"onOk", menu_selector(ScreenBuildingEditUI::onOk)},
+                                   {"onCancel", menu_selector(ScreenBuildingEditUI::onCancel)},
+                                   {"onFlip", menu_selector(ScreenBuildingEditUI::onFlip)},
+                                   {"onGem", menu_selector(ScreenBuildingEditUI::onGem)}});
 }

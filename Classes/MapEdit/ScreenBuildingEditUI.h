@@ -14,6 +14,8 @@ public:
     void update(float dt) override;
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    // The buttons both bars have; each bar adds its screen button.
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
 
 protected:
     ScreenBuildingEditUI();

@@ -14,10 +14,8 @@ void TownHallEditUI::onTown(engine::Ref*) {
 }
 
 engine::SEL_MenuHandler TownHallEditUI::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
-    return UI_BIND_MENU_SELECTORS(target, selectorName,
-                                  {{"onOk", menu_selector(TownHallEditUI::onOk)},
-                                   {"onCancel", menu_selector(TownHallEditUI::onCancel)},
-                                   {"onFlip", menu_selector(TownHallEditUI::onFlip)},
-                                   {"onTown", menu_selector(TownHallEditUI::onTown)},
-                                   {"onGem", menu_selector(TownHallEditUI::onGem)}});
+    if (engine::SEL_MenuHandler screen =
+            UI_BIND_MENU_SELECTORS(target, selectorName, {{"onTown", menu_selector(TownHallEditUI::onTown)}}))
+        return screen;
+    return ScreenBuildingEditUI::onResolveCCBCCMenuItemSelector(target, selectorName);
 }

@@ -14,10 +14,8 @@ void ToyBoxEditUI::onInventory(engine::Ref*) {
 }
 
 engine::SEL_MenuHandler ToyBoxEditUI::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
-    return UI_BIND_MENU_SELECTORS(target, selectorName,
-                                  {{"onOk", menu_selector(ToyBoxEditUI::onOk)},
-                                   {"onCancel", menu_selector(ToyBoxEditUI::onCancel)},
-                                   {"onFlip", menu_selector(ToyBoxEditUI::onFlip)},
-                                   {"onInventory", menu_selector(ToyBoxEditUI::onInventory)},
-                                   {"onGem", menu_selector(ToyBoxEditUI::onGem)}});
+    if (engine::SEL_MenuHandler screen =
+            UI_BIND_MENU_SELECTORS(target, selectorName, {{"onInventory", menu_selector(ToyBoxEditUI::onInventory)}}))
+        return screen;
+    return ScreenBuildingEditUI::onResolveCCBCCMenuItemSelector(target, selectorName);
 }

@@ -18,6 +18,7 @@
 #include "Util/TimeUtil.h"
 #include "tests/EditBars/EditBarFixture.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/TouchInjector.h"
 
 namespace editbars_test {
 namespace {
@@ -28,7 +29,7 @@ struct Twin {
     int objectId;
     std::function<ScreenBuildingEditUI*(StageTown*)> bar;
     std::function<Building*(EditBarFixture&, const Json::Value&)> place;
-    std::function<void(ScreenBuildingEditUI*)> pressScreen;
+    const char* screenButton;
     int screenTag;
 };
 
@@ -44,12 +45,12 @@ protected:
              [](EditBarFixture& f, const Json::Value& state) -> Building* {
                  return static_cast<ScreenBuildingEditUITest&>(f).put<TownHall>(kTownHall, state);
              },
-             [](ScreenBuildingEditUI* bar) { static_cast<TownHallEditUI*>(bar)->onTown(nullptr); }, StageTag::kTownHall},
+             "onTown", StageTag::kTownHall},
             {"toy box", kToyBox, [](StageTown* s) -> ScreenBuildingEditUI* { return s->getToyBoxEditUI(); },
              [](EditBarFixture& f, const Json::Value& state) -> Building* {
                  return static_cast<ScreenBuildingEditUITest&>(f).put<ToyBox>(kToyBox, state);
              },
-             [](ScreenBuildingEditUI* bar) { static_cast<ToyBoxEditUI*>(bar)->onInventory(nullptr); }, StageTag::kToyBox},
+             "onInventory", StageTag::kToyBox},
         };
     }
     ScreenBuildingEditUI* edit(const Twin& twin, Building* building) {
@@ -57,6 +58,13 @@ protected:
         if (!bar || !building) return nullptr;
         stage->showMapObjectEditUI(building);
         return bar->isVisible() ? bar : nullptr;
+    }
+    // A tap on the bar's screen button; it calls back a frame after the release.
+    void pressScreen(const Twin& twin, ScreenBuildingEditUI* bar) {
+        engine::Node* button = member(bar, twin.screenButton);
+        ASSERT_NE(button, nullptr);
+        testkit::tap(button);
+        step(2);
     }
     static bool ticking(ScreenBuildingEditUI* bar) { return bar->isScheduled(schedule_selector(MapObjectEditUI::update)); }
 };
@@ -123,7 +131,7 @@ TEST_F(ScreenBuildingEditUITest, TheScreenButtonOpensTheBuildingsScreenAndEndsTh
         Building* building = twin.place(*this, Json::Value());
         ScreenBuildingEditUI* bar = edit(twin, building);
         ASSERT_NE(bar, nullptr);
-        twin.pressScreen(bar);
+        pressScreen(twin, bar);
         engine::Node* screen = stage->getChildByTag(twin.screenTag);
         ASSERT_NE(screen, nullptr);
         EXPECT_TRUE(screen->isVisible());
@@ -154,7 +162,7 @@ TEST_F(ScreenBuildingEditUITest, OpeningTheScreenLeavesTheMoneyHudWithoutExperie
         Building* building = twin.place(*this, Json::Value());
         ScreenBuildingEditUI* bar = edit(twin, building);
         ASSERT_NE(bar, nullptr);
-        twin.pressScreen(bar);
+        pressScreen(twin, bar);
         EXPECT_EQ(stage->getMoneyHud()->getViewType(), StageTownMoneyHud::NO_EXP);
         stage->removeChildByTag(twin.screenTag, true);
         building->removeFromMap();

@@ -171,17 +171,38 @@ TEST_F(ShowcaseEditUITest, TheCoinButtonCollectsWaitingCoinsAndIgnoresNone) {
 
 // --- storing and selling -------------------------------------------------------------------------------------
 
-TEST_F(ShowcaseEditUITest, SellingAShowcaseWithCoinsWaitingSendsTheCoinsFirst) {
-    Showcase* placed = showcase(kShowcase, 2, 0);
-    placed->setfixedAutogenCoin(75);
-    edit(placed);
-    bar->onDelete(nullptr);
-    auto* popup = stageChild<ToyBuildingSalePopup>();
-    ASSERT_NE(popup, nullptr);
-    bar->sellObject();
-    EXPECT_EQ(queuedNames(), (std::vector<std::string>{"tb_map_object_get_coin_capacity", "tb_object_sell"}));
-    EXPECT_EQ(placed->getParent(), nullptr) << "off the map before the answer";
-    EXPECT_FALSE(bar->isVisible());
+TEST_F(ShowcaseEditUITest, SellingOrStoringAShowcaseWithCoinsWaitingSendsTheCoinsFirst) {
+    struct Case {
+        const char* action;
+        const char* question;  // the keep message's; the sale asks through its popup
+    };
+    int64_t id = 700;
+    for (const Case& c : {Case{"tb_object_sell", nullptr}, Case{"tb_object_keep", "Put Bear showcase Lv.1 into storage?"}}) {
+        SCOPED_TRACE(c.action);
+        const std::size_t before = queuedNames().size();
+        Showcase* placed = place<Showcase>(kShowcase, 20, ++id);
+        ASSERT_NE(placed, nullptr);
+        placed->setSlotCount(2);
+        placed->setfixedAutogenCoin(75);
+        edit(placed);
+        if (!c.question) {
+            bar->onDelete(nullptr);
+            ASSERT_NE(stageChild<ToyBuildingSalePopup>(), nullptr);
+            bar->sellObject();
+        } else {
+            bar->onKeep(nullptr);
+            MsgBox* box = stageChild<MsgBox>();
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->getMessage(), c.question);
+            bar->doKeep();
+        }
+        const std::vector<std::string> names = queuedNames();
+        ASSERT_EQ(names.size(), before + 2);
+        EXPECT_EQ(names[before], "tb_map_object_get_coin_capacity");
+        EXPECT_EQ(names[before + 1], c.action);
+        EXPECT_EQ(placed->getParent(), nullptr) << "off the map before the answer";
+        EXPECT_FALSE(bar->isVisible());
+    }
 }
 
 TEST_F(ShowcaseEditUITest, SellingAShowcaseThatHoldsToysIsIgnored) {
@@ -247,19 +268,6 @@ TEST_F(ShowcaseEditUITest, StoringIsRefusedWhileTheShowcaseHoldsToysOrUpgrades) 
         stage->closeMapObjectEditUI();
         placed->removeFromMap();
     }
-}
-
-TEST_F(ShowcaseEditUITest, StoringAShowcaseCollectsItsCoinsThenKeepsIt) {
-    Showcase* placed = showcase(kShowcase, 2, 0);
-    placed->setfixedAutogenCoin(20);
-    edit(placed);
-    bar->onKeep(nullptr);
-    MsgBox* box = stageChild<MsgBox>();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getMessage(), "Put Bear showcase Lv.1 into storage?");
-    bar->doKeep();
-    EXPECT_EQ(queuedNames(), (std::vector<std::string>{"tb_map_object_get_coin_capacity", "tb_object_keep"}));
-    EXPECT_EQ(placed->getParent(), nullptr);
 }
 
 // --- the upgrade offer ---------------------------------------------------------------------------------------
