@@ -11,6 +11,7 @@
 #include "ToyFactory/ToyFactory.h"
 #include "ToyFactory/ToyFactoryUpgradePopup.h"
 #include "UI/LayersAndTags.h"
+#include "UI/ShopShowcaseInfoPopup.h"
 #include "Util/TimeUtil.h"
 #include "engine/sprites/Scale9Sprite.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
@@ -358,6 +359,22 @@ TEST_F(ShowcaseEditUITest, AnUpgradingShowcasesTimeRowMakesRoomForTheWiderCapaci
         edit(placed);
         EXPECT_FLOAT_EQ(member(bar, "node_time")->getPositionX(), layoutX - wider / 2.f);
     }
+}
+
+TEST_F(ShowcaseEditUITest, TheInfoButtonOpensTheShowcasesInfoAndKeepsTheBar) {
+    edit(showcase(kShowcase, 2, 0));
+    bar->onInfo(nullptr);
+    EXPECT_NE(dynamic_cast<ShopShowcaseInfoPopup*>(stage->getChildByTag(StageTag::kInfoPopup)), nullptr);
+    EXPECT_TRUE(bar->isVisible());
+}
+
+TEST_F(ShowcaseEditUITest, AShowcaseBoughtForGemsWarnsWhileItIsPlaced) {
+    DataMgr::instance()->getTbObject(kShowcase)->addMakePrice({1, CURRENCY_GEM, 30});
+    MapObject* bought = stage->getTownMapLayer()->addMapObject(DataMgr::instance()->getTbObject(kShowcase), 1);
+    ASSERT_NE(bought, nullptr);
+    bought->setBuyMode(true);
+    edit(bought);
+    EXPECT_EQ(running(bar), "move_caution");
 }
 
 TEST_F(ShowcaseEditUITest, TheFlipButtonMirrorsTheShowcase) {
