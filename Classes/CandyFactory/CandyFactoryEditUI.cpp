@@ -8,16 +8,12 @@
 #include "Data/DataMgr.h"
 #include "Data/TbObject.h"
 #include "Data/TbObjectRecords.h"
-#include "Frame/STR.h"
 #include "Town/StageTown.h"
-#include "ToyBuilding/ToyBuildingSalePopup.h"
 #include "UI/JellButton.h"
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutMemberBinding.h"
-#include "UI/MsgBox.h"
 #include "Util/CommonUtil.h"
 #include "Util/NodeUtil.h"
-#include "engine/actions/ActionInstant.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 
@@ -101,10 +97,7 @@ void CandyFactoryEditUI::showBuildingTime(Building* building, const TbObject& re
 }
 
 std::string CandyFactoryEditUI::objectName(const TbObject& record) const {
-    std::string name = MapObjectEditUI::objectName(record);
-    if (MapObject* object = getMapObject(); dynamic_cast<Building*>(object))
-        name += " Lv." + std::to_string(object->getLevel());
-    return name;
+    return dynamic_cast<Building*>(getMapObject()) ? nameWithLevel(record) : MapObjectEditUI::objectName(record);
 }
 
 void CandyFactoryEditUI::showMoveLook() {
@@ -168,21 +161,9 @@ void CandyFactoryEditUI::onBtnProduct(engine::Ref*) {
     onCancel(nullptr);
 }
 
-void CandyFactoryEditUI::refuseSale() {
-    if (StageTown* stage = StageTown::instance())
-        stage->showMessage(STR::getUIText("ERROR_OCCURRED"), MsgBox::TYPE_OK, "", 0.f);
-}
+void CandyFactoryEditUI::refuseSale() { showErrorMessage(); }
 
-void CandyFactoryEditUI::offerSale(const TbObject&) {
-    auto* factory = dynamic_cast<CandyFactory*>(getMapObject());
-    ToyBuildingSalePopup* popup = ToyBuildingSalePopup::createByCCB();
-    if (!factory || !popup) return;
-    engine::RefPtr<CandyFactoryEditUI> self(this);
-    popup->setSelector(engine::CallFunc::create([self] { self->sellObject(); }));
-    popup->setBuilding(factory);
-    if (StageTown* stage = StageTown::instance()) stage->addChild(popup, ZLayer::kPopup);
-    popup->open();
-}
+void CandyFactoryEditUI::offerSale(const TbObject&) { offerSaleInPopup(dynamic_cast<CandyFactory*>(getMapObject())); }
 
 void CandyFactoryEditUI::sendSale(MapObject& object) { Comm::instance()->tbObjectSell(object.getClientActionId()); }
 

@@ -16,6 +16,8 @@
 #include "Town/MapObject.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
+#include "Tutorial/TutorialMgr.h"
+#include "ToyBuilding/ToyBuildingSalePopup.h"
 #include "UI/CommonFinishPopup.h"
 #include "UI/IndicatorNode.h"
 #include "UI/InfoUI.h"
@@ -30,6 +32,7 @@
 #include "Util/make_string.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Scale9Sprite.h"
 #include "engine/sprites/Sprite.h"
@@ -105,27 +108,40 @@ std::string MapObjectEditUI::objectName(const TbObject& record) const { return r
 
 void MapObjectEditUI::showBuildingState(Building* building, const TbObject* record) {
     _building = building;
-    CommonUtil::setVisible(_grade, false);
+    hideGrade();
     if (building->isOpened() || building->isConstructionDone()) {
         const bool decoration = record && (record->getType() == TbObject::DECORATION ||
                                            record->getType() == TbObject::DECORATION_LINK);
         runTimeline(decoration ? decorationTimeline(record) : "select_building");
         return;
     }
+    showConstruction(building, "object_build");
+}
+
+void MapObjectEditUI::showConstruction(Building* building, const char* timeline) {
     setGemCount(building->getFlashGem());
-    runTimeline("object_build");
+    runTimeline(timeline);
     if (_priceNode && _costBtn)
         _priceNode->setPositionX(
             InfoCenterNode::centerNode(_costBtn->getContentSize().width, _priceIcon, _costGemCount));
     startCountdown(building->getOpenableTime(), building->getTotalTime());
 }
 
+bool MapObjectEditUI::hasTimeline(const char* name) const {
+    const engine::AnimationManager* manager = getAnimationManager();
+    return manager && manager->getSequenceId(name) != engine::Timeline::NO_TIMELINE;
+}
+
+void MapObjectEditUI::hideGrade() { CommonUtil::setVisible(_grade, false); }
+
 void MapObjectEditUI::startCountdown(int64_t endTime, int64_t totalTime) {
     _endTime = endTime;
     _totalTime = totalTime;
     update(0.f);
-    schedule(schedule_selector(MapObjectEditUI::update), _form.countdownInterval);
+    startTicking();
 }
+
+void MapObjectEditUI::startTicking() { schedule(schedule_selector(MapObjectEditUI::update), _form.countdownInterval); }
 
 const char* MapObjectEditUI::decorationTimeline(const TbObject* record) {
     if (record->isStorable()) return record->isSellable() ? "deco_basic" : "deco_no_delete";
@@ -141,6 +157,7 @@ void MapObjectEditUI::open() { setVisible(true); }
 
 void MapObjectEditUI::close() {
     unschedule(schedule_selector(MapObjectEditUI::update));
+    if (auto* building = dynamic_cast<Building*>(_mapObject.get())) building->hideToyPicture();
     if (_mapObject && _mapObject->getTbObject() && _mapObject->getTbObject()->getId() != 0)
         _mapObject->showEditGuide(false);
     if (!_form.keepsObjectOnClose) _mapObject = nullptr;
@@ -201,14 +218,18 @@ void MapObjectEditUI::update(float) {
 void MapObjectEditUI::onCountdownOver() {
     if (_building && _building->isConstructionDone()) {
         if (_mapObject) _mapObject->revertMovable();
+        // A tutorial step may wait for the construction.
+        if (TutorialMgr::instance()->isPlay()) TutorialMgr::instance()->actionNextEvent(0);
         close();
     }
-    CommonUtil::setVisible(_time, false);
+    showTimeRow(false);
 }
+
+void MapObjectEditUI::showTimeRow(bool shown) { CommonUtil::setVisible(_time, shown); }
 
 void MapObjectEditUI::setRemainTime(int64_t remaining) {
     if (!_time) return;
-    _time->setVisible(true);
+    showTimeRow(true);
     CommonUtil::setString(_time, TimeUtil::toString(static_cast<int>(remaining)));
 }
 
@@ -222,9 +243,12 @@ void MapObjectEditUI::onOk(engine::Ref*) {
     // The confirmation may close the bar, which lets the object go.
     engine::RefPtr<MapObject> object = _mapObject;
     if (!object || object->confirmMovable()) return;
+    showToast(*object, "INVALID_POSITION");
+}
+
+void MapObjectEditUI::showToast(MapObject& object, const char* key) {
     if (InfoUI* info = InfoUI::createByCCB(false))
-        info->show(object->getOutputPos() + engine::Vec2(0.f, kInvalidToastRise), STR::getUIText("INVALID_POSITION"),
-                   false);
+        info->show(object.getOutputPos() + engine::Vec2(0.f, kInvalidToastRise), STR::getUIText(key), false);
 }
 
 void MapObjectEditUI::onCancel(engine::Ref*) {
@@ -236,12 +260,13 @@ void MapObjectEditUI::onCancel(engine::Ref*) {
 
 void MapObjectEditUI::onInventory(engine::Ref*) {}
 
-const TbObject* MapObjectEditUI::recordToStoreOrSell(const char* logText, bool (TbObject::*allowed)() const,
+const TbObject* MapObjectEditUI::recordToStoreOrSell(const std::string& logText,
+                                                     bool (MapObjectEditUI::*allowed)(const TbObject&) const,
                                                      void (MapObjectEditUI::*refuse)()) {
-    ScreenLog::getInstance()->log(ScreenLog::LEVEL_INFO, "%s", logText);
-    engine::log("%s", logText);
+    ScreenLog::getInstance()->log(ScreenLog::LEVEL_INFO, "%s", logText.c_str());
+    engine::log("%s", logText.c_str());
     const TbObject* record = _mapObject ? _mapObject->getTbObject() : nullptr;
-    if (record && !(record->*allowed)()) {
+    if (record && !(this->*allowed)(*record)) {
         (this->*refuse)();
         return nullptr;
     }
@@ -250,8 +275,12 @@ const TbObject* MapObjectEditUI::recordToStoreOrSell(const char* logText, bool (
 
 void MapObjectEditUI::refuseKeep() { openErrorMessage(); }
 
+bool MapObjectEditUI::mayKeep(const TbObject& record) const { return record.isStorable(); }
+
+bool MapObjectEditUI::maySell(const TbObject& record) const { return record.isSellable(); }
+
 void MapObjectEditUI::onKeep(engine::Ref*) {
-    const TbObject* record = recordToStoreOrSell("keep", &TbObject::isStorable, &MapObjectEditUI::refuseKeep);
+    const TbObject* record = recordToStoreOrSell("keep", &MapObjectEditUI::mayKeep, &MapObjectEditUI::refuseKeep);
     if (!record) return;
     engine::RefPtr<MapObjectEditUI> self(this);
     openMessage(make_string::format(STR::getUIText("STORE_POPUP_TEXT"), objectName(*record)),
@@ -263,12 +292,33 @@ void MapObjectEditUI::onFlip(engine::Ref*) {
 }
 
 void MapObjectEditUI::onDelete(engine::Ref*) {
-    const TbObject* record =
-        recordToStoreOrSell("MapObjectEditUI::onDelete", &TbObject::isSellable, &MapObjectEditUI::refuseSale);
+    const TbObject* record = recordToStoreOrSell(std::string(_form.logName) + "::onDelete", &MapObjectEditUI::maySell,
+                                                 &MapObjectEditUI::refuseSale);
     if (record) offerSale(*record);
 }
 
 void MapObjectEditUI::refuseSale() { openErrorMessage(); }
+
+void MapObjectEditUI::showErrorMessage() {
+    if (StageTown* stage = StageTown::instance())
+        stage->showMessage(STR::getUIText("ERROR_OCCURRED"), MsgBox::TYPE_OK, "", 0.f);
+}
+
+std::string MapObjectEditUI::nameWithLevel(const TbObject& record) const {
+    std::string name = record.getOneLineName();
+    if (_mapObject) name += " Lv." + std::to_string(_mapObject->getLevel());
+    return name;
+}
+
+void MapObjectEditUI::offerSaleInPopup(Building* building) {
+    ToyBuildingSalePopup* popup = building ? ToyBuildingSalePopup::createByCCB() : nullptr;
+    if (!popup) return;
+    engine::RefPtr<MapObjectEditUI> self(this);
+    popup->setSelector(engine::CallFunc::create([self] { self->sellObject(); }));
+    popup->setBuilding(building);
+    if (StageTown* stage = StageTown::instance()) stage->addChild(popup, ZLayer::kPopup);
+    popup->open();
+}
 
 void MapObjectEditUI::offerSale(const TbObject& record) {
     std::string message = STR::getUIText("SELL_ITEM_POPUP_CONFIRM");
@@ -296,6 +346,7 @@ void MapObjectEditUI::doKeep() {
     StageTown* stage = StageTown::instance();
     const TbObject* record = object ? object->getTbObject() : nullptr;
     if (!record || !stage) return;
+    beforeLeaving(*object);
     TDManager::instance()->trackAddArchive(record->getId(), record->getTypeName(), record->getOneLineName(),
                                            object->getLevel());
     object->doCommObjectKeep();
@@ -308,6 +359,7 @@ void MapObjectEditUI::sellObject() {
     engine::RefPtr<MapObject> object = _mapObject;
     StageTown* stage = StageTown::instance();
     if (!object || !stage) return;
+    beforeLeaving(*object);
     if (const TbObject* record = object->getTbObject()) {
         TDManager::instance()->trackItemSell(record->getId(), record->getTypeName(), "EditUI");
         sendSale(*object);

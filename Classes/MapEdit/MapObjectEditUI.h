@@ -36,6 +36,8 @@ struct EditBarForm {
     float countdownInterval = 0.03f;
     // A closed bar keeps its object until another is set (or it is kept or sold).
     bool keepsObjectOnClose = false;
+    // The class the delete button's log line names.
+    const char* logName = "MapObjectEditUI";
 };
 
 class MapObjectEditUI : public engine::Layer,
@@ -66,7 +68,8 @@ public:
     void confirmMovable(bool valid);
     // OK when it is enabled, cancel otherwise.
     void curStatusAction();
-    void buildingCost();
+    // The tutorial's gem step: the gem button's offer.
+    virtual void buildingCost();
     bool getRegMode() const { return _regMode; }
     // The countdown, while a construction (or an upgrade) is shown.
     void update(float dt) override;
@@ -106,15 +109,40 @@ protected:
     virtual std::string objectName(const TbObject& record) const;
     // The countdown reached 0.
     virtual void onCountdownOver();
+    // Whether the record (and the object's state) allow storing, respectively selling, the object.
+    virtual bool mayKeep(const TbObject& record) const;
+    virtual bool maySell(const TbObject& record) const;
     // The sale's confirmation, its refusal for an object that may not be sold, and its request.
     virtual void offerSale(const TbObject& record);
     virtual void refuseSale();
     virtual void sendSale(MapObject& object);
+    // The object is about to be stored or sold: what it still owes the player is settled first.
+    virtual void beforeLeaving(MapObject&) {}
     // The kept or sold object has left the map.
     virtual void forgetObject(MapObject&) {}
+    // The remaining-time row shown or hidden; the "time" label by default.
+    virtual void showTimeRow(bool shown);
+
+    // The table name on one line, " Lv." and the object's level.
+    std::string nameWithLevel(const TbObject& record) const;
+    // A building's sale through the toy-building sale popup, `sellObject` on its confirmation.
+    void offerSaleInPopup(Building* building);
+    // The stage's message box with the text of "ERROR_OCCURRED".
+    static void showErrorMessage();
+    // A toast with the text of `key` just above the object.
+    static void showToast(MapObject& object, const char* key);
 
     // Counts down to `endTime` (server seconds) over `totalTime`, one step now.
     void startCountdown(int64_t endTime, int64_t totalTime);
+    // `update` runs at the form's interval from now on.
+    void startTicking();
+    // A building under construction: its finish price, the timeline, the price centred on the gem button
+    // and the countdown to its opening.
+    void showConstruction(Building* building, const char* timeline);
+    // The layout has a timeline of that name.
+    bool hasTimeline(const char* name) const;
+    void hideGrade();
+    engine::Label* getNameLabel() const { return _name; }
     int64_t getTotalTime() const { return _totalTime; }
     // The object being placed is paid in gems: its dragging look warns.
     bool isGemPriced() const { return _gemPriced; }
@@ -136,7 +164,7 @@ private:
     void setGemCount(int gems);
     // Logs the button; the held object's record when the record allows the step, else null (after
     // `refuse` when the record forbids it).
-    const TbObject* recordToStoreOrSell(const char* logText, bool (TbObject::*allowed)() const,
+    const TbObject* recordToStoreOrSell(const std::string& logText, bool (MapObjectEditUI::*allowed)(const TbObject&) const,
                                         void (MapObjectEditUI::*refuse)());
     void refuseKeep();
     // The bar's object leaves the map with its guide and price; the bar lets it go.

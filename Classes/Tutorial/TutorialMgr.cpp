@@ -115,6 +115,8 @@ bool TutorialMgr::excuteTutorial(const std::string& category, int tutorialId, st
     return true;
 }
 
+bool TutorialMgr::actionNextEvent(int64_t) { return false; }
+
 bool TutorialMgr::isClearStory(int storyId) const {
     bool finished = false;
     return findDefinition(TUTORIAL_STORY, "story_id", storyId, finished) && finished;

@@ -1,5 +1,6 @@
 #pragma once
 // Tutorial and story state, as far as the server client needs it. Main thread.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -52,6 +53,9 @@ public:
     // A sequence of any kind is playing.
     bool isPlay() const { return _play; }
     void setPlay(bool play) { _play = play; }
+    // The game did the action the running sequence's step waits for: that step goes on; false when no
+    // step waits for it. The sequences' steps do not wait for game actions yet, so it is always false.
+    bool actionNextEvent(int64_t actionId);
 
 private:
     TutorialMgr() = default;

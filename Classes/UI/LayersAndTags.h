@@ -72,7 +72,8 @@ constexpr int kTop = 2147483647;        // message boxes, prompts and touch lock
     TAG(kNickName, 42, "NickNameUI")                                                     \
     TAG(kNickNameContract, 43, "NickNameUIContract")                                     \
     TAG(kCommonToySelect, 44, "CommonToySelectPopup")                                    \
-    TAG(kToyFactoryUpgrade, 45, "ToyFactoryUpgradePopup")
+    TAG(kToyFactoryUpgrade, 45, "ToyFactoryUpgradePopup")                                \
+    TAG(kShowcaseUpgrade, 46, "ShowcaseUpgradePopup")
 
 namespace StageTag {
 

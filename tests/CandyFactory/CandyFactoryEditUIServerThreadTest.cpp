@@ -13,7 +13,6 @@
 #include "devserver/ScriptedReply.h"
 #include "tests/Comm/CommFixture.h"
 #include "tests/support/LayoutFiles.h"
-#include "tests/support/MapObjects.h"
 
 namespace {
 
@@ -25,20 +24,12 @@ class CandyEditBarServerThread : public comm_test::CommFixture {
 protected:
     void SetUp() override {
         CommFixture::SetUp();
-        packagedContent();
-        stage = logInAsDeveloper();
-        EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
-        EnvMgr::instance()->setCurrentTime(kNow);
-        DataMgr::instance()->setTbObject(json(R"([{"object_id": 4001, "object_type": "CANDY_FACTORY",
-            "object_resource_code": "test_candy_factory", "is_storable": true, "is_sellable": true}])"));
+        stage = logInToEdit(R"([{"object_id": 4001, "object_type": "CANDY_FACTORY",
+            "object_resource_code": "test_candy_factory", "is_storable": true, "is_sellable": true}])", kNow);
+        Singleton<CandyFactoryDataManager>::construct<CandyFactoryDataManager>();
         DataMgr::instance()->getTbObject(kFactoryObject)->addSellPrice({1, CURRENCY_COIN, 300});
         testkit::addMapObjectLayout("test_candy_factory", "CandyFactory", 2, 2);
-        Singleton<CandyFactoryDataManager>::construct<CandyFactoryDataManager>();
-        stage->createMapObjectEditUI();
-        MapObject* factory = stage->getTownMapLayer()->addMapObject(DataMgr::instance()->getTbObject(kFactoryObject), 1);
-        ASSERT_NE(factory, nullptr);
-        factory->deserialize(testkit::placedAt(kFactoryId, 10, 10));
-        stage->showMapObjectEditUI(factory);
+        ASSERT_NE(placeForEditing(stage, kFactoryObject, kFactoryId), nullptr);
         bar = stage->getCandyFactoryEditUI();
         ASSERT_NE(bar, nullptr);
         ASSERT_TRUE(bar->isVisible());

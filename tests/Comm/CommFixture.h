@@ -31,6 +31,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/GameThreads.h"
 #include "tests/support/JsonText.h"
+#include "tests/support/MapObjects.h"
 #include "tests/support/ScopedAppDelegate.h"
 
 namespace comm_test {
@@ -173,6 +174,28 @@ protected:
         if (!Comm::waitForResponses(1, kWait)) ADD_FAILURE() << "no login answer";
         tick();
         return stage;
+    }
+
+    // The developer logged in on the packaged base data at `now` (server seconds), with the object table
+    // `objects` and the stage's edit bars.
+    CountingStage* logInToEdit(const char* objects, int64_t now) {
+        packagedContent();
+        CountingStage* stage = logInAsDeveloper();
+        EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
+        EnvMgr::instance()->setCurrentTime(now);
+        DataMgr::instance()->setTbObject(json(objects));
+        stage->createMapObjectEditUI();
+        return stage;
+    }
+
+    // An object of the record placed and opened at (10, 10) under the client action id, its edit bar shown;
+    // null when the map does not take it.
+    static MapObject* placeForEditing(StageTown* stage, int objectId, int64_t clientActionId) {
+        MapObject* object = stage->getTownMapLayer()->addMapObject(DataMgr::instance()->getTbObject(objectId), 1);
+        if (!object) return nullptr;
+        object->deserialize(testkit::placedAt(clientActionId, 10, 10));
+        stage->showMapObjectEditUI(object);
+        return object;
     }
 
     // {"name": name, "data": {"object_list": [{"client_action_id": id}]}}.

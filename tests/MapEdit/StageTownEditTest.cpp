@@ -108,8 +108,10 @@ TEST_F(StageTownEditTest, EachFamilyGetsItsOwnBarAndEveryOtherObjectTheDefaultBa
         EXPECT_EQ(visibleBars(), 1);
         _stage->closeMapObjectEditUI();
         EXPECT_EQ(visibleBars(), 0);
-        // The candy factory's bar keeps its factory until another is set.
-        EXPECT_EQ(bar(c.bar)->getMapObject(), std::string(c.bar) == "candy" ? object : nullptr);
+        // The candy factory's, the toy box's and the town hall's bars keep their building until another is set.
+        const std::string family = c.bar;
+        const bool keeps = family == "candy" || family == "toybox" || family == "townhall";
+        EXPECT_EQ(bar(c.bar)->getMapObject(), keeps ? object : nullptr);
     }
 }
 
