@@ -294,6 +294,16 @@ void Comm::processTbMapObjectCoinAutogen(Json::Value& data) {
     CommResponse::walk(CommResponse::Shape::STANDARD, "processTbMapObjectCoinAutogen failure.", data, nullptr);
 }
 
+void Comm::processTbToyMapObjectSell(Json::Value& data) {
+    CommResponse::logData("processTbToyMapObjectSell", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyMapObjectSell failure.", data, nullptr);
+}
+
+void Comm::processTbToyFeed(Json::Value& data) {
+    CommResponse::logData("processTbToyFeed", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "tb_toy_feed failure.", data, nullptr);
+}
+
 void Comm::processTbToyLock(Json::Value& data) {
     CommResponse::logData("processTbToyLock", data);
     CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyLock failure.", data, nullptr, [&data] {
@@ -380,6 +390,9 @@ const CommFeatureTable& CommToy::table() {
             {kTbMapObjectGetCoinCapacity, &Comm::processTbMapObjectCoinAutogen},
             {kTbMapObjectGet, &Comm::processTbMapObjectGet},
             {kTbToyLock, &Comm::processTbToyLock},
+            {kTbToyMapObjectSell, &Comm::processTbToyMapObjectSell},
+            {kTbToyFeed, &Comm::processTbToyFeed},
+            {kTbToyFeedBatch, &Comm::processTbToyFeed},
             {kTbToyCollectionGet, &Comm::processTbToyCollectionGet},
             {kTbToyCollectionGetReward, &Comm::processTbToyCollectionGetReward},
             {kTbToyTownHallCoinAutogen, &Comm::processTbToyTownHallCoinAutogen},
@@ -394,9 +407,6 @@ const CommFeatureTable& CommToy::table() {
             {kTbMapToyGather, &Comm::processTbMapToyGather},
         },
         {
-            kTbToyMapObjectSell,
-            kTbToyFeed,
-            kTbToyFeedBatch,
             kTbToyMapObjectCoinAutogen,
         },
     };
