@@ -10,12 +10,15 @@
 #include "Data/MissionInfo.h"
 #include "Frame/EnvMgr.h"
 #include "Mission/MissionMgr.h"
+#include "CurrencyShop/CurrencyShopUI.h"
 #include "Toy/ToyMgr.h"
+#include "UI/SingleEffect.h"
 #include "ToyBuilding/ToyBuildingToyStyleUpCutScene.h"
 #include "Util/make_string.h"
 #include "engine/label/Label.h"
 #include "tests/ToyBuilding/ToyBuildingFixture.h"
 #include "tests/ToyDetail/ToyDetailFixture.h"
+#include "tests/support/MessageBoxButtons.h"
 
 namespace toy_detail_test {
 namespace {
@@ -51,6 +54,10 @@ protected:
         for (engine::Node* child : popup->getChildren())
             if (auto* scene = dynamic_cast<ToyBuildingToyStyleUpCutScene*>(child)) return scene;
         return nullptr;
+    }
+    static std::string running(const SingleEffect* effect) {
+        const char* name = effect->getAnimationManager() ? effect->getAnimationManager()->getRunningSequenceName() : nullptr;
+        return name ? name : "";
     }
     MsgBox* topBox() const {
         MsgBox* found = nullptr;
@@ -100,6 +107,62 @@ TEST_F(ToyDetailFeedingTest, CandyEqualToTheCostIsEnoughAndOneLessShowsTheShorta
         }
         popup->close();
         step(1);
+        ToyMgr::instance()->removeToy(shown);
+    }
+}
+
+// The burst is a layer of its own over the popup: it plays "run", then "feeding", then leaves.
+TEST_F(ToyDetailFeedingTest, EachPressPlaysTheFeedingBurstWhichLeavesAfterItsTwoTimelines) {
+    ToyBuildingToyPopup* popup = feeding(3, 200);
+    ASSERT_NE(popup, nullptr);
+    const auto bursts = [popup] {
+        std::vector<SingleEffect*> found;
+        for (engine::Node* child : popup->getChildren())
+            if (auto* effect = dynamic_cast<SingleEffect*>(child); effect && child != popup->getHeldMember("ccb_eff_candy_feeding"))
+                found.push_back(effect);
+        return found;
+    };
+    popup->doAddCandy();
+    ASSERT_EQ(bursts().size(), 1u);
+    SingleEffect* burst = bursts()[0];
+    EXPECT_EQ(running(burst), "run");
+    stepSeconds(0.4);
+    ASSERT_EQ(bursts().size(), 1u);
+    EXPECT_EQ(running(burst), "feeding");
+    stepSeconds(0.4);
+    EXPECT_TRUE(bursts().empty());
+    popup->onAddCandyEffect();
+    auto* marker = dynamic_cast<SingleEffect*>(popup->getHeldMember("ccb_eff_candy_feeding"));
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(running(marker), "feeding");
+}
+
+TEST_F(ToyDetailFeedingTest, TheShortagesOkOpensTheCandyShopAndItsCancelLeadsToTheCandyFactory) {
+    DataMgr::instance()->setTbObject(testkit::json(R"([{"object_id": 11, "object_type": "SHOWCASE", "object_resource_code": "test_showcase"},
+        {"object_id": 21, "object_type": "CANDY_FACTORY", "object_resource_code": "test_candy"}])"));
+    struct Case {
+        const char* name;
+        int button;  // 0 OK, 1 cancel
+        bool shop;
+    };
+    for (const Case& c : {Case{"OK", 0, true}, Case{"cancel", 1, false}}) {
+        SCOPED_TRACE(c.name);
+        ToyBuildingToyPopup* popup = feeding(3, 200);
+        ASSERT_NE(popup, nullptr);
+        setCandy(0);
+        popup->doAddCandy();
+        step(1);
+        MsgBox* box = topBox();
+        ASSERT_NE(box, nullptr);
+        testkit::tap(testkit::messageBoxButton(box, c.button));
+        step(3);
+        EXPECT_EQ(stage->getChildByTag(StageTag::kToyBuildingToy), nullptr) << "either answer closes the popup";
+        CurrencyShopUI* shop = stage->getCurrencyShopUI();
+        EXPECT_EQ(shop != nullptr, c.shop);
+        if (shop) {
+            EXPECT_EQ(shop->getSelectTab(), CURRENCY_CANDY);
+            stage->closeCurrencyShopUI();
+        }
         ToyMgr::instance()->removeToy(shown);
     }
 }
