@@ -8,6 +8,8 @@
 #include "Comm/CommToy.h"
 #include "Frame/EnvMgr.h"
 #include "Toy/ToyMgr.h"
+#include "Shop/ShopUI.h"
+#include "ToyTower/ToyTower.h"
 #include "ToyBuilding/ToyBuildingSalePopup.h"
 #include "Hud/OutputIcon.h"
 #include "engine/actions/ActionInstant.h"
@@ -156,6 +158,51 @@ TEST_F(ToyDetailPopupTest, ASelectorWithoutAMoveKeepsBothActionsAndTheMoveRunsTh
     press(popup, "btn_move");
     EXPECT_EQ(ran, (std::vector<std::string>{"move", "close"}));
     EXPECT_EQ(stage->getChildByTag(StageTag::kToyBuildingToy), nullptr) << "the move closes the popup";
+}
+
+// At the maximum level the tower of the toy's main colour takes over: the one on the map enters move mode,
+// else the shop opens on its facility tab at that tower.
+TEST_F(ToyDetailPopupTest, TheTowerShortcutMovesTheTowerOfTheToysColourOrOpensTheShopAtIt) {
+    stage->initUI();  // the retained shop
+    DataMgr* data = DataMgr::instance();
+    data->setTbObject(testkit::json(R"([{"object_id": 11, "object_type": "SHOWCASE", "object_resource_code": "test_showcase"},
+        {"object_id": 19, "object_type": "TOY_TOWER", "object_resource_code": "test_tower"},
+        {"object_id": 20, "object_type": "TOY_TOWER", "object_resource_code": "test_tower"}])"));
+    data->setTbToyTowerList(testkit::json(R"([{"object_id": 20, "object_level": 1, "tower_property": "BLUE"},
+        {"object_id": 19, "object_level": 1, "tower_property": "RED"}])"));
+    struct Case {
+        const char* name;
+        bool towerOnMap;
+    };
+    long id = 960;
+    for (const Case& c : {Case{"no red tower on the map", false}, Case{"a red tower on the map", true}}) {
+        SCOPED_TRACE(c.name);
+        ToyTower* blue = placed<ToyTower>(20, 0, ++id, 30, 60);
+        ToyTower* red = c.towerOnMap ? placed<ToyTower>(19, 0, ++id, 34, 60) : nullptr;
+        Toy* shown = heldToy(showcase(5, ++id), ++id, 10);
+        ToyBuildingToyPopup* popup = openDetail(stage, shown->getBuilding(), shown);
+        ASSERT_NE(popup, nullptr);
+        int closed = 0;
+        popup->setSelector(engine::CallFunc::create([] {}), engine::CallFunc::create([&closed] { ++closed; }));
+        popup->callback_tower_move();
+        step(2);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(stage->getChildByTag(StageTag::kToyBuildingToy), nullptr);
+        EXPECT_FALSE(blue->inMovable());
+        if (red) {
+            EXPECT_TRUE(red->inMovable());
+            EXPECT_EQ(stage->getFocusedLayer(), red);
+            EXPECT_FALSE(stage->getShopUI() && stage->getShopUI()->isOpen());
+            red->resetMovable();
+        } else {
+            ShopUI* shop = stage->getShopUI();
+            ASSERT_NE(shop, nullptr);
+            EXPECT_EQ(shop->getShopType(), ShopUI::FACILITY);
+            EXPECT_EQ(shop->getFirstCellId(), 19);
+            shop->close();
+        }
+        step(2);
+    }
 }
 
 TEST_F(ToyDetailPopupTest, ALockedToyOrOneInTheLabIsNotOfferedForSale) {
