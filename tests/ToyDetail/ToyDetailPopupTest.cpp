@@ -9,6 +9,7 @@
 #include "Frame/EnvMgr.h"
 #include "Toy/ToyMgr.h"
 #include "Shop/ShopUI.h"
+#include "UI/CommonAlertObjectPopup.h"
 #include "ToyTower/ToyTower.h"
 #include "ToyBuilding/ToyBuildingSalePopup.h"
 #include "Hud/OutputIcon.h"
@@ -184,8 +185,13 @@ TEST_F(ToyDetailPopupTest, TheTowerShortcutMovesTheTowerOfTheToysColourOrOpensTh
         ASSERT_NE(popup, nullptr);
         int closed = 0;
         popup->setSelector(engine::CallFunc::create([] {}), engine::CallFunc::create([&closed] { ++closed; }));
-        popup->callback_tower_move();
-        step(2);
+        press(popup, "btn_candy_max");
+        CommonAlertObjectPopup* alert = topmost<CommonAlertObjectPopup>();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_TRUE(alert->isMove());
+        step(30);
+        testkit::tap(CommonUtil::findNodeByNameRecursive(alert, "btn_move"));
+        step(3);
         EXPECT_EQ(closed, 1);
         EXPECT_EQ(stage->getChildByTag(StageTag::kToyBuildingToy), nullptr);
         EXPECT_FALSE(blue->inMovable());
