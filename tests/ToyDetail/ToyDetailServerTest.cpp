@@ -87,6 +87,8 @@ TEST_F(ToyDetailServerThread, TenFeedsInASecondLeaveAsOneBatchOfTen) {
     EXPECT_EQ(candy(), 900);
     EXPECT_EQ(shown->getExp(), 300);
     EXPECT_TRUE(postedActions("tb_toy_feed_batch").empty()) << "nothing leaves while the presses go on";
+    // queued once the presses pause, it leaves with the client's next wake-up
+    ASSERT_TRUE(tickUntil([popup] { return popup->getFeedCount() == 0; }));
     ASSERT_TRUE(tickUntil([this] { return logged("processTbToyFeed : "); }));
     ASSERT_EQ(postedActions("tb_toy_feed_batch").size(), 1u);
     const Json::Value record = postedActions("tb_toy_feed_batch")[0]["data"]["toy_client_action_id_list"][0];
@@ -95,7 +97,6 @@ TEST_F(ToyDetailServerThread, TenFeedsInASecondLeaveAsOneBatchOfTen) {
     EXPECT_EQ(record["feed_count"].asInt(), 10);
     EXPECT_TRUE(record["request_time"].isIntegral());
     EXPECT_FALSE(logged("ERRMSG CLIENT:"));
-    EXPECT_EQ(popup->getFeedCount(), 0);
 }
 
 TEST_F(ToyDetailServerThread, SellingTheRepresentativeToyAsksForTheRepresentativeAgainAndTakesTheAnswer) {
