@@ -2,6 +2,7 @@
 // the sale with its refusals, and the sale of a town-hall toy whose hour of coins had passed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,7 @@ TEST_F(ToyDetailPopupTest, TheConfirmedSaleSendsCreditsAndForgetsTheToyWhichLive
     ASSERT_NE(popup, nullptr);
     const engine::RefPtr<Toy> watch(shown);  // only to read it after the registry let it go
     const int coinsBefore = InventoryMgr::instance()->getCurrency(CURRENCY_COIN);
+    popup->doAddCandy();  // still counted when the sale comes
     press(popup, "btn_sell");
     auto* sale = topmost<ToyBuildingSalePopup>();
     ASSERT_NE(sale, nullptr);
@@ -262,6 +264,14 @@ TEST_F(ToyDetailPopupTest, TheConfirmedSaleSendsCreditsAndForgetsTheToyWhichLive
     EXPECT_EQ(building->findToy(902), nullptr);
     EXPECT_EQ(stage->getChildByTag(StageTag::kToyBuildingToy), nullptr);
     EXPECT_EQ(watch->getReferenceCount(), 1u) << "nothing but the test holds the sold toy";
+    // the server hears of the feeds before the sale, never of feeds of a toy it no longer has
+    std::vector<std::string> order;
+    for (const _INPUT_DATA& request : Comm::viewQueues().requests) order.push_back(SafeJson::getString(request.action, "name"));
+    const auto feed = std::find(order.begin(), order.end(), CommToy::kTbToyFeedBatch);
+    const auto sell = std::find(order.begin(), order.end(), CommToy::kTbToyMapObjectSell);
+    ASSERT_NE(feed, order.end());
+    EXPECT_LT(feed - order.begin(), sell - order.begin());
+    EXPECT_EQ(std::count(order.begin(), order.end(), CommToy::kTbToyFeedBatch), 1);
 }
 
 TEST_F(ToyDetailPopupTest, AToyThatIsNeverSoldIsRefusedEvenWhenTheSaleIsAskedForDirectly) {
