@@ -18,6 +18,7 @@
 #include "engine/label/Label.h"
 #include "tests/ToyBuilding/ToyBuildingFixture.h"
 #include "tests/ToyDetail/ToyDetailFixture.h"
+#include "tests/support/LayoutFiles.h"
 #include "tests/support/MessageBoxButtons.h"
 
 namespace toy_detail_test {
@@ -294,6 +295,18 @@ TEST_F(ToyDetailFeedingTest, TheWaitLayerComesDownWhenThePopupClosesBeforeOrDuri
         EXPECT_FALSE(stage->isPacketLoadingVisible());
         ToyMgr::instance()->removeToy(shown);
     }
+}
+
+TEST_F(ToyDetailFeedingTest, WithoutItsSceneLayoutTheWaitLayerComesDownWhenTheLevelUpEnds) {
+    testkit::addLayoutFile(ToyBuildingToyStyleUpCutScene::kLayoutFile, "{}");
+    ToyMgr::instance()->updateEarnedCollectedPointLevel(kSellable, 10);
+    ToyBuildingToyPopup* popup = feeding(3, 290);
+    ASSERT_NE(popup, nullptr);
+    popup->doAddCandy();
+    ASSERT_TRUE(stage->isPacketLoadingVisible());
+    stepSeconds(0.6);
+    EXPECT_EQ(cutScene(popup), nullptr);
+    EXPECT_FALSE(stage->isPacketLoadingVisible());
 }
 
 TEST_F(ToyDetailFeedingTest, ALevelUpRollsTheCoinRateAndCallsTheOpener) {

@@ -149,6 +149,33 @@ TEST_F(ToyDetailPopupTest, ThePointTabPressedTwiceRunsItsTimelineAndCountsThePoi
     EXPECT_TRUE(testkit::shown(popup, "btn_candy"));
 }
 
+TEST_F(ToyDetailPopupTest, TheChangeButtonSwitchesTheViewInsideTheCurrentTab) {
+    Toy* shown = heldToy(showcase(5, 701), 702, 2);
+    ToyBuildingToyPopup* popup = openDetail(stage, shown->getBuilding(), shown);
+    ASSERT_NE(popup, nullptr);
+    step(15);
+    struct Case {
+        const char* name;
+        bool pointTab;
+        bool toyballAfter;
+        const char* timeline;
+    };
+    for (const Case& c : {Case{"toy to toy ball", false, true, "toy_ball"}, Case{"toy ball to toy", false, false, "toy"},
+                          Case{"points: toy to toy ball", true, true, "collect_point_toy_ball"},
+                          Case{"points: toy ball to toy", true, false, "collect_point_toy"}}) {
+        SCOPED_TRACE(c.name);
+        if (c.pointTab && !popup->isPointTab()) {
+            press(popup, "btn_tab_point");
+            step(15);
+        }
+        press(popup, "btn_change");
+        EXPECT_EQ(running(popup), c.timeline);
+        step(15);
+        EXPECT_EQ(testkit::shown(popup, "sp_toyball"), c.toyballAfter);
+        EXPECT_EQ(testkit::shown(popup, "node_toy"), !c.toyballAfter);
+    }
+}
+
 TEST_F(ToyDetailPopupTest, ASelectorWithoutAMoveKeepsBothActionsAndTheMoveRunsThemInOrder) {
     Toy* shown = heldToy(showcase(5, 701), 702, 2);
     ToyBuildingToyPopup* popup = openDetail(stage, shown->getBuilding(), shown);
