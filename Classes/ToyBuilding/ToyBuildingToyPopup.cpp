@@ -307,14 +307,7 @@ void ToyBuildingToyPopup::refreshLock(bool locked, bool silent) { showLock(this,
 void ToyBuildingToyPopup::showLock(engine::Node* screen, bool locked, bool silent) {
     CommonUtil::setVisibleByName(screen, "btn_toy_unlock", !locked);
     CommonUtil::setVisibleByName(screen, "btn_toy_lock", locked);
-    if (!locked || silent) return;
-    StageTown* stage = StageTown::instance();
-    MsgBox* box = stage ? MsgBox::createWithFormat(STR::getUIText("TOY_LOCK_POPUP_TEXT"), MsgBox::TYPE_OK,
-                                                   STR::getUIText("TOY_LOCK_POPUP_TITLE"))
-                        : nullptr;
-    if (!box) return;
-    stage->addChild(box, ZLayer::kPopup);
-    box->open();
+    if (locked && !silent) showMessageBox("TOY_LOCK_POPUP_TITLE", "TOY_LOCK_POPUP_TEXT");
 }
 
 void ToyBuildingToyPopup::showMessageBox(const char* titleKey, const char* textKey) {

@@ -144,7 +144,8 @@ private:
     void runSequence(const char* name);
     void addToyFigure(const TbToy& record);
     void requestLock(bool lock);
-    void showMessageBox(const char* titleKey, const char* textKey);
+    // An OK box of the two UI texts over the stage; nothing without a stage.
+    static void showMessageBox(const char* titleKey, const char* textKey);
     // The level-up steps after a press raised the level from `stepBefore`'s step.
     void onLevelUp(int stepBefore);
     void addCollectionPoints(int points);
