@@ -185,6 +185,9 @@ public:
     // --- friends -------------------------------------------------------------------------------------------
     bool friendStatusGet(int64_t userId);
     void processFriendStatusGet(Json::Value& data);
+    bool toyRepresentGet();
+    // Each accepted element becomes the player's representative toy.
+    void processToyRepresentGet(Json::Value& data);
     // A gift toy's box claimed; queued without waking the worker, so it goes with the next batch.
     bool receiveSocialGift(int64_t senderUserId);
     // Nothing of an accepted answer is read; the first refused element restarts.
@@ -244,6 +247,9 @@ public:
     void processTbToyCollectionGetReward(Json::Value& data);
     void processTbToyMapObjectPoll(Json::Value& data);
     void processTbToyMapObjectMove(Json::Value& data);
+    void processTbToyMapObjectSell(Json::Value& data);
+    // The answer of both feed actions: the presses were applied already, so it only confirms.
+    void processTbToyFeed(Json::Value& data);
     void processTbMapToyMake(Json::Value& data);
     void processTbTutorialMapToyMake(Json::Value& data);
     void processTbMapToyFinishCost(Json::Value& data);

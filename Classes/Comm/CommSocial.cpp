@@ -1,4 +1,5 @@
-// The friend relation of the visited town, for its HUD's friend buttons, and the claim of a gift toy's box.
+// The friend relation of the visited town, for its HUD's friend buttons, the claim of a gift toy's box and the
+// player's representative toy asked for again.
 #include "Comm/CommSocial.h"
 
 #include "Comm/Comm.h"
@@ -8,6 +9,7 @@
 #include "Frame/SafeJson.h"
 #include "Hud/StageTownHud.h"
 #include "Social/FriendInfo.h"
+#include "Social/SocialMgr.h"
 #include "Town/StageTown.h"
 
 bool Comm::friendStatusGet(int64_t userId) {
@@ -30,6 +32,16 @@ void Comm::processFriendStatusGet(Json::Value& data) {
     });
 }
 
+bool Comm::toyRepresentGet() {
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommSocial::kTbToyRepresentGet, Json::Value(), true);
+}
+
+void Comm::processToyRepresentGet(Json::Value& data) {
+    CommResponse::logData("processToyRepresentGet", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "tb_toy_represent_get failure.", data,
+                       [](Json::Value& element) { SocialMgr::instance()->setRepresentToy(element); });
+}
+
 // The time is taken now: a claim that waits in the queue for the next batch keeps when it was made.
 bool Comm::receiveSocialGift(int64_t senderUserId) {
     Json::Value gift(Json::objectValue);
@@ -50,6 +62,7 @@ const CommFeatureTable& CommSocial::table() {
         {
             {kFriendStatusGet, &Comm::processFriendStatusGet},
             {kReceiveGiftBox, &Comm::processReceiveSocialGift},
+            {kTbToyRepresentGet, &Comm::processToyRepresentGet},
         },
         {},
     };

@@ -6,6 +6,7 @@ namespace CommSocial {
 
 inline constexpr char kFriendStatusGet[] = "friend_status_get";
 inline constexpr char kReceiveGiftBox[] = "receive_gift_box";
+inline constexpr char kTbToyRepresentGet[] = "tb_toy_represent_get";
 
 // Its rows, joined by the dispatcher.
 const CommFeatureTable& table();

@@ -299,6 +299,16 @@ void Comm::processTbToyMapObjectCoinAutogen(Json::Value& data) {
     CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyMapObjectCoinAutogen failure.", data, nullptr);
 }
 
+void Comm::processTbToyMapObjectSell(Json::Value& data) {
+    CommResponse::logData("processTbToyMapObjectSell", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyMapObjectSell failure.", data, nullptr);
+}
+
+void Comm::processTbToyFeed(Json::Value& data) {
+    CommResponse::logData("processTbToyFeed", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "tb_toy_feed failure.", data, nullptr);
+}
+
 void Comm::processTbToyLock(Json::Value& data) {
     CommResponse::logData("processTbToyLock", data);
     CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyLock failure.", data, nullptr, [&data] {
@@ -386,6 +396,9 @@ const CommFeatureTable& CommToy::table() {
             {kTbToyMapObjectCoinAutogen, &Comm::processTbToyMapObjectCoinAutogen},
             {kTbMapObjectGet, &Comm::processTbMapObjectGet},
             {kTbToyLock, &Comm::processTbToyLock},
+            {kTbToyMapObjectSell, &Comm::processTbToyMapObjectSell},
+            {kTbToyFeed, &Comm::processTbToyFeed},
+            {kTbToyFeedBatch, &Comm::processTbToyFeed},
             {kTbToyCollectionGet, &Comm::processTbToyCollectionGet},
             {kTbToyCollectionGetReward, &Comm::processTbToyCollectionGetReward},
             {kTbToyTownHallCoinAutogen, &Comm::processTbToyTownHallCoinAutogen},
@@ -400,9 +413,6 @@ const CommFeatureTable& CommToy::table() {
             {kTbMapToyGather, &Comm::processTbMapToyGather},
         },
         {
-            kTbToyMapObjectSell,
-            kTbToyFeed,
-            kTbToyFeedBatch,
         },
     };
     return kTable;

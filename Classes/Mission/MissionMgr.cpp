@@ -1,6 +1,7 @@
 #include "Mission/MissionMgr.h"
 
 #include "Data/TbToy.h"
+#include "Toy/Toy.h"
 
 void MissionMgr::clear() {
     for (auto& entry : _progress) entry.second = 0;
@@ -20,6 +21,10 @@ void MissionMgr::onToyCollect(const TbToy* toy) {
     for (const COLOR_TYPE colour : toy->getColors()) {
         onUpdateMission(MissionInfo::COLLECT_TOY_COLOR_COUNT, 1, colour, false);
     }
+}
+
+void MissionMgr::onToyLevelCollect(Toy* toy) {
+    if (toy) onUpdateMission(MissionInfo::COLLECT_TOY_LEVEL_COUNT, 1, toy->getLevel(), false);
 }
 
 int MissionMgr::getReportedProgress(MissionInfo::MISSION_TYPE type, int parameter) const {

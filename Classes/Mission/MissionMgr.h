@@ -7,6 +7,7 @@
 #include "Util/LazySingleton.h"
 
 class TbToy;
+class Toy;
 
 class MissionMgr : public LazySingleton<MissionMgr> {
     friend class LazySingleton<MissionMgr>;
@@ -20,6 +21,8 @@ public:
     void onUpdateMission(MissionInfo::MISSION_TYPE type, int value, int parameter, bool set);
     // A toy was collected: the grade and colour collection missions.
     void onToyCollect(const TbToy* toy);
+    // A toy reached a new level (the toy detail popup's feeding).
+    void onToyLevelCollect(Toy* toy);
     int getReportedProgress(MissionInfo::MISSION_TYPE type, int parameter) const;
     // A mission whose reward can be taken; none while the missions are not in the game.
     bool existRewardable() const { return false; }

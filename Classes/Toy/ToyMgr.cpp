@@ -4,12 +4,15 @@
 #include <set>
 #include <string>
 
+#include "Adjust/TDManager.h"
 #include "Data/DataMgr.h"
 #include "Data/TbFactor.h"
 #include "Data/TbToy.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
+#include "Hud/StageTownHud.h"
+#include "Mission/MissionMgr.h"
 #include "Town/MapObject.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
@@ -510,4 +513,19 @@ void ToyMgr::makeLine(int64_t leaderClientActionId, const std::vector<std::pair<
         const int index = toy->getLineIndex();
         if (index >= 0 && index < static_cast<int>(tiles.size())) toy->moveTo(tiles[index].first, tiles[index].second);
     }
+}
+
+int ToyMgr::earnCollectionPoints(int points) {
+    // the super properties of the point group and the user properties of the toy figures
+    constexpr int kPointSuperProperties = 8;
+    constexpr int kToyUserProperties = 4;
+    EnvMgr* env = EnvMgr::instance();
+    const int total = env->getToyCollectionPoint() + points;
+    env->setToyCollectionPoint(total);
+    StageTown* stage = StageTown::instance();
+    if (StageTownHud* hud = stage ? stage->getHud() : nullptr) hud->setCollectionPoint(total);
+    MissionMgr::instance()->onUpdateMission(MissionInfo::ACHIEVE_TOY_POINT, total, 0, true);
+    TDManager::instance()->setSuperProperties(kPointSuperProperties);
+    TDManager::instance()->userDataSet(kToyUserProperties);
+    return total;
 }

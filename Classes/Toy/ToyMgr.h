@@ -125,6 +125,9 @@ public:
     int getEarnedCollectedPointLevel(int toyId) const;
     int getEarnedCollectedPoint(int toyId) const;
     int getTotalEarnedCollectedPoint() const;
+    // Points a toy just earned join the town's total: the HUD shows it, the point mission takes it and the
+    // analytics properties follow. The new total.
+    static int earnCollectionPoints(int points);
 
     // --- train play (nothing starts it) -----------------------------------------------------------------
     void startTrainPlayCheck();

@@ -53,8 +53,6 @@ constexpr const char* kToyballMembers[ToyFactory::kSlots] = {"toy_ball_01", "toy
 constexpr int kGuideStory = 10006;
 constexpr int kInstantFinishGameEvent = 6;
 constexpr int kExpId = 1;
-constexpr int kCollectionSuperMask = 8;
-constexpr int kCollectionUserMask = 4;
 constexpr int kToyballStatusStart = 1;  // just started: "start" is still to play
 
 int64_t now() { return EnvMgr::instance()->getCurrentTime(); }
@@ -618,15 +616,7 @@ bool ToyFactory::sendToyGather(int slot, ToyBuilding* building) {
     Comm::instance()->tbMapToyGather(finished->getClientActionId(), getClientActionId(), building->getClientActionId(),
                                      toyClientActionId);
     const int points = toys->checkGetCollectionPoint(toy, true);
-    if (points > 0) {
-        const int total = env->getToyCollectionPoint() + points;
-        env->setToyCollectionPoint(total);
-        StageTown* stage = StageTown::instance();
-        if (StageTownHud* hud = stage ? stage->getHud() : nullptr) hud->setCollectionPoint(total);
-        missions->onUpdateMission(MissionInfo::ACHIEVE_TOY_POINT, total, 0, true);
-        TDManager::instance()->setSuperProperties(kCollectionSuperMask);
-        TDManager::instance()->userDataSet(kCollectionUserMask);
-    }
+    if (points > 0) ToyMgr::earnCollectionPoints(points);
     missions->onToyCollect(record);
     TDManager::instance()->trackToyBallPlace(building->getTbObject()->getId(), record->getId(), record->getName(), 1,
                                              record->getGrade(), building->getTbObject()->getName());

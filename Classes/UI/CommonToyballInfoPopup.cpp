@@ -353,18 +353,11 @@ void CommonToyballInfoPopup::onCollectionBuy(engine::Ref*) {
 }
 
 bool CommonToyballInfoPopup::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    Toy* actor = m_nodeToy && m_nodeToy->isVisible() ? dynamic_cast<Toy*>(m_nodeToy->getChildByTag(kToyTag)) : nullptr;
-    if (actor && touch) {
-        engine::Size size = actor->getBoundingBox().size;
-        if (actor->getScaleX() != 0.f) size.width /= m_nodeToy->getScaleX();
-        if (actor->getScaleY() != 0.f) size.height /= m_nodeToy->getScaleY();
-        const engine::Rect box(-size.width / 2.f, 0.f, size.width, size.height);
-        if (box.containsPoint(actor->convertToNodeSpace(touch->getLocation()))) {
-            actor->animateClick();
-            if (const TbToy* toy = linkedToy()) {
-                actor->setId(toy->getId());
-                actor->playVoice();
-            }
+    if (Toy* actor = ToyFigure::touched(m_nodeToy, kToyTag, touch)) {
+        actor->animateClick();
+        if (const TbToy* toy = linkedToy()) {
+            actor->setId(toy->getId());
+            actor->playVoice();
         }
     }
     return UILayerModal::onTouchBegan(touch, event);
