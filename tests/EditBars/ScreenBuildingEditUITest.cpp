@@ -147,8 +147,8 @@ TEST_F(ScreenBuildingEditUITest, TheScreenButtonOpensTheBuildingsScreenAndEndsTh
         screen->removeFromParent();
         building->removeFromMap();
     }
-    TownHallUI::ms_townHall = nullptr;
-    ToyBoxUI::ms_toyBox = nullptr;
+    TownHallUI::setTownHall(nullptr);
+    ToyBoxUI::setToyBox(nullptr);
 }
 
 TEST_F(ScreenBuildingEditUITest, OpeningTheScreenLeavesTheMoneyHudWithoutExperience) {
@@ -167,8 +167,8 @@ TEST_F(ScreenBuildingEditUITest, OpeningTheScreenLeavesTheMoneyHudWithoutExperie
         stage->removeChildByTag(twin.screenTag, true);
         building->removeFromMap();
     }
-    TownHallUI::ms_townHall = nullptr;
-    ToyBoxUI::ms_toyBox = nullptr;
+    TownHallUI::setTownHall(nullptr);
+    ToyBoxUI::setToyBox(nullptr);
 }
 
 TEST_F(ScreenBuildingEditUITest, TheTutorialsGemStepOpensTheFinishOffer) {
