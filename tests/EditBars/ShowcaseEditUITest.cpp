@@ -117,7 +117,7 @@ TEST_F(ShowcaseEditUITest, AShowcaseShowsItsNameLevelCapacityCoinsAndColour) {
     edit(placed);
     EXPECT_EQ(text(bar, "name"), "Bear showcase Lv.1");
     EXPECT_EQ(text(bar, "lbl_capacity"), "Toys : 3");
-    EXPECT_EQ(text(bar, "lbl_coin"), "1,250");
+    EXPECT_EQ(text(bar, "lbl_coin"), "800") << "the waiting coins stop at the level's capacity";
     EXPECT_FLOAT_EQ(member(bar, "name")->getPositionX(), 8.f);
     EXPECT_TRUE(member(bar, "icon_color")->isVisible());
     EXPECT_TRUE(shows(bar, "icon_color", "mark_red_big_outline_icon.png"));

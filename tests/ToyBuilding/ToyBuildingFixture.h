@@ -49,6 +49,7 @@ public:
 
 using TestShowcase = TestKind<Showcase>;
 using TestTownHall = TestKind<TownHall>;
+using TestToyBox = TestKind<ToyBox>;
 
 class ToyBuildingFixture : public town_test::StageFixture {
 protected:
@@ -82,7 +83,12 @@ protected:
         return object;
     }
     TestShowcase* showcase(int slots, long id, int column = kColumn, int row = kRow) {
-        return placed<TestShowcase>(kShowcaseId, slots, id, column, row);
+        TestShowcase* object = placed<TestShowcase>(kShowcaseId, slots, id, column, row);
+        // As its layout would give it: the node its toys stand in.
+        engine::Node* place = engine::Node::create();
+        object->addChild(place);
+        object->onAssignCCBMemberVariable(object, "c_position", place);
+        return object;
     }
     // A toy of the registry at a level, held by no building yet.
     static Toy* toy(long clientActionId, int level = 1, int toyId = kToyId) {

@@ -286,8 +286,8 @@ TEST_F(ToyBuildingTest, InAFriendsTownAToyBuildingTakesNoTouch) {
 }
 
 TEST_F(ToyBuildingTest, TheTouchSoundFollowsWhetherItHoldsToysAndStopsTheOneBefore) {
-    // The town hall keeps the base's sound (a showcase's follows its colour).
-    TestTownHall* building = placed<TestTownHall>(kTownHallId, 2, 900);
+    // The base's sound (a showcase's follows its colour, the town hall and the toy box have their own).
+    ToyBuilding* building = placed<ToyBuilding>(kTownHallId, 2, 900);
     engine::SimpleAudioEngine::getInstance()->clearCallLog();
     building->playTouchSound();
     ASSERT_EQ(sounds().size(), 1u);
