@@ -9,10 +9,8 @@
 #include "Data/TbObject.h"
 #include "Data/TbObjectRecords.h"
 #include "Frame/STR.h"
-#include "Town/StageTown.h"
 #include "UI/CommonGuidePopup.h"
 #include "UI/IconUtil.h"
-#include "UI/LayersAndTags.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
 #include "Util/TimeUtil.h"
@@ -112,9 +110,5 @@ void BuildingUpgradePopup::onUpgrade(engine::Ref*) { upgrade(false); }
 void BuildingUpgradePopup::onClose(engine::Ref*) { close(); }
 
 void BuildingUpgradePopup::onInfo(engine::Ref*) {
-    CommonGuidePopup* guide = CommonGuidePopup::createByCCB(m_guideLayoutFile);
-    StageTown* stage = StageTown::instance();
-    if (!guide || !stage) return;
-    stage->addChild(guide, ZLayer::kPopup);
-    guide->open();
+    CommonGuidePopup::openOverTown(m_guideLayoutFile);
 }

@@ -312,11 +312,7 @@ void CandyFactoryUI::scrollLayerEndAction(PagedScrollLayer*) {
 }
 
 void CandyFactoryUI::onInfo(engine::Ref*) {
-    CommonGuidePopup* guide = CommonGuidePopup::createByCCB(kGuideLayoutFile);
-    StageTown* stage = StageTown::instance();
-    if (!guide || !stage) return;
-    stage->addChild(guide, ZLayer::kPopup);
-    guide->open();
+    CommonGuidePopup::openOverTown(kGuideLayoutFile);
 }
 
 void CandyFactoryUI::onBtnUpgrade(engine::Ref*) {

@@ -311,6 +311,8 @@ void Comm::processTbToyFeed(Json::Value& data) {
 
 void Comm::processTbToyLock(Json::Value& data) {
     CommResponse::logData("processTbToyLock", data);
+    // Once for the whole answer: resToyLock walks the list itself, and once per element would show its
+    // lock message once per toy.
     CommResponse::walk(CommResponse::Shape::STANDARD, "processTbToyLock failure.", data, nullptr, [&data] {
         if (ToyAdminDataManager::checkInstance()) ToyAdminDataManager::instance()->resToyLock(data);
     });

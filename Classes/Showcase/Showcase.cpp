@@ -501,11 +501,7 @@ bool Showcase::onGuideStoty() {
 }
 
 void Showcase::onGuidePopup() {
-    CommonGuidePopup* popup = CommonGuidePopup::createByCCB(kGuideLayout);
-    StageTown* stage = StageTown::instance();
-    if (!popup || !stage) return;
-    stage->addChild(popup, ZLayer::kPopup);
-    popup->open();
+    CommonGuidePopup::openOverTown(kGuideLayout);
 }
 
 // --- loading -------------------------------------------------------------------------------------------------

@@ -102,14 +102,8 @@ void TownHallUI::refresh() {
 }
 
 void TownHallUI::refreshSortType() {
-    if (!ms_townHall || !m_lblAlignType) return;
-    switch (ms_townHall->getSortType()) {
-        case ToyMgr::TOY_SORT_POLL_ASC:
-        case ToyMgr::TOY_SORT_POLL_DES: m_lblAlignType->setString(STR::getUIText("PLACE")); break;
-        case ToyMgr::TOY_SORT_LEVEL: m_lblAlignType->setString(STR::getUIText("LEVEL")); break;
-        case ToyMgr::TOY_SORT_GRADE: m_lblAlignType->setString(STR::getUIText("RANK")); break;
-        default: break;
-    }
+    const char* key = ms_townHall ? ToyBuilding::sortTypeTextKey(ms_townHall->getSortType()) : nullptr;
+    if (key) CommonUtil::setString(m_lblAlignType, STR::getUIText(key));
 }
 
 void TownHallUI::refreshSelectedFilter() {
@@ -172,12 +166,7 @@ void TownHallUI::onClose(engine::Ref*) {
 
 void TownHallUI::onAlign(engine::Ref*) {
     if (!ms_townHall) return;
-    switch (ms_townHall->getSortType()) {
-        case ToyMgr::TOY_SORT_POLL_ASC: ms_townHall->setSortType(ToyMgr::TOY_SORT_LEVEL); break;
-        case ToyMgr::TOY_SORT_LEVEL: ms_townHall->setSortType(ToyMgr::TOY_SORT_GRADE); break;
-        case ToyMgr::TOY_SORT_GRADE: ms_townHall->setSortType(ToyMgr::TOY_SORT_POLL_ASC); break;
-        default: break;
-    }
+    ms_townHall->nextSortType();
     refreshSortType();
     refresh();
 }
@@ -185,9 +174,5 @@ void TownHallUI::onAlign(engine::Ref*) {
 void TownHallUI::onFind(engine::Ref*) { showToyballAttributePopup(); }
 
 void TownHallUI::onInfo(engine::Ref*) {
-    CommonGuidePopup* guide = CommonGuidePopup::createByCCB(kGuideLayoutFile);
-    StageTown* stage = StageTown::instance();
-    if (!guide || !stage) return;
-    stage->addChild(guide, ZLayer::kPopup);
-    guide->open();
+    CommonGuidePopup::openOverTown(kGuideLayoutFile);
 }

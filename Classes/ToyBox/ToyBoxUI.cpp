@@ -145,26 +145,15 @@ void ToyBoxUI::onClose(engine::Ref*) {
 
 void ToyBoxUI::onAlign(engine::Ref*) {
     if (!ms_toyBox) return;
-    switch (ms_toyBox->getSortType()) {
-        case ToyMgr::TOY_SORT_POLL_ASC: ms_toyBox->setSortType(ToyMgr::TOY_SORT_LEVEL); break;
-        case ToyMgr::TOY_SORT_LEVEL: ms_toyBox->setSortType(ToyMgr::TOY_SORT_GRADE); break;
-        case ToyMgr::TOY_SORT_GRADE: ms_toyBox->setSortType(ToyMgr::TOY_SORT_POLL_ASC); break;
-        default: break;
-    }
+    ms_toyBox->nextSortType();
     refreshSortType();
     refresh();
     if (m_tableLayer) m_tableLayer->runOpenAction();
 }
 
 void ToyBoxUI::refreshSortType() {
-    if (!ms_toyBox || !m_lblAlignType) return;
-    switch (ms_toyBox->getSortType()) {
-        case ToyMgr::TOY_SORT_POLL_ASC:
-        case ToyMgr::TOY_SORT_POLL_DES: CommonUtil::setString(m_lblAlignType, STR::getUIText("PLACE")); break;
-        case ToyMgr::TOY_SORT_LEVEL: CommonUtil::setString(m_lblAlignType, STR::getUIText("LEVEL")); break;
-        case ToyMgr::TOY_SORT_GRADE: CommonUtil::setString(m_lblAlignType, STR::getUIText("RANK")); break;
-        default: break;
-    }
+    const char* key = ms_toyBox ? ToyBuilding::sortTypeTextKey(ms_toyBox->getSortType()) : nullptr;
+    if (key) CommonUtil::setString(m_lblAlignType, STR::getUIText(key));
 }
 
 void ToyBoxUI::onFind(engine::Ref*) { showToyballAttributePopup(); }
@@ -200,9 +189,5 @@ void ToyBoxUI::refreshSelectedFilter() {
 void ToyBoxUI::onInfo(engine::Ref*) { openInfoPopup(); }
 
 void ToyBoxUI::openInfoPopup() {
-    CommonGuidePopup* guide = CommonGuidePopup::createByCCB(kInfoLayoutFile);
-    StageTown* stage = StageTown::instance();
-    if (!guide || !stage) return;
-    stage->addChild(guide, ZLayer::kPopup);
-    guide->open();
+    CommonGuidePopup::openOverTown(kInfoLayoutFile);
 }

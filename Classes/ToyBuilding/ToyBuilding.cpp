@@ -85,6 +85,25 @@ void ToyBuilding::setSortType(ToyMgr::TOY_SORT_TYPE type) {
     _toys = resorted;
 }
 
+void ToyBuilding::nextSortType() {
+    switch (_sortType) {
+        case ToyMgr::TOY_SORT_POLL_ASC: setSortType(ToyMgr::TOY_SORT_LEVEL); break;
+        case ToyMgr::TOY_SORT_LEVEL: setSortType(ToyMgr::TOY_SORT_GRADE); break;
+        case ToyMgr::TOY_SORT_GRADE: setSortType(ToyMgr::TOY_SORT_POLL_ASC); break;
+        default: break;
+    }
+}
+
+const char* ToyBuilding::sortTypeTextKey(ToyMgr::TOY_SORT_TYPE type) {
+    switch (type) {
+        case ToyMgr::TOY_SORT_POLL_ASC:
+        case ToyMgr::TOY_SORT_POLL_DES: return "PLACE";
+        case ToyMgr::TOY_SORT_LEVEL: return "LEVEL";
+        case ToyMgr::TOY_SORT_GRADE: return "RANK";
+        default: return nullptr;
+    }
+}
+
 // --- moves and the toy lab -----------------------------------------------------------------------------------
 
 void ToyBuilding::moveToy(ToyBuilding* target, long toyClientActionId) {

@@ -60,6 +60,10 @@ public:
     // A changed type re-sorts the list (ToyMgr's orders 0 to 4; any other leaves it as it is).
     void setSortType(ToyMgr::TOY_SORT_TYPE type);
     ToyMgr::TOY_SORT_TYPE getSortType() const { return _sortType; }
+    // The screens' sort button: place, level, grade, and round again; any other order stays as it is.
+    void nextSortType();
+    // The UI text key of the screens' sort label: "PLACE" (either way), "LEVEL" or "RANK"; null for another.
+    static const char* sortTypeTextKey(ToyMgr::TOY_SORT_TYPE type);
 
     // --- moves and the toy lab ---------------------------------------------------------------------------
     // The held toy of that id moves to the target and the server is told; a null or full target gets the

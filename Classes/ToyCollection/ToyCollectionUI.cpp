@@ -32,7 +32,6 @@ using Books = ToyCollectionDataManager;
 constexpr double kTabSequenceDelay = 0.1;
 // Attribution: the collection screen was opened.
 constexpr int kCollectionOpenedGameEvent = 13;
-constexpr int kGuidePopupZ = 7;
 
 Books* books() { return Books::checkInstance() ? Books::instance() : nullptr; }
 
@@ -340,10 +339,5 @@ void ToyCollectionUI::onOwned(engine::Ref*) { setFilter(Books::SORT_OWNED); }
 void ToyCollectionUI::onNotOwned(engine::Ref*) { setFilter(Books::SORT_NOT_OWNED); }
 
 void ToyCollectionUI::onInfo(engine::Ref*) {
-    CommonGuidePopup* guide = CommonGuidePopup::createByCCB(m_tab == TAB_SET_BOOK ? "tutorial_set_book_info_popup.ccbi"
-                                                                                  : "tutorial_toy_book_info_popup.ccbi");
-    StageTown* stage = StageTown::instance();
-    if (!guide || !stage) return;
-    stage->addChild(guide, kGuidePopupZ);
-    guide->open();
+    CommonGuidePopup::openOverTown(m_tab == TAB_SET_BOOK ? "tutorial_set_book_info_popup.ccbi" : "tutorial_toy_book_info_popup.ccbi");
 }

@@ -362,11 +362,7 @@ bool ToyFactory::onGuideStoty() {
 }
 
 void ToyFactory::onGuidePopup() {
-    StageTown* stage = StageTown::instance();
-    CommonGuidePopup* popup = stage ? CommonGuidePopup::createByCCB("toy_factory_popup_info.ccbi") : nullptr;
-    if (!popup) return;
-    stage->addChild(popup, ZLayer::kPopup);
-    popup->open();
+    CommonGuidePopup::openOverTown("toy_factory_popup_info.ccbi");
 }
 
 void ToyFactory::playTouchSound() {

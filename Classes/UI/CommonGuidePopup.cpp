@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Frame/GameServices.h"
+#include "UI/LayerTouchDispatcher.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
@@ -33,6 +35,15 @@ int getSeqNum(const std::string& name) {
 CommonGuidePopup* CommonGuidePopup::createByCCB(const std::string& layoutFile) {
     auto* popup = LayoutFile::read<CommonGuidePopup>(layoutFile.c_str(), {{kClassName, CommonGuidePopupLoader::loader()}});
     if (popup && popup->getAnimationManager()) popup->countPages();
+    return popup;
+}
+
+CommonGuidePopup* CommonGuidePopup::openOverTown(const std::string& layoutFile, int zOrder) {
+    LayerTouchDispatcher* stage = GameServices::townStage();
+    CommonGuidePopup* popup = stage ? createByCCB(layoutFile) : nullptr;
+    if (!popup) return nullptr;
+    stage->addChild(popup, zOrder);
+    popup->open();
     return popup;
 }
 

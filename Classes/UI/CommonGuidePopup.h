@@ -3,9 +3,10 @@
 // pair of timelines, "info_%02d" (chained by the layout into the next, so the show runs by itself) and
 // "info_%02d_no_chain" (the page standing still). The buttons or a swipe turn a page by hand, which
 // stops the show; five idle seconds later it runs on from the next page. Openers add it to the stage
-// at z-order 7 and open it; "onOk" closes it, and a tap elsewhere keeps it open.
+// at z-order 7 and open it (`openOverTown`); "onOk" closes it, and a tap elsewhere keeps it open.
 #include <string>
 
+#include "UI/LayersAndTags.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
 #include "UI/UILayerLoader.h"
@@ -26,6 +27,9 @@ public:
     ENGINE_CREATE_FUNC(CommonGuidePopup)
     // Neither added nor open; null when the file cannot be read or its root is no guide.
     static CommonGuidePopup* createByCCB(const std::string& layoutFile);
+    // Built, added over the town stage at the z order and opened; null, and nothing added, outside the town
+    // or when the file gives no guide.
+    static CommonGuidePopup* openOverTown(const std::string& layoutFile, int zOrder = ZLayer::kPopup);
 
     // --- pages ---------------------------------------------------------------------------------------------
     int getCurrentPage() const { return _currentPage; }

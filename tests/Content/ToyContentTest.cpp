@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "Data/DataMgr.h"
 #include "Data/TbToy.h"
@@ -111,8 +112,9 @@ TEST_F(ToyContentTest, TheCollectionBookFindsEveryToysCategoryAndPictures) {
         SCOPED_TRACE(code + " " + std::to_string(SafeJson::getInt(row, "toy_id")));
         tbToyCollection::getCategoryType(SafeJson::getString(row, "tag_category"));
         EXPECT_FALSE(engineLogContains("None Data Type"));
-        for (int level : {1, 5, 10}) {
-            EXPECT_TRUE(files->isFileExist(IconUtil::getToyProfileFromResourceCode(code, level))) << level;
+        // The toy's own profile picture of each level band, never the default one.
+        for (const auto& [level, band] : {std::pair<int, const char*>{1, "_01"}, {5, "_02"}, {10, "_03"}}) {
+            EXPECT_EQ(IconUtil::getToyProfileFromResourceCode(code, level), code + band + "_profile_icon.png") << level;
             EXPECT_TRUE(files->isFileExist(IconUtil::getInvisibleToyFromResourceCode(code, level))) << level;
         }
         for (const char* key : {"color_1", "color_2", "color_3"}) {
@@ -121,6 +123,25 @@ TEST_F(ToyContentTest, TheCollectionBookFindsEveryToysCategoryAndPictures) {
             EXPECT_TRUE(files->isFileExist(IconUtil::getColorAttributeFromType(color, false, false))) << key;
             EXPECT_TRUE(files->isFileExist(IconUtil::getColorAttributeLockFromType(color))) << key;
         }
+    }
+}
+
+// The home's toys show their own profile pictures at their levels (showcase bubble, toy box cells).
+TEST_F(ToyContentTest, EveryToyOfTheHomeHasItsOwnProfilePictureAtItsLevel) {
+    const std::map<int, std::string> codes = toyResourceCodes();
+    const Json::Value all = jsonFile("server/actions/tb_toy_all_get.json");
+    const Json::Value& toys = SafeJson::member(SafeJson::member(all, "result_list")[0], "toy_list");
+    ASSERT_GT(toys.size(), 0u);
+    auto* files = engine::FileUtils::getInstance();
+    for (const Json::Value& toy : toys) {
+        const int id = SafeJson::getInt(toy, "toy_id");
+        const int level = SafeJson::getInt(toy, "toy_level");
+        SCOPED_TRACE(std::to_string(SafeJson::getInt64(toy, "client_action_id")));
+        const auto code = codes.find(id);
+        ASSERT_NE(code, codes.end()) << "toy " << id << " has no row in the base table";
+        const std::string picture = IconUtil::getToyProfileFromResourceCode(code->second, level);
+        EXPECT_NE(picture, "default_profile_icon.png") << code->second << " at level " << level;
+        EXPECT_TRUE(files->isFileExist(picture)) << picture;
     }
 }
 

@@ -7,11 +7,13 @@
 #include "Showcase/ShowcaseSign.h"
 #include "Showcase/ShowcaseToyPicture.h"
 #include "ToyBuilding/ToyBuildingToyPopup.h"
+#include "UI/CommonGuidePopup.h"
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/Showcase/ShowcaseFixture.h"
+#include "tests/support/OpeningStory.h"
 
 namespace showcase_test {
 namespace {
@@ -86,8 +88,15 @@ TEST_F(ShowcasePopupTest, ThePictureFollowsTheShowcaseAndStandsStillWithoutAUiNo
     showcase->showToyPicture();
     ShowcaseToyPicture* picture = showcase->getToyPicture();
     TownMapLayer* map = stage->getTownMapLayer();
-    const engine::Vec2 expected = map->convertMapPosToLayerPos(showcase->getPosition() + showcase->getUiPosNode()->getPosition());
-    EXPECT_EQ(picture->getPosition(), expected);
+    const auto over = [&] { return map->convertMapPosToLayerPos(showcase->getPosition() + showcase->getUiPosNode()->getPosition()); };
+    EXPECT_EQ(picture->getPosition(), over()) << "over the showcase before its first frame";
+    // Shown again after the map moved, it stands over the showcase before any frame has run.
+    showcase->hideToyPicture();
+    map->getMapNode()->setPosition(map->getMapNode()->getPosition() + engine::Vec2(120.f, -80.f));
+    showcase->showToyPicture();
+    EXPECT_EQ(picture->getPosition(), over());
+    step(1);
+    EXPECT_EQ(picture->getPosition(), over());
 
     // Under construction the showcase has no "ui_pos" for the picture, which stays where it stands.
     Showcase* building = this->showcase(701);
@@ -140,6 +149,36 @@ TEST_F(ShowcasePopupTest, APictureTapOpensTheToysDetailPopupOnceAndOnlyForAToyTh
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getToy(), showcase->getToy(1));
     EXPECT_EQ(popup->getLocalZOrder(), ZLayer::kPopup);
+}
+
+TEST_F(ShowcasePopupTest, TheFirstTouchAfterTheOpeningPlaysItsStoryWhoseEndOpensTheGuide) {
+    TutorialMgr* tutorial = TutorialMgr::instance();
+    Showcase* showcase = this->showcase();
+    const auto guides = [&] {
+        std::vector<CommonGuidePopup*> found;
+        for (engine::Node* child : stage->getChildren())
+            if (auto* guide = dynamic_cast<CommonGuidePopup*>(child)) found.push_back(guide);
+        return found;
+    };
+    for (const testkit::OpeningStoryCase& c : testkit::openingStoryCases()) {
+        SCOPED_TRACE(c.name);
+        testkit::prepareOpeningStory(10002, c);
+        const std::size_t before = guides().size();
+        showcase->onTouched(nullptr);
+        EXPECT_EQ(tutorial->isPlay(), c.plays);
+        if (!c.plays) {
+            EXPECT_EQ(guides().size(), before);
+            continue;
+        }
+        tutorial->endStory();
+        ASSERT_EQ(guides().size(), before + 1);
+        CommonGuidePopup* guide = guides().back();
+        EXPECT_TRUE(guide->isOpen());
+        EXPECT_EQ(guide->getLocalZOrder(), ZLayer::kPopup);
+        EXPECT_GE(guide->getPageCount(), 2) << "the pages of showcase_upgrade_popup_info.ccbi";
+        guide->close();
+        step();
+    }
 }
 
 TEST_F(ShowcasePopupTest, ASignReadFromItsLayoutPlaysItsTimelines) {

@@ -83,6 +83,27 @@ TEST_F(ToyBuildingTest, TheListKeepsArrivalOrderUntilASortTypeIsSetThenSortsEach
     EXPECT_EQ(idsOf(building), (std::vector<long>{5002, 5004, 5003, 5001}));
 }
 
+TEST_F(ToyBuildingTest, TheSortButtonGoesPlaceLevelGradeAndRoundAndItsLabelNamesTheOrder) {
+    TestShowcase* building = showcase(5, 900);
+    struct Case {
+        ToyMgr::TOY_SORT_TYPE from;
+        ToyMgr::TOY_SORT_TYPE next;
+        const char* label;  // of `from`
+    };
+    for (const Case& c : {Case{ToyMgr::TOY_SORT_POLL_ASC, ToyMgr::TOY_SORT_LEVEL, "PLACE"},
+                          Case{ToyMgr::TOY_SORT_LEVEL, ToyMgr::TOY_SORT_GRADE, "LEVEL"},
+                          Case{ToyMgr::TOY_SORT_GRADE, ToyMgr::TOY_SORT_POLL_ASC, "RANK"},
+                          Case{ToyMgr::TOY_SORT_POLL_DES, ToyMgr::TOY_SORT_POLL_DES, "PLACE"},
+                          Case{ToyBuilding::kUnsorted, ToyBuilding::kUnsorted, nullptr}}) {
+        SCOPED_TRACE(static_cast<int>(c.from));
+        building->setSortType(c.from);
+        building->nextSortType();
+        EXPECT_EQ(building->getSortType(), c.next);
+        const char* label = ToyBuilding::sortTypeTextKey(c.from);
+        EXPECT_EQ(label ? std::string(label) : std::string("(none)"), c.label ? std::string(c.label) : std::string("(none)"));
+    }
+}
+
 TEST_F(ToyBuildingTest, RemovingStopsTheToysEarningListedOrNotAndAnUnknownIdDoesNothing) {
     TestShowcase* building = showcase(3, 900);
     Toy* held = toy(5001);

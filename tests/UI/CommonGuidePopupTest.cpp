@@ -80,6 +80,12 @@ TEST_F(CommonGuidePopupTest, CountsItsPagesFromTheTimelinesOrGivesNoPopup) {
     EXPECT_EQ(CommonGuidePopup::createByCCB("guide_missing.ccbi"), nullptr);
 }
 
+TEST_F(CommonGuidePopupTest, OutsideTheTownNoGuideIsOpenedOverIt) {
+    const std::size_t children = scene()->getChildrenCount();
+    EXPECT_EQ(CommonGuidePopup::openOverTown(kGuide), nullptr);
+    EXPECT_EQ(scene()->getChildrenCount(), children);
+}
+
 TEST_F(CommonGuidePopupTest, TheShowRunsByItselfToTheLastPage) {
     CommonGuidePopup* guide = openGuide();
     ASSERT_NE(guide, nullptr);
