@@ -339,5 +339,6 @@ void ToyCollectionUI::onOwned(engine::Ref*) { setFilter(Books::SORT_OWNED); }
 void ToyCollectionUI::onNotOwned(engine::Ref*) { setFilter(Books::SORT_NOT_OWNED); }
 
 void ToyCollectionUI::onInfo(engine::Ref*) {
-    CommonGuidePopup::openOverTown(m_tab == TAB_SET_BOOK ? "tutorial_set_book_info_popup.ccbi" : "tutorial_toy_book_info_popup.ccbi");
+    CommonGuidePopup::openOverTown(m_tab == TAB_SET_BOOK ? "tutorial_set_book_info_popup.ccbi"
+                                                         : "tutorial_toy_book_info_popup.ccbi");
 }

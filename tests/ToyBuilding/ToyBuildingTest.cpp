@@ -100,7 +100,7 @@ TEST_F(ToyBuildingTest, TheSortButtonGoesPlaceLevelGradeAndRoundAndItsLabelNames
         building->nextSortType();
         EXPECT_EQ(building->getSortType(), c.next);
         const char* label = ToyBuilding::sortTypeTextKey(c.from);
-        EXPECT_EQ(label ? std::string(label) : std::string("(none)"), c.label ? std::string(c.label) : std::string("(none)"));
+        EXPECT_EQ(std::string(label ? label : "(none)"), std::string(c.label ? c.label : "(none)"));
     }
 }
 
