@@ -242,7 +242,7 @@ int Showcase::getAutogenCoin(long time, bool gather) {
 
 bool Showcase::reachesBubble(int capacity, int64_t at) {
     const float ratio = DataMgr::instance()->getTbFactor()->showcaseCoinBubbleRatio;
-    // A balloon with nothing to gather would stay up for good (a cap of 0): the tap returns nothing.
+    // Nothing to gather raises no balloon: at a cap of 0 one would stand for good, its tap taking nothing.
     const int coins = getAutogenCoin(static_cast<long>(at), false);
     return coins > 0 && static_cast<float>(coins) >= static_cast<float>(capacity) * ratio;
 }
