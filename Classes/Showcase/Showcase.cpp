@@ -242,7 +242,9 @@ int Showcase::getAutogenCoin(long time, bool gather) {
 
 bool Showcase::reachesBubble(int capacity, int64_t at) {
     const float ratio = DataMgr::instance()->getTbFactor()->showcaseCoinBubbleRatio;
-    return static_cast<float>(getAutogenCoin(static_cast<long>(at), false)) >= static_cast<float>(capacity) * ratio;
+    // Nothing to gather raises no balloon: at a cap of 0 one would stand for good, its tap taking nothing.
+    const int coins = getAutogenCoin(static_cast<long>(at), false);
+    return coins > 0 && static_cast<float>(coins) >= static_cast<float>(capacity) * ratio;
 }
 
 void Showcase::showAutogenCoinBalloon() {

@@ -263,6 +263,19 @@ TEST_F(ShowcaseTest, TheBalloonRisesAtHalfTheCapacityAndTurnsFullAtIt) {
     EXPECT_FALSE(stepScheduled(showcase)) << "nothing more accrues";
 }
 
+// A cap of 0 is reached at once: a balloon then would stand for good with nothing for its tap to gather.
+TEST_F(ShowcaseTest, NothingToGatherRaisesNoBalloonEvenAtACapOfZero) {
+    DataMgr::instance()->setTbObjectBalance(
+        testkit::json(R"([{"object_id": 10, "object_level": 1, "slot_count": 4, "coin_capacity": 0}])"));
+    Showcase* showcase = this->showcase(700, 0);
+    EXPECT_TRUE(!showcase->getCoinBalloon() || !showcase->getCoinBalloon()->isVisible()) << "at loading";
+    ASSERT_TRUE(showcase->addToy(toy(5001, kRedFox, 0), true)) << "a toy not earning yet";
+    setNow(kNow + 600);
+    showcase->update(1.f);
+    EXPECT_TRUE(!showcase->getCoinBalloon() || !showcase->getCoinBalloon()->isVisible()) << "by the step";
+    EXPECT_FALSE(showcase->gatherAutogenCoin());
+}
+
 TEST_F(ShowcaseTest, AHomeWithStoredCoinsAtTheCapacityShowsTheFullBalloonAndDoesNotStep) {
     Showcase* showcase = this->showcase(700, 500);
     ASSERT_NE(showcase->getCoinBalloon(), nullptr);

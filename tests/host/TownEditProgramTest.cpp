@@ -9,7 +9,9 @@
 // hour; the final frame shows bare ground where the stone and the plot stood, the plot's own obstacles,
 // both HUDs and the ticker; a refused move restarts the game before anything else is sent. After the
 // candy steps the script walks the toy road in the home's toy factory: a stored toy ball made in its free
-// slot, the finished slot opened and its toy placed into a showcase, the opened slot sold.
+// slot, the finished slot opened and its toy placed into a showcase, the opened slot sold. Then a
+// showcase's coins are gathered from its balloon, a toy is fed from its detail popup and the town hall's
+// screen, opened from its edit bar, buys a slot; the run ends on that screen.
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -51,6 +54,9 @@ constexpr Json::Int64 kOpenedSlotToy = 200402;
 constexpr int kStoredBallToy = 12;             // the toy of the first stored toy ball
 constexpr Json::Int64 kLoginActionId = 400001;  // the login fixture's "client_action_id"
 constexpr Json::Int64 kNearestShowcase = 200001;  // the arrowed showcase nearest to the factory
+constexpr Json::Int64 kRedShowcase = 200015;      // stored coins and three toys: its coin balloon
+constexpr int kRedShowcaseCap = 900;              // its level's coin capacity
+constexpr Json::Int64 kUpgradedShowcaseToy = 300006;  // the toy of the showcase whose upgrade ends at the home
 
 // The actions the game posted, in order.
 std::vector<Json::Value> postedActions(const devserver::DevServer& server) {
@@ -329,6 +335,61 @@ TEST_F(TownEditProgram, TheToyRoadMakesOpensPlacesAndSellsInTheHomesToyFactory) 
                                "ToyBuildingSalePopup onEnter", "processTbMapToySell", "the script ended the run"});
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
+// After the toy road, at the map's least scale: the red showcase's coin balloon is tapped and its three
+// toys' coins (past its cap) go out; the upgraded showcase's toy picture opens a toy's detail popup,
+// whose candy button feeds it once; the town hall's edit bar opens its screen, where the slot to buy is
+// bought. Each step waits for the answer before it, and the run ends on the town hall screen.
+TEST_F(TownEditProgram, TheShowcaseCoinsAFeedAndATownHallSlotEndTheRunOnTheTownHallScreen) {
+    const std::string screenshot = folder + "/town_hall.png";
+    const HostRun run = play({"--screenshot", screenshot});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::map<std::string, std::vector<Json::Value>> sent;
+    for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
+
+    ASSERT_EQ(sent["tb_toy_map_object_coin_autogen"].size(), 1u) << run.output;
+    EXPECT_TRUE(sent["tb_map_object_get_coin_capacity"].empty()) << "the showcase has earning toys";
+    const Json::Value& coins = sent["tb_toy_map_object_coin_autogen"][0]["data"]["map_object_toy_list"];
+    ASSERT_EQ(coins.size(), 1u) << coins.toStyledString();
+    EXPECT_EQ(coins[0]["map_object_client_action_id"].asInt64(), kRedShowcase);
+    EXPECT_EQ(coins[0]["toy_client_action_id_list"], testkit::json("[300007, 300008, 300009]"));
+    EXPECT_EQ(coins[0]["log_toy_autogen_start_time_list"], testkit::json("[1699900000, 1699900000, 1699900000]"));
+    EXPECT_EQ(coins[0]["total_autogen_coin"].asInt(), kRedShowcaseCap) << "earned past its cap: the cap";
+    EXPECT_GE(coins[0]["get_coin_time"].asInt64(), kLoginServerTime);
+
+    // One tap on the candy button: one batch of one feed, of the upgraded showcase's toy.
+    const std::vector<Json::Value>& batches = sent["tb_toy_feed_batch"];
+    ASSERT_EQ(batches.size() + sent["tb_toy_feed"].size(), 1u) << run.output;
+    ASSERT_EQ(batches.size(), 1u) << run.output;
+    const Json::Value& fed = batches[0]["data"]["toy_client_action_id_list"];
+    ASSERT_EQ(fed.size(), 1u) << fed.toStyledString();
+    EXPECT_EQ(fed[0]["toy_client_action_id"].asInt64(), kUpgradedShowcaseToy);
+    EXPECT_EQ(fed[0]["toy_id"].asInt(), 11);
+    EXPECT_EQ(fed[0]["feed_count"].asInt(), 1);
+    EXPECT_GE(fed[0]["request_time"].asInt64(), kLoginServerTime);
+
+    // The town hall's three slots become four.
+    ASSERT_EQ(sent["tb_object_slot_extend"].size(), 1u) << run.output;
+    const Json::Value& slot = firstRecord(sent["tb_object_slot_extend"][0]);
+    EXPECT_EQ(slot["client_action_id"].asInt64(), kTownHall) << slot.toStyledString();
+    EXPECT_EQ(slot["object_id"].asInt(), 6001);
+    EXPECT_EQ(slot["slot_number"].asInt(), 4);
+
+    expectInOrder(run.output, {"processTbMapToySell", "tap on ObjectBalloon in Showcase at", "processTbToyMapObjectCoinAutogen",
+                               "processTbObjectUpgradeFinish", "ToyBuildingToyPopup onEnter", "processTbToyFeed",
+                               "ToyBuildingToyPopup onExit", "TownHallUI onEnter", "TownHallSlotExpandPopup onEnter",
+                               "processTbObjectSlotExtend", "the script ended the run", "TownHallUI onExit"});
+    const std::string beforeTheEnd = run.output.substr(0, run.output.find("the script ended the run"));
+    EXPECT_EQ(beforeTheEnd.find("TownHallUI onExit"), std::string::npos) << "the screen stays up to the end";
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+
+    // The final frame: the screen's board over the dimmed town.
+    engine::Image frame;
+    ASSERT_TRUE(frame.initWithImageFile(screenshot));
+    EXPECT_EQ(colourAt(frame, 600, 250), colourAt(frame, 760, 520)) << "the board";
+    EXPECT_NE(colourAt(frame, 600, 250), colourAt(frame, 600, 150)) << "the town above it";
 }
 
 TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
