@@ -20,6 +20,7 @@ constexpr int kTownColumnsUsed = 25;
 constexpr int kLamp = 3001;
 constexpr int kFlowerBed = 3002;
 constexpr int kFountain = 3003;
+constexpr int kBuiltinBench = 3301;  // the toy start object of the home
 
 inline StageTown* fullTown() {
     engine::Scene* scene = startEngine();
@@ -45,6 +46,28 @@ inline StageTown* fullTown() {
     }
     engine::Director::getInstance()->mainLoop(kFrameDt);
     return stage;
+}
+
+// The toy start object where the home has it, between two rows of the town's objects.
+inline void placeToyStart(TownMapLayer* layer) {
+    MapObject* start = layer->addMapObject(DataMgr::instance()->getTbObject(kBuiltinBench), 1);
+    if (!start) return;
+    Json::Value record(Json::objectValue);
+    record["client_action_id"] = static_cast<Json::Int64>(TownMapLayer::kToyStartObjectId);
+    record["reg_time"] = 1;
+    record["pos_x"] = 15;
+    record["pos_y"] = 66;
+    start->deserialize(record);
+}
+
+// The object at the record's place replaced by one of another record, read as the home answer gives it.
+inline MapObject* replaceObject(TownMapLayer* layer, MapObject* old, int objectId, Json::Value record) {
+    record["pos_x"] = static_cast<int>(old->getTilePos().x);
+    record["pos_y"] = static_cast<int>(old->getTilePos().y);
+    layer->removeMapObject(old);
+    MapObject* object = layer->addMapObject(DataMgr::instance()->getTbObject(objectId), 1);
+    if (object) object->deserialize(record);
+    return object;
 }
 
 }  // namespace bench

@@ -132,16 +132,6 @@ void timedRecord(int index, Json::Value& record) {
     }
 }
 
-// The object at the record's place replaced by one of another record, read as the home answer gives it.
-MapObject* replaceObject(TownMapLayer* layer, MapObject* old, int objectId, Json::Value record) {
-    record["pos_x"] = static_cast<int>(old->getTilePos().x);
-    record["pos_y"] = static_cast<int>(old->getTilePos().y);
-    layer->removeMapObject(old);
-    MapObject* object = layer->addMapObject(DataMgr::instance()->getTbObject(objectId), 1);
-    if (object) object->deserialize(record);
-    return object;
-}
-
 // The productions as "tb_candy_produce_get" answers them: the first factories idle, then the done ones,
 // two that finish during the run, the others working for minutes.
 Json::Value produceAnswer(const std::vector<CandyFactory*>& factories) {
@@ -213,7 +203,7 @@ void reloadObjects(TownMapLayer* layer, Town kind, BuildingsTown& town) {
             record["is_open"] = true;
             record["opened_time"] = 1;
         }
-        MapObject* loaded = replaceObject(layer, object, objectId, record);
+        MapObject* loaded = bench::replaceObject(layer, object, objectId, record);
         if (auto* factory = dynamic_cast<CandyFactory*>(loaded)) town.factories.push_back(factory);
     }
 }
@@ -559,7 +549,7 @@ std::vector<ToyFactory*> placeToyFactories(TownMapLayer* layer) {
         record["opened_time"] = static_cast<Json::Int64>(kServerStart - 900);
         record["object_level"] = 1;
         record["map_toy_list"] = makingSlots(id, static_cast<int>(factories.size()));
-        auto* factory = dynamic_cast<ToyFactory*>(replaceObject(layer, object, kToyFactoryObject, record));
+        auto* factory = dynamic_cast<ToyFactory*>(bench::replaceObject(layer, object, kToyFactoryObject, record));
         if (!factory) continue;
         // All four slots usable, whatever the level's balance gives.
         factory->setSlotCount(ToyFactory::kSlots);
