@@ -153,6 +153,8 @@ ToyBuildingsTown toyBuildingsTown(TownKind kind) {
     if (kind == kStepsOff) {
         for (MapObject* object : town.stage->getTownMapLayer()->getMapObjects())
             if (dynamic_cast<ToyBuilding*>(object)) object->unschedule(schedule_selector(Building::update));
+        // The same view as the bar's, so that both towns draw the same objects.
+        if (!town.showcases.empty()) town.stage->centerMapPos(town.showcases.front(), engine::Vec2::ZERO, 0.f);
     } else if (town.showcases.size() >= 2) {
         town.stage->showMapObjectEditUI(town.showcases.front());
         town.showcases[1]->showToyPicture();
