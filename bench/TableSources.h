@@ -3,11 +3,18 @@
 // cells to set a list's cells beside.
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
+#include "CollectedInstructions.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/extensions/TableView.h"
 #include "engine/extensions/TableViewCell.h"
 #include "engine/label/Label.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
 
 namespace bench {
@@ -53,5 +60,35 @@ private:
     engine::Size m_cellSize;
     const char* m_picture;
 };
+
+// The counted rounds of a list benchmark, each one's time the iteration's (manual time) and its marks
+// collected; then per round the cells filled and per fill the time and the layout and skeleton files read.
+template <class Round>
+void measureFillRounds(benchmark::State& state, CountingSource& counting, Round round) {
+    using Clock = std::chrono::steady_clock;
+    counting.fills = 0;
+    const unsigned long long layoutsBefore = engine::debug::layoutFilesRead();
+    const unsigned long long skeletonsBefore = engine::debug::skeletonFilesRead();
+    std::chrono::duration<double> took{0};
+    long rounds = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        {
+            Collected collected;
+            round();
+        }
+        const std::chrono::duration<double> one = Clock::now() - start;
+        took += one;
+        ++rounds;
+        state.SetIterationTime(one.count());
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    const double fills = static_cast<double>(counting.fills);
+    auto perFill = [fills](double total) { return fills > 0 ? total / fills : 0.0; };
+    state.counters["fills_per_round"] = rounds > 0 ? fills / static_cast<double>(rounds) : 0.0;
+    state.counters["fill_us"] = perFill(took.count() * 1e6);
+    state.counters["layout_reads_per_fill"] = perFill(static_cast<double>(engine::debug::layoutFilesRead() - layoutsBefore));
+    state.counters["skeleton_reads_per_fill"] = perFill(static_cast<double>(engine::debug::skeletonFilesRead() - skeletonsBefore));
+}
 
 }  // namespace bench

@@ -265,12 +265,7 @@ void measureFrames(benchmark::State& state, const std::shared_ptr<int>& seconds)
     StepTimes otherFrames;
     for (auto _ : state) {
         const int before = *seconds;
-        const Clock::time_point start = Clock::now();
-        {
-            bench::Collected collected;
-            director->mainLoop(kFrameDt);
-        }
-        const Clock::duration step = Clock::now() - start;
+        const Clock::duration step = bench::collectedFrame();
         frames.add(step);
         (*seconds != before ? secondFrames : otherFrames).add(step);
     }
@@ -291,12 +286,7 @@ void measureSecondFrames(benchmark::State& state, const std::shared_ptr<int>& se
         for (int frame = 1; frame < kFramesPerSecond; ++frame) director->mainLoop(kFrameDt);
         const int before = *seconds;
         state.ResumeTiming();
-        const Clock::time_point start = Clock::now();
-        {
-            bench::Collected collected;
-            director->mainLoop(kFrameDt);
-        }
-        frames.add(Clock::now() - start);
+        frames.add(bench::collectedFrame());
         missed += *seconds == before ? 1 : 0;
     }
     frames.report(state, "frame");
@@ -430,12 +420,7 @@ void BM_TownFrameHiddenCandyUI(benchmark::State& state) {
     for (int frame = 0; frame < kFramesPerSecond; ++frame) director->mainLoop(kFrameDt);
     StepTimes frames;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        {
-            bench::Collected collected;
-            director->mainLoop(kFrameDt);
-        }
-        frames.add(Clock::now() - start);
+        frames.add(bench::collectedFrame());
     }
     frames.report(state, "frame");
     if (!bar->getParent()) town.stage->addChild(bar, ZLayer::kEditBar);
@@ -542,12 +527,7 @@ std::vector<ToyFactory*> placeToyFactories(TownMapLayer* layer) {
         if (i < 0 || i >= bench::kTownObjects || i % 24 != 2 || static_cast<int>(factories.size()) == kToyFactories)
             continue;
         const int64_t id = kToyFactoryIdBase + static_cast<int64_t>(factories.size());
-        Json::Value record(Json::objectValue);
-        record["client_action_id"] = static_cast<Json::Int64>(id);
-        record["reg_time"] = static_cast<Json::Int64>(kServerStart - 1000);
-        record["is_open"] = true;
-        record["opened_time"] = static_cast<Json::Int64>(kServerStart - 900);
-        record["object_level"] = 1;
+        Json::Value record = bench::openedRecord(id, kServerStart);
         record["map_toy_list"] = makingSlots(id, static_cast<int>(factories.size()));
         auto* factory = dynamic_cast<ToyFactory*>(bench::replaceObject(layer, object, kToyFactoryObject, record));
         if (!factory) continue;

@@ -6,12 +6,10 @@
 // storage).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 #include <json/value.h>
 
-#include "CollectedInstructions.h"
 #include "Comm/Comm.h"
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
@@ -20,11 +18,9 @@
 #include "StorageBox/StorageBoxTable.h"
 #include "StorageBox/StorageBoxTableView.h"
 #include "StorageBox/StorageBoxUI.h"
-#include "StepTimes.h"
 #include "TableSources.h"
 #include "Town/StageTown.h"
 #include "Tutorial/TutorialMgr.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Scene.h"
 #include "engine/extensions/TableView.h"
@@ -32,8 +28,6 @@
 #include "engine/platform/FileUtils.h"
 
 namespace {
-
-using Clock = bench::StepTimes::Clock;
 
 constexpr int kToyBalls = 200;
 constexpr int kShowcases = 100;
@@ -160,29 +154,10 @@ void BM_StorageListFillAndScroll(benchmark::State& state) {
     const unsigned long long readsAtStart = engine::debug::layoutFilesRead();
     fillAndScroll(view);
     const unsigned long long readsAfterFirst = engine::debug::layoutFilesRead();
-    counting.fills = 0;
-    std::chrono::duration<double> took{0};
-    long rounds = 0;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        {
-            bench::Collected collected;
-            fillAndScroll(view);
-        }
-        const std::chrono::duration<double> round = Clock::now() - start;
-        took += round;
-        ++rounds;
-        state.SetIterationTime(round.count());
-        engine::AutoreleasePool::getInstance()->clear();
-    }
-    const double fills = static_cast<double>(counting.fills);
+    bench::measureFillRounds(state, counting, [view] { fillAndScroll(view); });
     state.counters["entries"] = static_cast<double>(counting.numberOfCellsInTableView(view));
     state.counters["cell_width"] = cellSize.width;
-    state.counters["fills_per_round"] = fills / static_cast<double>(rounds);
-    state.counters["fill_us"] = fills > 0 ? took.count() * 1e6 / fills : 0.0;
     state.counters["first_round_layout_reads"] = static_cast<double>(readsAfterFirst - readsAtStart);
-    state.counters["layout_reads_per_fill"] =
-        fills > 0 ? static_cast<double>(engine::debug::layoutFilesRead() - readsAfterFirst) / fills : 0.0;
     view->setDataSource(inner);
     engine::resetEngine();
 }

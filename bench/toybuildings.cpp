@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -46,18 +45,14 @@
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
 #include "UI/LayersAndTags.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/TimeSource.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 
 namespace {
 
 using bench::kFrameDt;
 using bench::StepTimes;
-using Clock = StepTimes::Clock;
 
 constexpr int64_t kServerStart = 1700000000;  // the stepped clock's start, in server seconds
 constexpr int kShowcaseObject = 1001;         // red, up to grade A
@@ -96,13 +91,7 @@ void fill(ToyBuilding* building, int slots, int toys, const std::vector<int>& ki
 }
 
 MapObject* openedBuilding(TownMapLayer* layer, MapObject* old, int objectId, int64_t id) {
-    Json::Value record(Json::objectValue);
-    record["client_action_id"] = static_cast<Json::Int64>(id);
-    record["reg_time"] = static_cast<Json::Int64>(kServerStart - 1000);
-    record["is_open"] = true;
-    record["opened_time"] = static_cast<Json::Int64>(kServerStart - 900);
-    record["object_level"] = 1;
-    return bench::replaceObject(layer, old, objectId, record);
+    return bench::replaceObject(layer, old, objectId, bench::openedRecord(id, kServerStart));
 }
 
 // The fountains (every third object) become the showcases, the town hall and the toy boxes, spread over the
@@ -189,15 +178,9 @@ void reportTown(benchmark::State& state, const ToyBuildingsTown& town) {
 // 600 frames, ten of them with the 1-second steps.
 void BM_TownFrameWithToyBuildings(benchmark::State& state) {
     ToyBuildingsTown town = toyBuildingsTown(static_cast<TownKind>(state.range(0)));
-    engine::Director* director = engine::Director::getInstance();
     StepTimes frames;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        {
-            bench::Collected collected;
-            director->mainLoop(kFrameDt);
-        }
-        frames.add(Clock::now() - start);
+        frames.add(bench::collectedFrame());
     }
     frames.report(state, "frame");
     reportTown(state, town);
@@ -344,31 +327,8 @@ void BM_ToyBuildingTableReloadAndScroll(benchmark::State& state) {
     bench::CountingSource counting(inner);
     view->setDataSource(&counting);
     reloadAndScroll(view, reload);
-    counting.fills = 0;
-    const unsigned long long layoutsBefore = engine::debug::layoutFilesRead();
-    const unsigned long long skeletonsBefore = engine::debug::skeletonFilesRead();
-    std::chrono::duration<double> took{0};
-    long rounds = 0;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        {
-            bench::Collected collected;
-            reloadAndScroll(view, reload);
-        }
-        const std::chrono::duration<double> round = Clock::now() - start;
-        took += round;
-        ++rounds;
-        state.SetIterationTime(round.count());
-        engine::AutoreleasePool::getInstance()->clear();
-    }
-    const double fills = static_cast<double>(counting.fills);
+    bench::measureFillRounds(state, counting, [view, &reload] { reloadAndScroll(view, reload); });
     state.counters["cells"] = cells;
-    state.counters["fills_per_round"] = fills / static_cast<double>(rounds);
-    state.counters["fill_us"] = fills > 0 ? took.count() * 1e6 / fills : 0.0;
-    state.counters["skeleton_reads_per_fill"] =
-        fills > 0 ? static_cast<double>(engine::debug::skeletonFilesRead() - skeletonsBefore) / fills : 0.0;
-    state.counters["layout_reads_per_fill"] =
-        fills > 0 ? static_cast<double>(engine::debug::layoutFilesRead() - layoutsBefore) / fills : 0.0;
     view->setDataSource(inner);
     TownHallUI::setTownHall(nullptr);
     ToyBoxUI::setToyBox(nullptr);
