@@ -132,16 +132,6 @@ void timedRecord(int index, Json::Value& record) {
     }
 }
 
-// The object at the record's place replaced by one of another record, read as the home answer gives it.
-MapObject* replaceObject(TownMapLayer* layer, MapObject* old, int objectId, Json::Value record) {
-    record["pos_x"] = static_cast<int>(old->getTilePos().x);
-    record["pos_y"] = static_cast<int>(old->getTilePos().y);
-    layer->removeMapObject(old);
-    MapObject* object = layer->addMapObject(DataMgr::instance()->getTbObject(objectId), 1);
-    if (object) object->deserialize(record);
-    return object;
-}
-
 // The productions as "tb_candy_produce_get" answers them: the first factories idle, then the done ones,
 // two that finish during the run, the others working for minutes.
 Json::Value produceAnswer(const std::vector<CandyFactory*>& factories) {
@@ -213,7 +203,7 @@ void reloadObjects(TownMapLayer* layer, Town kind, BuildingsTown& town) {
             record["is_open"] = true;
             record["opened_time"] = 1;
         }
-        MapObject* loaded = replaceObject(layer, object, objectId, record);
+        MapObject* loaded = bench::replaceObject(layer, object, objectId, record);
         if (auto* factory = dynamic_cast<CandyFactory*>(loaded)) town.factories.push_back(factory);
     }
 }
@@ -275,12 +265,7 @@ void measureFrames(benchmark::State& state, const std::shared_ptr<int>& seconds)
     StepTimes otherFrames;
     for (auto _ : state) {
         const int before = *seconds;
-        const Clock::time_point start = Clock::now();
-        {
-            bench::Collected collected;
-            director->mainLoop(kFrameDt);
-        }
-        const Clock::duration step = Clock::now() - start;
+        const Clock::duration step = bench::collectedFrame();
         frames.add(step);
         (*seconds != before ? secondFrames : otherFrames).add(step);
     }
@@ -301,12 +286,7 @@ void measureSecondFrames(benchmark::State& state, const std::shared_ptr<int>& se
         for (int frame = 1; frame < kFramesPerSecond; ++frame) director->mainLoop(kFrameDt);
         const int before = *seconds;
         state.ResumeTiming();
-        const Clock::time_point start = Clock::now();
-        {
-            bench::Collected collected;
-            director->mainLoop(kFrameDt);
-        }
-        frames.add(Clock::now() - start);
+        frames.add(bench::collectedFrame());
         missed += *seconds == before ? 1 : 0;
     }
     frames.report(state, "frame");
@@ -440,12 +420,7 @@ void BM_TownFrameHiddenCandyUI(benchmark::State& state) {
     for (int frame = 0; frame < kFramesPerSecond; ++frame) director->mainLoop(kFrameDt);
     StepTimes frames;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        {
-            bench::Collected collected;
-            director->mainLoop(kFrameDt);
-        }
-        frames.add(Clock::now() - start);
+        frames.add(bench::collectedFrame());
     }
     frames.report(state, "frame");
     if (!bar->getParent()) town.stage->addChild(bar, ZLayer::kEditBar);
@@ -552,14 +527,9 @@ std::vector<ToyFactory*> placeToyFactories(TownMapLayer* layer) {
         if (i < 0 || i >= bench::kTownObjects || i % 24 != 2 || static_cast<int>(factories.size()) == kToyFactories)
             continue;
         const int64_t id = kToyFactoryIdBase + static_cast<int64_t>(factories.size());
-        Json::Value record(Json::objectValue);
-        record["client_action_id"] = static_cast<Json::Int64>(id);
-        record["reg_time"] = static_cast<Json::Int64>(kServerStart - 1000);
-        record["is_open"] = true;
-        record["opened_time"] = static_cast<Json::Int64>(kServerStart - 900);
-        record["object_level"] = 1;
+        Json::Value record = bench::openedRecord(id, kServerStart);
         record["map_toy_list"] = makingSlots(id, static_cast<int>(factories.size()));
-        auto* factory = dynamic_cast<ToyFactory*>(replaceObject(layer, object, kToyFactoryObject, record));
+        auto* factory = dynamic_cast<ToyFactory*>(bench::replaceObject(layer, object, kToyFactoryObject, record));
         if (!factory) continue;
         // All four slots usable, whatever the level's balance gives.
         factory->setSlotCount(ToyFactory::kSlots);

@@ -6,12 +6,10 @@
 // storage).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 #include <json/value.h>
 
-#include "CollectedInstructions.h"
 #include "Comm/Comm.h"
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
@@ -20,22 +18,16 @@
 #include "StorageBox/StorageBoxTable.h"
 #include "StorageBox/StorageBoxTableView.h"
 #include "StorageBox/StorageBoxUI.h"
-#include "StepTimes.h"
+#include "TableSources.h"
 #include "Town/StageTown.h"
 #include "Tutorial/TutorialMgr.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Scene.h"
 #include "engine/extensions/TableView.h"
-#include "engine/extensions/TableViewCell.h"
-#include "engine/label/Label.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/sprites/Sprite.h"
 
 namespace {
-
-using Clock = bench::StepTimes::Clock;
 
 constexpr int kToyBalls = 200;
 constexpr int kShowcases = 100;
@@ -105,47 +97,6 @@ void storeEntries() {
     for (int i = 0; i < kDecorations; ++i) inventory->setObjectCount(kBenchDecorationBase + i, 1, 0, 1, 1, 0, time++);
 }
 
-// Counts the cells a table asks its data source for, passing everything on.
-class CountingSource : public engine::TableViewDataSource {
-public:
-    explicit CountingSource(engine::TableViewDataSource* inner) : m_inner(inner) {}
-    ssize_t numberOfCellsInTableView(engine::TableView* table) override { return m_inner->numberOfCellsInTableView(table); }
-    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override {
-        return m_inner->tableCellSizeForIndex(table, idx);
-    }
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override {
-        ++fills;
-        return m_inner->tableCellAtIndex(table, idx);
-    }
-    long fills = 0;
-
-private:
-    engine::TableViewDataSource* m_inner;
-};
-
-// The engine's own table cells: the item's background picture and a label with the index.
-class PlainSource : public engine::TableViewDataSource {
-public:
-    PlainSource(int cells, engine::Size cellSize) : m_cells(cells), m_cellSize(cellSize) {}
-    ssize_t numberOfCellsInTableView(engine::TableView*) override { return m_cells; }
-    engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return m_cellSize; }
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override {
-        engine::TableViewCell* cell = table->dequeueCell();
-        if (!cell) {
-            cell = engine::TableViewCell::create();
-            engine::Sprite* picture = engine::Sprite::create(kPlainCellPicture);
-            if (picture) cell->addChild(picture, 0, 1);
-            cell->addChild(engine::Label::createWithSystemFont("", "Helvetica", 10.f), 1, 2);
-        }
-        if (auto* label = dynamic_cast<engine::Label*>(cell->getChildByTag(2))) label->setString(std::to_string(idx));
-        return cell;
-    }
-
-private:
-    int m_cells;
-    engine::Size m_cellSize;
-};
-
 enum Table { kStorageBoxTable, kPlainTable };
 
 // The town with its interface, the 500 entries stored and the storage box's lists read again.
@@ -188,7 +139,7 @@ void BM_StorageListFillAndScroll(benchmark::State& state) {
     }
     // The plain cells are the storage list's middle cells; their view the storage list's.
     const engine::Size cellSize = storage->tableCellSizeForIndex(nullptr, 1);
-    PlainSource plain(kEntries, cellSize);
+    bench::PlainSource plain(kEntries, cellSize, kPlainCellPicture);
     engine::TableView* view = storage->getTableView();
     engine::TableViewDataSource* inner = storage;
     if (which == kPlainTable) {
@@ -197,35 +148,16 @@ void BM_StorageListFillAndScroll(benchmark::State& state) {
         scene->addChild(view);
         inner = &plain;
     }
-    CountingSource counting(inner);
+    bench::CountingSource counting(inner);
     view->setDataSource(&counting);
     // A first round makes the cells and measures what the list keeps; the rounds counted only fill again.
     const unsigned long long readsAtStart = engine::debug::layoutFilesRead();
     fillAndScroll(view);
     const unsigned long long readsAfterFirst = engine::debug::layoutFilesRead();
-    counting.fills = 0;
-    std::chrono::duration<double> took{0};
-    long rounds = 0;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        {
-            bench::Collected collected;
-            fillAndScroll(view);
-        }
-        const std::chrono::duration<double> round = Clock::now() - start;
-        took += round;
-        ++rounds;
-        state.SetIterationTime(round.count());
-        engine::AutoreleasePool::getInstance()->clear();
-    }
-    const double fills = static_cast<double>(counting.fills);
+    bench::measureFillRounds(state, counting, [view] { fillAndScroll(view); });
     state.counters["entries"] = static_cast<double>(counting.numberOfCellsInTableView(view));
     state.counters["cell_width"] = cellSize.width;
-    state.counters["fills_per_round"] = fills / static_cast<double>(rounds);
-    state.counters["fill_us"] = fills > 0 ? took.count() * 1e6 / fills : 0.0;
     state.counters["first_round_layout_reads"] = static_cast<double>(readsAfterFirst - readsAtStart);
-    state.counters["layout_reads_per_fill"] =
-        fills > 0 ? static_cast<double>(engine::debug::layoutFilesRead() - readsAfterFirst) / fills : 0.0;
     view->setDataSource(inner);
     engine::resetEngine();
 }

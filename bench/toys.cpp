@@ -45,20 +45,7 @@ using bench::kFrameDt;
 using bench::StepTimes;
 using Clock = StepTimes::Clock;
 
-constexpr int kBuiltinBench = 3301;  // the toy start object of the home
 constexpr int kManyToys = 1000;
-
-// The toy start object where the home has it, between two rows of the town's objects.
-void placeToyStart(TownMapLayer* layer) {
-    MapObject* start = layer->addMapObject(DataMgr::instance()->getTbObject(kBuiltinBench), 1);
-    if (!start) return;
-    Json::Value record(Json::objectValue);
-    record["client_action_id"] = static_cast<Json::Int64>(TownMapLayer::kToyStartObjectId);
-    record["reg_time"] = 1;
-    record["pos_x"] = 15;
-    record["pos_y"] = 66;
-    start->deserialize(record);
-}
 
 // `count` toys of the content's kinds stepping out by the start object, as the town hall sends them.
 void walkToys(int count) {
@@ -75,7 +62,7 @@ int toysOnMap(TownMapLayer* layer) {
 void BM_TownFrameWithWalkingToys(benchmark::State& state) {
     StageTown* stage = bench::fullTown();
     TownMapLayer* layer = stage->getTownMapLayer();
-    placeToyStart(layer);
+    bench::placeToyStart(layer);
     layer->makeTerrain();
     walkToys(static_cast<int>(state.range(0)));
     engine::Director* director = engine::Director::getInstance();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "Adjust/TDManager.h"
 #include "Data/DataMgr.h"
@@ -319,42 +321,61 @@ int ToyMgr::getToyCountUnique() const {
 
 // --- sorting -------------------------------------------------------------------------------------------------------------
 
-void ToyMgr::setSortToys(std::vector<Toy*>& toys, int type) {
-    bool (*compare)(const Toy*, const Toy*) = nullptr;
-    switch (type) {
-        case TOY_SORT_POLL_ASC: compare = &compare_toy_poll_asc_order; break;
-        case TOY_SORT_POLL_DES: compare = &compare_toy_poll_des_order; break;
-        case TOY_SORT_LEVEL: compare = &compare_toy_level_order; break;
-        case TOY_SORT_GRADE: compare = &compare_toy_grade_order; break;
-        case TOY_SORT_ID: compare = &compare_toy_id_order; break;
-        default: return;
-    }
-    std::sort(toys.begin(), toys.end(), compare);
-}
+namespace {
 
-bool ToyMgr::compare_toy_poll_asc_order(const Toy* a, const Toy* b) {
-    return ordered(a, b, [](const Toy* toy) { return toy->getRegTime(); });
+int64_t pollKey(const Toy* toy) { return toy->getRegTime(); }
+int64_t pollDescendingKey(const Toy* toy) { return -toy->getRegTime(); }
+int levelKey(const Toy* toy) { return -toy->getLevel(); }
+// Without a record after every toy with one; then the higher grade first.
+std::pair<int, int> gradeKey(const Toy* toy) {
+    const TbToy* record = recordOf(toy);
+    return std::make_pair(record ? 0 : 1, record ? -static_cast<int>(record->getGrade()) : 0);
 }
+int idKey(const Toy* toy) { return toy->getId(); }
 
-bool ToyMgr::compare_toy_poll_des_order(const Toy* a, const Toy* b) {
-    return ordered(a, b, [](const Toy* toy) { return -toy->getRegTime(); });
-}
-
-bool ToyMgr::compare_toy_level_order(const Toy* a, const Toy* b) {
-    return ordered(a, b, [](const Toy* toy) { return -toy->getLevel(); });
-}
-
-bool ToyMgr::compare_toy_grade_order(const Toy* a, const Toy* b) {
-    // Without a record after every toy with one; then the higher grade first.
-    return ordered(a, b, [](const Toy* toy) {
-        const TbToy* record = recordOf(toy);
-        return std::make_pair(record ? 0 : 1, record ? -static_cast<int>(record->getGrade()) : 0);
+// The order of `ordered` with each toy's key taken once: the grade's record lookup in every comparison
+// made a sort of 1,000 toys twelve times a sort of their keys.
+template <class Key>
+void sortByKey(std::vector<Toy*>& toys, Key key) {
+    using Value = decltype(key(static_cast<const Toy*>(nullptr)));
+    struct Keyed {
+        bool null;
+        Value key;
+        int64_t clientActionId;
+        Toy* toy;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(toys.size());
+    for (Toy* toy : toys)
+        keyed.push_back(toy ? Keyed{false, key(toy), toy->getClientActionId(), toy} : Keyed{true, Value{}, 0, nullptr});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return std::tie(a.null, a.key, a.clientActionId) < std::tie(b.null, b.key, b.clientActionId);
     });
+    for (std::size_t i = 0; i < toys.size(); ++i) toys[i] = keyed[i].toy;
 }
 
-bool ToyMgr::compare_toy_id_order(const Toy* a, const Toy* b) {
-    return ordered(a, b, [](const Toy* toy) { return toy->getId(); });
+}  // namespace
+
+void ToyMgr::setSortToys(std::vector<Toy*>& toys, int type) {
+    switch (type) {
+        case TOY_SORT_POLL_ASC: sortByKey(toys, pollKey); break;
+        case TOY_SORT_POLL_DES: sortByKey(toys, pollDescendingKey); break;
+        case TOY_SORT_LEVEL: sortByKey(toys, levelKey); break;
+        case TOY_SORT_GRADE: sortByKey(toys, gradeKey); break;
+        case TOY_SORT_ID: sortByKey(toys, idKey); break;
+        default: break;
+    }
 }
+
+bool ToyMgr::compare_toy_poll_asc_order(const Toy* a, const Toy* b) { return ordered(a, b, pollKey); }
+
+bool ToyMgr::compare_toy_poll_des_order(const Toy* a, const Toy* b) { return ordered(a, b, pollDescendingKey); }
+
+bool ToyMgr::compare_toy_level_order(const Toy* a, const Toy* b) { return ordered(a, b, levelKey); }
+
+bool ToyMgr::compare_toy_grade_order(const Toy* a, const Toy* b) { return ordered(a, b, gradeKey); }
+
+bool ToyMgr::compare_toy_id_order(const Toy* a, const Toy* b) { return ordered(a, b, idKey); }
 
 // --- maximum levels --------------------------------------------------------------------------------------------------
 

@@ -165,6 +165,7 @@ void Scheduler::addTimer(std::unique_ptr<Entry> timer, bool paused) {
         existing->interval = timer->interval;
         return;
     }
+    followed(*timer);
     if (_updating) {
         _pending.push_back(std::move(timer));
     } else {
@@ -183,6 +184,7 @@ void Scheduler::addUpdate(std::function<void(float)> callback, const void* targe
     update->callback = std::move(callback);
     update->isUpdate = true;
     update->priority = priority;
+    followed(*update);
     if (_updating) {
         _pending.push_back(std::move(update));
     } else {
@@ -231,10 +233,27 @@ Scheduler::Entry* Scheduler::findUpdate(const void* target) const {
     return nullptr;
 }
 
+void Scheduler::followed(const Entry& entry) {
+    if (entry.followedNode) ++_followedEntries[entry.followedNode];
+}
+
+void Scheduler::eraseWhere(EntryList& list, const std::function<bool(const Entry&)>& match) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (match(*list[i])) {
+            const auto found = _followedEntries.find(list[i]->followedNode);
+            if (found != _followedEntries.end() && --found->second == 0) _followedEntries.erase(found);
+            continue;
+        }
+        if (kept != i) list[kept] = std::move(list[i]);
+        ++kept;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+}
+
 void Scheduler::removeWhere(const std::function<bool(const Entry&)>& match) {
-    auto matches = [&](const std::unique_ptr<Entry>& e) { return match(*e); };
     // Pending entries are never running, so they can go at once.
-    _pending.erase(std::remove_if(_pending.begin(), _pending.end(), matches), _pending.end());
+    eraseWhere(_pending, match);
     for (EntryList* list : {&_updates, &_timers}) {
         if (_updating) {
             // A running callback may be among them: mark now, erase after the step.
@@ -244,7 +263,7 @@ void Scheduler::removeWhere(const std::function<bool(const Entry&)>& match) {
                 _markedDuringStep = true;
             }
         } else {
-            list->erase(std::remove_if(list->begin(), list->end(), matches), list->end());
+            eraseWhere(*list, match);
         }
     }
 }
@@ -271,6 +290,9 @@ void Scheduler::unscheduleUpdate(void* target) {
 }
 
 void Scheduler::unscheduleNodeLevel(const Node* node) {
+    // Every node of a removed subtree comes here: most have nothing scheduled, and a scan of every entry
+    // for each made recycling a list cell over a busy town cost milliseconds.
+    if (_followedEntries.count(node) == 0) return;
     removeWhere([&](const Entry& e) { return e.followedNode == node; });
 }
 

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <condition_variable>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -99,6 +100,9 @@ private:
     void insertUpdate(std::unique_ptr<Entry> update);
     bool isActive(const Entry& entry) const;
     void removeWhere(const std::function<bool(const Entry&)>& match);
+    // Counts an entry that follows a node, for unscheduleNodeLevel; eraseWhere uncounts what it erases.
+    void followed(const Entry& entry);
+    void eraseWhere(EntryList& list, const std::function<bool(const Entry&)>& match);
     void runUpdates(float dt);
     void runTimers(float dt);
     void fireTimer(Entry& timer, float dt);
@@ -109,6 +113,7 @@ private:
     EntryList _timers;   // registration order
     EntryList _pending;  // added during a step; merged after it
     std::unordered_set<const void*> _pausedTargets;
+    std::unordered_map<const Node*, std::size_t> _followedEntries;  // entries in the lists, by followed node
     bool _updating = false;
     bool _markedDuringStep = false;  // entries marked removed wait for the end of the step
 

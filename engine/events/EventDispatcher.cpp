@@ -170,6 +170,12 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
 
 void EventDispatcher::setPausedForTarget(Node* target, bool recursive, bool paused) {
     if (!target) return;
+    // Entering and leaving the tree comes here once per node: no set to build for one node.
+    if (!recursive) {
+        for (EventListener* listener : _listeners)
+            if (listener->_node == target) listener->_paused = paused;
+        return;
+    }
     const std::unordered_set<const Node*> nodes = subtreeOf(target, recursive);
     for (EventListener* listener : _listeners) {
         if (listener->_node && nodes.count(listener->_node) > 0) listener->_paused = paused;

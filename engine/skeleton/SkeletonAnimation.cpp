@@ -16,6 +16,7 @@
 
 namespace engine {
 namespace {
+unsigned long long g_skeletonFilesRead = 0;  // engine thread only
 
 constexpr float kEpsilon = 1e-6f;
 
@@ -78,6 +79,7 @@ bool SkeletonAnimation::initWithFiles(const std::string& skeletonDataFile, const
         log("SkeletonAnimation: cannot read skeleton data: %s", skeletonDataFile.c_str());
         return false;
     }
+    ++g_skeletonFilesRead;
     _dataScale = scale;
     _bounds = Rect(_bounds.origin * scale, _bounds.size * scale);
     loadAtlasPicture(atlasFile);
@@ -235,5 +237,9 @@ void SkeletonAnimation::advanceCurrent(float dt) {
     const bool trackUnchanged = _current.get() == entry;
     if (trackUnchanged && _queued && _queued->delay <= 0.f) startQueued();
 }
+
+namespace debug {
+unsigned long long skeletonFilesRead() { return g_skeletonFilesRead; }
+}  // namespace debug
 
 }  // namespace engine

@@ -102,4 +102,10 @@ private:
     CompleteListener _completeListener;
 };
 
+namespace debug {
+// Skeleton data files read since the process started; the benchmarks count them per list cell filled.
+// Engine thread only.
+unsigned long long skeletonFilesRead();
+}  // namespace debug
+
 }  // namespace engine

@@ -211,6 +211,37 @@ TEST_F(ToyMgrTest, OrdersAreTotalWithToysWithoutARecordLast) {
     }
 }
 
+// The sort takes each toy's key once: over many ties and gaps it must still give each comparator's order.
+TEST_F(ToyMgrTest, EachSortGivesItsComparatorsOrderOverManyTies) {
+    std::vector<Toy*> list;
+    const int kinds[] = {kBear, kCat, kPlain};
+    for (int i = 0; i < 60; ++i) {
+        Toy* toy = add(100 + (i * 37) % 60, kinds[i % 3], 1 + i % 4, 100 * (i % 5));
+        ASSERT_NE(toy, nullptr);
+        if (i % 11 == 0) toy->setId(77);  // its record is gone
+        list.push_back(toy);
+        if (i % 13 == 0) list.push_back(nullptr);
+    }
+    const struct {
+        int type;
+        bool (*compare)(const Toy*, const Toy*);
+    } cases[] = {
+        {ToyMgr::TOY_SORT_POLL_ASC, &ToyMgr::compare_toy_poll_asc_order},
+        {ToyMgr::TOY_SORT_POLL_DES, &ToyMgr::compare_toy_poll_des_order},
+        {ToyMgr::TOY_SORT_LEVEL, &ToyMgr::compare_toy_level_order},
+        {ToyMgr::TOY_SORT_GRADE, &ToyMgr::compare_toy_grade_order},
+        {ToyMgr::TOY_SORT_ID, &ToyMgr::compare_toy_id_order},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.type);
+        std::vector<Toy*> expected = list;
+        std::sort(expected.begin(), expected.end(), k.compare);
+        std::vector<Toy*> sorted = list;
+        ToyMgr::setSortToys(sorted, k.type);
+        EXPECT_EQ(sorted, expected);
+    }
+}
+
 TEST_F(ToyMgrTest, MaximumLevelsAreReadByColourName) {
     Toy* bear = add(1, kBear, 10);  // main colour red
     ASSERT_NE(bear, nullptr);

@@ -308,6 +308,35 @@ TEST_F(SchedulerTest, CleanupRemovesNodeLevelEntriesAndDestructionRemovesTheRest
     EXPECT_EQ(schedulerLevel, 1);
 }
 
+// A cleanup skips nodes with nothing scheduled: the count behind that must follow entries added during a
+// step, removed one by one, and added again after a cleanup.
+TEST_F(SchedulerTest, CleanupFindsNodeLevelEntriesHoweverTheyCameAndWent) {
+    RefPtr<Probe> first(addProbe());
+    RefPtr<Probe> second(addProbe());
+    int secondFires = 0;
+    // Added while the step runs: pending, merged after it.
+    first->schedule([&](float) { second->schedule([&](float) { ++secondFires; }, "late"); }, "adder");
+    step(1);
+    first->unschedule("adder");
+    first->schedule(schedule_selector(Probe::tick), 0.f);
+    first->unschedule(schedule_selector(Probe::tick));
+    first->scheduleUpdate();
+
+    second->removeFromParent();
+    EXPECT_FALSE(second->isScheduled("late")) << "an entry merged after the step";
+    first->removeFromParent();
+    step(2);
+    EXPECT_EQ(secondFires, 0);
+    EXPECT_TRUE(first->updates.empty()) << "the update left after other entries of the node went";
+
+    scene()->addChild(first.get());
+    first->schedule(schedule_selector(Probe::tick), 0.f);
+    step(1);
+    EXPECT_EQ(first->ticks.size(), 1u);
+    first->removeFromParent();
+    EXPECT_FALSE(first->isScheduled(schedule_selector(Probe::tick))) << "scheduled again after a cleanup";
+}
+
 TEST_F(SchedulerTest, UnscheduleAllKeepsTheActionManager) {
     Probe* probe = addProbe();
     probe->scheduleUpdate();
