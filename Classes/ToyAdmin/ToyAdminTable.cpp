@@ -147,20 +147,14 @@ void ToyAdminTable::setCellPositionOnTop(int row, bool animated) {
 // --- the reveal ------------------------------------------------------------------------------------------
 
 void ToyAdminTable::runOpenAction() {
-    m_reveal.run(
+    revealRows<ToyAdminCell>(
         m_tableView, kRowTag,
-        [](engine::Node* row, int runningIndex) {
-            auto* cards = dynamic_cast<ToyAdminCell*>(row);
-            return cards ? cards->revealEnd(runningIndex) : -1.0;
-        },
         [this](engine::Node* row, int runningIndex, bool carriesEnd) { startRunAction(row, runningIndex, carriesEnd); },
         [this] { callback_action_complete(); });
 }
 
 void ToyAdminTable::startRunAction(engine::Node* row, int runningIndex, bool carriesEnd) {
-    if (!ListReveal::lock(m_tableView, row)) return;
-    if (auto* cell = dynamic_cast<ToyAdminCell*>(row))
-        cell->startRunAction(runningIndex, m_reveal.endCall(carriesEnd, [this] { callback_action_complete(); }));
+    startRowReveal<ToyAdminCell>(m_tableView, row, runningIndex, carriesEnd, [this] { callback_action_complete(); });
 }
 
 void ToyAdminTable::callback_action_complete() {

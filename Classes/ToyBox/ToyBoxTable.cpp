@@ -126,20 +126,14 @@ void ToyBoxTableLayer::setCellPositionOnTop(int row, bool animated) {
 // --- the opening ---------------------------------------------------------------------------------------------
 
 void ToyBoxTableLayer::runOpenAction() {
-    m_reveal.run(
+    revealRows<ToyBoxCell>(
         m_tableView, kRowTag,
-        [](engine::Node* row, int order) {
-            auto* slots = dynamic_cast<ToyBoxCell*>(row);
-            return slots ? slots->revealEnd(order) : -1.0;
-        },
         [this](engine::Node* row, int order, bool carriesEnd) { startRunAction(row, order, carriesEnd); },
         [this] { callback_action_complete(); });
 }
 
 void ToyBoxTableLayer::startRunAction(engine::Node* row, int order, bool carriesEnd) {
-    if (!ListReveal::lock(m_tableView, row)) return;
-    if (auto* slots = dynamic_cast<ToyBoxCell*>(row))
-        slots->startRunAction(order, m_reveal.endCall(carriesEnd, [this] { callback_action_complete(); }));
+    startRowReveal<ToyBoxCell>(m_tableView, row, order, carriesEnd, [this] { callback_action_complete(); });
 }
 
 void ToyBoxTableLayer::callback_action_complete() {

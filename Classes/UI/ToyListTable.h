@@ -4,6 +4,8 @@
 // with an empty row, the scroll call and the reveal after a reload. Main thread.
 #include <sys/types.h>
 
+#include <functional>
+
 #include "UI/ListReveal.h"
 #include "UI/TableCells.h"
 #include "engine/base/RefPtr.h"
@@ -46,6 +48,15 @@ protected:
     // null when the cell has none or the layout yields none).
     template <class Row>
     static engine::TableViewCell* cellWithRow(engine::TableView* table, int tag, Row*& row);
+    // The reveal over rows of one class under `rowTag`, each answering revealEnd(order) and
+    // startRunAction(order, end): `start` begins a row, `unlock` runs once the last row has ended.
+    template <class Row>
+    void revealRows(CommonToySelectTableView* view, int rowTag, const ListReveal::RowStart& start,
+                    const std::function<void()>& unlock);
+    // One row's start: the view locked and the row's cards shown in turn; the carrier's end unlocks.
+    template <class Row>
+    void startRowReveal(CommonToySelectTableView* view, engine::Node* row, int order, bool carriesEnd,
+                        const std::function<void()>& unlock);
 
     ListReveal m_reveal;
 
@@ -59,6 +70,25 @@ template <class View>
 View* ToyListTable::showList(View* view) {
     showTopDown(view);
     return view;
+}
+
+template <class Row>
+void ToyListTable::revealRows(CommonToySelectTableView* view, int rowTag, const ListReveal::RowStart& start,
+                              const std::function<void()>& unlock) {
+    m_reveal.run(
+        view, rowTag,
+        [](engine::Node* row, int order) {
+            auto* cards = dynamic_cast<Row*>(row);
+            return cards ? cards->revealEnd(order) : -1.0;
+        },
+        start, unlock);
+}
+
+template <class Row>
+void ToyListTable::startRowReveal(CommonToySelectTableView* view, engine::Node* row, int order, bool carriesEnd,
+                                  const std::function<void()>& unlock) {
+    if (!ListReveal::lock(view, row)) return;
+    if (auto* cards = dynamic_cast<Row*>(row)) cards->startRunAction(order, m_reveal.endCall(carriesEnd, unlock));
 }
 
 template <class Row>
