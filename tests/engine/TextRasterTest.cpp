@@ -1,6 +1,6 @@
 // Labels drawn by the CPU raster: the text's ink lands inside the label's box in its colour, moves with the
-// alignment and the node's transform, an outline surrounds it, a wrapped label keeps within its width, and a
-// font that cannot be had is reported once and draws nothing. Glyph shapes depend on the font's hinting, so
+// alignment and the node's transform, an outline surrounds it, a wrapped label keeps within its width, a
+// font name draws its face, and a font that cannot be had is reported once and draws nothing. Glyph shapes depend on the font's hinting, so
 // the checks read regions of ink, never exact pixels.
 #include <gtest/gtest.h>
 
@@ -196,6 +196,29 @@ TEST_F(TextRasterTest, AWrappedLabelKeepsWithinItsWidth) {
     EXPECT_LE(ink.x1, 81);
     EXPECT_GT(ink.y1 - ink.y0, 2 * 15) << "over more than two lines";
     EXPECT_LE(ink.y1, 10 + static_cast<int>(text->getContentSize().height));
+}
+
+TEST_F(TextRasterTest, AFontNameDrawsItsFileInTheContentElseDejaVuSansOrItsBold) {
+    auto drawn = [](Label* text) {
+        text->setTextColor(rasterfixtures::kWhite);
+        text->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        text->setPosition(10.f, 10.f);
+        return draw(text);
+    };
+    const Ink regular = drawn(Label::createWithSystemFont("iiii", "Helvetica", 24.f));
+    ASSERT_GT(regular.count, 20);
+    for (const char* bold : {"Arial-BoldMT", "fonts/ZELOWrenSans_Bd.ttf_tbr"}) {
+        SCOPED_TRACE(bold);
+        const Ink ink = drawn(Label::createWithSystemFont("iiii", bold, 24.f));
+        EXPECT_GT(ink.count, regular.count * 5 / 4) << "the bold face's thicker stems";
+    }
+    // A face the content holds: the monospaced i spans its whole advance, DejaVu Sans's a third of it.
+    const std::string mono = engine::FileUtils::getInstance()->getStringFromFile(
+        std::string(engine::FontFaces::kDefaultFallbackFolder) + "DejaVuSansMono.ttf");
+    ASSERT_FALSE(mono.empty());
+    engine::FileUtils::getInstance()->addOverlayFile("fonts/Mono.ttf", mono);
+    const Ink shipped = drawn(Label::createWithTTF("iiii", "fonts/Mono.ttf", 24.f));
+    EXPECT_GT(shipped.x1 - shipped.x0, (regular.x1 - regular.x0) * 3 / 2);
 }
 
 TEST_F(TextRasterTest, AFontThatCannotBeHadIsReportedOnceAndDrawsNothing) {
