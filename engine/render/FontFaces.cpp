@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
@@ -157,6 +158,18 @@ FontFaces::VerticalMetrics FontFaces::verticalMetrics(Face& face, const GlyphSiz
     useSize(face, size);
     const FT_Size_Metrics& metrics = face.face->size->metrics;
     return VerticalMetrics{metrics.ascender / 64.f, metrics.descender / 64.f};
+}
+
+float FontFaces::emAdvance(Face& face, const std::vector<char32_t>& codePoints) {
+    const FT_UShort unitsPerEm = face.face->units_per_EM;
+    if (unitsPerEm == 0) return 0.f;  // a bitmap-only face
+    FT_Fixed units = 0;
+    for (char32_t codePoint : codePoints) {
+        FT_Fixed advance = 0;
+        if (FT_Get_Advance(face.face, FT_Get_Char_Index(face.face, codePoint), FT_LOAD_NO_SCALE, &advance) == 0)
+            units += advance;
+    }
+    return static_cast<float>(units) / unitsPerEm;
 }
 
 // A glyph that does not load is an empty one with no advance.

@@ -54,6 +54,8 @@ public:
     // The glyph, or with outlinePixels > 0 the stroke of that width around it (the glyph included).
     const Glyph& glyph(Face& face, char32_t codePoint, const GlyphSize& size, int outlinePixels);
     VerticalMetrics verticalMetrics(Face& face, const GlyphSize& size);
+    // The text's advance unhinted, in ems: what it spans at any size before the grid fitting.
+    float emAdvance(Face& face, const std::vector<char32_t>& codePoints);
 
     ~FontFaces();
 

@@ -46,6 +46,11 @@ Color4B sample(const Quad& quad, float u, float v) {
     return Color4B(p[0], p[1], p[2], p[3]);
 }
 
+// Blends in which a transparent source leaves the destination as it is.
+bool skipsTransparent(const BlendFunc& blend) {
+    return blend.src == GL_SRC_ALPHA && (blend.dst == GL_ONE_MINUS_SRC_ALPHA || blend.dst == GL_ONE);
+}
+
 Color4F tinted(const Color4B& texel, const Color4B& tint) {
     return Color4F(texel.r * tint.r / 65025.f, texel.g * tint.g / 65025.f, texel.b * tint.b / 65025.f,
                    texel.a * tint.a / 65025.f);
@@ -97,6 +102,7 @@ void drawQuad(RasterTarget& target, const Mat4& transform, const Quad& quad) {
     if (box.isEmpty()) return;  // also a transform that flattens the quad
     const float scale = Director::getInstance()->getContentScaleFactor();
     const Mat4 toNode = transform.getInversed();
+    const bool skipTransparent = skipsTransparent(quad.blend);
     for (int y = box.y0; y < box.y1; ++y) {
         for (int x = box.x0; x < box.x1; ++x) {
             const Vec2 point = toNode.transformPoint(Vec2((x + 0.5f) / scale, (y + 0.5f) / scale));
@@ -107,7 +113,9 @@ void drawQuad(RasterTarget& target, const Mat4& transform, const Quad& quad) {
             float v = quad.part.v0 + t * (quad.part.v1 - quad.part.v0);
             if (quad.flippedX) u = 1.f - u;
             if (quad.flippedY) v = 1.f - v;
-            target.blendPixel(x, y, tinted(sample(quad, u, v), quad.tint), quad.blend);
+            const Color4F source = tinted(sample(quad, u, v), quad.tint);
+            if (skipTransparent && source.a <= 0.f) continue;
+            target.blendPixel(x, y, source, quad.blend);
         }
     }
 }

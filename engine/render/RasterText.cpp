@@ -32,11 +32,18 @@ float advancePixels(FontFaces& faces, FontFaces::Face& face, const std::vector<c
     return pen;
 }
 
-// The widest size (in width steps) at which every line's glyphs fit the width its metrics measure.
+// The widest size (in width steps) at which every line's glyphs fit the width its metrics measure: first as
+// the unhinted advances tell, then narrower while the grid-fitted ones still overflow.
 FontFaces::GlyphSize fittingSize(FontFaces& faces, FontFaces::Face& face, std::vector<PlacedLine>& lines,
                                  long height64) {
+    float ratio = 1.f;
+    for (const PlacedLine& line : lines) {
+        const float natural = faces.emAdvance(face, line.codePoints) * static_cast<float>(height64) / 64.f;
+        if (natural > 0.f) ratio = std::min(ratio, line.measuredPixels / natural);
+    }
     FontFaces::GlyphSize size{height64, height64};
-    for (int step = kWidthSteps; step >= kNarrowestStep; --step) {
+    const int widest = std::clamp(static_cast<int>(std::floor(ratio * kWidthSteps)), kNarrowestStep, kWidthSteps);
+    for (int step = widest; step >= kNarrowestStep; --step) {
         size.width64 = height64 * step / kWidthSteps;
         bool fits = true;
         for (PlacedLine& line : lines) {
