@@ -73,7 +73,7 @@ void HudEventIconBoxTableItem::showSettlementEventPopup() {
 }
 
 void HudEventIconBoxTableItem::showToySetEventPopup() {
-    openEventPopupOnStage<ToySetEventUI>(-1, ToySetEventUI::NAME);
+    openEventPopupOnStage<ToySetEventUI>(StageTag::kToySetEvent);
 }
 
 bool HudEventIconBoxTableItem::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,

@@ -472,16 +472,12 @@ void StageTownHud::onSocialGiftStamp(engine::Ref*) {
     if (StageTown* stage = StageTown::instance()) stage->openSocialGiftUI(false);
 }
 
-template <class Screen>
-void StageTownHud::openStageScreen(Screen* screen) {
+void StageTownHud::openStageScreen(UILayer* screen, int tag) {
     StageTown* stage = StageTown::instance();
-    if (!screen || !stage) return;
-    stage->addChild(screen, ZLayer::kShopScreen);
-    screen->setName(Screen::NAME);
-    screen->open();
+    if (stage && stage->addScreen(screen, ZLayer::kShopScreen, tag)) screen->open();
 }
 
-void StageTownHud::onCollection(engine::Ref*) { openStageScreen(ToyCollectionUI::createByCCB()); }
+void StageTownHud::onCollection(engine::Ref*) { openStageScreen(ToyCollectionUI::createByCCB(), StageTag::kToyCollection); }
 
 void StageTownHud::onRank(engine::Ref*) {
     if (StageTown* stage = StageTown::instance()) stage->openRankingUI(1, 0);
@@ -509,7 +505,7 @@ void StageTownHud::onAddFriend(engine::Ref*) {
     }
 }
 
-void StageTownHud::onToyAdmin(engine::Ref*) { openStageScreen(ToyAdminUI::createByCCB()); }
+void StageTownHud::onToyAdmin(engine::Ref*) { openStageScreen(ToyAdminUI::createByCCB(), StageTag::kToyAdmin); }
 
 void StageTownHud::onNotice(engine::Ref*) {
     if (StageTown* stage = StageTown::instance()) stage->openNoticeUI(false);

@@ -82,12 +82,10 @@ ToyCollectionUI* ToyCollectionUI::createByCCB() {
 ToyCollectionUI* ToyCollectionUI::showSetBook(int collectionId) {
     StageTown* stage = StageTown::instance();
     if (!stage) return nullptr;
-    auto* screen = dynamic_cast<ToyCollectionUI*>(stage->getChildByName(NAME));
+    auto* screen = dynamic_cast<ToyCollectionUI*>(stage->getChildByTag(StageTag::kToyCollection));
     if (!screen) {
         screen = createByCCB();
-        if (!screen) return nullptr;
-        stage->addChild(screen, ZLayer::kShopScreen);
-        screen->setName(NAME);
+        if (!stage->addScreen(screen, ZLayer::kShopScreen, StageTag::kToyCollection)) return nullptr;
         screen->setTab(TAB_SET_BOOK);
         screen->open();
     }

@@ -18,12 +18,11 @@
 #include "Toy/Toy.h"
 #include "Toy/ToyFigure.h"
 #include "Toy/ToyMgr.h"
-#include "ToyCollection/ToyCollectionUI.h"
-#include "ToySetEvent/ToySetEventUI.h"
 #include "UI/CommonInfoPopup.h"
 #include "UI/IconLabel.h"
 #include "UI/IconUtil.h"
 #include "UI/LayerTouchDispatcher.h"
+#include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
@@ -345,8 +344,8 @@ void CommonToyballInfoPopup::onCollectionBuy(engine::Ref*) {
         GameServices::openTownShopUI(0, COLOR_ALL);
         ShopUI* shop = GameServices::townShopUI();
         if (shop && m_itemInfo) shop->setScrollCellPosition(ShopUI::TOY_BALL, m_itemInfo->getId());
-        for (const char* name : {ToyCollectionUI::NAME, ToySetEventUI::NAME}) {
-            if (auto* screen = dynamic_cast<UILayer*>(stage->getChildByName(name))) screen->close();
+        for (int tag : {StageTag::kToyCollection, StageTag::kToySetEvent}) {
+            if (auto* screen = dynamic_cast<UILayer*>(stage->getChildByTag(tag))) screen->close();
         }
     }
     close();
