@@ -87,7 +87,7 @@ void CandyFactoryGauge::onGem(engine::Ref*) {
     StageTown* stage = StageTown::instance();
     CommonFinishPopup* popup = CommonFinishPopup::createByCCB();
     if (popup && stage) {
-        stage->addChild(popup, ZLayer::kPopup, CommonFinishPopup::NAME);
+        stage->addScreen(popup, ZLayer::kPopup, StageTag::kCommonFinish);
         popup->start(m_factoryId);
     }
     if (!m_building) return;

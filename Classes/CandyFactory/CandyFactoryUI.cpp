@@ -322,7 +322,7 @@ void CandyFactoryUI::onBtnUpgrade(engine::Ref*) {
     CandyFactoryUpgradePopup* popup = m_upgradePopup.get();
     if (!popup) return;
     if (stage->getChildByTag(StageTag::kUpgradePopup)) stage->removeChildByTag(StageTag::kUpgradePopup);
-    stage->addChild(popup, ZLayer::kPopup, StageTag::kUpgradePopup);
+    stage->addScreen(popup, ZLayer::kPopup, StageTag::kUpgradePopup);
     if (Manager* products = manager()) {
         popup->setMapObject(products->getCurMapObject());
         popup->open();

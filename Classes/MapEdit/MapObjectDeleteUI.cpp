@@ -182,7 +182,7 @@ void MapObjectDeleteUI::ask(const std::string& message, MsgBox::TYPE type) {
     if (!box) return;
     engine::RefPtr<MapObjectDeleteUI> self(this);
     box->setSelector(engine::CallFunc::create([self] { self->deleteObject(); }), nullptr);
-    stage->addChild(box, ZLayer::kPopup);
+    stage->addScreen(box, ZLayer::kPopup);
     box->open();
 }
 

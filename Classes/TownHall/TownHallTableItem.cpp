@@ -192,7 +192,7 @@ void TownHallTableItem::onBtn(engine::Ref*) {
     popup->setObject(TownHallUI::getTownHall(), m_toy);
     const engine::RefPtr<TownHallTableItem> self(this);
     popup->setLevelupCallFunc([self] { self->refreshLevel(); });
-    stage->addChild(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
+    stage->addScreen(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
     popup->open();
 }
 
@@ -202,7 +202,7 @@ void TownHallTableItem::onExpandBtn(engine::Ref*) {
     StageTown* stage = StageTown::instance();
     if (!popup || !stage) return;
     popup->setTownHall(TownHallUI::getTownHall());
-    stage->addChild(popup, ZLayer::kPopup);
+    stage->addScreen(popup, ZLayer::kPopup);
     popup->open();
 }
 
@@ -211,6 +211,6 @@ void TownHallTableItem::onEmptyBtn(engine::Ref*) {
     StageTown* stage = StageTown::instance();
     if (!picker || !stage) return;
     CommonToySelectPopup::setBuilding(TownHallUI::getTownHall());
-    stage->addChild(picker, ZLayer::kPopup, StageTag::kCommonToySelect);
+    stage->addScreen(picker, ZLayer::kPopup, StageTag::kCommonToySelect);
     picker->open();
 }

@@ -358,7 +358,7 @@ void ToyAdminUI::onView(engine::Ref*) {
     popup->setSelector(ToyBuildingToyPopup::showGuideArrowsCall(toy), engine::CallFunc::create([self] { self->close(); }));
     popup->setObject(toy->getBuilding(), toy);
     popup->setLevelupCallFunc([self] { self->refreshLevel(); });
-    stage->addChild(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
+    stage->addScreen(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
     popup->open();
 }
 

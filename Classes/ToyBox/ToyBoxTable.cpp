@@ -264,7 +264,7 @@ void ToyBoxItem::onBtn(engine::Ref*) {
     if (!popup || !m_toy || !stage) return;
     popup->setSelector(ToyBuildingToyPopup::showGuideArrowsCall(m_toy), nullptr);
     popup->setObject(ToyBoxUI::getToyBox(), m_toy);
-    stage->addChild(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
+    stage->addScreen(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
     popup->open();
 }
 
@@ -274,7 +274,7 @@ void ToyBoxItem::onExpandBtn(engine::Ref*) {
     StageTown* stage = StageTown::instance();
     if (!popup || !stage) return;
     popup->setToyBox(ToyBoxUI::getToyBox());
-    stage->addChild(popup, ZLayer::kPopup);
+    stage->addScreen(popup, ZLayer::kPopup);
     popup->open();
 }
 
@@ -283,6 +283,6 @@ void ToyBoxItem::onEmptyBtn(engine::Ref*) {
     StageTown* stage = StageTown::instance();
     if (!picker || !stage) return;
     CommonToySelectPopup::setBuilding(ToyBoxUI::getToyBox());
-    stage->addChild(picker, ZLayer::kPopup, StageTag::kCommonToySelect);
+    stage->addScreen(picker, ZLayer::kPopup, StageTag::kCommonToySelect);
     picker->open();
 }

@@ -315,7 +315,7 @@ void ToyBuildingToyPopup::showMessageBox(const char* titleKey, const char* textK
     MsgBox* box = stage ? MsgBox::createWithFormat(STR::getUIText(textKey), MsgBox::TYPE_OK, STR::getUIText(titleKey))
                         : nullptr;
     if (!box) return;
-    stage->addChild(box, ZLayer::kPopup);
+    stage->addScreen(box, ZLayer::kPopup);
     box->open();
 }
 
@@ -483,7 +483,7 @@ void ToyBuildingToyPopup::onSell(engine::Ref*) {
     const engine::RefPtr<ToyBuildingToyPopup> self(this);
     sale->setSelector(engine::CallFunc::create([self] { self->doToySell(); }));
     sale->setToy(record(), m_toy->getLevel());
-    stage->addChild(sale, ZLayer::kPopup);
+    stage->addScreen(sale, ZLayer::kPopup);
     sale->open();
 }
 
