@@ -58,7 +58,7 @@ void openErrorMessage() { openMessage(STR::getUIText("ERROR_OCCURRED"), MsgBox::
 }  // namespace
 
 MapObjectEditUI* MapObjectEditUI::createByCCB() {
-    return readBar<MapObjectEditUI, MapObjectEditUILoader>(kLayoutFile, "TownObjectEdit");
+    return readBar<MapObjectEditUI, MapObjectEditUILoader>();
 }
 
 // --- what the stage drives -----------------------------------------------------------------------------------
