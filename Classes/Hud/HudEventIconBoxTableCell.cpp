@@ -78,7 +78,8 @@ void HudEventIconBoxTableItem::showToySetEventPopup() {
 
 bool HudEventIconBoxTableItem::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
                                                          engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "icon_new", _newMark);
+    if (UI_BIND_MEMBER(target, memberName, node, "icon_new", _newMark)) return true;
+    return false;
 }
 
 engine::SEL_MenuHandler HudEventIconBoxTableItem::onResolveCCBCCMenuItemSelector(engine::Ref* target,

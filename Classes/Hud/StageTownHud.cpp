@@ -590,7 +590,8 @@ bool StageTownHud::onAssignCCBMemberVariable(engine::Ref* target, const char* me
     if (UI_BIND_MEMBER(target, memberName, node, "social_new", _socialNew)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "collect_new", _collectNew)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "icon_collection_point_other", _collectionPointOtherIcon)) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "lyr_global_message", _globalMessage);
+    if (UI_BIND_MEMBER(target, memberName, node, "lyr_global_message", _globalMessage)) return true;
+    return false;
 }
 
 engine::SEL_MenuHandler StageTownHud::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {

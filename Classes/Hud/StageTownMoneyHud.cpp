@@ -364,7 +364,8 @@ bool StageTownMoneyHud::onAssignCCBMemberVariable(engine::Ref* target, const cha
     if (UI_BIND_MEMBER(target, memberName, node, "node_energy_time2", _energyTime2)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "lbl_energy_time", _energyTimeText)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "lbl_energy_time2", _energyTimeText2)) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "lbl_toy_count", _toyCount);
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_toy_count", _toyCount)) return true;
+    return false;
 }
 
 engine::SEL_MenuHandler StageTownMoneyHud::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {

@@ -102,6 +102,7 @@ void CommonToyballInfoPopupPointTableItem::refresh() {
 
 bool CommonToyballInfoPopupPointTableItem::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
                                                                      engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "lbl_level", m_lblLevel) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_point", m_lblPoint);
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_level", m_lblLevel)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_point", m_lblPoint)) return true;
+    return false;
 }

@@ -27,7 +27,8 @@ JellButtonParticle* JellButtonParticle::createByCCB() {
 
 bool JellButtonParticle::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (UI_BIND_MEMBER(target, memberName, node, "particle", _particle)) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "count", _count);
+    if (UI_BIND_MEMBER(target, memberName, node, "count", _count)) return true;
+    return false;
 }
 
 void JellButtonParticle::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
