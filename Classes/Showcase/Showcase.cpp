@@ -363,7 +363,7 @@ void Showcase::showToyPicture() {
             TownMapLayer* map = current ? current->getTownMapLayer() : nullptr;
             if (auto* showcase = map ? dynamic_cast<Showcase*>(map->getMapObject(id)) : nullptr) showcase->onToyPicture(-1);
         }));
-        if (stage) stage->addChild(m_toyPicture.get());
+        if (stage) stage->addScreen(m_toyPicture.get(), ZLayer::kHud);
     }
     m_toyPicture->setVisible(true);
     const std::vector<Toy*> toys = getToys();
@@ -400,7 +400,7 @@ void Showcase::onToyPicture(int index) {
         popup->setSelector(ToyBuildingToyPopup::showGuideArrowsCall(toy), nullptr);
         if (DataMgr::instance()->getTbToy(toy->getId())) popup->setObject(this, toy);
     }
-    stage->addChild(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
+    stage->addScreen(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
     popup->open();
     revertMovable();
     stage->closeMapObjectEditUI();

@@ -682,7 +682,7 @@ void Toy::claim() {
             StageTown* stage = StageTown::instance();
             ms_progress = stage ? ToyAutogenProgress::createByCCB() : nullptr;
             if (ms_progress) {
-                stage->addChild(ms_progress, ZLayer::kPopup);
+                stage->addScreen(ms_progress, ZLayer::kPopup);
                 // A stage that goes with the engine, uncleared, must not leave it behind.
                 GameReset::atReset(&Toy::releaseProgress);
             }

@@ -497,7 +497,7 @@ TEST_F(CandyFactoryTest, AFinishedProductionHidesTheStagesGauge) {
     manager()->resCandyProduceState(productionOf(factory->getClientActionId(), false));
     CandyFactoryGauge* gauge = CandyFactoryGauge::createByCCB();
     ASSERT_NE(gauge, nullptr);
-    _stage->addChild(gauge, 0, CandyFactoryGauge::kNodeName);
+    _stage->addChild(gauge, 0, StageTag::kCandyFactoryGauge);
     gauge->setNodePos(factory->getUiPosNode());
     gauge->setBuilding(factory);
     gauge->start(factory->getClientActionId());

@@ -45,7 +45,7 @@ protected:
     ToyAdminUI* openScreen() {
         ToyAdminUI* screen = ToyAdminUI::createByCCB();
         if (!screen) return nullptr;
-        stage->addChild(screen, 2, ToyAdminUI::NAME);
+        stage->addChild(screen, 2, StageTag::kToyAdmin);
         screen->open();
         return screen;
     }

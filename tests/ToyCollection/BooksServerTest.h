@@ -68,7 +68,7 @@ protected:
         ToyCollectionUI* screen = ToyCollectionUI::createByCCB();
         if (!screen) return nullptr;
         stage->addChild(screen, ZLayer::kShopScreen);
-        screen->setName(ToyCollectionUI::NAME);
+        screen->setTag(StageTag::kToyCollection);
         screen->setTab(tab);
         screen->open();
         return screen;
