@@ -328,6 +328,8 @@ private:
     static void deleteInstance(Comm* ending);
     // One accepted energy purchase: the new energy asked for, then the offer's count and price.
     void completeEnergyPurchase(const Json::Value& element);
+    // The answer of a candy purchase ends its wait, then starts the factories it names.
+    void answerCandyPurchase(const char* handler, Json::Value& data, bool single);
 
     // The queues, shared with the worker.
     static std::mutex g_inputLock;

@@ -1,6 +1,7 @@
 // Crane mini-game, candy factory and toy lab actions.
 #include "Comm/CommMiniGame.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 namespace {
 
 using CandyStep = void (*)(CandyFactoryDataManager& factories, const Json::Value& data);
-using CandyIdsStep = void (*)(CandyFactoryDataManager& factories, const std::vector<int64_t>& clientActionIds);
+using CandyIdsStep = std::function<void(CandyFactoryDataManager& factories, const std::vector<int64_t>& clientActionIds)>;
 
 const char* const kPurchaseAwaited = "the candy purchase";
 
@@ -36,7 +37,7 @@ void answerCandy(const char* handler, Json::Value& data, CandyStep step) {
 
 // A candy answer that names the factories it started, finished or emptied: each entry is one server
 // action, so a refusal anywhere restarts, and the manager takes the ids of a wholly accepted answer only.
-void answerCandyIds(const char* handler, Json::Value& data, CandyIdsStep step) {
+void answerCandyIds(const char* handler, Json::Value& data, const CandyIdsStep& step) {
     CommResponse::logData(handler, data);
     std::vector<int64_t> ids;
     CommResponse::walk(
@@ -44,7 +45,7 @@ void answerCandyIds(const char* handler, Json::Value& data, CandyIdsStep step) {
         [&ids](Json::Value& entry) {
             for (const Json::Value& id : SafeJson::member(entry, "client_action_id_list")) ids.push_back(SafeJson::toInt64(id));
         },
-        [&ids, step] {
+        [&ids, &step] {
             if (CandyFactoryDataManager::checkInstance()) step(*CandyFactoryDataManager::instance(), ids);
         });
     hideWaitLayer();
@@ -112,29 +113,20 @@ bool Comm::tbCandyFactoryMake(int64_t clientActionId, int objectId, int productI
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), name, listOf("candy_produce_list", std::move(record)));
 }
 
-void Comm::processTbCandyFactoryMake(Json::Value& data) {
+void Comm::answerCandyPurchase(const char* handler, Json::Value& data, bool single) {
     stopAwaitingAnswer(kPurchaseAwaited);
-    answerCandyIds("processTbCandyFactoryMake", data,
-                   [](CandyFactoryDataManager& factories, const std::vector<int64_t>& ids) {
-                       factories.resCandyProduce(ids, true);
-                   });
+    answerCandyIds(handler, data, [single](CandyFactoryDataManager& factories, const std::vector<int64_t>& ids) {
+        factories.resCandyProduce(ids, single);
+    });
 }
+
+void Comm::processTbCandyFactoryMake(Json::Value& data) { answerCandyPurchase("processTbCandyFactoryMake", data, true); }
 
 void Comm::processTbCandyFactoryMakeBatch(Json::Value& data) {
-    stopAwaitingAnswer(kPurchaseAwaited);
-    answerCandyIds("processTbCandyFactoryMakeBatch", data,
-                   [](CandyFactoryDataManager& factories, const std::vector<int64_t>& ids) {
-                       factories.resCandyProduce(ids, false);
-                   });
+    answerCandyPurchase("processTbCandyFactoryMakeBatch", data, false);
 }
 
-void Comm::processTbTutorialCandyMake(Json::Value& data) {
-    stopAwaitingAnswer(kPurchaseAwaited);
-    answerCandyIds("processTbTutorialCandyMake", data,
-                   [](CandyFactoryDataManager& factories, const std::vector<int64_t>& ids) {
-                       factories.resCandyProduce(ids, true);
-                   });
-}
+void Comm::processTbTutorialCandyMake(Json::Value& data) { answerCandyPurchase("processTbTutorialCandyMake", data, true); }
 
 bool Comm::tbCandyFlashComplete(int64_t clientActionId, int gems) {
     Json::Value record = idRecord(clientActionId);
