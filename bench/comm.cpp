@@ -12,6 +12,7 @@
 #include <curl/curl.h>
 #include <json/json.h>
 
+#include "CollectedInstructions.h"
 #include "Comm/Comm.h"
 #include "Data/DataMgrComm.h"
 #include "Frame/EnvMgr.h"
@@ -229,6 +230,49 @@ void BM_WorkerAgainstBareLibcurl(benchmark::State& state) {
     state.counters["posts_per_round"] = static_cast<double>(bodies.size());
 }
 BENCHMARK(BM_WorkerAgainstBareLibcurl)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// --- the home's toy answer -------------------------------------------------------------------------------------
+
+// "tb_toy_all_get" of `entries` accepted entries of one toy each.
+Json::Value toyEntriesAnswer(int entries) {
+    Json::Value answer(Json::objectValue);
+    Json::Value& list = answer["result_list"];
+    list = Json::Value(Json::arrayValue);
+    for (int i = 0; i < entries; ++i) {
+        Json::Value toy(Json::objectValue);
+        toy["client_action_id"] = 500000 + i;
+        toy["toy_id"] = 5;
+        toy["toy_level"] = 1;
+        Json::Value entry(Json::objectValue);
+        entry["result"] = true;
+        entry["toy_list"].append(toy);
+        list.append(entry);
+    }
+    return answer;
+}
+
+// The handler's own work on the main thread for an answer of that many entries; the toys it keeps are added
+// in later frames, which are not counted here.
+void BM_ToyAnswerHandler(benchmark::State& state) {
+    engine::engineLog().setEcho(false);
+    platform::androidLog().setEcho(false);
+    const Json::Value answer = toyEntriesAnswer(static_cast<int>(state.range(0)));
+    Comm* client = Comm::instance();
+    for (auto _ : state) {
+        Json::Value data = answer;
+        const auto start = Clock::now();
+        {
+            bench::Collected collected;
+            client->processTbToyAllGet(data);
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        client->cancelHomeLoad();
+        engine::engineLog().clear();
+    }
+    Comm::destroyInstance();
+    engine::resetEngine();
+}
+BENCHMARK(BM_ToyAnswerHandler)->ArgName("entries")->Arg(100)->Arg(1000)->Arg(10000)->Iterations(20)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

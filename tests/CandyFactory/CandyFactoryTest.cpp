@@ -18,7 +18,7 @@
 #include "Util/NodeUtil.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/layout/AnimationManager.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/MapEdit/EditFlowFixture.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/MapObjects.h"

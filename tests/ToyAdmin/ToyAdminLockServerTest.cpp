@@ -13,7 +13,7 @@
 #include "Util/CommonUtil.h"
 #include "devserver/ScriptedReply.h"
 #include "engine/label/Label.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/ToyAdmin/ToyAdminRecords.h"
 #include "tests/support/TouchInjector.h"
 

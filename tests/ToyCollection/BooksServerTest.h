@@ -13,7 +13,7 @@
 #include "UI/LayersAndTags.h"
 #include "devserver/ScriptedReply.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/Hud/DrawnNode.h"
 
 namespace toy_collection_test {

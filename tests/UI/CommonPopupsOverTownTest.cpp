@@ -19,7 +19,7 @@
 #include "engine/core/Director.h"
 #include "engine/image/Image.h"
 #include "engine/render/Screenshot.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/UI/CommonPopupCases.h"
 #include "tests/support/TouchInjector.h"
 
