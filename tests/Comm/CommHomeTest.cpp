@@ -406,8 +406,8 @@ TEST_F(CommHomeThread, HomeToysDroppedAsADuplicatedSerialRestartOnceTheBoundHasP
         }
         const int arrivals = stage->getHomeArrivals();
         Comm::instance()->getUserHome(1001, false);
-        answerAndTick();
-        for (int frame = 0; frame < 120 && stage->getHomeArrivals() == arrivals; ++frame) step();
+        // The first round's toys answer may come first: wait on the arrival, not on a count of frames.
+        ASSERT_TRUE(tickUntil([&] { return stage->getHomeArrivals() != arrivals; }));
         ASSERT_EQ(stage->getHomeArrivals(), arrivals + 1);
         EXPECT_EQ(logged("DUPLICATED_ACTION_SERIAL_IGNORED in tb_toy_all_get."), duplicated);
         EXPECT_FALSE(logged("processTbToyAllGet failure."));
