@@ -10,6 +10,7 @@
 
 #include <json/json.h>
 
+#include "CollectedInstructions.h"
 #include "Data/DataMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr std::size_t kTargetBytes = 5u * 1024u * 1024u;
 constexpr int kLevelsPerObject = 5;
+// A fixed count, so that callgrind's total divides into a count per load.
+constexpr int kLoads = 5;
 const char* const kBaseFile = "import_from_db.json";
 
 // One map object with its upgrade and balance rows, one item and one toy: a slice of every big table.
@@ -175,6 +178,7 @@ void BM_BaseDataLoadThroughDataMgr(benchmark::State& state) {
         const std::string text = withVersion(baseText(), ++version);
         FileMgr::saveFile(kBaseFile, text.data(), text.size());
         state.ResumeTiming();
+        bench::Collected collected;
         if (!DataMgr::instance()->initFromDB()) {
             state.SkipWithError("load refused");
             break;
@@ -183,24 +187,26 @@ void BM_BaseDataLoadThroughDataMgr(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(baseText().size()));
     state.counters["shop_toy_balls"] = static_cast<double>(DataMgr::instance()->getShopToyballList().size());
 }
-BENCHMARK(BM_BaseDataLoadThroughDataMgr)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaseDataLoadThroughDataMgr)->Iterations(kLoads)->Unit(benchmark::kMillisecond);
 
 void BM_BaseDataStrictParseOnly(benchmark::State& state) {
     quietLogs();
     const std::string text = withVersion(baseText(), 1);
     for (auto _ : state) {
+        bench::Collected collected;
         Json::Value document;
         benchmark::DoNotOptimize(SafeJson::parse(text, document));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_BaseDataStrictParseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaseDataStrictParseOnly)->Iterations(kLoads)->Unit(benchmark::kMillisecond);
 
 void BM_BaseDataBareJsoncppParse(benchmark::State& state) {
     const std::string text = withVersion(baseText(), 1);
     Json::CharReaderBuilder builder;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     for (auto _ : state) {
+        bench::Collected collected;
         Json::Value document;
         std::string errors;
         benchmark::DoNotOptimize(reader->parse(text.data(), text.data() + text.size(), &document, &errors));
@@ -208,7 +214,7 @@ void BM_BaseDataBareJsoncppParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
     state.counters["megabytes"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_BaseDataBareJsoncppParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaseDataBareJsoncppParse)->Iterations(kLoads)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
