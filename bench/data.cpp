@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -135,9 +136,8 @@ public:
     DataLoadSetUp() {
         quietLogs();
         char pattern[] = "/tmp/bench_data_XXXXXX";
-        const char* folder = mkdtemp(pattern);
-        _folder = folder ? folder : "/tmp";
-        engine::FileUtils::getInstance()->setWritablePath(_folder + "/");
+        if (const char* folder = mkdtemp(pattern)) _folder = folder;
+        engine::FileUtils::getInstance()->setWritablePath((_folder.empty() ? std::string("/tmp") : _folder) + "/");
         _ready = _server.start();
         EnvMgr::instance()->setGameServerDomain(_server.baseUrl().c_str());
     }
@@ -146,6 +146,7 @@ public:
         EnvMgr::destroyInstance();
         _server.stop();
         engine::resetEngine();
+        if (!_folder.empty()) std::filesystem::remove_all(_folder);
     }
     bool ready() const { return _ready; }
     // Writes the cache file and loads it; the first load waits for the server's version document.
