@@ -225,7 +225,7 @@ TEST_F(STRTest, ShippedStringFilesLoadForEveryLanguage) {
         STR::g_locale = locale;
         ASSERT_TRUE(STR::setLocalLangInfo()) << locale;
         for (const char* key : {"LOADING_TIP_1", "LOADING_TIP_4", "QUIT_CONFIRM", "TIME_STYLE_D_H", "STORE_POPUP_TEXT",
-                                "SELL_CONFIRM_TEXT", "ERROR_OCCURRED", "INVALID_POSITION"}) {
+                                "SELL_ITEM_POPUP_CONFIRM", "SELL_CONFIRM_TEXT", "ERROR_OCCURRED", "INVALID_POSITION"}) {
             EXPECT_STRNE(STR::getUIText(key), "") << locale << " " << key;
         }
     }
