@@ -65,7 +65,9 @@ bool isOneOf(int code, std::initializer_list<int> codes) {
 }  // namespace
 
 void PennantManager::onEngineThread(std::function<void()> work) {
-    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(work));
+    // Dropped while the engine is being reset (no scheduler then): nothing is left to answer to.
+    if (engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler())
+        scheduler->performFunctionInMainThread(std::move(work));
 }
 
 pennant::ResultCallback PennantManager::answerOnEngineThread(ResultHandler handler) {
