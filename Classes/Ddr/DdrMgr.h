@@ -103,10 +103,6 @@ private:
         std::string language;
     };
     using ThreadBody = void (*)(const ThreadJob&);
-    struct ThreadSlot {
-        WorkerThread worker;
-        std::atomic<bool> stop{false};  // raised under _pauseLock; lowered once the thread is joined
-    };
 
     DdrMgr() = default;
     // The extraction is made first, so that it goes after the manager.
@@ -122,8 +118,9 @@ private:
     // Which of the archives the one at work is, while `pending` of its kind (itself among them) remain.
     int archivePosition(std::size_t pending, int archiveCount) const;
     void showUnavailable();
-    void startThread(ThreadSlot& slot, const char* name, std::atomic<bool>& running, ThreadBody body);
-    void stopThread(ThreadSlot& slot);
+    void startThread(WorkerThread& worker, const char* name, std::atomic<bool>& running, ThreadBody body);
+    // Raises the worker's stop under _pauseLock and cuts its pause.
+    void stopThread(WorkerThread& worker);
     static void endThread(const ThreadJob& job, std::atomic<bool>& running);
     bool hasPendingDownloads();
 
@@ -138,9 +135,9 @@ private:
     std::atomic<bool> _listThreadRunning{false};
     std::atomic<bool> _downloadThreadRunning{false};
     std::atomic<bool> _extractThreadRunning{false};
-    ThreadSlot _listThread;
-    ThreadSlot _downloadThread;
-    ThreadSlot _extractThread;
+    WorkerThread _listThread;
+    WorkerThread _downloadThread;
+    WorkerThread _extractThread;
     std::list<DdrInfo> _pendingDownloads;    // guarded by g_ddrMutex
     std::list<DdrInfo> _pendingExtractions;  // guarded by g_ddrMutex
     // The archive the previous thread of each kind was started for, to tell a repeated attempt.

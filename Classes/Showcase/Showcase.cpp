@@ -186,8 +186,9 @@ engine::Vec2 Showcase::getRandomPos(Toy* toy) {
     for (int i = 0; i < kWalkSpots; ++i)
         if (!taken[i]) free.push_back(i);
     if (free.empty()) {
+        // Walking to the zero point would leave the showcase; the toy waits for its next walk instead.
         GAME_FAILED_CHECK("all tile is occupied.");
-        return engine::Vec2::ZERO;
+        return toy->getPosition();
     }
     const int pick = free[static_cast<std::size_t>(GameRandom::between(0, static_cast<int>(free.size()) - 1))];
     toy->setBuildingPos(pick);

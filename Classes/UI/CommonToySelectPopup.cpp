@@ -446,8 +446,6 @@ double CommonToySelectCell::revealEnd(int order) const {
 }
 
 void CommonToySelectCell::startRunAction(int order, engine::CallFunc* done) {
-    // A row whose cards all went (toys without records) still ends the show.
-    if (ListReveal::lastVisibleCard(_items, kCardCount) < 0 && done) runAction(done);
     ListReveal::revealCards(_items, kCardCount, kCardCount * order, kCardInterval, nullptr, done);
 }
 

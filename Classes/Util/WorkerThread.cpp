@@ -46,6 +46,7 @@ bool WorkerThread::start(const std::string& name, std::function<void()> job, Pri
         return false;
     }
     join();
+    _stop.store(false);
     _name = name;
     _job = std::move(job);
     _running.store(true);

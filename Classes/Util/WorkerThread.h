@@ -1,8 +1,9 @@
 #pragma once
 // The one way the game starts a thread: a named, joinable thread that owns its job. The owner's
 // destruction joins it, and so does the game reset (a safety net after the owners have ended theirs), so
-// no job outlives the state it reports to. A job that may run long watches a stop flag of its owner's;
-// joining never interrupts it.
+// no job outlives the state it reports to. A job that may run long (a transfer, an extraction, a pause)
+// watches its worker's stop flag, handed down as `stopFlag()` to what it calls; the owner raises it with
+// `requestStop()` in its own teardown, before the join. Joining alone never interrupts a job.
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -30,6 +31,10 @@ public:
     // Started and not yet returned.
     bool isRunning() const { return _running.load(); }
 
+    // The job's stop flag: raised here (owner's thread), read by the job; start() lowers it again.
+    void requestStop() { _stop.store(true); }
+    const std::atomic<bool>* stopFlag() const { return &_stop; }
+
     // Joins every worker still started on the calling thread (the game reset's part, on the main thread);
     // returns how many were joined. A worker is started, joined and destroyed on its owner's thread; one
     // that a job starts is that job's to join before it returns.
@@ -49,4 +54,5 @@ private:
     pthread_t _owner{};      // the thread that started it; guarded by the workers' list lock
     bool _joinable = false;  // owner's thread only
     std::atomic<bool> _running{false};
+    std::atomic<bool> _stop{false};
 };

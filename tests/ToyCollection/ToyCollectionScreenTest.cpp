@@ -128,7 +128,7 @@ TEST_F(ToyCollectionScreenThread, InAFriendsTownTheBookOpensOnOwnedToysWithoutSe
     screen->close();
 }
 
-TEST_F(ToyCollectionScreenThread, TheListTakesTouchesAgainOnceTheLongestRevealHasEndedShortRowsToo) {
+TEST_F(ToyCollectionScreenThread, TheListTakesTouchesAgainOnceTheRevealHasEndedShortRowsToo) {
     struct Case {
         const char* name;
         const char* setBook;  // scripted set book answer; null keeps the fixture's

@@ -50,6 +50,27 @@ TEST_F(WorkerThreadTest, SecondStartWhileRunningIsRefusedThenAllowedAfterTheEnd)
     EXPECT_EQ(gate.passed.load(), 2);
 }
 
+// A long job watches its worker's flag: the owner's stop ends it, and the next start runs with it lowered.
+TEST_F(WorkerThreadTest, TheOwnersStopEndsAJobWatchingItsFlagAndTheNextStartLowersIt) {
+    WorkerThread worker;
+    std::atomic<int> stoppedRuns{0};
+    const std::atomic<bool>* stop = worker.stopFlag();
+    const auto untilStopped = [stop, &stoppedRuns] {
+        while (!stop->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stoppedRuns.fetch_add(1);
+    };
+    ASSERT_TRUE(worker.start("until stopped", untilStopped));
+    worker.requestStop();
+    worker.join();
+    EXPECT_EQ(stoppedRuns.load(), 1);
+    EXPECT_TRUE(stop->load()) << "raised until the next start";
+
+    std::atomic<bool> loweredAtStart{false};
+    ASSERT_TRUE(worker.start("next", [stop, &loweredAtStart] { loweredAtStart.store(!stop->load()); }));
+    worker.join();
+    EXPECT_TRUE(loweredAtStart.load());
+}
+
 TEST_F(WorkerThreadTest, GameResetJoinsWorkersStillStarted) {
     Gate gate;
     auto worker = std::make_unique<WorkerThread>();
