@@ -376,7 +376,7 @@ TEST_F(TownEditProgram, TheShowcaseCoinsAFeedAndATownHallSlotEndTheRunOnTheTownH
     EXPECT_EQ(slot["object_id"].asInt(), 6001);
     EXPECT_EQ(slot["slot_number"].asInt(), 4);
 
-    expectInOrder(run.output, {"processTbMapToySell", "tap on ObjectBalloon in Showcase at", "processTbToyMapObjectCoinAutogen",
+    expectInOrder(run.output, {"processTbMapToySell", "tap on ObjectBalloon in Showcase id 200015 at", "processTbToyMapObjectCoinAutogen",
                                "processTbObjectUpgradeFinish", "ToyBuildingToyPopup onEnter", "processTbToyFeed",
                                "ToyBuildingToyPopup onExit", "TownHallUI onEnter", "TownHallSlotExpandPopup onEnter",
                                "processTbObjectSlotExtend", "the script ended the run", "TownHallUI onExit"});
