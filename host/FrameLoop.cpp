@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/core/Director.h"
+#include "host/Lockstep.h"
 #include "host/ScriptPlayer.h"
 
 namespace host {
@@ -18,11 +19,13 @@ LoopSummary FrameLoop::run() {
     _lastFrame = Clock::now();
     _nextFrame = _lastFrame;
     while (!limitReached(summary) && !director->isEnded()) {
+        settle();
         if (_player) _player->beforeFrame(summary.frames, summary.seconds);
         if (_player && _player->endRequested()) {
             summary.scriptEnded = true;
             break;
         }
+        settle();
         const float dt = nextDelta();
         director->mainLoop(dt);
         ++summary.frames;
@@ -30,6 +33,10 @@ LoopSummary FrameLoop::run() {
     }
     summary.directorEnded = director->isEnded();
     return summary;
+}
+
+void FrameLoop::settle() {
+    if (_lockstep) _lockstep->settle();
 }
 
 bool FrameLoop::limitReached(const LoopSummary& summary) const {

@@ -15,9 +15,10 @@ namespace {
 std::mutex g_workersLock;  // guards g_workers
 std::vector<WorkerThread*> g_workers;  // every worker with a thread to join
 std::atomic<int> g_running{0};
-// Told of every job's return, for waitUntil.
+// Told of every job's return and of the work under way going down, for waitUntil and waitUntilIdle.
 std::mutex g_endLock;
 std::condition_variable g_ended;
+int g_busy = 0;  // g_endLock
 
 
 void untrack(WorkerThread* worker) {
@@ -50,6 +51,7 @@ bool WorkerThread::start(const std::string& name, std::function<void()> job, Pri
     _job = std::move(job);
     _running.store(true);
     g_running.fetch_add(1);
+    countWork(1);
 
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
@@ -61,6 +63,7 @@ bool WorkerThread::start(const std::string& name, std::function<void()> job, Pri
     if (!started) {
         _running.store(false);
         g_running.fetch_sub(1);
+        countWork(-1);
         _job = nullptr;
         GameLog::info("Failed to create thread %s.", name.c_str());
         return false;
@@ -81,9 +84,7 @@ void* WorkerThread::run(void* self) {
     worker->_job();
     worker->_running.store(false);
     g_running.fetch_sub(1);
-    // Through the lock, so that a waiter between its look and its sleep cannot miss the end.
-    { std::lock_guard<std::mutex> hold(g_endLock); }
-    g_ended.notify_all();
+    countWork(-1);
     return nullptr;
 }
 
@@ -119,4 +120,24 @@ int WorkerThread::runningCount() { return g_running.load(); }
 bool WorkerThread::waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
     std::unique_lock<std::mutex> hold(g_endLock);
     return g_ended.wait_for(hold, timeout, done);
+}
+
+int WorkerThread::busyCount() {
+    std::lock_guard<std::mutex> hold(g_endLock);
+    return g_busy;
+}
+
+bool WorkerThread::waitUntilIdle(std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> hold(g_endLock);
+    return g_ended.wait_for(hold, timeout, [] { return g_busy == 0; });
+}
+
+void WorkerThread::countWork(int change) {
+    if (change == 0) return;
+    {
+        // Through the lock, so that a waiter between its look and its sleep cannot miss the change.
+        std::lock_guard<std::mutex> hold(g_endLock);
+        g_busy += change;
+    }
+    if (change < 0) g_ended.notify_all();
 }

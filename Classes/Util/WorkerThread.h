@@ -39,7 +39,18 @@ public:
     // Until done() holds, asked again whenever a job returns, or the time-out passed; true when it holds.
     static bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 
+    // Work under way, for a host that runs its frames in lockstep with the workers: a job counts from its
+    // start until it returns, but not while it sleeps on a WorkerSignal (Util/WorkerSignal.h). A job hands
+    // its results to the main thread's queues before it returns or sleeps, so with none under way every
+    // answer is there.
+    static int busyCount();
+    // Until no work is under way, or the time-out passed; true when none is.
+    static bool waitUntilIdle(std::chrono::milliseconds timeout);
+
 private:
+    friend class WorkerSignal;
+    static void countWork(int change);
+
     static void* run(void* self);
     static void joinAllAtReset();
 
