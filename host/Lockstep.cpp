@@ -17,9 +17,9 @@ void Lockstep::settle() {
         if (std::chrono::steady_clock::now() < deadline) continue;
         _givenUp = true;
         __android_log_print(ANDROID_LOG_WARN, kLogTag,
-                            "lockstep: the game's threads still had work after %lld s of wall time; the frames "
+                            "lockstep: the game's threads still had work after %lld ms of wall time; the frames "
                             "go on without waiting for them",
-                            static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(_longestWait).count()));
+                            static_cast<long long>(_longestWait.count()));
         return;
     }
 }
