@@ -27,7 +27,7 @@ LoopSummary FrameLoop::run() {
         }
         settle();
         const float dt = nextDelta();
-        director->mainLoop(dt);
+        runFrame(dt);
         ++summary.frames;
         summary.seconds += dt;
     }
@@ -37,6 +37,12 @@ LoopSummary FrameLoop::run() {
 
 void FrameLoop::settle() {
     if (_lockstep) _lockstep->settle();
+}
+
+void FrameLoop::runFrame(float dt) {
+    if (_lockstep) _lockstep->holdAnswers();
+    engine::Director::getInstance()->mainLoop(dt);
+    if (_lockstep) _lockstep->releaseAnswers();
 }
 
 bool FrameLoop::limitReached(const LoopSummary& summary) const {

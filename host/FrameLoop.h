@@ -4,7 +4,8 @@
 // each exactly one interval and runs them at most `fastRatio` times faster than real time, so that the
 // game's threads (network, downloads, extraction) keep their place among the frames as in real time.
 // A script player gets the gap before every frame; a lockstep, when set, waits for the game's threads
-// before the player looks at the log and again before the frame runs what the player delivered.
+// before the player looks at the log and again before the frame runs what the player delivered, and holds
+// what the frame hands them until it has run.
 #include <chrono>
 
 namespace host {
@@ -50,6 +51,7 @@ private:
     FrameLimits _limits;
     double _fastRatio;
     void settle();
+    void runFrame(float dt);
 
     ScriptPlayer* _player = nullptr;
     Lockstep* _lockstep = nullptr;

@@ -24,6 +24,22 @@ void Lockstep::settle() {
     }
 }
 
+void Lockstep::holdAnswers() {
+    if (_givenUp) return;
+    WorkerThread::holdHandOvers();
+    _activityThread.pause();
+    sdkThread().pause();
+}
+
+void Lockstep::releaseAnswers() {
+    if (_givenUp) return;
+    sdkThread().resume();
+    _activityThread.resume();
+    WorkerThread::releaseHandOvers();
+}
+
+platform::CallbackThread& Lockstep::sdkThread() { return platform::PennantStandIn::instance().sdkThread(); }
+
 bool Lockstep::allIdle(std::chrono::steady_clock::time_point deadline) {
     const auto left = [deadline] {
         return std::max(std::chrono::milliseconds(0), std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -31,7 +47,7 @@ bool Lockstep::allIdle(std::chrono::steady_clock::time_point deadline) {
     };
     bool idle = WorkerThread::busyCount() == 0;
     if (!idle) WorkerThread::waitUntilIdle(left());
-    for (platform::CallbackThread* thread : {&_activityThread, &platform::PennantStandIn::instance().sdkThread()}) {
+    for (platform::CallbackThread* thread : {&_activityThread, &sdkThread()}) {
         if (thread->waitUntilIdle(std::chrono::milliseconds(0))) continue;
         idle = false;
         thread->waitUntilIdle(left());

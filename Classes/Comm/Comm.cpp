@@ -156,7 +156,7 @@ void Comm::request(const std::string& url, Json::Value& action, bool flush) {
     }
     std::lock_guard<std::mutex> lock(g_inputLock);
     g_inputQ.push_back(_INPUT_DATA{url, action, g_inputGeneration});
-    if (flush) g_inputCond.wake();
+    if (flush) g_inputCond.handOver();
 }
 
 Json::Value Comm::listOf(const char* listKey, Json::Value record) {
@@ -186,7 +186,7 @@ bool Comm::queueAction(const std::string& url, const char* name, Json::Value dat
 
 void Comm::flush() {
     std::lock_guard<std::mutex> lock(g_inputLock);
-    if (!g_inputQ.empty()) g_inputCond.wake();
+    if (!g_inputQ.empty()) g_inputCond.handOver();
 }
 
 void Comm::cleanQ() {

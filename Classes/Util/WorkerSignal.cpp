@@ -17,11 +17,22 @@ bool WorkerSignal::sleepUntil(std::unique_lock<std::mutex>& lock, std::chrono::s
     return woken;
 }
 
+WorkerSignal::~WorkerSignal() { WorkerThread::forgetHandOver(this); }
+
+void WorkerSignal::handOver() {
+    countSleepersBusy();
+    if (!WorkerThread::holdHandOver(this)) _wake.notify_all();
+}
+
 void WorkerSignal::wake() {
+    countSleepersBusy();
+    _wake.notify_all();
+}
+
+void WorkerSignal::countSleepersBusy() {
     WorkerThread::countWork(_sleepers);
     _sleepers = 0;
     ++_wakes;
-    _wake.notify_all();
 }
 
 void WorkerSignal::startSleeping() {

@@ -9,6 +9,7 @@
 
 #include "Frame/GameLog.h"
 #include "Util/GameReset.h"
+#include "Util/WorkerSignal.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ std::atomic<int> g_running{0};
 std::mutex g_endLock;
 std::condition_variable g_ended;
 int g_busy = 0;  // g_endLock
+bool g_handOversHeld = false;  // g_endLock
+std::vector<WorkerSignal*> g_heldHandOvers;  // g_endLock: signals to notify at the release
 
 
 void untrack(WorkerThread* worker) {
@@ -140,4 +143,35 @@ void WorkerThread::countWork(int change) {
         g_busy += change;
     }
     if (change < 0) g_ended.notify_all();
+}
+
+void WorkerThread::holdHandOvers() {
+    std::lock_guard<std::mutex> hold(g_endLock);
+    g_handOversHeld = true;
+}
+
+void WorkerThread::releaseHandOvers() {
+    std::vector<WorkerSignal*> held;
+    {
+        std::lock_guard<std::mutex> hold(g_endLock);
+        g_handOversHeld = false;
+        held.swap(g_heldHandOvers);
+    }
+    // Their sleepers were counted busy at the hand-over, under the lock that guards their work: a late
+    // notify finds them waiting. The holder's thread is the one that ends the signals' owners.
+    for (WorkerSignal* signal : held) signal->_wake.notify_all();
+}
+
+bool WorkerThread::holdHandOver(WorkerSignal* signal) {
+    std::lock_guard<std::mutex> hold(g_endLock);
+    if (!g_handOversHeld) return false;
+    if (std::find(g_heldHandOvers.begin(), g_heldHandOvers.end(), signal) == g_heldHandOvers.end()) {
+        g_heldHandOvers.push_back(signal);
+    }
+    return true;
+}
+
+void WorkerThread::forgetHandOver(WorkerSignal* signal) {
+    std::lock_guard<std::mutex> hold(g_endLock);
+    g_heldHandOvers.erase(std::remove(g_heldHandOvers.begin(), g_heldHandOvers.end(), signal), g_heldHandOvers.end());
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <pthread.h>
 
+class WorkerSignal;
+
 class WorkerThread {
 public:
     enum class Priority {
@@ -46,10 +48,17 @@ public:
     static int busyCount();
     // Until no work is under way, or the time-out passed; true when none is.
     static bool waitUntilIdle(std::chrono::milliseconds timeout);
+    // While held (the host running a frame), work handed over through a WorkerSignal waits for the
+    // release, so that no answer is made while the frame that asked for it runs.
+    static void holdHandOvers();
+    static void releaseHandOvers();
 
 private:
     friend class WorkerSignal;
     static void countWork(int change);
+    // False when hand-overs are not held: the signal notifies at once.
+    static bool holdHandOver(WorkerSignal* signal);
+    static void forgetHandOver(WorkerSignal* signal);
 
     static void* run(void* self);
     static void joinAllAtReset();

@@ -119,7 +119,8 @@ TEST_F(WorkerThreadTest, WaitUntilWakesAsJobsReturnAndGivesUpAtTheTimeOut) {
 
 // What a host in lockstep with the workers waits for: a job is work under way from its start, but not while
 // it sleeps on its signal with nothing to do; work handed over through the signal counts from the hand-over,
-// before the job has woken; a pause before more work is busy, a pause nobody waits for is not.
+// before the job has woken, and while hand-overs are held it waits for their release; a pause before more
+// work is busy, a pause nobody waits for is not.
 TEST_F(WorkerThreadTest, WorkIsUnderWayFromTheHandOverUntilTheJobSleepsOrReturns) {
     std::mutex lock;  // guards the four below
     int handed = 0;
@@ -143,12 +144,30 @@ TEST_F(WorkerThreadTest, WorkIsUnderWayFromTheHandOverUntilTheJobSleepsOrReturns
         {
             std::lock_guard<std::mutex> hold(lock);
             ++handed;
-            signal.wake();
+            signal.handOver();
             EXPECT_EQ(WorkerThread::busyCount(), 1) << "before the job could wake";
         }
         ASSERT_TRUE(WorkerThread::waitUntilIdle(std::chrono::seconds(30)));
         std::lock_guard<std::mutex> hold(lock);
         EXPECT_EQ(done, round);
+    }
+    // Held (a frame runs): the hand-over counts, and the job starts on it at the release.
+    WorkerThread::holdHandOvers();
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        ++handed;
+        signal.handOver();
+    }
+    EXPECT_FALSE(WorkerThread::waitUntilIdle(std::chrono::milliseconds(20)));
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        EXPECT_EQ(done, 2) << "held";
+    }
+    WorkerThread::releaseHandOvers();
+    ASSERT_TRUE(WorkerThread::waitUntilIdle(std::chrono::seconds(30)));
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        EXPECT_EQ(done, 3);
     }
     {
         std::lock_guard<std::mutex> hold(lock);
