@@ -129,6 +129,7 @@ TEST_F(WorkerThreadTest, WorkIsUnderWayFromTheHandOverUntilTheJobSleepsOrReturns
     bool pauseCut = false;
     WorkerSignal signal;
     WorkerThread worker;
+    std::unique_lock<std::mutex> heldAtTheStart(lock);  // the job cannot go to sleep yet
     ASSERT_TRUE(worker.start("signalled", [&] {
         std::unique_lock<std::mutex> hold(lock);
         while (!end || done < handed) {
@@ -139,6 +140,7 @@ TEST_F(WorkerThreadTest, WorkIsUnderWayFromTheHandOverUntilTheJobSleepsOrReturns
         signal.sleepFor(hold, std::chrono::seconds(30), [&end, &pauseCut] { return !end || !pauseCut; });
     }));
     EXPECT_EQ(WorkerThread::busyCount(), 1) << "from the start on";
+    heldAtTheStart.unlock();
     ASSERT_TRUE(WorkerThread::waitUntilIdle(std::chrono::seconds(30)));
     for (int round = 1; round <= 2; ++round) {
         {
