@@ -24,6 +24,7 @@
 #include "Comm/CommRecords.h"
 #include "Comm/zeloCurl.h"
 #include "Util/LazySingleton.h"
+#include "Util/WorkerSignal.h"
 #include "Util/WorkerThread.h"
 #include "engine/core/Node.h"
 
@@ -333,7 +334,7 @@ private:
 
     // The queues, shared with the worker.
     static std::mutex g_inputLock;
-    static std::condition_variable g_inputCond;
+    static WorkerSignal g_inputCond;  // the worker sleeps on it until a flush hands it requests
     static std::deque<_INPUT_DATA> g_inputQ;  // oldest first, taken from the front; g_inputLock
     static bool g_end;                         // g_inputLock
     static uint64_t g_inputGeneration;         // g_inputLock: grows each time the queue is emptied

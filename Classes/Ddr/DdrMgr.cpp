@@ -334,18 +334,17 @@ void DdrMgr::startThread(WorkerThread& worker, const char* name, std::atomic<boo
 
 // Under the pause's lock, so that a thread about to pause cannot miss it.
 void DdrMgr::stopThread(WorkerThread& worker) {
-    {
-        std::lock_guard<std::mutex> hold(_pauseLock);
-        worker.requestStop();
-    }
-    _pauseCut.notify_all();
+    std::lock_guard<std::mutex> hold(_pauseLock);
+    worker.requestStop();
+    _pauseCut.wake();
 }
 
 void DdrMgr::endThread(const ThreadJob& job, std::atomic<bool>& running) {
     running.store(false);
     if (JavaVM* vm = engine::JniHelper::getJavaVM()) vm->DetachCurrentThread();
     std::unique_lock<std::mutex> hold(job.mgr->_pauseLock);
-    job.mgr->_pauseCut.wait_for(hold, std::chrono::milliseconds(job.settings.threadEndPauseMs),
+    // The work is done and handed over: the pause is no work under way.
+    job.mgr->_pauseCut.sleepFor(hold, std::chrono::milliseconds(job.settings.threadEndPauseMs),
                                 [&job] { return job.stop->load(); });
 }
 

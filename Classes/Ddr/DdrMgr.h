@@ -5,7 +5,6 @@
 // thread of their own, at most one of each at a time. A thread told to stop (a new login, the manager's
 // end) gives up its work as failed and ends at once.
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <list>
 #include <mutex>
@@ -15,6 +14,7 @@
 #include "Ddr/DdrTransfer.h"
 #include "Ddr/ZipExtract.h"
 #include "Util/LazySingleton.h"
+#include "Util/WorkerSignal.h"
 #include "Util/WorkerThread.h"
 
 class DdrMgr : public LazySingleton<DdrMgr> {
@@ -147,7 +147,7 @@ private:
     Settings _settings;  // guarded by _settingsLock
     // Cuts the pause of a thread whose stop is raised.
     std::mutex _pauseLock;
-    std::condition_variable _pauseCut;
+    WorkerSignal _pauseCut;
 };
 
 // Reads the cached list of the language into the list; false (logged) when it is missing or refused.

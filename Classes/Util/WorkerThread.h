@@ -10,6 +10,8 @@
 #include <string>
 #include <pthread.h>
 
+class WorkerSignal;
+
 class WorkerThread {
 public:
     enum class Priority {
@@ -44,7 +46,25 @@ public:
     // Until done() holds, asked again whenever a job returns, or the time-out passed; true when it holds.
     static bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 
+    // Work under way, for a host that runs its frames in lockstep with the workers: a job counts from its
+    // start until it returns, but not while it sleeps on a WorkerSignal (Util/WorkerSignal.h). A job hands
+    // its results to the main thread's queues before it returns or sleeps, so with none under way every
+    // answer is there.
+    static int busyCount();
+    // Until no work is under way, or the time-out passed; true when none is.
+    static bool waitUntilIdle(std::chrono::milliseconds timeout);
+    // While held (the host running a frame), work handed over through a WorkerSignal waits for the
+    // release, so that no answer is made while the frame that asked for it runs.
+    static void holdHandOvers();
+    static void releaseHandOvers();
+
 private:
+    friend class WorkerSignal;
+    static void countWork(int change);
+    // False when hand-overs are not held: the signal notifies at once.
+    static bool holdHandOver(WorkerSignal* signal);
+    static void forgetHandOver(WorkerSignal* signal);
+
     static void* run(void* self);
     static void joinAllAtReset();
 

@@ -46,9 +46,10 @@ void Director::mainLoop(float dt) {
         performEnd();
         return;
     }
+    // Time goes on while the animation is stopped (the application in the background), as on a device.
+    TimeSource::getInstance()->advance(dt);
     if (!_state.animating) return;
     _state.deltaTime = dt;
-    TimeSource::getInstance()->advance(dt);
     if (!_state.paused) getScheduler()->update(dt);
     applyPendingScene();
     drawScene();
