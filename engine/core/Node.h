@@ -261,6 +261,13 @@ protected:
     bool _running = false;
     bool _enterFinished = false;
     bool _paused = false;
+
+private:
+    // True for a node of class Node itself, not of a class derived from it.
+    bool isBareNode();
+
+    enum class NodeClass : uint8_t { Unknown, Bare, Derived };
+    NodeClass _nodeClass = NodeClass::Unknown;
 };
 
 namespace debug {
