@@ -100,21 +100,21 @@ void BM_FrameOf1000MovingNodes(benchmark::State& state) {
     runFrames(state);
     state.counters["nodes"] = kNodes;
 }
-BENCHMARK(BM_FrameOf1000MovingNodes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOf1000MovingNodes)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameOf500StillSprites(benchmark::State& state) {
     addSprites(startScene(), false);
     runFrames(state);
     state.counters["sprites"] = kSprites;
 }
-BENCHMARK(BM_FrameOf500StillSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOf500StillSprites)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameOf500MovingSprites(benchmark::State& state) {
     addSprites(startScene(), true);
     runFrames(state);
     state.counters["sprites"] = kSprites;
 }
-BENCHMARK(BM_FrameOf500MovingSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOf500MovingSprites)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // --- files over the game's search list ------------------------------------------------------------------
 
