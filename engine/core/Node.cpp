@@ -475,9 +475,8 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     for (; i < _children.size(); ++i) _children[i]->visit(renderer, transform, parentFlags);
 }
 
-bool Node::isBareNode() {
-    // A node's class is fixed once it is made: the type is asked once, not on every frame.
-    if (_nodeClass == NodeClass::Unknown) _nodeClass = typeid(*this) == typeid(Node) ? NodeClass::Bare : NodeClass::Derived;
+bool Node::classifyNode() {
+    _nodeClass = typeid(*this) == typeid(Node) ? NodeClass::Bare : NodeClass::Derived;
     return _nodeClass == NodeClass::Bare;
 }
 
