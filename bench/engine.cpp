@@ -1,14 +1,20 @@
 // Whole frames (Director::mainLoop) of the engine stand-in: a scene of 1,000 nodes, each moving back and
 // forth forever and updated every frame; and a scene of 500 textured sprites, all still or all moving.
 // A screenshot-sized render texture of a HUD's worth of labels, with the glyphs cached or rasterised anew.
-// Instructions per frame: scripts/bench-instructions engine (warm-up frames left out).
+// Files over a search list the size of the game's (~150 folders): a sprite's picture set by name, as a
+// timeline key sets it; the town hall's list cell read again from its layout; and a toy figure made again
+// from its skeleton. Instructions per step: scripts/bench-instructions engine (warm-up left out).
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "CollectedInstructions.h"
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionTween.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/GLView.h"
@@ -16,9 +22,13 @@
 #include "engine/core/TimeSource.h"
 #include "engine/image/Image.h"
 #include "engine/label/Label.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/FontFaces.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
 
 namespace {
@@ -94,21 +104,108 @@ void BM_FrameOf1000MovingNodes(benchmark::State& state) {
     runFrames(state);
     state.counters["nodes"] = kNodes;
 }
-BENCHMARK(BM_FrameOf1000MovingNodes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOf1000MovingNodes)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameOf500StillSprites(benchmark::State& state) {
     addSprites(startScene(), false);
     runFrames(state);
     state.counters["sprites"] = kSprites;
 }
-BENCHMARK(BM_FrameOf500StillSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOf500StillSprites)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameOf500MovingSprites(benchmark::State& state) {
     addSprites(startScene(), true);
     runFrames(state);
     state.counters["sprites"] = kSprites;
 }
-BENCHMARK(BM_FrameOf500MovingSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOf500MovingSprites)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// --- files over the game's search list ------------------------------------------------------------------
+
+// As the game lists them: a downloaded-resource root that holds nothing here, then the content's "ccbi"
+// folder, each followed by its graphics, sound and feature folders; what the benchmarks read lies in "ccbi".
+void useGameSizedSearchList() {
+    constexpr int kFeatureFolders = 70;
+    std::vector<std::string> list;
+    for (const std::string root : {"/nonexistent/writable/ddr", "ccbi"}) {
+        for (const char* folder : {"/sound", "/tb_chr_spine", "", "/resources-iphonehd", "/font", "/common/resources-iphonehd"}) {
+            list.push_back(root + folder);
+        }
+        for (int i = 0; i < kFeatureFolders; ++i) list.push_back(root + "/feature" + std::to_string(i) + "/resources-iphonehd");
+    }
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setContentRoot(PELLMOOR_CONTENT_ROOT);
+    files->setSearchPaths(list);
+}
+
+// Each step alternates two pictures already loaded once.
+void BM_PictureSetByName(benchmark::State& state) {
+    engine::Scene* scene = startScene();
+    useGameSizedSearchList();
+    engine::Sprite* sprite = engine::Sprite::create();
+    scene->addChild(sprite);
+    const char* const pictures[] = {"bear.png", "candy_icon.png"};
+    for (const char* picture : pictures) sprite->setTexture(picture);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        bench::Collected collected;
+        sprite->setTexture(pictures[next++ % 2]);
+    }
+    engine::resetEngine();
+}
+BENCHMARK(BM_PictureSetByName)->Iterations(2000);
+
+// The cell's classes are read as the built-in kinds they extend.
+engine::NodeLoaderLibrary* cellLoaders() {
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    const std::pair<const char*, const char*> classes[] = {
+        {"TownHallTableItem", "Layer"},     {"BypassMenu", "Menu"},       {"UITextLabel", "Label"},
+        {"TownHallTableItemArrow", "Node"}, {"TownHallTableItemEffect", "Node"},
+    };
+    for (const auto& [className, kind] : classes) library->registerNodeLoader(className, library->getNodeLoader(kind));
+    return library;
+}
+
+// The cell's layout with its two sub-layouts and its pictures, read already once.
+void BM_ListCellLayoutReadAgain(benchmark::State& state) {
+    startScene();
+    useGameSizedSearchList();
+    engine::RefPtr<engine::NodeLoaderLibrary> library(cellLoaders());
+    auto readCell = [&library] {
+        auto* reader = new engine::LayoutReader(library.get());
+        reader->readNodeGraphFromFile("town_hall_edit_slot.ccbi");
+        reader->release();
+    };
+    readCell();
+    engine::AutoreleasePool::getInstance()->clear();
+    for (auto _ : state) {
+        {
+            bench::Collected collected;
+            readCell();
+        }
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    library = nullptr;
+    engine::resetEngine();
+}
+BENCHMARK(BM_ListCellLayoutReadAgain)->Iterations(300);
+
+// A figure of a kind already made once: its skeleton data, its atlas and the atlas's picture.
+void BM_ToyFigureMadeAgain(benchmark::State& state) {
+    startScene();
+    useGameSizedSearchList();
+    engine::SkeletonAnimation::createWithJsonFile("bear.json", "bear.atlas");
+    engine::AutoreleasePool::getInstance()->clear();
+    for (auto _ : state) {
+        {
+            bench::Collected collected;
+            engine::SkeletonAnimation::createWithJsonFile("bear.json", "bear.atlas");
+        }
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    engine::resetEngine();
+}
+BENCHMARK(BM_ToyFigureMadeAgain)->Iterations(1000);
 
 // Forty short labels, outlined like the HUD's numbers, over a 1136 x 640 pixel target.
 void BM_RenderTextureOf40Labels(benchmark::State& state) {

@@ -20,6 +20,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/FileUtils.h"
 #include "platform/jni/JniHelper.h"
 
 std::mutex DdrMgr::g_ddrMutex;
@@ -262,6 +263,7 @@ void DdrMgr::deleteDdrFile(const char* relativePath) {
     }
     const std::string path = ddrFolder() + relativePath;
     std::remove(path.c_str());
+    engine::FileUtils::getInstance()->purgeCachedEntries();
     GameLog::info("%s deleted from ddr.", path.c_str());
 }
 

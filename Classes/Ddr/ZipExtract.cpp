@@ -13,6 +13,7 @@
 #include "Ddr/ZipEntryPath.h"
 #include "Frame/GameLog.h"
 #include "Util/WorkerThread.h"
+#include "engine/platform/FileUtils.h"
 #include "platform/jni/JniHelper.h"
 
 std::mutex ZipExtract::g_extractLock;
@@ -140,6 +141,8 @@ void ZipExtract::extractArchive() {
     unzClose(archive);
     const bool installed = extracted && moveFilesIntoPlace() && createMarker();
     if (!installed) removeWhatWasWritten();
+    // The files came into a searched folder, or went again: names resolved meanwhile are stale.
+    engine::FileUtils::getInstance()->purgeCachedEntries();
     _writtenFiles.clear();
     _madeFolders.clear();
     if (!installed) {

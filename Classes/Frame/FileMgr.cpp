@@ -212,8 +212,10 @@ void FileMgr::removeZeroFilesInFolder(std::string folder) {
         if (lstat(entryPath.c_str(), &status) != 0) continue;
         if (S_ISDIR(status.st_mode)) {
             removeZeroFilesInFolder(folder + entryName + "/");
-        } else if (S_ISREG(status.st_mode) && status.st_size == 0 && entryName.find('.') != std::string::npos) {
-            std::remove(entryPath.c_str());
+        } else if (S_ISREG(status.st_mode) && status.st_size == 0 && entryName.find('.') != std::string::npos &&
+                   std::remove(entryPath.c_str()) == 0) {
+            // The folder may be searched: a name that found the file must look again.
+            engine::FileUtils::getInstance()->purgeCachedEntries();
         }
     }
 }

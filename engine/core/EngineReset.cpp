@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/TimeSource.h"
 #include "engine/events/TouchInput.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/FontFaces.h"
@@ -15,6 +16,7 @@
 #include "engine/render/GLProgramStateCache.h"
 #include "engine/render/Raster.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/video/VideoPlayer.h"
 
 #include <mutex>
@@ -58,6 +60,8 @@ void resetEngine() {
     TouchInput::destroyInstance();
     UserDefault::destroyInstance();
     FileUtils::destroyInstance();
+    LayoutReader::forgetParsedFiles();
+    SkeletonAnimation::forgetReadFiles();
     SimpleAudioEngine::end();
     VideoPlayer::clearScriptedDurations();
     Device::resetState();

@@ -464,7 +464,7 @@ bool Node::hasVisibleAncestors() const {
 void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
     // A bare node without children draws nothing: layouts are full of such markers, and passing them
     // over spares their transforms.
-    if (!isVisible() || (_children.empty() && typeid(*this) == typeid(Node))) return;
+    if (!isVisible() || (_children.empty() && isBareNode())) return;
     sortAllChildren();
     const Mat4 transform = transformFromParent(parentTransform);
     std::size_t i = 0;
@@ -473,6 +473,11 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     }
     draw(renderer, transform, parentFlags);
     for (; i < _children.size(); ++i) _children[i]->visit(renderer, transform, parentFlags);
+}
+
+bool Node::classifyNode() {
+    _nodeClass = typeid(*this) == typeid(Node) ? NodeClass::Bare : NodeClass::Derived;
+    return _nodeClass == NodeClass::Bare;
 }
 
 void Node::visit() {

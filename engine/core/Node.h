@@ -261,6 +261,16 @@ protected:
     bool _running = false;
     bool _enterFinished = false;
     bool _paused = false;
+
+private:
+    enum class NodeClass : uint8_t { Unknown, Bare, Derived };
+
+    // True for a node of class Node itself, not of a class derived from it. A node's class is fixed once
+    // it is made: the type is asked on the first visit only.
+    bool isBareNode() { return _nodeClass == NodeClass::Unknown ? classifyNode() : _nodeClass == NodeClass::Bare; }
+    bool classifyNode();
+
+    NodeClass _nodeClass = NodeClass::Unknown;
 };
 
 namespace debug {

@@ -15,6 +15,7 @@
 #include "engine/layout/SelectorResolver.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/ParsedFileCache.h"
 
 namespace engine {
 
@@ -25,6 +26,12 @@ using layout::NodeSpec;
 
 namespace {
 unsigned long long g_layoutFilesRead = 0;  // engine thread only
+
+// A screen's cells and a town's objects read the same few files over and over.
+ParsedFileCache<LayoutDocument>& documents() {
+    static ParsedFileCache<LayoutDocument> cache;  // engine thread only
+    return cache;
+}
 }  // namespace
 
 LayoutReader::LayoutReader(NodeLoaderLibrary* library, MemberVariableAssigner* assigner, SelectorResolver* resolver,
@@ -58,19 +65,20 @@ LayoutReader::FileResult LayoutReader::readFile(const std::string& fileName, Nod
         log("layout '%s' includes itself; it is not read again", fileName.c_str());
         return {};
     }
-    LayoutDocument document;
-    if (!loadDocument(fileName, document)) return {};
+    // Held for the whole read: a loader may purge the cache meanwhile.
+    const std::shared_ptr<const LayoutDocument> document = loadDocument(fileName);
+    if (!document) return {};
     _filesBeingRead.push_back(fileName);
     FileScope file;
     file.name = fileName;
     FileResult result;
-    result.root = buildNode(document.root, parent, file, result.rootLoader);
+    result.root = buildNode(document->root, parent, file, result.rootLoader);
     _filesBeingRead.pop_back();
     if (!result.root) {
         log("layout '%s': its root node could not be made", fileName.c_str());
         return {};
     }
-    result.manager = makeAnimationManager(document, file);
+    result.manager = makeAnimationManager(*document, file);
     result.manager->setRootNode(result.root);
     result.root->setUserObject(result.manager);
     const int autoPlayId = result.manager->getAutoPlaySequenceId();
@@ -78,15 +86,19 @@ LayoutReader::FileResult LayoutReader::readFile(const std::string& fileName, Nod
     return result;
 }
 
-bool LayoutReader::loadDocument(const std::string& fileName, LayoutDocument& document) const {
-    const Data data = FileUtils::getInstance()->getDataFromFile(fileName);
-    if (data.isNull()) {
-        log("layout '%s' not found", fileName.c_str());
-        return false;
-    }
-    ++g_layoutFilesRead;
-    return layout::LayoutParser::parse(fileName, data.toString(), document);
+std::shared_ptr<const LayoutDocument> LayoutReader::loadDocument(const std::string& fileName) {
+    return documents().read(fileName, [&fileName](const std::string& fullPath, LayoutDocument& document) {
+        const Data data = FileUtils::getInstance()->getDataFromFile(fullPath);
+        if (data.isNull()) {
+            log("layout '%s' not found", fileName.c_str());
+            return false;
+        }
+        ++g_layoutFilesRead;
+        return layout::LayoutParser::parse(fileName, data.toString(), document);
+    });
 }
+
+void LayoutReader::forgetParsedFiles() { documents().clear(); }
 
 // --- one node ----------------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 // it is loaded. Each file's root then gets the file's own animation manager as its user object, and the
 // file's auto-play timeline starts.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     Scene* readSceneFromFile(const std::string& fileName, Ref* owner = nullptr);
     // The manager of the file read last; null before any read and after a failed one.
     AnimationManager* getAnimationManager() const { return _animationManager.get(); }
+    // Files are parsed once and kept by full path until FileUtils purges its resolutions; the engine
+    // reset lets them go through this.
+    static void forgetParsedFiles();
 
     // --- set-up ---------------------------------------------------------------------------------------
     NodeLoaderLibrary* getNodeLoaderLibrary() const { return _library.get(); }
@@ -62,7 +66,8 @@ private:
     };
 
     FileResult readFile(const std::string& fileName, Node* parent);
-    bool loadDocument(const std::string& fileName, layout::LayoutDocument& document) const;
+    // Null with a log when the file is missing or malformed.
+    static std::shared_ptr<const layout::LayoutDocument> loadDocument(const std::string& fileName);
     Node* buildNode(const layout::NodeSpec& spec, Node* parent, FileScope& file, NodeLoader*& loader);
     Node* createNode(const layout::NodeSpec& spec, Node* parent, const FileScope& file, NodeLoader*& loader);
     Node* readSubFile(const layout::NodeSpec& spec, Node* parent, const FileScope& file, NodeLoader*& loader);
@@ -92,8 +97,9 @@ private:
 };
 
 namespace debug {
-// Layout files loaded (each sub-layout too, missing files not) since the process started; the benchmarks
-// count them per list cell filled. Engine thread only.
+// Layout files loaded from disk or overlay (each sub-layout too; missing files and parses kept from an
+// earlier read not) since the process started; the benchmarks count them per list cell filled. Engine
+// thread only.
 unsigned long long layoutFilesRead();
 }  // namespace debug
 

@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 std::atomic<FileUtils*> s_instance{nullptr};
 std::mutex s_instanceMutex;
+std::atomic<unsigned long long> s_cachedEntriesGeneration{0};
 
 bool isAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
 
@@ -35,6 +36,15 @@ bool regularFileExists(const std::string& path) {
 bool directoryExists(const std::string& path) {
     std::error_code error;
     return fs::is_directory(path, error);
+}
+
+bool startsWith(const std::string& text, const std::string& head) { return text.compare(0, head.size(), head) == 0; }
+
+// Absolute, without "." or ".." steps, ending with "/": paths compare as folders.
+std::string normalFolder(const std::string& path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    return withTrailingSlash((error ? fs::path(path) : absolute).lexically_normal().string());
 }
 
 std::string defaultWritablePath() {
@@ -91,6 +101,7 @@ FileUtils* FileUtils::getInstance() {
 void FileUtils::destroyInstance() {
     std::lock_guard<std::mutex> lock(s_instanceMutex);
     delete s_instance.exchange(nullptr);
+    ++s_cachedEntriesGeneration;  // the next instance remembers nothing
 }
 
 // --- Folders and search paths ---
@@ -120,6 +131,7 @@ std::string FileUtils::getContentRoot() const {
 void FileUtils::setContentRoot(const std::string& path) {
     std::lock_guard<std::mutex> lock(_mutex);
     _contentRoot = withTrailingSlash(path);
+    forgetResolutions();
 }
 
 std::vector<std::string> FileUtils::getSearchPaths() const {
@@ -133,6 +145,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     std::lock_guard<std::mutex> lock(_mutex);
     _searchPaths.clear();
     for (const std::string& path : paths) _searchPaths.push_back(withTrailingSlash(path));
+    forgetResolutions();
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -140,6 +153,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     const std::string entry = withTrailingSlash(path);
     if (std::find(_searchPaths.begin(), _searchPaths.end(), entry) != _searchPaths.end()) return;
     _searchPaths.insert(front ? _searchPaths.begin() : _searchPaths.end(), entry);
+    forgetResolutions();
 }
 
 std::vector<std::string> FileUtils::searchRoots() const {
@@ -163,22 +177,42 @@ const std::string* FileUtils::overlayAt(const std::string& fullPath) const {
 
 bool FileUtils::locate(const std::string& name, std::string& fullPath) const {
     if (name.empty()) return false;
+    // Absolute paths are asked of the disk each time: the game writes its own files there directly.
+    const bool remembered = !isAbsolute(name);
     std::vector<std::string> candidates;
+    unsigned long long generation = 0;
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (isAbsolute(name)) {
-            candidates.push_back(name);
-        } else {
+        if (remembered) {
+            const auto known = _resolved.find(name);
+            if (known != _resolved.end()) {
+                fullPath = known->second;
+                return !fullPath.empty();
+            }
             for (const std::string& root : searchRoots()) candidates.push_back(root + name);
+        } else {
+            candidates.push_back(name);
         }
         // In-memory files win over disk files wherever they sit in the search order.
         const auto inOverlay = [this](const std::string& candidate) { return overlayAt(candidate) != nullptr; };
         const auto overlaid = std::find_if(candidates.begin(), candidates.end(), inOverlay);
         if (overlaid != candidates.end()) {
             fullPath = *overlaid;
+            if (remembered) _resolved.emplace(name, fullPath);
             return true;
         }
+        generation = s_cachedEntriesGeneration.load();
     }
+    const bool found = findOnDisk(candidates, fullPath);
+    if (remembered) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        // A purge while the disk was asked may have made the answer stale.
+        if (generation == s_cachedEntriesGeneration.load()) _resolved.emplace(name, found ? fullPath : std::string());
+    }
+    return found;
+}
+
+bool FileUtils::findOnDisk(const std::vector<std::string>& candidates, std::string& fullPath) {
     const auto onDisk = std::find_if(candidates.begin(), candidates.end(), entryExists);
     if (onDisk == candidates.end()) return false;
     fullPath = *onDisk;
@@ -186,8 +220,35 @@ bool FileUtils::locate(const std::string& name, std::string& fullPath) const {
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (isAbsolute(name)) return name;
     std::string fullPath;
     return locate(name, fullPath) ? fullPath : name;
+}
+
+// --- Remembered resolutions ---
+
+void FileUtils::purgeCachedEntries() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    forgetResolutions();
+}
+
+unsigned long long FileUtils::cachedEntriesGeneration() { return s_cachedEntriesGeneration.load(); }
+
+void FileUtils::forgetResolutions() {
+    _resolved.clear();
+    ++s_cachedEntriesGeneration;
+}
+
+void FileUtils::purgeIfSearched(const std::string& path) {
+    const std::string changed = normalFolder(path);
+    std::lock_guard<std::mutex> lock(_mutex);
+    for (const std::string& root : searchRoots()) {
+        const std::string folder = normalFolder(root);
+        if (startsWith(changed, folder) || startsWith(folder, changed)) {
+            forgetResolutions();
+            return;
+        }
+    }
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {
@@ -258,6 +319,7 @@ std::vector<std::string> FileUtils::listFiles(const std::string& directory) cons
 bool FileUtils::createDirectory(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
+    purgeIfSearched(path);
     if (error || !directoryExists(path)) {
         log("FileUtils: cannot create folder '%s'", path.c_str());
         return false;
@@ -268,6 +330,7 @@ bool FileUtils::createDirectory(const std::string& path) {
 bool FileUtils::removeDirectory(const std::string& path) {
     std::error_code error;
     fs::remove_all(path, error);
+    purgeIfSearched(path);
     if (error) {
         log("FileUtils: cannot remove folder '%s': %s", path.c_str(), error.message().c_str());
         return false;
@@ -279,7 +342,9 @@ bool FileUtils::removeDirectory(const std::string& path) {
 
 bool FileUtils::removeFile(const std::string& path) {
     std::error_code error;
-    if (!fs::remove(path, error)) {
+    const bool removed = fs::remove(path, error);
+    purgeIfSearched(path);
+    if (!removed) {
         log("FileUtils: cannot remove file '%s'", path.c_str());
         return false;
     }
@@ -294,6 +359,8 @@ bool FileUtils::renameFile(const std::string& directory, const std::string& oldN
 bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& newFullPath) {
     std::error_code error;
     fs::rename(oldFullPath, newFullPath, error);
+    purgeIfSearched(oldFullPath);
+    purgeIfSearched(newFullPath);
     if (error) {
         log("FileUtils: cannot rename '%s' to '%s': %s", oldFullPath.c_str(), newFullPath.c_str(),
             error.message().c_str());
@@ -303,11 +370,15 @@ bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& ne
 }
 
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) {
-    return writeBytes(text.data(), text.size(), fullPath);
+    const bool written = writeBytes(text.data(), text.size(), fullPath);
+    purgeIfSearched(fullPath);
+    return written;
 }
 
 bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath) {
-    return writeBytes(reinterpret_cast<const char*>(data.getBytes()), data.getSize(), fullPath);
+    const bool written = writeBytes(reinterpret_cast<const char*>(data.getBytes()), data.getSize(), fullPath);
+    purgeIfSearched(fullPath);
+    return written;
 }
 
 // --- Overlay ---
@@ -315,6 +386,7 @@ bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath) {
 void FileUtils::addOverlayFile(const std::string& name, const std::string& bytes) {
     std::lock_guard<std::mutex> lock(_mutex);
     _overlay[name] = bytes;
+    forgetResolutions();
 }
 
 void FileUtils::addOverlayFile(const std::string& name, const std::vector<unsigned char>& bytes) {
@@ -324,11 +396,13 @@ void FileUtils::addOverlayFile(const std::string& name, const std::vector<unsign
 void FileUtils::removeOverlayFile(const std::string& name) {
     std::lock_guard<std::mutex> lock(_mutex);
     _overlay.erase(name);
+    forgetResolutions();
 }
 
 void FileUtils::clearOverlay() {
     std::lock_guard<std::mutex> lock(_mutex);
     _overlay.clear();
+    forgetResolutions();
 }
 
 }  // namespace engine

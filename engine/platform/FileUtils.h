@@ -1,10 +1,13 @@
 #pragma once
-// Files, search paths and the writable folder. Names resolve through the search paths on every call
-// (no cache: a file that appears later is found). Tests may overlay in-memory files, which win over
-// disk files of the same path. Read-only operations are safe from worker threads.
+// Files, search paths and the writable folder. A relative name is resolved through the search paths once
+// and remembered, found or not, until the search paths, the content root or the overlay change, a write
+// through this class lands in a searched folder, or purgeCachedEntries is called: whatever puts files into
+// a searched folder by other means calls it. Tests may overlay in-memory files, which win over disk files
+// of the same path. Read-only operations and the purge are safe from worker threads.
 #include <map>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Data.h"
@@ -29,8 +32,7 @@ public:
     void setSearchPaths(const std::vector<std::string>& paths);
     void addSearchPath(const std::string& path, bool front = false);
 
-    // An existing absolute path is itself; else the first search path holding the file; else the
-    // name unchanged.
+    // An absolute path is itself; else the first search path holding the file; else the name unchanged.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
     // Size in bytes, or -1 when there is no such file.
@@ -51,6 +53,12 @@ public:
     bool writeStringToFile(const std::string& text, const std::string& fullPath);
     bool writeDataToFile(const Data& data, const std::string& fullPath);
 
+    // Forgets every remembered resolution, and so every file content cached by full path.
+    void purgeCachedEntries();
+    // Changes at every purge, anywhere in the process and across instances, never back to an earlier
+    // value: caches of what files hold, by full path, compare it to know when to empty.
+    static unsigned long long cachedEntriesGeneration();
+
     // In-memory files for tests; a relative name lives under the content root.
     void addOverlayFile(const std::string& name, const std::string& bytes);
     void addOverlayFile(const std::string& name, const std::vector<unsigned char>& bytes);
@@ -62,15 +70,23 @@ private:
 
     // Finds the full path of a name; false (and no path) when nothing holds it.
     bool locate(const std::string& name, std::string& fullPath) const;
+    // The first candidate on disk; false when none is there.
+    static bool findOnDisk(const std::vector<std::string>& candidates, std::string& fullPath);
+    // Purges when a change at the path could alter a resolution: the path lies in a searched folder or
+    // holds one.
+    void purgeIfSearched(const std::string& path);
     // The caller holds _mutex for these.
     std::vector<std::string> searchRoots() const;
     const std::string* overlayAt(const std::string& fullPath) const;
+    void forgetResolutions();
 
     mutable std::mutex _mutex;  // guards everything below: workers resolve and read files
     std::string _writablePath;
     std::string _contentRoot;
     std::vector<std::string> _searchPaths;        // as set, each with a trailing "/" (or empty)
     std::map<std::string, std::string> _overlay;  // name as added -> bytes
+    // Relative name -> full path, or empty when nothing held it.
+    mutable std::unordered_map<std::string, std::string> _resolved;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/ParsedFileCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
@@ -36,6 +37,43 @@ bool readAnimation(const Json::Value& value, SkeletonAnimationInfo& out) {
     return true;
 }
 
+// A skeleton data file as read: its bounds before any scale, and its animations.
+struct SkeletonData {
+    Rect bounds;
+    std::vector<SkeletonAnimationInfo> animations;
+};
+
+// Every figure of a kind reads the same two files.
+ParsedFileCache<SkeletonData>& skeletonFiles() {
+    static ParsedFileCache<SkeletonData> cache;  // engine thread only
+    return cache;
+}
+
+// An atlas as read: the full path of the picture it names beside it; empty when it names none.
+ParsedFileCache<std::string>& atlasFiles() {
+    static ParsedFileCache<std::string> cache;  // engine thread only
+    return cache;
+}
+
+bool parseSkeletonData(const std::string& text, SkeletonData& out) {
+    Json::Value root;
+    if (!parseJson(text, root) || !root.isObject()) return false;
+    if (!readBounds(root["bounds"], out.bounds) || !root["animations"].isArray()) return false;
+    for (const auto& entry : root["animations"]) {
+        SkeletonAnimationInfo info;
+        if (!readAnimation(entry, info)) return false;
+        out.animations.push_back(info);
+    }
+    return true;
+}
+
+bool readSkeletonData(const std::string& fullPath, SkeletonData& out) {
+    FileUtils* files = FileUtils::getInstance();
+    if (!files->isFileExist(fullPath) || !parseSkeletonData(files->getStringFromFile(fullPath), out)) return false;
+    ++g_skeletonFilesRead;
+    return true;
+}
+
 // The atlas's first non-blank line, trimmed: the name of its picture.
 std::string atlasPictureName(const std::string& atlasText) {
     constexpr const char* kBlank = " \t\r";
@@ -49,6 +87,15 @@ std::string atlasPictureName(const std::string& atlasText) {
         start = end + 1;
     }
     return {};
+}
+
+bool readAtlasPicture(const std::string& fullPath, std::string& picturePath) {
+    FileUtils* files = FileUtils::getInstance();
+    if (!files->isFileExist(fullPath)) return false;
+    const std::string name = atlasPictureName(files->getStringFromFile(fullPath));
+    const std::size_t slash = fullPath.find_last_of('/');
+    if (!name.empty()) picturePath = slash == std::string::npos ? name : fullPath.substr(0, slash + 1) + name;
+    return true;
 }
 
 }  // namespace
@@ -68,49 +115,39 @@ SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& skel
     return nullptr;
 }
 
+void SkeletonAnimation::forgetReadFiles() {
+    skeletonFiles().clear();
+    atlasFiles().clear();
+}
+
 bool SkeletonAnimation::initWithFiles(const std::string& skeletonDataFile, const std::string& atlasFile,
                                       float scale) {
-    auto* files = FileUtils::getInstance();
-    if (!files->isFileExist(atlasFile)) {
+    const std::shared_ptr<const std::string> picturePath = atlasFiles().read(atlasFile, readAtlasPicture);
+    if (!picturePath) {
         log("SkeletonAnimation: atlas not found: %s", atlasFile.c_str());
         return false;
     }
-    if (!files->isFileExist(skeletonDataFile) || !readData(files->getStringFromFile(skeletonDataFile))) {
+    const std::shared_ptr<const SkeletonData> data = skeletonFiles().read(skeletonDataFile, readSkeletonData);
+    if (!data) {
         log("SkeletonAnimation: cannot read skeleton data: %s", skeletonDataFile.c_str());
         return false;
     }
-    ++g_skeletonFilesRead;
+    _animations = data->animations;
     _dataScale = scale;
-    _bounds = Rect(_bounds.origin * scale, _bounds.size * scale);
-    loadAtlasPicture(atlasFile);
+    _bounds = Rect(data->bounds.origin * scale, data->bounds.size * scale);
+    loadAtlasPicture(*picturePath, atlasFile);
     return true;
 }
 
 // A picture that does not load leaves the skeleton undrawn; it still animates.
-void SkeletonAnimation::loadAtlasPicture(const std::string& atlasFile) {
+void SkeletonAnimation::loadAtlasPicture(const std::string& picturePath, const std::string& atlasFile) {
     TextureCache* cache = Director::getInstance()->getTextureCache();
     if (!cache) return;
-    auto* files = FileUtils::getInstance();
-    const std::string name = atlasPictureName(files->getStringFromFile(atlasFile));
-    if (name.empty()) {
+    if (picturePath.empty()) {
         log("SkeletonAnimation: atlas names no picture: %s", atlasFile.c_str());
         return;
     }
-    const std::string atlasPath = files->fullPathForFilename(atlasFile);
-    const std::size_t slash = atlasPath.find_last_of('/');
-    _picture = cache->addImage(slash == std::string::npos ? name : atlasPath.substr(0, slash + 1) + name);
-}
-
-bool SkeletonAnimation::readData(const std::string& text) {
-    Json::Value root;
-    if (!parseJson(text, root) || !root.isObject()) return false;
-    if (!readBounds(root["bounds"], _bounds) || !root["animations"].isArray()) return false;
-    for (const auto& entry : root["animations"]) {
-        SkeletonAnimationInfo info;
-        if (!readAnimation(entry, info)) return false;
-        _animations.push_back(info);
-    }
-    return true;
+    _picture = cache->addImage(picturePath);
 }
 
 const SkeletonAnimationInfo* SkeletonAnimation::findAnimation(const std::string& name) const {

@@ -41,6 +41,9 @@ public:
     static SkeletonAnimation* createWithJsonFile(const std::string& skeletonDataFile, const std::string& atlasFile,
                                                  float scale = 1.f);
     ~SkeletonAnimation() override;
+    // Skeleton and atlas files are read once and kept by full path until FileUtils purges its
+    // resolutions; the engine reset lets them go through this.
+    static void forgetReadFiles();
 
     // --- animations and mixes -------------------------------------------------------------------------
     const std::vector<SkeletonAnimationInfo>& getAnimations() const { return _animations; }
@@ -81,8 +84,7 @@ protected:
     bool initWithFiles(const std::string& skeletonDataFile, const std::string& atlasFile, float scale);
 
 private:
-    bool readData(const std::string& text);
-    void loadAtlasPicture(const std::string& atlasFile);
+    void loadAtlasPicture(const std::string& picturePath, const std::string& atlasFile);
     std::unique_ptr<TrackEntry> makeEntry(const std::string& name, bool loop, float delay) const;
     void replaceCurrent(std::unique_ptr<TrackEntry> entry);
     void startQueued();
@@ -103,8 +105,8 @@ private:
 };
 
 namespace debug {
-// Skeleton data files read since the process started; the benchmarks count them per list cell filled.
-// Engine thread only.
+// Skeleton data files read from disk or overlay (not those kept from an earlier read) since the process
+// started; the benchmarks count them per list cell filled. Engine thread only.
 unsigned long long skeletonFilesRead();
 }  // namespace debug
 

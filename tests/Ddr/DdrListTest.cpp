@@ -4,6 +4,7 @@
 #include "Ddr/DdrMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/Ddr/ZipWriter.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/GameTest.h"
@@ -73,6 +74,8 @@ TEST_F(DdrListTest, SpritesAreDeletedFromBothGraphicsFoldersAndNothingOutsideThe
         ddr_test::writeFile(ddr + file, "x");
     }
     ddr_test::writeFile(FileMgr::writablePath() + "login_account", "kept");
+    engine::FileUtils::getInstance()->setSearchPaths({ddr + "resources-iphonehd"});
+    ASSERT_EQ(engine::FileUtils::getInstance()->fullPathForFilename("a.png"), ddr + "resources-iphonehd/a.png");
     DdrMgr::deleteDdrSprite("a", true);
     DdrMgr::deleteDdrFile("../login_account");
     for (const char* file : {"resources-iphone/a.png", "resources-iphonehd/a.png", "resources-iphonehd/a.plist"}) {
@@ -80,6 +83,7 @@ TEST_F(DdrListTest, SpritesAreDeletedFromBothGraphicsFoldersAndNothingOutsideThe
     }
     EXPECT_TRUE(engineLogContains(ddr + "resources-iphonehd/a.plist deleted from ddr."));
     EXPECT_EQ(ddr_test::readFile(FileMgr::writablePath() + "login_account"), "kept");
+    EXPECT_EQ(engine::FileUtils::getInstance()->fullPathForFilename("a.png"), "a.png") << "a name that found it looks again";
 }
 
 struct RefusedList {

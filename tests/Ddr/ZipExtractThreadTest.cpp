@@ -7,6 +7,7 @@
 #include "Ddr/ZipExtract.h"
 #include "Frame/ScreenLog.h"
 #include "Util/GameReset.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/Ddr/ZipWriter.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/GameTest.h"
@@ -60,6 +61,20 @@ TEST_F(ZipExtractThreadTest, TheGameResetLeavesTheNextLoginAFreshStatus) {
     GameReset::run();
     EXPECT_FALSE(ZipExtract::hasInstance());
     expectStatus(ZipExtract::RESULT_RUNNING, 0, 0);
+}
+
+// The folder is searched, as the game's resource folder is: names asked before the install, found or not,
+// find what it installed.
+TEST_F(ZipExtractThreadTest, NamesLookedUpBeforeAnInstallFindWhatItInstalled) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setSearchPaths({folder.path() + "hd", folder.path()});
+    ddr_test::writeFile(folder.path() + "icon.png", "old");
+    ASSERT_EQ(files->fullPathForFilename("icon.png"), folder.path() + "icon.png");
+    ASSERT_FALSE(files->isFileExist("new.png"));
+
+    ASSERT_EQ(extract({{"hd/icon.png", "hd"}, {"new.png", "new"}}), ZipExtract::RESULT_DONE);
+    EXPECT_EQ(files->fullPathForFilename("icon.png"), folder.path() + "hd/icon.png");
+    EXPECT_EQ(files->getStringFromFile("new.png"), "new");
 }
 
 TEST_F(ZipExtractThreadTest, AnArchiveOfFoldersOnlyMakesTheFoldersAndCountsThemExtracted) {

@@ -15,6 +15,7 @@
 #include "Frame/SoundMgr.h"
 #include "engine/core/Director.h"
 #include "engine/image/Image.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "tests/Frame/FrameTest.h"
 #include "tests/Frame/TestApplication.h"
@@ -122,12 +123,16 @@ TEST_F(FileMgrTest, ZeroFileCleanUpDeletesEmptyFilesWithAnExtensionAndFollowsNoL
     writeRaw("ddr/top.png", "");
     writeRaw("outside/empty.png", "");
     ASSERT_EQ(symlink(pathOf("outside").c_str(), pathOf("ddr/link").c_str()), 0);
+    engine::FileUtils::getInstance()->setSearchPaths({pathOf("ddr/sound")});
+    ASSERT_TRUE(engine::FileUtils::getInstance()->isFileExist("empty.mp3"));
     FileMgr::removeZeroFilesInFolder("ddr/");
     EXPECT_FALSE(exists("ddr/sound/empty.mp3"));
     EXPECT_FALSE(exists("ddr/top.png"));
     EXPECT_TRUE(exists("ddr/sound/noextension"));
     EXPECT_TRUE(exists("ddr/sound/full.mp3"));
     EXPECT_TRUE(exists("outside/empty.png"));
+    EXPECT_EQ(engine::FileUtils::getInstance()->fullPathForFilename("empty.mp3"), "empty.mp3")
+        << "a name that found it looks again";
 }
 
 TEST_F(FileMgrTest, MadeFoldersAreTheGamesOwn) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -62,6 +63,7 @@ TEST_F(FileUtilsTest, ResolvesThroughSearchPathsInOrder) {
         const std::string expected = c.expectedFolder ? root + c.expectedFolder + "f.txt" : "f.txt";
         EXPECT_EQ(files->fullPathForFilename("f.txt"), expected);
         EXPECT_EQ(files->isFileExist("f.txt"), c.expectedFolder != nullptr);
+        EXPECT_EQ(files->fullPathForFilename("f.txt"), expected) << "asked again";
     }
 }
 
@@ -135,13 +137,49 @@ TEST_F(FileUtilsTest, OverlayFileExistsWithoutADiskFile) {
     EXPECT_FALSE(files->getDataFromFile("/abs/memory.txt").isNull());
 }
 
-TEST_F(FileUtilsTest, FileCreatedAfterAFailedLookUpIsFound) {
-    files->setSearchPaths({"img"});
-    ASSERT_EQ(files->fullPathForFilename("late.png"), "late.png");
-    ASSERT_FALSE(files->isFileExist("late.png"));
-    put("img/late.png", "png");
-    EXPECT_EQ(files->fullPathForFilename("late.png"), root + "img/late.png");
-    EXPECT_TRUE(files->isFileExist("late.png"));
+struct ResolutionChange {
+    const char* label;
+    std::function<void(FileUtils*, const std::string& root)> change;
+    const char* lateFolder;  // where "late.png" resolves after the change; nullptr: still where it did
+    bool newFound;           // whether "new.png", missed before, is found after it
+};
+
+// Files put on disk behind the class's back show only once something that decides resolutions changes.
+TEST_F(FileUtilsTest, ResolutionsAndMissesAreRememberedUntilWhatDecidesThemChanges) {
+    const std::string outside = files->getWritablePath() + "beside.txt";
+    const std::vector<ResolutionChange> cases = {
+        {"nothing", [](FileUtils*, const std::string&) {}, nullptr, false},
+        {"purge", [](FileUtils* f, const std::string&) { f->purgeCachedEntries(); }, "a/", true},
+        {"search path added", [](FileUtils* f, const std::string&) { f->addSearchPath("c"); }, "a/", true},
+        {"search path already listed", [](FileUtils* f, const std::string&) { f->addSearchPath("a"); }, nullptr, false},
+        {"order changed", [](FileUtils* f, const std::string&) { f->setSearchPaths({"b", "a"}); }, "b/", true},
+        {"content root set", [](FileUtils* f, const std::string& r) { f->setContentRoot(r); }, "a/", true},
+        {"overlay file added", [](FileUtils* f, const std::string&) { f->addOverlayFile("x", std::string()); }, "a/",
+         true},
+        {"file written in a searched folder",
+         [](FileUtils* f, const std::string& r) { f->writeStringToFile("x", r + "c/other.txt"); }, "a/", true},
+        {"folder made in a searched folder",
+         [](FileUtils* f, const std::string& r) { f->createDirectory(r + "../root/d"); }, "a/", true},
+        {"file written beside the searched folders",
+         [&outside](FileUtils* f, const std::string&) { f->writeStringToFile("x", outside); }, nullptr, false},
+    };
+    for (const ResolutionChange& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove_all(root);
+        put("b/late.png", "b");
+        files->setSearchPaths({"a", "b"});
+        ASSERT_EQ(files->fullPathForFilename("late.png"), root + "b/late.png");
+        ASSERT_FALSE(files->isFileExist("new.png"));
+        put("a/late.png", "a");
+        put("b/new.png", "b");
+
+        c.change(files, root);
+        const std::string lateFolder = c.lateFolder ? c.lateFolder : "b/";
+        EXPECT_EQ(files->fullPathForFilename("late.png"), root + lateFolder + "late.png");
+        EXPECT_EQ(files->getStringFromFile("late.png"), lateFolder.substr(0, 1));
+        EXPECT_EQ(files->fullPathForFilename("new.png"), c.newFound ? root + "b/new.png" : "new.png");
+        EXPECT_EQ(files->isFileExist("new.png"), c.newFound);
+    }
 }
 
 TEST_F(FileUtilsTest, EmptyFileExistsAndReadsEmpty) {
@@ -213,6 +251,7 @@ TEST_F(FileUtilsTest, ReadsFromWorkerThreadsWhileSearchPathsChange) {
     for (int i = 0; i < 100; ++i) {
         files->addSearchPath("b" + std::to_string(i));
         files->addOverlayFile("other" + std::to_string(i), std::string("x"));
+        files->purgeCachedEntries();
     }
     first.join();
     second.join();

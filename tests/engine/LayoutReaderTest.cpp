@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
+#include "engine/core/EngineReset.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/label/Label.h"
@@ -445,6 +448,37 @@ TEST_F(LayoutReaderTest, UnreadableSubFileIsSkippedAndTheRestIsRead) {
     EXPECT_EQ(root->getChildren().front()->getTag(), 2);
     EXPECT_TRUE(engineLogContains("sub-layout 'absent.ccbi' could not be read"));
     EXPECT_TRUE(engineLogContains("layout 'holder.ccbi' includes itself"));
+}
+
+// Cells and objects read one file again and again: it is parsed once, and a change on disk shows only
+// once the engine purges its file caches or is reset.
+TEST_F(LayoutReaderTest, AFileIsParsedOnceUntilAPurgeOrTheEngineReset) {
+    const std::string folder = FileUtils::getInstance()->getWritablePath() + "layouts/";
+    std::filesystem::create_directories(folder);
+    auto writeWithTag = [&folder](int tag) {
+        std::ofstream(folder + "kept.ccbi") << R"({ "layout": 1, "root": { "kind": "Node", "tag": )" << tag << " } }";
+    };
+    auto tagRead = [] {
+        Node* root = testkit::readLayout("kept.ccbi");
+        return root ? root->getTag() : Node::INVALID_TAG;
+    };
+    FileUtils::getInstance()->addSearchPath(folder, true);
+    writeWithTag(1);
+    const unsigned long long filesRead = debug::layoutFilesRead();
+
+    EXPECT_EQ(tagRead(), 1);
+    writeWithTag(2);
+    EXPECT_EQ(tagRead(), 1);
+    EXPECT_EQ(debug::layoutFilesRead(), filesRead + 1);
+
+    FileUtils::getInstance()->purgeCachedEntries();
+    EXPECT_EQ(tagRead(), 2);
+
+    writeWithTag(3);
+    resetEngine();
+    FileUtils::getInstance()->addSearchPath(folder, true);
+    EXPECT_EQ(tagRead(), 3);
+    EXPECT_EQ(debug::layoutFilesRead(), filesRead + 3);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -137,4 +139,35 @@ TEST_F(SkeletonAnimationTest, DelayedQueuedEntryStartsWhenTheCurrentTimeReachesT
     EXPECT_EQ(skeleton->getCurrent()->animationName, "walk1");
     step(1);
     EXPECT_EQ(skeleton->getCurrent()->animationName, "idle2");
+}
+
+// Every figure of a kind shares one read of its files, each at its own scale; a change on disk shows once
+// the engine purges its file caches.
+TEST_F(SkeletonAnimationTest, FiguresShareOneReadOfTheirFilesUntilAPurge) {
+    auto* files = engine::FileUtils::getInstance();
+    const std::string folder = files->getWritablePath() + "spine/";
+    std::filesystem::create_directories(folder);
+    auto writeAnimations = [&folder](const std::string& animations) {
+        std::ofstream(folder + "figure.json") << R"({"bounds": [-10, 0, 20, 30], "animations": [)" << animations << "]}";
+    };
+    std::ofstream(folder + "figure.atlas") << "figure.png\n";
+    writeAnimations(R"(["idle1", 1.0])");
+    files->addSearchPath(folder, true);
+    const unsigned long long filesRead = engine::debug::skeletonFilesRead();
+
+    auto* first = SkeletonAnimation::createWithJsonFile("figure.json", "figure.atlas");
+    writeAnimations(R"(["idle1", 1.0], ["walk1", 0.5])");
+    auto* doubled = SkeletonAnimation::createWithJsonFile("figure.json", "figure.atlas", 2.f);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(doubled, nullptr);
+    EXPECT_EQ(doubled->getAnimations().size(), 1u);
+    EXPECT_TRUE(first->getBounds().equals(engine::Rect(-10, 0, 20, 30)));
+    EXPECT_TRUE(doubled->getBounds().equals(engine::Rect(-20, 0, 40, 60)));
+    EXPECT_EQ(engine::debug::skeletonFilesRead(), filesRead + 1);
+
+    files->purgeCachedEntries();
+    auto* after = SkeletonAnimation::createWithJsonFile("figure.json", "figure.atlas");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->getAnimations().size(), 2u);
+    EXPECT_TRUE(after->getBounds().equals(engine::Rect(-10, 0, 20, 30)));
 }
