@@ -405,8 +405,10 @@ TEST_F(CommHomeThread, HomeToysDroppedAsADuplicatedSerialRestartOnceTheBoundHasP
             server.scriptAction("tb_toy_all_get", devserver::ScriptedReply::elementError(Comm::kDuplicatedSerialCode));
         }
         const int arrivals = stage->getHomeArrivals();
+        const int homesHandled = loggedCount("processGetUserHome");
         Comm::instance()->getUserHome(1001, false);
-        answerAndTick();
+        // The answers to the last home's follow-up requests may come first.
+        ASSERT_TRUE(handleUntil([homesHandled] { return loggedCount("processGetUserHome") > homesHandled; }));
         for (int frame = 0; frame < 120 && stage->getHomeArrivals() == arrivals; ++frame) step();
         ASSERT_EQ(stage->getHomeArrivals(), arrivals + 1);
         EXPECT_EQ(logged("DUPLICATED_ACTION_SERIAL_IGNORED in tb_toy_all_get."), duplicated);
