@@ -23,6 +23,10 @@
 
 namespace {
 
+// Either login form: the loading screen stays up until its answer.
+const char* const kLoginAwaited = "the login";
+const char* const kAccountDeleteAwaited = "the account deletion";
+
 std::string applicationVersion() {
     engine::Application* application = engine::Application::getInstance();
     return application ? application->getVersion() : "";
@@ -67,6 +71,7 @@ bool Comm::login(long userId, std::string& ticket) {
         _cookie.path = "/";
     }
     _serial = 0;
+    awaitAnswer(kLoginAwaited, "Login Failure");
     request(zeloDefaults::ZELOCURL_LOGIN_URL(), body, true);
     return true;
 }
@@ -85,6 +90,7 @@ bool Comm::loginGamePot() {
     }
     const std::string url = loginType != GamePotManager::GUEST ? zeloDefaults::ZELOCURL_LOGIN_GAMEPOT_URL()
                                                                 : zeloDefaults::ZELOCURL_LOGIN_GAMEPOT_GUEST_URL();
+    awaitAnswer(kLoginAwaited, "Pennant Login Failure");
     request(url, body, true);
     return true;
 }
@@ -111,6 +117,7 @@ bool Comm::userAdConfigSet() {
 
 bool Comm::userAccountDelete() {
     if (StageInterface* stage = StageInterface::instance()) stage->showPacketLoading(false, true);
+    awaitAnswer(kAccountDeleteAwaited, "processUserAccountDelete failure.");
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommLogin::kAccountDelete, Json::Value(), true);
 }
 
@@ -133,6 +140,7 @@ bool Comm::pennantVerifyAuth(bool billing) {
 }
 
 void Comm::processLogin(Json::Value& data) {
+    stopAwaitingAnswer(kLoginAwaited);
     CommResponse::logData("processLogin", data);
     if (!loginAccepted(data)) {
         const std::string text = "Login Failure(" + std::to_string(SafeJson::getInt64(data, "error_code")) + ")";
@@ -165,6 +173,7 @@ void Comm::processLoginGamePot(Json::Value& data) {
 }
 
 void Comm::processLoginByAuthType(AUTH_TYPE type, Json::Value& data) {
+    stopAwaitingAnswer(kLoginAwaited);
     GameLog::info("processLoginByAuthType");
     if (!loginAccepted(data)) {
         const int64_t code = SafeJson::getInt64(data, "error_code");
@@ -199,6 +208,7 @@ void Comm::processLoginByAuthType(AUTH_TYPE type, Json::Value& data) {
 void Comm::processUserAdConfigSet(Json::Value& data) { CommResponse::logData("processUserAdConfigSet", data); }
 
 void Comm::processUserAccountDelete(Json::Value& data) {
+    stopAwaitingAnswer(kAccountDeleteAwaited);
     if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
     CommResponse::logData("processUserAccountDelete", data);
 }

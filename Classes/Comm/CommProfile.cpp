@@ -10,6 +10,13 @@
 #include "PortraitMgr.h"
 #include "Town/StageTown.h"
 
+namespace {
+
+const char* const kProfileAwaited = "the profile card";
+const char* const kProfileFailure = "user_profile_get failure.";
+
+}  // namespace
+
 // Leaves with the next batch: nothing waits for the list.
 bool Comm::profileImageList() {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommProfile::kProfileImageListGet, Json::Value(), false);
@@ -25,13 +32,16 @@ void Comm::processProfileImageList(Json::Value& data) {
 bool Comm::getUserProfile(int64_t userId) {
     Json::Value data(Json::objectValue);
     data["data"] = Json::Int64(userId);
+    // The wait layer stays up until the card comes.
+    awaitAnswer(kProfileAwaited, kProfileFailure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommProfile::kUserProfileGet, data, true);
 }
 
 // The card opens for any user; the collection points of the town on screen follow its owner's card.
 void Comm::processGetUserProfile(Json::Value& data) {
+    stopAwaitingAnswer(kProfileAwaited);
     CommResponse::logData("processGetUserProfile", data);
-    CommResponse::walk(CommResponse::Shape::STANDARD, "user_profile_get failure.", data, [](Json::Value& element) {
+    CommResponse::walk(CommResponse::Shape::STANDARD, kProfileFailure, data, [](Json::Value& element) {
         StageTown* stage = StageTown::instance();
         if (!stage) return;
         stage->showProfilePopup(element);

@@ -21,6 +21,9 @@
 
 namespace {
 
+const char* const kEnergyPurchaseAwaited = "the energy purchase";
+const char* const kEnergyPurchaseFailure = "processTbEnergyShopBuyCost failure!";
+
 Json::Value countryList(const char* listKey, bool withStore) {
     Json::Value entry(Json::objectValue);
     if (withStore) entry["app_store_code"] = "GOOGLE";
@@ -114,6 +117,8 @@ bool Comm::tbEnergyGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(
 bool Comm::tbEnergyShopBuyCost(int shopId) {
     Json::Value data(Json::objectValue);
     data["shop_id"] = shopId;
+    // The purchase's screen stays locked until the answer.
+    awaitAnswer(kEnergyPurchaseAwaited, kEnergyPurchaseFailure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbEnergyShopBuyCost, data, true);
 }
 
@@ -141,8 +146,9 @@ void Comm::processTbEnergyGet(Json::Value& data) {
 }
 
 void Comm::processTbEnergyShopBuyCost(Json::Value& data) {
+    stopAwaitingAnswer(kEnergyPurchaseAwaited);
     CommResponse::logData("processTbEnergyShopBuyCost", data);
-    CommResponse::walk(CommResponse::Shape::TOLERANT_ERROR_LINE, "processTbEnergyShopBuyCost failure!", data,
+    CommResponse::walk(CommResponse::Shape::TOLERANT_ERROR_LINE, kEnergyPurchaseFailure, data,
                        [this](Json::Value& element) { completeEnergyPurchase(element); });
     // Whatever became of the purchase, its screen must not stay locked.
     if (StageTown* stage = StageTown::instance()) stage->hidePacketLoading();

@@ -28,6 +28,9 @@ Int64 now() { return static_cast<Int64>(EnvMgr::instance()->getCurrentTime()); }
 Int64 shownUserId() { return static_cast<Int64>(EnvMgr::instance()->getUserId()); }
 Int64 loginId() { return static_cast<Int64>(EnvMgr::instance()->getLoginId()); }
 
+const char* const kRewardAwaited = "the collection reward";
+const char* const kRewardFailure = "processTbToyCollectionGetReward failure.";
+
 Json::Value attachmentOf(const char* key, int64_t value) {
     Json::Value attachment(Json::objectValue);
     attachment[key] = static_cast<Int64>(value);
@@ -190,6 +193,8 @@ bool Comm::tbToyCollectionGet(int64_t userId, int64_t targetId, bool toyBook, bo
 }
 
 bool Comm::tbToyCollectionGetReward(int collectionId) {
+    // The claim's wait layer stays up until the answer.
+    awaitAnswer(kRewardAwaited, kRewardFailure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbToyCollectionGetReward, listOf("collection_id_list", collectionId));
 }
 
@@ -340,8 +345,9 @@ void Comm::processTbToyCollectionGet(Json::Value& data) {
 }
 
 void Comm::processTbToyCollectionGetReward(Json::Value& data) {
+    stopAwaitingAnswer(kRewardAwaited);
     CommResponse::logData("processTbToyCollectionGetReward", data);
-    CommResponse::walk(CommResponse::Shape::LAST_RESULT, "processTbToyCollectionGetReward failure.", data, nullptr, [&data] {
+    CommResponse::walk(CommResponse::Shape::LAST_RESULT, kRewardFailure, data, nullptr, [&data] {
         if (ToyCollectionDataManager::checkInstance()) ToyCollectionDataManager::instance()->resGetReward(data);
     });
     // an empty list reaches no manager, yet the claim's wait layer must not stay up

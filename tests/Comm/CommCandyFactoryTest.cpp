@@ -335,7 +335,7 @@ TEST_F(CommCandyFactoryThread, APurchaseWhoseAnswerIsADroppedDuplicateRestartsOn
     server.scriptAction("tb_candy_make", devserver::ScriptedReply::elementError(Comm::kDuplicatedSerialCode));
     manager()->setCurMapObject(factory(kWorking));
     manager()->reqCandyProduce(kSmall, 1, 60);
-    ASSERT_TRUE(tickUntil([this] { return logged("DUPLICATED_ACTION_SERIAL_IGNORED in tb_candy_make."); }));
+    ASSERT_TRUE(handleUntil([this] { return logged("DUPLICATED_ACTION_SERIAL_IGNORED in tb_candy_make."); }));
     EXPECT_TRUE(stage->isPacketLoadingVisible());
     EXPECT_FALSE(atTitle());
     for (int frame = 0; frame < 25 && !atTitle(); ++frame) tick();

@@ -405,9 +405,11 @@ TEST_F(CommHomeThread, HomeToysDroppedAsADuplicatedSerialRestartOnceTheBoundHasP
             server.scriptAction("tb_toy_all_get", devserver::ScriptedReply::elementError(Comm::kDuplicatedSerialCode));
         }
         const int arrivals = stage->getHomeArrivals();
+        const int homesHandled = loggedCount("processGetUserHome");
         Comm::instance()->getUserHome(1001, false);
-        // The first round's toys answer may come first: wait on the arrival, not on a count of frames.
-        ASSERT_TRUE(tickUntil([&] { return stage->getHomeArrivals() != arrivals; }));
+        // The answers to the last home's follow-up requests may come first.
+        ASSERT_TRUE(handleUntil([homesHandled] { return loggedCount("processGetUserHome") > homesHandled; }));
+        for (int frame = 0; frame < 120 && stage->getHomeArrivals() == arrivals; ++frame) step();
         ASSERT_EQ(stage->getHomeArrivals(), arrivals + 1);
         EXPECT_EQ(logged("DUPLICATED_ACTION_SERIAL_IGNORED in tb_toy_all_get."), duplicated);
         EXPECT_FALSE(logged("processTbToyAllGet failure."));

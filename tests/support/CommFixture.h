@@ -115,6 +115,18 @@ protected:
         return done();
     }
 
+    // Handles answers as they come, a tick for each arrival, until done() holds (at most about kWait); no
+    // frame passes while none waits, so a bound counted in frames never runs out on a slow server. True when
+    // it held.
+    template <class Done>
+    bool handleUntil(Done done) {
+        constexpr std::chrono::milliseconds kSlice{100};
+        for (int slice = 0; slice < kWait / kSlice && !done(); ++slice) {
+            if (Comm::waitForResponses(1, kSlice)) tick();
+        }
+        return done();
+    }
+
     // The posts to a path, parsed, in arrival order.
     std::vector<Json::Value> bodiesTo(const std::string& path) const {
         std::vector<Json::Value> bodies;

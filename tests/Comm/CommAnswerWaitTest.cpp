@@ -1,0 +1,84 @@
+// The requests a player waits on: an answer dropped as a duplicated serial ends, once the bound has
+// passed, as the restart its handler gives a refusal; a handled answer ends the wait.
+#include <gtest/gtest.h>
+
+#include "devserver/ScriptedReply.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/CommFixture.h"
+
+namespace comm_test {
+namespace {
+
+struct AwaitedRequest {
+    const char* action;
+    const char* awaited;
+    const char* failure;
+    void (*send)(Comm* client);
+};
+
+const AwaitedRequest kAwaited[] = {
+    {"login", "the login", "Login Failure",
+     [](Comm* client) {
+         std::string ticket = "ticket-1";
+         client->login(1001, ticket);
+     }},
+    {"login_gamepot", "the login", "Pennant Login Failure", [](Comm* client) { client->loginGamePot(); }},
+    {"user_profile_get", "the profile card", "user_profile_get failure.",
+     [](Comm* client) { client->getUserProfile(1001); }},
+    {"tb_toy_collection_get_reward", "the collection reward", "processTbToyCollectionGetReward failure.",
+     [](Comm* client) { client->tbToyCollectionGetReward(3); }},
+    {"tb_energy_shop_buy_cost", "the energy purchase", "processTbEnergyShopBuyCost failure!",
+     [](Comm* client) { client->tbEnergyShopBuyCost(5); }},
+    {"account_delete", "the account deletion", "processUserAccountDelete failure.",
+     [](Comm* client) { client->userAccountDelete(); }},
+};
+
+class CommAnswerWaitThread : public CommFixture, public ::testing::WithParamInterface<AwaitedRequest> {
+protected:
+    void SetUp() override {
+        CommFixture::SetUp();
+        engine::FileUtils::getInstance()->addSearchPath("ccbi");
+        Comm::Settings settings = Comm::getSettings();
+        settings.answerBound = std::chrono::milliseconds(2000);
+        Comm::setSettings(settings);
+        platform::GamePotAccount account;
+        account.loginType = platform::kLoginGoogle;
+        account.token = "token-7";
+        account.memberId = "member-7";
+        activity->setAccount(account);
+    }
+};
+
+TEST_P(CommAnswerWaitThread, AHandledAnswerEndsTheWaitAndADroppedOneRestartsOnceTheBoundHasPassed) {
+    const AwaitedRequest& request = GetParam();
+    const std::string handled = "No usable answer to " + std::string(request.awaited);
+    logInAsDeveloper();
+    request.send(Comm::instance());
+    answerAndTick();
+    tick(25);
+    EXPECT_FALSE(logged(handled)) << "a handled answer ends the wait";
+    EXPECT_FALSE(logged("ERRMSG CLIENT:"));
+
+    server.scriptAction(request.action, devserver::ScriptedReply::elementError(Comm::kDuplicatedSerialCode));
+    request.send(Comm::instance());
+    const std::string dropped = "DUPLICATED_ACTION_SERIAL_IGNORED in " + std::string(request.action) + ".";
+    ASSERT_TRUE(handleUntil([this, &dropped] { return logged(dropped); }));
+    EXPECT_FALSE(logged("ERRMSG CLIENT:")) << "the wait outlives the dropped answer";
+    const std::string ended = "ERRMSG CLIENT:" + std::string(request.failure);
+    for (int frame = 0; frame < 25 && !logged(ended); ++frame) tick();
+    EXPECT_TRUE(logged(handled + " within 2 s."));
+    EXPECT_TRUE(logged(ended));
+    EXPECT_TRUE(logged("ERRMSG SERVER:no answer"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAwaitedRequest, CommAnswerWaitThread, ::testing::ValuesIn(kAwaited),
+                         [](const ::testing::TestParamInfo<AwaitedRequest>& info) {
+                             std::string name;
+                             for (const char* c = info.param.action; *c; ++c) {
+                                 if (*c != '_') name += *c;
+                             }
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace comm_test
