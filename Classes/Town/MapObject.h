@@ -68,6 +68,8 @@ public:
     bool isSelected(const engine::Vec2& point) override;
     // The terrain of the walkers follows the removal of a fixed kind.
     void removeFromParentAndCleanup(bool cleanup) override;
+    // The map layer's index follows the object onto its map node and off it.
+    void setParent(engine::Node* parent) override;
     // Not visited while what it draws lies off the screen (MapObjectCulling.cpp).
     void visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) override;
     // While one lives (a map visiting its objects), the objects' culling reads the screen's rectangle
@@ -217,12 +219,12 @@ public:
     void setSlotCount(int slotCount) { m_slotCount = slotCount; }
     void setBuyMode(bool buyMode) { m_buyMode = buyMode; }
     void setClassName(const char* name) { m_className = name ? name : ""; }
-    void setTileWidth(int width) { m_tileSize.x = static_cast<float>(width); }
-    void setTileHeight(int height) { m_tileSize.y = static_cast<float>(height); }
+    void setTileWidth(int width);
+    void setTileHeight(int height);
     void setBatchSpriteName(const char* name) { m_batchSpriteName = name ? name : ""; }
     // Releases the previous manager; the object becomes the new one's root.
     void setAnimationManager(engine::AnimationManager* manager);
-    void setClientActionId(long id) { m_clientActionId = id; }
+    void setClientActionId(long id);
     void setParentClientActionId(long id) { m_parentClientActionId = id; }
     void setRegTime(const long& regTime) { m_regTime = regTime; }
     // Retained; run once when a new object is placed.
@@ -302,6 +304,8 @@ private:
     void refreshValidity();
     // The walkers' terrain changes with every fixed object that is placed, moved or taken away.
     void rebuildTerrainIfFixed();
+    // Tells the map layer holding the object of its new tile, footprint or id.
+    void refileOnMap();
     void runAfterMoveOnce();
     void dropAfterMove();
     void setGlowUniforms(engine::Node* node);

@@ -127,11 +127,13 @@ bool TownMapLayer::isEnablePos(MapObject* object) const {
 bool TownMapLayer::isIntersectCoordsWithOthers(const Cells& cells, MapObject* object, bool skipRoads, bool) const {
     if (!m_map || cells.empty()) return false;
     const auto [top, bottom] = std::minmax_element(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-    for (MapObject* other : mapObjectChildren()) {
-        // Only a footprint whose rows meet the cells' can share one: the others are not built.
-        if (!footprintMeetsRows(*other, top->second, bottom->second) || other->isSameMapObject(object)) continue;
-        if (skipRoads && isRoad(other->getTbObject())) continue;
-        if (sharesACell(tileArrayAt(other->getTilePos(), other->getTileSize()), cells)) return true;
+    for (const auto& cell : cells) {
+        for (MapObject* other : m_index.on(cell)) {
+            // Only a footprint whose rows meet the cells' can share one: the others are not built.
+            if (!footprintMeetsRows(*other, top->second, bottom->second) || other->isSameMapObject(object)) continue;
+            if (skipRoads && isRoad(other->getTbObject())) continue;
+            if (sharesACell(tileArrayAt(other->getTilePos(), other->getTileSize()), cells)) return true;
+        }
     }
     return false;
 }
