@@ -324,7 +324,9 @@ TEST_F(TownMapRegistryTest, LookupsFollowAnObjectThatMovesTurnsChangesItsIdOrLea
     ASSERT_NE(before, after);
     for (const auto& cell : after) EXPECT_TRUE(covers(bench, cell)) << cell.first << ", " << cell.second;
     for (const auto& cell : before) {
-        if (std::find(after.begin(), after.end(), cell) == after.end()) EXPECT_TRUE(free(cell)) << cell.first << ", " << cell.second;
+        if (std::find(after.begin(), after.end(), cell) == after.end()) {
+            EXPECT_TRUE(free(cell)) << cell.first << ", " << cell.second;
+        }
     }
 
     // A replacement is found in the old one's place and by its own id; the old one is not.
