@@ -1,6 +1,7 @@
 // A full town has hundreds of objects and the screen shows a few of them: an object whose drawn area lies
 // off the screen is not visited, which spares the transforms and draws of its whole tree every frame.
 #include <algorithm>
+#include <cmath>
 
 #include "Town/MapObject.h"
 #include "engine/base/Mat4.h"
@@ -74,8 +75,12 @@ engine::Rect visibleRect() {
     return engine::Rect(origin.x, origin.y, visible.width, visible.height);
 }
 
-// The rectangle of the visit under way, if any (main thread only, as drawing is).
-const engine::Rect* s_visitView = nullptr;
+bool sameAffine(const engine::Affine2D& x, const engine::Affine2D& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
+// The visit under way, if any (main thread only, as drawing is).
+MapObject::ViewOfThisVisit* s_visit = nullptr;
 
 }  // namespace
 
@@ -84,18 +89,90 @@ void MapObject::visit(engine::Renderer* renderer, const engine::Mat4& parentTran
     LayerTouch::visit(renderer, parentTransform, parentFlags);
 }
 
+const engine::Rect& MapObject::drawnAreaInParent() {
+    if (!m_drawnAreaInParentKnown) {
+        m_drawnAreaInParent = boxOf(nodeToParentAffine(), m_drawnArea);
+        m_drawnAreaInParentKnown = true;
+    }
+    return m_drawnAreaInParent;
+}
+
+void MapObject::setPosition(const engine::Vec2& position) {
+    LayerTouch::setPosition(position);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setAnchorPoint(const engine::Vec2& anchor) {
+    LayerTouch::setAnchorPoint(anchor);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setIgnoreAnchorPointForPosition(bool ignore) {
+    LayerTouch::setIgnoreAnchorPointForPosition(ignore);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setContentSize(const engine::Size& size) {
+    LayerTouch::setContentSize(size);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setScale(float scale) {
+    LayerTouch::setScale(scale);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setScale(float scaleX, float scaleY) {
+    LayerTouch::setScale(scaleX, scaleY);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setScaleX(float scaleX) {
+    LayerTouch::setScaleX(scaleX);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setScaleY(float scaleY) {
+    LayerTouch::setScaleY(scaleY);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setRotation(float degrees) {
+    LayerTouch::setRotation(degrees);
+    m_drawnAreaInParentKnown = false;
+}
+
+MapObject::ViewOfThisVisit::ViewOfThisVisit() : _outer(s_visit), _view(visibleRect()) { s_visit = this; }
+
+MapObject::ViewOfThisVisit::~ViewOfThisVisit() { s_visit = _outer; }
+
+const engine::Rect* MapObject::ViewOfThisVisit::viewInParent(const engine::Mat4& parentTransform) {
+    const engine::Affine2D parent = affinePartOf(parentTransform);
+    if (_parentKnown && sameAffine(parent, _parent)) return _parentStraight ? &_viewInParent : nullptr;
+    _parent = parent;
+    _parentKnown = true;
+    _parentStraight = parent.b == 0.f && parent.c == 0.f && parent.a != 0.f && parent.d != 0.f;
+    if (!_parentStraight) return nullptr;
+    const float x0 = (_view.getMinX() - parent.tx) / parent.a;
+    const float x1 = (_view.getMaxX() - parent.tx) / parent.a;
+    const float y0 = (_view.getMinY() - parent.ty) / parent.d;
+    const float y1 = (_view.getMaxY() - parent.ty) / parent.d;
+    _viewInParent = engine::Rect(std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0));
+    return &_viewInParent;
+}
+
 bool MapObject::isOutsideView(const engine::Mat4& parentTransform) {
     const std::size_t topChildren = m_topNode ? m_topNode->getChildrenCount() : 0;
     if (!m_drawnAreaKnown || m_drawnAreaChildren != getChildrenCount() || m_drawnAreaTopChildren != topChildren) {
         measureDrawnArea();
     }
-    const engine::Rect view = s_visitView ? *s_visitView : visibleRect();
+    ViewOfThisVisit* visit = s_visit;
+    if (visit) {
+        if (const engine::Rect* view = visit->viewInParent(parentTransform)) return !view->intersectsRect(drawnAreaInParent());
+    }
+    const engine::Rect view = visit ? visit->view() : visibleRect();
     return !view.intersectsRect(boxOf(productOf(parentTransform, nodeToParentAffine()), m_drawnArea));
 }
-
-MapObject::ViewOfThisVisit::ViewOfThisVisit() : _outer(s_visitView), _view(visibleRect()) { s_visitView = &_view; }
-
-MapObject::ViewOfThisVisit::~ViewOfThisVisit() { s_visitView = _outer; }
 
 void MapObject::measureDrawnArea() {
     engine::Rect area;
@@ -111,4 +188,5 @@ void MapObject::measureDrawnArea() {
     m_drawnAreaChildren = getChildrenCount();
     m_drawnAreaTopChildren = m_topNode ? m_topNode->getChildrenCount() : 0;
     m_drawnAreaKnown = true;
+    m_drawnAreaInParentKnown = false;
 }

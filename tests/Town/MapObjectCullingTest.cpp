@@ -89,7 +89,7 @@ TEST_F(MapObjectCullingTest, AnObjectIsDrawnWhileAnyOfItsDrawnAreaIsOnTheScreen)
     }
 }
 
-// Whatever the zoom and however the object is turned, a drawing that reaches one point onto the screen is
+// Whatever the zoom and however the object or the map is turned, a drawing that reaches one point onto the screen is
 // drawn, and one far off it is not.
 TEST_F(MapObjectCullingTest, AtAnyZoomWhatReachesOntoTheScreenIsDrawnAndWhatLiesFarOffIsNot) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
@@ -101,6 +101,7 @@ TEST_F(MapObjectCullingTest, AtAnyZoomWhatReachesOntoTheScreenIsDrawnAndWhatLies
         Edge edge;
         float beyond;  // screen points past the edge; below 0 the counter reaches in by that much
         int draws;
+        float mapDegrees = 0.f;
     };
     const Case cases[] = {
         {0.5f, 0.f, kRight, -1.f, 1},   {0.5f, 0.f, kLeft, -1.f, 1},     {0.5f, 0.f, kTop, -1.f, 1},
@@ -109,14 +110,17 @@ TEST_F(MapObjectCullingTest, AtAnyZoomWhatReachesOntoTheScreenIsDrawnAndWhatLies
         {1.6f, 0.f, kBottom, -1.f, 1},  {1.6f, 0.f, kLeft, 2000.f, 0},   {1.6f, 0.f, kTop, 2000.f, 0},
         {1.6f, 30.f, kRight, -1.f, 1},  {1.6f, 30.f, kBottom, -1.f, 1},  {0.5f, 90.f, kLeft, -1.f, 1},
         {0.5f, 90.f, kTop, -1.f, 1},    {1.6f, 30.f, kRight, 2000.f, 0}, {0.5f, 90.f, kTop, 2000.f, 0},
+        {1.f, 0.f, kRight, -1.f, 1, 20.f}, {1.f, 0.f, kTop, -1.f, 1, 20.f}, {1.f, 0.f, kLeft, 2000.f, 0, 20.f},
     };
     const char* edges[] = {"left", "right", "bottom", "top"};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << ", turned " << c.degrees << ", " << edges[c.edge] << " edge, "
-                                        << c.beyond << " beyond");
+                                        << c.beyond << " beyond, the map turned " << c.mapDegrees);
         layer->setMapScale(c.zoom);
+        layer->getMapNode()->setRotation(c.mapDegrees);
         object->setRotation(c.degrees);
         standAt({origin.x + visible.width / 2.f, origin.y + visible.height / 2.f});
+        ASSERT_EQ(drawsOfOneFrame(), 1) << "in the middle";
         const engine::Rect box = counterOnScreen();
         switch (c.edge) {
             case kLeft: shiftOnScreen({origin.x - c.beyond - box.getMaxX(), 0.f}); break;
