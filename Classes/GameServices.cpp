@@ -28,6 +28,11 @@ bool tutorialShown() {
 
 LayerTouchDispatcher* townStage() { return StageTown::instance(); }
 
+bool addOverTown(engine::Node* node, int zLayer) {
+    StageTown* town = StageTown::instance();
+    return town && town->addScreen(node, zLayer);
+}
+
 engine::Node* townMapNode() {
     StageTown* town = StageTown::instance();
     TownMapLayer* map = town ? town->getTownMapLayer() : nullptr;

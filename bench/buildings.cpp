@@ -387,12 +387,11 @@ enum HiddenCandyUI { kNoCandyUI, kHiddenEditBar, kHiddenEditBarAndGauge };
 // The stage's gauge as the candy edit bar leaves it: made on first use for a producing factory, shown,
 // then hidden when the bar closes.
 CandyFactoryGauge* hiddenGauge(const BuildingsTown& town) {
-    auto* gauge = dynamic_cast<CandyFactoryGauge*>(town.stage->getChildByName(CandyFactoryGauge::kNodeName));
+    auto* gauge = dynamic_cast<CandyFactoryGauge*>(town.stage->getChildByTag(StageTag::kCandyFactoryGauge));
     if (!gauge) {
         gauge = CandyFactoryGauge::createByCCB();
         if (!gauge) return nullptr;
-        town.stage->addChild(gauge, ZLayer::kEditBar);
-        gauge->setName(CandyFactoryGauge::kNodeName);
+        town.stage->addScreen(gauge, ZLayer::kHud, StageTag::kCandyFactoryGauge);
     }
     CandyFactory* producing = town.factories.back();
     gauge->setNodePos(producing->getUiPosNode());

@@ -5,11 +5,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include <json/json.h>
 
+#include "CollectedInstructions.h"
 #include "Data/DataMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
@@ -25,6 +27,8 @@ namespace {
 
 constexpr std::size_t kTargetBytes = 5u * 1024u * 1024u;
 constexpr int kLevelsPerObject = 5;
+// A fixed count, so that callgrind's total divides into a count per load.
+constexpr int kLoads = 5;
 const char* const kBaseFile = "import_from_db.json";
 
 // One map object with its upgrade and balance rows, one item and one toy: a slice of every big table.
@@ -132,9 +136,8 @@ public:
     DataLoadSetUp() {
         quietLogs();
         char pattern[] = "/tmp/bench_data_XXXXXX";
-        const char* folder = mkdtemp(pattern);
-        _folder = folder ? folder : "/tmp";
-        engine::FileUtils::getInstance()->setWritablePath(_folder + "/");
+        if (const char* folder = mkdtemp(pattern)) _folder = folder;
+        engine::FileUtils::getInstance()->setWritablePath((_folder.empty() ? std::string("/tmp") : _folder) + "/");
         _ready = _server.start();
         EnvMgr::instance()->setGameServerDomain(_server.baseUrl().c_str());
     }
@@ -143,6 +146,7 @@ public:
         EnvMgr::destroyInstance();
         _server.stop();
         engine::resetEngine();
+        if (!_folder.empty()) std::filesystem::remove_all(_folder);
     }
     bool ready() const { return _ready; }
     // Writes the cache file and loads it; the first load waits for the server's version document.
@@ -175,6 +179,7 @@ void BM_BaseDataLoadThroughDataMgr(benchmark::State& state) {
         const std::string text = withVersion(baseText(), ++version);
         FileMgr::saveFile(kBaseFile, text.data(), text.size());
         state.ResumeTiming();
+        bench::Collected collected;
         if (!DataMgr::instance()->initFromDB()) {
             state.SkipWithError("load refused");
             break;
@@ -183,24 +188,26 @@ void BM_BaseDataLoadThroughDataMgr(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(baseText().size()));
     state.counters["shop_toy_balls"] = static_cast<double>(DataMgr::instance()->getShopToyballList().size());
 }
-BENCHMARK(BM_BaseDataLoadThroughDataMgr)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaseDataLoadThroughDataMgr)->Iterations(kLoads)->Unit(benchmark::kMillisecond);
 
 void BM_BaseDataStrictParseOnly(benchmark::State& state) {
     quietLogs();
     const std::string text = withVersion(baseText(), 1);
     for (auto _ : state) {
+        bench::Collected collected;
         Json::Value document;
         benchmark::DoNotOptimize(SafeJson::parse(text, document));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_BaseDataStrictParseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaseDataStrictParseOnly)->Iterations(kLoads)->Unit(benchmark::kMillisecond);
 
 void BM_BaseDataBareJsoncppParse(benchmark::State& state) {
     const std::string text = withVersion(baseText(), 1);
     Json::CharReaderBuilder builder;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     for (auto _ : state) {
+        bench::Collected collected;
         Json::Value document;
         std::string errors;
         benchmark::DoNotOptimize(reader->parse(text.data(), text.data() + text.size(), &document, &errors));
@@ -208,7 +215,7 @@ void BM_BaseDataBareJsoncppParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
     state.counters["megabytes"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_BaseDataBareJsoncppParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaseDataBareJsoncppParse)->Iterations(kLoads)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

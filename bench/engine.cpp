@@ -1,5 +1,6 @@
 // Whole frames (Director::mainLoop) of the engine stand-in: a scene of 1,000 nodes, each moving back and
 // forth forever and updated every frame; and a scene of 500 textured sprites, all still or all moving.
+// A screenshot-sized render texture of a HUD's worth of labels, with the glyphs cached or rasterised anew.
 // Instructions per frame: scripts/bench-instructions engine (warm-up frames left out).
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TimeSource.h"
 #include "engine/image/Image.h"
+#include "engine/label/Label.h"
+#include "engine/render/FontFaces.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
 
@@ -105,6 +109,32 @@ void BM_FrameOf500MovingSprites(benchmark::State& state) {
     state.counters["sprites"] = kSprites;
 }
 BENCHMARK(BM_FrameOf500MovingSprites)->Unit(benchmark::kMicrosecond);
+
+// Forty short labels, outlined like the HUD's numbers, over a 1136 x 640 pixel target.
+void BM_RenderTextureOf40Labels(benchmark::State& state) {
+    const bool cached = state.range(0) == 1;
+    engine::Scene* scene = startScene();
+    engine::Director::getInstance()->setContentScaleFactor(2.f);
+    const char* texts[] = {"Lv.3", "1,189", "15", "99", "03:44", "Toys 2 / 4", "Placed", "Bear"};
+    for (int i = 0; i < 40; ++i) {
+        engine::Label* label = engine::Label::createWithSystemFont(texts[i % 8], "Helvetica", 12.f + i % 3 * 2.f);
+        label->enableOutline(engine::Color4B::BLACK, 1);
+        label->setPosition(static_cast<float>(30 + i % 5 * 110), static_cast<float>(20 + i / 5 * 36));
+        scene->addChild(label);
+    }
+    engine::RenderTexture* target = engine::RenderTexture::create(568, 320);
+    target->retain();
+    for (auto _ : state) {
+        if (!cached) engine::FontFaces::destroyInstance();
+        bench::Collected collected;
+        target->beginWithClear(0.f, 0.f, 0.f, 1.f);
+        scene->visit();
+        target->end();
+    }
+    target->release();
+    engine::resetEngine();
+}
+BENCHMARK(BM_RenderTextureOf40Labels)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/CollectedInstructions.h"
 #include "engine/base/Log.h"
 #include "host/InputScript.h"
 #include "host/ScriptPlayer.h"
@@ -41,13 +42,14 @@ void BM_ScriptPlayerQuietFrame(benchmark::State& state) {
     host::ScriptPlayer player = newPlayersScript();
     long frame = 1;
     for (auto _ : state) {
+        bench::Collected collected;
         player.beforeFrame(frame, frame / 60.0);
         ++frame;
     }
     if (player.isFinished()) state.SkipWithError("the script did not wait for its lines");
     quietLogs();
 }
-BENCHMARK(BM_ScriptPlayerQuietFrame);
+BENCHMARK(BM_ScriptPlayerQuietFrame)->Iterations(20000);
 
 void BM_ScriptPlayerFrameWithOneNewLine(benchmark::State& state) {
     quietLogs();
@@ -57,13 +59,14 @@ void BM_ScriptPlayerFrameWithOneNewLine(benchmark::State& state) {
     long frame = 1;
     for (auto _ : state) {
         engine::log("%s", line.c_str());
+        bench::Collected collected;
         player.beforeFrame(frame, frame / 60.0);
         ++frame;
     }
     if (player.isFinished()) state.SkipWithError("the script did not wait for its lines");
     quietLogs();
 }
-BENCHMARK(BM_ScriptPlayerFrameWithOneNewLine);
+BENCHMARK(BM_ScriptPlayerFrameWithOneNewLine)->Iterations(20000);
 
 }  // namespace
 

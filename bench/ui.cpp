@@ -180,7 +180,6 @@ UILayerModal* openBonus(engine::Scene* scene) {
 // A candy of ten minutes with five to go, at 12 gems for the whole time.
 UILayerModal* openFinish(engine::Scene* scene) {
     return show(scene, CommonFinishPopup::createByCCB(), [](CommonFinishPopup* popup) {
-        popup->setName(CommonFinishPopup::NAME);
         popup->start(CommonFinishPopup::GENERAL, 600, EnvMgr::instance()->getCurrentTime() + 300, 12, "candy_icon.png",
                      nullptr, false);
     }, 7);

@@ -143,6 +143,7 @@ bool DevServer::start(const DevServerOptions& options) {
         log("cannot listen on %s:%d", kLoopback, options.port);
         return false;
     }
+    _clock.setSource(options.clock);
     auto running = std::make_unique<Running>(port, options, _scripts, _sessions, _clock);
     running->http = std::move(http);
     install(*running);

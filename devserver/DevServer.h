@@ -23,6 +23,9 @@ struct DevServerOptions {
     std::string fixtures = PELLMOOR_SERVER_FIXTURES;
     // Answers in an encoding the client offers (brotli, gzip), as a production server may; plain otherwise.
     bool compress = false;
+    // The clock the server's seconds count on (a process that runs its client's clock faster than real
+    // time gives that one); the steady clock when empty.
+    ServerClock::Source clock;
 };
 
 class DevServer {

@@ -46,18 +46,35 @@ void fill(Json::Value& value, int64_t now) {
 }
 }  // namespace
 
-ServerClock::ServerClock() : _base(static_cast<int64_t>(std::time(nullptr))), _setAt(std::chrono::steady_clock::now()) {}
+ServerClock::ServerClock() : _base(static_cast<int64_t>(std::time(nullptr))), _setAtMillis(sourceMillis()) {}
+
+int64_t ServerClock::sourceMillis() const {
+    if (_source) return _source();
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
+
+int64_t ServerClock::nowLocked() const {
+    // Whole seconds passed, as the client counts them.
+    return _base + (sourceMillis() - _setAtMillis) / 1000;
+}
+
+void ServerClock::setSource(Source source) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _base = nowLocked();
+    _source = std::move(source);
+    _setAtMillis = sourceMillis();
+}
 
 int64_t ServerClock::now() const {
     std::lock_guard<std::mutex> lock(_mutex);
-    const auto passed = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - _setAt);
-    return _base + static_cast<int64_t>(passed.count());
+    return nowLocked();
 }
 
 void ServerClock::setTo(int64_t serverTime) {
     std::lock_guard<std::mutex> lock(_mutex);
     _base = serverTime;
-    _setAt = std::chrono::steady_clock::now();
+    _setAtMillis = sourceMillis();
 }
 
 void ServerClock::fillTimes(Json::Value& value) const { fill(value, now()); }

@@ -6,14 +6,20 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 namespace devserver {
 
 class ServerClock {
 public:
+    // Milliseconds of a steady clock.
+    using Source = std::function<int64_t()>;
+
     ServerClock();
 
+    // The clock its seconds count on from now on (the steady clock when empty); what it reads now stays.
+    void setSource(Source source);
     // Server seconds now.
     int64_t now() const;
     // From now on the clock reads `serverTime` and counts on from it.
@@ -23,9 +29,13 @@ public:
     void fillTimes(Json::Value& value) const;
 
 private:
-    mutable std::mutex _mutex;  // guards both members
+    int64_t sourceMillis() const;  // with _mutex held
+    int64_t nowLocked() const;
+
+    mutable std::mutex _mutex;  // guards the members
+    Source _source;
     int64_t _base;
-    std::chrono::steady_clock::time_point _setAt;
+    int64_t _setAtMillis;
 };
 
 }  // namespace devserver

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/core/Director.h"
+#include "host/Lockstep.h"
 #include "host/ScriptPlayer.h"
 
 namespace host {
@@ -18,18 +19,30 @@ LoopSummary FrameLoop::run() {
     _lastFrame = Clock::now();
     _nextFrame = _lastFrame;
     while (!limitReached(summary) && !director->isEnded()) {
+        settle();
         if (_player) _player->beforeFrame(summary.frames, summary.seconds);
         if (_player && _player->endRequested()) {
             summary.scriptEnded = true;
             break;
         }
+        settle();
         const float dt = nextDelta();
-        director->mainLoop(dt);
+        runFrame(dt);
         ++summary.frames;
         summary.seconds += dt;
     }
     summary.directorEnded = director->isEnded();
     return summary;
+}
+
+void FrameLoop::settle() {
+    if (_lockstep) _lockstep->settle();
+}
+
+void FrameLoop::runFrame(float dt) {
+    if (_lockstep) _lockstep->holdAnswers();
+    engine::Director::getInstance()->mainLoop(dt);
+    if (_lockstep) _lockstep->releaseAnswers();
 }
 
 bool FrameLoop::limitReached(const LoopSummary& summary) const {

@@ -3,11 +3,14 @@
 // frames by the director's animation interval and gives each the time that really passed; fast gives
 // each exactly one interval and runs them at most `fastRatio` times faster than real time, so that the
 // game's threads (network, downloads, extraction) keep their place among the frames as in real time.
-// A script player gets the gap before every frame.
+// A script player gets the gap before every frame; a lockstep, when set, waits for the game's threads
+// before the player looks at the log and again before the frame runs what the player delivered, and holds
+// what the frame hands them until it has run.
 #include <chrono>
 
 namespace host {
 
+class Lockstep;
 class ScriptPlayer;
 
 enum class Pacing { RealTime, Fast };
@@ -34,6 +37,8 @@ public:
 
     // Not owned; may be null.
     void setScriptPlayer(ScriptPlayer* player) { _player = player; }
+    // Not owned; may be null.
+    void setLockstep(Lockstep* lockstep) { _lockstep = lockstep; }
 
     LoopSummary run();
 
@@ -45,7 +50,11 @@ private:
     Pacing _pacing;
     FrameLimits _limits;
     double _fastRatio;
+    void settle();
+    void runFrame(float dt);
+
     ScriptPlayer* _player = nullptr;
+    Lockstep* _lockstep = nullptr;
     using Clock = std::chrono::steady_clock;
     Clock::time_point _lastFrame;
     Clock::time_point _nextFrame;  // frames keep to a fixed schedule, so oversleeping does not add up

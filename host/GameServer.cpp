@@ -1,6 +1,7 @@
 #include "host/GameServer.h"
 
 #include "devserver/DevServer.h"
+#include "engine/core/TimeSource.h"
 #include "host/HostLog.h"
 
 namespace host {
@@ -18,6 +19,9 @@ bool GameServer::start(const std::string& givenUrl, const std::string& fixtures)
     auto server = std::make_unique<devserver::DevServer>();
     devserver::DevServerOptions options;
     options.fixtures = fixtures;
+    // The game's own clock: in fast frames the server's seconds pass with the frames, as the game's do, so
+    // that its answers' times do not follow the wall time the frames took.
+    options.clock = [] { return engine::TimeSource::getInstance()->getMonotonicMillis(); };
     if (!server->start(options)) {
         __android_log_print(ANDROID_LOG_ERROR, kLogTag, "the embedded devserver cannot start");
         return false;

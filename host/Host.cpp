@@ -17,6 +17,7 @@
 #include "host/HostActivity.h"
 #include "host/HostLog.h"
 #include "host/LibraryLaunch.h"
+#include "host/Lockstep.h"
 #include "host/ScriptPlayer.h"
 
 namespace host {
@@ -117,6 +118,9 @@ bool Host::playGame() {
     FrameLoop loop(_options.fast ? Pacing::Fast : Pacing::RealTime, FrameLimits{_options.frames, _options.seconds},
                    _options.fastRatio);
     loop.setScriptPlayer(&player);
+    // Fast frames wait for the game's threads, so that a seed replays the run.
+    Lockstep lockstep(activity.javaThread());
+    if (_options.fast) loop.setLockstep(&lockstep);
     const LoopSummary summary = loop.run();
     __android_log_print(ANDROID_LOG_INFO, kLogTag, "%ld frames, %.3f s of frame time; %s", summary.frames,
                         summary.seconds, endReason(summary));

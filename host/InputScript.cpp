@@ -1,6 +1,8 @@
 #include "host/InputScript.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "host/NumberText.h"
@@ -92,22 +94,57 @@ bool parseWhen(const std::vector<Word>& words, ScriptCommand& command, std::size
     return valid;
 }
 
+// A class name, optionally followed by `id N` or `named "NAME"`; `at` moves past it.
+bool parseSelector(const std::vector<Word>& words, std::size_t& at, NodeSelector& selector) {
+    if (at >= words.size() || words[at].quoted || words[at].text.empty()) return false;
+    selector.className = words[at++].text;
+    if (at + 1 >= words.size() || words[at].quoted) return true;
+    const std::string& key = words[at].text;
+    if (key == "id" && !words[at + 1].quoted) {
+        long id = 0;
+        if (!parseCount(words[at + 1].text, id)) return false;
+        selector.id = id;
+    } else if (key == "named" && words[at + 1].quoted && !words[at + 1].text.empty()) {
+        selector.name = words[at + 1].text;
+    } else {
+        return true;
+    }
+    at += 2;
+    return true;
+}
+
+// "tap on SELECTOR [in SELECTOR]", from the word after "on".
+bool parseNodeTap(const std::vector<Word>& words, std::size_t at, ScriptCommand& command, std::string& problem) {
+    NodeSelector node;
+    NodeSelector inside;
+    bool valid = parseSelector(words, at, node);
+    const bool hasInside = valid && at < words.size() && words[at].text == "in" && !words[at].quoted;
+    if (hasInside) {
+        ++at;
+        valid = parseSelector(words, at, inside);
+    }
+    if (!valid || at != words.size()) {
+        problem = "tap on takes a class name, optionally 'id N' or 'named \"NAME\"', and then optionally 'in' "
+                  "and the same of a node above it";
+        return false;
+    }
+    command.action = ScriptCommand::Action::Tap;
+    command.target = node.text();
+    command.node = std::move(node);
+    if (hasInside) {
+        command.target += " in " + inside.text();
+        command.inside = std::move(inside);
+    }
+    return true;
+}
+
 bool parseAction(const std::vector<Word>& words, std::size_t at, ScriptCommand& command, std::string& problem) {
     if (words.size() <= at) {
         problem = "no action after the time";
         return false;
     }
     if (words[at].text == "tap" && words.size() > at + 1 && words[at + 1].text == "on" && !words[at + 1].quoted) {
-        const bool inside = words.size() == at + 5 && words[at + 3].text == "in" && !words[at + 3].quoted;
-        const auto isName = [&words](std::size_t i) { return !words[i].quoted && !words[i].text.empty(); };
-        if ((words.size() != at + 3 && !inside) || !isName(at + 2) || (inside && !isName(at + 4))) {
-            problem = "tap on takes a class name, or a class name, 'in' and the class of a node above it";
-            return false;
-        }
-        command.action = ScriptCommand::Action::Tap;
-        command.nodeClass = words[at + 2].text;
-        if (inside) command.insideClass = words[at + 4].text;
-        return true;
+        return parseNodeTap(words, at + 2, command, problem);
     }
     for (const ActionShape& shape : kActions) {
         if (words[at].text != shape.name) continue;
@@ -139,28 +176,10 @@ bool parseCommand(const std::string& line, ScriptCommand& command, bool& blank, 
     return blank || (parseWhen(words, command, action, problem) && parseAction(words, action, command, problem));
 }
 
-bool anyHolds(const std::vector<std::string>& lines, const std::string& text) {
-    for (const std::string& line : lines) {
-        if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-}
-
-bool isDue(ScriptCommand& command, long framesRun, double seconds, const std::vector<std::string>& newLines) {
-    switch (command.when) {
-        case ScriptCommand::When::Frame: return command.frame <= framesRun;
-        case ScriptCommand::When::Seconds: return command.seconds <= seconds + kTimeTolerance;
-        case ScriptCommand::When::Logged:
-            if (command.seenAt < 0.0 && anyHolds(newLines, command.logText)) command.seenAt = seconds;
-            return command.seenAt >= 0.0 && command.seenAt + command.seconds <= seconds + kTimeTolerance;
-    }
-    return false;
-}
-
 }  // namespace
 
 bool InputScript::parse(const std::string& text, std::string& error) {
-    _pending.clear();
+    clear();
     std::istringstream lines(text);
     int lineNumber = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -173,11 +192,12 @@ bool InputScript::parse(const std::string& text, std::string& error) {
         if (parsed && blank) continue;
         if (!parsed) {
             error = "line " + std::to_string(lineNumber) + ": " + problem;
-            _pending.clear();
+            clear();
             return false;
         }
-        _pending.push_back(command);
+        _commands.push_back(std::move(command));
     }
+    index();
     return true;
 }
 
@@ -185,7 +205,7 @@ bool InputScript::load(const std::string& path, std::string& error) {
     std::ifstream file(path);
     if (!file) {
         error = "cannot read the script '" + path + "'";
-        _pending.clear();
+        clear();
         return false;
     }
     std::ostringstream text;
@@ -195,21 +215,70 @@ bool InputScript::load(const std::string& path, std::string& error) {
     return false;
 }
 
-std::vector<ScriptCommand> InputScript::takeDue(long framesRun, double seconds,
-                                                const std::vector<std::string>& newLines) {
-    // Called before every frame: the commands still waiting stay where they are.
-    std::vector<ScriptCommand> due;
-    auto kept = _pending.begin();
-    for (auto command = _pending.begin(); command != _pending.end(); ++command) {
-        if (isDue(*command, framesRun, seconds, newLines)) {
-            due.push_back(std::move(*command));
-        } else {
-            if (kept != command) *kept = std::move(*command);
-            ++kept;
+void InputScript::clear() {
+    _commands.clear();
+    _byFrame.clear();
+    _bySeconds.clear();
+    _byFrameTaken = 0;
+    _bySecondsTaken = 0;
+    _texts.clear();
+    _waitingForText.clear();
+    _armed.clear();
+    _left = 0;
+}
+
+void InputScript::index() {
+    for (std::size_t number = 0; number < _commands.size(); ++number) {
+        const ScriptCommand& command = _commands[number];
+        switch (command.when) {
+            case ScriptCommand::When::Frame: _byFrame.push_back(number); break;
+            case ScriptCommand::When::Seconds: _bySeconds.push_back(number); break;
+            case ScriptCommand::When::Logged: {
+                const std::size_t text = _texts.add(command.logText);
+                if (text >= _waitingForText.size()) _waitingForText.resize(text + 1);
+                _waitingForText[text].push_back(number);
+                break;
+            }
         }
     }
-    _pending.erase(kept, _pending.end());
-    return due;
+    // Stable: commands due together keep their script order.
+    std::stable_sort(_byFrame.begin(), _byFrame.end(),
+                     [this](std::size_t a, std::size_t b) { return _commands[a].frame < _commands[b].frame; });
+    std::stable_sort(_bySeconds.begin(), _bySeconds.end(),
+                     [this](std::size_t a, std::size_t b) { return _commands[a].seconds < _commands[b].seconds; });
+    _armed.reserve(_commands.size());
+    _left = _commands.size();
+}
+
+void InputScript::noteLogLine(std::string_view line, double seconds) {
+    for (std::size_t text : _texts.look(line)) {
+        for (std::size_t number : _waitingForText[text]) {
+            const Armed armed{seconds + _commands[number].seconds, number};
+            // Latest due first, so that the next due is taken from the back.
+            const auto place = std::upper_bound(_armed.begin(), _armed.end(), armed, [](const Armed& a, const Armed& b) {
+                return a.dueAt > b.dueAt || (a.dueAt == b.dueAt && a.command > b.command);
+            });
+            _armed.insert(place, armed);
+        }
+    }
+}
+
+void InputScript::takeDue(long framesRun, double seconds, std::vector<const ScriptCommand*>& due) {
+    due.clear();
+    while (_byFrameTaken < _byFrame.size() && _commands[_byFrame[_byFrameTaken]].frame <= framesRun) {
+        due.push_back(&_commands[_byFrame[_byFrameTaken++]]);
+    }
+    const double now = seconds + kTimeTolerance;
+    while (_bySecondsTaken < _bySeconds.size() && _commands[_bySeconds[_bySecondsTaken]].seconds <= now) {
+        due.push_back(&_commands[_bySeconds[_bySecondsTaken++]]);
+    }
+    while (!_armed.empty() && _armed.back().dueAt <= now) {
+        due.push_back(&_commands[_armed.back().command]);
+        _armed.pop_back();
+    }
+    _left -= due.size();
+    // Script order: the commands are one array.
+    if (due.size() > 1) std::sort(due.begin(), due.end(), std::less<const ScriptCommand*>());
 }
 
 }  // namespace host

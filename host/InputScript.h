@@ -8,12 +8,19 @@
 //                                 seconds of the frame clock
 //   at 40 tap on ObjectBalloon    a tap where a visible node of that class stands on the frame (waiting
 //                                 until one does), for targets that move
+//   at 40 tap on ObjectBalloon in Toy id 300001
+//                                 only such a node under the toy (or map object) of that id; `named
+//                                 "NAME"` in place of `id N` takes a node by its name
 // Positions are frame pixels (origin top-left, y down), as a device reports touches. '#' starts a
 // comment outside quotes; blank lines are skipped.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "host/AwaitedTexts.h"
+#include "host/NodeSelector.h"
 
 namespace host {
 
@@ -25,12 +32,12 @@ struct ScriptCommand {
     double seconds = 0.0;  // Seconds: the time; Logged: the delay after the text was seen
     long frame = 0;
     std::string logText;   // Logged
-    double seenAt = -1.0;  // Logged: the frame clock when the text was first seen; negative: not yet
     Action action = Action::Tap;
     engine::Vec2 from;      // taps and drags
     engine::Vec2 to;        // drags
-    std::string nodeClass;  // a tap "on" a node of this class rather than at `from`
-    std::string insideClass;  // and, when set, only a node of it under a node of this class
+    std::optional<NodeSelector> node;    // a tap "on" such a node rather than at `from`
+    std::optional<NodeSelector> inside;  // and, when set, only one under a node it matches
+    std::string target;     // a node tap's target as the log names it: "ObjectBalloon in Toy id 300001"
     int line = 0;
 };
 
@@ -40,13 +47,32 @@ public:
     bool parse(const std::string& text, std::string& error);
     bool load(const std::string& path, std::string& error);
 
-    // The commands whose time has come, in script order, each handed out once. `newLines` are the log
-    // lines written since the last call: the texts still awaited are looked for in each of them once.
-    std::vector<ScriptCommand> takeDue(long framesRun, double seconds, const std::vector<std::string>& newLines = {});
-    bool isEmpty() const { return _pending.empty(); }
+    // A log line written since the last look, at `seconds` of the frame clock: the commands waiting for a
+    // text it holds come due their delay later.
+    void noteLogLine(std::string_view line, double seconds);
+    // The commands whose time has come, in script order, each handed out once; `due` is refilled.
+    void takeDue(long framesRun, double seconds, std::vector<const ScriptCommand*>& due);
+    bool isEmpty() const { return _left == 0; }
 
 private:
-    std::vector<ScriptCommand> _pending;
+    struct Armed {
+        double dueAt;
+        std::size_t command;
+    };
+
+    void clear();
+    void index();
+
+    std::vector<ScriptCommand> _commands;  // in script order; never changed after parse
+    // The numbers of timed commands in the order they come due, each list with the count handed out.
+    std::vector<std::size_t> _byFrame;
+    std::size_t _byFrameTaken = 0;
+    std::vector<std::size_t> _bySeconds;
+    std::size_t _bySecondsTaken = 0;
+    AwaitedTexts _texts;
+    std::vector<std::vector<std::size_t>> _waitingForText;  // command numbers by the text's number
+    std::vector<Armed> _armed;  // logged commands whose text was seen, latest due first
+    std::size_t _left = 0;
 };
 
 }  // namespace host

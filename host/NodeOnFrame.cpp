@@ -66,21 +66,21 @@ private:
 };
 
 struct NodeWanted {
-    const std::string& className;
-    const std::string& insideClass;
+    const NodeSelector& node;
+    const std::optional<NodeSelector>& inside;
 };
 
 std::optional<engine::Vec2> find(const engine::Node& node, const NodeWanted& wanted, bool inside,
                                  const engine::Scene& scene, const engine::GLView& view) {
     if (!node.isVisible()) return std::nullopt;
     const std::string className = engine::debug::classNameOf(node);
-    if (inside && className == wanted.className) {
+    if (inside && wanted.node.matches(node, className)) {
         const engine::Size& size = node.getContentSize();
         const engine::Vec2 world = node.convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f));
         const engine::Vec2 pixel = framePixelOf(view, world);
         if (onFrame(view, pixel) && !ButtonOver(node, world).in(scene)) return pixel;
     }
-    const bool childrenInside = inside || className == wanted.insideClass;
+    const bool childrenInside = inside || (wanted.inside && wanted.inside->matches(node, className));
     for (const engine::Node* child : node.getChildren()) {
         if (std::optional<engine::Vec2> found = find(*child, wanted, childrenInside, scene, view)) return found;
     }
@@ -89,12 +89,12 @@ std::optional<engine::Vec2> find(const engine::Node& node, const NodeWanted& wan
 
 }  // namespace
 
-std::optional<engine::Vec2> framePixelOfNode(const std::string& className, const std::string& insideClass) {
+std::optional<engine::Vec2> framePixelOfNode(const NodeSelector& node, const std::optional<NodeSelector>& inside) {
     engine::Director* director = engine::Director::getInstance();
     const engine::Scene* scene = director->getRunningScene();
     const engine::GLView* view = director->getOpenGLView();
     if (!scene || !view) return std::nullopt;
-    return find(*scene, NodeWanted{className, insideClass}, insideClass.empty(), *scene, *view);
+    return find(*scene, NodeWanted{node, inside}, !inside, *scene, *view);
 }
 
 }  // namespace host

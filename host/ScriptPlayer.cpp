@@ -1,7 +1,6 @@
 #include "host/ScriptPlayer.h"
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 
 #include "engine/app/Application.h"
@@ -51,39 +50,39 @@ engine::Vec2 along(const engine::Vec2& from, const engine::Vec2& to, float fract
 void ScriptPlayer::beforeFrame(long framesRun, double seconds) {
     // Gestures under way move on before new ones start, so that each takes exactly one step per gap.
     stepGestures();
-    for (const ScriptCommand& command : _script.takeDue(framesRun, seconds, newLogLines())) start(command);
+    lookAtNewLogLines(seconds);
+    _script.takeDue(framesRun, seconds, _due);
+    for (const ScriptCommand* command : _due) start(*command);
     tapNodesOnFrame();
 }
 
 void ScriptPlayer::tapNodesOnFrame() {
     auto waiting = _nodeTaps.begin();
     while (waiting != _nodeTaps.end()) {
-        const std::optional<engine::Vec2> pixel = framePixelOfNode(waiting->nodeClass, waiting->insideClass);
+        const ScriptCommand& tap = **waiting;
+        const std::optional<engine::Vec2> pixel = framePixelOfNode(*tap.node, tap.inside);
         if (!pixel) {
             ++waiting;
             continue;
         }
-        const std::string target =
-            waiting->insideClass.empty() ? waiting->nodeClass : waiting->nodeClass + " in " + waiting->insideClass;
-        __android_log_print(ANDROID_LOG_INFO, kLogTag, "script line %d: tap on %s at (%.0f, %.0f)", waiting->line,
-                            target.c_str(), pixel->x, pixel->y);
+        __android_log_print(ANDROID_LOG_INFO, kLogTag, "script line %d: tap on %s at (%.0f, %.0f)", tap.line,
+                            tap.target.c_str(), pixel->x, pixel->y);
         startGesture({{Code::BEGAN, *pixel}, {Code::ENDED, *pixel}});
         waiting = _nodeTaps.erase(waiting);
     }
 }
 
-std::vector<std::string> ScriptPlayer::newLogLines() {
-    std::vector<std::string> lines = engine::engineLog().textsSince(_engineLogRead);
-    std::vector<std::string> android = platform::androidLog().textsSince(_androidLogRead);
-    lines.insert(lines.end(), std::make_move_iterator(android.begin()), std::make_move_iterator(android.end()));
-    return lines;
+void ScriptPlayer::lookAtNewLogLines(double seconds) {
+    const auto look = [this, seconds](const std::string& line) { _script.noteLogLine(line, seconds); };
+    engine::engineLog().forEachTextSince(_engineLogRead, look);
+    platform::androidLog().forEachTextSince(_androidLogRead, look);
 }
 
 void ScriptPlayer::start(const ScriptCommand& command) {
     switch (command.action) {
         case ScriptCommand::Action::Tap:
-            if (command.nodeClass.empty()) startGesture({{Code::BEGAN, command.from}, {Code::ENDED, command.from}});
-            else _nodeTaps.push_back(command);
+            if (command.node) _nodeTaps.push_back(&command);
+            else startGesture({{Code::BEGAN, command.from}, {Code::ENDED, command.from}});
             break;
         case ScriptCommand::Action::Drag: {
             std::vector<TouchStep> steps{{Code::BEGAN, command.from}};

@@ -40,7 +40,8 @@ private:
         std::size_t next = 0;
     };
 
-    std::vector<std::string> newLogLines();
+    // Hands the lines written since the last look to the script, each once.
+    void lookAtNewLogLines(double seconds);
     void start(const ScriptCommand& command);
     // Taps the nodes of the waiting taps that stand on the frame now.
     void tapNodesOnFrame();
@@ -51,7 +52,8 @@ private:
 
     InputScript _script;
     std::vector<Gesture> _gestures;
-    std::vector<ScriptCommand> _nodeTaps;  // due, their node not yet on the frame
+    std::vector<const ScriptCommand*> _due;       // refilled before each frame
+    std::vector<const ScriptCommand*> _nodeTaps;  // due, their node not yet on the frame
     bool _endRequested = false;
     std::uint64_t _engineLogRead = 0;  // records of each log looked at so far
     std::uint64_t _androidLogRead = 0;

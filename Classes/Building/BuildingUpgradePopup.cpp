@@ -19,24 +19,24 @@
 #include "engine/sprites/Sprite.h"
 
 bool BuildingUpgradePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "icon", m_icon) ||
-           UI_BIND_MEMBER(target, memberName, node, "price_icon", m_priceIcon) ||
-           UI_BIND_MEMBER(target, memberName, node, "name", m_name) ||
-           UI_BIND_MEMBER(target, memberName, node, "time", m_time) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_level", m_lblLevel) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_tolevel", m_lblToLevel) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_coinStorage", m_lblCoinStorage) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_coinStorage_count", m_lblCoinStorageCount) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_toyCapacity", m_lblToyCapacity) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_toyCapacity_count", m_lblToyCapacityCount) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_rapidup", m_lblRapidUp) ||
-           UI_BIND_MEMBER(target, memberName, node, "icon_rapidup", m_iconRapidUp) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_rapidup_price", m_lblRapidUpPrice) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_upgrade", m_lblUpgrade) ||
-           UI_BIND_MEMBER(target, memberName, node, "icon_upgrade", m_iconUpgrade) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_upgrade_price", m_lblUpgradePrice) ||
-           UI_BIND_MEMBER(target, memberName, node, "txLockLv", m_txLockLv) ||
-           UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
+    if (UI_BIND_MEMBER(target, memberName, node, "icon", m_icon)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "price_icon", m_priceIcon)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "name", m_name)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "time", m_time)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_level", m_lblLevel)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_tolevel", m_lblToLevel)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_coinStorage", m_lblCoinStorage)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_coinStorage_count", m_lblCoinStorageCount)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_toyCapacity", m_lblToyCapacity)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_toyCapacity_count", m_lblToyCapacityCount)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_rapidup", m_lblRapidUp)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "icon_rapidup", m_iconRapidUp)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_rapidup_price", m_lblRapidUpPrice)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_upgrade", m_lblUpgrade)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "icon_upgrade", m_iconUpgrade)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_upgrade_price", m_lblUpgradePrice)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "txLockLv", m_txLockLv)) return true;
+    return UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
 }
 
 engine::SEL_MenuHandler BuildingUpgradePopup::onResolveCCBCCMenuItemSelector(engine::Ref* target,

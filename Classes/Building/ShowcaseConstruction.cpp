@@ -68,5 +68,6 @@ void ShowcaseConstruction::onEndUpgradeCompleted() {
 }
 
 bool ShowcaseConstruction::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "node_top", m_topNode);
+    if (UI_BIND_MEMBER(target, memberName, node, "node_top", m_topNode)) return true;
+    return false;
 }

@@ -46,7 +46,8 @@ void UnderConstruction::setFlipAni(bool flipped) {
 }
 
 bool UnderConstruction::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "node_top", m_topNode);
+    if (UI_BIND_MEMBER(target, memberName, node, "node_top", m_topNode)) return true;
+    return false;
 }
 
 void UnderConstruction::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

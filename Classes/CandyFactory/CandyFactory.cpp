@@ -113,7 +113,7 @@ void CandyFactory::refreshIcon() {
 
 void CandyFactory::hideGaugePopup() {
     StageTown* stage = StageTown::instance();
-    engine::Node* named = stage ? stage->getChildByName(CandyFactoryGauge::kNodeName) : nullptr;
+    engine::Node* named = stage ? stage->getChildByTag(StageTag::kCandyFactoryGauge) : nullptr;
     if (auto* gauge = dynamic_cast<CandyFactoryGauge*>(named)) gauge->hideUI();
 }
 

@@ -30,17 +30,6 @@ TownMapLayer* mapLayer() {
 
 int64_t now() { return EnvMgr::instance()->getCurrentTime(); }
 
-// The ids of every element's "client_action_id_list", in answer order.
-std::vector<int64_t> answeredIds(const Json::Value& answer) {
-    std::vector<int64_t> ids;
-    for (const Json::Value& element : SafeJson::member(answer, "result_list")) {
-        for (const Json::Value& id : SafeJson::member(element, "client_action_id_list")) {
-            ids.push_back(SafeJson::toInt64(id));
-        }
-    }
-    return ids;
-}
-
 }  // namespace
 
 // --- records -----------------------------------------------------------------------------------------------
@@ -383,8 +372,7 @@ void CandyFactoryDataManager::resProductInfo(const Json::Value& answer, bool) {
     }
 }
 
-void CandyFactoryDataManager::resCandyProduce(const Json::Value& answer, bool) {
-    const std::vector<int64_t> ids = answeredIds(answer);
+void CandyFactoryDataManager::resCandyProduce(const std::vector<int64_t>& ids, bool) {
     for (int64_t id : ids) {
         m_pendingProduce.clientActionId = id;
         m_produceStates[id] = m_pendingProduce;
@@ -397,10 +385,10 @@ void CandyFactoryDataManager::resCandyProduce(const Json::Value& answer, bool) {
                                             false);
 }
 
-void CandyFactoryDataManager::resCandyFlashComplete(const Json::Value& answer) {
+void CandyFactoryDataManager::resCandyFlashComplete(const std::vector<int64_t>& ids) {
     if (mapLayer()) {
         const int64_t current = now();
-        for (int64_t id : answeredIds(answer)) {
+        for (int64_t id : ids) {
             const auto found = m_produceStates.find(id);
             if (found != m_produceStates.end()) found->second.completeTime = current;
             if (CandyFactory* factory = factoryOnMap(id)) {
@@ -411,8 +399,8 @@ void CandyFactoryDataManager::resCandyFlashComplete(const Json::Value& answer) {
     }
 }
 
-void CandyFactoryDataManager::resCandyReceive(const Json::Value& answer) {
-    for (int64_t id : answeredIds(answer)) {
+void CandyFactoryDataManager::resCandyReceive(const std::vector<int64_t>& ids) {
+    for (int64_t id : ids) {
         updateCandyProductionState(id);
         m_receivedIds.erase(std::remove(m_receivedIds.begin(), m_receivedIds.end(), id), m_receivedIds.end());
     }

@@ -120,9 +120,10 @@ public:
     // --- answers (their handlers hide the wait layer) -------------------------------------------------------
     void resAllProductInfo(const Json::Value& answer);
     void resProductInfo(const Json::Value& answer, bool single);
-    void resCandyProduce(const Json::Value& answer, bool single);
-    void resCandyFlashComplete(const Json::Value& answer);
-    void resCandyReceive(const Json::Value& answer);
+    // The client action ids of the factories an accepted answer names, in answer order.
+    void resCandyProduce(const std::vector<int64_t>& clientActionIds, bool single);
+    void resCandyFlashComplete(const std::vector<int64_t>& clientActionIds);
+    void resCandyReceive(const std::vector<int64_t>& clientActionIds);
     void resCandyProduceState(const Json::Value& answer);
 
 private:

@@ -125,11 +125,10 @@ void CandyFactoryEditUI::showGauge() {
     engine::Node* anchor = factory ? factory->getUiPosNode() : nullptr;
     StageTown* stage = StageTown::instance();
     if (!anchor || !stage) return;
-    auto* gauge = dynamic_cast<CandyFactoryGauge*>(stage->getChildByName(CandyFactoryGauge::kNodeName));
+    auto* gauge = dynamic_cast<CandyFactoryGauge*>(stage->getChildByTag(StageTag::kCandyFactoryGauge));
     if (!gauge) {
         gauge = CandyFactoryGauge::createByCCB();
-        if (!gauge) return;
-        stage->addChild(gauge, ZLayer::kHud, CandyFactoryGauge::kNodeName);
+        if (!stage->addScreen(gauge, ZLayer::kHud, StageTag::kCandyFactoryGauge)) return;
     }
     gauge->setNodePos(anchor);
     gauge->setBuilding(factory);
@@ -149,7 +148,7 @@ void CandyFactoryEditUI::onBtnUpgrade(engine::Ref*) {
     if (!_upgradePopup) _upgradePopup = CandyFactoryUpgradePopup::createByCCB();
     if (!_upgradePopup) return;
     if (stage->getChildByTag(StageTag::kUpgradePopup)) stage->removeChildByTag(StageTag::kUpgradePopup, true);
-    stage->addChild(_upgradePopup.get(), ZLayer::kPopup, StageTag::kUpgradePopup);
+    stage->addScreen(_upgradePopup.get(), ZLayer::kPopup, StageTag::kUpgradePopup);
     _upgradePopup->setMapObject(object);
     _upgradePopup->open();
     onCancel(nullptr);

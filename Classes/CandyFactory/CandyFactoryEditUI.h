@@ -13,6 +13,7 @@ class CandyFactoryGauge;
 class CandyFactoryEditUI : public MapObjectEditUI {
 public:
     static constexpr const char* kLayoutFile = "candy_factory_edit_message.ccbi";
+    static constexpr const char* kClassName = "CandyFactoryEditUI";
     // From this level on the idle bar shows the top level's look.
     static constexpr int kTopLookLevel = 3;
 
@@ -73,5 +74,5 @@ private:
 using CandyFactoryEditUILoader = LayoutLoader<CandyFactoryEditUI, engine::LayerLoader>;
 
 inline CandyFactoryEditUI* CandyFactoryEditUI::createByCCB() {
-    return readBar<CandyFactoryEditUI, CandyFactoryEditUILoader>(kLayoutFile, "CandyFactoryEditUI");
+    return readBar<CandyFactoryEditUI, CandyFactoryEditUILoader>();
 }

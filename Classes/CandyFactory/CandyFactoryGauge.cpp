@@ -34,8 +34,10 @@ CandyFactoryGauge* CandyFactoryGauge::createByCCB() {
 }
 
 bool CandyFactoryGauge::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    return UI_BIND_MEMBER(target, name, node, "gauge", m_gauge) || UI_BIND_MEMBER(target, name, node, "lbl_time", m_time) ||
-           UI_BIND_MEMBER(target, name, node, "icon1", m_productImage);
+    if (UI_BIND_MEMBER(target, name, node, "gauge", m_gauge)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "lbl_time", m_time)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "icon1", m_productImage)) return true;
+    return false;
 }
 
 engine::SEL_MenuHandler CandyFactoryGauge::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* name) {
@@ -87,7 +89,7 @@ void CandyFactoryGauge::onGem(engine::Ref*) {
     StageTown* stage = StageTown::instance();
     CommonFinishPopup* popup = CommonFinishPopup::createByCCB();
     if (popup && stage) {
-        stage->addChild(popup, ZLayer::kPopup, CommonFinishPopup::NAME);
+        stage->addScreen(popup, ZLayer::kPopup, StageTag::kCommonFinish);
         popup->start(m_factoryId);
     }
     if (!m_building) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The production gauge over a producing candy factory while its edit bar is open: the bar fills as the
 // make time passes, the time left as text, the product's picture and a gem button offering to finish at
-// once. One per stage, under kNodeName, reused for whichever factory's edit bar opens. Main thread.
+// once. One per stage, under StageTag::kCandyFactoryGauge, reused for whichever factory's edit bar opens. Main thread.
 #include <cstdint>
 
 #include "UI/LayoutAnimated.h"
@@ -27,7 +27,6 @@ class CandyFactoryGauge : public engine::Layer,
                           public LayoutAnimated {
 public:
     static constexpr const char* kLayoutFile = "candy_factory_edit_gage.ccbi";
-    static constexpr const char* kNodeName = "CandyFactoryGauge";
     // The bar's width at the start of a production.
     static constexpr float kMinBarWidth = 11.f;
 

@@ -15,7 +15,8 @@ CandyFactoryIcon* CandyFactoryIcon::createByCCB() {
 }
 
 bool CandyFactoryIcon::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    return UI_BIND_MEMBER(target, name, node, "icon", m_icon);
+    if (UI_BIND_MEMBER(target, name, node, "icon", m_icon)) return true;
+    return false;
 }
 
 engine::SEL_MenuHandler CandyFactoryIcon::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* name) {

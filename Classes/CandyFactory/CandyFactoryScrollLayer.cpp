@@ -16,9 +16,10 @@ CandyFactoryScrollLayer* CandyFactoryScrollLayer::createByCCB() {
 }
 
 bool CandyFactoryScrollLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    return UI_BIND_MEMBER(target, name, node, "item1", m_items[0]) ||
-           UI_BIND_MEMBER(target, name, node, "item2", m_items[1]) ||
-           UI_BIND_MEMBER(target, name, node, "item3", m_items[2]);
+    if (UI_BIND_MEMBER(target, name, node, "item1", m_items[0])) return true;
+    if (UI_BIND_MEMBER(target, name, node, "item2", m_items[1])) return true;
+    if (UI_BIND_MEMBER(target, name, node, "item3", m_items[2])) return true;
+    return false;
 }
 
 void CandyFactoryScrollLayer::setItemInfo(const std::vector<const CandyFactoryDataManager::BaseInfo*>& products,

@@ -44,17 +44,19 @@ CandyFactoryTableItem* CandyFactoryTableItem::createByCCB() {
 }
 
 bool CandyFactoryTableItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    return UI_BIND_MEMBER(target, name, node, "spObjectImage", m_spObjectImage) ||
-           UI_BIND_MEMBER(target, name, node, "txObjectName", m_txObjectName) ||
-           UI_BIND_MEMBER(target, name, node, "txProductCapacity", m_txProductCapacity) ||
-           UI_BIND_MEMBER(target, name, node, "txTimer", m_txTimer) ||
-           UI_BIND_MEMBER(target, name, node, "spProductCnt", m_spProductCnt) ||
-           UI_BIND_MEMBER(target, name, node, "txProductCnt", m_txProductCnt) ||
-           UI_BIND_MEMBER(target, name, node, "txPrice", m_txPrice) ||
-           UI_BIND_MEMBER(target, name, node, "spBtn", m_spBtn) ||
-           UI_BIND_MEMBER(target, name, node, "spPriceIcon", m_spPriceIcon) ||
-           UI_BIND_MEMBER(target, name, node, "txLockLv", m_txLockLv) ||
-           UI_BIND_MEMBER(target, name, node, "btnBuy", m_btnBuy) || UI_BIND_MEMBER(target, name, node, "btn_bg", m_btnBg);
+    if (UI_BIND_MEMBER(target, name, node, "spObjectImage", m_spObjectImage)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "txObjectName", m_txObjectName)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "txProductCapacity", m_txProductCapacity)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "txTimer", m_txTimer)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "spProductCnt", m_spProductCnt)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "txProductCnt", m_txProductCnt)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "txPrice", m_txPrice)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "spBtn", m_spBtn)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "spPriceIcon", m_spPriceIcon)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "txLockLv", m_txLockLv)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "btnBuy", m_btnBuy)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "btn_bg", m_btnBg)) return true;
+    return false;
 }
 
 engine::SEL_MenuHandler CandyFactoryTableItem::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* name) {

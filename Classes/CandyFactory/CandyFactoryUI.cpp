@@ -18,8 +18,8 @@
 #include "UI/CommonGuidePopup.h"
 #include "UI/JellButton.h"
 #include "UI/LayersAndTags.h"
-#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
+#include "UI/LayoutScreen.h"
 #include "UI/PagedScrollLayer.h"
 #include "Util/CommonUtil.h"
 #include "Util/NodeUtil.h"
@@ -65,24 +65,21 @@ bool canPay(CURRENCY_TYPE currency, int64_t total) {
 // --- reading -----------------------------------------------------------------------------------------------
 
 CandyFactoryUI* CandyFactoryUI::createByCCB() {
-    auto* screen = LayoutFile::read<CandyFactoryUI>(
-        kLayoutFile, {{kClassName, CandyFactoryUILoader::loader()}, {"PagedScrollLayer", PagedScrollLayerLoader::loader()}});
-    if (!screen) GAME_FAILED_CHECK("CandyFactoryUI loading failed.");
-    return screen;
+    return LayoutScreen::read<CandyFactoryUI, CandyFactoryUILoader>({{"PagedScrollLayer", PagedScrollLayerLoader::loader()}});
 }
 
 CandyFactoryUI::CandyFactoryUI() = default;
 CandyFactoryUI::~CandyFactoryUI() = default;
 
 bool CandyFactoryUI::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    return UI_BIND_MEMBER(target, name, node, "layer_scroll", m_scrollLayer) ||
-           UI_BIND_MEMBER(target, name, node, "btnLeft", m_btnLeft) ||
-           UI_BIND_MEMBER(target, name, node, "btnRight", m_btnRight) ||
-           UI_BIND_MEMBER(target, name, node, "tx_single", m_txSingle) ||
-           UI_BIND_MEMBER(target, name, node, "btnBatch", m_btnBatch) ||
-           UI_BIND_MEMBER(target, name, node, "btnSingle", m_btnSingle) ||
-           UI_BIND_MEMBER(target, name, node, "btnUpgrade", m_btnUpgrade) ||
-           UILayerModal::onAssignCCBMemberVariable(target, name, node);
+    if (UI_BIND_MEMBER(target, name, node, "layer_scroll", m_scrollLayer)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "btnLeft", m_btnLeft)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "btnRight", m_btnRight)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "tx_single", m_txSingle)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "btnBatch", m_btnBatch)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "btnSingle", m_btnSingle)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "btnUpgrade", m_btnUpgrade)) return true;
+    return UILayerModal::onAssignCCBMemberVariable(target, name, node);
 }
 
 engine::SEL_MenuHandler CandyFactoryUI::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* name) {
@@ -322,7 +319,7 @@ void CandyFactoryUI::onBtnUpgrade(engine::Ref*) {
     CandyFactoryUpgradePopup* popup = m_upgradePopup.get();
     if (!popup) return;
     if (stage->getChildByTag(StageTag::kUpgradePopup)) stage->removeChildByTag(StageTag::kUpgradePopup);
-    stage->addChild(popup, ZLayer::kPopup, StageTag::kUpgradePopup);
+    stage->addScreen(popup, ZLayer::kPopup, StageTag::kUpgradePopup);
     if (Manager* products = manager()) {
         popup->setMapObject(products->getCurMapObject());
         popup->open();

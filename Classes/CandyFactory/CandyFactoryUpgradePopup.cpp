@@ -128,29 +128,28 @@ void CandyFactoryUpgradePopup::onBg(engine::Ref*) {}
 bool CandyFactoryUpgradePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
                                                          engine::Node* node) {
     for (int i = 0; i < kProductSlotCount; ++i) {
-        if (UI_BIND_MEMBER(target, memberName, node, kTextNames[i], m_texts[i]) ||
-            UI_BIND_MEMBER(target, memberName, node, kIconNames[i], m_icons[i]))
-            return true;
+        if (UI_BIND_MEMBER(target, memberName, node, kTextNames[i], m_texts[i])) return true;
+        if (UI_BIND_MEMBER(target, memberName, node, kIconNames[i], m_icons[i])) return true;
     }
-    return UI_BIND_MEMBER(target, memberName, node, "txTimer", m_txTimer) ||
-           UI_BIND_MEMBER(target, memberName, node, "txCurLevel", m_txCurLevel) ||
-           UI_BIND_MEMBER(target, memberName, node, "txNextLevel", m_txNextLevel) ||
-           UI_BIND_MEMBER(target, memberName, node, "txTitle", m_txTitle) ||
-           UI_BIND_MEMBER(target, memberName, node, "txDesc", m_txDesc) ||
-           UI_BIND_MEMBER(target, memberName, node, "btnImUpgrade", m_btnImUpgrade) ||
-           UI_BIND_MEMBER(target, memberName, node, "txImUpgrade", m_txImUpgrade) ||
-           UI_BIND_MEMBER(target, memberName, node, "btnicon1", m_btnIcon1) ||
-           UI_BIND_MEMBER(target, memberName, node, "txImUpgradePrice", m_txImUpgradePrice) ||
-           UI_BIND_MEMBER(target, memberName, node, "btnUpgrade", m_btnUpgrade) ||
-           UI_BIND_MEMBER(target, memberName, node, "txUpgrade", m_txUpgrade) ||
-           UI_BIND_MEMBER(target, memberName, node, "btnicon2", m_btnIcon2) ||
-           UI_BIND_MEMBER(target, memberName, node, "txUpgradePrice", m_txUpgradePrice) ||
-           UI_BIND_MEMBER(target, memberName, node, "icon", m_icon) ||
-           UI_BIND_MEMBER(target, memberName, node, "btnClose", m_btnClose) ||
-           UI_BIND_MEMBER(target, memberName, node, "str_caution", m_strCaution) ||
-           UI_BIND_MEMBER(target, memberName, node, "txLockLv", m_txLockLv) ||
-           UI_BIND_MEMBER(target, memberName, node, "btn_lock", m_btnLock) ||
-           UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
+    if (UI_BIND_MEMBER(target, memberName, node, "txTimer", m_txTimer)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "txCurLevel", m_txCurLevel)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "txNextLevel", m_txNextLevel)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "txTitle", m_txTitle)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "txDesc", m_txDesc)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btnImUpgrade", m_btnImUpgrade)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "txImUpgrade", m_txImUpgrade)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btnicon1", m_btnIcon1)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "txImUpgradePrice", m_txImUpgradePrice)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btnUpgrade", m_btnUpgrade)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "txUpgrade", m_txUpgrade)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btnicon2", m_btnIcon2)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "txUpgradePrice", m_txUpgradePrice)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "icon", m_icon)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btnClose", m_btnClose)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "str_caution", m_strCaution)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "txLockLv", m_txLockLv)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_lock", m_btnLock)) return true;
+    return UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
 }
 
 void CandyFactoryUpgradePopup::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

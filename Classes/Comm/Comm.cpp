@@ -19,7 +19,7 @@
 #include "engine/core/Scheduler.h"
 
 std::mutex Comm::g_inputLock;
-std::condition_variable Comm::g_inputCond;
+WorkerSignal Comm::g_inputCond;
 std::deque<_INPUT_DATA> Comm::g_inputQ;
 bool Comm::g_end = false;
 uint64_t Comm::g_inputGeneration = 0;
@@ -112,7 +112,7 @@ void Comm::uninit() {
     {
         std::lock_guard<std::mutex> lock(g_inputLock);
         g_end = true;
-        g_inputCond.notify_all();
+        g_inputCond.wake();
     }
     _initialised = false;
     unscheduleAllCallbacks();
@@ -156,7 +156,7 @@ void Comm::request(const std::string& url, Json::Value& action, bool flush) {
     }
     std::lock_guard<std::mutex> lock(g_inputLock);
     g_inputQ.push_back(_INPUT_DATA{url, action, g_inputGeneration});
-    if (flush) g_inputCond.notify_all();
+    if (flush) g_inputCond.handOver();
 }
 
 Json::Value Comm::listOf(const char* listKey, Json::Value record) {
@@ -186,7 +186,7 @@ bool Comm::queueAction(const std::string& url, const char* name, Json::Value dat
 
 void Comm::flush() {
     std::lock_guard<std::mutex> lock(g_inputLock);
-    if (!g_inputQ.empty()) g_inputCond.notify_all();
+    if (!g_inputQ.empty()) g_inputCond.handOver();
 }
 
 void Comm::cleanQ() {

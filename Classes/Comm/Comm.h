@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "Comm/CommRecords.h"
 #include "Comm/zeloCurl.h"
 #include "Util/LazySingleton.h"
+#include "Util/WorkerSignal.h"
 #include "Util/WorkerThread.h"
 #include "engine/core/Node.h"
 
@@ -52,8 +54,9 @@ public:
     struct Settings {
         std::chrono::milliseconds retryPause{1000};
         zeloCurl::TimeOuts timeOuts;
-        // A home request without a usable answer by then restarts as a failed home (game time).
-        std::chrono::milliseconds homeAnswerBound{60000};
+        // An awaited answer (the home, its toys, a candy purchase) that has not been handled by then restarts
+        // the game (game time).
+        std::chrono::milliseconds answerBound{60000};
         // Result elements of one answer that reach the one-per-tick handler queue, and entries of one
         // answer that each start requests of their own; twice the largest batch. The rest is dropped.
         std::size_t maxAnswerElements = 20;
@@ -144,10 +147,10 @@ public:
     void setReceiveGiftLists(const Json::Value& gifts, const Json::Value& guideGifts);
     void doStartScene();
     int getBuildMapIndex() const { return m_buildMapIndex; }
-    // The map-object and toy tasks and their waits end: for a restart, the town's clearing or the end of the
-    // client.
+    // The map-object and toy tasks, their waits and every awaited answer end: for a restart, the town's
+    // clearing or the end of the client.
     void cancelHomeLoad();
-    // The toys of the home, added one per frame per accepted element once every map object stands.
+    // The toys of the home's accepted entries, added one per frame in one load once every map object stands.
     void processTbToyAllGet(Json::Value& data);
 
     // --- shop, item, energy, gacha and mail ------------------------------------------------------------------
@@ -326,10 +329,12 @@ private:
     static void deleteInstance(Comm* ending);
     // One accepted energy purchase: the new energy asked for, then the offer's count and price.
     void completeEnergyPurchase(const Json::Value& element);
+    // The answer of a candy purchase ends its wait, then starts the factories it names.
+    void answerCandyPurchase(const char* handler, Json::Value& data, bool single);
 
     // The queues, shared with the worker.
     static std::mutex g_inputLock;
-    static std::condition_variable g_inputCond;
+    static WorkerSignal g_inputCond;  // the worker sleeps on it until a flush hands it requests
     static std::deque<_INPUT_DATA> g_inputQ;  // oldest first, taken from the front; g_inputLock
     static bool g_end;                         // g_inputLock
     static uint64_t g_inputGeneration;         // g_inputLock: grows each time the queue is emptied
@@ -361,10 +366,14 @@ private:
     // True once every map object of the home stands; else `again` runs in 0.1 s, its wait tagged so that
     // the home's load can stop it.
     bool mapObjectsStand(const char* waiter, int tag, const std::function<void()>& again);
-    void addToysPerTick(const Json::Value& element);
+    void addToysPerTick(std::shared_ptr<const Json::Value> toys);
     void finishToyLoad();
-    void awaitHomeAnswer();
-    void stopAwaitingHomeAnswer();
+    // A wait the player sees for an answer ends in the answer's handler. Whatever keeps the handler from
+    // running within the bound (no answer, or its element dropped as a duplicated serial) restarts the game
+    // with failureText; awaiting again starts the bound anew.
+    void awaitAnswer(const char* awaited, const char* failureText);
+    void stopAwaitingAnswer(const char* awaited);
+    void stopAwaitingAnswers();
     void applyHomeRecord(const Json::Value& record);
     bool refuseHome(const Json::Value& record);
     // The standard confirmation of a map-object answer; successText logged per accepted entry when set.
@@ -386,6 +395,7 @@ private:
     int _reloginCount = 0;
     std::vector<std::string> _buildKeys;
     std::vector<std::string> _toyKeys;  // toy tasks still running
+    std::vector<std::string> _answerWaitKeys;
 
     static int g_toyTaskCount;  // main thread; never reset, so toy task keys stay unique
     static Settings g_settings;  // g_inputLock

@@ -1,7 +1,6 @@
 // The home request and its answer: the stage cleared, the managers filled and the map objects placed
-// one per frame per list; then the home's toys, one per frame per accepted element.
+// one per frame per list; then the home's toys, one per frame, in one load per answer.
 #include <algorithm>
-#include <chrono>
 #include <memory>
 
 #include "AppDelegate.h"
@@ -47,8 +46,11 @@ constexpr int kGiftWaitTag = 0x70A3;
 constexpr int kAllAnalyticsProperties = 255;
 const char* const kBuildKeyPrefix = "build_map_objects_key";
 const char* const kToyKeyPrefix = "add_or_update_toy_key";
-const char* const kHomeAnswerBoundKey = "user_home_answer_bound";
+const char* const kHomeAwaited = "the home request";
 const char* const kHomeFailure = "GetUserHome failure.";
+// The home's toys come in an element of their own after the home's.
+const char* const kToysAwaited = "the home's toys";
+const char* const kToysFailure = "processTbToyAllGet failure.";
 
 void placeMapObject(const Json::Value& element) {
     TbObject* record = DataMgr::instance()->getTbObject(SafeJson::getInt(element, "object_id"));
@@ -119,32 +121,14 @@ bool Comm::getUserHome(long targetId, bool first) {
     target["target_id"] = static_cast<Json::Int64>(targetId);
     Json::Value data(Json::objectValue);
     data["user_list"].append(target);
-    awaitHomeAnswer();
+    // The loading screen stays up until the home arrives.
+    awaitAnswer(kHomeAwaited, kHomeFailure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), first ? CommHome::kUserHomeFirstGet : CommHome::kUserHomeGet, data,
                        true);
 }
 
-// The loading screen stays up until the home arrives: a request that has had no usable answer within the
-// bound ends as a failed home.
-void Comm::awaitHomeAnswer() {
-    engine::Director* director = engine::Director::getInstance();
-    const float bound = std::chrono::duration<float>(getSettings().homeAnswerBound).count();
-    director->getScheduler()->unschedule(kHomeAnswerBoundKey, director);
-    director->getScheduler()->schedule(
-        [bound](float) {
-            GameLog::error("No usable answer to the home request within %.0f s.", bound);
-            CommResponse::restart(kHomeFailure, "no answer");
-        },
-        director, bound, 0, 0.f, false, kHomeAnswerBoundKey);
-}
-
-void Comm::stopAwaitingHomeAnswer() {
-    engine::Director* director = engine::Director::getInstance();
-    director->getScheduler()->unschedule(kHomeAnswerBoundKey, director);
-}
-
 void Comm::processGetUserHome(Json::Value& data) {
-    stopAwaitingHomeAnswer();
+    stopAwaitingAnswer(kHomeAwaited);
     GameLog::info("processGetUserHome");
     const std::string styled = data.toStyledString();
     FileMgr::saveFile("user_home.json", styled.data(), styled.size());
@@ -160,6 +144,8 @@ void Comm::processGetUserHome(Json::Value& data) {
         if (refuseHome(record)) return;
         applyHomeRecord(record);
     }
+    // The town shows without toys until they come.
+    awaitAnswer(kToysAwaited, kToysFailure);
 }
 
 bool Comm::refuseHome(const Json::Value& record) {
@@ -251,7 +237,7 @@ void Comm::cancelMapBuilds() {
 }
 
 void Comm::cancelHomeLoad() {
-    stopAwaitingHomeAnswer();
+    stopAwaitingAnswers();
     cancelMapBuilds();
     engine::Director* director = engine::Director::getInstance();
     for (const std::string& key : _toyKeys) director->getScheduler()->unschedule(key, director);
@@ -303,39 +289,46 @@ bool Comm::tbToyAllGet() {
 }
 
 void Comm::processTbToyAllGet(Json::Value& data) {
-    // A toy is put into the building that holds it, so every map object must stand first.
-    if (!mapObjectsStand("processTbToyAllGet", kToyWaitTag, [this, copy = data] {
-            Json::Value again = copy;
-            processTbToyAllGet(again);
-        }))
-        return;
-    CommResponse::logData("processTbToyAllGet", data);
-    // Each toy task ends with a request of its own.
-    CommResponse::walkBounded(CommResponse::Shape::STANDARD, "processTbToyAllGet failure.", data,
-                              getSettings().maxAnswerElements, "processTbToyAllGet",
-                              [this](Json::Value& element) { addToysPerTick(element); });
+    stopAwaitingAnswer(kToysAwaited);
+    const Settings settings = getSettings();
+    // The toys of every kept entry join one load: one answer ends in one set of follow-up requests.
+    Json::Value toys(Json::arrayValue);
+    std::size_t offered = 0;
+    bool anyEntry = false;
+    const bool accepted = CommResponse::walkBounded(
+        CommResponse::Shape::STANDARD, kToysFailure, data, settings.maxAnswerElements, "processTbToyAllGet",
+        [&](Json::Value& entry) {
+            anyEntry = true;
+            Json::Value* list = entry.isObject() ? &entry["toy_list"] : nullptr;
+            if (!list || !list->isArray()) return;
+            offered += list->size();
+            for (Json::ArrayIndex i = 0; i < list->size() && toys.size() < settings.maxListEntries; ++i) {
+                toys.append(std::move((*list)[i]));
+            }
+        });
+    if (!accepted || !anyEntry) return;
+    if (offered > toys.size()) {
+        GameLog::error("processTbToyAllGet: %zu of its %zu toys dropped.", offered - toys.size(), offered);
+    }
+    addToysPerTick(std::make_shared<const Json::Value>(std::move(toys)));
 }
 
-void Comm::addToysPerTick(const Json::Value& element) {
+void Comm::addToysPerTick(std::shared_ptr<const Json::Value> toys) {
+    // A toy is put into the building that holds it, so every map object must stand first.
+    if (!mapObjectsStand("processTbToyAllGet", kToyWaitTag, [this, toys] { addToysPerTick(toys); })) return;
     ++g_toyTaskCount;
     const std::string key = kToyKeyPrefix + std::to_string(g_toyTaskCount);
-    struct ToyTask {
-        Json::Value toys;
-        Json::ArrayIndex index = 0;
-    };
     _toyKeys.push_back(key);
-    auto task = std::make_shared<ToyTask>();
-    task->toys = CommResponse::boundedList(SafeJson::member(element, "toy_list"), getSettings().maxListEntries,
-                                           key.c_str());
+    auto next = std::make_shared<Json::ArrayIndex>(0);
     engine::Director* director = engine::Director::getInstance();
     director->getScheduler()->schedule(
-        [this, task, key, director](float) {
+        [this, toys, next, key, director](float) {
             if (m_buildMapIndex != 0) GAME_FAILED_CHECK("processTbToyAllGet m_buildMapIndex != 0");
-            if (task->index < task->toys.size()) {
+            if (*next < toys->size()) {
                 // A toy without a table record is skipped: the next one follows.
-                Toy* toy = addOrUpdateToy(task->toys[task->index]);
+                Toy* toy = addOrUpdateToy((*toys)[*next]);
                 if (toy && toy->getSlot() >= 0) ToyMgr::instance()->setReserveSlot(toy->getSlot());
-                ++task->index;
+                ++*next;
                 return;
             }
             director->getScheduler()->unschedule(key, director);

@@ -98,7 +98,6 @@ void Comm::processTbObjectDecoSell(Json::Value& data) {
 }
 
 void Comm::processTbObjectUpgradeFinish(Json::Value& data) {
-    CommResponse::logData("processTbObjectUpgradeFinish", data);
     // A confirmed building may ask the server again (the toy tower does).
     CommResponse::walkBounded(CommResponse::Shape::STANDARD, "TbObjectUpgradeFinish failure.", data,
                               getSettings().maxAnswerElements, "processTbObjectUpgradeFinish", [](Json::Value& entry) {

@@ -1,28 +1,54 @@
 // Crane mini-game, candy factory and toy lab actions.
 #include "Comm/CommMiniGame.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "CandyFactory/CandyFactoryDataManager.h"
 #include "Comm/Comm.h"
 #include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
 #include "Frame/EnvMgr.h"
+#include "Frame/SafeJson.h"
 #include "Town/StageInterface.h"
 
 namespace {
 
 using CandyStep = void (*)(CandyFactoryDataManager& factories, const Json::Value& data);
+using CandyIdsStep = std::function<void(CandyFactoryDataManager& factories, const std::vector<int64_t>& clientActionIds)>;
 
-// Every candy answer: only its first entry speaks for it, and the manager reads the whole data. The wait
-// layer goes whatever the answer held, an empty or a refused one too.
+const char* const kPurchaseAwaited = "the candy purchase";
+
+void hideWaitLayer() {
+    if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
+}
+
+// A candy answer that lists products or productions: only its first entry speaks for it, and the manager
+// reads the whole data. The wait layer goes whatever the answer held, an empty or a refused one too.
 void answerCandy(const char* handler, Json::Value& data, CandyStep step) {
     CommResponse::logData(handler, data);
     CommResponse::walk(CommResponse::Shape::FIRST_ONLY, std::string(handler) + " failure.", data,
                        [](Json::Value&) {}, [&data, step] {
                            if (CandyFactoryDataManager::checkInstance()) step(*CandyFactoryDataManager::instance(), data);
                        });
-    if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
+    hideWaitLayer();
+}
+
+// A candy answer that names the factories it started, finished or emptied: each entry is one server
+// action, so a refusal anywhere restarts, and the manager takes the ids of a wholly accepted answer only.
+void answerCandyIds(const char* handler, Json::Value& data, const CandyIdsStep& step) {
+    CommResponse::logData(handler, data);
+    std::vector<int64_t> ids;
+    CommResponse::walk(
+        CommResponse::Shape::LAST_RESULT, std::string(handler) + " failure.", data,
+        [&ids](Json::Value& entry) {
+            for (const Json::Value& id : SafeJson::member(entry, "client_action_id_list")) ids.push_back(SafeJson::toInt64(id));
+        },
+        [&ids, &step] {
+            if (CandyFactoryDataManager::checkInstance()) step(*CandyFactoryDataManager::instance(), ids);
+        });
+    hideWaitLayer();
 }
 
 Json::Value idRecord(int64_t clientActionId) {
@@ -82,26 +108,25 @@ bool Comm::tbCandyFactoryMake(int64_t clientActionId, int objectId, int productI
     const char* name = tutorial ? CommMiniGame::kTbTutorialCandyMake
                        : single ? CommMiniGame::kTbCandyMake
                                 : CommMiniGame::kTbCandyMakeBatch;
+    // The purchase's wait layer stays up until the answer.
+    awaitAnswer(kPurchaseAwaited, (std::string(name) + " failure.").c_str());
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), name, listOf("candy_produce_list", std::move(record)));
 }
 
-void Comm::processTbCandyFactoryMake(Json::Value& data) {
-    answerCandy("processTbCandyFactoryMake", data, [](CandyFactoryDataManager& factories, const Json::Value& answer) {
-        factories.resCandyProduce(answer, true);
+void Comm::answerCandyPurchase(const char* handler, Json::Value& data, bool single) {
+    stopAwaitingAnswer(kPurchaseAwaited);
+    answerCandyIds(handler, data, [single](CandyFactoryDataManager& factories, const std::vector<int64_t>& ids) {
+        factories.resCandyProduce(ids, single);
     });
 }
+
+void Comm::processTbCandyFactoryMake(Json::Value& data) { answerCandyPurchase("processTbCandyFactoryMake", data, true); }
 
 void Comm::processTbCandyFactoryMakeBatch(Json::Value& data) {
-    answerCandy("processTbCandyFactoryMakeBatch", data, [](CandyFactoryDataManager& factories, const Json::Value& answer) {
-        factories.resCandyProduce(answer, false);
-    });
+    answerCandyPurchase("processTbCandyFactoryMakeBatch", data, false);
 }
 
-void Comm::processTbTutorialCandyMake(Json::Value& data) {
-    answerCandy("processTbTutorialCandyMake", data, [](CandyFactoryDataManager& factories, const Json::Value& answer) {
-        factories.resCandyProduce(answer, true);
-    });
-}
+void Comm::processTbTutorialCandyMake(Json::Value& data) { answerCandyPurchase("processTbTutorialCandyMake", data, true); }
 
 bool Comm::tbCandyFlashComplete(int64_t clientActionId, int gems) {
     Json::Value record = idRecord(clientActionId);
@@ -112,9 +137,10 @@ bool Comm::tbCandyFlashComplete(int64_t clientActionId, int gems) {
 }
 
 void Comm::processTbCandyFlashComplete(Json::Value& data) {
-    answerCandy("processTbCandyFlashComplete", data, [](CandyFactoryDataManager& factories, const Json::Value& answer) {
-        factories.resCandyFlashComplete(answer);
-    });
+    answerCandyIds("processTbCandyFlashComplete", data,
+                   [](CandyFactoryDataManager& factories, const std::vector<int64_t>& ids) {
+                       factories.resCandyFlashComplete(ids);
+                   });
 }
 
 bool Comm::tbCandyFactoryReceive(int64_t clientActionId) {
@@ -123,9 +149,10 @@ bool Comm::tbCandyFactoryReceive(int64_t clientActionId) {
 }
 
 void Comm::processTbCandyFactoryReceive(Json::Value& data) {
-    answerCandy("processTbCandyFactoryReceive", data, [](CandyFactoryDataManager& factories, const Json::Value& answer) {
-        factories.resCandyReceive(answer);
-    });
+    answerCandyIds("processTbCandyFactoryReceive", data,
+                   [](CandyFactoryDataManager& factories, const std::vector<int64_t>& ids) {
+                       factories.resCandyReceive(ids);
+                   });
 }
 
 bool Comm::tbCandyFactoryProduceGet(int64_t clientActionId) {

@@ -43,7 +43,6 @@ void takeSdkSwitches() {
 // list the server sends; a refusal is a failed check.
 void walkOwnSwitches(const char* handler, const char* failureText, Json::Value& data,
                      const CommResponse::EntryStep& step) {
-    CommResponse::logData(handler, data);
     CommResponse::walkBounded(CommResponse::Shape::CHECKED, failureText, data, 1, handler, step);
 }
 

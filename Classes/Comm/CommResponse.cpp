@@ -5,6 +5,12 @@
 #include "Frame/SafeJson.h"
 #include "Town/StageInterface.h"
 
+namespace {
+
+const char* const kResultList = "result_list";
+
+}  // namespace
+
 void CommResponse::logData(const char* handler, const Json::Value& data) {
     GameLog::info("%s : %s", handler, CommLogMask::styled(data).c_str());
 }
@@ -41,7 +47,7 @@ void CommResponse::refuse(Shape shape, const std::string& failureText, const std
 
 bool CommResponse::walk(Shape shape, const std::string& failureText, Json::Value& data, const EntryStep& entryStep,
                         const ClosingStep& closingStep, const char* tolerantText) {
-    Json::Value* list = data.isObject() && data.isMember("result_list") ? &data["result_list"] : nullptr;
+    Json::Value* list = data.isObject() && data.isMember(kResultList) ? &data[kResultList] : nullptr;
     if (!list || !list->isArray()) {
         refuse(shape, failureText, "result_list missing");
         return false;
@@ -72,18 +78,22 @@ bool CommResponse::walk(Shape shape, const std::string& failureText, Json::Value
 
 bool CommResponse::walkBounded(Shape shape, const std::string& failureText, Json::Value& data, std::size_t maxSteps,
                                const char* handler, const EntryStep& entryStep) {
-    std::size_t stepped = 0;
-    std::size_t dropped = 0;
-    const bool completed = walk(shape, failureText, data, [&](Json::Value& entry) {
-        if (stepped == maxSteps) {
-            ++dropped;
-            return;
-        }
-        ++stepped;
-        entryStep(entry);
-    });
-    if (dropped > 0) GameLog::error("%s: %zu of its %zu accepted entries dropped.", handler, dropped, stepped + dropped);
-    return completed;
+    Json::Value kept = takeBounded(data, maxSteps, handler);
+    logData(handler, kept);
+    return walk(shape, failureText, kept, entryStep);
+}
+
+Json::Value CommResponse::takeBounded(Json::Value& data, std::size_t maxEntries, const char* handler) {
+    Json::Value* list = data.isObject() && data.isMember(kResultList) ? &data[kResultList] : nullptr;
+    if (!list || !list->isArray() || list->size() <= maxEntries) return std::move(data);
+    Json::Value kept(Json::objectValue);
+    for (const std::string& name : data.getMemberNames()) {
+        if (name != kResultList) kept[name] = data[name];
+    }
+    Json::Value& entries = kept[kResultList] = Json::Value(Json::arrayValue);
+    for (Json::ArrayIndex i = 0; i < maxEntries; ++i) entries.append(std::move((*list)[i]));
+    GameLog::error("%s: %u of its %u entries dropped.", handler, list->size() - entries.size(), list->size());
+    return kept;
 }
 
 Json::Value CommResponse::boundedList(const Json::Value& list, std::size_t maxEntries, const char* listName) {

@@ -29,9 +29,10 @@ public:
     // true when the walk ended without a refusal that stopped it.
     static bool walk(Shape shape, const std::string& failureText, Json::Value& data, const EntryStep& entryStep,
                      const ClosingStep& closingStep = ClosingStep(), const char* tolerantText = nullptr);
-    // The walk, with the entry step run for the first maxSteps accepted entries only: entries that start
-    // requests or work of their own must not multiply with the server's list. The rest is logged under
-    // the handler's name and dropped.
+    // The data logged under the handler's name and walked with its first maxSteps entries only: entries
+    // that start requests or work of their own must not multiply with the server's list. The entries past
+    // them are dropped unread, before anything else touches them (a drop is logged); the kept ones are
+    // moved out of data, which afterwards holds nothing to read.
     static bool walkBounded(Shape shape, const std::string& failureText, Json::Value& data, std::size_t maxSteps,
                             const char* handler, const EntryStep& entryStep);
     // The stage's restart with the reason and the server's detail; logged when no stage exists.
@@ -46,6 +47,9 @@ public:
     static bool isAccepted(const Json::Value& entry);
 
 private:
+    // data with its first maxEntries list entries moved in and its other members copied; the entries past
+    // them stay where they are.
+    static Json::Value takeBounded(Json::Value& data, std::size_t maxEntries, const char* handler);
     // A checked or tolerant walk's failed check, or the restart of every other shape.
     static void refuse(Shape shape, const std::string& failureText, const std::string& detail);
 };

@@ -73,7 +73,7 @@ bool CommWorker::takeBody() {
             return true;
         }
         if (Comm::g_end) return false;
-        Comm::g_inputCond.wait(lock);
+        Comm::g_inputCond.sleep(lock);
     }
 }
 
@@ -188,7 +188,7 @@ void CommWorker::pauseBeforeRetry() {
     const std::chrono::milliseconds pause = Comm::getSettings().retryPause;
     std::unique_lock<std::mutex> lock(Comm::g_inputLock);
     // An ending client does not wait out the pause: its emptied queue is forgotten, or drained at once.
-    Comm::g_inputCond.wait_for(lock, pause, [] { return Comm::g_end; });
+    Comm::g_inputCond.waitFor(lock, pause, [] { return Comm::g_end; });
 }
 
 void CommWorker::acceptAnswer(Json::Value& answer) {

@@ -24,7 +24,8 @@ PacketLoadingLayer::~PacketLoadingLayer() = default;
 bool PacketLoadingLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (UI_BIND_MEMBER(target, memberName, node, "bg_color", _bgColor)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "bg", _bg)) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "ccb_ani", _ani);
+    if (UI_BIND_MEMBER(target, memberName, node, "ccb_ani", _ani)) return true;
+    return false;
 }
 
 void PacketLoadingLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

@@ -1,16 +1,10 @@
 #include "CurrencyShop/CurrencyShopUI.h"
 
-#include "Frame/GameLog.h"
 #include "Town/StageInterface.h"
-#include "UI/LayoutFile.h"
+#include "UI/LayoutScreen.h"
 
 CurrencyShopUI* CurrencyShopUI::createByCCB() {
-    auto* shop = LayoutFile::read<CurrencyShopUI>(kLayoutFile, {{"CurrencyShopUI", CurrencyShopUILoader::loader()}});
-    if (!shop) {
-        GAME_FAILED_CHECK("CurrencyShopUI loading failed.");
-        return nullptr;
-    }
-    return shop;
+    return LayoutScreen::read<CurrencyShopUI, CurrencyShopUILoader>();
 }
 
 void CurrencyShopUI::refreshUI() { refreshStageHud(); }

@@ -9,6 +9,7 @@
 class CurrencyShopUI : public UILayer {
 public:
     static constexpr const char* kLayoutFile = "currency_shop.ccbi";
+    static constexpr const char* kClassName = "CurrencyShopUI";
 
     ENGINE_CREATE_FUNC(CurrencyShopUI)
     // Null (a failed check) when the layout yields no CurrencyShopUI.

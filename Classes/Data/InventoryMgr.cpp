@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int kMinCurrencyType = 1;
+// The parts of "user_currency" that the wallet takes.
+constexpr const char* kUserCurrencyKeys[] = {"free_gem",   "paid_gem",   "COIN_FREE", "COIN_PAID",
+                                             "CANDY_FREE", "CANDY_PAID", "ENERGY",    "BLOCK_GOLD_TICKET"};
 constexpr int kMaxCurrencyType = 82;
 
 int32_t capped(int64_t value, int64_t cap) { return static_cast<int32_t>(std::min(value, cap)); }
@@ -99,6 +102,11 @@ int InventoryMgr::getCurrency(CURRENCY_TYPE type) const {
 }
 
 void InventoryMgr::setCurrency(CURRENCY_TYPE type, int freePart, int paidPart) {
+    if (freePart < 0 || paidPart < 0) {
+        GameLog::error("setCurrency: %d and %d of currency %d are under zero; the wallet is kept.", freePart, paidPart,
+                       static_cast<int>(type));
+        return;
+    }
     const int cap = maxCurrency();
     const Parts parts = partsOf(type);
     if (parts.freePart) {
@@ -212,6 +220,12 @@ void InventoryMgr::setUserInfo(const Json::Value& info) {
 void InventoryMgr::setUserCurrency(const Json::Value& currency) {
     GameLog::info("setUserCurrency : %s", currency.toStyledString().c_str());
     if (!currency.isObject() || currency.empty()) return;
+    // A faulty answer changes no part of the wallet, nor is it compared with it.
+    for (const char* key : kUserCurrencyKeys) {
+        if (SafeJson::getInt(currency, key) >= 0) continue;
+        GameLog::error("setUserCurrency: \"%s\" is under zero; the wallet is kept.", key);
+        return;
+    }
     if (_firstCurrencyAnswer) _firstCurrencyAnswer = false;
     else compareWithServer(currency);
     setCurrency(CURRENCY_GEM, SafeJson::getInt(currency, "free_gem"), SafeJson::getInt(currency, "paid_gem"));

@@ -14,9 +14,6 @@ const char* const kThreadNames[StaticDataDownload::KIND_COUNT] = {"downloadLang"
 const char* const kUrlLogs[StaticDataDownload::KIND_COUNT] = {"langinfo url : %s", "baseinfo url : %s",
                                                               "eventinfo url : %s", "noticeinfo url : %s"};
 
-// Raised while the transfers are ended, so that none waits out its time-out.
-std::atomic<bool> g_stop{false};
-
 std::mutex g_timeOutsLock;
 StaticDataTransfer::TimeOuts g_timeOuts;  // guarded by g_timeOutsLock
 
@@ -46,16 +43,17 @@ int runningTransfers() {
 }
 
 void runDownload(StaticDataDownload::Kind kind, const std::string& url, const std::string& path,
-                 const StaticDataTransfer::TimeOuts& timeOuts) {
+                 const StaticDataTransfer::TimeOuts& timeOuts, const std::atomic<bool>* stop) {
     GameLog::info(kUrlLogs[kind], url.c_str());
-    StaticDataTransfer::downloadToFile(url, path, timeOuts, &g_stop);
+    StaticDataTransfer::downloadToFile(url, path, timeOuts, stop);
     // The file may have changed: the next check compares it with the server's version anew.
     StaticDataDownload::forgetVersionDocument();
 }
 
-void runVersionFetch(const std::string& baseUrl, const StaticDataTransfer::TimeOuts& timeOuts) {
+void runVersionFetch(const std::string& baseUrl, const StaticDataTransfer::TimeOuts& timeOuts,
+                     const std::atomic<bool>* stop) {
     Json::Value document;
-    const bool fetched = StaticDataDownload::fetchVersionDocument(baseUrl, timeOuts, document, &g_stop);
+    const bool fetched = StaticDataDownload::fetchVersionDocument(baseUrl, timeOuts, document, stop);
     std::lock_guard<std::mutex> hold(g_versionLock);
     g_versionFetching = false;
     g_versionHeld = true;
@@ -72,8 +70,9 @@ void StaticDataDownload::start(Kind kind, const std::string& url, const std::str
     GameLog::info("%s thread creating...", kThreadNames[kind]);
     const StaticDataTransfer::TimeOuts timeOuts = getTimeOuts();
     // The worker joins the kind's finished transfer before it starts the next.
-    workers().downloads[kind].start(kThreadNames[kind],
-                                    [kind, url, path, timeOuts] { runDownload(kind, url, path, timeOuts); });
+    WorkerThread& worker = workers().downloads[kind];
+    const std::atomic<bool>* stop = worker.stopFlag();
+    worker.start(kThreadNames[kind], [kind, url, path, timeOuts, stop] { runDownload(kind, url, path, timeOuts, stop); });
 }
 
 StaticDataDownload::VersionState StaticDataDownload::takeVersionDocument(const std::string& baseUrl,
@@ -92,7 +91,8 @@ StaticDataDownload::VersionState StaticDataDownload::takeVersionDocument(const s
     worker.join();  // the last fetch is past its use of the lock
     const StaticDataTransfer::TimeOuts timeOuts = getTimeOuts();
     g_versionFetching = true;
-    if (worker.start("fetchVersion", [baseUrl, timeOuts] { runVersionFetch(baseUrl, timeOuts); }))
+    const std::atomic<bool>* stop = worker.stopFlag();
+    if (worker.start("fetchVersion", [baseUrl, timeOuts, stop] { runVersionFetch(baseUrl, timeOuts, stop); }))
         return VersionState::PENDING;
     g_versionFetching = false;
     return VersionState::FAILED;
@@ -126,8 +126,8 @@ bool StaticDataDownload::waitUntilIdle(std::chrono::milliseconds timeout, int le
 }
 
 void StaticDataDownload::endTransfers() {
-    g_stop.store(true);
+    for (WorkerThread& download : workers().downloads) download.requestStop();
+    workers().versionFetch.requestStop();
     for (WorkerThread& download : workers().downloads) download.join();
     workers().versionFetch.join();
-    g_stop.store(false);
 }

@@ -47,7 +47,7 @@ int clampToInt(int64_t value) { return static_cast<int>(std::min<int64_t>(std::m
 // --- instance --------------------------------------------------------------------------------------------
 
 DdrMgr* DdrMgr::createInstance() {
-    ZipExtract::getInstance();
+    ZipExtract::instance();
     return new DdrMgr();
 }
 
@@ -241,7 +241,7 @@ void DdrMgr::getUpdateStatus(STATE& state, int& current, int& total, int& curren
     }
     if (_state == STATE_EXTRACTING) {
         ZipExtract::EXTRACT_RESULT result;
-        ZipExtract::getInstance()->getStatus(result, current, total);
+        ZipExtract::instance()->getStatus(result, current, total);
         std::lock_guard<std::mutex> hold(g_ddrMutex);
         currentArchive = archivePosition(_pendingExtractions.size(), archiveCount);
         GameLog::info("EXTRACT CUR:%d, TOT:%d, CUR_DDR:%d, TOT_DDR:%d", current, total, currentArchive, archiveCount);
@@ -315,38 +315,36 @@ DdrMgr::Settings DdrMgr::getSettings() {
 }
 
 void DdrMgr::waitForThreads() {
-    _listThread.worker.join();
-    _downloadThread.worker.join();
-    _extractThread.worker.join();
+    _listThread.join();
+    _downloadThread.join();
+    _extractThread.join();
 }
 
 // --- threads ---------------------------------------------------------------------------------------------
 
-// The slot's previous thread has cleared its flag: its work is done, only its pause is cut short.
-void DdrMgr::startThread(ThreadSlot& slot, const char* name, std::atomic<bool>& running, ThreadBody body) {
-    stopThread(slot);
-    slot.worker.join();
-    slot.stop.store(false);
-    const ThreadJob job{this, &slot.stop, getSettings(), FileMgr::writablePath(), STR::g_locale};
+// The worker's previous thread has cleared its flag: its work is done, only its pause is cut short.
+void DdrMgr::startThread(WorkerThread& worker, const char* name, std::atomic<bool>& running, ThreadBody body) {
+    stopThread(worker);
+    worker.join();
+    const ThreadJob job{this, worker.stopFlag(), getSettings(), FileMgr::writablePath(), STR::g_locale};
     running.store(true);
     // A refused start is logged by the worker; the poll tries again.
-    if (!slot.worker.start(name, [body, job] { body(job); })) running.store(false);
+    if (!worker.start(name, [body, job] { body(job); })) running.store(false);
 }
 
 // Under the pause's lock, so that a thread about to pause cannot miss it.
-void DdrMgr::stopThread(ThreadSlot& slot) {
-    {
-        std::lock_guard<std::mutex> hold(_pauseLock);
-        slot.stop.store(true);
-    }
-    _pauseCut.notify_all();
+void DdrMgr::stopThread(WorkerThread& worker) {
+    std::lock_guard<std::mutex> hold(_pauseLock);
+    worker.requestStop();
+    _pauseCut.wake();
 }
 
 void DdrMgr::endThread(const ThreadJob& job, std::atomic<bool>& running) {
     running.store(false);
     if (JavaVM* vm = engine::JniHelper::getJavaVM()) vm->DetachCurrentThread();
     std::unique_lock<std::mutex> hold(job.mgr->_pauseLock);
-    job.mgr->_pauseCut.wait_for(hold, std::chrono::milliseconds(job.settings.threadEndPauseMs),
+    // The work is done and handed over: the pause is no work under way.
+    job.mgr->_pauseCut.sleepFor(hold, std::chrono::milliseconds(job.settings.threadEndPauseMs),
                                 [&job] { return job.stop->load(); });
 }
 
@@ -393,8 +391,10 @@ void DdrMgr::extractDdr(const ThreadJob& job) {
     const std::string marker = markerPath(folder, info.key);
     const std::string archive = archivePath(folder, info.cdnUrl);
     ZipExtract::EXTRACT_RESULT result = ZipExtract::RESULT_FAILED;
+    // Made with the manager on the main thread; a thread never makes it.
+    ZipExtract* extraction = ZipExtract::existingInstance();
     if (!archive.empty()) {
-        result = ZipExtract::getInstance()->doExtract(archive.c_str(), marker, job.settings.extraction, job.stop);
+        if (extraction) result = extraction->doExtract(archive.c_str(), marker, job.settings.extraction, job.stop);
         std::remove(archive.c_str());
     }
     const bool installed = result == ZipExtract::RESULT_DONE && fileExists(marker);

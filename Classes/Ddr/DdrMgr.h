@@ -5,7 +5,6 @@
 // thread of their own, at most one of each at a time. A thread told to stop (a new login, the manager's
 // end) gives up its work as failed and ends at once.
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <list>
 #include <mutex>
@@ -15,6 +14,7 @@
 #include "Ddr/DdrTransfer.h"
 #include "Ddr/ZipExtract.h"
 #include "Util/LazySingleton.h"
+#include "Util/WorkerSignal.h"
 #include "Util/WorkerThread.h"
 
 class DdrMgr : public LazySingleton<DdrMgr> {
@@ -103,10 +103,6 @@ private:
         std::string language;
     };
     using ThreadBody = void (*)(const ThreadJob&);
-    struct ThreadSlot {
-        WorkerThread worker;
-        std::atomic<bool> stop{false};  // raised under _pauseLock; lowered once the thread is joined
-    };
 
     DdrMgr() = default;
     // The extraction is made first, so that it goes after the manager.
@@ -122,8 +118,9 @@ private:
     // Which of the archives the one at work is, while `pending` of its kind (itself among them) remain.
     int archivePosition(std::size_t pending, int archiveCount) const;
     void showUnavailable();
-    void startThread(ThreadSlot& slot, const char* name, std::atomic<bool>& running, ThreadBody body);
-    void stopThread(ThreadSlot& slot);
+    void startThread(WorkerThread& worker, const char* name, std::atomic<bool>& running, ThreadBody body);
+    // Raises the worker's stop under _pauseLock and cuts its pause.
+    void stopThread(WorkerThread& worker);
     static void endThread(const ThreadJob& job, std::atomic<bool>& running);
     bool hasPendingDownloads();
 
@@ -138,9 +135,9 @@ private:
     std::atomic<bool> _listThreadRunning{false};
     std::atomic<bool> _downloadThreadRunning{false};
     std::atomic<bool> _extractThreadRunning{false};
-    ThreadSlot _listThread;
-    ThreadSlot _downloadThread;
-    ThreadSlot _extractThread;
+    WorkerThread _listThread;
+    WorkerThread _downloadThread;
+    WorkerThread _extractThread;
     std::list<DdrInfo> _pendingDownloads;    // guarded by g_ddrMutex
     std::list<DdrInfo> _pendingExtractions;  // guarded by g_ddrMutex
     // The archive the previous thread of each kind was started for, to tell a repeated attempt.
@@ -150,7 +147,7 @@ private:
     Settings _settings;  // guarded by _settingsLock
     // Cuts the pause of a thread whose stop is raised.
     std::mutex _pauseLock;
-    std::condition_variable _pauseCut;
+    WorkerSignal _pauseCut;
 };
 
 // Reads the cached list of the language into the list; false (logged) when it is missing or refused.

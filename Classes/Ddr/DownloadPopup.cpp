@@ -5,22 +5,16 @@
 #include "Adjust/TDManager.h"
 #include "Ddr/DdrMgr.h"
 #include "Ddr/size_to_str.h"
-#include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "Town/StageInterface.h"
 #include "UI/IconLabel.h"
-#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
+#include "UI/LayoutScreen.h"
 #include "Util/CommonUtil.h"
 #include "engine/label/Label.h"
 
 DownloadPopup* DownloadPopup::createByCCB() {
-    auto* popup = LayoutFile::read<DownloadPopup>(kLayoutFile, {{"DownloadPopup", DownloadPopupLoader::loader()}});
-    if (!popup) {
-        GAME_FAILED_CHECK("DownloadPopup loading failed.");
-        return nullptr;
-    }
-    return popup;
+    return LayoutScreen::read<DownloadPopup, DownloadPopupLoader>();
 }
 
 DownloadPopup::~DownloadPopup() = default;
@@ -29,7 +23,8 @@ bool DownloadPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* m
     if (UI_BIND_MEMBER(target, memberName, node, "lbl_description", _description)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "lbl_size", _size)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "lbl_tip", _tip)) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "lbl_ok", _ok);
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_ok", _ok)) return true;
+    return false;
 }
 
 engine::SEL_MenuHandler DownloadPopup::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {

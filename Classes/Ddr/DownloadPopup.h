@@ -22,6 +22,7 @@ class DownloadPopup : public engine::Layer,
                       public LayoutAnimated {
 public:
     static constexpr const char* kLayoutFile = "loading_download_popup.ccbi";
+    static constexpr const char* kClassName = "DownloadPopup";
 
     ENGINE_CREATE_FUNC(DownloadPopup)
     // Null (a failed check) when the layout yields no DownloadPopup.

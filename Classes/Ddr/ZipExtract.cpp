@@ -72,11 +72,6 @@ void detachFromJavaVm() {
 
 }  // namespace
 
-ZipExtract* ZipExtract::getInstance() {
-    static ZipExtract instance;
-    return &instance;
-}
-
 ZipExtract::EXTRACT_RESULT ZipExtract::doExtract(const char* archivePath, const std::string& markerPath,
                                                  const Limits& limits, const std::atomic<bool>* stop) {
     if (!archivePath) {

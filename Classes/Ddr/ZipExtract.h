@@ -13,6 +13,8 @@
 
 #include <unzip.h>
 
+#include "Util/LazySingleton.h"
+
 // What one archive may write, as its entries state it (an entry is never inflated past its stated size).
 // Resource art is mostly packed already; far higher ratios are what a crafted archive shows.
 struct ZipExtractLimits {
@@ -24,7 +26,11 @@ struct ZipExtractLimits {
     uint64_t ratioFreeBytes = 1ull << 20;
 };
 
-class ZipExtract {
+// Made on the main thread by the download manager, before it; the game reset ends it after the manager
+// has joined its threads, so every login starts from a fresh status.
+class ZipExtract : public LazySingleton<ZipExtract> {
+    friend class LazySingleton<ZipExtract>;
+
 public:
     enum EXTRACT_RESULT : int32_t { RESULT_RUNNING = 0, RESULT_FAILED = 1, RESULT_DONE = 2 };
 
@@ -32,8 +38,6 @@ public:
 
     static constexpr std::size_t kBufferSize = 8192;
     static constexpr std::size_t kMaxEntryNameBytes = 4096;
-
-    static ZipExtract* getInstance();
 
     // Extracts and returns when the worker has ended (its result); a path without a folder is refused
     // before any thread starts and leaves the earlier result as it was. Raising the stop flag ends the

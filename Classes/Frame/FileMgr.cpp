@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Frame/EnvMgr.h"
@@ -45,12 +45,26 @@ std::string joined(const std::string& folder, const std::string& name) {
     return folder.empty() ? name : folder + "/" + name;
 }
 
-// The whole file; false when it cannot be opened (an empty file opens).
+// The whole file; false when it cannot be opened or read (an empty file opens). The buffer is sized one past
+// the file's length, so that the first read already meets the end: the static data is megabytes, and read
+// byte by byte it took longer than its parse. A file without a length (or one that grew) is read on to its end.
 bool readWhole(const std::string& path, std::string& out) {
-    std::ifstream file(path, std::ios::binary);
+    FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
-    out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
+    struct stat status {};
+    const bool sized = fstat(fileno(file), &status) == 0 && status.st_size > 0;
+    std::string bytes(sized ? static_cast<std::size_t>(status.st_size) + 1 : 4096, '\0');
+    std::size_t used = 0;
+    while (const std::size_t read = std::fread(&bytes[used], 1, bytes.size() - used, file)) {
+        used += read;
+        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return false;
+    bytes.resize(used);
+    out = std::move(bytes);
+    return true;
 }
 
 bool writeWhole(const std::string& path, const void* data, unsigned long size) {

@@ -60,6 +60,9 @@ bool tutorialShown();
 // The town stage, as the router of its touches and the layer that effects over the town go on; null
 // outside the town scene.
 LayerTouchDispatcher* townStage();
+// The node added over the town at the z-layer, untagged, the stage's one way (StageTown::addScreen);
+// false, nothing added, outside the town scene or for null.
+bool addOverTown(engine::Node* node, int zLayer);
 // The town map's node, under which the map objects stand; null outside the town or before its map.
 engine::Node* townMapNode();
 // The town stage's shop window; null outside the town or before the stage made it.

@@ -15,7 +15,8 @@ void EffectCoinIcon::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 }
 
 bool EffectCoinIcon::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "node_top", _topNode);
+    if (UI_BIND_MEMBER(target, memberName, node, "node_top", _topNode)) return true;
+    return false;
 }
 
 bool EffectCoinIcon::createBatchNode() {

@@ -59,5 +59,6 @@ void HudEventIcon::refreshBoxNewMark() {
 }
 
 bool HudEventIcon::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "icon_box", _box);
+    if (UI_BIND_MEMBER(target, memberName, node, "icon_box", _box)) return true;
+    return false;
 }

@@ -73,12 +73,13 @@ void HudEventIconBoxTableItem::showSettlementEventPopup() {
 }
 
 void HudEventIconBoxTableItem::showToySetEventPopup() {
-    openEventPopupOnStage<ToySetEventUI>(-1, ToySetEventUI::NAME);
+    openEventPopupOnStage<ToySetEventUI>(StageTag::kToySetEvent);
 }
 
 bool HudEventIconBoxTableItem::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
                                                          engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "icon_new", _newMark);
+    if (UI_BIND_MEMBER(target, memberName, node, "icon_new", _newMark)) return true;
+    return false;
 }
 
 engine::SEL_MenuHandler HudEventIconBoxTableItem::onResolveCCBCCMenuItemSelector(engine::Ref* target,

@@ -4,12 +4,10 @@
 #include "Town/StageTown.h"
 #include "UI/LayersAndTags.h"
 
-// Under the tag, or, with a name, untagged under that name.
 template <class Popup>
-void openEventPopupOnStage(int tag, const char* name = nullptr) {
+void openEventPopupOnStage(int tag) {
     StageTown* stage = StageTown::instance();
     if (!stage) return;
     Popup* popup = Popup::createByCCB();
-    if (popup && name) popup->setName(name);
-    stage->addAndOpen(popup, name ? engine::Node::INVALID_TAG : tag, ZLayer::kPopup);
+    if (stage->addScreen(popup, ZLayer::kPopup, tag)) popup->open();
 }

@@ -135,7 +135,8 @@ bool HudGlobalMessage::onAssignCCBMemberVariable(engine::Ref* target, const char
     if (UI_BIND_MEMBER(target, memberName, node, "lbl_msgpart_1", _parts[0])) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "lbl_msgpart_2", _parts[1])) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "lbl_msgpart_3", _parts[2])) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "lbl_msgpart_4", _parts[3]);
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_msgpart_4", _parts[3])) return true;
+    return false;
 }
 
 engine::SEL_MenuHandler HudGlobalMessage::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {

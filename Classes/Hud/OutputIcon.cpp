@@ -19,7 +19,8 @@ bool OutputIcon::onAssignCCBMemberVariable(engine::Ref* target, const char* memb
     if (UI_BIND_MEMBER(target, memberName, node, "icon", _icon)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "count", _count)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "particle1", _particle1)) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "particle2", _particle2);
+    if (UI_BIND_MEMBER(target, memberName, node, "particle2", _particle2)) return true;
+    return false;
 }
 
 void OutputIcon::setInfo(const char* picture, int count) {

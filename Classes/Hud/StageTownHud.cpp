@@ -472,16 +472,12 @@ void StageTownHud::onSocialGiftStamp(engine::Ref*) {
     if (StageTown* stage = StageTown::instance()) stage->openSocialGiftUI(false);
 }
 
-template <class Screen>
-void StageTownHud::openStageScreen(Screen* screen) {
+void StageTownHud::openStageScreen(UILayer* screen, int tag) {
     StageTown* stage = StageTown::instance();
-    if (!screen || !stage) return;
-    stage->addChild(screen, ZLayer::kShopScreen);
-    screen->setName(Screen::NAME);
-    screen->open();
+    if (stage && stage->addScreen(screen, ZLayer::kShopScreen, tag)) screen->open();
 }
 
-void StageTownHud::onCollection(engine::Ref*) { openStageScreen(ToyCollectionUI::createByCCB()); }
+void StageTownHud::onCollection(engine::Ref*) { openStageScreen(ToyCollectionUI::createByCCB(), StageTag::kToyCollection); }
 
 void StageTownHud::onRank(engine::Ref*) {
     if (StageTown* stage = StageTown::instance()) stage->openRankingUI(1, 0);
@@ -509,7 +505,7 @@ void StageTownHud::onAddFriend(engine::Ref*) {
     }
 }
 
-void StageTownHud::onToyAdmin(engine::Ref*) { openStageScreen(ToyAdminUI::createByCCB()); }
+void StageTownHud::onToyAdmin(engine::Ref*) { openStageScreen(ToyAdminUI::createByCCB(), StageTag::kToyAdmin); }
 
 void StageTownHud::onNotice(engine::Ref*) {
     if (StageTown* stage = StageTown::instance()) stage->openNoticeUI(false);
@@ -594,7 +590,8 @@ bool StageTownHud::onAssignCCBMemberVariable(engine::Ref* target, const char* me
     if (UI_BIND_MEMBER(target, memberName, node, "social_new", _socialNew)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "collect_new", _collectNew)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "icon_collection_point_other", _collectionPointOtherIcon)) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "lyr_global_message", _globalMessage);
+    if (UI_BIND_MEMBER(target, memberName, node, "lyr_global_message", _globalMessage)) return true;
+    return false;
 }
 
 engine::SEL_MenuHandler StageTownHud::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {

@@ -22,6 +22,7 @@ class HudIconEffect;
 class JellButton;
 class NewMark;
 class NewMarkLabel;
+class UILayer;
 namespace engine {
 class Label;
 class MenuItem;
@@ -152,9 +153,8 @@ private:
     static bool openingCompleted();
     // The layout's sub-files get the managers the reader gave them.
     void handOutAnimationManagers();
-    // Adds the screen to the stage under its node name at the shop screens' z-order and opens it.
-    template <class Screen>
-    static void openStageScreen(Screen* screen);
+    // Adds the screen to the stage under its tag at the shop screens' z-order and opens it.
+    static void openStageScreen(UILayer* screen, int tag);
 
     int m_friendStatus = 0;
     bool m_eventBoxWasOpen = false;

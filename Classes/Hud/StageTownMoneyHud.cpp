@@ -282,11 +282,10 @@ void StageTownMoneyHud::onGemBtn(engine::Ref* sender) { openCurrencyShop(sender,
 void StageTownMoneyHud::onCandyBtn(engine::Ref* sender) { openCurrencyShop(sender, CURRENCY_CANDY); }
 
 void StageTownMoneyHud::onOptionBtn(engine::Ref*) {
-    StageInterface* stage = StageInterface::instance();
+    StageTown* stage = StageTown::instance();
     if (!stage) return;
     Option* option = Option::createByCCB();
-    if (!option) return;
-    stage->addChild(option, ZLayer::kPopup, StageTag::kOption);
+    if (!stage->addScreen(option, ZLayer::kPopup, StageTag::kOption)) return;
     option->open();
 }
 
@@ -319,9 +318,9 @@ void StageTownMoneyHud::onStarInfo(engine::Ref*) {
 
 void StageTownMoneyHud::onBlockExchangerInfo(engine::Ref*) {
     BlockExchangerInfoPopup* popup = BlockExchangerInfoPopup::createByCCB();
-    StageInterface* stage = StageInterface::instance();
+    StageTown* stage = StageTown::instance();
     if (!popup || !stage) return;
-    stage->addChild(popup, ZLayer::kPopup, BlockExchangerInfoPopup::NAME);
+    stage->addScreen(popup, ZLayer::kPopup, StageTag::kBlockExchangerInfo);
     popup->open();
 }
 
@@ -365,7 +364,8 @@ bool StageTownMoneyHud::onAssignCCBMemberVariable(engine::Ref* target, const cha
     if (UI_BIND_MEMBER(target, memberName, node, "node_energy_time2", _energyTime2)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "lbl_energy_time", _energyTimeText)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "lbl_energy_time2", _energyTimeText2)) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "lbl_toy_count", _toyCount);
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_toy_count", _toyCount)) return true;
+    return false;
 }
 
 engine::SEL_MenuHandler StageTownMoneyHud::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {

@@ -16,14 +16,13 @@
 #include "TownObject/Obstacle.h"
 #include "UI/IconUtil.h"
 #include "UI/LayersAndTags.h"
-#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
+#include "UI/LayoutScreen.h"
 #include "UI/MsgBox.h"
 #include "Util/CommonUtil.h"
 #include "Util/ProductType.h"
 #include "Util/make_string.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
@@ -37,10 +36,7 @@ MapExpand* asPlot(MapObject* object) { return dynamic_cast<MapExpand*>(object); 
 }  // namespace
 
 MapObjectDeleteUI* MapObjectDeleteUI::createByCCB() {
-    auto* bar =
-        LayoutFile::read<MapObjectDeleteUI>(kLayoutFile, {{"TownObjectDeleteUI", MapObjectDeleteUILoader::loader()}});
-    if (!bar) engine::log("MapObjectDeleteUI could not be built from %s.", kLayoutFile);
-    return bar;
+    return LayoutScreen::read<MapObjectDeleteUI, MapObjectDeleteUILoader>();
 }
 
 // --- what the stage drives -----------------------------------------------------------------------------------
@@ -182,7 +178,7 @@ void MapObjectDeleteUI::ask(const std::string& message, MsgBox::TYPE type) {
     if (!box) return;
     engine::RefPtr<MapObjectDeleteUI> self(this);
     box->setSelector(engine::CallFunc::create([self] { self->deleteObject(); }), nullptr);
-    stage->addChild(box, ZLayer::kPopup);
+    stage->addScreen(box, ZLayer::kPopup);
     box->open();
 }
 

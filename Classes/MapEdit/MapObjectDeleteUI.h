@@ -30,6 +30,7 @@ class MapObjectDeleteUI : public engine::Layer,
                           public LayoutAnimated {
 public:
     static constexpr const char* kLayoutFile = "map_expand_message.ccbi";
+    static constexpr const char* kClassName = "TownObjectDeleteUI";
     // The spending of an obstacle's prices shows one after the other.
     static constexpr float kSpendingGapSeconds = 0.6f;
 

@@ -49,7 +49,7 @@ void openMessage(const std::string& text, MsgBox::TYPE type, engine::CallFunc* o
     MsgBox* box = stage ? MsgBox::createWithFormat(text, type) : nullptr;
     if (!box) return;
     box->setSelector(onOk, nullptr);
-    stage->addChild(box, ZLayer::kPopup);
+    stage->addScreen(box, ZLayer::kPopup);
     box->open();
 }
 
@@ -58,7 +58,7 @@ void openErrorMessage() { openMessage(STR::getUIText("ERROR_OCCURRED"), MsgBox::
 }  // namespace
 
 MapObjectEditUI* MapObjectEditUI::createByCCB() {
-    return readBar<MapObjectEditUI, MapObjectEditUILoader>(kLayoutFile, "TownObjectEdit");
+    return readBar<MapObjectEditUI, MapObjectEditUILoader>();
 }
 
 // --- what the stage drives -----------------------------------------------------------------------------------
@@ -173,7 +173,7 @@ void MapObjectEditUI::close() {
 void MapObjectEditUI::hideUI() {
     StageTown* stage = StageTown::instance();
     if (!stage) return;
-    if (auto* popup = dynamic_cast<CommonFinishPopup*>(stage->getChildByName(CommonFinishPopup::NAME))) popup->close();
+    if (auto* popup = dynamic_cast<CommonFinishPopup*>(stage->getChildByTag(StageTag::kCommonFinish))) popup->close();
 }
 
 void MapObjectEditUI::showMoveEdit() {
@@ -316,7 +316,7 @@ void MapObjectEditUI::offerSaleInPopup(Building* building) {
     engine::RefPtr<MapObjectEditUI> self(this);
     popup->setSelector(engine::CallFunc::create([self] { self->sellObject(); }));
     popup->setBuilding(building);
-    if (StageTown* stage = StageTown::instance()) stage->addChild(popup, ZLayer::kPopup);
+    if (StageTown* stage = StageTown::instance()) stage->addScreen(popup, ZLayer::kPopup);
     popup->open();
 }
 
@@ -335,7 +335,7 @@ void MapObjectEditUI::onGem(engine::Ref*) {
     CommonFinishPopup* popup = CommonFinishPopup::createByCCB();
     StageTown* stage = StageTown::instance();
     if (!popup || !stage) return;
-    stage->addChild(popup, ZLayer::kPopup, CommonFinishPopup::NAME);
+    stage->addScreen(popup, ZLayer::kPopup, StageTag::kCommonFinish);
     popup->start(_building);
     // An offer that did not open (no building to finish) would only stay hidden on the stage.
     if (!popup->isOpen()) popup->removeFromParentAndCleanup(true);

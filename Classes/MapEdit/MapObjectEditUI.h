@@ -9,8 +9,8 @@
 #include "Town/MapObject.h"
 #include "UI/IndicatorNode.h"
 #include "UI/LayoutAnimated.h"
-#include "UI/LayoutFile.h"
 #include "UI/LayoutLoader.h"
+#include "UI/LayoutScreen.h"
 #include "UI/LayoutSelectorBinding.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Log.h"
@@ -47,6 +47,7 @@ class MapObjectEditUI : public engine::Layer,
                         public LayoutAnimated {
 public:
     static constexpr const char* kLayoutFile = "deco_edit_message.ccbi";
+    static constexpr const char* kClassName = "TownObjectEdit";
 
     ENGINE_CREATE_FUNC(MapObjectEditUI)
     // The bar, hidden nowhere yet; null when its layout cannot be read as this class.
@@ -148,9 +149,10 @@ protected:
     bool isGemPriced() const { return _gemPriced; }
     // The selected object as a building; not held: kept across close for the gem button.
     Building* _building = nullptr;
-    // A bar of the same form from its own layout, its root registered under `className`.
+    // A bar of the same form from its own layout (its kLayoutFile, its root under its kClassName), with the
+    // bars' indicator.
     template <class Bar, class Loader>
-    static Bar* readBar(const char* layoutFile, const char* className);
+    static Bar* readBar();
     // The world position of the OK and gem buttons; (0, 0) when unbound.
     engine::Vec2 okButtonWorldPos() const;
     engine::Vec2 gemButtonWorldPos() const;
@@ -196,9 +198,6 @@ private:
 using MapObjectEditUILoader = LayoutLoader<MapObjectEditUI, engine::LayerLoader>;
 
 template <class Bar, class Loader>
-Bar* MapObjectEditUI::readBar(const char* layoutFile, const char* className) {
-    Bar* bar = LayoutFile::read<Bar>(
-        layoutFile, {{className, Loader::loader()}, {"IndicatorNode", IndicatorNodeLoader::loader()}});
-    if (!bar) engine::log("%s could not be built from %s.", className, layoutFile);
-    return bar;
+Bar* MapObjectEditUI::readBar() {
+    return LayoutScreen::read<Bar, Loader>({{"IndicatorNode", IndicatorNodeLoader::loader()}});
 }

@@ -47,7 +47,7 @@ void ScreenBuildingEditUI::update(float dt) {
 void ScreenBuildingEditUI::openScreen(UILayer* screen, int tag, const std::function<void()>& handBuilding) {
     StageTown* stage = StageTown::instance();
     if (!screen || !getMapObject() || !stage) return;
-    stage->addChild(screen, ZLayer::kBuildingScreen, tag);
+    stage->addScreen(screen, ZLayer::kBuildingScreen, tag);
     handBuilding();
     screen->open();
     onCancel(nullptr);

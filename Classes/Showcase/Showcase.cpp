@@ -186,8 +186,9 @@ engine::Vec2 Showcase::getRandomPos(Toy* toy) {
     for (int i = 0; i < kWalkSpots; ++i)
         if (!taken[i]) free.push_back(i);
     if (free.empty()) {
+        // Walking to the zero point would leave the showcase; the toy waits for its next walk instead.
         GAME_FAILED_CHECK("all tile is occupied.");
-        return engine::Vec2::ZERO;
+        return toy->getPosition();
     }
     const int pick = free[static_cast<std::size_t>(GameRandom::between(0, static_cast<int>(free.size()) - 1))];
     toy->setBuildingPos(pick);
@@ -363,7 +364,7 @@ void Showcase::showToyPicture() {
             TownMapLayer* map = current ? current->getTownMapLayer() : nullptr;
             if (auto* showcase = map ? dynamic_cast<Showcase*>(map->getMapObject(id)) : nullptr) showcase->onToyPicture(-1);
         }));
-        if (stage) stage->addChild(m_toyPicture.get());
+        if (stage) stage->addScreen(m_toyPicture.get(), ZLayer::kHud);
     }
     m_toyPicture->setVisible(true);
     const std::vector<Toy*> toys = getToys();
@@ -400,7 +401,7 @@ void Showcase::onToyPicture(int index) {
         popup->setSelector(ToyBuildingToyPopup::showGuideArrowsCall(toy), nullptr);
         if (DataMgr::instance()->getTbToy(toy->getId())) popup->setObject(this, toy);
     }
-    stage->addChild(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
+    stage->addScreen(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
     popup->open();
     revertMovable();
     stage->closeMapObjectEditUI();

@@ -42,7 +42,7 @@ public:
     bool isAllCross() const;
     // A placement spot drawn at random for a toy just placed (the taken spots ignored).
     engine::Vec2 getPollPos(Toy* toy);
-    // A free walk spot at random; (0, 0) with a failed check when every spot is taken.
+    // A free walk spot at random; where the toy stands, with a failed check, when every spot is taken.
     engine::Vec2 getRandomPos(Toy* toy);
     // Swap the toy of that client action id (among the first four) for its sign, and back.
     void showSign(long toyClientActionId);

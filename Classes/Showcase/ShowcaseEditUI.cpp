@@ -189,7 +189,7 @@ void ShowcaseEditUI::onUpgrade(engine::Ref*) {
             ShowcaseUpgradePopup* popup = ShowcaseUpgradePopup::createByCCB();
             if (!popup) return;
             popup->setObject(showcase);
-            stage->addChild(popup, ZLayer::kPopup, StageTag::kShowcaseUpgrade);
+            stage->addScreen(popup, ZLayer::kPopup, StageTag::kShowcaseUpgrade);
             popup->open();
         }
     } else if (record->getType() == TbObject::TOY_FACTORY) {

@@ -12,6 +12,7 @@ class Showcase;
 class ShowcaseEditUI : public MapObjectEditUI {
 public:
     static constexpr const char* kLayoutFile = "showcase_edit_message.ccbi";
+    static constexpr const char* kClassName = "ShowcaseEditUI";
 
     ENGINE_CREATE_FUNC(ShowcaseEditUI)
     // Null when its layout cannot be read as this class.
@@ -80,5 +81,5 @@ private:
 using ShowcaseEditUILoader = LayoutLoader<ShowcaseEditUI, engine::LayerLoader>;
 
 inline ShowcaseEditUI* ShowcaseEditUI::createByCCB() {
-    return readBar<ShowcaseEditUI, ShowcaseEditUILoader>(kLayoutFile, "ShowcaseEditUI");
+    return readBar<ShowcaseEditUI, ShowcaseEditUILoader>();
 }

@@ -26,11 +26,11 @@ ShowcaseUpgradePopup* ShowcaseUpgradePopup::createByCCB() {
 }
 
 bool ShowcaseUpgradePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "color_icon", m_colorIcon) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_coinStorage_count2", m_lblCoinStorageCount2) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_toyCapacity_count2", m_lblToyCapacityCount2) ||
-           UI_BIND_MEMBER(target, memberName, node, "str_caution", m_strCaution) ||
-           BuildingUpgradePopup::onAssignCCBMemberVariable(target, memberName, node);
+    if (UI_BIND_MEMBER(target, memberName, node, "color_icon", m_colorIcon)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_coinStorage_count2", m_lblCoinStorageCount2)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_toyCapacity_count2", m_lblToyCapacityCount2)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "str_caution", m_strCaution)) return true;
+    return BuildingUpgradePopup::onAssignCCBMemberVariable(target, memberName, node);
 }
 
 void ShowcaseUpgradePopup::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

@@ -52,19 +52,19 @@ StorageBoxResellPopup* StorageBoxResellPopup::createByCCB() {
 }
 
 bool StorageBoxResellPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (UI_BIND_MEMBER(target, name, node, "lbl_selectCnt", m_lblSelectCnt) ||
-        UI_BIND_MEMBER(target, name, node, "lbl_selectPrice", m_lblSelectPrice) ||
-        UI_BIND_MEMBER(target, name, node, "lbl_selectedCnt", m_lblSelectedCnt) ||
-        UI_BIND_MEMBER(target, name, node, "sp_selectedCntBG", m_spSelectedCntBG) ||
-        UI_BIND_MEMBER(target, name, node, "lbl_selectedPrice", m_lblSelectedPrice) ||
-        UI_BIND_MEMBER(target, name, node, "sp_objectImage", m_spObjectImage) ||
-        UI_BIND_MEMBER(target, name, node, "node_toy", m_nodeToy) ||
-        UI_BIND_MEMBER(target, name, node, "sp_sellIcon", m_spSellIcon) ||
-        UI_BIND_MEMBER(target, name, node, "btn_min", m_btnMin) ||
-        UI_BIND_MEMBER(target, name, node, "btn_max", m_btnMax) ||
-        UI_BIND_MEMBER(target, name, node, "btn_minus", m_btnMinus) ||
-        UI_BIND_MEMBER(target, name, node, "btn_plus", m_btnPlus) || UI_BIND_MEMBER(target, name, node, "btn_ok", m_btnOk))
-        return true;
+    if (UI_BIND_MEMBER(target, name, node, "lbl_selectCnt", m_lblSelectCnt)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "lbl_selectPrice", m_lblSelectPrice)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "lbl_selectedCnt", m_lblSelectedCnt)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "sp_selectedCntBG", m_spSelectedCntBG)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "lbl_selectedPrice", m_lblSelectedPrice)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "sp_objectImage", m_spObjectImage)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "node_toy", m_nodeToy)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "sp_sellIcon", m_spSellIcon)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "btn_min", m_btnMin)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "btn_max", m_btnMax)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "btn_minus", m_btnMinus)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "btn_plus", m_btnPlus)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "btn_ok", m_btnOk)) return true;
     return UILayerModal::onAssignCCBMemberVariable(target, name, node);
 }
 

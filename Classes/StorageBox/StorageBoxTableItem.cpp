@@ -55,36 +55,37 @@ std::string levelText(int level) { return make_string::format("Lv.%d", level); }
 // --- layout ------------------------------------------------------------------------------------------------------
 
 bool StorageBoxTableItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    return UI_BIND_MEMBER(target, name, node, "btn_object", m_btnObject) ||
-           UI_BIND_MEMBER(target, name, node, "btn_toyball", m_btnToyball) ||
-           UI_BIND_MEMBER(target, name, node, "node_toy", m_nodeToy) ||
-           UI_BIND_MEMBER(target, name, node, "lbl_toyballName", m_lblToyballName) ||
-           UI_BIND_MEMBER(target, name, node, "sp_grade", m_spGrade) ||
-           UI_BIND_MEMBER(target, name, node, "sp_grade_bg", m_spGradeBg) ||
-           UI_BIND_MEMBER(target, name, node, "node_grade_s", m_nodeGradeS) ||
-           UI_BIND_MEMBER(target, name, node, "node_light_eff", m_nodeLightEff) ||
-           UI_BIND_MEMBER(target, name, node, "sp_toyballColor_1", m_spToyballColor[0]) ||
-           UI_BIND_MEMBER(target, name, node, "sp_toyballColor_2", m_spToyballColor[1]) ||
-           UI_BIND_MEMBER(target, name, node, "sp_toyballColor_3", m_spToyballColor[2]) ||
-           UI_BIND_MEMBER(target, name, node, "lbl_toyballCount", m_lblToyballCount) ||
-           UI_BIND_MEMBER(target, name, node, "sp_toyballCountBg", m_spToyballCountBg) ||
-           UI_BIND_MEMBER(target, name, node, "lbl_toyballUnlockLevel", m_lblToyballUnlockLevel) ||
-           UI_BIND_MEMBER(target, name, node, "node_toyballLock", m_nodeToyballLock) ||
-           UI_BIND_MEMBER(target, name, node, "node_toyballDisposition", m_nodeToyballDisposition) ||
-           UI_BIND_MEMBER(target, name, node, "sp_object_icon", m_spObjectIcon) ||
-           UI_BIND_MEMBER(target, name, node, "sp_item_icon", m_spItemIcon) ||
-           UI_BIND_MEMBER(target, name, node, "lbl_objectName", m_lblObjectName) ||
-           UI_BIND_MEMBER(target, name, node, "lbl_objectLevel", m_lblObjectLevel) ||
-           UI_BIND_MEMBER(target, name, node, "lbl_obj_count", m_lblObjCount) ||
-           UI_BIND_MEMBER(target, name, node, "sp_obj_count_bg", m_spObjCountBg) ||
-           UI_BIND_MEMBER(target, name, node, "sp_objectColor", m_spObjectColor) ||
-           UI_BIND_MEMBER(target, name, node, "lbl_tileSize", m_lblTileSize) ||
-           UI_BIND_MEMBER(target, name, node, "sp_tile", m_spTile) ||
-           UI_BIND_MEMBER(target, name, node, "btn_objectInfo", m_btnObjectInfo) ||
-           UI_BIND_MEMBER(target, name, node, "sp_bgShowcase", m_spBgShowcase) ||
-           UI_BIND_MEMBER(target, name, node, "lbl_objectUnlockLevel", m_lblObjectUnlockLevel) ||
-           UI_BIND_MEMBER(target, name, node, "node_objectLock", m_nodeObjectLock) ||
-           UI_BIND_MEMBER(target, name, node, "node_objectDisposition", m_nodeObjectDisposition);
+    if (UI_BIND_MEMBER(target, name, node, "btn_object", m_btnObject)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "btn_toyball", m_btnToyball)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "node_toy", m_nodeToy)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "lbl_toyballName", m_lblToyballName)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "sp_grade", m_spGrade)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "sp_grade_bg", m_spGradeBg)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "node_grade_s", m_nodeGradeS)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "node_light_eff", m_nodeLightEff)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "sp_toyballColor_1", m_spToyballColor[0])) return true;
+    if (UI_BIND_MEMBER(target, name, node, "sp_toyballColor_2", m_spToyballColor[1])) return true;
+    if (UI_BIND_MEMBER(target, name, node, "sp_toyballColor_3", m_spToyballColor[2])) return true;
+    if (UI_BIND_MEMBER(target, name, node, "lbl_toyballCount", m_lblToyballCount)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "sp_toyballCountBg", m_spToyballCountBg)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "lbl_toyballUnlockLevel", m_lblToyballUnlockLevel)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "node_toyballLock", m_nodeToyballLock)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "node_toyballDisposition", m_nodeToyballDisposition)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "sp_object_icon", m_spObjectIcon)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "sp_item_icon", m_spItemIcon)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "lbl_objectName", m_lblObjectName)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "lbl_objectLevel", m_lblObjectLevel)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "lbl_obj_count", m_lblObjCount)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "sp_obj_count_bg", m_spObjCountBg)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "sp_objectColor", m_spObjectColor)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "lbl_tileSize", m_lblTileSize)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "sp_tile", m_spTile)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "btn_objectInfo", m_btnObjectInfo)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "sp_bgShowcase", m_spBgShowcase)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "lbl_objectUnlockLevel", m_lblObjectUnlockLevel)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "node_objectLock", m_nodeObjectLock)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "node_objectDisposition", m_nodeObjectDisposition)) return true;
+    return false;
 }
 
 engine::SEL_MenuHandler StorageBoxTableItem::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* name) {

@@ -36,18 +36,16 @@ bool validTab(int tab) { return tab >= StorageBoxUI::TAB_ALL && tab <= StorageBo
 }  // namespace
 
 bool StorageBoxUI::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (UI_BIND_MEMBER(target, name, node, "bg", m_bg) ||
-        UI_BIND_MEMBER(target, name, node, "node_btnFilter", m_nodeBtnFilter) ||
-        UI_BIND_MEMBER(target, name, node, "node_empty", m_nodeEmpty) ||
-        UI_BIND_MEMBER(target, name, node, "node_selectedFilter", m_nodeSelectedFilter) ||
-        UI_BIND_MEMBER(target, name, node, "sp_selectedFilterColor", m_spSelectedFilterColor) ||
-        UI_BIND_MEMBER(target, name, node, "sp_selectedFilterDeco", m_spSelectedFilterDeco))
-        return true;
+    if (UI_BIND_MEMBER(target, name, node, "bg", m_bg)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "node_btnFilter", m_nodeBtnFilter)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "node_empty", m_nodeEmpty)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "node_selectedFilter", m_nodeSelectedFilter)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "sp_selectedFilterColor", m_spSelectedFilterColor)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "sp_selectedFilterDeco", m_spSelectedFilterDeco)) return true;
     for (int i = 0; i < kTabCount; ++i) {
-        if (UI_BIND_MEMBER(target, name, node, kTableNames[i], m_tables[i]) ||
-            UI_BIND_MEMBER(target, name, node, kButtonNames[i], m_tabButtons[i]) ||
-            UI_BIND_MEMBER(target, name, node, kMarkerNames[i], m_tabMarkers[i]))
-            return true;
+        if (UI_BIND_MEMBER(target, name, node, kTableNames[i], m_tables[i])) return true;
+        if (UI_BIND_MEMBER(target, name, node, kButtonNames[i], m_tabButtons[i])) return true;
+        if (UI_BIND_MEMBER(target, name, node, kMarkerNames[i], m_tabMarkers[i])) return true;
     }
     return UILayerModal::onAssignCCBMemberVariable(target, name, node);
 }

@@ -2,13 +2,13 @@
 
 #include "Frame/STR.h"
 #include "GamePot/Classes/GamePotManager.h"
-#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
+#include "UI/LayoutScreen.h"
 #include "Util/CommonUtil.h"
 #include "engine/label/Label.h"
 
 GuestLoginAlarm* GuestLoginAlarm::createByCCB() {
-    return LayoutFile::read<GuestLoginAlarm>(kLayoutFile, {{"GuestLoginAlarm", GuestLoginAlarmLoader::loader()}});
+    return LayoutScreen::read<GuestLoginAlarm, GuestLoginAlarmLoader>();
 }
 
 bool GuestLoginAlarm::open() { return UILayerModal::open(); }

@@ -13,10 +13,11 @@ class Label;
 class GuestLoginAlarm : public UILayerModal, public LayoutSelectorResolver, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "guest_login_alarm.ccbi";
+    static constexpr const char* kClassName = "GuestLoginAlarm";
 
     ENGINE_CREATE_FUNC(GuestLoginAlarm)
 
-    // The warning, neither added nor open; null when its layout cannot be read.
+    // The warning, neither added nor open; null (a failed check) when its layout cannot be read.
     static GuestLoginAlarm* createByCCB();
 
     // --- open and close -----------------------------------------------------------------------------------

@@ -35,10 +35,7 @@ std::string groupOf(const std::string& name) {
 
 Actor::~Actor() {
     removeAllActions();
-    if (m_animationManager) {
-        m_animationManager->setRootNode(nullptr);
-        m_animationManager->release();
-    }
+    if (m_animationManager) m_animationManager->setRootNode(nullptr);
 }
 
 // --- building ------------------------------------------------------------------------------------------------
@@ -102,8 +99,6 @@ void Actor::mixAnimationGroups() {
 }
 
 void Actor::setAnimationManager(engine::AnimationManager* manager) {
-    if (manager) manager->retain();
-    if (m_animationManager) m_animationManager->release();
     m_animationManager = manager;
     if (!m_topNode) GAME_FAILED_CHECK("m_topNode is NULL.");
     if (manager) manager->setRootNode(m_topNode);

@@ -8,6 +8,8 @@
 
 #include "Town/ActionLayer.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
 
@@ -36,7 +38,7 @@ public:
 
     // Keeps a reference; the top node becomes the manager's root.
     void setAnimationManager(engine::AnimationManager* manager);
-    engine::AnimationManager* getAnimationManager() const { return m_animationManager; }
+    engine::AnimationManager* getAnimationManager() const { return m_animationManager.get(); }
     void setBatchSpriteName(const std::string& name) { m_batchSpriteName = name; }
     // The layout's string properties: only "batch_sprite" of an actor is taken.
     static void takeStringProperty(engine::Node* node, const char* propertyName, const char* value);
@@ -83,7 +85,7 @@ private:
     bool buildAroundSkeleton(const char* jsonFile, const char* atlasFile);
     void mixAnimationGroups();
 
-    engine::AnimationManager* m_animationManager = nullptr;  // retained
+    engine::RefPtr<engine::AnimationManager> m_animationManager;
     engine::SpriteBatchNode* m_batchNode = nullptr;         // a child of the top node
     std::string m_batchSpriteName;
     engine::Node* m_uiPosNode = nullptr;

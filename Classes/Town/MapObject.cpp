@@ -44,10 +44,7 @@ bool MapObject::init() {
 }
 
 MapObject::~MapObject() {
-    if (m_animationManager) {
-        m_animationManager->setRootNode(nullptr);
-        m_animationManager->release();
-    }
+    if (m_animationManager) m_animationManager->setRootNode(nullptr);
     if (m_editGuide) m_editGuide->release();
     if (m_actionAfterMove) m_actionAfterMove->release();
 }
@@ -69,9 +66,7 @@ bool MapObject::onAssignCCBMemberVariable(engine::Ref* target, const char* membe
 }
 
 void MapObject::setAnimationManager(engine::AnimationManager* manager) {
-    if (manager == m_animationManager) return;
-    if (manager) manager->retain();
-    if (m_animationManager) m_animationManager->release();
+    if (m_animationManager == manager) return;
     m_animationManager = manager;
     if (m_animationManager) m_animationManager->setRootNode(this);
 }

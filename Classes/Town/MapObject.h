@@ -16,7 +16,9 @@
 #include "UI/LayerTouch.h"
 #include "engine/base/Color.h"
 #include "engine/base/Mat4.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
 #include "engine/layout/WeakNodePtr.h"
@@ -233,7 +235,7 @@ public:
     bool isInvalidPos() const { return m_invalidPos; }
     engine::Node* getCoinEffectPosNode() const { return m_effectPosNode; }
     engine::Node* getTopNode() const { return m_topNode; }
-    engine::AnimationManager* getAnimationManager() const { return m_animationManager; }
+    engine::AnimationManager* getAnimationManager() const { return m_animationManager.get(); }
     float getBlingValue() const { return m_blingValue; }
     void setObject(TbObject* record) { m_tbObject = record; }
     void setLevel(int level) { m_level = level; }
@@ -272,7 +274,7 @@ protected:
         return nullptr;
     }
 
-    engine::AnimationManager* m_animationManager = nullptr;  // retained
+    engine::RefPtr<engine::AnimationManager> m_animationManager;
     // Not retained: the object stands under the layer, so a reference would keep both alive for good.
     engine::WeakNodePtr m_mapLayer;
     engine::Node* m_topNode = nullptr;

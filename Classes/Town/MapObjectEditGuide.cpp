@@ -13,5 +13,6 @@ bool MapObjectEditGuide::isSelected(const engine::Vec2& point) {
 }
 
 bool MapObjectEditGuide::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "bound_node", m_boundNode);
+    if (UI_BIND_MEMBER(target, memberName, node, "bound_node", m_boundNode)) return true;
+    return false;
 }

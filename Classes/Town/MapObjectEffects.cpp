@@ -258,7 +258,7 @@ void MapObject::doNextAni() { doRandAni("idle"); }
 
 void MapObject::doRandAni(std::string name) {
     if (!m_animationManager || !SequenceUtil::existSequence(m_animationManager->getSequences(), name.c_str())) return;
-    runSequence(this, m_animationManager, name.c_str(), false, isFlipped());
+    runSequence(this, m_animationManager.get(), name.c_str(), false, isFlipped());
 }
 
 void MapObject::bounce() {

@@ -14,7 +14,8 @@ const char* const kNormal = "normal";
 
 bool ObjectBalloon::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (UI_BIND_MEMBER(target, memberName, node, "icon", m_icon)) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "icon_complete", m_iconComplete);
+    if (UI_BIND_MEMBER(target, memberName, node, "icon_complete", m_iconComplete)) return true;
+    return false;
 }
 
 void ObjectBalloon::playAni(std::string name) {

@@ -30,7 +30,8 @@ ObjectTalkbox* ObjectTalkbox::createByCCB(const char* file) {
 
 bool ObjectTalkbox::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (UI_BIND_MEMBER(target, memberName, node, "comment", m_comment)) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "image", m_image);
+    if (UI_BIND_MEMBER(target, memberName, node, "image", m_image)) return true;
+    return false;
 }
 
 void ObjectTalkbox::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
@@ -76,7 +77,8 @@ ObjectTalkboxDualLabel* ObjectTalkboxDualLabel::createByCCB(const char* file) {
 bool ObjectTalkboxDualLabel::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
                                                        engine::Node* node) {
     if (ObjectTalkbox::onAssignCCBMemberVariable(target, memberName, node)) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "comment2", m_comment2);
+    if (UI_BIND_MEMBER(target, memberName, node, "comment2", m_comment2)) return true;
+    return false;
 }
 
 void ObjectTalkboxDualLabel::show2(const char* text, const char* text2) {

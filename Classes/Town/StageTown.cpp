@@ -97,7 +97,7 @@ void addEditBar(StageTown* stage, Bar*& member) {
     member = Bar::createByCCB();
     if (!member) return;
     member->setVisible(false);
-    stage->addChild(member, ZLayer::kEditBar);
+    stage->addScreen(member, ZLayer::kEditBar);
 }
 
 // The opening flow's town tutorials, in the order the first unfinished one is looked for.
@@ -212,7 +212,7 @@ void StageTown::initMap() {
         GAME_FAILED_CHECK("m_mapLayer is nullptr.");
         return;
     }
-    addChild(m_mapLayer, ZLayer::kMap, StageTag::kMapLayer);
+    addScreen(m_mapLayer, ZLayer::kMap, StageTag::kMapLayer);
     m_mapLayer->makeTerrain();
 }
 
@@ -267,9 +267,9 @@ void StageTown::onGetUserHome() {
 void StageTown::initUI() {
     removeTagged({StageTag::kHud, StageTag::kMoneyHud});
     m_hud = StageTownHud::createByCCB();
-    if (m_hud) addChild(m_hud, ZLayer::kHud, StageTag::kHud);
+    if (m_hud) addScreen(m_hud, ZLayer::kHud, StageTag::kHud);
     m_moneyHud = StageTownMoneyHud::createByCCB();
-    if (m_moneyHud) addChild(m_moneyHud, ZLayer::kMoneyHud, StageTag::kMoneyHud);
+    if (m_moneyHud) addScreen(m_moneyHud, ZLayer::kMoneyHud, StageTag::kMoneyHud);
     if (m_hud) {
         m_hud->refresh();
         m_hud->expIconEffect(false);

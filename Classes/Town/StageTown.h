@@ -18,6 +18,7 @@
 #include "Data/Reward.h"
 #include "Town/StageInterface.h"
 #include "Util/ProductType.h"
+#include "UI/LayersAndTags.h"
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
@@ -296,9 +297,10 @@ public:
     bool onDdrExtracted() override;
 
     // --- the current screen --------------------------------------------------------------------------------
-    // The screen added under the tag (INVALID_TAG for none) and z-order and opened, not made the current
-    // one; nothing for a screen that could not be made.
-    void addAndOpen(UILayer* screen, int tag, int zOrder);
+    // The one way anything goes on the stage: a screen, popup, message box or effect added at its z-layer
+    // (ZLayer::k…), under its stage tag (StageTag::k…) when the stage finds it again, else untagged. The
+    // caller opens it as its open animation wants. Whether it was added: never for null.
+    bool addScreen(engine::Node* screen, int zLayer, int tag = StageTag::kNone);
     // The screen (already a child) becomes the current one; the previous one closes a frame later.
     void openUI(UILayer* screen);
     void openUIModaless(UILayerModaless* panel, MapObject* object);

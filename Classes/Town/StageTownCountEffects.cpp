@@ -120,7 +120,7 @@ void StageTown::showInput(engine::Vec2 at, CURRENCY_TYPE currency, long amount, 
     CommonUtil::setTexture(parts.icon, IconUtil::getTypeForCurreny(currency, false, false));
     container->setPosition(at - engine::Vec2(digitWidth * static_cast<float>(digitCount(amount)), 0.f));
     container->addChild(layer);
-    addChild(container, ZLayer::kHud);
+    addScreen(container, ZLayer::kHud);
 }
 
 void StageTown::showUpIcon(engine::Vec2 at, std::string type, int id, int amount) {
@@ -128,7 +128,7 @@ void StageTown::showUpIcon(engine::Vec2 at, std::string type, int id, int amount
     UpIcon up = makeUpIcon("showUpIcon", type, id, amount);
     if (!up.layer) return;
     up.layer->setPosition(at);
-    addChild(up.layer, ZLayer::kHud);
+    addScreen(up.layer, ZLayer::kHud);
     up.layer->runAction(removalAfter(up.seconds));
 }
 
@@ -154,7 +154,7 @@ void StageTown::showFullScreenEffect(const char* file, const char* sequence, eng
         return;
     }
     effect->setPosition(position);
-    addChild(effect, ZLayer::kHud, StageTag::kFullScreenEffect);
+    addScreen(effect, ZLayer::kHud, StageTag::kFullScreenEffect);
     if (engine::AnimationManager* manager = LayoutFile::animationManagerOf(effect)) {
         manager->runAnimationsForSequenceNamed(sequence);
         manager->setAnimationCompletedCallback(effect, callfunc_selector(engine::Node::removeFromParent));

@@ -46,7 +46,7 @@ void openLackBox(StageTown* stage, const std::string& message, MsgBox::TYPE type
     if (tab != CURRENCY_NONE) {
         box->setSelector(engine::CallFunc::create([stage, tab]() { stage->openCurrencyShopUI(tab); }), nullptr);
     }
-    stage->addChild(box, zOrder);
+    stage->addScreen(box, zOrder);
     box->open();
 }
 
@@ -92,13 +92,13 @@ void StageTown::openBuyCurrencyToGemUI(CURRENCY_TYPE currency, int amount, int c
     if (!popup) return;
     popup->setCurrencyInfo(currency, amount, count);
     // Over the tutorial overlay, with the loading layers.
-    addChild(popup, ZLayer::kLoading);
+    addScreen(popup, ZLayer::kLoading);
     popup->open();
 }
 
 void StageTown::openInsufficientDiaUI() {
     InsufficientDiaUI* popup = InsufficientDiaUI::createByCCB();
     if (!popup) return;
-    addChild(popup, ZLayer::kPopup);
+    addScreen(popup, ZLayer::kPopup);
     openUI(popup);
 }

@@ -342,7 +342,7 @@ void StageTown::deleteMapObject(MapObject* object) {
         notice->setInfoSign(IconUtil::getFromType("ETC", 1).c_str(), 0, ScreenCenterInfo::SIGN_MINUS);
         const engine::Size design = CommonUtil::getDesignSize();
         notice->setPosition(engine::Vec2(design.width * 0.5f, design.height - 74.f));
-        addChild(notice, ZLayer::kEffect);
+        addScreen(notice, ZLayer::kEffect);
         notice->play();
     }
     const std::vector<Price> prices = object->getTbObject()->getObjectPrices();

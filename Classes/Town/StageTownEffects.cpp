@@ -257,7 +257,7 @@ void StageTown::refreshLevelByExp() {
     if (!refreshLevel()) return;
     const int level = InventoryMgr::instance()->getLevel();
     if (LevelUpNotice* notice = LevelUpNotice::createByCCB()) {
-        addChild(notice, ZLayer::kPopup);
+        addScreen(notice, ZLayer::kPopup);
         notice->open();
     }
     MissionMgr::instance()->onUpdateMission(MissionInfo::ACHIEVE_TOWN_LEVEL, level, 0, true);

@@ -71,8 +71,7 @@ constexpr int kOpeningTutorialGameEvent = 0;
 template <class Toast, class Fill>
 void showToast(StageTown* stage, const Fill& fill) {
     Toast* toast = Toast::createByCCB();
-    if (!toast) return;
-    stage->addChild(toast, ZLayer::kPopup);
+    if (!stage->addScreen(toast, ZLayer::kPopup)) return;
     fill(toast);
     toast->delayOpen();
 }
@@ -108,9 +107,9 @@ bool StageTown::isOpenCurrent(UILayer* screen) const {
 }
 
 void StageTown::openRetained(UILayer* screen, int zOrder, int tag, int moneyView) {
-    if (tag != engine::Node::INVALID_TAG && getChildByTag(tag) != screen) removeTagged({tag});
+    if (tag != StageTag::kNone && getChildByTag(tag) != screen) removeTagged({tag});
     // A screen may be a child only once.
-    if (screen->getParent() != this) addChild(screen, zOrder, tag);
+    if (screen->getParent() != this) addScreen(screen, zOrder, tag);
     openUI(screen);
     if (m_moneyHud) m_moneyHud->showView(moneyView);
 }
@@ -120,7 +119,7 @@ void StageTown::openShopUI(int64_t clientActionId, COLOR_TYPE colour) {
     if (!shop || isOpenCurrent(shop)) return;
     shop->setCalledMapObject(clientActionId);
     shop->setSelectColorType(colour);
-    openRetained(shop, ZLayer::kShopScreen, engine::Node::INVALID_TAG, StageTownMoneyHud::DECO_SHOP);
+    openRetained(shop, ZLayer::kShopScreen, StageTag::kNone, StageTownMoneyHud::DECO_SHOP);
     if (colour != COLOR_ALL) shop->selectToyballAttribute(colour);
 }
 
@@ -138,7 +137,7 @@ void StageTown::refreshGachaShop() {
 void StageTown::openStorageBoxUI() {
     StorageBoxUI* box = m_storageBoxUI.get();
     if (!box || isOpenCurrent(box)) return;
-    openRetained(box, ZLayer::kStorageScreen, engine::Node::INVALID_TAG, StageTownMoneyHud::INVENTORY);
+    openRetained(box, ZLayer::kStorageScreen, StageTag::kNone, StageTownMoneyHud::INVENTORY);
 }
 
 void StageTown::showStorageNewMark(bool show) {
@@ -158,8 +157,7 @@ void StageTown::openMailUI() {
     MailUI* found = findScreen<MailUI>(StageTag::kMail);
     if (found && found->isOpen()) return;
     MailUI* mail = MailUI::createByCCB();
-    if (!mail) return;
-    addChild(mail, ZLayer::kPopup, StageTag::kMail);
+    if (!addScreen(mail, ZLayer::kPopup, StageTag::kMail)) return;
     openUI(mail);
 }
 
@@ -184,7 +182,7 @@ void StageTown::openSocialGiftUI(bool giftTab) {
     gift->setOpenType(giftTab ? SocialGiftUI::GIFT : SocialGiftUI::STAMP);
     if (!gift->isOpen()) {
         removeTagged({StageTag::kSocialGift});
-        addChild(gift.get(), ZLayer::kBuildingScreen, StageTag::kSocialGift);
+        addScreen(gift.get(), ZLayer::kBuildingScreen, StageTag::kSocialGift);
         openUI(gift.get());
     }
     if (!giftTab) gift->refresh();
@@ -197,7 +195,8 @@ void StageTown::refreshSocialGiftUI() {
 
 void StageTown::openSocialListUI() {
     if (auto* shown = findScreen<SocialListPopupUI>(StageTag::kSocialList)) shown->close();
-    addAndOpen(SocialListPopupUI::createByCCB(), StageTag::kSocialList, ZLayer::kPopup);
+    SocialListPopupUI* list = SocialListPopupUI::createByCCB();
+    if (addScreen(list, ZLayer::kPopup, StageTag::kSocialList)) list->open();
 }
 
 // --- info popups -------------------------------------------------------------------------------------------
@@ -209,7 +208,7 @@ void StageTown::openInfoPopup(const Fill& fill) {
     if (!popup) return;
     fill(popup);
     popup->open();
-    addChild(popup, ZLayer::kInfoPopup, StageTag::kInfoPopup);
+    addScreen(popup, ZLayer::kInfoPopup, StageTag::kInfoPopup);
 }
 
 void StageTown::openCommonItemInfoPopup(TbItem* item) {
@@ -249,12 +248,12 @@ void showGachaResult(StageTown* stage, const std::vector<Reward>& rewards, const
     if (RewardScreen* result = RewardScreen::createByCCB(rewards)) {
         result->setGachaId(gacha.gachaId);
         result->setGachaName(gacha.name);
-        stage->addChild(result, ZLayer::kShopScreen, StageTag::kGachaReward);
+        stage->addScreen(result, ZLayer::kShopScreen, StageTag::kGachaReward);
     }
     if (ProgressScreen* progress = ProgressScreen::createByCCB()) {
         progress->setRank(gacha.typeName, rank);
         progress->setGachaName(gacha.name);
-        stage->addAndOpen(progress, engine::Node::INVALID_TAG, ZLayer::kMoneyHud);
+        if (stage->addScreen(progress, ZLayer::kMoneyHud)) progress->open();
     }
 }
 
@@ -276,7 +275,8 @@ void StageTown::openPortraitEditUI() {
     PortraitEditUI* editor = PortraitEditUI::createByCCB();
     if (!editor) return;
     m_portraitEditUI = editor;
-    addAndOpen(editor, engine::Node::INVALID_TAG, ZLayer::kPopup);
+    addScreen(editor, ZLayer::kPopup);
+    editor->open();
 }
 
 void StageTown::refreshPortraitEditUI() {
@@ -295,14 +295,15 @@ void StageTown::showProfilePopup(const Json::Value& value) {
     if (!popup) return;
     popup->setProfileInfo(value);
     popup->open();
-    addChild(popup, ZLayer::kPopup, StageTag::kProfile);
+    addScreen(popup, ZLayer::kPopup, StageTag::kProfile);
 }
 
 void StageTown::openMigrationProfilePopup(const Json::Value& value) {
     MigrationLoginProfle* card = MigrationLoginProfle::createByCCB();
     if (!card) return;
     card->setInfo(value);
-    addAndOpen(card, engine::Node::INVALID_TAG, ZLayer::kPopup);
+    addScreen(card, ZLayer::kPopup);
+    card->open();
     hidePacketLoading();
 }
 
@@ -310,7 +311,8 @@ void StageTown::openMigrationProfilePopup(const Json::Value& value) {
 
 void StageTown::openEnergyShop() {
     if (auto* shown = findScreen<EnergyShopUI>(StageTag::kEnergyShop)) shown->close();
-    addAndOpen(EnergyShopUI::createByCCB(), StageTag::kEnergyShop, ZLayer::kPopup);
+    EnergyShopUI* shop = EnergyShopUI::createByCCB();
+    if (addScreen(shop, ZLayer::kPopup, StageTag::kEnergyShop)) shop->open();
 }
 
 void StageTown::refreshEnergyShop() {
@@ -343,7 +345,8 @@ void StageTown::closeTownHallUI() {
 }
 
 void StageTown::openBlockGameLobbyUI() {
-    addAndOpen(BlockGameLobbyUI::createByCCB(), StageTag::kBlockGameLobby, ZLayer::kPopup);
+    BlockGameLobbyUI* lobby = BlockGameLobbyUI::createByCCB();
+    if (addScreen(lobby, ZLayer::kPopup, StageTag::kBlockGameLobby)) lobby->open();
 }
 
 void StageTown::closeBlockGameLobbyUI() {
@@ -388,7 +391,8 @@ void StageTown::setNoticeUISelectItem(NoticeInfo* info) {
 }
 
 void StageTown::openMissionUI() {
-    addAndOpen(MissionUI::createByCCB(), StageTag::kMission, ZLayer::kPopup);
+    MissionUI* missions = MissionUI::createByCCB();
+    if (addScreen(missions, ZLayer::kPopup, StageTag::kMission)) missions->open();
 }
 
 void StageTown::refreshMissionUI(bool newMarksOnly) {
@@ -417,7 +421,7 @@ void StageTown::openRankingUI(int type, int arg) {
     } else {
         board = RankingUI::createByCCB(type, arg);
     }
-    addAndOpen(board, StageTag::kRanking, ZLayer::kPopup);
+    if (addScreen(board, ZLayer::kPopup, StageTag::kRanking)) board->open();
 }
 
 RankingUI* StageTown::getRankingUI() const { return findScreen<RankingUI>(StageTag::kRanking); }
@@ -427,7 +431,8 @@ void StageTown::refreshEventNewMark() {
 }
 
 void StageTown::openWelcomeMissionUI() {
-    addAndOpen(WelcomeMissionUI::createByCCB(), StageTag::kWelcomeMission, ZLayer::kPopup);
+    WelcomeMissionUI* missions = WelcomeMissionUI::createByCCB();
+    if (addScreen(missions, ZLayer::kPopup, StageTag::kWelcomeMission)) missions->open();
 }
 
 void StageTown::refreshWelcomeMissionUI() {
@@ -447,13 +452,15 @@ void StageTown::showWelcomeMissionNotice(WelcomeMission* mission) {
 void StageTown::openNickNameUI(bool contract, CURRENCY_TYPE currency, int price) {
     if (contract) {
         // Above every other popup.
-        addAndOpen(NickNameUIContract::createByCCB(), StageTag::kNickNameContract, ZLayer::kLoading);
+        NickNameUIContract* prompt = NickNameUIContract::createByCCB();
+        if (addScreen(prompt, ZLayer::kLoading, StageTag::kNickNameContract)) prompt->open();
         return;
     }
     NickNameUI* editor = NickNameUI::createByCCB();
     if (!editor) return;
     editor->setCurrencyInfo(currency, price);
-    addAndOpen(editor, StageTag::kNickName, ZLayer::kInfoPopup);
+    addScreen(editor, ZLayer::kInfoPopup, StageTag::kNickName);
+    editor->open();
 }
 
 void StageTown::saveNickName() {

@@ -47,10 +47,17 @@ void StageTown::closeNextFrame(UILayer* screen) {
     screen->runAction(engine::CallFunc::create([screen] { screen->close(); }));
 }
 
-void StageTown::addAndOpen(UILayer* screen, int tag, int zOrder) {
-    if (!screen) return;
-    addChild(screen, zOrder, tag);
-    screen->open();
+static_assert(StageTag::kNone == engine::Node::INVALID_TAG, "an untagged screen carries the engine's no-tag");
+
+bool StageTown::addScreen(engine::Node* screen, int zLayer, int tag) {
+    if (!screen) return false;
+    // Untagged, a screen keeps the tag its layout gave it.
+    if (tag == StageTag::kNone) {
+        addChild(screen, zLayer);
+    } else {
+        addChild(screen, zLayer, tag);
+    }
+    return true;
 }
 
 void StageTown::openUI(UILayer* screen) {
@@ -129,8 +136,8 @@ void StageTown::closeModaless() {
 
 void StageTown::openNoticeUI(bool noticeTab) {
     NoticeUI* notice = NoticeUI::createByCCB();
-    if (!notice) return;
-    addAndOpen(notice, StageTag::kNotice, ZLayer::kPopup);
+    if (!addScreen(notice, ZLayer::kPopup, StageTag::kNotice)) return;
+    notice->open();
     if (noticeTab) notice->setTab(NoticeUI::NOTICE_TAB);
 }
 

@@ -146,7 +146,7 @@ void StageTown::openToyFactoryUpgradePopup(ToyFactory* factory, bool moveCamera)
     ToyFactoryUpgradePopup* popup = ToyFactoryUpgradePopup::createByCCB();
     if (!popup) return;
     popup->setObject(factory);
-    addChild(popup, ZLayer::kPopup, StageTag::kToyFactoryUpgrade);
+    addScreen(popup, ZLayer::kPopup, StageTag::kToyFactoryUpgrade);
     popup->open();
 }
 
@@ -154,7 +154,7 @@ int StageTown::showAlertObject(int type, const std::string& title, const std::st
                                bool showMove, engine::CallFunc* ok, engine::CallFunc* cancel) {
     CommonAlertObjectPopup* alert = CommonAlertObjectPopup::createWithFormat(type, title, message, colour);
     if (!alert) return 0;
-    addChild(alert, ZLayer::kTop);
+    addScreen(alert, ZLayer::kTop);
     alert->setSelector(ok, cancel);
     alert->setMove(showMove);
     return alert->open();
@@ -200,7 +200,7 @@ void StageTown::showGuideArrows(ToyBuildingGuideArrowData data, int toyId) {
     }
     if (arrowed.empty()) {
         if (MsgBox* box = MsgBox::createWithFormat(STR::getUIText("TOY_PLACEMENT_NOT_ENOUGH"), MsgBox::TYPE_OK)) {
-            addChild(box, ZLayer::kPopup);
+            addScreen(box, ZLayer::kPopup);
             box->open();
         }
         return;

@@ -5,6 +5,7 @@
 class TownHallEditUI : public ScreenBuildingEditUI {
 public:
     static constexpr const char* kLayoutFile = "town_hall_edit_message.ccbi";
+    static constexpr const char* kClassName = "TownHallEditUI";
 
     ENGINE_CREATE_FUNC(TownHallEditUI)
     // Null when its layout cannot be read as this class.
@@ -24,5 +25,5 @@ protected:
 using TownHallEditUILoader = LayoutLoader<TownHallEditUI, engine::LayerLoader>;
 
 inline TownHallEditUI* TownHallEditUI::createByCCB() {
-    return readBar<TownHallEditUI, TownHallEditUILoader>(kLayoutFile, "TownHallEditUI");
+    return readBar<TownHallEditUI, TownHallEditUILoader>();
 }

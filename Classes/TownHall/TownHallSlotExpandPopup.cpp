@@ -16,10 +16,9 @@ TownHallSlotExpandPopup* TownHallSlotExpandPopup::createByCCB() {
 }
 
 bool TownHallSlotExpandPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    if (UI_BIND_MEMBER(target, memberName, node, "text", m_text) ||
-        UI_BIND_MEMBER(target, memberName, node, "price_icon_gem", m_priceIcon) ||
-        UI_BIND_MEMBER(target, memberName, node, "price", m_price))
-        return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "text", m_text)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "price_icon_gem", m_priceIcon)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "price", m_price)) return true;
     return UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
 }
 

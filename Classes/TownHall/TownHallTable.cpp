@@ -132,10 +132,14 @@ engine::TableViewCell* TownHallTable::tableCellAtIndex(engine::TableView* table,
 
 // --- scrolling -------------------------------------------------------------------------------------------------
 
+float TownHallTable::drawnRowWidth() {
+    return static_cast<float>(numberOfCellsInTableView(m_tableView)) * cellSize().width + kCellOverlap;
+}
+
 void TownHallTable::adjustAlign() {
     if (!m_tableView) return;
     const float width = getContentSize().width;
-    const float row = static_cast<float>(numberOfCellsInTableView(m_tableView)) * cellSize().width;
+    const float row = drawnRowWidth();
     m_tableView->setScrollLock(width > row);
     m_tableView->setPosition(engine::Vec2(std::max(0.f, (width - row) / 2.f), 0.f));
 }
@@ -156,7 +160,8 @@ void TownHallTable::highlightOpenedSlot() {
         GAME_FAILED_CHECK("index error.");
         return;
     }
-    const engine::Vec2 end = m_tableView->minContainerOffset();
+    // A row that fits stays where it was centred: its end is its start.
+    const engine::Vec2 end(std::min(0.f, m_tableView->minContainerOffset().x), m_tableView->minContainerOffset().y);
     if (m_purchasableSlot) {
         m_tableView->setContentOffset(end + engine::Vec2(cellSize().width, 0.f), false);
         engine::TableViewCell* last = m_tableView->cellAtIndex(cells - 1);

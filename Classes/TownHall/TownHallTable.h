@@ -1,7 +1,8 @@
 #pragma once
 // The town hall screen's horizontal slot table ("table_boxes" of "town_hall_edit.ccbi"): the listed toys (all,
 // or those of the filter colour), then the empty slots, then the slot to buy while the next slot has a price.
-// A short row is centred and locked; a purchase scrolls to the new slot. It reads the town hall shown through
+// A short row (its slots as drawn narrower than the table) is centred and locked, and stays so through a
+// purchase; a purchase scrolls a long row to the new slot. It reads the town hall shown through
 // TownHallUI::getTownHall(). Main thread.
 #include <sys/types.h>
 
@@ -85,6 +86,8 @@ private:
 
     static TownHallTableItem* createItem();
     engine::Size cellSize() const;
+    // The cells and the part of the last slot past its cell.
+    float drawnRowWidth();
     int listedCount() const { return static_cast<int>(m_indexList.size()); }
     void releaseScrollLock();
 

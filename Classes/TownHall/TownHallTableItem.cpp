@@ -38,17 +38,18 @@ std::string levelText(int level) { return "Lv." + std::to_string(level); }
 }  // namespace
 
 bool TownHallTableItem::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "node_toyball", m_nodeToyball) ||
-           UI_BIND_MEMBER(target, memberName, node, "img_color1", m_colors[0]) ||
-           UI_BIND_MEMBER(target, memberName, node, "img_color2", m_colors[1]) ||
-           UI_BIND_MEMBER(target, memberName, node, "img_color3", m_colors[2]) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_name", m_lblName) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_level", m_lblLevel) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_price", m_lblPrice) ||
-           UI_BIND_MEMBER(target, memberName, node, "icon_price", m_iconPrice) ||
-           UI_BIND_MEMBER(target, memberName, node, "img_rank", m_imgRank) ||
-           UI_BIND_MEMBER(target, memberName, node, "arrow", m_arrow) ||
-           UI_BIND_MEMBER(target, memberName, node, "effect", m_effect);
+    if (UI_BIND_MEMBER(target, memberName, node, "node_toyball", m_nodeToyball)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_color1", m_colors[0])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_color2", m_colors[1])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_color3", m_colors[2])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_name", m_lblName)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_level", m_lblLevel)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_price", m_lblPrice)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "icon_price", m_iconPrice)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_rank", m_imgRank)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "arrow", m_arrow)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "effect", m_effect)) return true;
+    return false;
 }
 
 engine::SEL_MenuHandler TownHallTableItem::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
@@ -192,7 +193,7 @@ void TownHallTableItem::onBtn(engine::Ref*) {
     popup->setObject(TownHallUI::getTownHall(), m_toy);
     const engine::RefPtr<TownHallTableItem> self(this);
     popup->setLevelupCallFunc([self] { self->refreshLevel(); });
-    stage->addChild(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
+    stage->addScreen(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
     popup->open();
 }
 
@@ -202,7 +203,7 @@ void TownHallTableItem::onExpandBtn(engine::Ref*) {
     StageTown* stage = StageTown::instance();
     if (!popup || !stage) return;
     popup->setTownHall(TownHallUI::getTownHall());
-    stage->addChild(popup, ZLayer::kPopup);
+    stage->addScreen(popup, ZLayer::kPopup);
     popup->open();
 }
 
@@ -211,6 +212,6 @@ void TownHallTableItem::onEmptyBtn(engine::Ref*) {
     StageTown* stage = StageTown::instance();
     if (!picker || !stage) return;
     CommonToySelectPopup::setBuilding(TownHallUI::getTownHall());
-    stage->addChild(picker, ZLayer::kPopup, StageTag::kCommonToySelect);
+    stage->addScreen(picker, ZLayer::kPopup, StageTag::kCommonToySelect);
     picker->open();
 }

@@ -1,6 +1,5 @@
 #include "TownHall/TownHallUI.h"
 
-#include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "Toy/ToyMgr.h"
 #include "TownHall/TownHall.h"
@@ -12,7 +11,6 @@
 #include "UI/IconUtil.h"
 #include "UI/IndicatorNode.h"
 #include "UI/LayersAndTags.h"
-#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
 #include "UI/NodeSortInfo.h"
@@ -31,25 +29,21 @@ constexpr float kTitleCountGap = 6.5f;
 }  // namespace
 
 TownHallUI* TownHallUI::createByCCB() {
-    auto* screen = LayoutFile::read<TownHallUI>(kLayoutFile, {{kClassName, TownHallUILoader::loader()},
-                                                              {"TownHallTable", TownHallTableLoader::loader()},
-                                                              {"IndicatorNode", IndicatorNodeLoader::loader()}});
-    if (!screen) GAME_FAILED_CHECK("TownHallUI loading failed.");
-    return screen;
+    return LayoutScreen::read<TownHallUI, TownHallUILoader>(
+        {{"TownHallTable", TownHallTableLoader::loader()}, {"IndicatorNode", IndicatorNodeLoader::loader()}});
 }
 
 bool TownHallUI::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    if (UI_BIND_MEMBER(target, memberName, node, "table_boxes", m_table) ||
-        UI_BIND_MEMBER(target, memberName, node, "close_indicator", m_closeIndicator) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_title_count", m_lblTitleCount) ||
-        UI_BIND_MEMBER(target, memberName, node, "node_count", m_nodeCount) ||
-        UI_BIND_MEMBER(target, memberName, node, "img_num_bg", m_imgNumBg) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_cur_count", m_lblCurCount) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_total_count", m_lblTotalCount) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_align_type", m_lblAlignType) ||
-        UI_BIND_MEMBER(target, memberName, node, "node_selectedFilter", m_nodeSelectedFilter) ||
-        UI_BIND_MEMBER(target, memberName, node, "sp_selectedFilterColor", m_spSelectedFilterColor))
-        return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "table_boxes", m_table)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "close_indicator", m_closeIndicator)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_title_count", m_lblTitleCount)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_count", m_nodeCount)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_num_bg", m_imgNumBg)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_cur_count", m_lblCurCount)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_total_count", m_lblTotalCount)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_align_type", m_lblAlignType)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_selectedFilter", m_nodeSelectedFilter)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_selectedFilterColor", m_spSelectedFilterColor)) return true;
     return UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
 }
 

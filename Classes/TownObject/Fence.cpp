@@ -15,7 +15,8 @@ using namespace linked_pieces;
 bool Fence::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (Building::onAssignCCBMemberVariable(target, memberName, node)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "left", m_left)) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "right", m_right);
+    if (UI_BIND_MEMBER(target, memberName, node, "right", m_right)) return true;
+    return false;
 }
 
 int Fence::calcZOrder() {

@@ -94,7 +94,7 @@ void MapExpand::onTouched(engine::Touch* touch) {
     }
     m_inMovable = true;
     startBling();
-    runSequence(this, m_animationManager, "select", false, m_flipped);
+    runSequence(this, m_animationManager.get(), "select", false, m_flipped);
     showExpandItemUI();
     if (StageTown* stage = StageTown::instance()) stage->showMapObjectDeleteUI(this);
     if (MapExpand* shown = getExpandableIconObject()) shown->hideExpandableIcon();
@@ -104,7 +104,7 @@ void MapExpand::stopBling() {
     if (m_removeState != 1) hideExpandItemUI();
     m_inMovable = false;
     if (MapExpand* shown = getExpandableIconObject()) shown->showExpandableIcon();
-    runSequence(this, m_animationManager, "idle", false, m_flipped);
+    runSequence(this, m_animationManager.get(), "idle", false, m_flipped);
     Obstacle::stopBling();
 }
 
@@ -226,7 +226,7 @@ void MapExpand::showCompleteMessage() {
     MsgBox* box = MsgBox::createWithFormat(STR::getUIText("EXPAND_COMPLETE"), MsgBox::TYPE_OK);
     StageTown* stage = StageTown::instance();
     if (!box || !stage) return;
-    stage->addChild(box, ZLayer::kPopup);
+    stage->addScreen(box, ZLayer::kPopup);
     box->runAction(engine::Sequence::create(engine::DelayTime::create(kCompleteMessageDelaySeconds),
                                             engine::CallFunc::create([box] { box->open(); })));
 }

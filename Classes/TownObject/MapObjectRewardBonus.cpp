@@ -32,7 +32,8 @@ std::string iconFileOf(const Reward& reward) {
 
 bool MapObjectRewardBonus::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (UI_BIND_MEMBER(target, memberName, node, "icon", m_icon)) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "bg", m_bg);
+    if (UI_BIND_MEMBER(target, memberName, node, "bg", m_bg)) return true;
+    return false;
 }
 
 // --- the timed reward -------------------------------------------------------------------------------------

@@ -25,5 +25,6 @@ bool MapObjectToyball::isSelected(const engine::Vec2& point) {
 
 bool MapObjectToyball::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (UI_BIND_MEMBER(target, memberName, node, "sp_toyball", m_toyball)) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "bound_box", m_boundBox);
+    if (UI_BIND_MEMBER(target, memberName, node, "bound_box", m_boundBox)) return true;
+    return false;
 }

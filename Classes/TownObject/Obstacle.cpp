@@ -82,7 +82,7 @@ void Obstacle::onRemoveEnd() {
         removeFromParent();
         return;
     }
-    runSequence(this, m_animationManager, kRemoveTimeline, true, isFlipped());
+    runSequence(this, m_animationManager.get(), kRemoveTimeline, true, isFlipped());
 }
 
 bool Obstacle::onDragRemove(engine::Touch* touch, Item*) {

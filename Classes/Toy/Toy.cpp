@@ -35,6 +35,7 @@
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/AnimationManager.h"
@@ -210,6 +211,11 @@ void Toy::moveToRandomPos() {
                                                                static_cast<int>(from.y), m_direction, under);
         // No free neighbour: no search over the grid.
         if (next.x >= 0.f && next.y >= 0.f) map->findPath(from, next, path);
+        // The engine log only, not the screen's: a replayed run is compared by where its toys went.
+        if (!path.empty()) {
+            engine::log("toy %lld walks to tile (%d, %d)", static_cast<long long>(m_clientActionId),
+                        static_cast<int>(next.x), static_cast<int>(next.y));
+        }
     }
     if (path.empty()) {
         removeAllPath();
@@ -682,7 +688,7 @@ void Toy::claim() {
             StageTown* stage = StageTown::instance();
             ms_progress = stage ? ToyAutogenProgress::createByCCB() : nullptr;
             if (ms_progress) {
-                stage->addChild(ms_progress, ZLayer::kPopup);
+                stage->addScreen(ms_progress, ZLayer::kPopup);
                 // A stage that goes with the engine, uncleared, must not leave it behind.
                 GameReset::atReset(&Toy::releaseProgress);
             }

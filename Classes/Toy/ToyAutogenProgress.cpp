@@ -184,6 +184,6 @@ void ToyAutogenProgress::onInfoBtn(engine::Ref*) {
     if (!popup || !stage) return;
     popup->setSelector(ToyBuildingToyPopup::showGuideArrowsCall(m_toy), nullptr);
     popup->setObject(m_toy->getBuilding(), m_toy);
-    stage->addChild(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
+    stage->addScreen(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
     popup->open();
 }

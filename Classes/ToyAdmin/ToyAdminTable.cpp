@@ -219,20 +219,22 @@ void ToyAdminCell::startRunAction(int runningIndex, const std::function<void()>&
 // --- a card ----------------------------------------------------------------------------------------------
 
 bool ToyAdminItem::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "selected", m_selected) ||
-           UI_BIND_MEMBER(target, memberName, node, "selected_name", m_selectedName) ||
-           UI_BIND_MEMBER(target, memberName, node, "bg", m_bg) || UI_BIND_MEMBER(target, memberName, node, "img", m_img) ||
-           UI_BIND_MEMBER(target, memberName, node, "frame", m_frame) ||
-           UI_BIND_MEMBER(target, memberName, node, "level", m_level) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_1", m_colors[0]) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_2", m_colors[1]) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_3", m_colors[2]) ||
-           UI_BIND_MEMBER(target, memberName, node, "name", m_name) ||
-           UI_BIND_MEMBER(target, memberName, node, "node_disabled", m_nodeDisabled) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_disabled", m_lblDisabled) ||
-           UI_BIND_MEMBER(target, memberName, node, "img_cross", m_imgCross) ||
-           UI_BIND_MEMBER(target, memberName, node, "img_town_hall", m_imgTownHall) ||
-           UI_BIND_MEMBER(target, memberName, node, "img_toybox", m_imgToybox);
+    if (UI_BIND_MEMBER(target, memberName, node, "selected", m_selected)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "selected_name", m_selectedName)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "bg", m_bg)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img", m_img)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "frame", m_frame)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "level", m_level)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_1", m_colors[0])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_2", m_colors[1])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_3", m_colors[2])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "name", m_name)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_disabled", m_nodeDisabled)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_disabled", m_lblDisabled)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_cross", m_imgCross)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_town_hall", m_imgTownHall)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_toybox", m_imgToybox)) return true;
+    return false;
 }
 
 engine::SEL_MenuHandler ToyAdminItem::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {

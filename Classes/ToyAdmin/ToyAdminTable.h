@@ -1,7 +1,8 @@
 #pragma once
 // The toy admin screen's list: rows of five toy cards from the data manager's view of a tab, sort and
 // colour, the selected toy kept equal in the rows and the screen, and after every reload the cards revealed
-// one after another; the view takes no touch until the longest reveal has ended. Main thread.
+// one after another; the view takes no touch until the row above the last one in view has been revealed.
+// Main thread.
 #include <sys/types.h>
 
 #include <cstdint>

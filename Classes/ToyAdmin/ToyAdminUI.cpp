@@ -71,47 +71,46 @@ void ToyAdminUI::detach() {
 }
 
 bool ToyAdminUI::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    if (UI_BIND_MEMBER(target, memberName, node, "table_layer", m_tableLayer) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_all", m_btnAll) ||
-        UI_BIND_MEMBER(target, memberName, node, "img_on_all", m_imgOnAll) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_showcase", m_btnShowcase) ||
-        UI_BIND_MEMBER(target, memberName, node, "img_on_showcase", m_imgOnShowcase) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_townhall", m_btnTownhall) ||
-        UI_BIND_MEMBER(target, memberName, node, "img_on_townhall", m_imgOnTownhall) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_toybox", m_btnToybox) ||
-        UI_BIND_MEMBER(target, memberName, node, "img_on_toybox", m_imgOnToybox) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_align", m_btnAlign) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_align_type", m_txAlignType) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_toy_name", m_txToyName) ||
-        UI_BIND_MEMBER(target, memberName, node, "img_toy_bg", m_imgToyBg) ||
-        UI_BIND_MEMBER(target, memberName, node, "img_grade", m_imgGrade) ||
-        UI_BIND_MEMBER(target, memberName, node, "img_lock_bg", m_imgLockBg) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_toy_unlock", m_btnToyUnlock) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_toy_lock", m_btnToyLock) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_toy_level", m_txToyLevel) ||
-        UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_1", m_spToyballColor[0]) ||
-        UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_2", m_spToyballColor[1]) ||
-        UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_3", m_spToyballColor[2]) ||
-        UI_BIND_MEMBER(target, memberName, node, "node_toy", m_nodeToy) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_location", m_txLocation) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_coin", m_txCoin) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_coin_per_hour", m_txCoinPerHour) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_empty", m_txEmpty) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_view", m_btnView) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_go", m_btnGo) ||
-        UI_BIND_MEMBER(target, memberName, node, "scrollBar", m_scrollBar) ||
-        UI_BIND_MEMBER(target, memberName, node, "scrollThumb", m_scrollThumb) ||
-        UI_BIND_MEMBER(target, memberName, node, "node_selectedFilter", m_nodeSelectedFilter) ||
-        UI_BIND_MEMBER(target, memberName, node, "sp_selectedFilterColor", m_spSelectedFilterColor) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_view", m_txView) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_go", m_txGo) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_showcase1", m_showcaseTabLabels[0]) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_showcase2", m_showcaseTabLabels[1]) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_townhall1", m_townhallTabLabels[0]) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_townhall2", m_townhallTabLabels[1]) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_toybox1", m_toyboxTabLabels[0]) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_toybox2", m_toyboxTabLabels[1]))
-        return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "table_layer", m_tableLayer)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_all", m_btnAll)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_on_all", m_imgOnAll)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_showcase", m_btnShowcase)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_on_showcase", m_imgOnShowcase)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_townhall", m_btnTownhall)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_on_townhall", m_imgOnTownhall)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_toybox", m_btnToybox)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_on_toybox", m_imgOnToybox)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_align", m_btnAlign)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_align_type", m_txAlignType)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_toy_name", m_txToyName)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_toy_bg", m_imgToyBg)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_grade", m_imgGrade)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_lock_bg", m_imgLockBg)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_toy_unlock", m_btnToyUnlock)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_toy_lock", m_btnToyLock)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_toy_level", m_txToyLevel)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_1", m_spToyballColor[0])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_2", m_spToyballColor[1])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_3", m_spToyballColor[2])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_toy", m_nodeToy)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_location", m_txLocation)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_coin", m_txCoin)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_coin_per_hour", m_txCoinPerHour)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_empty", m_txEmpty)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_view", m_btnView)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_go", m_btnGo)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "scrollBar", m_scrollBar)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "scrollThumb", m_scrollThumb)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_selectedFilter", m_nodeSelectedFilter)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_selectedFilterColor", m_spSelectedFilterColor)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_view", m_txView)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_go", m_txGo)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_showcase1", m_showcaseTabLabels[0])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_showcase2", m_showcaseTabLabels[1])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_townhall1", m_townhallTabLabels[0])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_townhall2", m_townhallTabLabels[1])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_toybox1", m_toyboxTabLabels[0])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_toybox2", m_toyboxTabLabels[1])) return true;
     return UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
 }
 
@@ -358,7 +357,7 @@ void ToyAdminUI::onView(engine::Ref*) {
     popup->setSelector(ToyBuildingToyPopup::showGuideArrowsCall(toy), engine::CallFunc::create([self] { self->close(); }));
     popup->setObject(toy->getBuilding(), toy);
     popup->setLevelupCallFunc([self] { self->refreshLevel(); });
-    stage->addChild(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
+    stage->addScreen(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
     popup->open();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The toy admin screen: the player's toys of the showcases, the town hall and the toy box in a list by tab,
 // sort and colour, with a detail panel of the selected toy (figure, name, level, grade, coins, colours,
-// building, lock), its detail popup and the way to its building. Stands on the stage under NAME at depth 2
-// and is attached to the toy admin data while open. Main thread.
+// building, lock), its detail popup and the way to its building. Stands on the stage under
+// StageTag::kToyAdmin at depth 2 and is attached to the toy admin data while open. Main thread.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,8 +29,6 @@ class ToyAdminUI : public UILayerModal, public LayoutSelectorResolver, public en
 public:
     static constexpr const char* kLayoutFile = "toy_admin_scroll.ccbi";
     static constexpr const char* kClassName = "ToyAdminUI";
-    // Its node name on the stage.
-    static constexpr const char* NAME = "ToyAdminUI";
     // The colour chooser's tag among the screen's children.
     static constexpr int kAttributePopupTag = 0;
 

@@ -5,6 +5,7 @@
 class ToyBoxEditUI : public ScreenBuildingEditUI {
 public:
     static constexpr const char* kLayoutFile = "toy_box_edit_message.ccbi";
+    static constexpr const char* kClassName = "ToyBoxEditUI";
 
     ENGINE_CREATE_FUNC(ToyBoxEditUI)
     // Null when its layout cannot be read as this class.
@@ -24,5 +25,5 @@ protected:
 using ToyBoxEditUILoader = LayoutLoader<ToyBoxEditUI, engine::LayerLoader>;
 
 inline ToyBoxEditUI* ToyBoxEditUI::createByCCB() {
-    return readBar<ToyBoxEditUI, ToyBoxEditUILoader>(kLayoutFile, "ToyBoxEditUI");
+    return readBar<ToyBoxEditUI, ToyBoxEditUILoader>();
 }

@@ -17,10 +17,10 @@ ToyBoxSlotExpandPopup* ToyBoxSlotExpandPopup::createByCCB() {
 }
 
 bool ToyBoxSlotExpandPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "text", m_text) ||
-           UI_BIND_MEMBER(target, memberName, node, "price_icon_gem", m_priceIcon) ||
-           UI_BIND_MEMBER(target, memberName, node, "price", m_price) ||
-           UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
+    if (UI_BIND_MEMBER(target, memberName, node, "text", m_text)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "price_icon_gem", m_priceIcon)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "price", m_price)) return true;
+    return UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
 }
 
 engine::SEL_MenuHandler ToyBoxSlotExpandPopup::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {

@@ -192,18 +192,19 @@ bool ToyBoxItem::onAssignCCBMemberVariable(engine::Ref* target, const char* memb
     static const char* const kGradeBgs[] = {"bg_d", "bg_c", "bg_b", "bg_a", "bg_s"};
     for (int grade = 0; grade < 5; ++grade)
         if (UI_BIND_MEMBER(target, memberName, node, kGradeBgs[grade], m_gradeBgs[grade])) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "img", m_img) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_1", m_colors[0]) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_2", m_colors[1]) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_3", m_colors[2]) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_name", m_lblName) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_lv", m_lblLv) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_price", m_lblPrice) ||
-           UI_BIND_MEMBER(target, memberName, node, "icon_price", m_iconPrice) ||
-           UI_BIND_MEMBER(target, memberName, node, "occupied_rank", m_occupiedRank) ||
-           UI_BIND_MEMBER(target, memberName, node, "btnProfile", m_btnProfile) ||
-           UI_BIND_MEMBER(target, memberName, node, "btnEmpty", m_btnEmpty) ||
-           UI_BIND_MEMBER(target, memberName, node, "btnExpand", m_btnExpand);
+    if (UI_BIND_MEMBER(target, memberName, node, "img", m_img)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_1", m_colors[0])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_2", m_colors[1])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_3", m_colors[2])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_name", m_lblName)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_lv", m_lblLv)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_price", m_lblPrice)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "icon_price", m_iconPrice)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "occupied_rank", m_occupiedRank)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btnProfile", m_btnProfile)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btnEmpty", m_btnEmpty)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btnExpand", m_btnExpand)) return true;
+    return false;
 }
 
 engine::SEL_MenuHandler ToyBoxItem::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
@@ -264,7 +265,7 @@ void ToyBoxItem::onBtn(engine::Ref*) {
     if (!popup || !m_toy || !stage) return;
     popup->setSelector(ToyBuildingToyPopup::showGuideArrowsCall(m_toy), nullptr);
     popup->setObject(ToyBoxUI::getToyBox(), m_toy);
-    stage->addChild(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
+    stage->addScreen(popup, ZLayer::kPopup, StageTag::kToyBuildingToy);
     popup->open();
 }
 
@@ -274,7 +275,7 @@ void ToyBoxItem::onExpandBtn(engine::Ref*) {
     StageTown* stage = StageTown::instance();
     if (!popup || !stage) return;
     popup->setToyBox(ToyBoxUI::getToyBox());
-    stage->addChild(popup, ZLayer::kPopup);
+    stage->addScreen(popup, ZLayer::kPopup);
     popup->open();
 }
 
@@ -283,6 +284,6 @@ void ToyBoxItem::onEmptyBtn(engine::Ref*) {
     StageTown* stage = StageTown::instance();
     if (!picker || !stage) return;
     CommonToySelectPopup::setBuilding(ToyBoxUI::getToyBox());
-    stage->addChild(picker, ZLayer::kPopup, StageTag::kCommonToySelect);
+    stage->addScreen(picker, ZLayer::kPopup, StageTag::kCommonToySelect);
     picker->open();
 }

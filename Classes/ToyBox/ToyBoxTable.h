@@ -2,8 +2,9 @@
 // The toy box screen's slot table ("table_layer" of "toy_box_scroll.ccbi"): six slots to a row, the listed
 // toys first (all of them, or those of the chosen colour, in the box's order), then the free slots, then the
 // slot to buy while it has a price, and one empty row at the end. After every opening the visible slots
-// appear one after another, and the table takes no touch until the last of them has appeared. Each slot
-// opens what it offers: the toy's detail popup, the toy picker or the slot purchase. Main thread.
+// appear one after another, and the table takes no touch until the row above the last one in view has
+// appeared. Each slot opens what it offers: the toy's detail popup, the toy picker or the slot purchase.
+// Main thread.
 #include <sys/types.h>
 
 #include <cstdint>
@@ -153,7 +154,7 @@ public:
     int getEmptySlotCount() const { return m_emptySlotCount; }
     bool isPurchasableSlot() const { return m_purchasableSlot; }
 
-    // --- the opening: each row in use in turn; the lock clears when the slot that appears last has --------
+    // --- the opening: each row in use in turn; the lock clears with the row above the last one in use ------
     void runOpenAction();
     void startRunAction(engine::Node* row, int order, bool carriesEnd);
     void callback_action_complete();

@@ -50,18 +50,18 @@ ToyBoxUI* ToyBoxUI::createByCCB() {
 }
 
 bool ToyBoxUI::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "table_layer", m_tableLayer) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_title_count", m_lblTitleCount) ||
-           UI_BIND_MEMBER(target, memberName, node, "node_count", m_nodeCount) ||
-           UI_BIND_MEMBER(target, memberName, node, "img_num_bg", m_imgNumBg) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_cur_count", m_lblCurCount) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_total_count", m_lblTotalCount) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_align_type", m_lblAlignType) ||
-           UI_BIND_MEMBER(target, memberName, node, "scrollThumb", m_scrollThumb) ||
-           UI_BIND_MEMBER(target, memberName, node, "scrollBar", m_scrollBar) ||
-           UI_BIND_MEMBER(target, memberName, node, "node_selectedFilter", m_nodeSelectedFilter) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_selectedFilterColor", m_spSelectedFilterColor) ||
-           UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
+    if (UI_BIND_MEMBER(target, memberName, node, "table_layer", m_tableLayer)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_title_count", m_lblTitleCount)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_count", m_nodeCount)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_num_bg", m_imgNumBg)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_cur_count", m_lblCurCount)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_total_count", m_lblTotalCount)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_align_type", m_lblAlignType)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "scrollThumb", m_scrollThumb)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "scrollBar", m_scrollBar)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_selectedFilter", m_nodeSelectedFilter)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_selectedFilterColor", m_spSelectedFilterColor)) return true;
+    return UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
 }
 
 engine::SEL_MenuHandler ToyBoxUI::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {

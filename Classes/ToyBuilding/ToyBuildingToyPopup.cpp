@@ -93,43 +93,43 @@ bool ToyBuildingToyPopup::onAssignCCBMemberVariable(engine::Ref* target, const c
     for (int i = 0; i < kColorMarks; ++i) {
         if (UI_BIND_MEMBER(target, memberName, node, kColorNames[i], m_colorMarks[i])) return true;
     }
-    return UI_BIND_MEMBER(target, memberName, node, "node_top", m_nodeTop) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_name", m_lblName) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_explain", m_lblExplain) ||
-           UI_BIND_MEMBER(target, memberName, node, "node_toy", m_nodeToy) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_toyball", m_spToyball) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_grade", m_spGrade) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_btnToy", m_spBtnToy) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_btnToyball", m_spBtnToyball) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_requiredCandy", m_lblRequiredCandy) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_expGauge", m_spExpGauge) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_level", m_lblLevel) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_level2", m_lblLevel2) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_coin", m_spCoin) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_coin", m_lblCoin) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_coin_per_hour", m_lblCoinPerHour) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_time", m_lblTime) ||
-           UI_BIND_MEMBER(target, memberName, node, "btn_candy", m_btnCandy) ||
-           UI_BIND_MEMBER(target, memberName, node, "btn_candy_max", m_btnCandyMax) ||
-           UI_BIND_MEMBER(target, memberName, node, "btn_move", m_btnMove) ||
-           UI_BIND_MEMBER(target, memberName, node, "btn_sell", m_btnSell) ||
-           UI_BIND_MEMBER(target, memberName, node, "btn_toy_unlock", m_btnToyUnlock) ||
-           UI_BIND_MEMBER(target, memberName, node, "btn_toy_lock", m_btnToyLock) ||
-           UI_BIND_MEMBER(target, memberName, node, "ccb_eff_candy_feeding", m_effCandyFeeding) ||
-           UI_BIND_MEMBER(target, memberName, node, "ccb_levelup_effect", m_levelupEffect) ||
-           UI_BIND_MEMBER(target, memberName, node, "ccb_point_effect", m_pointEffect) ||
-           UI_BIND_MEMBER(target, memberName, node, "new_mark", m_newMark) ||
-           UI_BIND_MEMBER(target, memberName, node, "btn_change", m_btnChange) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_point", m_lblPoint) ||
-           UI_BIND_MEMBER(target, memberName, node, "table_point", m_tablePoint) ||
-           UI_BIND_MEMBER(target, memberName, node, "btn_tab_toy", m_btnTabToy) ||
-           UI_BIND_MEMBER(target, memberName, node, "btn_tab_point", m_btnTabPoint) ||
-           UI_BIND_MEMBER(target, memberName, node, "node_toy_state_parent", m_nodeToyStateParent) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_btn_cross", m_spBtnCross) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_btn_toybox", m_spBtnToybox) ||
-           UI_BIND_MEMBER(target, memberName, node, "node_cross_caution", m_nodeCrossCaution) ||
-           UI_BIND_MEMBER(target, memberName, node, "node_toybox_caution", m_nodeToyboxCaution) ||
-           UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
+    if (UI_BIND_MEMBER(target, memberName, node, "node_top", m_nodeTop)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_name", m_lblName)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_explain", m_lblExplain)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_toy", m_nodeToy)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyball", m_spToyball)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_grade", m_spGrade)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_btnToy", m_spBtnToy)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_btnToyball", m_spBtnToyball)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_requiredCandy", m_lblRequiredCandy)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_expGauge", m_spExpGauge)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_level", m_lblLevel)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_level2", m_lblLevel2)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_coin", m_spCoin)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_coin", m_lblCoin)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_coin_per_hour", m_lblCoinPerHour)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_time", m_lblTime)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_candy", m_btnCandy)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_candy_max", m_btnCandyMax)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_move", m_btnMove)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_sell", m_btnSell)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_toy_unlock", m_btnToyUnlock)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_toy_lock", m_btnToyLock)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "ccb_eff_candy_feeding", m_effCandyFeeding)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "ccb_levelup_effect", m_levelupEffect)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "ccb_point_effect", m_pointEffect)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "new_mark", m_newMark)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_change", m_btnChange)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_point", m_lblPoint)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "table_point", m_tablePoint)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_tab_toy", m_btnTabToy)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_tab_point", m_btnTabPoint)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_toy_state_parent", m_nodeToyStateParent)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_btn_cross", m_spBtnCross)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_btn_toybox", m_spBtnToybox)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_cross_caution", m_nodeCrossCaution)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_toybox_caution", m_nodeToyboxCaution)) return true;
+    return UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
 }
 
 void ToyBuildingToyPopup::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
@@ -315,7 +315,7 @@ void ToyBuildingToyPopup::showMessageBox(const char* titleKey, const char* textK
     MsgBox* box = stage ? MsgBox::createWithFormat(STR::getUIText(textKey), MsgBox::TYPE_OK, STR::getUIText(titleKey))
                         : nullptr;
     if (!box) return;
-    stage->addChild(box, ZLayer::kPopup);
+    stage->addScreen(box, ZLayer::kPopup);
     box->open();
 }
 
@@ -483,7 +483,7 @@ void ToyBuildingToyPopup::onSell(engine::Ref*) {
     const engine::RefPtr<ToyBuildingToyPopup> self(this);
     sale->setSelector(engine::CallFunc::create([self] { self->doToySell(); }));
     sale->setToy(record(), m_toy->getLevel());
-    stage->addChild(sale, ZLayer::kPopup);
+    stage->addScreen(sale, ZLayer::kPopup);
     sale->open();
 }
 

@@ -58,7 +58,7 @@ void ToyBuildingToyPopup::onAddCandy(engine::Ref*) {
         if (!box) return;
         box->setSelector(engine::CallFunc::create([self] { self->moveCandyShop(); }),
                          engine::CallFunc::create([self] { self->moveCandyFactory(); }));
-        stage->addChild(box, ZLayer::kPopup);
+        stage->addScreen(box, ZLayer::kPopup);
         box->open();
         return;
     }

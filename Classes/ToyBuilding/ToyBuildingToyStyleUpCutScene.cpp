@@ -25,8 +25,9 @@ ToyBuildingToyStyleUpCutScene* ToyBuildingToyStyleUpCutScene::createByCCB() {
 }
 
 bool ToyBuildingToyStyleUpCutScene::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "node_after_toy", m_nodeAfterToy) ||
-           UI_BIND_MEMBER(target, memberName, node, "node_before_toy", m_nodeBeforeToy);
+    if (UI_BIND_MEMBER(target, memberName, node, "node_after_toy", m_nodeAfterToy)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_before_toy", m_nodeBeforeToy)) return true;
+    return false;
 }
 
 void ToyBuildingToyStyleUpCutScene::setToy(Toy* toy) {

@@ -152,14 +152,15 @@ void ToyCollectionItem::onBtn(engine::Ref*) {
 // --- layout ----------------------------------------------------------------------------------------------
 
 bool ToyCollectionItem::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "img", m_img) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_1", m_colors[0]) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_2", m_colors[1]) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_3", m_colors[2]) ||
-           UI_BIND_MEMBER(target, memberName, node, "img_tag", m_imgTag) ||
-           UI_BIND_MEMBER(target, memberName, node, "img_chk", m_imgChk) ||
-           UI_BIND_MEMBER(target, memberName, node, "bg", m_bg) ||
-           UI_BIND_MEMBER(target, memberName, node, "frame", m_frame);
+    if (UI_BIND_MEMBER(target, memberName, node, "img", m_img)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_1", m_colors[0])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_2", m_colors[1])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_3", m_colors[2])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_tag", m_imgTag)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_chk", m_imgChk)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "bg", m_bg)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "frame", m_frame)) return true;
+    return false;
 }
 
 engine::SEL_MenuHandler ToyCollectionItem::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {

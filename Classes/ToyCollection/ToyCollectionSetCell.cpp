@@ -71,24 +71,25 @@ bool ToyCollectionSetCell::onAssignCCBMemberVariable(engine::Ref* target, const 
             return true;
         }
     }
-    return UI_BIND_MEMBER(target, memberName, node, "reward_effect", m_rewardEffect) ||
-           UI_BIND_MEMBER(target, memberName, node, "stamp_effect", m_stampEffect) ||
-           UI_BIND_MEMBER(target, memberName, node, "tx_title", m_txTitle) ||
-           UI_BIND_MEMBER(target, memberName, node, "tx_cur_count", m_txCurCount) ||
-           UI_BIND_MEMBER(target, memberName, node, "tx_slash", m_txSlash) ||
-           UI_BIND_MEMBER(target, memberName, node, "tx_total_count", m_txTotalCount) ||
-           UI_BIND_MEMBER(target, memberName, node, "node_reward", m_nodeReward) ||
-           UI_BIND_MEMBER(target, memberName, node, "icon_obj", m_iconObj) ||
-           UI_BIND_MEMBER(target, memberName, node, "icon_currency", m_iconCurrency) ||
-           UI_BIND_MEMBER(target, memberName, node, "icon_item", m_iconItem) ||
-           UI_BIND_MEMBER(target, memberName, node, "img_complete", m_imgComplete) ||
-           UI_BIND_MEMBER(target, memberName, node, "node_reward_count", m_nodeRewardCount) ||
-           UI_BIND_MEMBER(target, memberName, node, "tx_reward_count", m_txRewardCount) ||
-           UI_BIND_MEMBER(target, memberName, node, "btn_receive", m_btnReceive) ||
-           UI_BIND_MEMBER(target, memberName, node, "tx_receive", m_txReceive) ||
-           UI_BIND_MEMBER(target, memberName, node, "icon_toy", m_iconToy) ||
-           UI_BIND_MEMBER(target, memberName, node, "node_toy", m_nodeToy) ||
-           UI_BIND_MEMBER(target, memberName, node, "img_toy_grade", m_imgToyGrade);
+    if (UI_BIND_MEMBER(target, memberName, node, "reward_effect", m_rewardEffect)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "stamp_effect", m_stampEffect)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_title", m_txTitle)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_cur_count", m_txCurCount)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_slash", m_txSlash)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_total_count", m_txTotalCount)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_reward", m_nodeReward)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "icon_obj", m_iconObj)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "icon_currency", m_iconCurrency)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "icon_item", m_iconItem)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_complete", m_imgComplete)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_reward_count", m_nodeRewardCount)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_reward_count", m_txRewardCount)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_receive", m_btnReceive)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_receive", m_txReceive)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "icon_toy", m_iconToy)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_toy", m_nodeToy)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_toy_grade", m_imgToyGrade)) return true;
+    return false;
 }
 
 engine::SEL_MenuHandler ToyCollectionSetCell::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {

@@ -1,7 +1,8 @@
 #pragma once
 // The collection book's one list, for both tabs: toy book rows of seven cards, or one row per set. It owns
 // its table view, fills the rows from the collection data and, after every reload, reveals the rows' cards
-// one after another; the view takes no touch until the longest reveal has ended. Main thread.
+// one after another; the view takes no touch until the row above the last one in view has been revealed.
+// Main thread.
 #include <sys/types.h>
 
 #include <vector>

@@ -82,12 +82,10 @@ ToyCollectionUI* ToyCollectionUI::createByCCB() {
 ToyCollectionUI* ToyCollectionUI::showSetBook(int collectionId) {
     StageTown* stage = StageTown::instance();
     if (!stage) return nullptr;
-    auto* screen = dynamic_cast<ToyCollectionUI*>(stage->getChildByName(NAME));
+    auto* screen = dynamic_cast<ToyCollectionUI*>(stage->getChildByTag(StageTag::kToyCollection));
     if (!screen) {
         screen = createByCCB();
-        if (!screen) return nullptr;
-        stage->addChild(screen, ZLayer::kShopScreen);
-        screen->setName(NAME);
+        if (!stage->addScreen(screen, ZLayer::kShopScreen, StageTag::kToyCollection)) return nullptr;
         screen->setTab(TAB_SET_BOOK);
         screen->open();
     }
@@ -101,41 +99,40 @@ ToyCollectionUI::~ToyCollectionUI() {
 }
 
 bool ToyCollectionUI::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    if (UI_BIND_MEMBER(target, memberName, node, "btn_toybook", m_btnToybook) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_setbook", m_btnSetbook) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_search1", m_btnSearch1) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_search2", m_btnSearch2) ||
-        UI_BIND_MEMBER(target, memberName, node, "node_search", m_nodeSearch) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_tab1_on", m_lblTab1On) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_tab1_off", m_lblTab1Off) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_tab2_on", m_lblTab2On) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_tab2_off", m_lblTab2Off) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_cur_count", m_lblCurCount) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_total_count", m_lblTotalCount) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_cur_count1", m_lblCurCount1) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_total_count1", m_lblTotalCount1) ||
-        UI_BIND_MEMBER(target, memberName, node, "img_all_on", m_imgAllOn) ||
-        UI_BIND_MEMBER(target, memberName, node, "img_own_on", m_imgOwnOn) ||
-        UI_BIND_MEMBER(target, memberName, node, "img_not_own_on", m_imgNotOwnOn) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_all_on", m_txAllOn) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_own_on", m_txOwnOn) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_not_own_on", m_txNotOwnOn) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_own_off", m_txOwnOff) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_not_own_off", m_txNotOwnOff) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_guest_own_on", m_txGuestOwnOn) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_search", m_btnSearch) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_all", m_btnAll) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_owned", m_btnOwned) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_not_owned", m_btnNotOwned) ||
-        UI_BIND_MEMBER(target, memberName, node, "scrollBar", m_scrollBar) ||
-        UI_BIND_MEMBER(target, memberName, node, "table_layer", m_tableLayer) ||
-        UI_BIND_MEMBER(target, memberName, node, "scrollThumb", m_scrollThumb) ||
-        UI_BIND_MEMBER(target, memberName, node, "node_selectedFilter", m_nodeSelectedFilter) ||
-        UI_BIND_MEMBER(target, memberName, node, "sp_selectedFilterColor", m_spSelectedFilterColor) ||
-        UI_BIND_MEMBER(target, memberName, node, "node_selectedFilter1", m_nodeSelectedFilter1) ||
-        UI_BIND_MEMBER(target, memberName, node, "sp_selectedFilterColor1", m_spSelectedFilterColor1) ||
-        UI_BIND_MEMBER(target, memberName, node, "new_cnt_setbook", m_newCntSetbook))
-        return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_toybook", m_btnToybook)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_setbook", m_btnSetbook)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_search1", m_btnSearch1)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_search2", m_btnSearch2)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_search", m_nodeSearch)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_tab1_on", m_lblTab1On)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_tab1_off", m_lblTab1Off)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_tab2_on", m_lblTab2On)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_tab2_off", m_lblTab2Off)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_cur_count", m_lblCurCount)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_total_count", m_lblTotalCount)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_cur_count1", m_lblCurCount1)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_total_count1", m_lblTotalCount1)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_all_on", m_imgAllOn)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_own_on", m_imgOwnOn)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_not_own_on", m_imgNotOwnOn)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_all_on", m_txAllOn)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_own_on", m_txOwnOn)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_not_own_on", m_txNotOwnOn)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_own_off", m_txOwnOff)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_not_own_off", m_txNotOwnOff)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_guest_own_on", m_txGuestOwnOn)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_search", m_btnSearch)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_all", m_btnAll)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_owned", m_btnOwned)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_not_owned", m_btnNotOwned)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "scrollBar", m_scrollBar)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "table_layer", m_tableLayer)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "scrollThumb", m_scrollThumb)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_selectedFilter", m_nodeSelectedFilter)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_selectedFilterColor", m_spSelectedFilterColor)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_selectedFilter1", m_nodeSelectedFilter1)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_selectedFilterColor1", m_spSelectedFilterColor1)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "new_cnt_setbook", m_newCntSetbook)) return true;
     return UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
 }
 

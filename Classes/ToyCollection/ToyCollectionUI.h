@@ -1,7 +1,8 @@
 #pragma once
 // The collection book screen: the toy book (every toy of the game as a card, filtered by owned state and
 // colour) and the set book (a row per set with its reward). At home it shows the player's books; in a
-// friend's town that friend's toy book. Stands on the stage under NAME at depth 2. Main thread.
+// friend's town that friend's toy book. Stands on the stage under StageTag::kToyCollection
+// at depth 2. Main thread.
 #include "Data/ColorType.h"
 #include "ToyCollection/ToyCollectionDataManager.h"
 #include "UI/CommonToyballAttributePopup.h"
@@ -49,8 +50,6 @@ class ToyCollectionUI : public UILayerModal, public LayoutSelectorResolver, publ
 public:
     static constexpr const char* kLayoutFile = "toy_collection_scroll.ccbi";
     static constexpr const char* kClassName = "ToyCollectionUI";
-    // Its node name on the stage.
-    static constexpr const char* NAME = "ToyCollectionUI";
     // The colour chooser's tag among the screen's children.
     static constexpr int kAttributePopupTag = 0;
     static constexpr int kToyBookStory = 10013;

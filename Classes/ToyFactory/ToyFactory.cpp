@@ -233,7 +233,7 @@ void ToyFactory::showToyPicture() {
         if (!m_picture) return;
         m_picture->setToyFactory(this);
         m_picture->setNodePos(getUiPosNode());
-        stage->addChild(m_picture);
+        stage->addScreen(m_picture, ZLayer::kHud);
     }
     m_picture->setVisible(true);
     m_picture->refresh();
@@ -248,7 +248,7 @@ void ToyFactory::hideToyPicture() {
 
 void ToyFactory::hideGaugePopup() {
     StageTown* stage = StageTown::instance();
-    auto* popup = stage ? dynamic_cast<CommonFinishPopup*>(stage->getChildByName(CommonFinishPopup::NAME)) : nullptr;
+    auto* popup = stage ? dynamic_cast<CommonFinishPopup*>(stage->getChildByTag(StageTag::kCommonFinish)) : nullptr;
     if (popup) popup->hideUI();
 }
 
@@ -305,8 +305,7 @@ void ToyFactory::onToyPicture(int slot) {
     if (!toy.isCompleted()) {
         CommonFinishPopup* popup = stage ? CommonFinishPopup::createByCCB() : nullptr;
         if (!popup) return;
-        stage->addChild(popup, ZLayer::kPopup);
-        popup->setName(CommonFinishPopup::NAME);
+        stage->addScreen(popup, ZLayer::kPopup, StageTag::kCommonFinish);
         const TbToy* record = DataMgr::instance()->getTbToy(toy.getToyId());
         const TbItem* item = DataMgr::instance()->getTbItem(toy.getItemId());
         if (!record || !item) return;
@@ -346,7 +345,7 @@ void ToyFactory::openToyPopup(int slot, bool afterOpen) {
                                factory->onToySell(slot);
                        }));
     popup->setToy(DataMgr::instance()->getTbToy(toyId), toy.isNewToy());
-    stage->addChild(popup, ZLayer::kPopup, StageTag::kToyFactoryToy);
+    stage->addScreen(popup, ZLayer::kPopup, StageTag::kToyFactoryToy);
     popup->open();
 }
 
@@ -540,7 +539,7 @@ bool ToyFactory::openToy(int slot) {
             if (ToyFactory* factory = current ? current->toyFactoryOnMap(id) : nullptr) factory->onToyOpenPopupClose(slot);
         }));
         popup->setToy(record);
-        stage->addChild(popup, ZLayer::kPopup);
+        stage->addScreen(popup, ZLayer::kPopup);
         popup->open();
     }
     toy->setOpened();
@@ -633,7 +632,7 @@ void ToyFactory::onToySell(int slot) {
         if (ToyFactory* factory = current ? current->toyFactoryOnMap(id) : nullptr) factory->doToySell(slot);
     }));
     popup->setToy(DataMgr::instance()->getTbToy(toy->getToyId()), 1);
-    stage->addChild(popup, ZLayer::kPopup);
+    stage->addScreen(popup, ZLayer::kPopup);
     popup->open();
 }
 

@@ -34,9 +34,9 @@ bool isSpecialGrade(TbToy::TbToyGradeType grade) { return grade > TbToy::GRADE_B
 ToyFactoryOpenPopup* ToyFactoryOpenPopup::createByCCB() { return LayoutScreen::read<ToyFactoryOpenPopup, ToyFactoryOpenPopupLoader>(); }
 
 bool ToyFactoryOpenPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "spr_toyball", m_sprToyball) ||
-           UI_BIND_MEMBER(target, memberName, node, "node_toy", m_nodeToy) ||
-           UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
+    if (UI_BIND_MEMBER(target, memberName, node, "spr_toyball", m_sprToyball)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_toy", m_nodeToy)) return true;
+    return UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
 }
 
 engine::SEL_MenuHandler ToyFactoryOpenPopup::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {

@@ -42,16 +42,16 @@ bool ToyFactoryToyPopup::onAssignCCBMemberVariable(engine::Ref* target, const ch
     for (int i = 0; i < kColorMarks; ++i) {
         if (UI_BIND_MEMBER(target, memberName, node, kColorNames[i], m_colors[i])) return true;
     }
-    return UI_BIND_MEMBER(target, memberName, node, "text", m_text) ||
-           UI_BIND_MEMBER(target, memberName, node, "node_toy", m_nodeToy) ||
-           UI_BIND_MEMBER(target, memberName, node, "occupied_rank", m_occupiedRank) ||
-           UI_BIND_MEMBER(target, memberName, node, "occupied_rank_animate", m_occupiedRankAnimate) ||
-           UI_BIND_MEMBER(target, memberName, node, "node_normal", m_nodeNormal) ||
-           UI_BIND_MEMBER(target, memberName, node, "node_special", m_nodeSpecial) ||
-           UI_BIND_MEMBER(target, memberName, node, "img_new", m_imgNew) ||
-           UI_BIND_MEMBER(target, memberName, node, "btn_place", m_btnPlace) ||
-           UI_BIND_MEMBER(target, memberName, node, "btn_sell", m_btnSell) ||
-           UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
+    if (UI_BIND_MEMBER(target, memberName, node, "text", m_text)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_toy", m_nodeToy)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "occupied_rank", m_occupiedRank)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "occupied_rank_animate", m_occupiedRankAnimate)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_normal", m_nodeNormal)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_special", m_nodeSpecial)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_new", m_imgNew)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_place", m_btnPlace)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_sell", m_btnSell)) return true;
+    return UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
 }
 
 engine::SEL_MenuHandler ToyFactoryToyPopup::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {

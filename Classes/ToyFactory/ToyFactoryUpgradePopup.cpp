@@ -24,9 +24,9 @@ ToyFactoryUpgradePopup* ToyFactoryUpgradePopup::createByCCB() {
 }
 
 bool ToyFactoryUpgradePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "lbl_coinStorageTitle", m_lblCoinStorageTitle) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_bottom_desc", m_lblBottomDesc) ||
-           BuildingUpgradePopup::onAssignCCBMemberVariable(target, memberName, node);
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_coinStorageTitle", m_lblCoinStorageTitle)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_bottom_desc", m_lblBottomDesc)) return true;
+    return BuildingUpgradePopup::onAssignCCBMemberVariable(target, memberName, node);
 }
 
 void ToyFactoryUpgradePopup::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

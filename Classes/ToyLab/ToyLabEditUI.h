@@ -5,6 +5,7 @@
 class ToyLabEditUI : public MapObjectEditUI {
 public:
     static constexpr const char* kLayoutFile = "toy_lab_edit_message.ccbi";
+    static constexpr const char* kClassName = "ToyLabEditUI";
 
     ENGINE_CREATE_FUNC(ToyLabEditUI)
     // Null when its layout cannot be read as this class.
@@ -17,5 +18,5 @@ protected:
 using ToyLabEditUILoader = LayoutLoader<ToyLabEditUI, engine::LayerLoader>;
 
 inline ToyLabEditUI* ToyLabEditUI::createByCCB() {
-    return readBar<ToyLabEditUI, ToyLabEditUILoader>(kLayoutFile, "ToyLabEditUI");
+    return readBar<ToyLabEditUI, ToyLabEditUILoader>();
 }

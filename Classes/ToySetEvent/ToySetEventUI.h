@@ -7,8 +7,6 @@ class ToySetEventUI : public PlainScreen {
 public:
     static constexpr const char* kLayoutFile = "event_toyset_popup.ccbi";
     static constexpr const char* kClassName = "ToySetEventUI";
-    // The name it is added to the stage under.
-    static constexpr const char* NAME = "ToySetEventUI";
 
     ENGINE_CREATE_FUNC(ToySetEventUI)
     // Not yet opened; null (a failed check) when the layout yields no ToySetEventUI.

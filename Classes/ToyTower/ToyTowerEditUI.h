@@ -5,6 +5,7 @@
 class ToyTowerEditUI : public MapObjectEditUI {
 public:
     static constexpr const char* kLayoutFile = "toy_tower_edit_message.ccbi";
+    static constexpr const char* kClassName = "ToyTowerEditUI";
 
     ENGINE_CREATE_FUNC(ToyTowerEditUI)
     // Null when its layout cannot be read as this class.
@@ -17,5 +18,5 @@ protected:
 using ToyTowerEditUILoader = LayoutLoader<ToyTowerEditUI, engine::LayerLoader>;
 
 inline ToyTowerEditUI* ToyTowerEditUI::createByCCB() {
-    return readBar<ToyTowerEditUI, ToyTowerEditUILoader>(kLayoutFile, "ToyTowerEditUI");
+    return readBar<ToyTowerEditUI, ToyTowerEditUILoader>();
 }

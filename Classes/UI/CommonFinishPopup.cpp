@@ -35,8 +35,6 @@ CandyFactoryDataManager* candyFactories() {
 
 }  // namespace
 
-const std::string CommonFinishPopup::NAME = "CommonFinishPopup";
-
 CommonFinishPopup* CommonFinishPopup::createByCCB() {
     CommonFinishPopup* popup = LayoutFile::read<CommonFinishPopup>(
         kLayoutFile, {{"CommonFinishPopup", CommonFinishPopupLoader::loader()}, {"IndicatorNode", IndicatorNodeLoader::loader()}});

@@ -27,8 +27,6 @@ class Sprite;
 class CommonFinishPopup : public UILayerModal, public LayoutSelectorResolver {
 public:
     static constexpr const char* kLayoutFile = "common_finish_popup.ccbi";
-    // The popup's name among the stage's children.
-    static const std::string NAME;
 
     enum TYPE : int { CANDY_PRODUCTION = 0, BUILDING_UPGRADE = 1, BUILDING_CONSTRUCTION = 2, GENERAL = 3 };
 

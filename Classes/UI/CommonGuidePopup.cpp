@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "Frame/GameServices.h"
-#include "UI/LayerTouchDispatcher.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
@@ -39,10 +38,8 @@ CommonGuidePopup* CommonGuidePopup::createByCCB(const std::string& layoutFile) {
 }
 
 CommonGuidePopup* CommonGuidePopup::openOverTown(const std::string& layoutFile, int zOrder) {
-    LayerTouchDispatcher* stage = GameServices::townStage();
-    CommonGuidePopup* popup = stage ? createByCCB(layoutFile) : nullptr;
-    if (!popup) return nullptr;
-    stage->addChild(popup, zOrder);
+    CommonGuidePopup* popup = GameServices::townStage() ? createByCCB(layoutFile) : nullptr;
+    if (!GameServices::addOverTown(popup, zOrder)) return nullptr;
     popup->open();
     return popup;
 }

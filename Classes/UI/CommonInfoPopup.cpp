@@ -85,13 +85,7 @@ CommonToyballInfoPopupPointTableItem* CommonToyballInfoPopupPointTableItem::crea
     return row;
 }
 
-CommonToyballInfoPopupPointTableItem::~CommonToyballInfoPopupPointTableItem() {
-    if (m_animationManager) m_animationManager->release();
-}
-
 void CommonToyballInfoPopupPointTableItem::setAnimationManager(engine::AnimationManager* manager) {
-    if (manager) manager->retain();
-    if (m_animationManager) m_animationManager->release();
     m_animationManager = manager;
 }
 
@@ -103,11 +97,12 @@ void CommonToyballInfoPopupPointTableItem::refresh() {
     CommonUtil::setString(m_lblLevel, make_string() << "Lv." << level);
     CommonUtil::setString(m_lblPoint, make_string() << "+" << point);
     const int earned = ToyMgr::instance()->getEarnedCollectedPointLevel(m_toy->getId());
-    CommonUtil::runAnimationsForSequenceNamed(m_animationManager, level <= earned ? "done" : "normal");
+    CommonUtil::runAnimationsForSequenceNamed(m_animationManager.get(), level <= earned ? "done" : "normal");
 }
 
 bool CommonToyballInfoPopupPointTableItem::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
                                                                      engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "lbl_level", m_lblLevel) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_point", m_lblPoint);
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_level", m_lblLevel)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_point", m_lblPoint)) return true;
+    return false;
 }

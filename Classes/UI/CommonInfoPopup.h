@@ -7,7 +7,9 @@
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
 #include "UI/UILayerLoader.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Layer.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
 
@@ -71,7 +73,6 @@ public:
     ENGINE_CREATE_FUNC(CommonToyballInfoPopupPointTableItem)
     // Null when the layout yields no row.
     static CommonToyballInfoPopupPointTableItem* createByCCB();
-    ~CommonToyballInfoPopupPointTableItem() override;
 
     void setAnimationManager(engine::AnimationManager* manager);
     void setToy(const TbToy* toy) { m_toy = toy; }
@@ -87,7 +88,7 @@ protected:
     CommonToyballInfoPopupPointTableItem() = default;
 
 private:
-    engine::AnimationManager* m_animationManager = nullptr;  // retained
+    engine::RefPtr<engine::AnimationManager> m_animationManager;
     int m_index = -1;
     const TbToy* m_toy = nullptr;
     engine::Label* m_lblLevel = nullptr;

@@ -132,25 +132,20 @@ CommonToySelectPopup* CommonToySelectPopup::createByCCB() {
 bool CommonToySelectPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (UI_BIND_MEMBER(target, memberName, node, "table_layer", _tableLayer)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "lbl_title", _lblTitle)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "btn_all", _btnAll) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_showcase", _btnShowcase) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_toybox", _btnToyBox) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_townhall", _btnTownHall))
-        return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "icon_off_toybox", _iconOffToyBox) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_off_toybox", _lblOffToyBox) ||
-        UI_BIND_MEMBER(target, memberName, node, "icon_off_townhall", _iconOffTownHall) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_off_townhall", _lblOffTownHall))
-        return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "btn_align", _btnAlign) ||
-        UI_BIND_MEMBER(target, memberName, node, "tx_align_type", _txAlignType))
-        return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "scrollThumb", _scrollThumb) ||
-        UI_BIND_MEMBER(target, memberName, node, "scrollBar", _scrollBar))
-        return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "node_selectedFilter", _nodeSelectedFilter) ||
-        UI_BIND_MEMBER(target, memberName, node, "sp_selectedFilterColor", _spSelectedFilterColor))
-        return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_all", _btnAll)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_showcase", _btnShowcase)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_toybox", _btnToyBox)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_townhall", _btnTownHall)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "icon_off_toybox", _iconOffToyBox)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_off_toybox", _lblOffToyBox)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "icon_off_townhall", _iconOffTownHall)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_off_townhall", _lblOffTownHall)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_align", _btnAlign)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_align_type", _txAlignType)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "scrollThumb", _scrollThumb)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "scrollBar", _scrollBar)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_selectedFilter", _nodeSelectedFilter)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_selectedFilterColor", _spSelectedFilterColor)) return true;
     return UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
 }
 
@@ -451,26 +446,26 @@ double CommonToySelectCell::revealEnd(int order) const {
 }
 
 void CommonToySelectCell::startRunAction(int order, engine::CallFunc* done) {
-    // A row whose cards all went (toys without records) still ends the show.
-    if (ListReveal::lastVisibleCard(_items, kCardCount) < 0 && done) runAction(done);
     ListReveal::revealCards(_items, kCardCount, kCardCount * order, kCardInterval, nullptr, done);
 }
 
 // --- a card ----------------------------------------------------------------------------------------------------
 
 bool CommonToySelectItem::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "bg", _bg) || UI_BIND_MEMBER(target, memberName, node, "img", _img) ||
-           UI_BIND_MEMBER(target, memberName, node, "frame", _frame) ||
-           UI_BIND_MEMBER(target, memberName, node, "level", _level) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_1", _colors[0]) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_2", _colors[1]) ||
-           UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_3", _colors[2]) ||
-           UI_BIND_MEMBER(target, memberName, node, "name", _name) ||
-           UI_BIND_MEMBER(target, memberName, node, "selected_name", _selectedName) ||
-           UI_BIND_MEMBER(target, memberName, node, "node_disabled", _nodeDisabled) ||
-           UI_BIND_MEMBER(target, memberName, node, "lbl_disabled", _lblDisabled) ||
-           UI_BIND_MEMBER(target, memberName, node, "img_cross", _imgCross) ||
-           UI_BIND_MEMBER(target, memberName, node, "img_town_hall", _imgTownHall);
+    if (UI_BIND_MEMBER(target, memberName, node, "bg", _bg)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img", _img)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "frame", _frame)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "level", _level)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_1", _colors[0])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_2", _colors[1])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_3", _colors[2])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "name", _name)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "selected_name", _selectedName)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_disabled", _nodeDisabled)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_disabled", _lblDisabled)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_cross", _imgCross)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "img_town_hall", _imgTownHall)) return true;
+    return false;
 }
 
 engine::SEL_MenuHandler CommonToySelectItem::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {

@@ -18,12 +18,11 @@
 #include "Toy/Toy.h"
 #include "Toy/ToyFigure.h"
 #include "Toy/ToyMgr.h"
-#include "ToyCollection/ToyCollectionUI.h"
-#include "ToySetEvent/ToySetEventUI.h"
 #include "UI/CommonInfoPopup.h"
 #include "UI/IconLabel.h"
 #include "UI/IconUtil.h"
 #include "UI/LayerTouchDispatcher.h"
+#include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
@@ -62,39 +61,37 @@ CommonToyballInfoPopup* CommonToyballInfoPopup::createByCCB() {
 }
 
 bool CommonToyballInfoPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    if (UI_BIND_MEMBER(target, memberName, node, "lbl_name", m_lblName) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_explain_shop", m_lblExplainShop) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_explain_storage", m_lblExplainStorage) ||
-        UI_BIND_MEMBER(target, memberName, node, "node_toy", m_nodeToy) ||
-        UI_BIND_MEMBER(target, memberName, node, "sp_toyball", m_spToyball) ||
-        UI_BIND_MEMBER(target, memberName, node, "sp_grade", m_spGrade) ||
-        UI_BIND_MEMBER(target, memberName, node, "sp_coin", m_spCoin) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_coin", m_lblCoin) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_coin_per_hour", m_lblCoinPerHour) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_time", m_lblTime) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_price", m_btnPrice) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_price_sale", m_nodePriceSale) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_price", m_lblPrice) ||
-        UI_BIND_MEMBER(target, memberName, node, "sp_price_Icon", m_spPriceIcon) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_lock", m_btnLock) ||
-        UI_BIND_MEMBER(target, memberName, node, "sp_btnToy", m_spBtnToy) ||
-        UI_BIND_MEMBER(target, memberName, node, "sp_btnToyball", m_spBtnToyball) ||
-        UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_1", m_spToyballColor[0]) ||
-        UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_2", m_spToyballColor[1]) ||
-        UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_3", m_spToyballColor[2]) ||
-        UI_BIND_MEMBER(target, memberName, node, "node_haveToy", m_nodeHaveToy) ||
-        UI_BIND_MEMBER(target, memberName, node, "node_noHaveToy", m_nodeNoHaveToy) ||
-        UI_BIND_MEMBER(target, memberName, node, "new_mark", m_newMark) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_change", m_btnChange) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_collection_buy", m_btnCollectionBuy) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_point", m_lblPoint) ||
-        UI_BIND_MEMBER(target, memberName, node, "table_point", m_tablePoint) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_tab_toy", m_btnTabToy) ||
-        UI_BIND_MEMBER(target, memberName, node, "btn_tab_point", m_btnTabPoint) ||
-        UI_BIND_MEMBER(target, memberName, node, "lbl_level", m_lblLevel) ||
-        UI_BIND_MEMBER(target, memberName, node, "l_sale_line", m_saleCancelLine)) {
-        return true;
-    }
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_name", m_lblName)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_explain_shop", m_lblExplainShop)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_explain_storage", m_lblExplainStorage)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_toy", m_nodeToy)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyball", m_spToyball)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_grade", m_spGrade)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_coin", m_spCoin)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_coin", m_lblCoin)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_coin_per_hour", m_lblCoinPerHour)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_time", m_lblTime)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_price", m_btnPrice)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_price_sale", m_nodePriceSale)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_price", m_lblPrice)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_price_Icon", m_spPriceIcon)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_lock", m_btnLock)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_btnToy", m_spBtnToy)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_btnToyball", m_spBtnToyball)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_1", m_spToyballColor[0])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_2", m_spToyballColor[1])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "sp_toyballColor_3", m_spToyballColor[2])) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_haveToy", m_nodeHaveToy)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "node_noHaveToy", m_nodeNoHaveToy)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "new_mark", m_newMark)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_change", m_btnChange)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_collection_buy", m_btnCollectionBuy)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_point", m_lblPoint)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "table_point", m_tablePoint)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_tab_toy", m_btnTabToy)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "btn_tab_point", m_btnTabPoint)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_level", m_lblLevel)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "l_sale_line", m_saleCancelLine)) return true;
     return UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
 }
 
@@ -345,8 +342,8 @@ void CommonToyballInfoPopup::onCollectionBuy(engine::Ref*) {
         GameServices::openTownShopUI(0, COLOR_ALL);
         ShopUI* shop = GameServices::townShopUI();
         if (shop && m_itemInfo) shop->setScrollCellPosition(ShopUI::TOY_BALL, m_itemInfo->getId());
-        for (const char* name : {ToyCollectionUI::NAME, ToySetEventUI::NAME}) {
-            if (auto* screen = dynamic_cast<UILayer*>(stage->getChildByName(name))) screen->close();
+        for (int tag : {StageTag::kToyCollection, StageTag::kToySetEvent}) {
+            if (auto* screen = dynamic_cast<UILayer*>(stage->getChildByTag(tag))) screen->close();
         }
     }
     close();

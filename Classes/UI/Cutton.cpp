@@ -29,7 +29,8 @@ bool Cutton::onAssignCCBMemberVariable(engine::Ref* target, const char* memberNa
     if (UI_BIND_MEMBER(target, memberName, node, "bg", _backdrop)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "title", _title)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "desc", _desc)) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "desc2", _desc2);
+    if (UI_BIND_MEMBER(target, memberName, node, "desc2", _desc2)) return true;
+    return false;
 }
 
 void Cutton::onNodeLoaded(engine::Node*, engine::NodeLoader*) { FullScreenCover::stretchToDesign(_backdrop); }

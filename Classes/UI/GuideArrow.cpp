@@ -36,5 +36,6 @@ bool GuideArrow::isSelected(const engine::Vec2& worldPoint) {
 }
 
 bool GuideArrow::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "icon", _icon);
+    if (UI_BIND_MEMBER(target, memberName, node, "icon", _icon)) return true;
+    return false;
 }

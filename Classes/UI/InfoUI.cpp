@@ -89,5 +89,6 @@ void InfoUI::leaveRegistry() {
 }
 
 bool InfoUI::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "msg", _msg);
+    if (UI_BIND_MEMBER(target, memberName, node, "msg", _msg)) return true;
+    return false;
 }

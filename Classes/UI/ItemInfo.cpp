@@ -40,11 +40,12 @@ void ItemInfo::refresh(int, int) {
 void ItemInfo::refreshCurrency(int) { runTimeline(kOnlyDescTimeline); }
 
 bool ItemInfo::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "name", _name) ||
-           UI_BIND_MEMBER(target, memberName, node, "desc", _desc) ||
-           UI_BIND_MEMBER(target, memberName, node, "desc_resident", _descResident) ||
-           UI_BIND_MEMBER(target, memberName, node, "time", _time) ||
-           UI_BIND_MEMBER(target, memberName, node, "board", _board);
+    if (UI_BIND_MEMBER(target, memberName, node, "name", _name)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "desc", _desc)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "desc_resident", _descResident)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "time", _time)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "board", _board)) return true;
+    return false;
 }
 
 ItemInfoList* ItemInfoList::createByCCB() {

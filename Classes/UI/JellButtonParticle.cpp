@@ -4,7 +4,6 @@
 
 #include "Frame/GameLog.h"
 #include "Frame/GameServices.h"
-#include "UI/LayerTouchDispatcher.h"
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
@@ -28,7 +27,8 @@ JellButtonParticle* JellButtonParticle::createByCCB() {
 
 bool JellButtonParticle::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (UI_BIND_MEMBER(target, memberName, node, "particle", _particle)) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "count", _count);
+    if (UI_BIND_MEMBER(target, memberName, node, "count", _count)) return true;
+    return false;
 }
 
 void JellButtonParticle::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
@@ -43,14 +43,13 @@ void JellButtonParticle::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 }
 
 void JellButtonParticle::play(engine::Node* node, int amount) {
-    LayerTouchDispatcher* stage = GameServices::townStage();
-    if (!node || !stage) {
+    if (!node || !GameServices::townStage()) {
         GameLog::error("JellButtonParticle::play without %s.", node ? "a town stage" : "a node");
         return;
     }
     const engine::Vec2 world = NodeUtil::worldPositionOf(node);
-    stage->addChild(this, ZLayer::kButtonEffect);
-    setPosition(stage->convertToNodeSpace(world));
+    GameServices::addOverTown(this, ZLayer::kButtonEffect);
+    setPosition(getParent()->convertToNodeSpace(world));
     if (_count) _count->setString("-" + make_string::formatNumber(amount));
     const double duration = playTimeline();
     runAction(engine::Sequence::create(engine::DelayTime::create(duration + kLingerSeconds),

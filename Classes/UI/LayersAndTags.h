@@ -73,9 +73,18 @@ constexpr int kTop = 2147483647;        // message boxes, prompts and touch lock
     TAG(kNickNameContract, 43, "NickNameUIContract")                                     \
     TAG(kCommonToySelect, 44, "CommonToySelectPopup")                                    \
     TAG(kToyFactoryUpgrade, 45, "ToyFactoryUpgradePopup")                                \
-    TAG(kShowcaseUpgrade, 46, "ShowcaseUpgradePopup")
+    TAG(kShowcaseUpgrade, 46, "ShowcaseUpgradePopup")                                 \
+    TAG(kCommonFinish, 47, "CommonFinishPopup")                                          \
+    TAG(kCandyFactoryGauge, 48, "CandyFactoryGauge")                                     \
+    TAG(kBlockExchangerInfo, 49, "BlockExchangerInfoPopup")                              \
+    TAG(kToyCollection, 50, "ToyCollectionUI")                                           \
+    TAG(kToyAdmin, 51, "ToyAdminUI")                                                     \
+    TAG(kToySetEvent, 52, "ToySetEventUI")
 
 namespace StageTag {
+
+// A screen the stage does not find again (a message box, a popup, a toast): added without a tag.
+constexpr int kNone = -1;
 
 #define PELLMOOR_STAGE_TAG_CONSTANT(name, tag, screen) constexpr int name = tag;
 PELLMOOR_STAGE_TAGS(PELLMOOR_STAGE_TAG_CONSTANT)

@@ -7,11 +7,12 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
-engine::Node* LayoutFile::readRoot(Library library, const char* fileName, Loaders loaders) {
+engine::Node* LayoutFile::readRoot(Library library, const char* fileName, Loaders loaders, Loaders more) {
     engine::NodeLoaderLibrary* loaderLibrary = library == Library::Game
                                                    ? CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary()
                                                    : engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     registerLoaders(*loaderLibrary, fileName, loaders);
+    registerLoaders(*loaderLibrary, fileName, more);
     return readRoot(loaderLibrary, fileName);
 }
 

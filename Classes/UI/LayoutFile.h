@@ -28,6 +28,11 @@ public:
     static Root* read(const char* fileName, Loaders loaders) {
         return rootAs<Root>(readRoot(Library::Game, fileName, loaders), fileName);
     }
+    // The same with the root's own loader apart from those of the classes nested in its layout.
+    template <class Root>
+    static Root* read(const char* fileName, NamedLoader root, Loaders nested) {
+        return rootAs<Root>(readRoot(Library::Game, fileName, {root}, nested), fileName);
+    }
     // With the engine's kinds and `loaders` only, for layouts that hold no other class of the game's.
     template <class Root>
     static Root* readWithEngineLoaders(const char* fileName, Loaders loaders) {
@@ -48,7 +53,7 @@ private:
     enum class Library { Game, EngineOnly };
 
     // The file's autoreleased root, given its animation manager, or null with a log.
-    static engine::Node* readRoot(Library library, const char* fileName, Loaders loaders);
+    static engine::Node* readRoot(Library library, const char* fileName, Loaders loaders, Loaders more = {});
     static engine::Node* readRoot(engine::NodeLoaderLibrary* library, const char* fileName);
     static void registerLoaders(engine::NodeLoaderLibrary& library, const char* fileName, Loaders loaders);
     static void logRootOfAnotherClass(const char* fileName);

@@ -6,6 +6,8 @@
 //         return UILayerModal::onAssignCCBMemberVariable(target, name, node);
 //     }
 //
+// One line a member, in layout order; a class whose base binds nothing ends with `return false;`.
+//
 // When the reader asks `owner` itself for `expectedName`, the owner holds the node (one reference, in its
 // held-member list, released with the owner) and the node takes the member's name. A name bound again
 // replaces and releases the earlier node; a node of the wrong class (or none) is not bound and the member

@@ -1,8 +1,10 @@
 #pragma once
 // The one body of a screen's createByCCB: its own layout file read with the screen's loader under its
-// class name. A screen declares the two names and its loader, and its createByCCB returns
+// class name, and the loaders of the classes nested in its layout. A screen declares the two names and its
+// loader, and its createByCCB returns
 //
 //     LayoutScreen::read<MailUI>();
+//     LayoutScreen::read<ToyLabEditUI, ToyLabEditUILoader>({{"IndicatorNode", IndicatorNodeLoader::loader()}});
 //
 // Null, with the failed check "<Class> loading failed.", when the file yields no such screen.
 // PlainScreen is the base of the popups that show no more than their layout yet.
@@ -17,8 +19,8 @@ void reportLoadingFailed(const char* className);
 
 // Screen::kLayoutFile, Screen::kClassName and the loader (UILayerLoader-based unless given) are the screen's.
 template <class Screen, class Loader = LayoutLoader<Screen, UILayerLoader>>
-Screen* read() {
-    auto* screen = LayoutFile::read<Screen>(Screen::kLayoutFile, {{Screen::kClassName, Loader::loader()}});
+Screen* read(LayoutFile::Loaders nested = {}) {
+    auto* screen = LayoutFile::read<Screen>(Screen::kLayoutFile, {Screen::kClassName, Loader::loader()}, nested);
     if (!screen) reportLoadingFailed(Screen::kClassName);
     return screen;
 }

@@ -11,15 +11,13 @@ void ListReveal::run(CommonToySelectTableView* view, int rowTag, const RowEnd& e
     for (engine::TableViewCell* cell : view->getUsedCell()) {
         if (cell) rows.push_back(cell->getChildByTag(rowTag));
     }
-    // The end rides on the card revealed last, whichever row it is in; a hidden row reveals nothing.
-    m_carrier = -1;
-    double longest = -1.0;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const double end = rows[k] && rows[k]->isVisible() ? endOf(rows[k], static_cast<int>(k)) : -1.0;
-        if (end >= 0.0 && end >= longest) {
-            longest = end;
-            m_carrier = static_cast<int>(k);
-        }
+    // The row above the last row in view carries the end (with the list's end in view, the last row of
+    // cards above the empty row). When it shows no card, or fewer than two rows are in view, no card
+    // would end the reveal: the list unlocks at once instead of staying locked.
+    m_carrier = rows.size() >= 2 ? static_cast<int>(rows.size()) - 2 : -1;
+    if (m_carrier >= 0) {
+        engine::Node* row = rows[static_cast<std::size_t>(m_carrier)];
+        if (!row || !row->isVisible() || endOf(row, m_carrier) < 0.0) m_carrier = -1;
     }
     for (std::size_t k = 0; k < rows.size(); ++k) start(rows[k], static_cast<int>(k), static_cast<int>(k) == m_carrier);
     if (m_carrier < 0 && unlock) unlock();

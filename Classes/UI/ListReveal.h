@@ -1,7 +1,7 @@
 #pragma once
 // The toy lists' reveal after a reload: the cards of the rows in view appear one after another, and the
-// list takes no touch until the card that appears last has appeared, whichever row holds it (a short row
-// too). A reload that cuts a reveal short cannot end the next one. Main thread.
+// list takes no touch until the last card of the row above the last row in view has appeared (a short
+// row too). A reload that cuts a reveal short cannot end the next one. Main thread.
 #include <functional>
 #include <vector>
 
@@ -34,8 +34,8 @@ public:
     using RowEnd = std::function<double(engine::Node* row, int runningIndex)>;
     using RowStart = std::function<void(engine::Node* row, int runningIndex, bool carriesEnd)>;
     // A new reveal: `start` for each row in use (the child under `rowTag` of each cell in use, in order);
-    // the visible row whose `endOf` comes last carries the end. `unlock` at once when no row shows a card.
-    // Nothing without a view.
+    // the row above the last one in use carries the end. `unlock` at once when that row shows no card
+    // (`endOf` negative) or fewer than two rows are in use. Nothing without a view.
     void run(CommonToySelectTableView* view, int rowTag, const RowEnd& endOf, const RowStart& start,
              const std::function<void()>& unlock);
     // A row's start locks the view; false (nothing locked) without the row or the view.

@@ -16,5 +16,6 @@ void NewMarkLabel::setCount(const std::string& text) {
 void NewMarkLabel::setCount(int count) { setCount(NewMarkLabelRepeat::countText(count)); }
 
 bool NewMarkLabel::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "ccb_repeat", _ccbRepeat);
+    if (UI_BIND_MEMBER(target, memberName, node, "ccb_repeat", _ccbRepeat)) return true;
+    return false;
 }

@@ -24,5 +24,6 @@ void NewMarkLabelRepeat::setCount(const std::string& text) { CommonUtil::setStri
 void NewMarkLabelRepeat::setCount(int count) { setCount(countText(count)); }
 
 bool NewMarkLabelRepeat::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "lbl_count", _lblCount);
+    if (UI_BIND_MEMBER(target, memberName, node, "lbl_count", _lblCount)) return true;
+    return false;
 }

@@ -4,6 +4,7 @@
 
 #include "Frame/GameLog.h"
 #include "UI/IndicatorOwner.h"
+#include "Util/GameReset.h"
 #include "UI/LayoutFile.h"
 
 NodeIndicator::~NodeIndicator() {
@@ -45,9 +46,11 @@ bool NodeIndicator::findGlobalKey(const char* key) {
 }
 
 NodeIndicator::IndicatorMap& NodeIndicator::getIndicatorMap() {
-    static IndicatorMap* map = new IndicatorMap();  // lives to the end of the process
-    return *map;
+    static IndicatorMap map;
+    return map;
 }
+
+void NodeIndicator::forgetGlobalKeys() { getIndicatorMap().clear(); }
 
 void NodeIndicator::takeAway() {
     releaseOwner();
@@ -60,6 +63,7 @@ void NodeIndicator::takeGlobalKey(const std::string& key) {
     const auto previous = map.find(key);
     if (previous != map.end() && previous->second != this) previous->second->takeAway();
     map[key] = this;
+    GameReset::atReset(&NodeIndicator::forgetGlobalKeys);
 }
 
 void NodeIndicator::releaseOwner() {

@@ -30,7 +30,7 @@ public:
     // Takes away the finger held under the key and forgets the key; false when there is none.
     static bool hideWithGlobalKey(const char* key);
     static bool findGlobalKey(const char* key);
-    // The map (its pointers are not retained), made on first use.
+    // The map (its pointers are not retained), made on first use; the game reset empties it.
     static IndicatorMap& getIndicatorMap();
     const std::string& getGlobalKey() const { return _globalKey; }
 
@@ -46,6 +46,7 @@ protected:
 
 private:
     void takeGlobalKey(const std::string& key);
+    static void forgetGlobalKeys();
     void releaseOwner();
     void playIdle();
 

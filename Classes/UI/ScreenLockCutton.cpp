@@ -1,19 +1,12 @@
 #include "UI/ScreenLockCutton.h"
 
-#include "Frame/GameLog.h"
 #include "UI/FullScreenCover.h"
-#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
+#include "UI/LayoutScreen.h"
 #include "engine/sprites/Sprite.h"
 
 ScreenLockCutton* ScreenLockCutton::createByCCB() {
-    auto* curtain =
-        LayoutFile::read<ScreenLockCutton>(kLayoutFile, {{"ScreenLockCutton", ScreenLockCuttonLoader::loader()}});
-    if (!curtain) {
-        GAME_FAILED_CHECK("ScreenLockCutton loading failed.");
-        return nullptr;
-    }
-    return curtain;
+    return LayoutScreen::read<ScreenLockCutton, ScreenLockCuttonLoader>();
 }
 
 bool ScreenLockCutton::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

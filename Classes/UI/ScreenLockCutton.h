@@ -14,6 +14,7 @@ class Sprite;
 class ScreenLockCutton : public UILayerModal, public engine::NodeLoaderListener, public LayoutSelectorResolver {
 public:
     static constexpr const char* kLayoutFile = "screen_lock_cutton.ccbi";
+    static constexpr const char* kClassName = "ScreenLockCutton";
 
     ENGINE_CREATE_FUNC(ScreenLockCutton)
 

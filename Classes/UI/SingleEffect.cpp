@@ -57,5 +57,6 @@ void SingleEffect::setFlip(bool flip) {
 }
 
 bool SingleEffect::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return UI_BIND_MEMBER(target, memberName, node, "node_top", _nodeTop);
+    if (UI_BIND_MEMBER(target, memberName, node, "node_top", _nodeTop)) return true;
+    return false;
 }

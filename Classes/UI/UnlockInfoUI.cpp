@@ -97,5 +97,6 @@ void UnlockInfoUI::onExit() {
 
 bool UnlockInfoUI::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (UI_BIND_MEMBER(target, memberName, node, "msg", _msg)) return true;
-    return UI_BIND_MEMBER(target, memberName, node, "top_node", _topNode);
+    if (UI_BIND_MEMBER(target, memberName, node, "top_node", _topNode)) return true;
+    return false;
 }

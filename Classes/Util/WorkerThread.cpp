@@ -9,15 +9,19 @@
 
 #include "Frame/GameLog.h"
 #include "Util/GameReset.h"
+#include "Util/WorkerSignal.h"
 
 namespace {
 
 std::mutex g_workersLock;  // guards g_workers
 std::vector<WorkerThread*> g_workers;  // every worker with a thread to join
 std::atomic<int> g_running{0};
-// Told of every job's return, for waitUntil.
+// Told of every job's return and of the work under way going down, for waitUntil and waitUntilIdle.
 std::mutex g_endLock;
 std::condition_variable g_ended;
+int g_busy = 0;  // g_endLock
+bool g_handOversHeld = false;  // g_endLock
+std::vector<WorkerSignal*> g_heldHandOvers;  // g_endLock: signals to notify at the release
 
 
 void untrack(WorkerThread* worker) {
@@ -46,10 +50,12 @@ bool WorkerThread::start(const std::string& name, std::function<void()> job, Pri
         return false;
     }
     join();
+    _stop.store(false);
     _name = name;
     _job = std::move(job);
     _running.store(true);
     g_running.fetch_add(1);
+    countWork(1);
 
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
@@ -61,6 +67,7 @@ bool WorkerThread::start(const std::string& name, std::function<void()> job, Pri
     if (!started) {
         _running.store(false);
         g_running.fetch_sub(1);
+        countWork(-1);
         _job = nullptr;
         GameLog::info("Failed to create thread %s.", name.c_str());
         return false;
@@ -81,9 +88,7 @@ void* WorkerThread::run(void* self) {
     worker->_job();
     worker->_running.store(false);
     g_running.fetch_sub(1);
-    // Through the lock, so that a waiter between its look and its sleep cannot miss the end.
-    { std::lock_guard<std::mutex> hold(g_endLock); }
-    g_ended.notify_all();
+    countWork(-1);
     return nullptr;
 }
 
@@ -119,4 +124,55 @@ int WorkerThread::runningCount() { return g_running.load(); }
 bool WorkerThread::waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
     std::unique_lock<std::mutex> hold(g_endLock);
     return g_ended.wait_for(hold, timeout, done);
+}
+
+int WorkerThread::busyCount() {
+    std::lock_guard<std::mutex> hold(g_endLock);
+    return g_busy;
+}
+
+bool WorkerThread::waitUntilIdle(std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> hold(g_endLock);
+    return g_ended.wait_for(hold, timeout, [] { return g_busy == 0; });
+}
+
+void WorkerThread::countWork(int change) {
+    if (change == 0) return;
+    {
+        // Through the lock, so that a waiter between its look and its sleep cannot miss the change.
+        std::lock_guard<std::mutex> hold(g_endLock);
+        g_busy += change;
+    }
+    if (change < 0) g_ended.notify_all();
+}
+
+void WorkerThread::holdHandOvers() {
+    std::lock_guard<std::mutex> hold(g_endLock);
+    g_handOversHeld = true;
+}
+
+void WorkerThread::releaseHandOvers() {
+    std::vector<WorkerSignal*> held;
+    {
+        std::lock_guard<std::mutex> hold(g_endLock);
+        g_handOversHeld = false;
+        held.swap(g_heldHandOvers);
+    }
+    // Their sleepers were counted busy at the hand-over, under the lock that guards their work: a late
+    // notify finds them waiting. The holder's thread is the one that ends the signals' owners.
+    for (WorkerSignal* signal : held) signal->_wake.notify_all();
+}
+
+bool WorkerThread::holdHandOver(WorkerSignal* signal) {
+    std::lock_guard<std::mutex> hold(g_endLock);
+    if (!g_handOversHeld) return false;
+    if (std::find(g_heldHandOvers.begin(), g_heldHandOvers.end(), signal) == g_heldHandOvers.end()) {
+        g_heldHandOvers.push_back(signal);
+    }
+    return true;
+}
+
+void WorkerThread::forgetHandOver(WorkerSignal* signal) {
+    std::lock_guard<std::mutex> hold(g_endLock);
+    g_heldHandOvers.erase(std::remove(g_heldHandOvers.begin(), g_heldHandOvers.end(), signal), g_heldHandOvers.end());
 }

@@ -14,8 +14,10 @@
 
 namespace {
 
+// Dropped while the engine is being reset (no scheduler then): nothing is left to answer to.
 void onEngineThread(std::function<void()> work) {
-    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(work));
+    if (engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler())
+        scheduler->performFunctionInMainThread(std::move(work));
 }
 
 void toManager(std::function<void(GamePotManager*)> operation) {

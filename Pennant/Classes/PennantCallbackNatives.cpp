@@ -16,7 +16,10 @@ namespace {
 
 void toBridge(const char* record, std::function<void(Pennant_JNI*)> operation) {
     __android_log_print(ANDROID_LOG_DEBUG, "main", "%s", record);
-    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([operation] {
+    // Dropped while the engine is being reset (no scheduler then): nothing is left to answer to.
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (!scheduler) return;
+    scheduler->performFunctionInMainThread([operation] {
         if (Pennant_JNI* bridge = Pennant_JNI::instance()) operation(bridge);
     });
 }

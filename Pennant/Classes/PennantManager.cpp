@@ -7,6 +7,7 @@
 #include "Adjust/ApiCaller.h"
 #include "Adjust/SdkSettings.h"
 #include "AppDelegate.h"
+#include "Comm/CommLogMask.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
@@ -55,9 +56,6 @@ std::shared_ptr<pennant::AnalyticsConfiguration> analyticsConfiguration() {
 
 bool initialized() { return pennant::PennantSDK::getInstance()->isInitialized(); }
 
-// A user key acts as a login: only its first characters reach the log.
-std::string masked(const std::string& text) { return text.size() <= 2 ? std::string("**") : text.substr(0, 2) + "***"; }
-
 bool isOneOf(int code, std::initializer_list<int> codes) {
     for (int listed : codes)
         if (code == listed) return true;
@@ -67,7 +65,9 @@ bool isOneOf(int code, std::initializer_list<int> codes) {
 }  // namespace
 
 void PennantManager::onEngineThread(std::function<void()> work) {
-    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(work));
+    // Dropped while the engine is being reset (no scheduler then): nothing is left to answer to.
+    if (engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler())
+        scheduler->performFunctionInMainThread(std::move(work));
 }
 
 pennant::ResultCallback PennantManager::answerOnEngineThread(ResultHandler handler) {
@@ -123,7 +123,8 @@ std::string PennantManager::getAccessToken() {
         return std::string();
     }
     GameLog::info("Pennant getAccessTokenExpireTime : %lld", static_cast<long long>(auth->getAccessTokenExpireTime()));
-    GameLog::info("Pennant userKey : %s", masked(auth->getUserKey()).c_str());
+    // A user key acts as a login: it is masked as the server client masks its credentials.
+    GameLog::info("Pennant userKey : %s", CommLogMask::text(auth->getUserKey()).c_str());
     return token;
 }
 

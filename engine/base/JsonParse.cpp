@@ -1,5 +1,6 @@
 #include "engine/base/JsonParse.h"
 
+#include <cstring>
 #include <memory>
 
 #include <json/reader.h>
@@ -7,17 +8,28 @@
 namespace engine {
 namespace {
 
+// The position after the quote that closes a string whose body starts at from; end when none does. A
+// quote closes it unless an odd run of backslashes stands before it.
+const char* afterString(const char* from, const char* end) {
+    for (const char* at = from; at < end;) {
+        const char* quote = static_cast<const char*>(std::memchr(at, '"', static_cast<std::size_t>(end - at)));
+        if (!quote) return end;
+        const char* slashes = quote;
+        while (slashes > from && slashes[-1] == '\\') --slashes;
+        at = quote + 1;
+        if ((quote - slashes) % 2 == 0) return at;
+    }
+    return end;
+}
+
+// The scan runs over every byte of megabytes documents: string bodies are skipped whole.
 bool nestingWithinLimit(const std::string& text) {
     int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at < end;) {
+        const char c = *at++;
+        if (c == '"') {
+            at = afterString(at, end);
         } else if (c == '[' || c == '{') {
             if (++depth > kMaxJsonNesting) return false;
         } else if (c == ']' || c == '}') {

@@ -46,9 +46,10 @@ void Director::mainLoop(float dt) {
         performEnd();
         return;
     }
+    // Time goes on while the animation is stopped (the application in the background), as on a device.
+    TimeSource::getInstance()->advance(dt);
     if (!_state.animating) return;
     _state.deltaTime = dt;
-    TimeSource::getInstance()->advance(dt);
     if (!_state.paused) getScheduler()->update(dt);
     applyPendingScene();
     drawScene();
@@ -146,12 +147,21 @@ void Director::setTextureCacheEnabled(bool enabled) {
 }
 
 void Director::releaseFacilities() {
+    Scheduler* scheduler = _scheduler.load();
     if (_eventDispatcher) _eventDispatcher->removeAllEventListeners();
     if (_actionManager) _actionManager->removeAllActions();
+    if (scheduler && _actionManager) scheduler->unscheduleUpdate(_actionManager);
     releaseAndClear(_eventDispatcher);
     releaseAndClear(_actionManager);
     releaseAndClear(_textureCache);
-    if (Scheduler* scheduler = _scheduler.load()) scheduler->clearMainThreadFunctions();
+}
+
+void Director::releaseScheduler() {
+    // Emptied while it is still published: what its entries let go of may schedule or unschedule on it.
+    if (Scheduler* scheduler = _scheduler.load()) {
+        scheduler->unscheduleEverything();
+        drainPool();
+    }
     releaseAndClear(_scheduler);
 }
 
@@ -205,6 +215,8 @@ void Director::reset() {
     releaseFacilities();
     releaseAndClear(_view);
     drainPool();
+    // Last: the nodes that went above may still have called on it from their teardown.
+    releaseScheduler();
     _renderer->clear();
     _state = State();
     setGoingDown(false);

@@ -101,7 +101,9 @@ private:
     void performEnd();
     void createFacilities();
     void setGoingDown(bool goingDown);
+    // The dispatcher, action manager and texture cache; the scheduler stays until releaseScheduler.
     void releaseFacilities();
+    void releaseScheduler();
     void drainPool();
 
     Scene* _runningScene = nullptr;

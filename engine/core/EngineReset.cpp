@@ -8,6 +8,7 @@
 #include "engine/events/TouchInput.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/render/FontFaces.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
@@ -61,6 +62,7 @@ void resetEngine() {
     VideoPlayer::clearScriptedDurations();
     Device::resetState();
     Raster::reset();
+    FontFaces::destroyInstance();
     GLProgramStateCache::destroyInstance();
     GLProgramCache::destroyInstance();
     GLProgram::setLinkFailureForTesting(false);

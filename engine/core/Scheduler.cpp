@@ -26,9 +26,13 @@ struct Scheduler::Entry {
 };
 
 Scheduler::Scheduler() = default;
-// A poster still inside performFunctionInMainThread holds the lock; it is waited for before the queue
-// and its condition go.
-Scheduler::~Scheduler() { std::lock_guard<std::mutex> lock(_queueMutex); }
+// The entries go in the body, while the lists still exist for whatever their captures' ends call here. A
+// poster still inside performFunctionInMainThread holds the lock; it is waited for before the queue and
+// its condition go.
+Scheduler::~Scheduler() {
+    unscheduleEverything();
+    std::lock_guard<std::mutex> lock(_queueMutex);
+}
 
 // --- step ------------------------------------------------------------------------------------------
 
@@ -237,12 +241,13 @@ void Scheduler::followed(const Entry& entry) {
     if (entry.followedNode) ++_followedEntries[entry.followedNode];
 }
 
-void Scheduler::eraseWhere(EntryList& list, const std::function<bool(const Entry&)>& match) {
+void Scheduler::eraseWhere(EntryList& list, const std::function<bool(const Entry&)>& match, EntryList& dropped) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (match(*list[i])) {
             const auto found = _followedEntries.find(list[i]->followedNode);
             if (found != _followedEntries.end() && --found->second == 0) _followedEntries.erase(found);
+            dropped.push_back(std::move(list[i]));
             continue;
         }
         if (kept != i) list[kept] = std::move(list[i]);
@@ -252,8 +257,11 @@ void Scheduler::eraseWhere(EntryList& list, const std::function<bool(const Entry
 }
 
 void Scheduler::removeWhere(const std::function<bool(const Entry&)>& match) {
+    // Declared first, so destroyed last: a callback's captures may end a node whose teardown schedules or
+    // unschedules here, which must find the lists whole.
+    EntryList dropped;
     // Pending entries are never running, so they can go at once.
-    eraseWhere(_pending, match);
+    eraseWhere(_pending, match, dropped);
     for (EntryList* list : {&_updates, &_timers}) {
         if (_updating) {
             // A running callback may be among them: mark now, erase after the step.
@@ -263,7 +271,7 @@ void Scheduler::removeWhere(const std::function<bool(const Entry&)>& match) {
                 _markedDuringStep = true;
             }
         } else {
-            eraseWhere(*list, match);
+            eraseWhere(*list, match, dropped);
         }
     }
 }
@@ -305,6 +313,19 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 void Scheduler::unscheduleAll() {
     removeWhere([](const Entry& e) { return !(e.isUpdate && e.priority == PRIORITY_SYSTEM); });
     _pausedTargets.clear();
+}
+
+void Scheduler::unscheduleEverything() {
+    // What the dropped entries let go of may schedule again; bounded all the same.
+    for (int round = 0; round < 64 && !isEmpty(); ++round) {
+        removeWhere([](const Entry&) { return true; });
+        _pausedTargets.clear();
+        clearMainThreadFunctions();
+    }
+}
+
+bool Scheduler::isEmpty() const {
+    return _updates.empty() && _timers.empty() && _pending.empty() && getPendingMainThreadFunctionCount() == 0;
 }
 
 // --- pausing ---------------------------------------------------------------------------------------

@@ -68,6 +68,10 @@ public:
     void unscheduleAllForTarget(const void* target);
     // Keeps the system-priority updates (the action manager).
     void unscheduleAll();
+    // Every entry, the system-priority ones too, and the main-thread queue: an ending director's last use.
+    // Entries scheduled meanwhile (by what the dropped ones let go of) go as well.
+    void unscheduleEverything();
+    bool isEmpty() const;
     // Registering with paused = true pauses the target as pauseTarget does.
     void pauseTarget(const void* target);
     void resumeTarget(const void* target);
@@ -102,7 +106,8 @@ private:
     void removeWhere(const std::function<bool(const Entry&)>& match);
     // Counts an entry that follows a node, for unscheduleNodeLevel; eraseWhere uncounts what it erases.
     void followed(const Entry& entry);
-    void eraseWhere(EntryList& list, const std::function<bool(const Entry&)>& match);
+    // Moves the matching entries to `dropped`, for the caller to destroy once the lists are whole.
+    void eraseWhere(EntryList& list, const std::function<bool(const Entry&)>& match, EntryList& dropped);
     void runUpdates(float dt);
     void runTimers(float dt);
     void fireTimer(Entry& timer, float dt);

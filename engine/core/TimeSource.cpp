@@ -24,8 +24,9 @@ void TimeSource::setHostMode() {
 }
 
 void TimeSource::setFrameMode() {
-    const auto wall = std::chrono::system_clock::now().time_since_epoch();
-    const auto monotonic = std::chrono::steady_clock::now().time_since_epoch();
+    // On the whole second: which frame a second of the clocks ends in must not depend on the instant of the start.
+    const auto wall = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    const auto monotonic = std::chrono::floor<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch());
     setTestMode(std::chrono::duration_cast<std::chrono::microseconds>(wall).count(),
                 std::chrono::duration_cast<std::chrono::milliseconds>(monotonic).count());
 }

@@ -14,8 +14,8 @@ public:
     // Test mode from the given instant (wall clock in microseconds since the epoch, monotonic in ms).
     void setTestMode(int64_t wallMicrosAtStart, int64_t monotonicMillisAtStart);
     void setHostMode();
-    // Frame mode: both clocks start at the real ones now and then move as test mode's do, so that a run
-    // faster than real time keeps the game's time in step with its frames.
+    // Frame mode: both clocks start at the real ones now, on the whole second, and then move as test mode's
+    // do, so that a run faster than real time keeps the game's time in step with its frames.
     void setFrameMode();
     bool isTestMode() const;
     // Moves the test clocks forward; does nothing in host mode. The director calls it once per frame.

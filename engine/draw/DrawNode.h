@@ -1,6 +1,7 @@
 #pragma once
 // A node that keeps the shapes drawn on it: each polygon is a copy of its vertices with fill colour,
-// border width and border colour. Its drawing is recorded, not rasterised.
+// border width and border colour. Its drawing is recorded, and the CPU raster fills and borders the
+// polygons (RasterShapes.h).
 #include <vector>
 
 #include "engine/base/Color.h"

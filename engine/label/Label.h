@@ -1,6 +1,6 @@
 #pragma once
-// Text measured with the fixed metrics of TextMetrics, from a TTF file or a system font (font files are
-// never read; their names are recorded). Content size = (the line width when set, else the widest line;
+// Text measured with the fixed metrics of TextMetrics, from a TTF file or a system font (measuring reads no
+// font file; the CPU raster draws the glyphs of the named font within those metrics, see RasterText.h). Content size = (the line width when set, else the widest line;
 // the dimensions height when set, else lines x line height). The line width is the dimensions width, else
 // the maximum line width.
 //

@@ -147,4 +147,10 @@ std::vector<TextLine> TextMetrics::breakLines(const std::string& utf8, float fon
     return lines;
 }
 
+std::vector<char32_t> TextMetrics::codePoints(const std::string& utf8) {
+    std::vector<char32_t> points;
+    for (const Glyph& glyph : decode(utf8)) points.push_back(glyph.codePoint);
+    return points;
+}
+
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // A particle emitter that keeps its settings and does not simulate: reset makes it active and counts the
 // resets, stop makes it inactive. It always has a texture: the one its file names, else a shared 2x2 white
-// one. Its drawing is recorded. Inside a particle batch node its parent is that batch node.
+// one. Its drawing is recorded; the CPU raster shows an active system's first particle (Raster.h). Inside a particle batch node its parent is that batch node.
 #include <new>
 #include <string>
 

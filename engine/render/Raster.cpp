@@ -1,11 +1,15 @@
 #include "engine/render/Raster.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/draw/DrawNode.h"
+#include "engine/label/Label.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/RasterQuad.h"
+#include "engine/render/RasterShapes.h"
+#include "engine/render/RasterText.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
@@ -35,116 +39,11 @@ void setRendererSink(bool toRaster) {
     });
 }
 
-// A part of a texture region, in display space: u left to right, v top to bottom, both from 0 to 1.
-struct RegionPart {
-    float u0 = 0.f, v0 = 0.f, u1 = 1.f, v1 = 1.f;
-};
-
-// One quad: a rectangle of the node filled with a part of a texture region (or white without a texture),
-// tinted and blended.
-struct Quad {
-    Rect nodeRect;
-    const Texture2D* texture = nullptr;
-    Rect regionInPixels;  // as displayed; a rotated region lies turned 90 degrees clockwise in the texture
-    bool rotated = false;
-    RegionPart part;
-    bool flippedX = false;
-    bool flippedY = false;
-    Color4B tint;
-    BlendFunc blend;
-};
-
-bool isSupportedFactor(GLenum factor) {
-    switch (factor) {
-        case GL_ZERO: case GL_ONE: case GL_SRC_COLOR: case GL_ONE_MINUS_SRC_COLOR: case GL_SRC_ALPHA:
-        case GL_ONE_MINUS_SRC_ALPHA: case GL_DST_ALPHA: case GL_ONE_MINUS_DST_ALPHA: case GL_DST_COLOR:
-        case GL_ONE_MINUS_DST_COLOR:
-            return true;
-        default:
-            return false;
-    }
-}
-
-// The texel index along one axis: inside the region's span and the texture.
-int texelIndex(float position, float regionStart, float regionExtent, int textureExtent) {
-    const int first = static_cast<int>(std::floor(regionStart));
-    const int last = static_cast<int>(std::ceil(regionStart + regionExtent)) - 1;
-    const int index = std::clamp(static_cast<int>(std::floor(position)), first, std::max(first, last));
-    return std::clamp(index, 0, textureExtent - 1);
-}
-
-Color4B sample(const Quad& quad, float u, float v) {
-    if (!quad.texture) return Color4B::WHITE;
-    const Rect& region = quad.regionInPixels;
-    const float x = quad.rotated ? region.origin.x + (1.f - v) * region.size.height
-                                 : region.origin.x + u * region.size.width;
-    const float y = quad.rotated ? region.origin.y + u * region.size.width
-                                 : region.origin.y + v * region.size.height;
-    const float extentX = quad.rotated ? region.size.height : region.size.width;
-    const float extentY = quad.rotated ? region.size.width : region.size.height;
-    const int width = quad.texture->getPixelsWide();
-    const int column = texelIndex(x, region.origin.x, extentX, width);
-    const int row = texelIndex(y, region.origin.y, extentY, quad.texture->getPixelsHigh());
-    const unsigned char* p = &quad.texture->getPixelData()[(static_cast<std::size_t>(row) * width + column) * 4];
-    return Color4B(p[0], p[1], p[2], p[3]);
-}
-
-Color4F tinted(const Color4B& texel, const Color4B& tint) {
-    return Color4F(texel.r * tint.r / 65025.f, texel.g * tint.g / 65025.f, texel.b * tint.b / 65025.f,
-                   texel.a * tint.a / 65025.f);
-}
-
-// The pixels the node rectangle may cover under the transform.
-PixelBox coveredBox(const Rect& nodeRect, const Mat4& transform, float scale) {
-    const Vec2 corners[4] = {
-        transform.transformPoint(Vec2(nodeRect.getMinX(), nodeRect.getMinY())),
-        transform.transformPoint(Vec2(nodeRect.getMaxX(), nodeRect.getMinY())),
-        transform.transformPoint(Vec2(nodeRect.getMinX(), nodeRect.getMaxY())),
-        transform.transformPoint(Vec2(nodeRect.getMaxX(), nodeRect.getMaxY())),
-    };
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return PixelBox::covering(Rect(minX * scale, minY * scale, (maxX - minX) * scale, (maxY - minY) * scale));
-}
-
-void drawQuad(RasterTarget& target, const Mat4& transform, const Quad& quad) {
-    const Rect& rect = quad.nodeRect;
-    if (rect.size.width <= 0.f || rect.size.height <= 0.f) return;
-    if (!isSupportedFactor(quad.blend.src) || !isSupportedFactor(quad.blend.dst)) {
-        log("Raster: blend factors (0x%x, 0x%x) are not drawn", quad.blend.src, quad.blend.dst);
-        return;
-    }
-    const float scale = Director::getInstance()->getContentScaleFactor();
-    const PixelBox box = coveredBox(rect, transform, scale).intersection(target.getDrawableBox());
-    if (box.isEmpty()) return;  // also a transform that flattens the quad
-    const Mat4 toNode = transform.getInversed();
-    for (int y = box.y0; y < box.y1; ++y) {
-        for (int x = box.x0; x < box.x1; ++x) {
-            const Vec2 point = toNode.transformPoint(Vec2((x + 0.5f) / scale, (y + 0.5f) / scale));
-            const float s = (point.x - rect.getMinX()) / rect.size.width;
-            const float t = (rect.getMaxY() - point.y) / rect.size.height;
-            if (s < 0.f || s >= 1.f || t < 0.f || t >= 1.f) continue;
-            float u = quad.part.u0 + s * (quad.part.u1 - quad.part.u0);
-            float v = quad.part.v0 + t * (quad.part.v1 - quad.part.v0);
-            if (quad.flippedX) u = 1.f - u;
-            if (quad.flippedY) v = 1.f - v;
-            target.blendPixel(x, y, tinted(sample(quad, u, v), quad.tint), quad.blend);
-        }
-    }
-}
-
-Color4B displayedTint(const Node& node) { return Color4B(node.getDisplayedColor(), node.getDisplayedOpacity()); }
-
 void drawSprite(RasterTarget& target, const Mat4& transform, const Sprite& sprite) {
     if (!sprite.getTexture()) return;
     Quad quad;
     quad.nodeRect = Rect(sprite.getOffsetPosition(), sprite.getTextureRect().size);
-    quad.texture = sprite.getTexture();
+    quad.texels = Texels::of(*sprite.getTexture());
     quad.regionInPixels = sprite.getTextureRectInPixels();
     quad.rotated = sprite.isTextureRectRotated();
     quad.flippedX = sprite.isFlippedX();
@@ -168,7 +67,7 @@ void drawSkeleton(RasterTarget& target, const Mat4& transform, const SkeletonAni
     if (!picture) return;
     Quad quad;
     quad.nodeRect = skeleton.getBounds();
-    quad.texture = picture;
+    quad.texels = Texels::of(*picture);
     quad.regionInPixels = Rect(0.f, 0.f, static_cast<float>(picture->getPixelsWide()),
                                static_cast<float>(picture->getPixelsHigh()));
     quad.tint = displayedTint(skeleton);
@@ -191,7 +90,7 @@ void drawTileLayer(RasterTarget& target, const Mat4& transform, const TMXLayer& 
     const Color3B& color = layer.getDisplayedColor();
     const int opacity = layer.getDisplayedOpacity();
     Quad quad;
-    quad.texture = layer.getTexture();
+    quad.texels = Texels::of(*layer.getTexture());
     quad.blend = layer.getBlendFunc();
     for (const TMXLayer::TileQuad& tile : layer.getQuads()) {
         quad.nodeRect = Rect(Vec2::ZERO, tile.rect.size);
@@ -227,7 +126,7 @@ void drawNinePatch(RasterTarget& target, const Mat4& transform, const Scale9Spri
     const Spans nodeColumns = splitLength(size.width, patch.getInsetLeft(), patch.getInsetRight());
     const Spans nodeRows = splitLength(size.height, patch.getInsetTop(), patch.getInsetBottom());
     Quad quad;
-    quad.texture = frame->getTexture();
+    quad.texels = Texels::of(*frame->getTexture());
     quad.regionInPixels = frame->getRectInPixels();
     quad.rotated = frame->isRotated();
     quad.tint = displayedTint(patch);
@@ -244,6 +143,27 @@ void drawNinePatch(RasterTarget& target, const Mat4& transform, const Scale9Spri
             drawQuad(target, transform, quad);
         }
     }
+}
+
+// The stand-in keeps no live particles: an active system shows the one it would emit first, its texture
+// at its source with the start size (else the texture's) and the start colour.
+void drawParticles(RasterTarget& target, const Mat4& transform, const ParticleSystem& system) {
+    const Texture2D* texture = system.getTexture();
+    if (!system.isActive() || !texture) return;
+    const Size textureSize = texture->getContentSize();
+    const Size size = system.getStartSize() > 0.f ? Size(system.getStartSize(), system.getStartSize()) : textureSize;
+    const Color4F& start = system.getStartColor();
+    const Color3B& node = system.getDisplayedColor();
+    auto channel = [](float value, int scale) { return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * scale); };
+    Quad quad;
+    quad.nodeRect = Rect(-size.width / 2.f, -size.height / 2.f, size.width, size.height);
+    quad.texels = Texels::of(*texture);
+    quad.regionInPixels = Rect(0.f, 0.f, static_cast<float>(texture->getPixelsWide()),
+                               static_cast<float>(texture->getPixelsHigh()));
+    quad.tint = Color4B(channel(start.r, node.r), channel(start.g, node.g), channel(start.b, node.b),
+                        channel(start.a, system.getDisplayedOpacity()));
+    quad.blend = system.getBlendFunc();
+    drawQuad(target, transform, quad);
 }
 }  // namespace
 
@@ -286,6 +206,12 @@ void Raster::draw(RasterTarget& target, const RenderCommand& command) {
         drawTileLayer(target, command.transform, *tiles);
     } else if (const auto* skeleton = dynamic_cast<const SkeletonAnimation*>(command.node)) {
         drawSkeleton(target, command.transform, *skeleton);
+    } else if (const auto* label = dynamic_cast<const Label*>(command.node)) {
+        drawLabelText(target, command.transform, *label);
+    } else if (const auto* shapes = dynamic_cast<const DrawNode*>(command.node)) {
+        drawShapes(target, command.transform, *shapes);
+    } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(command.node)) {
+        drawParticles(target, command.transform, *particles);
     }
 }
 

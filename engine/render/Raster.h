@@ -2,8 +2,9 @@
 // The CPU raster. While a target is active, the director's renderer hands it every command at once: a
 // custom command's work runs, sprites, nine-patches, colour layers, the tiles of tile layers and skeletons
 // (their atlas picture over their bounds) are drawn (nearest sampling, texture rect with rotation and
-// flips, node transform, displayed colour and opacity, blend factors), and other nodes (labels, particles,
-// draw nodes) are skipped. A world point p lands on pixel p x the content scale factor.
+// flips, node transform, displayed colour and opacity, blend factors), and so are labels' text (RasterText.h),
+// draw nodes' polygons (RasterShapes.h) and an active particle system's first particle: its texture at its
+// source, start size and start colour. A world point p lands on pixel p x the content scale factor.
 #include "engine/render/RasterTarget.h"
 
 namespace engine {

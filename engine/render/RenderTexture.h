@@ -1,7 +1,7 @@
 #pragma once
 // An off-screen target drawn by the CPU raster. Its size is given in points; its pixels are points x the
-// content scale factor, cut to integers, origin bottom-left. Between begin and end, sprites, nine-patches
-// and colour layers visited are drawn into it at once, custom commands run at once, and glReadPixels reads
+// content scale factor, cut to integers, origin bottom-left. Between begin and end, what the raster draws
+// (Raster.h) is drawn into it at once as it is visited, custom commands run at once, and glReadPixels reads
 // it. At end its texture takes the pixels (rows bottom to top, as GL keeps them), so its sprite, flipped
 // vertically, shows them the right way up.
 #include <functional>

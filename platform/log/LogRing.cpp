@@ -38,17 +38,14 @@ bool LogRing::contains(const std::string& fragment) const {
     return false;
 }
 
-std::vector<std::string> LogRing::textsSince(std::uint64_t& written) const {
+void LogRing::forEachTextSince(std::uint64_t& written, const std::function<void(const std::string&)>& visit) const {
     std::lock_guard<std::mutex> lock(_mutex);
     const std::uint64_t oldestHeld = _written - _records.size();
     const std::uint64_t from = std::min(std::max(written, oldestHeld), _written);
-    std::vector<std::string> out;
-    out.reserve(static_cast<std::size_t>(_written - from));
     for (auto at = _records.begin() + static_cast<std::ptrdiff_t>(from - oldestHeld); at != _records.end(); ++at) {
-        out.push_back(at->text);
+        visit(at->text);
     }
     written = _written;
-    return out;
 }
 
 void LogRing::clear() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -25,10 +26,11 @@ public:
     // Texts only, in order; handy for assertions.
     std::vector<std::string> texts() const;
     bool contains(const std::string& fragment) const;
-    // The texts written since `written` records had been written in all (those the ring has dropped
-    // since are gone), oldest first; `written` becomes the count now. Start from 0 for all it holds.
-    std::vector<std::string> textsSince(std::uint64_t& written) const;
-    // Keeps the count of records written, so that readers of textsSince() go on from where they were.
+    // Hands `visit` the texts written since `written` records had been written in all (those the ring has
+    // dropped since are gone), oldest first, under the ring's lock (so `visit` writes no log); `written`
+    // becomes the count now. Start from 0 for all it holds.
+    void forEachTextSince(std::uint64_t& written, const std::function<void(const std::string&)>& visit) const;
+    // Keeps the count of records written, so that readers of forEachTextSince() go on from where they were.
     void clear();
 
     // Echo every record to stderr as it is written (on by default; the test kit turns it off).

@@ -16,7 +16,7 @@
 #include "Tutorial/TutorialMgr.h"
 #include "devserver/ScriptedReply.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/MapObjects.h"
 

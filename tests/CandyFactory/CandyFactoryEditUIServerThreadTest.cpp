@@ -11,7 +11,7 @@
 #include "Data/TbObject.h"
 #include "Title/Start.h"
 #include "devserver/ScriptedReply.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/support/LayoutFiles.h"
 
 namespace {

@@ -278,7 +278,7 @@ TEST_F(CandyFactoryEditUITest, AProducingFactoryShowsNoLookAndTheStagesOneGauge)
     std::vector<CandyFactoryGauge*> gauges = stageChildren<CandyFactoryGauge>();
     ASSERT_EQ(gauges.size(), 1u);
     CandyFactoryGauge* gauge = gauges.front();
-    EXPECT_EQ(gauge->getName(), CandyFactoryGauge::kNodeName);
+    EXPECT_EQ(gauge->getTag(), StageTag::kCandyFactoryGauge);
     EXPECT_EQ(gauge->getLocalZOrder(), 0);
     EXPECT_TRUE(gauge->isRunning());
 
@@ -366,7 +366,7 @@ TEST_F(CandyFactoryEditUITest, TheTutorialFindsTheButtonsAndPressesProductAndGem
     EXPECT_EQ(stage->getOkBtnPosAtMapObjectEditUI(), NodeUtil::worldPositionOf(member("okBtn")));
     stage->costBuildingMapObjectEditUI();
     EXPECT_FALSE(bar->isVisible());
-    auto* offer = dynamic_cast<CommonFinishPopup*>(stage->getChildByName(CommonFinishPopup::NAME));
+    auto* offer = dynamic_cast<CommonFinishPopup*>(stage->getChildByTag(StageTag::kCommonFinish));
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->getLocalZOrder(), ZLayer::kPopup);
     offer->close();

@@ -54,7 +54,7 @@ protected:
         CandyFactoryGauge* shown = CandyFactoryGauge::createByCCB();
         EXPECT_NE(shown, nullptr);
         if (!shown) return nullptr;
-        stage->addChild(shown, 0, CandyFactoryGauge::kNodeName);
+        stage->addChild(shown, 0, StageTag::kCandyFactoryGauge);
         shown->setNodePos(anchor);
         shown->setBuilding(dynamic_cast<Building*>(factory));
         return shown;
@@ -161,7 +161,7 @@ TEST_F(CandyFactoryGaugeTest, TheGemButtonOffersToFinishTheProductionNow) {
     ASSERT_NE(shown, nullptr);
     shown->start(kFactoryId);
     shown->onGem(nullptr);
-    auto* offer = dynamic_cast<CommonFinishPopup*>(stage->getChildByName(CommonFinishPopup::NAME));
+    auto* offer = dynamic_cast<CommonFinishPopup*>(stage->getChildByTag(StageTag::kCommonFinish));
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->getLocalZOrder(), ZLayer::kPopup);
 }

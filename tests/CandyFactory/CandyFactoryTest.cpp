@@ -18,7 +18,7 @@
 #include "Util/NodeUtil.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/layout/AnimationManager.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/MapEdit/EditFlowFixture.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/MapObjects.h"
@@ -497,7 +497,7 @@ TEST_F(CandyFactoryTest, AFinishedProductionHidesTheStagesGauge) {
     manager()->resCandyProduceState(productionOf(factory->getClientActionId(), false));
     CandyFactoryGauge* gauge = CandyFactoryGauge::createByCCB();
     ASSERT_NE(gauge, nullptr);
-    _stage->addChild(gauge, 0, CandyFactoryGauge::kNodeName);
+    _stage->addChild(gauge, 0, StageTag::kCandyFactoryGauge);
     gauge->setNodePos(factory->getUiPosNode());
     gauge->setBuilding(factory);
     gauge->start(factory->getClientActionId());

@@ -540,6 +540,20 @@ TEST_F(CandyFactoryUIServerThread, AConfirmedPurchaseChargesOneUnitPricePerStart
     }
 }
 
+TEST_F(CandyFactoryUIServerThread, AnAcceptedPurchaseWithARefusedCopyChargesNothingAndRestarts) {
+    server.scriptAction("tb_candy_make", devserver::ScriptedReply::answer(json(R"({"result_list": [
+        {"result": true, "client_action_id_list": [200013]}, {"result": false, "message": "refused copy"}]})")));
+    InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 1000, 0);
+    CandyFactoryUI* screen = openScreen(Manager::SINGLE);
+    ASSERT_NE(screen, nullptr);
+    const std::size_t costsBefore = costEvents();
+    screen->getPages().at(0)->getTableItem(0)->onPurchased(nullptr);
+    ASSERT_TRUE(tickUntil([this] { return logged("ERRMSG SERVER:refused copy"); }));
+    EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_COIN), 1000);
+    EXPECT_EQ(costEvents(), costsBefore);
+    EXPECT_EQ(loggedCount("StageTown::showInput"), 0);
+}
+
 TEST_F(CandyFactoryUIServerThread, AConfirmationTheBalanceNoLongerPaysRestarts) {
     const Json::Value batch = allStarted();
     server.scriptAction("tb_candy_make_batch", devserver::ScriptedReply::answer(batch));

@@ -22,7 +22,7 @@
 #include "engine/base/RefPtr.h"
 #include "platform/android/log.h"
 #include "tests/CandyFactory/CandyScreenFixture.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "CandyFactory/CandyFactoryDataManager.h"
 #include "Data/DataMgr.h"
 #include "Town/TownMapLayer.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/MapObjects.h"
 

@@ -11,7 +11,7 @@
 #include "Toy/Toy.h"
 #include "Toy/ToyMgr.h"
 #include "Tutorial/TutorialMgr.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/support/LayoutFiles.h"
 
 namespace comm_test {

@@ -2,6 +2,7 @@
 // finishing at once, collecting and the production list, and the restart of every refused candy answer.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -259,23 +260,88 @@ INSTANTIATE_TEST_SUITE_P(EveryCandyAction, CommCandyRefusalThread, ::testing::Va
                              return name;
                          });
 
-TEST_F(CommCandyFactoryThread, AnEmptyOrRefusedAnswerStillHidesTheWaitLayerAndOnlyTheFirstEntryCounts) {
+TEST_F(CommCandyFactoryThread, AnEmptyAnswerHidesTheWaitLayerAndAppliesNothing) {
     stage->showPacketLoading(true, true);
     Json::Value empty = json(R"({"result_list": []})");
     Comm::instance()->processTbCandyFactoryMake(empty);
     EXPECT_FALSE(stage->isPacketLoadingVisible());
     EXPECT_EQ(manager()->getProduceState(kIdle), nullptr);
+    EXPECT_FALSE(logged("ERRMSG"));
+}
 
-    // An accepted first entry is applied; the refused second one is never looked at.
-    manager()->setCurMapObject(factory(kIdle));
-    manager()->insertProduceState(kIdle, 60, kSmall);
-    stage->showPacketLoading(true, true);
-    Json::Value tutorial = json(R"({"result_list": [{"result": true, "client_action_id_list": [200013]},
-                                                    {"result": false, "message": "second"}]})");
-    Comm::instance()->processTbTutorialCandyMake(tutorial);
-    EXPECT_FALSE(stage->isPacketLoadingVisible());
-    EXPECT_NE(manager()->getProduceState(kIdle), nullptr);
-    EXPECT_FALSE(logged("ERRMSG SERVER:second"));
+// A production of that factory, as an answered purchase leaves it.
+void produceIn(int64_t id) {
+    Manager::instance()->insertProduceState(id, 60, kSmall);
+    Manager::instance()->resCandyProduce({id}, true);
+}
+
+struct RefusedCopy {
+    const char* action;
+    int64_t factory;  // the id the accepted entry names
+    void (*send)();
+    bool (*applied)();
+};
+const RefusedCopy kRefusedCopies[] = {
+    {"tb_candy_make", kIdle,
+     [] {
+         Manager::instance()->insertProduceState(kIdle, 60, kSmall);
+         Comm::instance()->tbCandyFactoryMake(kIdle, kFactoryObject, kSmall, 1, true);
+     },
+     [] { return Manager::instance()->getProduceState(kIdle) != nullptr; }},
+    {"tb_candy_flash_complete", kWorking,
+     [] {
+         produceIn(kWorking);
+         Comm::instance()->tbCandyFlashComplete(kWorking, 2);
+     },
+     [] { return Manager::instance()->getProduceState(kWorking)->completeTime <= EnvMgr::instance()->getCurrentTime(); }},
+    {"tb_candy_receive", kFactory,
+     [] {
+         produceIn(kFactory);
+         Comm::instance()->tbCandyFactoryReceive(kFactory);
+     },
+     [] { return Manager::instance()->getProduceState(kFactory) == nullptr; }},
+};
+
+class CommCandyRefusedCopyThread : public CommCandyFactoryThread, public ::testing::WithParamInterface<RefusedCopy> {};
+
+// Each entry answers one server action: the server refused the copy, so the answer as a whole is refused.
+TEST_P(CommCandyRefusedCopyThread, ARefusedCopyAfterTheAcceptedEntryEndsAtTheTitleWithNothingApplied) {
+    Json::Value answer = json(R"({"result_list": [{"result": true}, {"result": false, "message": "refused copy"}]})");
+    answer["result_list"][0]["client_action_id_list"].append(static_cast<Json::Int64>(GetParam().factory));
+    server.scriptAction(GetParam().action, devserver::ScriptedReply::answer(answer));
+    GetParam().send();
+    ASSERT_TRUE(tickUntil([] { return atTitle(); }));
+    EXPECT_TRUE(logged("ERRMSG SERVER:refused copy"));
+    EXPECT_FALSE(GetParam().applied());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFactoryAnswer, CommCandyRefusedCopyThread, ::testing::ValuesIn(kRefusedCopies),
+                         [](const ::testing::TestParamInfo<RefusedCopy>& info) {
+                             std::string name;
+                             for (const char* c = info.param.action; *c; ++c) {
+                                 if (*c != '_') name += *c;
+                             }
+                             return name;
+                         });
+
+TEST_F(CommCandyFactoryThread, APurchaseWhoseAnswerIsADroppedDuplicateRestartsOnceTheAnswerBoundHasPassed) {
+    Comm::Settings settings = Comm::getSettings();
+    settings.answerBound = std::chrono::milliseconds(2000);
+    Comm::setSettings(settings);
+    buy(kIdle, kSmall, Manager::SINGLE, 1);
+    tick(25);
+    EXPECT_FALSE(logged("No usable answer")) << "an answered purchase ends its wait";
+
+    server.scriptAction("tb_candy_make", devserver::ScriptedReply::elementError(Comm::kDuplicatedSerialCode));
+    manager()->setCurMapObject(factory(kWorking));
+    manager()->reqCandyProduce(kSmall, 1, 60);
+    ASSERT_TRUE(tickUntil([this] { return logged("DUPLICATED_ACTION_SERIAL_IGNORED in tb_candy_make."); }));
+    EXPECT_TRUE(stage->isPacketLoadingVisible());
+    EXPECT_FALSE(atTitle());
+    for (int frame = 0; frame < 25 && !atTitle(); ++frame) tick();
+    EXPECT_TRUE(atTitle());
+    EXPECT_TRUE(logged("No usable answer to the candy purchase within 2 s."));
+    EXPECT_TRUE(logged("ERRMSG CLIENT:tb_candy_make failure."));
 }
 
 }  // namespace

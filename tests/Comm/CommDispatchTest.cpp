@@ -5,7 +5,7 @@
 
 #include "Comm/CommResponse.h"
 #include "Comm/CommResultTable.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 
 namespace comm_test {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/label/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 
 namespace {
 
@@ -93,6 +93,18 @@ TEST_F(CommEnergyTest, AChargeStartOfZeroMeansNoChargeRunning) {
         answerAndTick();
         EXPECT_EQ(InventoryMgr::instance()->getEnergyChargingTime(), c.stored);
     }
+}
+
+TEST_F(CommEnergyTest, AnEnergyUnderZeroIsLoggedAndKeepsTheStoredEnergy) {
+    InventoryMgr::instance()->setCurrency(CURRENCY_ENERGY, 7, 0);
+    server.scriptAction("tb_energy_get", devserver::ScriptedReply::answer(json(R"({"result_list": [
+        {"result": true, "energy": -4, "max_energy": 20, "energy_charge_start_time": 0}]})")));
+    Comm::instance()->tbEnergyGet();
+    answerAndTick();
+    step(2);
+    EXPECT_EQ(energy(), 7);
+    EXPECT_TRUE(logged("setCurrency: -4 and 0 of currency 3 are under zero; the wallet is kept."));
+    EXPECT_FALSE(logged("Currency is under zero."));
 }
 
 TEST_F(CommEnergyTest, EveryPurchaseAnswerTakesTheWaitLayerAwayAndOnlyAKnownAcceptedOneSpends) {

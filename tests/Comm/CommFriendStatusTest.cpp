@@ -7,7 +7,7 @@
 #include "devserver/ScriptedReply.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/Hud/DrawnNode.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "devserver/ScriptedReply.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/Hud/GlobalMessageTicker.h"
 #include "tests/Hud/HudTest.h"
 

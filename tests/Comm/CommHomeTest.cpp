@@ -14,7 +14,7 @@
 #include "engine/platform/FileUtils.h"
 #include "devserver/Fault.h"
 #include "devserver/ScriptedReply.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/support/LayoutFiles.h"
 
 namespace comm_test {
@@ -372,7 +372,7 @@ TEST_F(CommHomeThread, AnAnswerWithoutAUsableHomeElementIsAFailedHome) {
 
 TEST_F(CommHomeThread, AHomeRequestWithoutAnAnswerWithinTheBoundRestartsAsAFailedHome) {
     Comm::Settings settings = Comm::getSettings();
-    settings.homeAnswerBound = std::chrono::milliseconds(2000);
+    settings.answerBound = std::chrono::milliseconds(2000);
     Comm::setSettings(settings);
     CountingStage* stage = logInAsDeveloper();
     Comm::instance()->getUserHome(1001, false);
@@ -392,6 +392,46 @@ TEST_F(CommHomeThread, AHomeRequestWithoutAnAnswerWithinTheBoundRestartsAsAFaile
     EXPECT_TRUE(logged("No usable answer to the home request within 2 s."));
     EXPECT_TRUE(logged("ERRMSG CLIENT:GetUserHome failure."));
     EXPECT_TRUE(logged("ERRMSG SERVER:no answer"));
+}
+
+TEST_F(CommHomeThread, HomeToysDroppedAsADuplicatedSerialRestartOnceTheBoundHasPassed) {
+    Comm::Settings settings = Comm::getSettings();
+    settings.answerBound = std::chrono::milliseconds(2000);
+    Comm::setSettings(settings);
+    CountingStage* stage = logInAsDeveloper();
+    for (bool duplicated : {false, true}) {
+        SCOPED_TRACE(duplicated ? "toys dropped" : "toys handled");
+        if (duplicated) {
+            server.scriptAction("tb_toy_all_get", devserver::ScriptedReply::elementError(Comm::kDuplicatedSerialCode));
+        }
+        const int arrivals = stage->getHomeArrivals();
+        Comm::instance()->getUserHome(1001, false);
+        // The first round's toys answer may come first: wait on the arrival, not on a count of frames.
+        ASSERT_TRUE(tickUntil([&] { return stage->getHomeArrivals() != arrivals; }));
+        ASSERT_EQ(stage->getHomeArrivals(), arrivals + 1);
+        EXPECT_EQ(logged("DUPLICATED_ACTION_SERIAL_IGNORED in tb_toy_all_get."), duplicated);
+        EXPECT_FALSE(logged("processTbToyAllGet failure."));
+        tick(25);
+        EXPECT_EQ(logged("No usable answer to the home's toys within 2 s."), duplicated);
+        EXPECT_EQ(logged("ERRMSG CLIENT:processTbToyAllGet failure."), duplicated);
+    }
+}
+
+TEST_F(CommHomeThread, AHomeCurrencyUnderZeroIsLoggedAndNoneOfItReachesTheWallet) {
+    CountingStage* stage = stageAtHome();
+    Json::Value record = home(1001);
+    record["user_currency"] = json(R"({"free_gem": 5, "paid_gem": -1, "COIN_FREE": 40, "COIN_PAID": 0,
+                                      "ENERGY": 3})");
+    server.scriptAction("user_home_get", devserver::ScriptedReply::answer(answerOf(record)));
+    Comm::instance()->getUserHome(1001, false);
+    answerAndTick();
+    for (int frame = 0; frame < 120 && stage->getHomeArrivals() == 0; ++frame) step();
+    ASSERT_EQ(stage->getHomeArrivals(), 1);
+    EXPECT_TRUE(logged("setUserCurrency: \"paid_gem\" is under zero; the wallet is kept."));
+    for (CURRENCY_TYPE type : {CURRENCY_GEM, CURRENCY_COIN, CURRENCY_ENERGY}) {
+        EXPECT_EQ(InventoryMgr::instance()->getCurrency(type), 0) << type;
+    }
+    EXPECT_FALSE(logged("Currency is under zero."));
 }
 
 TEST_F(CommHomeThread, AMapObjectListPastTheBoundIsPlacedUpToItAndTheHomeArrives) {

@@ -3,7 +3,7 @@
 #include "Mission/MissionMgr.h"
 #include "devserver/ScriptedReply.h"
 #include "platform/sdk/attribution/AttributionRecorder.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 
 void appCallbackNativesLinked();
 

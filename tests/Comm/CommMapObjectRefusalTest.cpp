@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Comm/CommMapObject.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 
 namespace comm_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "Town/MapObject.h"
 #include "Town/TownMapLayer.h"
 #include "devserver/Fault.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/support/LayoutFiles.h"
 
 namespace comm_test {
@@ -71,10 +71,13 @@ TEST_F(CommMapObjectResultsThread, ConfirmationsPastTheBoundAskTheServerNoMore) 
     Comm::setSettings(settings);
     server.injectFault("/api/version", devserver::Fault::delayed(std::chrono::milliseconds(5000)));
     Json::Value data = json(R"({"result_list": []})");
-    for (int i = 0; i < 5; ++i) data["result_list"].append(json(R"({"result": true, "client_action_id": 120})"));
+    for (int i = 0; i < 4; ++i) data["result_list"].append(json(R"({"result": true, "client_action_id": 120})"));
+    // Entries past the bound are dropped unread: a refusal among them restarts nothing.
+    data["result_list"].append(json(R"({"result": false, "message": "past the bound"})"));
     Comm::instance()->processTbObjectUpgradeFinish(data);
     EXPECT_EQ(queuedNames(), (std::vector<std::string>{"tb_toy_max_level_list_get", "tb_toy_max_level_list_get"}));
-    EXPECT_TRUE(logged("processTbObjectUpgradeFinish: 3 of its 5 accepted entries dropped."));
+    EXPECT_TRUE(logged("processTbObjectUpgradeFinish: 3 of its 5 entries dropped."));
+    EXPECT_FALSE(logged("past the bound"));
 }
 
 TEST_F(CommMapObjectResultsThread, ToyAnswerCreatesUpdatesAndPlacesToys) {

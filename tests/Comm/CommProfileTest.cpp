@@ -5,7 +5,7 @@
 #include "UI/LayersAndTags.h"
 #include "devserver/ScriptedReply.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 
 namespace comm_test {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/AnimationManager.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 
 namespace comm_test {
 namespace {

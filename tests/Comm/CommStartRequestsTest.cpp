@@ -15,7 +15,7 @@
 #include "devserver/ScriptedReply.h"
 #include "platform/sdk/attribution/AttributionRecorder.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 
 namespace comm_test {
 namespace {
@@ -262,31 +262,36 @@ TEST_F(CommStartRequestsThread, AHostilePushListIsActedOnOnceAndTheHomeStillArri
     answerAndTick(2);
     step(3);
     EXPECT_EQ(stage->getHomeArrivals(), 1) << "the home's answer came right after the push answer";
-    EXPECT_TRUE(logged("processGetUserPush: 9999 of its 10000 accepted entries dropped."));
+    EXPECT_TRUE(logged("processGetUserPush: 9999 of its 10000 entries dropped."));
     ASSERT_TRUE(waitForAction("user_push_config_set"));
     ASSERT_TRUE(tickUntil([this] { return !activity->calls().callsNamed("setGamePotPushEnable").empty(); }));
     EXPECT_EQ(activity->calls().callsNamed("setGamePotPushEnable").size(), 1u);
-    EXPECT_TRUE(logged("processSetUserPushConfig: 9999 of its 10000 accepted entries dropped."));
+    EXPECT_TRUE(logged("processSetUserPushConfig: 9999 of its 10000 entries dropped."));
     Comm::instance()->getUserPush();  // a marker: whatever was sent before it leaves first
     ASSERT_TRUE(waitForCount("user_push_get", 2));
     EXPECT_EQ(countOf("user_push_config_set"), 1u);
 }
 
-TEST_F(CommStartRequestsThread, ToyEntriesPastTheBoundStartNoTaskAndNoRequest) {
+TEST_F(CommStartRequestsThread, EntriesAndToysPastTheBoundsAreDroppedAndTheAnswerLoadsOnce) {
     Comm::Settings settings = Comm::getSettings();
     settings.maxAnswerElements = 2;
+    settings.maxListEntries = 3;
     Comm::setSettings(settings);
     logInAsDeveloper();
     EnvMgr::instance()->setFirstGettingHome(false);
-    Json::Value toys = json(R"({"result_list": [{"result": true}, {"result": true}, {"result": true},
-                                                {"result": true}, {"result": true}]})");
+    Json::Value toys = json(R"({"result_list": []})");
+    for (int64_t first : {1, 3, 5, 7, 9}) toys["result_list"].append(toyAnswer({first, first + 1})["result_list"][0]);
     Comm::instance()->processTbToyAllGet(toys);
-    step(2);
-    EXPECT_TRUE(logged("processTbToyAllGet: 3 of its 5 accepted entries dropped."));
-    EXPECT_EQ(analytics("setSuperProperties").size(), 2u);
+    for (int frame = 0; frame < 20 && analytics("setSuperProperties").empty(); ++frame) step();
+    step(3);
+    EXPECT_TRUE(logged("processTbToyAllGet: 3 of its 5 entries dropped."));
+    EXPECT_TRUE(logged("processTbToyAllGet: 1 of its 4 toys dropped."));
+    for (int64_t id : {1, 2, 3}) EXPECT_NE(ToyMgr::instance()->getToyFromClientActionId(id), nullptr) << id;
+    for (int64_t id : {4, 5}) EXPECT_EQ(ToyMgr::instance()->getToyFromClientActionId(id), nullptr) << id;
+    EXPECT_EQ(analytics("setSuperProperties").size(), 1u) << "one load for the whole answer";
     Comm::instance()->getUserPush();  // a marker: whatever was sent before it leaves first
     ASSERT_TRUE(waitForAction("user_push_get"));
-    EXPECT_EQ(countOf("tb_tcp_all_max_level_get"), 2u);
+    EXPECT_EQ(countOf("tb_tcp_all_max_level_get"), 1u);
 }
 
 TEST_F(CommStartRequestsThread, FirstFullToyListSendsTheTownSnapshotOnce) {

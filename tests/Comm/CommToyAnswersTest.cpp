@@ -9,7 +9,7 @@
 #include "Data/DataMgr.h"
 #include "Toy/ToyMgr.h"
 #include "devserver/ScriptedReply.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 
 namespace comm_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "Frame/FileMgr.h"
 #include "devserver/Fault.h"
 #include "devserver/ScriptedReply.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 
 namespace comm_test {
 namespace {

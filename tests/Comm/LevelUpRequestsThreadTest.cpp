@@ -11,7 +11,7 @@
 #include "UI/LayersAndTags.h"
 #include "engine/platform/FileUtils.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/Town/HudLayouts.h"
 
 namespace comm_test {

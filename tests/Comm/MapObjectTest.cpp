@@ -19,7 +19,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/Town/MapObjectFixtures.h"
 #include "tests/Util/NodeUtilFixtures.h"
 #include "tests/support/MapObjects.h"

@@ -6,7 +6,7 @@
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/sprites/LayerColor.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/TouchInjector.h"
 

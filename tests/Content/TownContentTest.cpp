@@ -216,6 +216,8 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
         {"hud_icon_effect.ccbi", "hud_effect", {}, {"get_eff", "idle_eff"}, {}},
         {"option.ccbi", "Option", {"board", "bg_custom"}, {}, {}},
         {"block_exchanger_popup_info.ccbi", "BlockExchangerInfoPopup", {"board", "bg_custom"}, {}, {}},
+        {"town_hall_edit_popup_expand.ccbi", "TownHallSlotExpandPopup", {"text", "price_icon_gem", "price"}, {"expand"},
+         {"onCancel", "onOk"}},
         {"hud_global_message.ccbi", "HudGlobalMessage",
          {"s9s_msgbg", "lbl_msgpart_1", "lbl_msgpart_2", "lbl_msgpart_3", "lbl_msgpart_4"}, {"open", "close"},
          {"onVisit"}},

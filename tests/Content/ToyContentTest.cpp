@@ -126,6 +126,29 @@ TEST_F(ToyContentTest, TheCollectionBookFindsEveryToysCategoryAndPictures) {
     }
 }
 
+// Every grade's and every colour's pictures of the toy screens are there, whichever grade or colour a
+// toy of the server's tables has.
+TEST_F(ToyContentTest, EveryGradeAndColourHasItsPictures) {
+    auto* files = engine::FileUtils::getInstance();
+    for (int value = TbToy::GRADE_D; value <= TbToy::GRADE_S; ++value) {
+        const auto grade = static_cast<TbToy::TbToyGradeType>(value);
+        for (const std::string& picture :
+             {IconUtil::getToyGradeIconFromType(grade, false), IconUtil::getToyGradeIconFromType(grade, true),
+              IconUtil::getToyGradeCardFromType(grade), IconUtil::getToyBoxGradeIconFromType(grade)}) {
+            EXPECT_TRUE(files->isFileExist(picture)) << picture;
+        }
+    }
+    for (int value = COLOR_RED; value <= COLOR_VIOLET; ++value) {
+        const auto color = static_cast<COLOR_TYPE>(value);
+        for (const std::string& picture :
+             {IconUtil::getColorAttributeFromType(color, false, false), IconUtil::getColorAttributeFromType(color, true, true),
+              IconUtil::getColorAttributeLockFromType(color), IconUtil::getColorAttributeBGFromType(color, false),
+              IconUtil::getColorAttributeBGFromType(color, true)}) {
+            EXPECT_TRUE(files->isFileExist(picture)) << picture;
+        }
+    }
+}
+
 // The home's toys show their own profile pictures at their levels (showcase bubble, toy box cells).
 TEST_F(ToyContentTest, EveryToyOfTheHomeHasItsOwnProfilePictureAtItsLevel) {
     const std::map<int, std::string> codes = toyResourceCodes();

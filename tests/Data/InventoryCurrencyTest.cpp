@@ -151,6 +151,33 @@ TEST_F(InventoryCurrencyTest, ServerAnswersReplaceTheValuesAndComparedOnlyAfterT
     EXPECT_EQ(inv()->getPaidCoin(), 2);
 }
 
+TEST_F(InventoryCurrencyTest, AServerValueUnderZeroKeepsTheWholeWalletAndIsNoFailedCheck) {
+    const char* keys[] = {"free_gem", "paid_gem", "COIN_FREE", "COIN_PAID", "CANDY_FREE", "CANDY_PAID", "ENERGY",
+                          "BLOCK_GOLD_TICKET"};
+    for (const char* key : keys) {
+        SCOPED_TRACE(key);
+        InventoryMgr::destroyInstance();
+        Json::Value first;
+        ASSERT_TRUE(SafeJson::parse(R"({"free_gem": 1, "paid_gem": 2, "COIN_FREE": 3, "COIN_PAID": 4, "CANDY_FREE": 5,
+                                       "CANDY_PAID": 6, "ENERGY": 7, "BLOCK_GOLD_TICKET": 8})",
+                                    first));
+        inv()->setUserCurrency(first);
+        Json::Value faulty = first;
+        for (const std::string& name : faulty.getMemberNames()) faulty[name] = 50;
+        faulty[key] = -1;
+        inv()->setUserCurrency(faulty);
+        EXPECT_TRUE(engineLogContains(std::string("setUserCurrency: \"") + key + "\" is under zero; the wallet is kept."));
+        EXPECT_EQ(inv()->getCurrency(CURRENCY_GEM), 3);
+        EXPECT_EQ(inv()->getCurrency(CURRENCY_COIN), 7);
+        EXPECT_EQ(inv()->getCurrency(CURRENCY_CANDY), 11);
+        EXPECT_EQ(inv()->getCurrency(CURRENCY_ENERGY), 7);
+        EXPECT_EQ(inv()->getCurrency(CURRENCY_BLOCK_GOLD_TICKET), 8);
+    }
+    inv()->setCurrency(CURRENCY_COIN, 9, -2);
+    EXPECT_EQ(inv()->getPaidCoin(), 4);
+    EXPECT_FALSE(engineLogContains("Assert failed"));
+}
+
 TEST_F(InventoryCurrencyTest, AnotherUsersStatusSetsOnlyTheNeighbourLevel) {
     EnvMgr::instance()->setLoginId(77);
     Json::Value status;

@@ -6,6 +6,7 @@
 
 #include "Ddr/ZipExtract.h"
 #include "Frame/ScreenLog.h"
+#include "Util/GameReset.h"
 #include "tests/Ddr/ZipWriter.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/GameTest.h"
@@ -51,6 +52,14 @@ TEST_F(ZipExtractThreadTest, FilesTwoFoldersDeepAreWrittenWithTheirFoldersAndThe
     EXPECT_TRUE(ddr_test::fileExists(marker()));
     EXPECT_EQ(ddr_test::readFile(marker()), "");
     expectStatus(ZipExtract::RESULT_DONE, 2, 2);
+}
+
+TEST_F(ZipExtractThreadTest, TheGameResetLeavesTheNextLoginAFreshStatus) {
+    ASSERT_EQ(extract({{"top.txt", "top"}}), ZipExtract::RESULT_DONE);
+    expectStatus(ZipExtract::RESULT_DONE, 1, 1);
+    GameReset::run();
+    EXPECT_FALSE(ZipExtract::hasInstance());
+    expectStatus(ZipExtract::RESULT_RUNNING, 0, 0);
 }
 
 TEST_F(ZipExtractThreadTest, AnArchiveOfFoldersOnlyMakesTheFoldersAndCountsThemExtracted) {

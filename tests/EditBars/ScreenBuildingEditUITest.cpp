@@ -181,7 +181,7 @@ TEST_F(ScreenBuildingEditUITest, TheTutorialsGemStepOpensTheFinishOffer) {
         ASSERT_NE(bar, nullptr);
         stage->costBuildingMapObjectEditUI();
         EXPECT_FALSE(bar->isVisible());
-        auto* offer = dynamic_cast<CommonFinishPopup*>(stage->getChildByName(CommonFinishPopup::NAME));
+        auto* offer = dynamic_cast<CommonFinishPopup*>(stage->getChildByTag(StageTag::kCommonFinish));
         ASSERT_NE(offer, nullptr);
         EXPECT_TRUE(offer->isOpen()) << "closing the bar leaves the offer open";
         offer->removeFromParent();

@@ -13,7 +13,7 @@
 #include "Showcase/ShowcaseEditUI.h"
 #include "Title/Start.h"
 #include "devserver/ScriptedReply.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 
 namespace {
 

@@ -219,12 +219,44 @@ TEST_F(STRTest, TipFromAnEmptyListIsEmpty) {
     EXPECT_EQ(STR::getTipFromData(none), "");
 }
 
+// The edit bar's texts too: before the server's table arrives they come from these files alone.
 TEST_F(STRTest, ShippedStringFilesLoadForEveryLanguage) {
     for (const char* locale : {"ko", "ja", "en", "zh-tw", "th"}) {
         STR::g_locale = locale;
         ASSERT_TRUE(STR::setLocalLangInfo()) << locale;
-        for (const char* key : {"LOADING_TIP_1", "LOADING_TIP_4", "QUIT_CONFIRM", "TIME_STYLE_D_H"}) {
+        for (const char* key : {"LOADING_TIP_1", "LOADING_TIP_4", "QUIT_CONFIRM", "TIME_STYLE_D_H", "STORE_POPUP_TEXT",
+                                "SELL_ITEM_POPUP_CONFIRM", "SELL_CONFIRM_TEXT", "ERROR_OCCURRED", "INVALID_POSITION"}) {
             EXPECT_STRNE(STR::getUIText(key), "") << locale << " " << key;
+        }
+    }
+}
+
+// A translation with other conversions than the English text would format its arguments wrongly.
+TEST_F(STRTest, EveryShippedLanguageHasTheEnglishKeysWithTheirConversions) {
+    const auto read = [](const std::string& locale) {
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        Json::Value parsed;
+        EXPECT_TRUE(SafeJson::parse(files->getStringFromFile(files->fullPathForFilename("str_" + locale + ".json")), parsed))
+            << locale;
+        return parsed;
+    };
+    const auto conversions = [](const std::string& text) {
+        std::multiset<std::string> found;
+        for (std::size_t at = text.find('%'); at != std::string::npos && at + 1 < text.size(); at = text.find('%', at + 2))
+            found.insert(text.substr(at, 2));
+        return found;
+    };
+    const Json::Value english = read("en");
+    ASSERT_TRUE(english.isObject());
+    for (const char* locale : {"ko", "ja", "zh-tw", "th"}) {
+        SCOPED_TRACE(locale);
+        const Json::Value other = read(locale);
+        ASSERT_TRUE(other.isObject());
+        EXPECT_EQ(other.getMemberNames(), english.getMemberNames());
+        for (const std::string& key : english.getMemberNames()) {
+            SCOPED_TRACE(key);
+            EXPECT_EQ(conversions(SafeJson::getString(other, key.c_str())),
+                      conversions(SafeJson::getString(english, key.c_str())));
         }
     }
 }

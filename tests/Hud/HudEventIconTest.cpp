@@ -257,7 +257,7 @@ TEST_F(HudEventIconTest, TouchAnywhereClosesTheBoxAfterATenthAndEntriesOpenTheir
         ASSERT_NE(entry, nullptr);
         testkit::tap(entryButton(entry));
         engine::Node* opened = c.type == EventMgr::SETTLEMENT ? stage->getChildByTag(StageTag::kSettlementEvent)
-                                                              : stage->getChildByName(ToySetEventUI::NAME);
+                                                              : stage->getChildByTag(StageTag::kToySetEvent);
         ASSERT_NE(opened, nullptr);
         EXPECT_EQ(opened->getLocalZOrder(), ZLayer::kPopup);
         step(2, 0.06f);

@@ -19,6 +19,7 @@
 #include "Mail/MailMgr.h"
 #include "Mail/MailUI.h"
 #include "Mission/MissionUI.h"
+#include "Notice/NoticeUI.h"
 #include "Ranking/RankingUI.h"
 #include "Shop/ShopUI.h"
 #include "Social/FriendInfo.h"
@@ -345,26 +346,24 @@ TEST_F(StageTownHudTest, EachButtonOpensItsScreen) {
 TEST_F(StageTownHudTest, NoticeCollectionAndToyAdminOpenOnTheStage) {
     struct Case {
         const char* button;
-        const char* screen;  // its node name
         int tag, z;
+        bool (*ofItsClass)(engine::Node*);
     };
-    for (const Case& c : {Case{"btn_notice", "", StageTag::kNotice, ZLayer::kPopup},
-                          Case{"collectionBtn", "ToyCollectionUI", -1, ZLayer::kShopScreen},
-                          Case{"btn_mytoy", "ToyAdminUI", -1, ZLayer::kShopScreen}}) {
+    for (const Case& c : {Case{"btn_notice", StageTag::kNotice, ZLayer::kPopup,
+                               [](engine::Node* n) { return dynamic_cast<NoticeUI*>(n) != nullptr; }},
+                          Case{"collectionBtn", StageTag::kToyCollection, ZLayer::kShopScreen,
+                               [](engine::Node* n) { return dynamic_cast<ToyCollectionUI*>(n) != nullptr; }},
+                          Case{"btn_mytoy", StageTag::kToyAdmin, ZLayer::kShopScreen,
+                               [](engine::Node* n) { return dynamic_cast<ToyAdminUI*>(n) != nullptr; }}}) {
         SCOPED_TRACE(c.button);
         if (StageTown::instance()) StageTown::instance()->removeFromParentAndCleanup(true);
         StageTown* stage = buildTown(kPlayer);
         press(c.button);
-        engine::Node* child = *c.screen ? stage->getChildByName(c.screen) : stage->getChildByTag(c.tag);
-        auto* screen = dynamic_cast<UILayer*>(child);
+        auto* screen = dynamic_cast<UILayer*>(stage->getChildByTag(c.tag));
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->getLocalZOrder(), c.z);
         EXPECT_TRUE(screen->isOpen());
-        if (std::string(c.screen) == ToyCollectionUI::NAME) {
-            EXPECT_NE(dynamic_cast<ToyCollectionUI*>(screen), nullptr);
-        } else if (std::string(c.screen) == ToyAdminUI::NAME) {
-            EXPECT_NE(dynamic_cast<ToyAdminUI*>(screen), nullptr);
-        }
+        EXPECT_TRUE(c.ofItsClass(screen));
     }
 }
 

@@ -336,7 +336,7 @@ TEST_F(StageTownMoneyHudTest, PopupsHangUnderTheirCountsAndOpenOnTheStage) {
     EXPECT_TRUE(UILayerMgr::instance()->contains(option));
 
     hud->onBlockExchangerInfo(nullptr);
-    auto* help = dynamic_cast<BlockExchangerInfoPopup*>(stage->getChildByName(BlockExchangerInfoPopup::NAME));
+    auto* help = dynamic_cast<BlockExchangerInfoPopup*>(stage->getChildByTag(StageTag::kBlockExchangerInfo));
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->getLocalZOrder(), ZLayer::kPopup);
     EXPECT_TRUE(UILayerMgr::instance()->contains(help));

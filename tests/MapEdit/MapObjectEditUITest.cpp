@@ -36,7 +36,7 @@ protected:
     }
     void show(MapObject* object) { _stage->showMapObjectEditUI(object); }
     CommonFinishPopup* finishPopup() const {
-        return dynamic_cast<CommonFinishPopup*>(_stage->getChildByName(CommonFinishPopup::NAME));
+        return dynamic_cast<CommonFinishPopup*>(_stage->getChildByTag(StageTag::kCommonFinish));
     }
 
     MapObjectEditUI* _bar = nullptr;

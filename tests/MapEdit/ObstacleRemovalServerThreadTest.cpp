@@ -8,7 +8,7 @@
 #include "UI/MsgBox.h"
 #include "devserver/ScriptedReply.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/support/MessageBoxButtons.h"
 #include "tests/support/TouchInjector.h"
 

@@ -11,7 +11,7 @@
 #include "TownObject/Road.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/TownObject/LinkFixture.h"
 
 namespace mapedit_test {

@@ -8,6 +8,7 @@
 #include <json/value.h>
 
 #include "Adjust/SdkSettings.h"
+#include "Comm/CommLogMask.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/STR.h"
 #include "GamePot/Classes/GamePotManager.h"
@@ -155,8 +156,9 @@ TEST_F(PennantManagerTest, TheUserKeyReachesTheLogMasked) {
     EXPECT_EQ(manager()->getAccessToken(), "access-77");
     EXPECT_TRUE(manager()->hasAccessToken());
     EXPECT_TRUE(manager()->isMessengerSignedIn());
-    EXPECT_TRUE(engineLogContains("Pennant userKey : ze***"));
+    EXPECT_TRUE(engineLogContains(std::string("Pennant userKey : ") + CommLogMask::kMask));
     EXPECT_FALSE(engineLogContains("zelo-user-77"));
+    EXPECT_FALSE(engineLogContains("Pennant userKey : ze")) << "no part of the key either";
 }
 
 TEST_F(PennantManagerTest, AMessengerSignInLogsInToTheGameBackendAfterTheShortDelay) {

@@ -20,7 +20,7 @@
 #include "Tutorial/TutorialMgr.h"
 #include "devserver/ScriptedReply.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/Showcase/ShowcaseFixture.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/MapObjects.h"

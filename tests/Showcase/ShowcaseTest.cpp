@@ -70,7 +70,7 @@ TEST_F(ShowcaseTest, APlacedToyStandsOnThePlacementSpotItDrew) {
     EXPECT_EQ(toy->getAutogenStartTime(), kNow) << "a toy placed now earns from now";
 }
 
-TEST_F(ShowcaseTest, AWalkGoesToAFreeWalkSpotAndNoneIsLeftWhenAllNineAreTaken) {
+TEST_F(ShowcaseTest, AWalkGoesToAFreeWalkSpotAndTheToyStaysPutWhenAllNineAreTaken) {
     const Spot walks[] = {{-1, 1}, {-1, 0}, {-1, -1}, {0, 0}, {0, -1}, {0, -2}, {1, -1}, {1, 0}, {0, 1}};
     struct Case {
         const char* what;
@@ -91,16 +91,36 @@ TEST_F(ShowcaseTest, AWalkGoesToAFreeWalkSpotAndNoneIsLeftWhenAllNineAreTaken) {
             held->setBuildingPos(i);
         }
         Toy* asking = showcase->getToy(c.toys - 1);
+        asking->setPosition(spot(walks[c.toys - 1].x, walks[c.toys - 1].y));
         const engine::Vec2 point = showcase->getRandomPos(asking);
         EXPECT_EQ(engineLogContains("index is full."), c.indexFullLogged);
         if (c.expectedSpot < 0) {
-            EXPECT_EQ(point, engine::Vec2::ZERO);
+            EXPECT_EQ(point, asking->getPosition()) << "the toy stays where it stands";
+            EXPECT_EQ(asking->getBuildingPos(), c.toys - 1);
             EXPECT_TRUE(failedCheck("all tile is occupied."));
         } else {
             EXPECT_EQ(asking->getBuildingPos(), c.expectedSpot);
             EXPECT_EQ(point, spot(walks[c.expectedSpot].x, walks[c.expectedSpot].y));
         }
     }
+}
+
+TEST_F(ShowcaseTest, AToyOfAFullShowcaseNeverSetsOffForTheZeroPoint) {
+    Showcase* showcase = this->showcase(820, 0, kShowcaseId, 9);
+    for (int i = 0; i < Showcase::kWalkSpots; ++i) {
+        Toy* held = toy(6200 + i);
+        ASSERT_TRUE(showcase->addToy(held, true));
+        held->setBuildingPos(i);
+    }
+    Toy* walker = showcase->getToy(0);
+    walker->setVisible(true);  // past its greeting
+    // Two walks in ten ask the showcase for a spot; thirty walks ask it several times.
+    for (int walk = 0; walk < 30; ++walk) {
+        SCOPED_TRACE(walk);
+        walker->moveToRandomPos();
+        EXPECT_TRUE(walker->getPath().empty());
+    }
+    EXPECT_TRUE(failedCheck("all tile is occupied.")) << "the showcase was asked";
 }
 
 TEST_F(ShowcaseTest, TwoToysOnOneDrawnSpotTakeItOnce) {

@@ -6,6 +6,7 @@
 
 #include "CurrencyShop/CurrencyShopUI.h"
 #include "Frame/EnvMgr.h"
+#include "Frame/GameServices.h"
 #include "Gacha/GachaShop.h"
 #include "Hud/StageTownHud.h"
 #include "Hud/StageTownMoneyHud.h"
@@ -89,6 +90,40 @@ public:
 
     StageTown* stage = nullptr;
 };
+
+// What goes on the stage stands at its layer under its stage tag; untagged, it keeps the tag it came with.
+TEST_F(StageTownScreensTest, AScreenGoesOverTheTownAtItsLayerUnderItsTagOrNone) {
+    struct Case {
+        const char* what;
+        int ownTag, zLayer, stageTag, expectedTag;
+    };
+    for (const Case& c : {Case{"single-instance screen", StageTag::kNone, ZLayer::kPopup, StageTag::kMail, StageTag::kMail},
+                          Case{"a tag of its own goes", 99, ZLayer::kInfoPopup, StageTag::kProfile, StageTag::kProfile},
+                          Case{"message box", StageTag::kNone, ZLayer::kTop, StageTag::kNone, StageTag::kNone},
+                          Case{"untagged keeps its own", 99, ZLayer::kHud, StageTag::kNone, 99}}) {
+        SCOPED_TRACE(c.what);
+        MailBox* screen = MailBox::create();
+        screen->setTag(c.ownTag);
+        ASSERT_TRUE(stage->addScreen(screen, c.zLayer, c.stageTag));
+        EXPECT_EQ(screen->getParent(), stage);
+        EXPECT_EQ(screen->getLocalZOrder(), c.zLayer);
+        EXPECT_EQ(screen->getTag(), c.expectedTag);
+        EXPECT_FALSE(screen->isOpen()) << "the caller opens it";
+        screen->removeFromParentAndCleanup(true);
+    }
+    const std::size_t children = stage->getChildren().size();
+    EXPECT_FALSE(stage->addScreen(nullptr, ZLayer::kPopup, StageTag::kMail));
+    EXPECT_EQ(stage->getChildren().size(), children);
+
+    EXPECT_TRUE(GameServices::addOverTown(MailBox::create(), ZLayer::kButtonEffect));
+    EXPECT_EQ(stage->getChildren().size(), children + 1);
+    stage->removeFromParentAndCleanup(true);
+    step();
+    ASSERT_EQ(StageTown::instance(), nullptr);
+    engine::RefPtr<MailBox> outside(MailBox::create());
+    EXPECT_FALSE(GameServices::addOverTown(outside.get(), ZLayer::kButtonEffect)) << "no town, nothing added";
+    EXPECT_EQ(outside->getParent(), nullptr);
+}
 
 TEST_F(StageTownScreensTest, ShopOverTheMailBoxClosesItAFrameLaterAndItsCloseLeavesTheShop) {
     engine::RefPtr<MailBox> mail = added<MailBox>();  // held: a closed popup leaves its parent

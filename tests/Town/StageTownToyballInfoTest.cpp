@@ -93,7 +93,7 @@ TEST_F(StageTownToyballInfoTest, CollectionBuyOpensTheShopOnTheToyBallAndClosesT
     ToyCollectionUI* book = ToyCollectionUI::createByCCB();
     ASSERT_NE(book, nullptr);
     stage->addChild(book, ZLayer::kPopup);
-    book->setName(ToyCollectionUI::NAME);
+    book->setTag(StageTag::kToyCollection);
     book->open();
     stage->openCommonToyballInfoPopup(item(), CommonToyballInfoPopup::TOY_COLLECTION);
     CommonToyballInfoPopup* popup = shownPopup();
@@ -101,7 +101,7 @@ TEST_F(StageTownToyballInfoTest, CollectionBuyOpensTheShopOnTheToyBallAndClosesT
 
     popup->onCollectionBuy(nullptr);
     EXPECT_EQ(shownPopup(), nullptr);
-    EXPECT_EQ(stage->getChildByName(ToyCollectionUI::NAME), nullptr);
+    EXPECT_EQ(stage->getChildByTag(StageTag::kToyCollection), nullptr);
     ShopUI* shop = stage->getShopUI();
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(shop->isOpen());

@@ -429,3 +429,59 @@ TEST_F(TownHallWithoutStageTest, ASlotPurchaseWithoutTheTownDoesNothing) {
 
 }  // namespace
 }  // namespace town_hall_test
+
+
+namespace town_hall_test {
+namespace {
+
+// Every slot as drawn (its layout's box) within the design size.
+void expectSlotsOnScreen(TownHallUI* screen) {
+    TownHallTable* table = screen->getTable();
+    const ssize_t cells = table->numberOfCellsInTableView(table->getTableView());
+    const engine::Size design = CommonUtil::getDesignSize();
+    for (ssize_t i = 0; i < cells; ++i) {
+        SCOPED_TRACE(testing::Message() << "slot " << i);
+        engine::TableViewCell* cell = table->getTableView()->cellAtIndex(i);
+        auto* item = cell ? dynamic_cast<TownHallTableItem*>(cell->getChildByTag(TownHallTable::kItemTag)) : nullptr;
+        ASSERT_NE(item, nullptr);
+        const engine::Vec2 low = item->convertToWorldSpace(engine::Vec2::ZERO);
+        const engine::Vec2 high = item->convertToWorldSpace(engine::Vec2(item->getContentSize()));
+        EXPECT_GE(low.x, 0.f);
+        EXPECT_LE(high.x, design.width);
+        EXPECT_GE(low.y, 0.f);
+        EXPECT_LE(high.y, design.height);
+    }
+}
+
+TEST_F(TownHallScreenTest, FiveSlotsFitTheScreenOpenedAndAfterAPurchase) {
+    homeToys({{5001, toy_test::kBear}, {5002, toy_test::kCat}});
+    hall->setSlotCount(4);
+    DataMgr::instance()->setTbObjectSlotPrice(slotPrices(4, 10));
+    TownHallUI* screen = openScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(kinds(screen), "TTEEB");
+    {
+        SCOPED_TRACE("opened");
+        expectSlotsOnScreen(screen);
+    }
+    screen->close();
+    step();
+
+    hall->setSlotCount(3);
+    setGems(100);
+    screen = openScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(kinds(screen), "TTEB");
+    itemAt(screen, 3)->onExpandBtn(nullptr);
+    auto* popup = stageChild<TownHallSlotExpandPopup>();
+    ASSERT_NE(popup, nullptr);
+    press(popup, "btn_ok");
+    step();
+    stepSeconds(1.5);
+    ASSERT_EQ(kinds(screen), "TTEEB");
+    SCOPED_TRACE("after the purchase");
+    expectSlotsOnScreen(screen);
+}
+
+}  // namespace
+}  // namespace town_hall_test

@@ -11,7 +11,7 @@
 #include "Toy/ToyAutogenProgress.h"
 #include "devserver/ScriptedReply.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/Toy/ToyTestFixture.h"
 #include "tests/support/TouchInjector.h"
 

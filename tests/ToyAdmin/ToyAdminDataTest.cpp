@@ -139,7 +139,7 @@ TEST_F(ToyAdminDataTest, TheOpenScreenIsAttachedAndReloadsWhenAToyLeaves) {
     addToy(2, 31, 9, "TOY_BOX");
     ToyAdminUI* screen = ToyAdminUI::createByCCB();
     ASSERT_NE(screen, nullptr);
-    scene()->addChild(screen, 2, ToyAdminUI::NAME);
+    scene()->addChild(screen, 2, StageTag::kToyAdmin);
     ASSERT_TRUE(screen->open());
     EXPECT_EQ(data->getToyAdminUI(), screen);
     EXPECT_EQ(screen->getSelectedClientActionId(), 2) << "the highest level first";
@@ -161,7 +161,7 @@ TEST_F(ToyAdminDataTest, TheOpenScreenIsAttachedAndReloadsWhenAToyLeaves) {
 TEST_F(ToyAdminDataTest, AScreenGoneWithItsSceneLeavesNothingAttached) {
     ToyAdminUI* screen = ToyAdminUI::createByCCB();
     ASSERT_NE(screen, nullptr);
-    scene()->addChild(screen, 2, ToyAdminUI::NAME);
+    scene()->addChild(screen, 2, StageTag::kToyAdmin);
     ASSERT_TRUE(screen->open());
     scene()->removeAllChildren();
     step(2);

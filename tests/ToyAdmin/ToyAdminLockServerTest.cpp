@@ -13,7 +13,7 @@
 #include "Util/CommonUtil.h"
 #include "devserver/ScriptedReply.h"
 #include "engine/label/Label.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/ToyAdmin/ToyAdminRecords.h"
 #include "tests/support/TouchInjector.h"
 
@@ -45,7 +45,7 @@ protected:
     ToyAdminUI* openScreen() {
         ToyAdminUI* screen = ToyAdminUI::createByCCB();
         if (!screen) return nullptr;
-        stage->addChild(screen, 2, ToyAdminUI::NAME);
+        stage->addChild(screen, 2, StageTag::kToyAdmin);
         screen->open();
         return screen;
     }

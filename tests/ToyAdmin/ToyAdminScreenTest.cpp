@@ -85,7 +85,7 @@ protected:
     ToyAdminUI* openScreen() {
         ToyAdminUI* screen = ToyAdminUI::createByCCB();
         if (!screen) return nullptr;
-        stage->addChild(screen, ZLayer::kShopScreen, ToyAdminUI::NAME);
+        stage->addChild(screen, ZLayer::kShopScreen, StageTag::kToyAdmin);
         if (!screen->open()) return nullptr;
         stepSeconds(0.6);  // past the reveal
         return screen;
@@ -188,7 +188,7 @@ TEST_F(ToyAdminScreenTest, OpeningWithoutToysPlaysOpenEmptyAndSelectsNothing) {
     addToy(7, 41, 3, "");  // a toy in no toy-holding building is not listed
     ToyAdminUI* screen = ToyAdminUI::createByCCB();
     ASSERT_NE(screen, nullptr);
-    stage->addChild(screen, ZLayer::kShopScreen, ToyAdminUI::NAME);
+    stage->addChild(screen, ZLayer::kShopScreen, StageTag::kToyAdmin);
     ASSERT_TRUE(screen->open());
     EXPECT_EQ(sequence(screen), "open_empty");
     EXPECT_EQ(screen->getSelectedClientActionId(), 0);
@@ -199,7 +199,7 @@ TEST_F(ToyAdminScreenTest, OpeningWithoutToysPlaysOpenEmptyAndSelectsNothing) {
     threeToys();
     screen->close();
     withToys = ToyAdminUI::createByCCB();
-    stage->addChild(withToys, ZLayer::kShopScreen, ToyAdminUI::NAME);
+    stage->addChild(withToys, ZLayer::kShopScreen, StageTag::kToyAdmin);
     ASSERT_TRUE(withToys->open());
     EXPECT_EQ(sequence(withToys), "open");
 }
@@ -364,7 +364,7 @@ TEST_F(ToyAdminScreenTest, TheDetailPopupMovesTheToyThroughTheGuideArrowsAndClos
     step(2);
     EXPECT_EQ(stage->getChildByTag(StageTag::kToyBuildingToy), nullptr);
     EXPECT_FALSE(held->isOpen());
-    EXPECT_EQ(stage->getChildByName(ToyAdminUI::NAME), nullptr);
+    EXPECT_EQ(stage->getChildByTag(StageTag::kToyAdmin), nullptr);
     EXPECT_EQ(spare->getGuideArrowTarget().building, hall);
     EXPECT_EQ(spare->getGuideArrowTarget().toyClientActionId, 2);
     EXPECT_EQ(hall->getGuideArrowTarget().building, nullptr) << "not the toy's own building";
@@ -490,7 +490,7 @@ TEST_F(ToyAdminScreenTest, WithoutItsLayoutOrItsDataThereIsNoScreen) {
     Singleton<ToyAdminDataManager>::destruct();
     ToyAdminUI* screen = ToyAdminUI::createByCCB();
     ASSERT_NE(screen, nullptr);
-    stage->addChild(screen, ZLayer::kShopScreen, ToyAdminUI::NAME);
+    stage->addChild(screen, ZLayer::kShopScreen, StageTag::kToyAdmin);
     EXPECT_FALSE(screen->open());
     screen->onToyUnlock(nullptr);  // no data: nothing
     screen->refresh(false);

@@ -3,6 +3,7 @@
 // row.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,11 @@ protected:
         Singleton<ToyAdminDataManager>::construct<ToyAdminDataManager>();
         data = Data::instance();
     }
-    // Every card of a shown row that holds a toy is out.
-    bool allRevealed() const {
-        for (engine::TableViewCell* cell : view()->getUsedCell()) {
+    // Every card that holds a toy is out, in the shown rows of the first `rows` in view (all by default).
+    bool allRevealed(std::size_t rows = SIZE_MAX) const {
+        const std::vector<engine::TableViewCell*> used = view()->getUsedCell();
+        for (std::size_t k = 0; k < used.size() && k < rows; ++k) {
+            engine::TableViewCell* cell = used[k];
             auto* r = dynamic_cast<ToyAdminCell*>(cell->getChildByTag(ToyAdminTable::kRowTag));
             if (!r || !r->isVisible()) continue;
             for (int c = 0; c < ToyAdminCell::kColumns; ++c) {
@@ -165,22 +168,26 @@ TEST_F(ToyAdminTableTest, CardsAreRevealedEveryTwentiethOfASecondRowAfterRow) {
     EXPECT_FALSE(card(1, 2)->isVisible()) << "empty places stay hidden";
 }
 
-// The lock rides on the card shown last: rows shorter than five and lists of one row end it too.
-TEST_F(ToyAdminTableTest, TheTouchLockClearsWhenTheLongestRevealEnds) {
+// The lock rides on the last card of the row above the last row in view: with the list's end in view that is
+// the last row of cards (a short row too); a longer list is free while its last row in view still comes out.
+TEST_F(ToyAdminTableTest, TheTouchLockClearsWithTheRowAboveTheLastRowInView) {
     for (int toys : {1, 3, 5, 6, 9, 10, 12, 14, 40}) {
         SCOPED_TRACE(toys);
         restart();
         addToys(toys);
         reload();
+        const std::size_t inView = view()->getUsedCell().size();
+        ASSERT_GE(inView, 2u);
         EXPECT_TRUE(view()->isOpenAnimationLocked());
         int frames = 0;
-        while (!allRevealed() && frames < 120) {
+        while (!allRevealed(inView - 1) && frames < 120) {
             EXPECT_TRUE(view()->isOpenAnimationLocked()) << "frame " << frames;
             step(1);
             ++frames;
         }
         EXPECT_GT(frames, 0);
-        EXPECT_FALSE(view()->isOpenAnimationLocked()) << "free in the frame the last card came out";
+        EXPECT_FALSE(view()->isOpenAnimationLocked()) << "free in the frame the row's last card came out";
+        if (toys == 40) EXPECT_FALSE(allRevealed()) << "the last row in view is still coming out";
     }
 }
 

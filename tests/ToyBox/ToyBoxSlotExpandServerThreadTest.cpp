@@ -12,7 +12,7 @@
 #include "Town/TownMapLayer.h"
 #include "UI/LayersAndTags.h"
 #include "devserver/ScriptedReply.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/MapObjects.h"
 

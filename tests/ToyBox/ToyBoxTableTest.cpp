@@ -168,8 +168,7 @@ TEST_F(ToyBoxTableTest, TheOpeningShowsSlotsOneEveryStepAndUnlocksAfterTheLastOn
     EXPECT_TRUE(buy->isVisible());
     EXPECT_EQ(timelineOf(buy), "open_toy_slot");
     EXPECT_FALSE(lastOfSecondRow->isVisible()) << "hidden positions stay hidden";
-    // The carrier of the Part's own rule (column 7 mod 6 of the last row but one) is that same slot here;
-    // the lock ends with the slot that appears last, whichever it is.
+    // The second row is the row above the last one in view, and this its last slot: the lock ends with it.
     stepSeconds(0.1);
     EXPECT_FALSE(view->isOpenAnimationLocked());
 }

@@ -13,7 +13,7 @@
 #include "UI/LayersAndTags.h"
 #include "devserver/ScriptedReply.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/Hud/DrawnNode.h"
 
 namespace toy_collection_test {
@@ -68,7 +68,7 @@ protected:
         ToyCollectionUI* screen = ToyCollectionUI::createByCCB();
         if (!screen) return nullptr;
         stage->addChild(screen, ZLayer::kShopScreen);
-        screen->setName(ToyCollectionUI::NAME);
+        screen->setTag(StageTag::kToyCollection);
         screen->setTab(tab);
         screen->open();
         return screen;

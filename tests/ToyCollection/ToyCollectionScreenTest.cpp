@@ -128,7 +128,7 @@ TEST_F(ToyCollectionScreenThread, InAFriendsTownTheBookOpensOnOwnedToysWithoutSe
     screen->close();
 }
 
-TEST_F(ToyCollectionScreenThread, TheListTakesTouchesAgainOnceTheLongestRevealHasEndedShortRowsToo) {
+TEST_F(ToyCollectionScreenThread, TheListTakesTouchesAgainOnceTheRevealHasEndedShortRowsToo) {
     struct Case {
         const char* name;
         const char* setBook;  // scripted set book answer; null keeps the fixture's
@@ -351,14 +351,14 @@ TEST_F(ToyCollectionScreenThread, TheWelcomeProgrammeOpensTheSetBookAtTheSetAndR
     loadBooks();
     ToyCollectionUI* screen = ToyCollectionUI::showSetBook(2);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(stage->getChildByName(ToyCollectionUI::NAME), screen);
+    EXPECT_EQ(stage->getChildByTag(StageTag::kToyCollection), screen);
     EXPECT_EQ(screen->getTab(), ToyCollectionUI::TAB_SET_BOOK);
     handled("processTbToyCollectionGet");
     screen->onTabToyBook(nullptr);
     EXPECT_EQ(ToyCollectionUI::showSetBook(1), screen) << "the open screen is reused";
     EXPECT_EQ(screen->getTab(), ToyCollectionUI::TAB_SET_BOOK);
     screen->close();
-    EXPECT_EQ(stage->getChildByName(ToyCollectionUI::NAME), nullptr);
+    EXPECT_EQ(stage->getChildByTag(StageTag::kToyCollection), nullptr);
 }
 
 }  // namespace

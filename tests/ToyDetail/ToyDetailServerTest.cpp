@@ -12,7 +12,7 @@
 #include "UI/MsgBox.h"
 #include "devserver/ScriptedReply.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/ToyDetail/ToyDetailFixture.h"
 #include "tests/support/MapObjects.h"
 

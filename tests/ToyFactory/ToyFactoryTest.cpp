@@ -266,7 +266,7 @@ TEST_F(ToyFactoryTest, ASlotTapOpensWhatTheSlotsStateCallsForAndNothingAway) {
     ToyFactory* factory = place(list({slot(0, "REGISTERED", 41), slot(1, "FINISHED", 42), slot(2, "OPENED", 43)}), 3);
     ASSERT_NE(factory, nullptr);
     factory->onToyPicture(0);
-    EXPECT_NE(dynamic_cast<CommonFinishPopup*>(_stage->getChildByName(CommonFinishPopup::NAME)), nullptr)
+    EXPECT_NE(dynamic_cast<CommonFinishPopup*>(_stage->getChildByTag(StageTag::kCommonFinish)), nullptr)
         << "a making slot offers to finish now";
     factory->onToyPicture(2);
     EXPECT_NE(_stage->getChildByTag(29), nullptr) << "an opened toy shows its result popup";

@@ -93,7 +93,7 @@ protected:
 
     CommonFinishPopup* addPopup() {
         CommonFinishPopup* popup = CommonFinishPopup::createByCCB();
-        if (popup) scene()->addChild(popup, 7, CommonFinishPopup::NAME);
+        if (popup) scene()->addChild(popup, 7, StageTag::kCommonFinish);
         return popup;
     }
     // A general timer of `duration` seconds with `remaining` to go, opened.
@@ -150,7 +150,6 @@ TEST_F(CommonFinishPopupTest, BuiltFromItsLayoutOrAFailedCheck) {
     testkit::addLayoutFile(CommonFinishPopup::kLayoutFile, R"({"layout": 1, "root": {"kind": "Layer"}})");
     EXPECT_EQ(CommonFinishPopup::createByCCB(), nullptr);
     EXPECT_TRUE(engineLogContains("Failed to create CommonFinishPopup."));
-    EXPECT_EQ(CommonFinishPopup::NAME, "CommonFinishPopup");
 }
 
 // Base price 10 over 100 s: whole steps down to 1, never 0, and the popup goes when less than 1 s remains.
@@ -173,7 +172,7 @@ TEST_F(CommonFinishPopupTest, ThePriceFallsByWholeStepsAsTheTimerRunsAndTheEndCl
     setNow(kNow + 100);
     step();
     EXPECT_FALSE(isUp(popup));
-    EXPECT_EQ(scene()->getChildByName(CommonFinishPopup::NAME), nullptr);
+    EXPECT_EQ(scene()->getChildByTag(StageTag::kCommonFinish), nullptr);
 }
 
 TEST_F(CommonFinishPopupTest, PricesOfEdgeTimers) {

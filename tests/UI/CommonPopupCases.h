@@ -220,7 +220,7 @@ inline std::vector<PopupCase> popupCases() {
          [](engine::Node* parent, StageTown*) -> UILayer* {
              CommonFinishPopup* popup = CommonFinishPopup::createByCCB();
              if (!popup) return nullptr;
-             parent->addChild(popup, ZLayer::kPopup, CommonFinishPopup::NAME);
+             parent->addChild(popup, ZLayer::kPopup, StageTag::kCommonFinish);
              popup->start(CommonFinishPopup::GENERAL, 100, EnvMgr::instance()->getCurrentTime() + 50, 10,
                           "candy_icon.png", nullptr, false);
              return popup;

@@ -19,7 +19,7 @@
 #include "engine/core/Director.h"
 #include "engine/image/Image.h"
 #include "engine/render/Screenshot.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/UI/CommonPopupCases.h"
 #include "tests/support/TouchInjector.h"
 
@@ -108,7 +108,7 @@ TEST_F(CommonPopupsOverTownThread, TheToyAdminScreenOpensOverTheTownWithTheHomes
 
     ASSERT_NE(stage->getHud(), nullptr);
     stage->getHud()->onToyAdmin(nullptr);
-    auto* screen = dynamic_cast<ToyAdminUI*>(stage->getChildByName(ToyAdminUI::NAME));
+    auto* screen = dynamic_cast<ToyAdminUI*>(stage->getChildByTag(StageTag::kToyAdmin));
     ASSERT_NE(screen, nullptr);
     stepSeconds(1.0);  // past the opening timeline and the cards' reveal
     EXPECT_TRUE(screen->isOpen());

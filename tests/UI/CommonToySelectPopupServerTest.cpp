@@ -9,7 +9,7 @@
 #include "Util/CommonUtil.h"
 #include "engine/extensions/TableViewCell.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/Comm/CommFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/UI/ToySelectRecords.h"
 #include "tests/support/TouchInjector.h"
 

@@ -407,7 +407,7 @@ TEST_F(CommonToySelectPopupTest, ACardWithoutARecordForgetsItsToyAndHides) {
     EXPECT_TRUE(Comm::viewQueues().requests.empty());
 }
 
-TEST_F(CommonToySelectPopupTest, TheOpenShowLocksDraggingUntilTheLastRowInViewIsShown) {
+TEST_F(CommonToySelectPopupTest, TheOpenShowLocksDraggingUntilTheLastRowOfCardsIsShown) {
     for (int i = 0; i < 12; ++i) addToy(300 + i, 31, 1);
     CommonToySelectPopup* popup = openFor(box);
     ASSERT_NE(popup, nullptr);
@@ -433,6 +433,27 @@ TEST_F(CommonToySelectPopupTest, TheOpenShowLocksDraggingUntilTheLastRowInViewIs
     EXPECT_TRUE(view->onTouchBegan(touch, nullptr));
     view->onTouchCancelled(touch, nullptr);
     touch->release();
+}
+
+// Past the end of the view the list unlocks with the row above the last one in view, while the last
+// row in view is still being shown.
+TEST_F(CommonToySelectPopupTest, ALongListUnlocksWithTheRowAboveTheLastRowInView) {
+    for (int i = 0; i < 40; ++i) addToy(300 + i, 31, 1);
+    CommonToySelectPopup* popup = openFor(box);
+    ASSERT_NE(popup, nullptr);
+    CommonToySelectTableView* view = viewOf(popup);
+    const int inView = static_cast<int>(view->getUsedCell().size());
+    ASSERT_GE(inView, 3);
+    ASSERT_LT(inView, 9) << "the list's end is out of view";
+    const int carrier = inView - 2;
+    // card p of row n comes at (5n + p) × 0.02 s; the carrier's last card at (5 carrier + 4) × 0.02 s
+    const int carrierEndStep = 5 * carrier + 4;
+    step(2 * carrierEndStep - 1, 0.01f);
+    EXPECT_TRUE(view->isOpenAnimationLocked());
+    step(2, 0.01f);
+    EXPECT_TRUE(card(popup, carrier, 4)->isVisible());
+    EXPECT_FALSE(view->isOpenAnimationLocked());
+    EXPECT_FALSE(card(popup, carrier + 1, 4)->isVisible()) << "the last row in view is still on its way";
 }
 
 // A reload that cuts the show short: the end of the first show cannot unlock the second one.

@@ -4,6 +4,7 @@
 
 #include "UI/IndicatorNode.h"
 #include "UI/JellButton.h"
+#include "Util/GameReset.h"
 #include "engine/base/RefPtr.h"
 #include "engine/layout/AnimationManager.h"
 #include "tests/UI/WidgetFixture.h"
@@ -61,6 +62,15 @@ TEST_F(NodeIndicatorTest, NewFingerUnderAKeyTakesTheOldOneAway) {
     EXPECT_EQ(second->getIndicatorKey(), "step_7");
     first->indicate(true, Vec2(3.f, 3.f), "step_8");
     EXPECT_TRUE(first->isIndicating());
+}
+
+TEST_F(NodeIndicatorTest, TheGameResetForgetsEveryKey) {
+    addHolder()->indicate(true, Vec2::ZERO, "step_9");
+    ASSERT_TRUE(NodeIndicator::findGlobalKey("step_9"));
+    GameReset::run();
+    EXPECT_TRUE(NodeIndicator::getIndicatorMap().empty());
+    addHolder()->indicate(true, Vec2::ZERO, "step_9");
+    EXPECT_TRUE(NodeIndicator::findGlobalKey("step_9")) << "the map is used again after the reset";
 }
 
 TEST_F(NodeIndicatorTest, FingerWithoutAKeyStaysOutOfTheMap) {

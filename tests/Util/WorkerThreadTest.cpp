@@ -3,9 +3,11 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "Util/GameReset.h"
+#include "Util/WorkerSignal.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -48,6 +50,27 @@ TEST_F(WorkerThreadTest, SecondStartWhileRunningIsRefusedThenAllowedAfterTheEnd)
     EXPECT_TRUE(worker.start("gate again", gate.job(), WorkerThread::Priority::BELOW_CALLER));
     worker.join();
     EXPECT_EQ(gate.passed.load(), 2);
+}
+
+// A long job watches its worker's flag: the owner's stop ends it, and the next start runs with it lowered.
+TEST_F(WorkerThreadTest, TheOwnersStopEndsAJobWatchingItsFlagAndTheNextStartLowersIt) {
+    WorkerThread worker;
+    std::atomic<int> stoppedRuns{0};
+    const std::atomic<bool>* stop = worker.stopFlag();
+    const auto untilStopped = [stop, &stoppedRuns] {
+        while (!stop->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stoppedRuns.fetch_add(1);
+    };
+    ASSERT_TRUE(worker.start("until stopped", untilStopped));
+    worker.requestStop();
+    worker.join();
+    EXPECT_EQ(stoppedRuns.load(), 1);
+    EXPECT_TRUE(stop->load()) << "raised until the next start";
+
+    std::atomic<bool> loweredAtStart{false};
+    ASSERT_TRUE(worker.start("next", [stop, &loweredAtStart] { loweredAtStart.store(!stop->load()); }));
+    worker.join();
+    EXPECT_TRUE(loweredAtStart.load());
 }
 
 TEST_F(WorkerThreadTest, GameResetJoinsWorkersStillStarted) {
@@ -113,6 +136,82 @@ TEST_F(WorkerThreadTest, WaitUntilWakesAsJobsReturnAndGivesUpAtTheTimeOut) {
     gate.open.store(true);
     EXPECT_TRUE(WorkerThread::waitUntil([] { return WorkerThread::runningCount() == 0; }, std::chrono::seconds(30)));
     EXPECT_EQ(gate.passed.load(), 1);
+}
+
+// What a host in lockstep with the workers waits for: a job is work under way from its start, but not while
+// it sleeps on its signal with nothing to do; work handed over through the signal counts from the hand-over,
+// before the job has woken, and while hand-overs are held it waits for their release; a pause before more
+// work is busy, a pause nobody waits for is not.
+TEST_F(WorkerThreadTest, WorkIsUnderWayFromTheHandOverUntilTheJobSleepsOrReturns) {
+    std::mutex lock;  // guards the four below
+    int handed = 0;
+    int done = 0;
+    bool end = false;
+    bool pauseCut = false;
+    WorkerSignal signal;
+    WorkerThread worker;
+    std::unique_lock<std::mutex> heldAtTheStart(lock);  // the job cannot go to sleep yet
+    ASSERT_TRUE(worker.start("signalled", [&] {
+        std::unique_lock<std::mutex> hold(lock);
+        while (!end || done < handed) {
+            if (done < handed) ++done;
+            else signal.sleep(hold);
+        }
+        signal.waitFor(hold, std::chrono::seconds(30), [&pauseCut] { return pauseCut; });
+        signal.sleepFor(hold, std::chrono::seconds(30), [&end, &pauseCut] { return !end || !pauseCut; });
+    }));
+    EXPECT_EQ(WorkerThread::busyCount(), 1) << "from the start on";
+    heldAtTheStart.unlock();
+    ASSERT_TRUE(WorkerThread::waitUntilIdle(std::chrono::seconds(30)));
+    for (int round = 1; round <= 2; ++round) {
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            ++handed;
+            signal.handOver();
+            EXPECT_EQ(WorkerThread::busyCount(), 1) << "before the job could wake";
+        }
+        ASSERT_TRUE(WorkerThread::waitUntilIdle(std::chrono::seconds(30)));
+        std::lock_guard<std::mutex> hold(lock);
+        EXPECT_EQ(done, round);
+    }
+    // Held (a frame runs): the hand-over counts, and the job starts on it at the release.
+    WorkerThread::holdHandOvers();
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        ++handed;
+        signal.handOver();
+    }
+    EXPECT_FALSE(WorkerThread::waitUntilIdle(std::chrono::milliseconds(20)));
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        EXPECT_EQ(done, 2) << "held";
+    }
+    WorkerThread::releaseHandOvers();
+    ASSERT_TRUE(WorkerThread::waitUntilIdle(std::chrono::seconds(30)));
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        EXPECT_EQ(done, 3);
+    }
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        end = true;
+        signal.wake();
+    }
+    EXPECT_FALSE(WorkerThread::waitUntilIdle(std::chrono::milliseconds(20))) << "a pause before more work";
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        pauseCut = true;
+        signal.wake();
+    }
+    ASSERT_TRUE(WorkerThread::waitUntilIdle(std::chrono::seconds(30)));
+    EXPECT_TRUE(worker.isRunning()) << "idle in the pause at its end";
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        end = false;  // cuts the last pause
+        signal.wake();
+    }
+    worker.join();
+    EXPECT_EQ(WorkerThread::busyCount(), 0);
 }
 
 TEST_F(WorkerThreadTest, JoinWithoutStartReturnsAtOnce) {

@@ -45,5 +45,22 @@ TEST(ServerClockTest, UntilSetItReadsTheSystemClock) {
     EXPECT_LE(clock.now(), static_cast<int64_t>(std::time(nullptr)) + 1);
 }
 
+// A clock of the client's own (one that runs faster than real time): whole seconds of it, from the time set,
+// whatever the wall clock did; a new source keeps the reading it had.
+TEST(ServerClockTest, AGivenSourceCountsItsSeconds) {
+    devserver::ServerClock clock;
+    int64_t millis = 5000;
+    clock.setSource([&millis] { return millis; });
+    clock.setTo(1700000000);
+    millis += 999;
+    EXPECT_EQ(clock.now(), 1700000000);
+    millis += 1;
+    EXPECT_EQ(clock.now(), 1700000001);
+    millis += 100000;
+    EXPECT_EQ(clock.now(), 1700000101);
+    clock.setSource(nullptr);
+    EXPECT_EQ(clock.now(), 1700000101);
+}
+
 }  // namespace
 }  // namespace devserver_test

@@ -123,6 +123,7 @@ TEST_F(DirectorTest, ReplacedSceneSwitchesAfterTheStepWithExitAndCleanup) {
     EXPECT_EQ(trace, (std::vector<std::string>{"update:old", "exit:old", "destroyed:old"}));
 }
 
+// Only time goes on meanwhile, as it does for an application in the background.
 TEST_F(DirectorTest, AStoppedAnimationRunsNothingUntilStarted) {
     Recorder* node = recorder("n");
     scene()->addChild(node);
@@ -137,7 +138,7 @@ TEST_F(DirectorTest, AStoppedAnimationRunsNothingUntilStarted) {
     step(3);
     EXPECT_TRUE(trace.empty());
     EXPECT_EQ(director()->getTotalFrames(), frames);
-    EXPECT_EQ(clockMillis(), clock);
+    EXPECT_EQ(clockMillis(), clock + 50) << "three frames of 1/60 s";
 
     director()->startAnimation();
     step();

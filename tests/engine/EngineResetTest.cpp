@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Scene.h"
@@ -35,7 +36,34 @@ public:
     }
 };
 
+// Held only by a timer's capture; its teardown calls the scheduler without asking whether there is one.
+class UnschedulesWhenGone : public engine::Node {
+public:
+    ENGINE_CREATE_FUNC(UnschedulesWhenGone)
+    ~UnschedulesWhenGone() override {
+        engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+        sawScheduler = scheduler != nullptr;
+        if (scheduler) scheduler->unschedule("elsewhere", this);
+    }
+    static bool sawScheduler;
+};
+bool UnschedulesWhenGone::sawScheduler = false;
+
 }  // namespace
+
+TEST(EngineReset, ATeardownThatCallsTheSchedulerFindsItUntilTheLastEntryIsGone) {
+    engine::resetEngine();
+    UnschedulesWhenGone::sawScheduler = false;
+    {
+        engine::RefPtr<UnschedulesWhenGone> node(UnschedulesWhenGone::create());
+        static int target = 0;
+        engine::Director::getInstance()->getScheduler()->schedule([node](float) {}, &target, 1.f, false, "holds");
+    }
+    engine::Director::getInstance()->mainLoop(0.f);  // the pool lets go; the timer holds the node
+    engine::resetEngine();
+    EXPECT_TRUE(UnschedulesWhenGone::sawScheduler);
+    EXPECT_EQ(engine::debug::liveRefCount(), 0u);
+}
 
 TEST(EngineReset, WorkRegisteredBeforeOrDuringTheResetRunsInIt) {
     engine::resetEngine();

@@ -20,6 +20,9 @@ TEST(JsonParse, StrictJsonWithinTheNestingLimitOnly) {
     };
     const Case cases[] = {
         {R"({"a": [1, 2, {"b": "]"}]})", true},
+        // brackets inside a string never count, nor does a quote behind an odd run of backslashes end it
+        {"[\"\\\"" + std::string(5000, '[') + "\"]", true},
+        {"[\"\\\\\"," + nested(engine::kMaxJsonNesting) + "]", false},
         {nested(engine::kMaxJsonNesting), true},
         {nested(engine::kMaxJsonNesting + 1), false},
         {nested(5000), false},  // would make the reader throw

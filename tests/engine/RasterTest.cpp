@@ -168,16 +168,40 @@ TEST_F(RasterTest, UnsupportedBlendFactorsDrawNothing) {
     EXPECT_TRUE(engineLogContains("are not drawn"));
 }
 
-TEST_F(RasterTest, DrawNodesAndParticlesAreNotRasterised) {
-    Node* parent = Node::create();
+TEST_F(RasterTest, ADrawNodeFillsItsPolygonsAndDrawsTheirBorders) {
     auto* shapes = engine::DrawNode::create();
-    const Vec2 square[] = {Vec2(0, 0), Vec2(8, 0), Vec2(8, 8), Vec2(0, 8)};
-    shapes->drawPolygon(square, 4, engine::Color4F(1.f, 0.f, 0.f, 1.f), 1.f, engine::Color4F(1.f, 0.f, 0.f, 1.f));
-    parent->addChild(shapes);
+    const Vec2 rect[] = {Vec2(2, 2), Vec2(6, 2), Vec2(6, 6), Vec2(2, 6)};
+    shapes->drawPolygon(rect, 4, engine::Color4F(1.f, 0.f, 0.f, 1.f), 2.f, engine::Color4F(0.f, 1.f, 0.f, 1.f));
+    // Inside, on the border band (within 1 of the edges, both sides), outside it.
+    const std::vector<Color4B> read = drawAndRead(shapes, {{3, 3}, {4, 4}, {2, 4}, {1, 4}, {6, 6}, {0, 4}, {7, 7}});
+    EXPECT_EQ(read, (std::vector<Color4B>{kRed, kRed, kGreen, kGreen, kGreen, kBlue, kBlue}));
+
+    auto* triangle = engine::DrawNode::create();
+    const Vec2 corners[] = {Vec2(0, 0), Vec2(8, 0), Vec2(0, 8)};
+    triangle->drawPolygon(corners, 3, engine::Color4F(1.f, 0.f, 0.f, 1.f), 0.f, engine::Color4F(0.f, 1.f, 0.f, 1.f));
+    triangle->setPosition(1.f, 0.f);
+    triangle->setOpacity(0);
+    EXPECT_EQ(drawAndRead(triangle, {{2, 2}}), std::vector<Color4B>{kBlue}) << "fully transparent";
+    triangle->setOpacity(255);
+    EXPECT_EQ(drawAndRead(triangle, {{2, 2}, {6, 6}}), (std::vector<Color4B>{kRed, kBlue})) << "moved, cut by its slope";
+}
+
+TEST_F(RasterTest, AnActiveParticleSystemShowsItsTextureAtItsSource) {
     engine::ParticleSystem* particles = engine::ParticleSystem::create();
-    particles->setPosition(4.f, 4.f);
-    parent->addChild(particles);
-    EXPECT_EQ(drawAndRead(parent, kQuadPixels), std::vector<Color4B>(4, kBlue));
+    particles->setTexture(quadrants());
+    particles->setStartSize(2.f);
+    particles->setStartColor(engine::Color4F(1.f, 1.f, 1.f, 1.f));
+    particles->setPosition(5.f, 5.f);
+    EXPECT_EQ(drawAndRead(particles, kQuadPixels), (std::vector<Color4B>{kRed, kGreen, kBlue, kWhite}));
+
+    particles->setStartColor(engine::Color4F(0.f, 1.f, 0.f, 1.f));
+    particles->setRotation(180.f);
+    const Color4B black(0, 0, 0, 255);
+    EXPECT_EQ(drawAndRead(particles, kQuadPixels), (std::vector<Color4B>{kGreen, black, kGreen, black}))
+        << "turned and tinted by its start colour";
+
+    particles->stopSystem();
+    EXPECT_EQ(drawAndRead(particles, kQuadPixels), std::vector<Color4B>(4, kBlue)) << "stopped";
 }
 
 }  // namespace

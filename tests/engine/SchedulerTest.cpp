@@ -29,6 +29,20 @@ public:
     std::vector<float> updates;
 };
 
+// A node whose teardown calls the scheduler, as a game object's destructor does: it drops one timer and
+// adds another.
+class CallsSchedulerWhenGone : public Node {
+public:
+    ENGINE_CREATE_FUNC(CallsSchedulerWhenGone)
+    ~CallsSchedulerWhenGone() override {
+        Scheduler* scheduler = Director::getInstance()->getScheduler();
+        scheduler->unschedule("dropped", dropTarget);
+        scheduler->schedule([fires = addedFires](float) { ++*fires; }, addedFires, 0.f, false, "added");
+    }
+    int* dropTarget = nullptr;
+    int* addedFires = nullptr;
+};
+
 class SchedulerTest : public testkit::EngineTest {
 protected:
     Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
@@ -335,6 +349,31 @@ TEST_F(SchedulerTest, CleanupFindsNodeLevelEntriesHoweverTheyCameAndWent) {
     EXPECT_EQ(first->ticks.size(), 1u);
     first->removeFromParent();
     EXPECT_FALSE(first->isScheduled(schedule_selector(Probe::tick))) << "scheduled again after a cleanup";
+}
+
+TEST_F(SchedulerTest, ATeardownCallingTheSchedulerWhileItDropsAnEntryFindsItsListsWhole) {
+    int dropped = 0;
+    int kept = 0;
+    int added = 0;
+    int holder = 0;
+    scheduler()->schedule([&dropped](float) { ++dropped; }, &dropped, 0.f, false, "dropped");
+    {
+        RefPtr<CallsSchedulerWhenGone> node(CallsSchedulerWhenGone::create());
+        node->dropTarget = &dropped;
+        node->addedFires = &added;
+        // The timer's capture ends up the node's only holder.
+        scheduler()->schedule([node](float) {}, &holder, 0.f, false, "holder");
+    }
+    scheduler()->schedule([&kept](float) { ++kept; }, &kept, 0.f, false, "kept");
+    step(1);
+    ASSERT_EQ(kept, 1);
+
+    scheduler()->unschedule("holder", &holder);
+    step(2);
+    EXPECT_EQ(dropped, 1) << "dropped by the node's teardown";
+    EXPECT_EQ(kept, 3);
+    EXPECT_EQ(added, 2);
+    scheduler()->unschedule("added", &added);
 }
 
 TEST_F(SchedulerTest, UnscheduleAllKeepsTheActionManager) {

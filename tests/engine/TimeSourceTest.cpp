@@ -61,6 +61,8 @@ TEST_F(TimeSourceTest, FrameModeStartsAtTheRealClocksAndThenFollowsFrames) {
     EXPECT_NEAR(static_cast<double>(clock()->getWallMicros()), static_cast<double>(realMicros), 60e6);
     const int64_t wall = clock()->getWallMicros();
     const int64_t monotonic = clock()->getMonotonicMillis();
+    EXPECT_EQ(wall % 1000000, 0) << "on a whole second";
+    EXPECT_EQ(monotonic % 1000, 0);
     step(10, 10.f);  // a hundred seconds of frames, whatever the wall clock did meanwhile
     EXPECT_EQ(clock()->getWallMicros() - wall, 100000000);
     EXPECT_EQ(clock()->getMonotonicMillis() - monotonic, 100000);

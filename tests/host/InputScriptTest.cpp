@@ -12,11 +12,22 @@ namespace {
 using Action = host::ScriptCommand::Action;
 using When = host::ScriptCommand::When;
 
+// The log lines are written just before the gap at `seconds`.
+std::vector<host::ScriptCommand> takeDue(host::InputScript& script, long frames, double seconds,
+                                         const std::vector<std::string>& newLines = {}) {
+    for (const std::string& line : newLines) script.noteLogLine(line, seconds);
+    std::vector<const host::ScriptCommand*> due;
+    script.takeDue(frames, seconds, due);
+    std::vector<host::ScriptCommand> commands;
+    for (const host::ScriptCommand* command : due) commands.push_back(*command);
+    return commands;
+}
+
 host::ScriptCommand onlyCommand(const std::string& line) {
     host::InputScript script;
     std::string error;
     EXPECT_TRUE(script.parse(line, error)) << error;
-    const std::vector<host::ScriptCommand> all = script.takeDue(1000000, 1e9);
+    const std::vector<host::ScriptCommand> all = takeDue(script, 1000000, 1e9);
     EXPECT_EQ(all.size(), 1u);
     return all.empty() ? host::ScriptCommand() : all[0];
 }
@@ -51,30 +62,44 @@ TEST(InputScript, ReadsEachCommandWithItsTimeOrFrame) {
     }
 }
 
-TEST(InputScript, ReadsATapOnANodeByItsClass) {
+// Each selector read back as the log names the target.
+TEST(InputScript, ReadsATapOnANodeByItsClassIdOrName) {
     struct Case {
         const char* line;
-        const char* nodeClass;
-        const char* insideClass;
+        const char* target;  // empty: a tap at a position
+        bool inside;
     };
     const Case cases[] = {
-        {"at 2 tap on ObjectBalloon", "ObjectBalloon", ""},
-        {"frame 5 tap on engine::Sprite  # moving", "engine::Sprite", ""},
-        {"at 2 tap on ObjectBalloon in Toy", "ObjectBalloon", "Toy"},
-        {"at 1 tap 3 4", "", ""},  // a tap at a position names no class
+        {"at 2 tap on ObjectBalloon", "ObjectBalloon", false},
+        {"frame 5 tap on engine::Sprite  # moving", "engine::Sprite", false},
+        {"at 2 tap on ObjectBalloon in Toy", "ObjectBalloon in Toy", true},
+        {"at 2 tap on ObjectBalloon in Toy id 300001", "ObjectBalloon in Toy id 300001", true},
+        {"at 2 tap on TownHall id 200004", "TownHall id 200004", false},
+        {"at 2 tap on engine::Sprite named \"icon # 1\" in Picture", "engine::Sprite named \"icon # 1\" in Picture", true},
+        {"at 1 tap 3 4", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const host::ScriptCommand command = onlyCommand(c.line);
         EXPECT_EQ(command.action, Action::Tap);
-        EXPECT_EQ(command.nodeClass, c.nodeClass);
-        EXPECT_EQ(command.insideClass, c.insideClass);
+        EXPECT_EQ(command.target, c.target);
+        EXPECT_EQ(command.node.has_value(), *c.target != '\0');
+        EXPECT_EQ(command.inside.has_value(), c.inside);
     }
+    const host::ScriptCommand byId = onlyCommand("at 2 tap on ObjectBalloon in Toy id 300001");
+    ASSERT_TRUE(byId.inside);
+    EXPECT_EQ(byId.inside->className, "Toy");
+    EXPECT_EQ(byId.inside->id, 300001);
+    EXPECT_FALSE(byId.node->id);
+    const host::ScriptCommand byName = onlyCommand("at 2 tap on engine::Sprite named \"icon\"");
+    EXPECT_EQ(byName.node->name, "icon");
+    EXPECT_FALSE(byName.node->id);
 }
 
 TEST(InputScript, RefusesABadLineNamingItAndKeepsNothing) {
     constexpr const char* kTapOnShape =
-        "line 1: tap on takes a class name, or a class name, 'in' and the class of a node above it";
+        "line 1: tap on takes a class name, optionally 'id N' or 'named \"NAME\"', and then optionally 'in' and the "
+        "same of a node above it";
     struct Case {
         const char* text;
         const char* error;
@@ -99,6 +124,12 @@ TEST(InputScript, RefusesABadLineNamingItAndKeepsNothing) {
         {"at 1 tap on Balloon in", kTapOnShape},
         {"at 1 tap on Balloon in \"Toy\"", kTapOnShape},
         {"at 1 tap on Balloon on Toy", kTapOnShape},
+        {"at 1 tap on Toy id", kTapOnShape},
+        {"at 1 tap on Toy id -3", kTapOnShape},
+        {"at 1 tap on Toy id 3x", kTapOnShape},
+        {"at 1 tap on Toy named icon", kTapOnShape},
+        {"at 1 tap on Toy named \"\"", kTapOnShape},
+        {"at 1 tap on Balloon in Toy id 3 id 4", kTapOnShape},
     };
     for (const Case& c : cases) {
         host::InputScript script;
@@ -115,13 +146,13 @@ TEST(InputScript, HandsOutCommandsOnceWhenDueInScriptOrder) {
     ASSERT_TRUE(script.parse("# comments and blank lines are skipped\n\n"
                              "at 0.5 back\nframe 10 background\nat 0.2 foreground\n",
                              error));
-    EXPECT_TRUE(script.takeDue(0, 0.0).empty());
-    const auto first = script.takeDue(9, 0.5 - 1e-9);  // within the tolerance of 0.5 s
+    EXPECT_TRUE(takeDue(script, 0, 0.0).empty());
+    const auto first = takeDue(script, 9, 0.5 - 1e-9);  // within the tolerance of 0.5 s
     ASSERT_EQ(first.size(), 2u);
     EXPECT_EQ(first[0].action, Action::Back);
     EXPECT_EQ(first[1].action, Action::Foreground);
-    EXPECT_TRUE(script.takeDue(9, 0.6).empty());
-    ASSERT_EQ(script.takeDue(10, 0.6).size(), 1u);
+    EXPECT_TRUE(takeDue(script, 9, 0.6).empty());
+    ASSERT_EQ(takeDue(script, 10, 0.6).size(), 1u);
     EXPECT_TRUE(script.isEmpty());
 }
 
@@ -132,16 +163,46 @@ TEST(InputScript, LoggedCommandsComeDueTheirDelayAfterTheTextIsFirstSeen) {
                              "when \"town\" end\n",
                              error))
         << error;
-    EXPECT_TRUE(script.takeDue(0, 0.0).empty());  // no lines: nothing is seen
-    EXPECT_TRUE(script.takeDue(1, 1.0, {"the title is coming"}).empty());
-    EXPECT_TRUE(script.takeDue(2, 2.0, {"a line", "the title # shown now"}).empty());  // seen at 2.0; due at 2.5
-    EXPECT_TRUE(script.takeDue(3, 2.4).empty());
-    const auto tap = script.takeDue(3, 2.5);  // once seen, it stays seen
+    EXPECT_TRUE(takeDue(script, 0, 0.0).empty());  // no lines: nothing is seen
+    EXPECT_TRUE(takeDue(script, 1, 1.0, {"the title is coming"}).empty());
+    EXPECT_TRUE(takeDue(script, 2, 2.0, {"a line", "the title # shown now"}).empty());  // seen at 2.0; due at 2.5
+    EXPECT_TRUE(takeDue(script, 3, 2.4).empty());
+    const auto tap = takeDue(script, 3, 2.5);  // once seen, it stays seen
     ASSERT_EQ(tap.size(), 1u);
     EXPECT_EQ(tap[0].action, Action::Tap);
-    const auto end = script.takeDue(4, 2.6, {"town"});
+    const auto end = takeDue(script, 4, 2.6, {"town"});
     ASSERT_EQ(end.size(), 1u);
     EXPECT_EQ(end[0].action, Action::End);
+    EXPECT_TRUE(script.isEmpty());
+}
+
+// Texts that share their start, one within another, one of a single byte, one waited for by two commands:
+// each comes due as its own text shows anywhere in a line, in script order with the timed ones due then.
+TEST(InputScript, EachAwaitedTextIsFoundWhereverALineHoldsIt) {
+    host::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("when \"StageTown::onGetUserHome\" +1 tap 1 0\n"
+                             "when \"StageTown\" tap 2 0\n"
+                             "at 3 tap 3 0\n"
+                             "when \"StageTown::onGetUserHome\" tap 4 0\n"
+                             "when \"x\" tap 5 0\n"
+                             "when \"Home\" tap 6 0\n"
+                             "when \"StageTown::onGetUserHomes\" tap 7 0\n",
+                             error))
+        << error;
+    const auto order = [](const std::vector<host::ScriptCommand>& due) {
+        std::vector<float> taps;
+        for (const host::ScriptCommand& command : due) taps.push_back(command.from.x);
+        return taps;
+    };
+    EXPECT_TRUE(takeDue(script, 1, 1.0, {"StageTow", "Stage Town", "Hom"}).empty());
+    EXPECT_EQ(order(takeDue(script, 2, 2.0, {"the StageTown::onGetUserHome answer"})),
+              (std::vector<float>{2.f, 4.f, 6.f}));
+    EXPECT_EQ(order(takeDue(script, 3, 3.0, {"StageTown::onGetUserHome again"})), (std::vector<float>{1.f, 3.f}))
+        << "seen once, at 2 s";
+    EXPECT_EQ(order(takeDue(script, 4, 4.0, {"wax", "x"})), (std::vector<float>{5.f}));
+    EXPECT_FALSE(script.isEmpty());
+    EXPECT_EQ(order(takeDue(script, 5, 5.0, {"..StageTown::onGetUserHomes"})), (std::vector<float>{7.f}));
     EXPECT_TRUE(script.isEmpty());
 }
 

@@ -184,7 +184,20 @@ TEST_F(ScriptedInput, TapOnAClassWaitsForAVisibleNodeOnTheFrameAndGoesToItsCentr
     EXPECT_TRUE(platform::androidLog().contains("script line 1: tap on host_test::Walker at (568, 320)"));
 }
 
-TEST_F(ScriptedInput, TapOnAClassInAnotherPassesNodesOfTheClassOutsideIt) {
+// A walker outside any holder first in the scene, then one in each of two holders, the second holder and
+// its walker named: each selector takes the first node it names, passing the others.
+TEST_F(ScriptedInput, TapOnAClassInAnotherOrByItsNamePassesTheOtherNodesOfTheClass) {
+    struct Case {
+        const char* target;
+        engine::Vec2 at;  // points
+        const char* pixel;
+    };
+    const Case cases[] = {
+        {"host_test::Walker in host_test::Holder", {270.f, 150.f}, "(540, 340)"},
+        {"host_test::Walker in host_test::Holder named \"second\"", {290.f, 180.f}, "(580, 280)"},
+        {"host_test::Walker named \"east\"", {290.f, 180.f}, "(580, 280)"},
+        {"host_test::Walker named \"east\" in host_test::Holder", {290.f, 180.f}, "(580, 280)"},
+    };
     play("", 1);
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     const auto walkerAt = [](float x, float y) {
@@ -194,16 +207,25 @@ TEST_F(ScriptedInput, TapOnAClassInAnotherPassesNodesOfTheClassOutsideIt) {
         return walker;
     };
     scene->addChild(walkerAt(40.f, 40.f));  // first in the scene, off the target and under no holder
-    Holder* holder = Holder::create();
-    holder->setPosition(250.f, 120.f);
-    holder->addChild(walkerAt(10.f, 20.f));  // centre (270, 150) in the scene, on the target
-    scene->addChild(holder);
+    for (const engine::Vec2& at : {engine::Vec2(250.f, 120.f), engine::Vec2(270.f, 150.f)}) {
+        Holder* holder = Holder::create();
+        holder->setPosition(at);
+        holder->addChild(walkerAt(10.f, 20.f));  // on the target
+        scene->addChild(holder);
+    }
+    engine::Node* second = scene->getChildren().back();
+    second->setName("second");
+    second->getChildren().front()->setName("east");
 
-    play("frame 1 tap on host_test::Walker in host_test::Holder", 5);
-    ASSERT_EQ(touches.size(), 2u);
-    EXPECT_EQ(touches[0].at, engine::Vec2(270.f, 150.f));
-    EXPECT_TRUE(
-        platform::androidLog().contains("script line 1: tap on host_test::Walker in host_test::Holder at (540, 340)"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        touches.clear();
+        platform::androidLog().clear();
+        play(std::string("frame 0 tap on ") + c.target, 3);
+        ASSERT_EQ(touches.size(), 2u);
+        EXPECT_EQ(touches[0].at, c.at);
+        EXPECT_TRUE(platform::androidLog().contains(std::string("script line 1: tap on ") + c.target + " at " + c.pixel));
+    }
 }
 
 TEST_F(ScriptedInput, DragMovesTheClaimedTouchAlongItsLineOneStepAFrame) {

@@ -38,6 +38,7 @@ namespace {
 
 const std::string kContent = PELLMOOR_CONTENT_ROOT_DEFAULT;
 const std::string kNewPlayerScript = kContent + "host/new_player.script";
+const char* const kSeed = "7";
 constexpr Json::Int64 kLamp = 200206;
 constexpr Json::Int64 kStone = 200103;
 constexpr Json::Int64 kPlot = 200106;
@@ -166,8 +167,9 @@ protected:
             text << std::ifstream(kNewPlayerScript).rdbuf() << "when \"ToyCollectionUI onExit\" +0.5 end\n";
             std::ofstream(script) << text.str();
         }
-        std::vector<std::string> arguments{"--fast", "--writable", folder + "/writable", "--server", server.baseUrl(),
-                                           "--script", script};
+        // One seed: fast frames wait for the game's threads, so the toys walk the same way in every run.
+        std::vector<std::string> arguments{"--fast",  "--seed",   kSeed, "--writable", folder + "/writable",
+                                           "--server", server.baseUrl(), "--script", script};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return runHost(arguments);
     }
@@ -246,7 +248,8 @@ TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndCl
     EXPECT_EQ(toys, 9u) << run.output;
     expectInOrder(run.output, {"addToy :", "HudGlobalMessage::showMsg : Tobin", "ToyAdminUI onEnter", "ToyAdminUI onExit",
                                "ToyCollectionUI onEnter", "ToyCollectionUI onExit", "the script ended the run"});
-    // The coin toy walks where the script taps the map, so an earlier tap may be the one that meets it.
+    // The coin toy walks where the script taps the map, so an earlier tap may be the one that meets it (not
+    // under this seed).
     std::vector<Json::Value> coins;
     for (const Json::Value& action : postedActions(server)) {
         if (action["name"].asString() == "tb_toy_town_hall_coin_autogen") coins.push_back(action);
@@ -376,7 +379,7 @@ TEST_F(TownEditProgram, TheShowcaseCoinsAFeedAndATownHallSlotEndTheRunOnTheTownH
     EXPECT_EQ(slot["object_id"].asInt(), 6001);
     EXPECT_EQ(slot["slot_number"].asInt(), 4);
 
-    expectInOrder(run.output, {"processTbMapToySell", "tap on ObjectBalloon in Showcase at", "processTbToyMapObjectCoinAutogen",
+    expectInOrder(run.output, {"processTbMapToySell", "tap on ObjectBalloon in Showcase id 200015 at", "processTbToyMapObjectCoinAutogen",
                                "processTbObjectUpgradeFinish", "ToyBuildingToyPopup onEnter", "processTbToyFeed",
                                "ToyBuildingToyPopup onExit", "TownHallUI onEnter", "TownHallSlotExpandPopup onEnter",
                                "processTbObjectSlotExtend", "the script ended the run", "TownHallUI onExit"});

@@ -42,19 +42,24 @@ TEST(AndroidLog, WritesFromSeveralThreadsAreAllKept) {
 TEST(AndroidLog, TextsSinceHandEachNewTextOnce) {
     platform::LogRing ring("", 3);
     ring.setEcho(false);
+    const auto textsSince = [&ring](std::uint64_t& written) {
+        std::vector<std::string> texts;
+        ring.forEachTextSince(written, [&texts](const std::string& text) { texts.push_back(text); });
+        return texts;
+    };
     std::uint64_t read = 0;
-    EXPECT_TRUE(ring.textsSince(read).empty());
+    EXPECT_TRUE(textsSince(read).empty());
     ring.write(ANDROID_LOG_INFO, "t", "one");
     ring.write(ANDROID_LOG_INFO, "t", "two");
-    EXPECT_EQ(ring.textsSince(read), (std::vector<std::string>{"one", "two"}));
-    EXPECT_TRUE(ring.textsSince(read).empty());
+    EXPECT_EQ(textsSince(read), (std::vector<std::string>{"one", "two"}));
+    EXPECT_TRUE(textsSince(read).empty());
     for (const char* text : {"three", "four", "five", "six"}) ring.write(ANDROID_LOG_INFO, "t", text);
-    EXPECT_EQ(ring.textsSince(read), (std::vector<std::string>{"four", "five", "six"})) << "three was dropped";
+    EXPECT_EQ(textsSince(read), (std::vector<std::string>{"four", "five", "six"})) << "three was dropped";
     ring.write(ANDROID_LOG_INFO, "t", "seven");
     ring.clear();
-    EXPECT_TRUE(ring.textsSince(read).empty()) << "seven was cleared";
+    EXPECT_TRUE(textsSince(read).empty()) << "seven was cleared";
     ring.write(ANDROID_LOG_INFO, "t", "eight");
-    EXPECT_EQ(ring.textsSince(read), (std::vector<std::string>{"eight"}));
+    EXPECT_EQ(textsSince(read), (std::vector<std::string>{"eight"}));
     std::uint64_t fresh = 0;
-    EXPECT_EQ(ring.textsSince(fresh), (std::vector<std::string>{"eight"})) << "from 0: all it holds";
+    EXPECT_EQ(textsSince(fresh), (std::vector<std::string>{"eight"})) << "from 0: all it holds";
 }
