@@ -52,4 +52,10 @@ inline void addToys(int count) {
     }
 }
 
+// `count` toys of the content's kinds stepping out by the start object, as the town hall sends them.
+inline void walkToys(int count) {
+    addToys(count);
+    for (Toy* toy : ToyMgr::instance()->getToys()) ToyMgr::instance()->pollToy(toy, false);
+}
+
 }  // namespace bench

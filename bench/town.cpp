@@ -27,6 +27,9 @@
 #include "BenchEngine.h"
 #include "CollectedInstructions.h"
 #include "FullTown.h"
+#include "PlayerAtHome.h"
+#include "StepTimes.h"
+#include "Building/Building.h"
 #include "Comm/Comm.h"
 #include "Data/CurrencyType.h"
 #include "Data/DataMgr.h"
@@ -44,6 +47,7 @@
 #include "Town/PathFinder.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
+#include "Toy/Toy.h"
 #include "TownObject/Road.h"
 #include "TownObject/Vehicle.h"
 #include "Tutorial/TutorialMgr.h"
@@ -224,6 +228,47 @@ BENCHMARK(BM_TownFrameGlidingWithOneGlow)
     ->Args({kTrainAndFourCars, 0})
     ->Args({kNoVehicles, 1})
     ->Iterations(600);
+
+// --- the town as it is played -----------------------------------------------------------------------------
+
+constexpr int kWalkingToys = 100;
+
+int toysOnMap(TownMapLayer* layer) {
+    const std::vector<engine::Node*>& onMap = layer->getMapNode()->getChildren();
+    return static_cast<int>(std::count_if(onMap.begin(), onMap.end(), [](engine::Node* child) { return dynamic_cast<Toy*>(child) != nullptr; }));
+}
+
+int openedObjects(TownMapLayer* layer) {
+    const std::vector<MapObject*> objects = layer->getMapObjects();
+    return static_cast<int>(std::count_if(objects.begin(), objects.end(), [](MapObject* object) {
+        auto* building = dynamic_cast<Building*>(object);
+        return building && building->isOpened();
+    }));
+}
+
+// The full town with 100 toys walking from the toy start object under both HUDs, its objects opened or
+// under their scaffolds; the first second after the toys come out is run before the count. The worst
+// frame is kept beside the mean.
+void BM_TownFrameAsPlayed(benchmark::State& state, bench::TownRecords records) {
+    StageTown* stage = fullTown(records);
+    TownMapLayer* layer = stage->getTownMapLayer();
+    bench::placeToyStart(layer);
+    layer->makeTerrain();
+    bench::walkToys(kWalkingToys);
+    addHuds(stage);
+    for (int frame = 0; frame < 60; ++frame) engine::Director::getInstance()->mainLoop(bench::kFrameDt);
+    bench::StepTimes frames;
+    for (auto _ : state) frames.add(bench::collectedFrame());
+    frames.report(state, "frame");
+    state.counters["objects"] = static_cast<double>(layer->getMapObjects().size());
+    state.counters["opened"] = openedObjects(layer);
+    state.counters["toys_on_map"] = toysOnMap(layer);
+    state.counters["event_box_open"] = eventBoxOpen(stage);
+    state.counters["energy_counting"] = energyCountsDown(stage);
+    engine::resetEngine();
+}
+BENCHMARK_CAPTURE(BM_TownFrameAsPlayed, scaffolds, bench::TownRecords::kScaffolds)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TownFrameAsPlayed, opened, bench::TownRecords::kOpened)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // --- reward fly-ins ------------------------------------------------------------------------------------------
 

@@ -47,12 +47,6 @@ using Clock = StepTimes::Clock;
 
 constexpr int kManyToys = 1000;
 
-// `count` toys of the content's kinds stepping out by the start object, as the town hall sends them.
-void walkToys(int count) {
-    bench::addToys(count);
-    for (Toy* toy : ToyMgr::instance()->getToys()) ToyMgr::instance()->pollToy(toy, false);
-}
-
 int toysOnMap(TownMapLayer* layer) {
     const std::vector<engine::Node*>& onMap = layer->getMapNode()->getChildren();
     return static_cast<int>(std::count_if(onMap.begin(), onMap.end(), [](engine::Node* child) { return dynamic_cast<Toy*>(child) != nullptr; }));
@@ -64,7 +58,7 @@ void BM_TownFrameWithWalkingToys(benchmark::State& state) {
     TownMapLayer* layer = stage->getTownMapLayer();
     bench::placeToyStart(layer);
     layer->makeTerrain();
-    walkToys(static_cast<int>(state.range(0)));
+    bench::walkToys(static_cast<int>(state.range(0)));
     engine::Director* director = engine::Director::getInstance();
     for (int frame = 0; frame < 60; ++frame) director->mainLoop(kFrameDt);
     const unsigned long long reordersBefore = engine::debug::reorderChildCalls();

@@ -449,6 +449,7 @@ void Building::openBuilding() {
         stage->showEffect(NodeUtil::worldPositionOf(this), "ETC", 1, m_tbObject->getOpenExp(), false, 0.f);
     }
     showOwnPictures(true);
+    doNextAni();
 }
 
 void Building::update(float) {

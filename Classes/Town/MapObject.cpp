@@ -76,6 +76,31 @@ void MapObject::setMapLayer(TownMapLayer* mapLayer) {
     m_mapLayer.reset(mapLayer);
 }
 
+void MapObject::setParent(engine::Node* parent) {
+    if (TownMapLayer* map = TownMapLayer::ofMapNode(getParent())) map->forgetMapObject(this);
+    LayerTouch::setParent(parent);
+    if (TownMapLayer* map = TownMapLayer::ofMapNode(parent)) map->fileMapObject(this);
+}
+
+void MapObject::refileOnMap() {
+    if (TownMapLayer* map = TownMapLayer::ofMapNode(getParent())) map->fileMapObject(this);
+}
+
+void MapObject::setTileWidth(int width) {
+    m_tileSize.x = static_cast<float>(width);
+    refileOnMap();
+}
+
+void MapObject::setTileHeight(int height) {
+    m_tileSize.y = static_cast<float>(height);
+    refileOnMap();
+}
+
+void MapObject::setClientActionId(long id) {
+    m_clientActionId = id;
+    refileOnMap();
+}
+
 TownMapLayer* MapObject::getMapLayer() const { return static_cast<TownMapLayer*>(m_mapLayer.get()); }
 
 void MapObject::setActionAfterMove(engine::CallFunc* action) {
@@ -279,6 +304,7 @@ void MapObject::onPlaced() {
     engine::RefPtr<MapObject> self(this);
     EnvMgr* env = EnvMgr::instance();
     m_clientActionId = env->increaseClientActionId();
+    refileOnMap();
     m_regTime = env->getCurrentTime();
     m_confirmedTilePos = m_tilePos;
     InventoryMgr* inventory = InventoryMgr::instance();
@@ -330,6 +356,7 @@ void MapObject::setTilePos(int column, int row) {
     }
     setPosition(getMapLayer()->positionAt(column, row) + halfTile(getMapLayer()));
     m_tilePos = engine::Vec2(static_cast<float>(column), static_cast<float>(row));
+    refileOnMap();
     const int depth = m_inMovable && !isLink() ? calcZOrder() + kMoveModeDepth : calcZOrder();
     if (Node* parent = getParent()) {
         parent->reorderChild(this, depth);
@@ -347,6 +374,7 @@ void MapObject::setFlip(bool flip) {
     if (flip != m_flipped) {
         m_tileSize = engine::Vec2(m_tileSize.y, m_tileSize.x);
         m_flipped = flip;
+        refileOnMap();
         for (engine::Node* anchor : {m_outputPosNode, m_uiPosNode}) {
             if (anchor) anchor->setPosition(-anchor->getPositionX(), anchor->getPositionY());
         }

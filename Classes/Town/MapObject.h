@@ -15,6 +15,7 @@
 #include "Town/MakeObjectInterface.h"
 #include "UI/LayerTouch.h"
 #include "engine/base/Color.h"
+#include "engine/base/Mat4.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
 #include "engine/layout/AnimationManager.h"
@@ -70,20 +71,42 @@ public:
     bool isSelected(const engine::Vec2& point) override;
     // The terrain of the walkers follows the removal of a fixed kind.
     void removeFromParentAndCleanup(bool cleanup) override;
+    // The map layer's index follows the object onto its map node and off it.
+    void setParent(engine::Node* parent) override;
     // Not visited while what it draws lies off the screen (MapObjectCulling.cpp).
     void visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) override;
+    // What places the object in its parent also moves its drawn area there, which the culling keeps
+    // between frames rather than working it out for each object every frame.
+    using Layer::setPosition;
+    void setPosition(const engine::Vec2& position) override;
+    void setAnchorPoint(const engine::Vec2& anchor) override;
+    void setIgnoreAnchorPointForPosition(bool ignore) override;
+    void setContentSize(const engine::Size& size) override;
+    void setScale(float scale) override;
+    void setScale(float scaleX, float scaleY) override;
+    void setScaleX(float scaleX) override;
+    void setScaleY(float scaleY) override;
+    void setRotation(float degrees) override;
     // While one lives (a map visiting its objects), the objects' culling reads the screen's rectangle
-    // taken once, at its start, rather than asking the view for each object.
+    // taken once, at its start, rather than asking the view for each object; and, while their parent
+    // neither turns nor skews (the map's camera), that rectangle in the parent's space, made once for all.
     class ViewOfThisVisit {
     public:
         ViewOfThisVisit();
         ~ViewOfThisVisit();
         ViewOfThisVisit(const ViewOfThisVisit&) = delete;
         ViewOfThisVisit& operator=(const ViewOfThisVisit&) = delete;
+        const engine::Rect& view() const { return _view; }
+        // Null when the parent turns, skews or flattens the view.
+        const engine::Rect* viewInParent(const engine::Mat4& parentTransform);
 
     private:
-        const engine::Rect* _outer;
+        ViewOfThisVisit* _outer;
         engine::Rect _view;
+        engine::Affine2D _parent;
+        engine::Rect _viewInParent;
+        bool _parentKnown = false;
+        bool _parentStraight = false;
     };
 
     // --- layout -------------------------------------------------------------------------------------------
@@ -219,12 +242,12 @@ public:
     void setSlotCount(int slotCount) { m_slotCount = slotCount; }
     void setBuyMode(bool buyMode) { m_buyMode = buyMode; }
     void setClassName(const char* name) { m_className = name ? name : ""; }
-    void setTileWidth(int width) { m_tileSize.x = static_cast<float>(width); }
-    void setTileHeight(int height) { m_tileSize.y = static_cast<float>(height); }
+    void setTileWidth(int width);
+    void setTileHeight(int height);
     void setBatchSpriteName(const char* name) { m_batchSpriteName = name ? name : ""; }
     // Releases the previous manager; the object becomes the new one's root.
     void setAnimationManager(engine::AnimationManager* manager);
-    void setClientActionId(long id) { m_clientActionId = id; }
+    void setClientActionId(long id);
     void setParentClientActionId(long id) { m_parentClientActionId = id; }
     void setRegTime(const long& regTime) { m_regTime = regTime; }
     // Retained; run once when a new object is placed.
@@ -304,6 +327,8 @@ private:
     void refreshValidity();
     // The walkers' terrain changes with every fixed object that is placed, moved or taken away.
     void rebuildTerrainIfFixed();
+    // Tells the map layer holding the object of its new tile, footprint or id.
+    void refileOnMap();
     void runAfterMoveOnce();
     void dropAfterMove();
     void setGlowUniforms(engine::Node* node);
@@ -313,8 +338,11 @@ private:
     // again whenever the object or its top node has gained or lost a child.
     bool isOutsideView(const engine::Mat4& parentTransform);
     void measureDrawnArea();
+    const engine::Rect& drawnAreaInParent();
 
     engine::Rect m_drawnArea;  // in the object's space, widened for its sequences and its flip
+    engine::Rect m_drawnAreaInParent;
+    bool m_drawnAreaInParentKnown = false;  // dropped by every change of the object's own transform
     std::size_t m_drawnAreaChildren = 0;
     std::size_t m_drawnAreaTopChildren = 0;
     bool m_drawnAreaKnown = false;

@@ -104,6 +104,7 @@ bool MapObject::deserialize(const Json::Value& in) {
         return false;
     }
     m_clientActionId = clientActionId;
+    refileOnMap();
     const int64_t regTime = SafeJson::getInt64(in, "reg_time");
     if (regTime > 0) m_regTime = regTime;
     // The flip first: it gives the footprint the position is checked with.

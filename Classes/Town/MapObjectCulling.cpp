@@ -1,6 +1,7 @@
 // A full town has hundreds of objects and the screen shows a few of them: an object whose drawn area lies
 // off the screen is not visited, which spares the transforms and draws of its whole tree every frame.
 #include <algorithm>
+#include <cmath>
 
 #include "Town/MapObject.h"
 #include "engine/base/Mat4.h"
@@ -13,22 +14,46 @@ namespace {
 constexpr float kSequenceSlack = 0.5f;
 constexpr float kSlackPoints = 8.f;
 
+// The x and y rows of parent x local, with the bits of the full product (Mat4 * Affine2D).
+engine::Affine2D productOf(const engine::Mat4& p, const engine::Affine2D& t) {
+    engine::Affine2D r;
+    r.a = 0.f + p.m[0] * t.a + p.m[4] * t.b;
+    r.b = 0.f + p.m[1] * t.a + p.m[5] * t.b;
+    r.c = 0.f + p.m[0] * t.c + p.m[4] * t.d;
+    r.d = 0.f + p.m[1] * t.c + p.m[5] * t.d;
+    r.tx = 0.f + p.m[0] * t.tx + p.m[4] * t.ty + p.m[12];
+    r.ty = 0.f + p.m[1] * t.tx + p.m[5] * t.ty + p.m[13];
+    return r;
+}
+
+engine::Affine2D affinePartOf(const engine::Mat4& m) { return {m.m[0], m.m[1], m.m[4], m.m[5], m.m[12], m.m[13]}; }
+
 // The box of the rectangle's four corners under the transform: this runs for every object every frame.
-engine::Rect boxOf(const engine::Mat4& t, const engine::Rect& rect) {
+engine::Rect boxOf(const engine::Affine2D& t, const engine::Rect& rect) {
     const float xs[] = {rect.getMinX(), rect.getMaxX()};
     const float ys[] = {rect.getMinY(), rect.getMaxY()};
-    float left = t.m[0] * xs[0] + t.m[4] * ys[0] + t.m[12];
-    float right = left;
-    float bottom = t.m[1] * xs[0] + t.m[5] * ys[0] + t.m[13];
-    float top = bottom;
-    for (const float x : xs) {
-        for (const float y : ys) {
-            const float px = t.m[0] * x + t.m[4] * y + t.m[12];
-            const float py = t.m[1] * x + t.m[5] * y + t.m[13];
-            left = std::min(left, px);
-            right = std::max(right, px);
-            bottom = std::min(bottom, py);
-            top = std::max(top, py);
+    float left = 0.f;
+    float right = 0.f;
+    float bottom = 0.f;
+    float top = 0.f;
+    if (t.b == 0.f && t.c == 0.f) {
+        // Neither turned nor skewed (the map's camera): the other axis adds a zero to each corner.
+        left = std::min(t.a * xs[0], t.a * xs[1]) + t.tx;
+        right = std::max(t.a * xs[0], t.a * xs[1]) + t.tx;
+        bottom = std::min(t.d * ys[0], t.d * ys[1]) + t.ty;
+        top = std::max(t.d * ys[0], t.d * ys[1]) + t.ty;
+    } else {
+        left = right = t.a * xs[0] + t.c * ys[0] + t.tx;
+        bottom = top = t.b * xs[0] + t.d * ys[0] + t.ty;
+        for (const float x : xs) {
+            for (const float y : ys) {
+                const float px = t.a * x + t.c * y + t.tx;
+                const float py = t.b * x + t.d * y + t.ty;
+                left = std::min(left, px);
+                right = std::max(right, px);
+                bottom = std::min(bottom, py);
+                top = std::max(top, py);
+            }
         }
     }
     return engine::Rect(left, bottom, right - left, top - bottom);
@@ -37,7 +62,7 @@ engine::Rect boxOf(const engine::Mat4& t, const engine::Rect& rect) {
 // Every node of the tree, hidden ones too (they may be shown), in the object's space.
 void addTree(const engine::Node* node, const engine::Mat4& toObject, engine::Rect& area) {
     const engine::Size& size = node->getContentSize();
-    area = area.unionWithRect(boxOf(toObject, engine::Rect(0.f, 0.f, size.width, size.height)));
+    area = area.unionWithRect(boxOf(affinePartOf(toObject), engine::Rect(0.f, 0.f, size.width, size.height)));
     for (const engine::Node* child : node->getChildren()) {
         addTree(child, toObject * child->getNodeToParentTransform(), area);
     }
@@ -50,8 +75,12 @@ engine::Rect visibleRect() {
     return engine::Rect(origin.x, origin.y, visible.width, visible.height);
 }
 
-// The rectangle of the visit under way, if any (main thread only, as drawing is).
-const engine::Rect* s_visitView = nullptr;
+bool sameAffine(const engine::Affine2D& x, const engine::Affine2D& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
+// The visit under way, if any (main thread only, as drawing is).
+MapObject::ViewOfThisVisit* s_visit = nullptr;
 
 }  // namespace
 
@@ -60,18 +89,90 @@ void MapObject::visit(engine::Renderer* renderer, const engine::Mat4& parentTran
     LayerTouch::visit(renderer, parentTransform, parentFlags);
 }
 
+const engine::Rect& MapObject::drawnAreaInParent() {
+    if (!m_drawnAreaInParentKnown) {
+        m_drawnAreaInParent = boxOf(nodeToParentAffine(), m_drawnArea);
+        m_drawnAreaInParentKnown = true;
+    }
+    return m_drawnAreaInParent;
+}
+
+void MapObject::setPosition(const engine::Vec2& position) {
+    LayerTouch::setPosition(position);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setAnchorPoint(const engine::Vec2& anchor) {
+    LayerTouch::setAnchorPoint(anchor);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setIgnoreAnchorPointForPosition(bool ignore) {
+    LayerTouch::setIgnoreAnchorPointForPosition(ignore);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setContentSize(const engine::Size& size) {
+    LayerTouch::setContentSize(size);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setScale(float scale) {
+    LayerTouch::setScale(scale);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setScale(float scaleX, float scaleY) {
+    LayerTouch::setScale(scaleX, scaleY);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setScaleX(float scaleX) {
+    LayerTouch::setScaleX(scaleX);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setScaleY(float scaleY) {
+    LayerTouch::setScaleY(scaleY);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setRotation(float degrees) {
+    LayerTouch::setRotation(degrees);
+    m_drawnAreaInParentKnown = false;
+}
+
+MapObject::ViewOfThisVisit::ViewOfThisVisit() : _outer(s_visit), _view(visibleRect()) { s_visit = this; }
+
+MapObject::ViewOfThisVisit::~ViewOfThisVisit() { s_visit = _outer; }
+
+const engine::Rect* MapObject::ViewOfThisVisit::viewInParent(const engine::Mat4& parentTransform) {
+    const engine::Affine2D parent = affinePartOf(parentTransform);
+    if (_parentKnown && sameAffine(parent, _parent)) return _parentStraight ? &_viewInParent : nullptr;
+    _parent = parent;
+    _parentKnown = true;
+    _parentStraight = parent.b == 0.f && parent.c == 0.f && parent.a != 0.f && parent.d != 0.f;
+    if (!_parentStraight) return nullptr;
+    const float x0 = (_view.getMinX() - parent.tx) / parent.a;
+    const float x1 = (_view.getMaxX() - parent.tx) / parent.a;
+    const float y0 = (_view.getMinY() - parent.ty) / parent.d;
+    const float y1 = (_view.getMaxY() - parent.ty) / parent.d;
+    _viewInParent = engine::Rect(std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0));
+    return &_viewInParent;
+}
+
 bool MapObject::isOutsideView(const engine::Mat4& parentTransform) {
     const std::size_t topChildren = m_topNode ? m_topNode->getChildrenCount() : 0;
     if (!m_drawnAreaKnown || m_drawnAreaChildren != getChildrenCount() || m_drawnAreaTopChildren != topChildren) {
         measureDrawnArea();
     }
-    const engine::Rect view = s_visitView ? *s_visitView : visibleRect();
-    return !view.intersectsRect(boxOf(transformFromParent(parentTransform), m_drawnArea));
+    ViewOfThisVisit* visit = s_visit;
+    if (visit) {
+        if (const engine::Rect* view = visit->viewInParent(parentTransform)) return !view->intersectsRect(drawnAreaInParent());
+    }
+    const engine::Rect view = visit ? visit->view() : visibleRect();
+    return !view.intersectsRect(boxOf(productOf(parentTransform, nodeToParentAffine()), m_drawnArea));
 }
-
-MapObject::ViewOfThisVisit::ViewOfThisVisit() : _outer(s_visitView), _view(visibleRect()) { s_visitView = &_view; }
-
-MapObject::ViewOfThisVisit::~ViewOfThisVisit() { s_visitView = _outer; }
 
 void MapObject::measureDrawnArea() {
     engine::Rect area;
@@ -87,4 +188,5 @@ void MapObject::measureDrawnArea() {
     m_drawnAreaChildren = getChildrenCount();
     m_drawnAreaTopChildren = m_topNode ? m_topNode->getChildrenCount() : 0;
     m_drawnAreaKnown = true;
+    m_drawnAreaInParentKnown = false;
 }

@@ -11,6 +11,7 @@
 #include <json/value.h>
 
 #include "Town/IsometricMapUtil.h"
+#include "Town/MapObjectIndex.h"
 #include "Town/TiledMap.h"
 #include "UI/LayerTouch.h"
 #include "engine/layout/WeakNodePtr.h"
@@ -204,6 +205,13 @@ public:
     // The centre of the tile under a named point of "Object Layer 1"; (0, 0) when there is none.
     engine::Vec2 getMoveBuiltinObjectPos(const std::string& name) const;
     MapObject* getToyStartPosObject() const { return getMapObject(kToyStartObjectId); }
+    // The map layer whose map node the node is; null for any other node.
+    static TownMapLayer* ofMapNode(const engine::Node* node);
+    // The lookups by id and by tile read an index of the map node's objects, which the objects keep: they
+    // are filed as they come onto the map node and whenever they move, turn or change their id, and
+    // forgotten as they leave it.
+    void fileMapObject(MapObject* object);
+    void forgetMapObject(MapObject* object);
 
     // --- walking terrain, obstacles and expansion areas (TownMapLayerTerrain.cpp) -----------------------
     // Rebuilds the path finder's grid from the "toy" layer and the fixed objects.
@@ -238,6 +246,8 @@ private:
     // The map node's map objects in its children's order, sorted out again only once its children have
     // changed: each toy step asks several times, past hundreds of toys and other nodes.
     const std::vector<MapObject*>& mapObjectChildren() const;
+    // The one of the index's candidates the test takes; where several do, the first in the map node's order.
+    MapObject* firstTaken(const std::vector<MapObject*>& candidates, const std::function<bool(MapObject*)>& test) const;
     static void erase(std::vector<engine::WeakNodePtr>& list, MapObject* object);
     // Whether the map's layer of that name holds a tile at the cell; false without the layer.
     bool hasTileAt(const char* layerName, int column, int row) const;
@@ -271,4 +281,5 @@ private:
     std::vector<engine::WeakNodePtr> m_obstacleList;
     mutable std::vector<MapObject*> m_mapObjects;  // the map node's children (retained there)
     mutable unsigned long long m_mapObjectsGeneration = 0;
+    MapObjectIndex m_index;
 };

@@ -127,11 +127,13 @@ bool TownMapLayer::isEnablePos(MapObject* object) const {
 bool TownMapLayer::isIntersectCoordsWithOthers(const Cells& cells, MapObject* object, bool skipRoads, bool) const {
     if (!m_map || cells.empty()) return false;
     const auto [top, bottom] = std::minmax_element(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-    for (MapObject* other : mapObjectChildren()) {
-        // Only a footprint whose rows meet the cells' can share one: the others are not built.
-        if (!footprintMeetsRows(*other, top->second, bottom->second) || other->isSameMapObject(object)) continue;
-        if (skipRoads && isRoad(other->getTbObject())) continue;
-        if (sharesACell(tileArrayAt(other->getTilePos(), other->getTileSize()), cells)) return true;
+    for (const auto& cell : cells) {
+        for (MapObject* other : m_index.on(cell)) {
+            // Only a footprint whose rows meet the cells' can share one: the others are not built.
+            if (!footprintMeetsRows(*other, top->second, bottom->second) || other->isSameMapObject(object)) continue;
+            if (skipRoads && isRoad(other->getTbObject())) continue;
+            if (sharesACell(tileArrayAt(other->getTilePos(), other->getTileSize()), cells)) return true;
+        }
     }
     return false;
 }
@@ -157,11 +159,12 @@ bool TownMapLayer::isEnablePosOnMetaLayer(const engine::Vec2& tile) const {
 // Outside the grid nothing is allowable while the layer exists, so that walkers at the edge turn.
 bool TownMapLayer::isAllowableTilePos(const char* layerName, int column, int row, MapObject* object) const {
     if (!m_map) return false;
-    if (layerName && m_map->getLayer(layerName)) {
+    // Looked up once: a walking toy asks of up to four cells a step.
+    if (const engine::TMXLayer* layer = layerName ? m_map->getLayer(layerName) : nullptr) {
         if (column < 0 || row < 0 || column >= static_cast<int>(m_mapColumns) || row >= static_cast<int>(m_mapRows)) {
             return false;
         }
-        if (hasTileAt(layerName, column, row)) return false;
+        if (hasTileAt(layer, column, row)) return false;
     }
     // Toys walk over roads; objects never stand on them.
     const bool toys = layerName && std::strcmp(layerName, kToyLayer) == 0;

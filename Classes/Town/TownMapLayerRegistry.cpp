@@ -1,5 +1,5 @@
 // The map layer's object factory and its registry: the map objects are the map node's children that are
-// MapObjects, found by walking them in the node's order.
+// MapObjects, walked in the node's order or found by id and tile through the index they keep.
 #include <string>
 
 #include "BlockFactory/BlockFactory.h"
@@ -270,6 +270,32 @@ const std::vector<MapObject*>& TownMapLayer::mapObjectChildren() const {
 
 std::vector<MapObject*> TownMapLayer::getMapObjects() const { return mapObjectChildren(); }
 
+TownMapLayer* TownMapLayer::ofMapNode(const engine::Node* node) {
+    auto* layer = node ? dynamic_cast<TownMapLayer*>(node->getParent()) : nullptr;
+    return layer && layer->getMapNode() == node ? layer : nullptr;
+}
+
+// The anchor tile (where a lookup by tile finds any object) and the footprint's cells.
+void TownMapLayer::fileMapObject(MapObject* object) {
+    if (!object) return;
+    const engine::Vec2& anchor = object->getTilePos();
+    Cells cells{{static_cast<int>(anchor.x), static_cast<int>(anchor.y)}};
+    for (const auto& cell : tileArrayAt(anchor, object->getTileSize())) cells.push_back(cell);
+    m_index.file(object, object->getClientActionId(), cells);
+}
+
+void TownMapLayer::forgetMapObject(MapObject* object) { m_index.forget(object); }
+
+MapObject* TownMapLayer::firstTaken(const std::vector<MapObject*>& candidates, const std::function<bool(MapObject*)>& test) const {
+    MapObject* taken = nullptr;
+    for (MapObject* candidate : candidates) {
+        if (!test(candidate)) continue;
+        if (taken) return findMapObject(test);
+        taken = candidate;
+    }
+    return taken;
+}
+
 // A lookup on every drag and toy step: no copy of the list, no cast per child.
 MapObject* TownMapLayer::findMapObject(const std::function<bool(MapObject*)>& test) const {
     for (MapObject* object : mapObjectChildren()) {
@@ -279,6 +305,8 @@ MapObject* TownMapLayer::findMapObject(const std::function<bool(MapObject*)>& te
 }
 
 namespace {
+
+MapObjectIndex::Cell cellOf(const engine::Vec2& tile) { return {static_cast<int>(tile.x), static_cast<int>(tile.y)}; }
 
 bool standsOn(const TownMapLayer& layer, MapObject* object, const engine::Vec2& tile, bool wholeFootprint) {
     const engine::Vec2 anchor = object->getTilePos();
@@ -295,24 +323,19 @@ bool standsOn(const TownMapLayer& layer, MapObject* object, const engine::Vec2& 
 }  // namespace
 
 MapObject* TownMapLayer::getMapObject(int64_t clientActionId) const {
-    return findMapObject([clientActionId](MapObject* object) { return object->getClientActionId() == clientActionId; });
+    return firstTaken(m_index.withId(clientActionId), [clientActionId](MapObject* object) { return object->getClientActionId() == clientActionId; });
 }
 
 MapObject* TownMapLayer::getMapObject(const engine::Vec2& tile, bool wholeFootprint) const {
-    return findMapObject([&](MapObject* object) { return standsOn(*this, object, tile, wholeFootprint); });
+    return firstTaken(m_index.on(cellOf(tile)), [&](MapObject* object) { return standsOn(*this, object, tile, wholeFootprint); });
 }
 
 std::vector<MapObject*> TownMapLayer::getMapObjectsOn(const std::vector<engine::Vec2>& tiles) const {
-    std::vector<MapObject*> found(tiles.size(), nullptr);
-    std::size_t left = tiles.size();
-    findMapObject([&](MapObject* object) {
-        for (std::size_t i = 0; i < tiles.size(); ++i) {
-            if (found[i] || object->getTilePos() != tiles[i]) continue;
-            found[i] = object;
-            --left;
-        }
-        return left == 0;
-    });
+    std::vector<MapObject*> found;
+    found.reserve(tiles.size());
+    for (const engine::Vec2& tile : tiles) {
+        found.push_back(firstTaken(m_index.on(cellOf(tile)), [&tile](MapObject* object) { return object->getTilePos() == tile; }));
+    }
     return found;
 }
 

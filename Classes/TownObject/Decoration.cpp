@@ -21,6 +21,14 @@ bool Decoration::quonTouchBegan(engine::Touch* touch) {
     return false;
 }
 
+void Decoration::doNextAni() {
+    if (m_topNode && !m_topNode->isVisible()) {
+        if (m_animationManager) m_animationManager->stopRunningSequence();
+        return;
+    }
+    Building::doNextAni();
+}
+
 void Decoration::nonoverlappedBounce() {
     const char* running = m_animationManager ? m_animationManager->getRunningSequenceName() : nullptr;
     if (running && std::strstr(running, "click")) return;

@@ -15,6 +15,9 @@ public:
     // Pays the gem price and ends the construction; too few gems put the decoration back and offer gems
     // for the shortfall.
     void openFinishCost(int price) override;
+    // The idle, but none while the decoration's own pictures are hidden under its scaffold: a timeline of
+    // hidden pictures would only cost its step every frame. It starts when the decoration opens.
+    void doNextAni() override;
     // The bounce, unless a click timeline is playing.
     void nonoverlappedBounce();
 

@@ -41,6 +41,8 @@ public:
     void runAnimationsForSequenceNamed(const std::string& name);
     void runAnimationsForSequenceNamedTweenDuration(const std::string& name, float tweenDuration);
     void runAnimationsForSequenceIdTweenDuration(int id, float tweenDuration);
+    // Stops the running timeline without completion; nothing runs until the next start.
+    void stopRunningSequence() { stopRun(); }
     // Null while no timeline runs.
     const char* getRunningSequenceName() const;
     // "" before any timeline completed.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Director.h"
 #include "tests/Town/TownMapFixture.h"
 
@@ -36,6 +38,25 @@ protected:
     }
     // The object stands with its origin at the world point.
     void standAt(const engine::Vec2& world) { object->setPosition(object->getParent()->convertToNodeSpace(world)); }
+    // The counter's box on the screen.
+    engine::Rect counterOnScreen() const {
+        const engine::Size& size = counter->getContentSize();
+        const engine::Vec2 corners[] = {counter->convertToWorldSpace({0.f, 0.f}), counter->convertToWorldSpace({size.width, 0.f}),
+                                        counter->convertToWorldSpace({0.f, size.height}),
+                                        counter->convertToWorldSpace({size.width, size.height})};
+        engine::Vec2 low = corners[0];
+        engine::Vec2 high = corners[0];
+        for (const engine::Vec2& c : corners) {
+            low = engine::Vec2(std::min(low.x, c.x), std::min(low.y, c.y));
+            high = engine::Vec2(std::max(high.x, c.x), std::max(high.y, c.y));
+        }
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    }
+    // Moves the object by a distance on the screen.
+    void shiftOnScreen(const engine::Vec2& delta) {
+        engine::Node* map = object->getParent();
+        object->setPosition(map->convertToNodeSpace(map->convertToWorldSpace(object->getPosition()) + delta));
+    }
     int drawsOfOneFrame() {
         const int before = counter->draws;
         engine::Director::getInstance()->mainLoop(1.f / 60.f);
@@ -64,6 +85,49 @@ TEST_F(MapObjectCullingTest, AnObjectIsDrawnWhileAnyOfItsDrawnAreaIsOnTheScreen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         standAt(c.world);
+        EXPECT_EQ(drawsOfOneFrame(), c.draws);
+    }
+}
+
+// Whatever the zoom and however the object or the map is turned, a drawing that reaches one point onto the screen is
+// drawn, and one far off it is not.
+TEST_F(MapObjectCullingTest, AtAnyZoomWhatReachesOntoTheScreenIsDrawnAndWhatLiesFarOffIsNot) {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    enum Edge { kLeft, kRight, kBottom, kTop };
+    struct Case {
+        float zoom;
+        float degrees;
+        Edge edge;
+        float beyond;  // screen points past the edge; below 0 the counter reaches in by that much
+        int draws;
+        float mapDegrees = 0.f;
+    };
+    const Case cases[] = {
+        {0.5f, 0.f, kRight, -1.f, 1},   {0.5f, 0.f, kLeft, -1.f, 1},     {0.5f, 0.f, kTop, -1.f, 1},
+        {0.5f, 0.f, kBottom, -1.f, 1},  {0.5f, 0.f, kRight, 2000.f, 0},  {0.5f, 0.f, kBottom, 2000.f, 0},
+        {1.6f, 0.f, kRight, -1.f, 1},   {1.6f, 0.f, kLeft, -1.f, 1},     {1.6f, 0.f, kTop, -1.f, 1},
+        {1.6f, 0.f, kBottom, -1.f, 1},  {1.6f, 0.f, kLeft, 2000.f, 0},   {1.6f, 0.f, kTop, 2000.f, 0},
+        {1.6f, 30.f, kRight, -1.f, 1},  {1.6f, 30.f, kBottom, -1.f, 1},  {0.5f, 90.f, kLeft, -1.f, 1},
+        {0.5f, 90.f, kTop, -1.f, 1},    {1.6f, 30.f, kRight, 2000.f, 0}, {0.5f, 90.f, kTop, 2000.f, 0},
+        {1.f, 0.f, kRight, -1.f, 1, 20.f}, {1.f, 0.f, kTop, -1.f, 1, 20.f}, {1.f, 0.f, kLeft, 2000.f, 0, 20.f},
+    };
+    const char* edges[] = {"left", "right", "bottom", "top"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << ", turned " << c.degrees << ", " << edges[c.edge] << " edge, "
+                                        << c.beyond << " beyond, the map turned " << c.mapDegrees);
+        layer->setMapScale(c.zoom);
+        layer->getMapNode()->setRotation(c.mapDegrees);
+        object->setRotation(c.degrees);
+        standAt({origin.x + visible.width / 2.f, origin.y + visible.height / 2.f});
+        ASSERT_EQ(drawsOfOneFrame(), 1) << "in the middle";
+        const engine::Rect box = counterOnScreen();
+        switch (c.edge) {
+            case kLeft: shiftOnScreen({origin.x - c.beyond - box.getMaxX(), 0.f}); break;
+            case kRight: shiftOnScreen({origin.x + visible.width + c.beyond - box.getMinX(), 0.f}); break;
+            case kBottom: shiftOnScreen({0.f, origin.y - c.beyond - box.getMaxY()}); break;
+            case kTop: shiftOnScreen({0.f, origin.y + visible.height + c.beyond - box.getMinY()}); break;
+        }
         EXPECT_EQ(drawsOfOneFrame(), c.draws);
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <typeindex>
@@ -273,6 +274,78 @@ TEST_F(TownMapRegistryTest, LookupsFindObjectsByIdTileRecordAndType) {
     place(layer, 1, 12, 30, 504);
     EXPECT_EQ(layer->getMapObjectsOn({Vec2(12, 30)}), std::vector<MapObject*>{other});
     EXPECT_EQ(layer->getMapObject(Vec2(12, 30), false), other);
+}
+
+// The lookups by id and tile, and the placement test, follow an object through everything that changes
+// its id or its cells.
+TEST_F(TownMapRegistryTest, LookupsFollowAnObjectThatMovesTurnsChangesItsIdOrLeaves) {
+    DataMgr::instance()->setTbObject(json(R"([
+        {"object_id": 1, "object_type": "DECORATION", "object_resource_code": "test_deco_1x1"},
+        {"object_id": 7, "object_type": "DECORATION", "object_resource_code": "test_deco_3x1"}])"));
+    testkit::addMapObjectLayout("test_deco_1x1", "map_deco");
+    testkit::addMapObjectLayout("test_deco_3x1", "map_deco", 3, 1);
+    TownMapLayer* layer = makeMapLayer();
+    ASSERT_NE(layer, nullptr);
+    const auto covers = [layer](MapObject* object, const std::pair<int, int>& cell) {
+        const Vec2 tile(static_cast<float>(cell.first), static_cast<float>(cell.second));
+        return layer->getMapObject(tile, true) == object && !layer->isAllowableTilePos(nullptr, cell.first, cell.second, nullptr);
+    };
+    const auto free = [layer](const std::pair<int, int>& cell) {
+        const Vec2 tile(static_cast<float>(cell.first), static_cast<float>(cell.second));
+        return layer->getMapObject(tile, true) == nullptr && layer->isAllowableTilePos(nullptr, cell.first, cell.second, nullptr);
+    };
+
+    MapObject* lamp = place(layer, 1, 5, 4, 41);
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(layer->getMapObject(int64_t{41}), lamp);
+    EXPECT_TRUE(covers(lamp, {5, 4}));
+
+    lamp->setTilePos(7, 8);
+    EXPECT_TRUE(free({5, 4}));
+    EXPECT_TRUE(covers(lamp, {7, 8}));
+
+    lamp->setClientActionId(77);
+    EXPECT_EQ(layer->getMapObject(int64_t{41}), nullptr);
+    EXPECT_EQ(layer->getMapObject(int64_t{77}), lamp);
+    Json::Value record = placedRecord(78);
+    record["pos_x"] = 7;
+    record["pos_y"] = 8;
+    ASSERT_TRUE(lamp->deserialize(record));
+    EXPECT_EQ(layer->getMapObject(int64_t{77}), nullptr);
+    EXPECT_EQ(layer->getMapObject(int64_t{78}), lamp);
+
+    // A flip turns the 3 x 1 footprint: the cells it leaves are free, the ones it takes are covered.
+    MapObject* bench = place(layer, 7, 10, 20, 60);
+    ASSERT_NE(bench, nullptr);
+    const TownMapLayer::Cells before = layer->tileArrayAt(bench->getTilePos(), bench->getTileSize());
+    for (const auto& cell : before) EXPECT_TRUE(covers(bench, cell)) << cell.first << ", " << cell.second;
+    bench->setFlip(true);
+    const TownMapLayer::Cells after = layer->tileArrayAt(bench->getTilePos(), bench->getTileSize());
+    ASSERT_NE(before, after);
+    for (const auto& cell : after) EXPECT_TRUE(covers(bench, cell)) << cell.first << ", " << cell.second;
+    for (const auto& cell : before) {
+        if (std::find(after.begin(), after.end(), cell) == after.end()) {
+            EXPECT_TRUE(free(cell)) << cell.first << ", " << cell.second;
+        }
+    }
+
+    // A replacement is found in the old one's place and by its own id; the old one is not.
+    MapObject* rebuilt = layer->getMapObject(DataMgr::instance()->getTbObject(1), 0);
+    ASSERT_NE(rebuilt, nullptr);
+    rebuilt->setClientActionId(79);
+    layer->replaceChild(lamp, rebuilt);
+    rebuilt->setTilePos(7, 8);
+    EXPECT_EQ(layer->getMapObject(int64_t{78}), nullptr);
+    EXPECT_EQ(layer->getMapObject(int64_t{79}), rebuilt);
+    EXPECT_TRUE(covers(rebuilt, {7, 8}));
+
+    // Taken off by the map layer or straight from the map node, an object is no longer found.
+    layer->removeMapObject(bench);
+    EXPECT_EQ(layer->getMapObject(int64_t{60}), nullptr);
+    for (const auto& cell : after) EXPECT_TRUE(free(cell)) << cell.first << ", " << cell.second;
+    rebuilt->removeFromParent();
+    EXPECT_EQ(layer->getMapObject(int64_t{79}), nullptr);
+    EXPECT_TRUE(free({7, 8}));
 }
 
 TEST_F(TownMapRegistryTest, AReplacementTakesTheOldObjectsPlaceAndStrangersAreRefused) {

@@ -165,6 +165,40 @@ TEST_F(DecorationTest, FinishingForExactlyTheOwnedGemsLeavesNoneAndEndsTheConstr
     EXPECT_TRUE(statue->getTopNode()->isVisible());
 }
 
+// Only what shows is animated: under its scaffold a decoration's own idle rests while the scaffold's
+// timeline plays; once it opens, its idle plays and runs its course.
+TEST_F(DecorationTest, ItsOwnIdleRestsUnderItsScaffoldAndPlaysOnceItOpens) {
+    Decoration* opened = put<Decoration>(kPlain, {12, 40});
+    EXPECT_EQ(running(opened), "idle");
+
+    Json::Value record = testkit::placedAt(900, 14, 40);
+    record["is_open"] = false;
+    record["opened_time"] = 0;
+    record["openable_time"] = EnvMgr::instance()->getCurrentTime() + 100;
+    auto* built = put<Decoration>(kBuilt, {14, 40}, true);
+    ASSERT_TRUE(built->deserialize(record));
+    ASSERT_NE(scaffoldOf(built), nullptr);
+    EXPECT_EQ(running(built), "");
+    EXPECT_EQ(LayoutFile::animationManagerOf(scaffoldOf(built))->getRunningSequenceName(), std::string("build_idle"));
+    built->bounce();
+    stepSeconds(0.5);
+    EXPECT_EQ(running(built), "");
+
+    InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 10, 0);
+    Decoration* statue = bought(kBuilt);
+    ASSERT_NE(scaffoldOf(statue), nullptr);
+    EXPECT_EQ(running(statue), "");
+    statue->openFinishCost(10);
+    statue->onTouched(nullptr);
+    stepSeconds(1.0);
+    ASSERT_EQ(scaffoldOf(statue), nullptr);
+    EXPECT_EQ(running(statue), "idle");
+    // The layout's idle lasts half a second and ends there.
+    stepSeconds(0.6);
+    EXPECT_EQ(running(statue), "");
+    EXPECT_EQ(statue->getAnimationManager()->getLastCompletedSequenceName(), "idle");
+}
+
 TEST_F(DecorationTest, TooFewGemsPutTheDecorationBackAndOfferTheShortfall) {
     InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 7, 0);
     Decoration* statue = bought(kBuilt);
