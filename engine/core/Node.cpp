@@ -310,11 +310,7 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
 
 // --- transforms ----------------------------------------------------------------------------------
 
-const Affine2D& Node::nodeToParentAffine() const {
-    const Size& size = getContentSize();
-    if (_localTransformKnown && size.width == _localTransformSize.width && size.height == _localTransformSize.height) {
-        return _localTransform;
-    }
+const Affine2D& Node::makeLocalTransform(const Size& size) const {
     // T(origin) x R x S x T(-anchor), built directly.
     const Vec2 anchor(_anchorPoint.x * size.width, _anchorPoint.y * size.height);
     const Vec2 origin = _ignoreAnchorPointForPosition ? _position + anchor : _position;
@@ -359,13 +355,16 @@ bool sameBits(const Mat4& a, const Mat4& b) { return std::memcmp(a.m, b.m, sizeo
 
 }  // namespace
 
-const Mat4& Node::visitTransform(const Mat4& parentTransform) {
+inline const Mat4& Node::visitTransform(const Mat4& parentTransform) {
     const Affine2D& local = nodeToParentAffine();
-    if (!_visitTransformKnown || !sameBits(parentTransform, _visitParentTransform)) {
-        _visitParentTransform = parentTransform;
-        _visitTransform = parentTransform * local;
-        _visitTransformKnown = true;
-    }
+    if (_visitTransformKnown && sameBits(parentTransform, _visitParentTransform)) return _visitTransform;
+    return makeVisitTransform(parentTransform, local);
+}
+
+const Mat4& Node::makeVisitTransform(const Mat4& parentTransform, const Affine2D& local) {
+    _visitParentTransform = parentTransform;
+    _visitTransform = parentTransform * local;
+    _visitTransformKnown = true;
     return _visitTransform;
 }
 

@@ -213,7 +213,11 @@ protected:
 
     Mat4 transformFromParent(const Mat4& parentTransform) const;
     // Made again only after a geometry setter changed a value or the content size changed.
-    const Affine2D& nodeToParentAffine() const;
+    const Affine2D& nodeToParentAffine() const {
+        const Size& size = getContentSize();
+        if (_localTransformKnown && size == _localTransformSize) return _localTransform;
+        return makeLocalTransform(size);
+    }
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
     // Called when the displayed colour or opacity changes; drawn nodes refresh what they draw.
@@ -272,6 +276,8 @@ private:
 
     // The transform visit draws with: made again only when the local transform or the parent's changed.
     const Mat4& visitTransform(const Mat4& parentTransform);
+    const Affine2D& makeLocalTransform(const Size& size) const;
+    const Mat4& makeVisitTransform(const Mat4& parentTransform, const Affine2D& local);
     void markTransformDirty() { _localTransformKnown = false; }
 
     NodeClass _nodeClass = NodeClass::Unknown;
