@@ -1,6 +1,7 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <typeinfo>
 
@@ -214,36 +215,55 @@ unsigned long long reorderChildCalls() { return g_reorderChildCalls; }
 
 // --- geometry ------------------------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position) { _position = position; }
+void Node::setPosition(const Vec2& position) {
+    if (position == _position) return;
+    _position = position;
+    markTransformDirty();
+}
 
-void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+    if (anchor == _anchorPoint) return;
+    _anchorPoint = anchor;
+    markTransformDirty();
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     const Size& size = getContentSize();
     return Vec2(_anchorPoint.x * size.width, _anchorPoint.y * size.height);
 }
 
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    if (ignore == _ignoreAnchorPointForPosition) return;
+    _ignoreAnchorPointForPosition = ignore;
+    markTransformDirty();
+}
 
+// The content size is compared when the transform is asked for: some nodes take it from elsewhere.
 void Node::setContentSize(const Size& size) { _contentSize = size; }
 
 void Node::setScale(float scale) { setScale(scale, scale); }
 
 void Node::setScale(float scaleX, float scaleY) {
+    if (scaleX == _scaleX && scaleY == _scaleY) return;
     _scaleX = scaleX;
     _scaleY = scaleY;
+    markTransformDirty();
 }
 
-void Node::setScaleX(float scaleX) { _scaleX = scaleX; }
+void Node::setScaleX(float scaleX) { setScale(scaleX, _scaleY); }
 
-void Node::setScaleY(float scaleY) { _scaleY = scaleY; }
+void Node::setScaleY(float scaleY) { setScale(_scaleX, scaleY); }
 
 float Node::getScale() const {
     ENGINE_ASSERT(_scaleX == _scaleY, "Node::getScale: scaleX != scaleY, the x scale is given");
     return _scaleX;
 }
 
-void Node::setRotation(float degrees) { _rotation = degrees; }
+void Node::setRotation(float degrees) {
+    if (degrees == _rotation) return;
+    _rotation = degrees;
+    markTransformDirty();
+}
 
 // --- colour and opacity --------------------------------------------------------------------------
 
@@ -290,9 +310,9 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
 
 // --- transforms ----------------------------------------------------------------------------------
 
-Affine2D Node::nodeToParentAffine() const {
-    // T(origin) x R x S x T(-anchor), built directly: this runs for every node of every frame.
-    const Vec2 anchor = getAnchorPointInPoints();
+const Affine2D& Node::makeLocalTransform(const Size& size) const {
+    // T(origin) x R x S x T(-anchor), built directly.
+    const Vec2 anchor(_anchorPoint.x * size.width, _anchorPoint.y * size.height);
     const Vec2 origin = _ignoreAnchorPointForPosition ? _position + anchor : _position;
     float c = 1.f;
     float s = 0.f;
@@ -301,13 +321,16 @@ Affine2D Node::nodeToParentAffine() const {
         c = rotation.m[0];
         s = rotation.m[1];
     }
-    Affine2D transform;
+    Affine2D& transform = _localTransform;
     transform.a = c * _scaleX;
     transform.b = s * _scaleX;
     transform.c = -s * _scaleY;
     transform.d = c * _scaleY;
     transform.tx = origin.x - (transform.a * anchor.x + transform.c * anchor.y);
     transform.ty = origin.y - (transform.b * anchor.x + transform.d * anchor.y);
+    _localTransformSize = size;
+    _localTransformKnown = true;
+    _visitTransformKnown = false;
     return transform;
 }
 
@@ -323,6 +346,26 @@ Mat4 Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().ge
 
 Mat4 Node::transformFromParent(const Mat4& parentTransform) const {
     return parentTransform * nodeToParentAffine();
+}
+
+namespace {
+
+// Bit for bit: equal bits give the same product, where float equality would take -0 for +0.
+bool sameBits(const Mat4& a, const Mat4& b) { return std::memcmp(a.m, b.m, sizeof(a.m)) == 0; }
+
+}  // namespace
+
+inline const Mat4& Node::visitTransform(const Mat4& parentTransform) {
+    const Affine2D& local = nodeToParentAffine();
+    if (_visitTransformKnown && sameBits(parentTransform, _visitParentTransform)) return _visitTransform;
+    return makeVisitTransform(parentTransform, local);
+}
+
+const Mat4& Node::makeVisitTransform(const Mat4& parentTransform, const Affine2D& local) {
+    _visitParentTransform = parentTransform;
+    _visitTransform = parentTransform * local;
+    _visitTransformKnown = true;
+    return _visitTransform;
 }
 
 Rect Node::getBoundingBox() const {
@@ -465,8 +508,9 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     // A bare node without children draws nothing: layouts are full of such markers, and passing them
     // over spares their transforms.
     if (!isVisible() || (_children.empty() && isBareNode())) return;
-    sortAllChildren();
-    const Mat4 transform = transformFromParent(parentTransform);
+    if (!_childrenSorted) sortAllChildren();
+    // Moving this node from a child's visit or the draw only marks the transform: this one stands.
+    const Mat4& transform = visitTransform(parentTransform);
     std::size_t i = 0;
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
         _children[i]->visit(renderer, transform, parentFlags);

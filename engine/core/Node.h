@@ -211,9 +211,13 @@ public:
 protected:
     Node();
 
-    // The parent's transform dirtiness is not tracked: transforms are computed on demand.
     Mat4 transformFromParent(const Mat4& parentTransform) const;
-    Affine2D nodeToParentAffine() const;
+    // Made again only after a geometry setter changed a value or the content size changed.
+    const Affine2D& nodeToParentAffine() const {
+        const Size& size = getContentSize();
+        if (_localTransformKnown && size == _localTransformSize) return _localTransform;
+        return makeLocalTransform(size);
+    }
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
     // Called when the displayed colour or opacity changes; drawn nodes refresh what they draw.
@@ -270,7 +274,21 @@ private:
     bool isBareNode() { return _nodeClass == NodeClass::Unknown ? classifyNode() : _nodeClass == NodeClass::Bare; }
     bool classifyNode();
 
+    // The transform visit draws with: made again only when the local transform or the parent's changed.
+    const Mat4& visitTransform(const Mat4& parentTransform);
+    const Affine2D& makeLocalTransform(const Size& size) const;
+    const Mat4& makeVisitTransform(const Mat4& parentTransform, const Affine2D& local);
+    void markTransformDirty() { _localTransformKnown = false; }
+
     NodeClass _nodeClass = NodeClass::Unknown;
+
+    mutable Affine2D _localTransform;
+    mutable Size _localTransformSize;  // the content size _localTransform was made with
+    mutable bool _localTransformKnown = false;
+    // Cleared whenever the local transform is made again.
+    mutable bool _visitTransformKnown = false;
+    Mat4 _visitParentTransform;
+    Mat4 _visitTransform;
 };
 
 namespace debug {

@@ -1,6 +1,7 @@
 // The node tree: transforms, child order, life cycle, cleanup, ownership and the colour cascade.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -123,6 +124,95 @@ TEST(NodeGeometry, WorldAndNodeSpaceRoundTrip) {
     }
     // The anchor itself is the origin of the anchor-relative space.
     EXPECT_TRUE(child->convertToNodeSpaceAR(child->convertToWorldSpace(Vec2(20.f, 10.f))).equals(Vec2(), 1e-3f));
+}
+
+// Draws nothing; keeps the transform of its last draw. Its content size may come from outside the node,
+// as a scroll view's comes from its container.
+class DrawnNode : public Node {
+public:
+    static DrawnNode* create() {
+        auto* node = new DrawnNode();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    void draw(engine::Renderer*, const engine::Mat4& transform, uint32_t) override { drawnWith = transform; }
+    const Size& getContentSize() const override { return outsideSize ? *outsideSize : Node::getContentSize(); }
+
+    engine::Mat4 drawnWith;
+    const Size* outsideSize = nullptr;
+};
+
+struct TransformChange {
+    const char* name;
+    std::function<void(Node* parent, DrawnNode* child, Size& outside)> change;
+    Vec2 drawnOrigin;  // where the child's (0, 0) is drawn afterwards
+};
+
+// Each change after a first visit shows in the next one, and in the hit test's world-to-node mapping.
+TEST(NodeGeometry, TheNextVisitDrawsAndHitsWithEveryChangeOfTheNodeOrItsParents) {
+    const std::vector<TransformChange> changes = {
+        {"nothing", [](Node*, DrawnNode*, Size&) {}, Vec2(110.f, 100.f)},
+        {"parentMoved", [](Node* parent, DrawnNode*, Size&) { parent->setPosition(50.f, 60.f); }, Vec2(60.f, 60.f)},
+        {"parentScaled", [](Node* parent, DrawnNode*, Size&) { parent->setScale(2.f); }, Vec2(120.f, 100.f)},
+        {"parentScaledInX", [](Node* parent, DrawnNode*, Size&) { parent->setScaleX(3.f); }, Vec2(130.f, 100.f)},
+        {"parentRotated", [](Node* parent, DrawnNode*, Size&) { parent->setRotation(90.f); }, Vec2(100.f, 90.f)},
+        {"childMoved", [](Node*, DrawnNode* child, Size&) { child->setPositionY(5.f); }, Vec2(110.f, 105.f)},
+        {"childAnchored", [](Node*, DrawnNode* child, Size&) { child->setAnchorPoint(Vec2(0.5f, 0.5f)); },
+         Vec2(105.f, 98.f)},
+        {"childResized",
+         [](Node*, DrawnNode* child, Size&) {
+             child->outsideSize = nullptr;
+             child->setAnchorPoint(Vec2(0.5f, 0.5f));
+             child->setContentSize(Size(20.f, 40.f));
+         },
+         Vec2(100.f, 80.f)},
+        {"childSizedFromOutside",
+         [](Node*, DrawnNode* child, Size& outside) {
+             child->setAnchorPoint(Vec2(0.5f, 0.5f));
+             outside = Size(30.f, 30.f);
+         },
+         Vec2(95.f, 85.f)},
+        {"anchorIgnored",
+         [](Node*, DrawnNode* child, Size&) {
+             child->setAnchorPoint(Vec2(0.5f, 0.5f));
+             child->setIgnoreAnchorPointForPosition(true);
+         },
+         Vec2(110.f, 100.f)},
+    };
+    for (const TransformChange& c : changes) {
+        SCOPED_TRACE(c.name);
+        RefPtr<Node> root(Node::create());
+        Node* parent = Node::create();
+        parent->setPosition(100.f, 100.f);
+        root->addChild(parent);
+        DrawnNode* child = DrawnNode::create();
+        child->setPosition(10.f, 0.f);
+        child->setContentSize(Size(10.f, 4.f));
+        Size outside(10.f, 4.f);
+        child->outsideSize = &outside;
+        parent->addChild(child);
+        root->visit(nullptr, engine::Mat4::identity(), 0);
+
+        c.change(parent, child, outside);
+        root->visit(nullptr, engine::Mat4::identity(), 0);
+        EXPECT_TRUE(child->drawnWith.transformPoint(Vec2()).equals(c.drawnOrigin, 1e-4f));
+        EXPECT_TRUE(child->convertToNodeSpace(c.drawnOrigin).equals(Vec2(), 1e-4f));
+    }
+}
+
+TEST(NodeGeometry, ATreeVisitedUnderAnotherTransformDrawsUnderIt) {
+    RefPtr<Node> root(Node::create());
+    DrawnNode* child = DrawnNode::create();
+    child->setPosition(10.f, 20.f);
+    root->addChild(child);
+    root->visit(nullptr, engine::Mat4::identity(), 0);
+    EXPECT_TRUE(child->drawnWith.transformPoint(Vec2()).equals(Vec2(10.f, 20.f)));
+
+    root->visit(nullptr, engine::Mat4::translation(5.f, -5.f), 0);
+    EXPECT_TRUE(child->drawnWith.transformPoint(Vec2()).equals(Vec2(15.f, 15.f)));
+    root->visit(nullptr, engine::Mat4::identity(), 0);
+    EXPECT_TRUE(child->drawnWith.transformPoint(Vec2()).equals(Vec2(10.f, 20.f)));
 }
 
 // --- order -----------------------------------------------------------------------------------------
