@@ -75,6 +75,18 @@ public:
     void setParent(engine::Node* parent) override;
     // Not visited while what it draws lies off the screen (MapObjectCulling.cpp).
     void visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) override;
+    // What places the object in its parent also moves its drawn area there, which the culling keeps
+    // between frames rather than working it out for each object every frame.
+    using Layer::setPosition;
+    void setPosition(const engine::Vec2& position) override;
+    void setAnchorPoint(const engine::Vec2& anchor) override;
+    void setIgnoreAnchorPointForPosition(bool ignore) override;
+    void setContentSize(const engine::Size& size) override;
+    void setScale(float scale) override;
+    void setScale(float scaleX, float scaleY) override;
+    void setScaleX(float scaleX) override;
+    void setScaleY(float scaleY) override;
+    void setRotation(float degrees) override;
     // While one lives (a map visiting its objects), the objects' culling reads the screen's rectangle
     // taken once, at its start, rather than asking the view for each object; and, while their parent
     // neither turns nor skews (the map's camera), that rectangle in the parent's space, made once for all.
@@ -330,8 +342,7 @@ private:
 
     engine::Rect m_drawnArea;  // in the object's space, widened for its sequences and its flip
     engine::Rect m_drawnAreaInParent;
-    engine::Affine2D m_drawnAreaLocal;  // the object's transform m_drawnAreaInParent was made with
-    bool m_drawnAreaInParentKnown = false;
+    bool m_drawnAreaInParentKnown = false;  // dropped by every change of the object's own transform
     std::size_t m_drawnAreaChildren = 0;
     std::size_t m_drawnAreaTopChildren = 0;
     bool m_drawnAreaKnown = false;

@@ -89,15 +89,57 @@ void MapObject::visit(engine::Renderer* renderer, const engine::Mat4& parentTran
     LayerTouch::visit(renderer, parentTransform, parentFlags);
 }
 
-// Made again whenever the object's own transform differs from the one it was made with.
 const engine::Rect& MapObject::drawnAreaInParent() {
-    const engine::Affine2D& local = nodeToParentAffine();
-    if (!m_drawnAreaInParentKnown || !sameAffine(local, m_drawnAreaLocal)) {
-        m_drawnAreaInParent = boxOf(local, m_drawnArea);
-        m_drawnAreaLocal = local;
+    if (!m_drawnAreaInParentKnown) {
+        m_drawnAreaInParent = boxOf(nodeToParentAffine(), m_drawnArea);
         m_drawnAreaInParentKnown = true;
     }
     return m_drawnAreaInParent;
+}
+
+void MapObject::setPosition(const engine::Vec2& position) {
+    LayerTouch::setPosition(position);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setAnchorPoint(const engine::Vec2& anchor) {
+    LayerTouch::setAnchorPoint(anchor);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setIgnoreAnchorPointForPosition(bool ignore) {
+    LayerTouch::setIgnoreAnchorPointForPosition(ignore);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setContentSize(const engine::Size& size) {
+    LayerTouch::setContentSize(size);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setScale(float scale) {
+    LayerTouch::setScale(scale);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setScale(float scaleX, float scaleY) {
+    LayerTouch::setScale(scaleX, scaleY);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setScaleX(float scaleX) {
+    LayerTouch::setScaleX(scaleX);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setScaleY(float scaleY) {
+    LayerTouch::setScaleY(scaleY);
+    m_drawnAreaInParentKnown = false;
+}
+
+void MapObject::setRotation(float degrees) {
+    LayerTouch::setRotation(degrees);
+    m_drawnAreaInParentKnown = false;
 }
 
 MapObject::ViewOfThisVisit::ViewOfThisVisit() : _outer(s_visit), _view(visibleRect()) { s_visit = this; }
