@@ -256,7 +256,7 @@ void ToyLabCrossUI::updateRemainTime(float) {
     CommonUtil::setString(_lblRemainTime, TimeUtil::toString(static_cast<int>(remaining)));
     CommonUtil::setGaugeWidth(_remainTimeGauge, remaining, info.completeTime - info.startTime, kGaugeMinWidth,
                               _gaugeSize.width);
-    CommonUtil::setString(_lblSkipCost, make_string::formatNumber(info.getSkipCost()));
+    CommonUtil::setString(_lblSkipCost, make_string::formatNumber(info.getSkipPrice()));
 }
 
 // --- candidates and choice ---------------------------------------------------------------------------------
@@ -540,12 +540,12 @@ void ToyLabCrossUI::showCrossSkipConfirmPopup() {
     if (!popup) return;
     addChild(popup);
     popup->setCrossInfo(lab->getCrossInfo());
-    popup->setConfirmCallFunc(engine::CallFunc::create([this] { confirmCrossSkip(); }));
+    popup->setConfirmCallFunc([this](int shownPrice) { confirmCrossSkip(shownPrice); });
     popup->open();
 }
 
-void ToyLabCrossUI::confirmCrossSkip() {
-    if (ToyLab* lab = getLab()) lab->confirmCrossSkip();
+void ToyLabCrossUI::confirmCrossSkip(int shownPrice) {
+    if (ToyLab* lab = getLab()) lab->confirmCrossSkip(shownPrice);
 }
 
 void ToyLabCrossUI::onCrossEvent(engine::Ref*) {

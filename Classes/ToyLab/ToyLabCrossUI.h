@@ -133,7 +133,7 @@ private:
     void setSelectedFilter(COLOR_TYPE color, bool left);
     void showCrossPreviewPopup();
     void showCrossSkipConfirmPopup();
-    void confirmCrossSkip();
+    void confirmCrossSkip(int shownPrice);
     void progressCrossAniCallback();
     void deselect(bool left);
     void loopAfterShow(ToyLabCrossDefaultAni* effect, const char* key);
