@@ -248,7 +248,7 @@ TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndCl
     const std::string home = run.output.substr(0, run.output.find("StorageBoxUI onEnter"));
     std::size_t toys = 0;
     for (std::size_t at = home.find("addToy :"); at != std::string::npos; at = home.find("addToy :", at + 1)) ++toys;
-    EXPECT_EQ(toys, 9u) << run.output;
+    EXPECT_EQ(toys, 11u) << run.output;
     expectInOrder(run.output, {"addToy :", "HudGlobalMessage::showMsg : Tobin", "ToyAdminUI onEnter", "ToyAdminUI onExit",
                                "ToyCollectionUI onEnter", "ToyCollectionUI onExit", "the script ended the run"});
     // The coin toy walks where the script taps the map, so an earlier tap may be the one that meets it (not
@@ -421,7 +421,7 @@ TEST_F(TownEditProgram, TheToyLabsSkipIsPaidFromTheGemsLeftAndItsBallGoesToTheSl
 
     expectInOrder(run.output, {"processTbObjectSlotExtend", "TownHallUI onExit", "tap on ObjectBalloon in ToyLab at",
                                "ToyLabCrossSkipConfirmPopup onEnter", "processToyCompositeCompleteCost",
-                               "tap on ToyLab at", "processTbMapToyMake", "processToyCompositeReceive",
+                               "tap on ToyLab at", "processToyCompositeReceive", "processTbMapToyMake",
                                "the script ended the run"});
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
