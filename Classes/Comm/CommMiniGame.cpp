@@ -17,7 +17,9 @@
 #include "Town/TownMapLayer.h"
 #include "ToyLab/ToyCrossInfo.h"
 #include "ToyLab/ToyLab.h"
+#include "ToyLab/ToyLabCrossUI.h"
 #include "ToyLab/ToyLabMgr.h"
+#include "UI/LayersAndTags.h"
 #include "Hud/StageTownHud.h"
 #include "Tutorial/TutorialMgr.h"
 #include "Frame/GameLog.h"
@@ -92,6 +94,11 @@ ToyLab* labOnMap(int64_t clientActionId) {
     auto* lab = dynamic_cast<ToyLab*>(map->getMapObject(clientActionId));
     if (!lab) GAME_FAILED_CHECK("ToyLab object is nullptr.");
     return lab;
+}
+
+ToyLabCrossUI* crossScreen() {
+    StageTown* stage = StageTown::instance();
+    return stage ? dynamic_cast<ToyLabCrossUI*>(stage->getChildByTag(StageTag::kToyLabCross)) : nullptr;
 }
 
 void runTownTutorialUnlessClear(int step) {
@@ -260,6 +267,7 @@ void Comm::processToyCompositeCombination(Json::Value& data) {
         CommResponse::restart(kCombinationFailure, SafeJson::getString(*refusal, "message"));
         return;
     }
+    if (ToyLabCrossUI* screen = crossScreen()) screen->refreshCrossPreviewPopup();
     runTownTutorialUnlessClear(6);
 }
 
@@ -284,6 +292,7 @@ void Comm::processToyComposite(Json::Value& data) {
             lab->setCrossInfo(info);
             lab->refresh();
         }
+        if (ToyLabCrossUI* screen = crossScreen()) screen->progressCrossAni();
         MissionMgr::instance()->onUpdateMission(MissionInfo::COMBI_TOY_LABORATORY_COUNT, 1, 0, false);
     });
 }

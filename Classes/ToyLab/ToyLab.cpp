@@ -20,6 +20,7 @@
 #include "ToyBuilding/ToyBuilding.h"
 #include "ToyFactory/ToyFactory.h"
 #include "ToyLab/ToyLabCrossSkipConfirmPopup.h"
+#include "ToyLab/ToyLabCrossUI.h"
 #include "ToyLab/ToyLabEditUI.h"
 #include "ToyLab/ToyLabMgr.h"
 #include "TownObject/MapObjectToyball.h"
@@ -183,6 +184,22 @@ void ToyLab::moveStart() {
     StageTown* stage = StageTown::instance();
     if (stage) stage->setFocusedLayer(this);
     setMovable();
+}
+
+void ToyLab::showCrossUI(bool repeat) {
+    if (getState() == TOYLAB_STATE_FINISHED) {
+        moveStart();
+        return;
+    }
+    StageTown* stage = StageTown::instance();
+    if (!stage) return;
+    if (auto* open = dynamic_cast<ToyLabCrossUI*>(stage->getChildByTag(StageTag::kToyLabCross))) open->close();
+    ToyLabCrossUI* screen = ToyLabCrossUI::createByCCB();
+    if (!screen) return;
+    stage->addScreen(screen, ZLayer::kPopup, StageTag::kToyLabCross);
+    screen->setMapObject(this);
+    screen->setRepeat(repeat);
+    screen->open();
 }
 
 void ToyLab::showCrossSkipConfirmPopup() {
