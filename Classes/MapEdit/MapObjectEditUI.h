@@ -86,6 +86,8 @@ public:
     void onFlip(engine::Ref* sender);
     void onDelete(engine::Ref* sender);
     void onGem(engine::Ref* sender);
+    // The facility information of the object at its level, then cancel.
+    void onInfo(engine::Ref* sender);
     // The OK callbacks of the keep and sell message boxes.
     void doKeep();
     void sellObject();
@@ -135,6 +137,9 @@ protected:
 
     // Counts down to `endTime` (server seconds) over `totalTime`, one step now.
     void startCountdown(int64_t endTime, int64_t totalTime);
+    // Counts down the building's running upgrade (over its "upgrade_time") or construction (over its
+    // build time); without the next level's row the total stays as it was.
+    void startBuildingCountdown(Building* building, const TbObject& record);
     // `update` runs at the form's interval from now on.
     void startTicking();
     // A building under construction: its finish price, the timeline, the price centred on the gem button
