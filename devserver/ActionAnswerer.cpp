@@ -56,6 +56,19 @@ bool isOneOf(const std::string& action, const char* const (&names)[N]) {
 
 constexpr char kToyOpenAction[] = "tb_map_toy_open";
 constexpr char kToyGatherAction[] = "tb_map_toy_gather";
+constexpr char kToyCompositeAction[] = "toy_composite";
+constexpr int kCrossSeconds = 20;
+constexpr int kCrossResultBall = 501;
+
+// The toy id of a home toy by its client action id; 0 for none.
+int homeToyId(const Json::Value& homeToys, const Json::Value& clientActionId) {
+    for (const Json::Value& entry : member(homeToys, "result_list")) {
+        for (const Json::Value& toy : member(entry, "toy_list")) {
+            if (member(toy, "client_action_id") == clientActionId) return member(toy, "toy_id").asInt();
+        }
+    }
+    return 0;
+}
 
 // The server sends the home's toys with every home, as an element of their own after it.
 constexpr const char* kHomeActions[] = {"user_home_get", "user_home_first_get"};
@@ -217,6 +230,7 @@ Json::Value ActionAnswerer::defaultData(const PostedAction& posted) const {
     }
     if (posted.name == kToyOpenAction) return toyOpenData(posted);
     if (posted.name == kToyGatherAction) return toyGatherData(posted);
+    if (posted.name == kToyCompositeAction) return toyCompositeData(posted);
     Json::Value baseInfo;
     if (isOneOf(posted.name, kProductListActions) && _fixtures.json("base_info.json", baseInfo))
         return productListData(posted, baseInfo);
@@ -238,6 +252,28 @@ Json::Value ActionAnswerer::toyOpenData(const PostedAction& posted) const {
 Json::Value ActionAnswerer::toyGatherData(const PostedAction& posted) const {
     Json::Value data = resultListData(posted, true, "");
     for (Json::Value& entry : data["result_list"]) entry["toy_client_action_id"] = static_cast<Json::Int64>(_ids.drawNext());
+    return data;
+}
+
+Json::Value ActionAnswerer::toyCompositeData(const PostedAction& posted) const {
+    Json::Value data = resultListData(posted, true, "");
+    Json::Value homeToys;
+    _fixtures.json(std::string("actions/") + kHomeToysAction + ".json", homeToys);
+    const Json::Value* records = actionRecords(posted.action);
+    const int64_t now = _clock.now();
+    for (Json::ArrayIndex i = 0; records && i < records->size() && i < data["result_list"].size(); ++i) {
+        const Json::Value& record = (*records)[i];
+        Json::Value& entry = data["result_list"][i];
+        entry["user_id"] = member(posted.action, "login_id");
+        for (const char* key : {"toy_client_action_id1", "toy_client_action_id2"}) entry[key] = member(record, key);
+        entry["toy_id1"] = homeToyId(homeToys, member(record, "toy_client_action_id1"));
+        entry["toy_id2"] = homeToyId(homeToys, member(record, "toy_client_action_id2"));
+        entry["result_toy_ball_id"] = kCrossResultBall;
+        entry["start_time"] = static_cast<Json::Int64>(now);
+        entry["complete_time"] = static_cast<Json::Int64>(now + kCrossSeconds);
+        entry["received_time"] = 0;
+        entry["is_receive"] = false;
+    }
     return data;
 }
 

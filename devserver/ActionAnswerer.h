@@ -37,6 +37,9 @@ private:
     Json::Value toyOpenData(const PostedAction& posted) const;
     // "tb_map_toy_gather": each gathered toy the next id after every one seen since the login.
     Json::Value toyGatherData(const PostedAction& posted) const;
+    // "toy_composite": each cross echoes its lab and toys (their toy ids from the home's toys) and ends
+    // 20 s on, into ball 501.
+    Json::Value toyCompositeData(const PostedAction& posted) const;
     // The "tb_toy_all_get" element that follows every home element (its script, else its fixture).
     Json::Value homeToys(const std::string& path) const;
 

@@ -222,6 +222,22 @@ public:
     void processTbTutorialCandyMake(Json::Value& data);
     bool tbCandyFactoryReceive(int64_t clientActionId);
     void processTbCandyFactoryReceive(Json::Value& data);
+    // The toy lab's actions; those with arguments queue nothing (false) before login.
+    // The possible results of a pair (its wait layer up until the answer; a refused answer restarts).
+    bool toyCompositeCombination(int toyId1, int toyId2);
+    void processToyCompositeCombination(Json::Value& data);
+    // Starts a cross in that lab of the two toys.
+    bool toyComposite(int64_t labClientActionId, int objectId, int64_t toyClientActionId1, int64_t toyClientActionId2);
+    void processToyComposite(Json::Value& data);
+    bool toyCompositeStatus(int64_t labClientActionId);
+    void processToyCompositeStatus(Json::Value& data);
+    // The cross finished at that server time for the gems paid.
+    bool toyCompositeCompleteCost(int64_t labClientActionId, int64_t completeTime, int completeGem);
+    void processToyCompositeCompleteCost(Json::Value& data);
+    // The ball sent to that toy factory (0: the storage); waits for the next send.
+    bool toyCompositeReceive(int64_t labClientActionId, int64_t targetClientActionId, int64_t receivedTime);
+    void processToyCompositeReceive(Json::Value& data);
+    void processToyCompositeEventGet(Json::Value& data);
 
     // --- toys and map toys ---------------------------------------------------------------------------------
     bool tbToyGet(int64_t toyClientActionId);

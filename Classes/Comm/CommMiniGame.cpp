@@ -11,7 +11,18 @@
 #include "Comm/zeloDefaults.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
+#include "Mission/MissionMgr.h"
 #include "Town/StageInterface.h"
+#include "Town/StageTown.h"
+#include "Town/TownMapLayer.h"
+#include "ToyLab/ToyCrossInfo.h"
+#include "ToyLab/ToyLab.h"
+#include "ToyLab/ToyLabCrossUI.h"
+#include "ToyLab/ToyLabMgr.h"
+#include "UI/LayersAndTags.h"
+#include "Hud/StageTownHud.h"
+#include "Tutorial/TutorialMgr.h"
+#include "Frame/GameLog.h"
 
 namespace {
 
@@ -58,6 +69,42 @@ Json::Value idRecord(int64_t clientActionId) {
 }
 
 Json::Int64 now() { return static_cast<Json::Int64>(EnvMgr::instance()->getCurrentTime()); }
+
+const char* const kCombinationAwaited = "the cross results";
+const char* const kCrossAwaited = "the cross";
+const char* const kSkipAwaited = "the cross skip";
+const char kCombinationFailure[] = "toy_composite_combination_get failure.";
+const char kCrossFailure[] = "processToyComposite failure.";
+const char kSkipFailure[] = "ToyCompositeCompleteCost failure.";
+
+bool loggedIn() { return EnvMgr::instance()->getLoginId() > 0; }
+
+// A toy-lab action's one record, in its "list".
+Json::Value toyLabList(Json::Value record) {
+    Json::Value data(Json::objectValue);
+    data["list"].append(std::move(record));
+    return data;
+}
+
+// The lab on the town map with that client action id; null (a failed check) when it is none.
+ToyLab* labOnMap(int64_t clientActionId) {
+    StageTown* stage = StageTown::instance();
+    TownMapLayer* map = stage ? stage->getTownMapLayer() : nullptr;
+    if (!map) return nullptr;
+    auto* lab = dynamic_cast<ToyLab*>(map->getMapObject(clientActionId));
+    if (!lab) GAME_FAILED_CHECK("ToyLab object is nullptr.");
+    return lab;
+}
+
+ToyLabCrossUI* crossScreen() {
+    StageTown* stage = StageTown::instance();
+    return stage ? dynamic_cast<ToyLabCrossUI*>(stage->getChildByTag(StageTag::kToyLabCross)) : nullptr;
+}
+
+void runTownTutorialUnlessClear(int step) {
+    TutorialMgr* tutorial = TutorialMgr::instance();
+    if (!tutorial->isClear("TOWN", step)) tutorial->excuteTutorial("TOWN", step, [] {});
+}
 
 }  // namespace
 
@@ -174,6 +221,126 @@ bool Comm::toyCompositeEventGet() {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kToyCompositeEventGet, Json::Value());
 }
 
+void Comm::processToyCompositeEventGet(Json::Value& data) {
+    CommResponse::logData("processToyCompositeEventGet", data);
+    CommResponse::walk(CommResponse::Shape::TRUTHY, "toy_composite_event_get failure.", data, [](Json::Value& element) {
+        ToyLabMgr::instance()->setCrossEventInfo(element);
+        StageTown* stage = StageTown::instance();
+        if (stage && stage->getHud()) stage->getHud()->refreshEventBtn();
+    });
+}
+
+bool Comm::toyCompositeCombination(int toyId1, int toyId2) {
+    if (!loggedIn()) return false;
+    Json::Value record(Json::objectValue);
+    record["toy_id1"] = toyId1;
+    record["toy_id2"] = toyId2;
+    // The preview waits behind the wait layer: an answer that never comes restarts.
+    awaitAnswer(kCombinationAwaited, kCombinationFailure);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kToyCompositeCombinationGet,
+                       toyLabList(std::move(record)));
+}
+
+// Each element is a list of results; an element that is none (a refusal object) restarts.
+void Comm::processToyCompositeCombination(Json::Value& data) {
+    stopAwaitingAnswer(kCombinationAwaited);
+    CommResponse::logData("processToyCompositeCombination", data);
+    hideWaitLayer();
+    ToyLabMgr* labs = ToyLabMgr::instance();
+    labs->clearPossibleCrossToyInfos();
+    const Json::Value* refusal = nullptr;
+    const bool walked = CommResponse::walk(CommResponse::Shape::UNCHECKED, kCombinationFailure, data,
+                                           [labs, &refusal](Json::Value& element) {
+                                               if (!element.isArray()) {
+                                                   if (!refusal) refusal = &element;
+                                                   return;
+                                               }
+                                               for (const Json::Value& entry : element) {
+                                                   labs->insertPossibleCrossToyInfo(
+                                                       SafeJson::getInt(entry, "toy_id"), SafeJson::getBool(entry, "is_event"),
+                                                       static_cast<float>(SafeJson::getDouble(entry, "probability")));
+                                               }
+                                           });
+    if (!walked) return;
+    if (refusal) {
+        labs->clearPossibleCrossToyInfos();
+        CommResponse::restart(kCombinationFailure, SafeJson::getString(*refusal, "message"));
+        return;
+    }
+    if (ToyLabCrossUI* screen = crossScreen()) screen->refreshCrossPreviewPopup();
+    runTownTutorialUnlessClear(6);
+}
+
+bool Comm::toyComposite(int64_t labClientActionId, int objectId, int64_t toyClientActionId1, int64_t toyClientActionId2) {
+    if (!loggedIn()) return false;
+    Json::Value record = idRecord(labClientActionId);
+    record["object_id"] = objectId;
+    record["toy_client_action_id1"] = static_cast<Json::Int64>(toyClientActionId1);
+    record["toy_client_action_id2"] = static_cast<Json::Int64>(toyClientActionId2);
+    awaitAnswer(kCrossAwaited, kCrossFailure);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kToyComposite, toyLabList(std::move(record)));
+}
+
+void Comm::processToyComposite(Json::Value& data) {
+    stopAwaitingAnswer(kCrossAwaited);
+    CommResponse::logData("processtoyComposite", data);
+    hideWaitLayer();
+    CommResponse::walk(CommResponse::Shape::STANDARD, kCrossFailure, data, [](Json::Value& element) {
+        ToyCrossInfo info;
+        info.deserialize(element);
+        if (ToyLab* lab = labOnMap(info.clientActionId)) {
+            lab->setCrossInfo(info);
+            lab->refresh();
+        }
+        if (ToyLabCrossUI* screen = crossScreen()) screen->progressCrossAni();
+        MissionMgr::instance()->onUpdateMission(MissionInfo::COMBI_TOY_LABORATORY_COUNT, 1, 0, false);
+    });
+}
+
+bool Comm::toyCompositeStatus(int64_t labClientActionId) {
+    if (!loggedIn()) return false;
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kToyCompositeStatusGet,
+                       toyLabList(idRecord(labClientActionId)));
+}
+
+void Comm::processToyCompositeStatus(Json::Value& data) {
+    CommResponse::logData("processtoyCompositeStatus", data);
+    CommResponse::walk(CommResponse::Shape::UNCHECKED, "processtoyCompositeStatus failure.", data,
+                       [this](Json::Value& element) { setToyLabCompositeStatus(element); });
+}
+
+bool Comm::toyCompositeCompleteCost(int64_t labClientActionId, int64_t completeTime, int completeGem) {
+    if (!loggedIn()) return false;
+    Json::Value record = idRecord(labClientActionId);
+    record["complete_time"] = static_cast<Json::Int64>(completeTime);
+    record["complete_gem"] = completeGem;
+    awaitAnswer(kSkipAwaited, kSkipFailure);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kToyCompositeCompleteCost,
+                       toyLabList(std::move(record)));
+}
+
+// The lab applied the skip before sending: an accepted answer changes nothing.
+void Comm::processToyCompositeCompleteCost(Json::Value& data) {
+    stopAwaitingAnswer(kSkipAwaited);
+    CommResponse::logData("processToyCompositeCompleteCost", data);
+    hideWaitLayer();
+    CommResponse::walk(CommResponse::Shape::TRUTHY, kSkipFailure, data, CommResponse::EntryStep());
+}
+
+bool Comm::toyCompositeReceive(int64_t labClientActionId, int64_t targetClientActionId, int64_t receivedTime) {
+    if (!loggedIn()) return false;
+    Json::Value record = idRecord(labClientActionId);
+    record["target_client_action_id"] = static_cast<Json::Int64>(targetClientActionId);
+    record["received_time"] = static_cast<Json::Int64>(receivedTime);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kToyCompositeReceiveLocate,
+                       toyLabList(std::move(record)), false);
+}
+
+void Comm::processToyCompositeReceive(Json::Value& data) {
+    CommResponse::logData("processToyCompositeReceive", data);
+    CommResponse::walk(CommResponse::Shape::TRUTHY, "ToyCompositeReceive failure.", data, CommResponse::EntryStep());
+}
+
 const CommFeatureTable& CommMiniGame::table() {
     static const CommFeatureTable kTable{
         {
@@ -186,8 +353,14 @@ const CommFeatureTable& CommMiniGame::table() {
             {kTbCandyFlashComplete, &Comm::processTbCandyFlashComplete},
             {kTbCandyReceive, &Comm::processTbCandyFactoryReceive},
             {kTbCandyProduceGet, &Comm::processTbCandyFactoryProduceGet},
+            {kToyCompositeEventGet, &Comm::processToyCompositeEventGet},
+            {kToyCompositeCombinationGet, &Comm::processToyCompositeCombination},
+            {kToyComposite, &Comm::processToyComposite},
+            {kToyCompositeStatusGet, &Comm::processToyCompositeStatus},
+            {kToyCompositeCompleteCost, &Comm::processToyCompositeCompleteCost},
+            {kToyCompositeReceiveLocate, &Comm::processToyCompositeReceive},
         },
-        {kTbMiniGameToyInfo, kToyCompositeEventGet},
+        {kTbMiniGameToyInfo},
     };
     return kTable;
 }

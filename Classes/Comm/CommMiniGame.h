@@ -15,6 +15,11 @@ inline constexpr char kTbCandyFlashComplete[] = "tb_candy_flash_complete";
 inline constexpr char kTbCandyReceive[] = "tb_candy_receive";
 inline constexpr char kTbCandyProduceGet[] = "tb_candy_produce_get";
 inline constexpr char kToyCompositeEventGet[] = "toy_composite_event_get";
+inline constexpr char kToyCompositeCombinationGet[] = "toy_composite_combination_get";
+inline constexpr char kToyComposite[] = "toy_composite";
+inline constexpr char kToyCompositeStatusGet[] = "toy_composite_status_get";
+inline constexpr char kToyCompositeCompleteCost[] = "toy_composite_complete_cost";
+inline constexpr char kToyCompositeReceiveLocate[] = "toy_composite_receive_locate";
 
 // Its rows, joined by the dispatcher.
 const CommFeatureTable& table();

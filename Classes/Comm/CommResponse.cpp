@@ -15,12 +15,13 @@ void CommResponse::logData(const char* handler, const Json::Value& data) {
     GameLog::info("%s : %s", handler, CommLogMask::styled(data).c_str());
 }
 
-bool CommResponse::isAccepted(const Json::Value& entry) {
-    const Json::Value& result = SafeJson::member(entry, "result");
-    if (result.isBool()) return result.asBool();
-    if (result.isNumeric()) return result.asDouble() != 0.0;
-    if (result.isString()) return !result.asString().empty();
-    if (result.isArray() || result.isObject()) return !result.empty();
+bool CommResponse::isAccepted(const Json::Value& entry) { return isTruthy(SafeJson::member(entry, "result")); }
+
+bool CommResponse::isTruthy(const Json::Value& value) {
+    if (value.isBool()) return value.asBool();
+    if (value.isNumeric()) return value.asDouble() != 0.0;
+    if (value.isString()) return !value.asString().empty();
+    if (value.isArray() || value.isObject()) return !value.empty();
     return false;
 }
 
@@ -54,7 +55,7 @@ bool CommResponse::walk(Shape shape, const std::string& failureText, Json::Value
     }
     bool lastAccepted = false;
     for (Json::Value& entry : *list) {
-        const bool accepted = shape == Shape::UNCHECKED || isAccepted(entry);
+        const bool accepted = shape == Shape::UNCHECKED || (shape == Shape::TRUTHY ? isTruthy(entry) : isAccepted(entry));
         if (!accepted && shape == Shape::TOLERANT) {
             if (tolerantText) GAME_FAILED_CHECK(tolerantText);
             continue;

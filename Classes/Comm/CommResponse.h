@@ -18,6 +18,8 @@ public:
         TOLERANT_ERROR_LINE,  // as TOLERANT, with the failure text as a plain error line, not a failed check
         CHECKED,      // every entry; a refusal stops the walk as a failed check, without a restart
         UNCHECKED,    // every entry; "result" is not read
+        TRUTHY,       // as STANDARD, the entry's own truth deciding: null, false, 0 and empty texts, lists and
+                      // objects refuse, any other value passes; "result" is not read
     };
     using EntryStep = std::function<void(Json::Value& entry)>;
     using ClosingStep = std::function<void()>;
@@ -45,6 +47,8 @@ public:
     static int64_t attachedValue(const Json::Value& data, const char* key, Json::ArrayIndex index = 0);
     // "result" read as the JSON library's boolean conversion would, without its throws.
     static bool isAccepted(const Json::Value& entry);
+    // A value's own truth: null, false, 0 and empty texts, lists and objects are false.
+    static bool isTruthy(const Json::Value& value);
 
 private:
     // data with its first maxEntries list entries moved in and its other members copied; the entries past

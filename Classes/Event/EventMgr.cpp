@@ -4,6 +4,7 @@
 
 #include "Data/InventoryMgr.h"
 #include "Frame/EnvMgr.h"
+#include "Frame/FileMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
 #include "Town/StageTown.h"
@@ -203,7 +204,37 @@ std::vector<SettlementEvent*> EventMgr::getExpairSettlementEvents() {
 }
 
 // The entered marks come with the events' own screens.
-bool EventMgr::isEnteredEvent(int) const { return false; }
+namespace {
+
+const char kEnteredEventsFile[] = "event_entered_list";
+
+}  // namespace
+
+// Read when the manager is made, so an id entered before the event data arrives never saves a list
+// that forgot the earlier ones.
+EventMgr::EventMgr() {
+    std::string text;
+    Json::Value saved;
+    if (!FileMgr::loadFile(kEnteredEventsFile, text) || !SafeJson::parse(text, saved)) return;
+    const Json::Value& ids = SafeJson::member(saved, "list");
+    if (!ids.isArray()) return;
+    for (const Json::Value& id : ids) entered_event_ids.push_back(SafeJson::toInt64(id));
+}
+
+bool EventMgr::isEnteredEvent(int64_t eventId) const {
+    return std::find(entered_event_ids.begin(), entered_event_ids.end(), eventId) != entered_event_ids.end();
+}
+
+void EventMgr::enterEvent(int64_t eventId) {
+    if (isEnteredEvent(eventId)) return;
+    entered_event_ids.push_back(eventId);
+    Json::Value saved(Json::objectValue);
+    Json::Value& ids = saved["list"] = Json::Value(Json::arrayValue);
+    for (int64_t id : entered_event_ids) ids.append(static_cast<Json::Int64>(id));
+    const std::string text = saved.toStyledString();
+    if (!FileMgr::saveFile(kEnteredEventsFile, text.data(), text.size())) GameLog::error("event_entered_list not saved.");
+    refreshStageNewMark();
+}
 
 namespace {
 

@@ -3,6 +3,7 @@
 // kind, in the data's order. Records handed out point into the lists and stay valid until the next
 // initInfo, refreshInfo or clear. Main thread.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,11 @@ public:
     // An ended settlement event still has its ranking running.
     bool isExpairSettlementEvent() const;
     std::vector<SettlementEvent*> getExpairSettlementEvents();
-    // Whether the player has opened the event's screen.
-    bool isEnteredEvent(int eventId) const;
+    // Whether the player has opened the event's screen: the id is in the entered list.
+    bool isEnteredEvent(int64_t eventId) const;
+    // Adds the id to the entered list, saves it ("event_entered_list") and refreshes the stage's new mark;
+    // nothing for an id already there.
+    void enterEvent(int64_t eventId);
     // "INVITE", "COLLECT", "E.RANK", "SET"; empty for another type.
     static std::string getEventNameByType(int type);
     // The type's entry picture; empty for another type.
@@ -64,7 +68,7 @@ public:
     void addSettlementEvent(int eventId, int count, int rewardCount);
 
 private:
-    EventMgr() = default;
+    EventMgr();
     static void refreshStageNewMark();
 
     std::vector<LoginStampEvent> login_stamp_events;
@@ -76,4 +80,5 @@ private:
     std::vector<ItemDiscountEvent> item_discount_events;
     std::vector<ObjectDiscountEvent> object_discount_events;
     std::vector<int> hud_event_types;
+    std::vector<int64_t> entered_event_ids;  // as saved, read when the manager is made
 };

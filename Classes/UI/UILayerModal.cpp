@@ -163,13 +163,15 @@ void UILayerModal::endBoardGesture(engine::Touch* touch, bool cancelled) {
     }
 }
 
-bool UILayerModal::isBoardTouched(engine::Touch* touch) {
-    if (!_board || !touch) return false;
-    const engine::Vec2 local = _board->convertToNodeSpace(touch->getLocation());
-    engine::Size size = _board->getBoundingBox().size;
+bool UILayerModal::isBoardTouched(engine::Touch* touch) { return isTouchOnBoard(_board, touch); }
+
+bool UILayerModal::isTouchOnBoard(const engine::Scale9Sprite* board, const engine::Touch* touch) {
+    if (!board || !touch) return false;
+    const engine::Vec2 local = board->convertToNodeSpace(touch->getLocation());
+    engine::Size size = board->getBoundingBox().size;
     // By the scale's size: a mirrored board is hit like an upright one.
-    if (_board->getScaleX() != 0.f) size.width /= std::fabs(_board->getScaleX());
-    if (_board->getScaleY() != 0.f) size.height /= std::fabs(_board->getScaleY());
+    if (board->getScaleX() != 0.f) size.width /= std::fabs(board->getScaleX());
+    if (board->getScaleY() != 0.f) size.height /= std::fabs(board->getScaleY());
     return engine::Rect(engine::Vec2(0.f, 0.f), size).containsPoint(local);
 }
 

@@ -50,6 +50,8 @@ public:
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
     // Whether the touch lies on the board (false without one).
     virtual bool isBoardTouched(engine::Touch* touch);
+    // Whether the touch lies on that board, by its unscaled size (false without a board or touch).
+    static bool isTouchOnBoard(const engine::Scale9Sprite* board, const engine::Touch* touch);
     // A background tap: closes the popup while the close-on-background flag is set.
     virtual void onBg();
 

@@ -310,5 +310,35 @@ TEST_F(CommBuilderThread, ShowcaseCoinsCountOnlyToysOutsideTheLab) {
     EXPECT_FALSE(Comm::instance()->tbToyMapObjectCoinAutogen(nullptr, 1, 1));
 }
 
+TEST_F(CommBuilderThread, ToyLabActionsAreQueuedOnlyOnceLoggedIn) {
+    Comm* client = Comm::instance();
+    EXPECT_FALSE(client->toyCompositeCombination(7, 9));
+    EXPECT_FALSE(client->toyComposite(5, 6001, 1, 2));
+    EXPECT_FALSE(client->toyCompositeStatus(5));
+    EXPECT_FALSE(client->toyCompositeCompleteCost(5, 1000, 3));
+    EXPECT_FALSE(client->toyCompositeReceive(5, 900, 1000));
+    EXPECT_EQ(Comm::getRequestQueueSize(), 0u);
+
+    logInAsDeveloper();
+    const BuilderCase cases[] = {
+        {"cross results", [](Comm* c) { return c->toyCompositeCombination(7, 9); }, "/api/actions", true,
+         R"({"name": "toy_composite_combination_get", "data": {"list": [{"toy_id1": 7, "toy_id2": 9}]}})"},
+        {"cross", [](Comm* c) { return c->toyComposite(80000000005, 6001, 80000000001, 2); }, "/api/actions", true,
+         R"({"name": "toy_composite", "data": {"list": [{"client_action_id": 80000000005, "object_id": 6001,
+             "toy_client_action_id1": 80000000001, "toy_client_action_id2": 2}]}})"},
+        {"cross status", [](Comm* c) { return c->toyCompositeStatus(5); }, "/api/actions", true,
+         R"({"name": "toy_composite_status_get", "data": {"list": [{"client_action_id": 5}]}})"},
+        {"cross skip", [](Comm* c) { return c->toyCompositeCompleteCost(5, 1700000000, 3); }, "/api/actions", true,
+         R"({"name": "toy_composite_complete_cost", "data": {"list": [{"client_action_id": 5, "complete_time": 1700000000,
+             "complete_gem": 3}]}})"},
+        {"cross receive into the storage", [](Comm* c) { return c->toyCompositeReceive(5, 0, 1700000000); }, "/api/actions",
+         false, R"({"name": "toy_composite_receive_locate", "data": {"list": [{"client_action_id": 5,
+             "target_client_action_id": 0, "received_time": 1700000000}]}})"},
+        {"cross events, asked before login too", [](Comm* c) { return c->toyCompositeEventGet(); }, "/api/actions", true,
+         R"({"name": "toy_composite_event_get"})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
 }  // namespace
 }  // namespace comm_test
