@@ -72,6 +72,8 @@ public:
     // The tutorial's gem step: the gem button's offer.
     virtual void buildingCost();
     bool getRegMode() const { return _regMode; }
+    // The dragging look showed since the bar was opened.
+    bool isMoveEditShown() const { return _moveSequenceShown; }
     // The countdown, while a construction (or an upgrade) is shown.
     void update(float dt) override;
     void setRemainTime(int64_t remaining);
