@@ -31,6 +31,12 @@ const AwaitedRequest kAwaited[] = {
      [](Comm* client) { client->tbEnergyShopBuyCost(5); }},
     {"account_delete", "the account deletion", "processUserAccountDelete failure.",
      [](Comm* client) { client->userAccountDelete(); }},
+    {"toy_composite_combination_get", "the cross results", "toy_composite_combination_get failure.",
+     [](Comm* client) { client->toyCompositeCombination(11, 11); }},
+    {"toy_composite", "the cross", "processToyComposite failure.",
+     [](Comm* client) { client->toyComposite(200030, 9201, 300010, 300011); }},
+    {"toy_composite_complete_cost", "the cross skip", "ToyCompositeCompleteCost failure.",
+     [](Comm* client) { client->toyCompositeCompleteCost(200030, 1700000000, 5); }},
 };
 
 class CommAnswerWaitThread : public CommFixture, public ::testing::WithParamInterface<AwaitedRequest> {

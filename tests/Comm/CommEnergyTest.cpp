@@ -31,6 +31,8 @@ protected:
         // The player's own town, as its home answer would make it: a visited town's HUD asks for its owner.
         EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
         stage->initUI();
+        // The home HUD asks for the lucky-cross events; their answer takes a tick of its own.
+        ASSERT_TRUE(handleUntil([this] { return logged("processToyCompositeEventGet : "); }));
     }
 
     std::string countdown() const {
