@@ -178,6 +178,14 @@ void ToyLabCrossUI::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 
 // --- set-up, open, refresh ---------------------------------------------------------------------------------
 
+void ToyLabCrossUI::onExit() {
+    if (_ballsPlaying) {
+        _ballsPlaying = false;
+        hideWaitLayer();
+    }
+    UILayerModal::onExit();
+}
+
 void ToyLabCrossUI::setMapObject(MapObject* object) { _lab.reset(dynamic_cast<ToyLab*>(object)); }
 
 ToyLab* ToyLabCrossUI::getLab() const { return static_cast<ToyLab*>(_lab.get()); }
@@ -434,12 +442,14 @@ void ToyLabCrossUI::progressCrossAni() {
     balls->addCallback([this] { progressCrossAniCallback(); });
     // Up before the balls open: balls that cannot play end at once and take it down again.
     showWaitLayer();
+    _ballsPlaying = true;
     addChild(balls);
     balls->open();
 }
 
 void ToyLabCrossUI::progressCrossAniCallback() {
     const engine::RefPtr<ToyLabCrossUI> keepAlive(this);  // the refresh may close the screen
+    _ballsPlaying = false;
     hideWaitLayer();
     refresh();
     runTownStepWhileOpen(kTutorialCrossAnimationEnd);
