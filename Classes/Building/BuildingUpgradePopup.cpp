@@ -59,6 +59,12 @@ const TbObjectUpgrade* BuildingUpgradePopup::nextUpgrade() const {
 }
 
 bool BuildingUpgradePopup::fill(Building* building, Step& step) {
+    if (!readStep(building, step) || !step.now || !step.after) return false;
+    showStep(step);
+    return true;
+}
+
+bool BuildingUpgradePopup::readStep(Building* building, Step& step) {
     if (!building) return false;
     m_building.reset(building);
     step.record = building->getTbObject();
@@ -68,7 +74,11 @@ bool BuildingUpgradePopup::fill(Building* building, Step& step) {
     step.next = data->getTbObjectUpgrade(step.record->getId(), step.level + 1);
     step.now = data->getTbObjectBalance(step.record->getId(), step.level);
     step.after = data->getTbObjectBalance(step.record->getId(), step.level + 1);
-    if (!step.next || !step.now || !step.after) return false;
+    return step.next != nullptr;
+}
+
+void BuildingUpgradePopup::showStep(const Step& step) {
+    Building* building = getBuilding();
     CommonUtil::setTexture(m_icon,
                            IconUtil::getObjectFromResourceCode(step.record->getResourceCode(), building->getNextImgStep()));
     CommonUtil::setString(m_name, step.record->getName());
@@ -80,7 +90,6 @@ bool BuildingUpgradePopup::fill(Building* building, Step& step) {
     CommonUtil::setString(m_lblUpgradePrice, make_string::formatNumber(step.next->price.value));
     CommonUtil::setString(m_lblLevel, make_string::format("Lv.%d >", step.level));
     CommonUtil::setString(m_lblToLevel, make_string::format("Lv.%d", step.level + 1));
-    return true;
 }
 
 bool BuildingUpgradePopup::open() {

@@ -51,6 +51,11 @@ protected:
     // Takes the building (not held: it reads null once the building is gone) and fills the rows every kind
     // shows; false, the layout's texts and pictures kept, when its record or a row of the step is missing.
     bool fill(Building* building, Step& step);
+    // The two halves of `fill`: takes the building and reads the step's rows (false without its record or
+    // the next level's upgrade row; the capacity rows may be missing), then shows what every kind shows.
+    bool readStep(Building* building, Step& step);
+    void showStep(const Step& step);
+    engine::Sprite* getIcon() const { return m_icon; }
     Building* getBuilding() const;
 
     engine::Label* m_lblCoinStorage = nullptr;

@@ -79,21 +79,11 @@ void CandyFactoryEditUI::showState(MapObject* object, const TbObject* record) {
             look = factory->getLevel() >= kTopLookLevel ? "lv.3" : "deco_basic";
     } else {
         look = kBuildingLook;
-        showBuildingTime(_building, *record);
+        startBuildingCountdown(_building, *record);
     }
     if (!look.empty() && getAnimationManager()) runTimeline(look);
     CommonUtil::setVisible(_root2, look == kBuildingLook);
     factory->refresh();
-}
-
-// Without the next level's row the total stays as it was.
-void CandyFactoryEditUI::showBuildingTime(Building* building, const TbObject& record) {
-    const bool upgrading = building->isUpgrading();
-    const int64_t end = upgrading ? building->getUpgradableTime() : building->getOpenableTime();
-    int64_t total = getTotalTime();
-    if (const TbObjectUpgrade* next = DataMgr::instance()->getTbObjectUpgrade(record.getId(), building->getLevel() + 1))
-        total = building->isOpened() ? next->upgradeTime : record.getBuildTime();
-    startCountdown(end, total);
 }
 
 std::string CandyFactoryEditUI::objectName(const TbObject& record) const {

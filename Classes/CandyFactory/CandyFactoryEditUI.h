@@ -58,9 +58,6 @@ protected:
     void forgetObject(MapObject& object) override;
 
 private:
-    // Shows the countdown of the running construction or upgrade.
-    void showBuildingTime(Building* building, const TbObject& record);
-
     engine::Label* _name2 = nullptr;
     engine::Node* _root1 = nullptr;
     engine::Node* _root2 = nullptr;

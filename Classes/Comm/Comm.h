@@ -167,6 +167,9 @@ public:
     bool tbEnergyShopBuyCost(int shopId);
     // A resale confirmed; a refusal restarts the game.
     void processItemResell(Json::Value& data);
+    // Both "item_make_cost" and "item_discount_make_cost": the bought toy ball goes to the factory that
+    // asked for it, else to storage; the screens it was bought from close.
+    void processItemMakeCost(Json::Value& data);
     // The player's energy, its maximum and when the next point is due.
     void processTbEnergyGet(Json::Value& data);
     // An energy purchase: the new energy asked for, the offer's count, the gems spent; the wait layer goes.

@@ -8,12 +8,18 @@
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
 #include "Data/TbFactor.h"
+#include "Data/TbItem.h"
 #include "Data/TbSocialRecords.h"
 #include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
 #include "Frame/STR.h"
+#include "Mission/MissionMgr.h"
+#include "Shop/ShopUI.h"
+#include "ToyFactory/ToyFactory.h"
+#include "Tutorial/TutorialMgr.h"
+#include "UI/LayersAndTags.h"
 #include "Town/StageInterface.h"
 #include "Town/StageTown.h"
 #include "UI/MsgBox.h"
@@ -59,6 +65,41 @@ Json::Value gachaAttachment(const std::vector<int>& gachaIds) {
 
 bool loggedIn() { return EnvMgr::instance()->getLoginId() > 0; }
 
+// The bought ball is made into a toy in the factory that asked for it; without that factory on the map it
+// is stored and the player told so.
+void placeToyBall(const TbItem* item, int64_t factoryId) {
+    StageTown* stage = StageTown::instance();
+    ToyFactory* factory = stage ? stage->toyFactoryOnMap(factoryId) : nullptr;
+    if (factory) {
+        if (!stage->makeToy(const_cast<TbItem*>(item), factory, true)) InventoryMgr::instance()->increaseItemCount(item->getId(), 1);
+        return;
+    }
+    InventoryMgr::instance()->increaseItemCount(item->getId(), 1);
+    if (StageInterface* shown = StageInterface::instance())
+        shown->showMessage(STR::getUIText("TOYBALL_STORE_POPUP_TEXT_NO_SLOT"), 0, "", 0.f);
+}
+
+// Closes it when it is an open screen.
+void closeIfOpen(UILayer* screen) {
+    if (screen && screen->isOpen()) screen->close();
+}
+
+void finishItemPurchase(int itemId, int64_t factoryId) {
+    TutorialMgr* tutorial = TutorialMgr::instance();
+    if (!tutorial->isClear("TOWN", 4)) tutorial->excuteTutorial("TOWN", 4, nullptr);
+    const TbItem* item = DataMgr::instance()->getTbItem(itemId);
+    if (item && item->getType() == TbItem::ITEM_TOY_BALL) {
+        placeToyBall(item, factoryId);
+        MissionMgr::instance()->onUpdateMission(MissionInfo::BUY_SHOP_TOYBALL_ID, 1, itemId, false);
+        MissionMgr::instance()->onUpdateMission(MissionInfo::BUY_SHOP_TOYBALL_COUNT, 1, 0, false);
+    }
+    StageTown* stage = StageTown::instance();
+    if (!stage) return;
+    closeIfOpen(stage->getShopUI());
+    closeIfOpen(dynamic_cast<UILayer*>(stage->getChildByTag(StageTag::kToyLabCrossEvent)));
+    closeIfOpen(dynamic_cast<UILayer*>(stage->getChildByTag(StageTag::kToyLabCross)));
+}
+
 }  // namespace
 
 bool Comm::activeShopCategoryGet() {
@@ -99,7 +140,8 @@ bool Comm::currencyShopEventGet(std::vector<int>& shopIds) {
 bool Comm::itemMakeCost(int itemId, int itemCount, int64_t clientActionId) {
     if (!loggedIn()) return false;
     Json::Value data = itemList(itemId, itemCount);
-    ObjectDiscountEvent* discount = EventMgr::instance()->getObjectDiscountEvent(itemId);
+    // The item's own discount: the one whose price the player is charged.
+    ItemDiscountEvent* discount = EventMgr::instance()->getItemDiscountEvent(itemId);
     if (discount) data["item_list"][0]["event_id"] = discount->event_id;
     Json::Value attachment(Json::objectValue);
     attachment["attachClientActionId"] = static_cast<Json::Int64>(clientActionId);
@@ -120,6 +162,17 @@ bool Comm::tbEnergyShopBuyCost(int shopId) {
     // The purchase's screen stays locked until the answer.
     awaitAnswer(kEnergyPurchaseAwaited, kEnergyPurchaseFailure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbEnergyShopBuyCost, data, true);
+}
+
+// The buyer took the currency already; a refusal restarts the game before anything else happens.
+void Comm::processItemMakeCost(Json::Value& data) {
+    CommResponse::logData("processItemMakeCost", data);
+    if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
+    int itemId = 0;
+    CommResponse::walk(
+        CommResponse::Shape::STANDARD, "processItemMakeCost failure.", data,
+        [&itemId](Json::Value& entry) { itemId = SafeJson::getInt(entry, "item_id"); },
+        [&data, &itemId] { finishItemPurchase(itemId, CommResponse::attachedValue(data, "attachClientActionId")); });
 }
 
 // The client sold and credited already; a refusal restarts the game.
@@ -202,6 +255,8 @@ bool Comm::mailTakeAttachAll(std::vector<int64_t> mailIds) {
 const CommFeatureTable& CommShop::table() {
     static const CommFeatureTable kTable{
         {
+            {kItemDiscountMakeCost, &Comm::processItemMakeCost},
+            {kItemMakeCost, &Comm::processItemMakeCost},
             {kItemResell, &Comm::processItemResell},
             {kTbEnergyGet, &Comm::processTbEnergyGet},
             {kTbEnergyShopBuyCost, &Comm::processTbEnergyShopBuyCost},
@@ -214,8 +269,6 @@ const CommFeatureTable& CommShop::table() {
             kTbCandyshopGet,
             kTbCandyshopBuyCost,
             kTbUserEventShopGet,
-            kItemDiscountMakeCost,
-            kItemMakeCost,
             kTbGachaPick,
             kTbGachaPickCost,
             kTbMailGet,

@@ -7,8 +7,10 @@
 #include "Building/Building.h"
 #include "Comm/Comm.h"
 #include "Data/CurrencyType.h"
+#include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
 #include "Data/TbObject.h"
+#include "Data/TbObjectRecords.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
@@ -139,6 +141,14 @@ void MapObjectEditUI::startCountdown(int64_t endTime, int64_t totalTime) {
     _totalTime = totalTime;
     update(0.f);
     startTicking();
+}
+
+void MapObjectEditUI::startBuildingCountdown(Building* building, const TbObject& record) {
+    const int64_t end = building->isUpgrading() ? building->getUpgradableTime() : building->getOpenableTime();
+    int64_t total = _totalTime;
+    if (const TbObjectUpgrade* next = DataMgr::instance()->getTbObjectUpgrade(record.getId(), building->getLevel() + 1))
+        total = building->isOpened() ? next->upgradeTime : record.getBuildTime();
+    startCountdown(end, total);
 }
 
 void MapObjectEditUI::startTicking() { schedule(schedule_selector(MapObjectEditUI::update), _form.countdownInterval); }
@@ -339,6 +349,14 @@ void MapObjectEditUI::onGem(engine::Ref*) {
     popup->start(_building);
     // An offer that did not open (no building to finish) would only stay hidden on the stage.
     if (!popup->isOpen()) popup->removeFromParentAndCleanup(true);
+}
+
+void MapObjectEditUI::onInfo(engine::Ref*) {
+    MapObject* object = _mapObject.get();
+    StageTown* stage = StageTown::instance();
+    if (!object || !stage) return;
+    stage->openCommonFacilityInfoPopup(object->getTbObject(), object->getLevel());
+    onCancel(nullptr);
 }
 
 void MapObjectEditUI::doKeep() {

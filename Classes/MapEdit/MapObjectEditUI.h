@@ -72,6 +72,8 @@ public:
     // The tutorial's gem step: the gem button's offer.
     virtual void buildingCost();
     bool getRegMode() const { return _regMode; }
+    // The dragging look showed since the bar was opened.
+    bool isMoveEditShown() const { return _moveSequenceShown; }
     // The countdown, while a construction (or an upgrade) is shown.
     void update(float dt) override;
     void setRemainTime(int64_t remaining);
@@ -86,6 +88,8 @@ public:
     void onFlip(engine::Ref* sender);
     void onDelete(engine::Ref* sender);
     void onGem(engine::Ref* sender);
+    // The facility information of the object at its level, then cancel.
+    void onInfo(engine::Ref* sender);
     // The OK callbacks of the keep and sell message boxes.
     void doKeep();
     void sellObject();
@@ -135,6 +139,9 @@ protected:
 
     // Counts down to `endTime` (server seconds) over `totalTime`, one step now.
     void startCountdown(int64_t endTime, int64_t totalTime);
+    // Counts down the building's running upgrade (over its "upgrade_time") or construction (over its
+    // build time); without the next level's row the total stays as it was.
+    void startBuildingCountdown(Building* building, const TbObject& record);
     // `update` runs at the form's interval from now on.
     void startTicking();
     // A building under construction: its finish price, the timeline, the price centred on the gem button

@@ -2,6 +2,7 @@
 
 #include "UI/LayoutScreen.h"
 #include "Util/CommonUtil.h"
+#include "engine/base/RefPtr.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/sprites/Sprite.h"
 
@@ -78,6 +79,7 @@ bool ToyLabCrossColorballAni::open() {
 }
 
 void ToyLabCrossColorballAni::callback_completed_ani() {
+    const engine::RefPtr<ToyLabCrossColorballAni> keepAlive(this);  // the callback may close its screen
     if (engine::AnimationManager* manager = getAnimationManager()) manager->clearAnimationCompletedCallback();
     const std::function<void()> callback = _callback;  // once: the callback may set another
     _callback = nullptr;

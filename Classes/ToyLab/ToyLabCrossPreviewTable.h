@@ -46,7 +46,7 @@ public:
     void adjustAlign();
 
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
-    engine::Size cellSizeForTable(engine::TableView* table) override { return _cellRect.size; }
+    engine::Size cellSizeForTable(engine::TableView*) override { return _cellRect.size; }
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
     void scrollViewDidScroll(engine::ScrollView*) override {}

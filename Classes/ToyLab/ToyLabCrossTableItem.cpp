@@ -94,14 +94,19 @@ void ToyLabCrossTableItem::refreshColors(const std::vector<COLOR_TYPE>& colors) 
 }
 
 void ToyLabCrossTableItem::refreshSelectionMarks() {
-    if (!_screen || !getAnimationManager()) return;
+    if (!_screen) return;
     const int64_t id = _toy->getClientActionId();
     const Toy* left = _screen->getSelectToy(true);
     const Toy* right = _screen->getSelectToy(false);
-    if (left && left->getClientActionId() == id)
-        CommonUtil::runAnimationsForSequenceNamed(getAnimationManager(), _leftSide ? "item_on_open" : "item_selected_open");
-    if (right && right->getClientActionId() == id)
-        CommonUtil::runAnimationsForSequenceNamed(getAnimationManager(), _leftSide ? "item_selected_open" : "item_on_open");
+    const bool chosenLeft = left && left->getClientActionId() == id;
+    const bool chosenRight = right && right->getClientActionId() == id;
+    engine::AnimationManager* manager = getAnimationManager();
+    if (manager && chosenLeft)
+        CommonUtil::runAnimationsForSequenceNamed(manager, _leftSide ? "item_on_open" : "item_selected_open");
+    if (manager && chosenRight)
+        CommonUtil::runAnimationsForSequenceNamed(manager, _leftSide ? "item_selected_open" : "item_on_open");
+    // A toy is one choice: the other side's is not offered here.
+    if (_leftSide ? chosenRight : chosenLeft) CommonUtil::setEnableButton(_btnSelect, false);
 }
 
 void ToyLabCrossTableItem::setColorAttribute(engine::Sprite* sprite, COLOR_TYPE color) {

@@ -178,6 +178,14 @@ void ToyLabCrossUI::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 
 // --- set-up, open, refresh ---------------------------------------------------------------------------------
 
+void ToyLabCrossUI::onExit() {
+    if (_ballsPlaying) {
+        _ballsPlaying = false;
+        hideWaitLayer();
+    }
+    UILayerModal::onExit();
+}
+
 void ToyLabCrossUI::setMapObject(MapObject* object) { _lab.reset(dynamic_cast<ToyLab*>(object)); }
 
 ToyLab* ToyLabCrossUI::getLab() const { return static_cast<ToyLab*>(_lab.get()); }
@@ -406,6 +414,8 @@ void ToyLabCrossUI::doCross() {
     const Toy* left = getSelectToy(true);
     const Toy* right = getSelectToy(false);
     if (!lab || !lab->getTbObject() || !left || !right) return;
+    // A friend's lab is not the visitor's to cross in.
+    if (EnvMgr::instance()->amINeighborHome()) return;
     if (!Comm::instance()->toyComposite(lab->getClientActionId(), lab->getTbObject()->getId(), left->getClientActionId(),
                                         right->getClientActionId()))
         return;
@@ -434,12 +444,14 @@ void ToyLabCrossUI::progressCrossAni() {
     balls->addCallback([this] { progressCrossAniCallback(); });
     // Up before the balls open: balls that cannot play end at once and take it down again.
     showWaitLayer();
+    _ballsPlaying = true;
     addChild(balls);
     balls->open();
 }
 
 void ToyLabCrossUI::progressCrossAniCallback() {
     const engine::RefPtr<ToyLabCrossUI> keepAlive(this);  // the refresh may close the screen
+    _ballsPlaying = false;
     hideWaitLayer();
     refresh();
     runTownStepWhileOpen(kTutorialCrossAnimationEnd);

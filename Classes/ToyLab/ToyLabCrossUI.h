@@ -58,6 +58,8 @@ public:
     bool open() override;
     // By the lab's state: ready, crossing, or (finished) closed.
     void refresh() override;
+    // Balls still playing leave no wait layer behind.
+    void onExit() override;
     // The screen fills the display: no tap is beside it.
     bool isBoardTouched(engine::Touch*) override { return true; }
 
@@ -144,6 +146,7 @@ private:
 
     engine::WeakNodePtr _lab;
     bool _repeat = false;
+    bool _ballsPlaying = false;  // the wait layer is up for them
     std::vector<Toy*> _candidates;  // the registry's
     engine::Size _gaugeSize;
 

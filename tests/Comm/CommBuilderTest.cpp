@@ -121,14 +121,19 @@ TEST_F(CommBuilderThread, DiscountAndLoginGuards) {
     EXPECT_EQ(Comm::getRequestQueueSize(), 0u);
 
     logInAsDeveloper();
-    EventMgr::instance()->initInfo(json(R"({"eventinfo": {"OBJECT_DISCOUNT": [
+    // A toy ball's price falls with its item discount (46); the object discount of the same id (44) is
+    // the build price's and leaves the ball's action alone.
+    EventMgr::instance()->initInfo(json(R"({"eventinfo": {"ITEM_DISCOUNT": [
+        {"event_id": 46, "device_type": ["android"], "start_time": 0, "end_time": 4102444800,
+         "event_detail": [{"condition": {"item_id": 501, "item_discount": {"0": 20}}}]}],
+        "OBJECT_DISCOUNT": [
         {"event_id": 44, "device_type": ["android"], "start_time": 0, "end_time": 4102444800,
          "event_detail": [{"condition": {"object_id": 501}}]},
         {"event_id": 45, "device_type": ["android"], "start_time": 0, "end_time": 4102444800,
          "event_detail": [{"condition": {"object_id": 10}}]}]}})"));
     const BuilderCase cases[] = {
         {"discounted toy balls", [](Comm* c) { return c->itemMakeCost(501, 2, 900); }, "/api/actions", true,
-         R"({"name": "item_discount_make_cost", "data": {"item_list": [{"item_id": 501, "item_count": 2, "event_id": 44}]},
+         R"({"name": "item_discount_make_cost", "data": {"item_list": [{"item_id": 501, "item_count": 2, "event_id": 46}]},
              "attachment": {"attachClientActionId": 900}})"},
         {"discounted make",
          [](Comm* c) { Json::Value r = json(R"({"object_id": 10, "client_action_id": 5})"); return c->tbObjectMake(r); },
