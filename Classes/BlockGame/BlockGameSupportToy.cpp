@@ -18,16 +18,16 @@ constexpr int kFigureTag = 1;
 
 void BlockGameSupportToy::setBlockToy(const BlockGame::BlockToy* toy) {
     if (!toy) return;
-    const TbToy* record = DataMgr::instance()->getTbToy(toy->toy_id);
+    const TbToy* record = DataMgr::instance()->getTbToy(toy->toyId);
     if (!record) return;
     m_bonusColorType = record->getMainColor();
     const std::string block = IconUtil::getToyBlockImageFromType(m_bonusColorType, 1, false);
     CommonUtil::setTextureByName(this, "sp_color", block);
     CommonUtil::setTextureByName(this, "sp_color_active", block);
-    m_bonusGauge = toy->bonus_gauge;
+    m_bonusGauge = toy->bonusGauge;
     setBuffBonus(0);
 
-    const Toy* owned = ToyMgr::instance()->getToyFromClientActionId(toy->toy_client_action_id);
+    const Toy* owned = ToyMgr::instance()->getToyFromClientActionId(toy->toyClientActionId);
     engine::Node* holder = CommonUtil::getChildByName<engine::Node>(this, "node_toy");
     if (!owned || !holder) return;
     holder->removeChildByTag(kFigureTag);

@@ -53,13 +53,13 @@ void BlockGameSupportToyArea::initUI() {
         if (!shown) continue;
         const BlockGame::BlockToy* toy = manager->getLobbySlotBlockToy(slot);
         if (!toy) break;
-        const TbToy* record = DataMgr::instance()->getTbToy(toy->toy_id);
+        const TbToy* record = DataMgr::instance()->getTbToy(toy->toyId);
         if (!record) continue;
         const COLOR_TYPE color = record->getMainColor();
         if (std::find(m_colorBlockTypes.begin(), m_colorBlockTypes.end(), color) == m_colorBlockTypes.end()) {
             m_colorBlockTypes.push_back(color);
         }
-        if (isTeamColor(color)) m_colorBonusGauge[color] += toy->bonus_gauge;
+        if (isTeamColor(color)) m_colorBonusGauge[color] += toy->bonusGauge;
         shown->setBlockToy(toy);
         shown->setActive(false);
     }
@@ -74,9 +74,9 @@ void BlockGameSupportToyArea::initUI() {
     }
 }
 
-COLOR_TYPE BlockGameSupportToyArea::getRandomColorBlockType(BlockGameRandom& random) const {
+COLOR_TYPE BlockGameSupportToyArea::getRandomColorBlockType() const {
     if (m_colorBlockTypes.empty()) return COLOR_ALL;
-    return m_colorBlockTypes[random.between(0, static_cast<int>(m_colorBlockTypes.size()) - 1)];
+    return m_colorBlockTypes[BlockGameRandom::below(static_cast<int>(m_colorBlockTypes.size()))];
 }
 
 float BlockGameSupportToyArea::getMissionBonusPercent(const COLOR_TYPE& color) const {

@@ -17,7 +17,6 @@ namespace engine {
 class Label;
 class Sprite;
 }  // namespace engine
-class BlockGameRandom;
 class BlockGameSupportToy;
 
 class BlockGameSupportToyArea : public engine::Layer, public engine::MemberVariableAssigner, public LayoutAnimated {
@@ -30,7 +29,7 @@ public:
     void initUI();
 
     // One of the team's colours, drawn from the game's generator; -1 (nothing drawn) for a team without one.
-    COLOR_TYPE getRandomColorBlockType(BlockGameRandom& random) const;
+    COLOR_TYPE getRandomColorBlockType() const;
     // The team's gauge bonus in that colour plus the crane level's, as a fraction; 0 outside 0..6.
     float getMissionBonusPercent(const COLOR_TYPE& color) const;
     // Every counter of that colour shows the count.

@@ -3,16 +3,24 @@
 #include <algorithm>
 #include <string>
 
-#include "BlockGame/BGBoard.h"
-#include "BlockGame/BGWidgets.h"
+#include "BlockGame/BlockGameBoard.h"
+#include "BlockGame/BGCombo.h"
+#include "BlockGame/BGCrane.h"
+#include "BlockGame/BGCraneBonus.h"
+#include "BlockGame/BGCraneBonusEffect.h"
+#include "BlockGame/BlockGameBlock.h"
+#include "BlockGame/BlockGameBonus.h"
+#include "BlockGame/BlockGameClockIcon.h"
 #include "BlockGame/BlockGameCapsule.h"
 #include "BlockGame/BlockGameCutScene.h"
 #include "BlockGame/BlockGameLayer.h"
+#include "BlockGame/BlockGameRandom.h"
 #include "BlockGame/BlockGameSupportToy.h"
 #include "BlockGame/BlockGameSupportToyArea.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "Hud/OutputIcon.h"
+#include "TownHall/TownHallTableItem.h"
 #include "UI/CountActionLabel.h"
 #include "UI/IconUtil.h"
 #include "UI/LayoutFile.h"
@@ -47,7 +55,7 @@ BlockGameUI::~BlockGameUI() { unscheduleGameUpdates(); }
 
 BlockGameUI* BlockGameUI::createByCCB() {
     auto* screen = LayoutScreen::read<BlockGameUI, BlockGameUILoader>(
-        {{"TownHallTableItemEffect", engine::LayerLoader::loader()},
+        {{"TownHallTableItemEffect", TownHallTableItemEffectLoader::loader()},
          {"BGCrane", BGCraneLoader::loader()},
          {"BGCraneBonus", BGCraneBonusLoader::loader()},
          {"BGCraneBonusEffect", BGCraneBonusEffectLoader::loader()},
@@ -76,10 +84,10 @@ bool BlockGameUI::init() {
     touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
     auto* ready = engine::EventListenerCustom::create(
-        BGBoard::kEventBoardIsReady, [this](engine::EventCustom* event) { onBoardReady(event); });
+        BlockGame::kEventBoardIsReady, [this](engine::EventCustom* event) { onBoardReady(event); });
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(ready, this);
     auto* matches = engine::EventListenerCustom::create(
-        BGBoard::kEventBoardHaveMatches, [this](engine::EventCustom* event) { onBoardHaveMatches(event); });
+        BlockGame::kEventBoardHaveMatches, [this](engine::EventCustom* event) { onBoardHaveMatches(event); });
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(matches, this);
     return true;
 }
@@ -135,15 +143,15 @@ void BlockGameUI::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 bool BlockGameUI::open() {
     if (!UILayer::open()) return false;
     runTimeline("open");
-    m_gameInfo = BlockGameMgr::instance()->getBlockGameInfo();
+    m_gameInfo = *BlockGameMgr::instance()->getBlockGameInfo();
     m_gameRecord.clear();
     m_curScore.clear();
     if (m_supportToyArea) m_supportToyArea->initUI();
     if (m_nodeCrane) m_nodeCrane->setPositionX(0.f);
     setCraneState(BlockGame::CraneState::IDLE);
-    m_leftCount = m_gameInfo.base.default_count;
+    m_leftCount = m_gameInfo.defaultCount;
     setLeftCount(m_leftCount);
-    m_remainTime = static_cast<float>(m_gameInfo.base.limit);
+    m_remainTime = static_cast<float>(m_gameInfo.limit);
     if (!m_cutScene) {
         m_cutScene = BlockGameCutScene::createByCCB();
         if (m_cutScene) {
@@ -182,25 +190,25 @@ void BlockGameUI::rollScore(int64_t points) {
 
 void BlockGameUI::showColumnScore(int64_t points) {
     if (m_craneColumn < 0 || m_craneColumn >= kColumns || !m_bonus[m_craneColumn]) return;
-    m_bonus[m_craneColumn]->showScore(points);
+    m_bonus[m_craneColumn]->showScore(static_cast<int>(std::min<int64_t>(points, INT32_MAX)));
 }
 
 void BlockGameUI::updateTimeGauge() {
-    const float limit = static_cast<float>(m_gameInfo.base.limit);
+    const float limit = static_cast<float>(m_gameInfo.limit);
     if (m_spTimeGauge) {
         const float width = limit > 0.f ? m_timeGaugeWidth * m_remainTime / limit : 0.f;
         m_spTimeGauge->setPreferredSize(engine::Size(std::max(width, 0.f), m_spTimeGauge->getPreferredSize().height));
     }
     if (m_ccbClockIcon) {
-        m_ccbClockIcon->play(m_remainTime > kHurrySeconds ? BlockGameClockIcon::IDLE : BlockGameClockIcon::HURRY);
+        m_ccbClockIcon->play(m_remainTime > kHurrySeconds ? BlockGameClockIcon::ANIM_IDLE : BlockGameClockIcon::ANIM_HURRY);
     }
 }
 
 void BlockGameUI::resetRemainTime() {
-    m_remainTime = static_cast<float>(m_gameInfo.base.limit);
-    if (m_ccbClockIcon) m_ccbClockIcon->play(BlockGameClockIcon::IDLE);
+    m_remainTime = static_cast<float>(m_gameInfo.limit);
+    if (m_ccbClockIcon) m_ccbClockIcon->play(BlockGameClockIcon::ANIM_IDLE);
     if (m_spTimeGauge) {
-        const float width = m_gameInfo.base.limit > 0 ? m_timeGaugeWidth : 0.f;
+        const float width = m_gameInfo.limit > 0 ? m_timeGaugeWidth : 0.f;
         m_spTimeGauge->setPreferredSize(engine::Size(width, m_spTimeGauge->getPreferredSize().height));
     }
 }
@@ -209,7 +217,7 @@ void BlockGameUI::initMissionArea() {
     m_missionLevel = 1;
     m_missionGauge = 0.f;
     CommonUtil::setString(m_lblMissionLevel,
-                          make_string::format(STR::getUIText("BLOCK_GAME_CENTER_CRANE_MISSION").c_str(), m_missionLevel));
+                          make_string::format(STR::getUIText("BLOCK_GAME_CENTER_CRANE_MISSION"), m_missionLevel));
     if (m_supportToyArea) {
         m_missionColor = drawTeamColor();
         m_supportToyArea->setActiveSupportToyBonusEffect(m_missionColor);
@@ -249,7 +257,7 @@ void BlockGameUI::showGetBlockEffect(const engine::Vec2& position, COLOR_TYPE co
     icon->setVisible(false);
     addChild(icon, 1);
     const engine::Vec2 target = m_supportToyArea ? m_supportToyArea->getBlockWorldPos(color) : engine::Vec2(0.f, 0.f);
-    const int k = m_board ? m_board->getRandom().between(0, 4) : 0;
+    const int k = BlockGameRandom::below(5);
     const engine::Vec2 middle = position + engine::Vec2(static_cast<float>((k + 1) * 3), 30.f);
     icon->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::Show::create(), BezierUtil::accelBezierTo(icon, 0.22f, middle, 1.5f),
@@ -266,10 +274,5 @@ void BlockGameUI::showCapsuleCutScene(const std::vector<BlockGameCapsule*>& caps
 }
 
 COLOR_TYPE BlockGameUI::drawTeamColor() {
-    if (!m_supportToyArea || !m_board) return COLOR_ALL;
-    return m_supportToyArea->getRandomColorBlockType(m_board->getRandom());
-}
-
-int64_t BlockGameUI::millisSince(int64_t startMillis) const {
-    return engine::TimeSource::getInstance()->getMonotonicMillis() - startMillis;
+    return m_supportToyArea ? m_supportToyArea->getRandomColorBlockType() : COLOR_ALL;
 }

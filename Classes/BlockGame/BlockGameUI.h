@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BlockGame/BlockGameMgr.h"
+#include "BlockGame/BlockGameTypes.h"
 #include "Data/ColorType.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
@@ -38,12 +39,26 @@ class BlockGameCutScene;
 class BlockGameSupportToyArea;
 class CountActionLabel;
 
+namespace BlockGame {
+
+// What the crane does next.
+enum class CraneState : int {
+    MOVE_LEFT = 0,
+    MOVE_RIGHT = 1,
+    HOLD = 2,     // stands still, playing its take animation
+    RELEASE = 3,  // goes on in its last direction
+    IDLE = 4,     // its idle animation only
+    NONE = 5,
+};
+
+}  // namespace BlockGame
+
 class BlockGameUI : public UILayerModal, public LayoutSelectorResolver, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "block_game_ingame_board.ccbi";
     static constexpr const char* kClassName = "BlockGameUI";
-    static constexpr int kColumns = 5;
-    static constexpr int kCraneRow = 4;
+    static constexpr int kColumns = BlockGame::TM_COLS;
+    static constexpr int kCraneRow = BlockGame::kCraneRow;
     // The crane runs over four block widths.
     static constexpr float kCraneMaxX = 224.f;
     static constexpr float kCraneSpeed = 100.f;
@@ -156,7 +171,6 @@ private:
     void addMarked(BGBlock* block, BlockGame::BuffExplodeType explode, std::vector<BGBlock*>& blocks,
                    std::vector<BlockGame::BlockPos>& capsules);
     COLOR_TYPE drawTeamColor();
-    int64_t millisSince(int64_t startMillis) const;
 
     // layout members, in layout order
     engine::Node* m_nodeCrane = nullptr;

@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "BlockGame/BGBoard.h"
-#include "BlockGame/BGWidgets.h"
+#include "BlockGame/BlockGameBoard.h"
+#include "BlockGame/BGCombo.h"
+#include "BlockGame/BGCrane.h"
+#include "BlockGame/BGCraneBonus.h"
+#include "BlockGame/BGCraneBonusEffect.h"
+#include "BlockGame/BlockGameBlock.h"
+#include "BlockGame/BlockGameBonus.h"
+#include "BlockGame/BlockGameClockIcon.h"
 #include "BlockGame/BlockGameLayer.h"
 #include "BlockGame/BlockGameSupportToyArea.h"
 #include "BlockGame/BlockGameUI.h"
@@ -116,7 +122,7 @@ bool BlockGameUI::onTouchBegan(engine::Touch*, engine::Event*) {
 
     m_isTouchLocked = true;
     ++m_columnDropCount;
-    ++m_gameRecord.total_crane_count;
+    ++m_gameRecord.totalCraneCount;
     --m_leftCount;
     setCraneState(BlockGame::CraneState::HOLD);
     m_board->setCapsuleBlockPause(true);
@@ -136,7 +142,7 @@ bool BlockGameUI::onTouchBegan(engine::Touch*, engine::Event*) {
         addMissionGauge(1);
         m_board->fillBlanks(kRefillSeconds);
     }
-    m_curScore.touch_interval = nowMillis() - m_touchBaseMillis;
+    m_curScore.touchInterval = nowMillis() - m_touchBaseMillis;
     return true;
 }
 
@@ -153,7 +159,7 @@ void BlockGameUI::onBoardHaveMatches(engine::EventCustom* event) {
     }
     if (report->matchCount > 0) addCombo();
     const auto matched = static_cast<int64_t>(m_matchBlocks.size());
-    setBonusScore(matched * m_gameInfo.block_matching_score, false, false);
+    setBonusScore(matched * m_gameInfo.blockMatchingScore, false, false);
     addMissionGauge(static_cast<int>(matched));
     setCraneState(BlockGame::CraneState::NONE);
     m_matchBlocks.clear();
@@ -161,7 +167,7 @@ void BlockGameUI::onBoardHaveMatches(engine::EventCustom* event) {
 
 void BlockGameUI::addCombo() {
     ++m_comboCount;
-    ++m_gameRecord.total_combo_count;
+    ++m_gameRecord.totalComboCount;
     if (m_comboCount > 0 && m_ccbCombo) m_ccbCombo->showCount(m_comboCount);
 }
 
@@ -170,29 +176,29 @@ void BlockGameUI::setBonusScore(int64_t points, bool noCombo, bool noPopup) {
     int64_t combo = 0;
     if (!noCombo && m_comboCount > 1) {
         combo = m_gameInfo.getComboScore(m_comboCount);
-        m_gameRecord.total_combo_score += combo;
+        m_gameRecord.totalComboScore += combo;
     }
     rollScore(points + combo);
-    m_gameRecord.total_bonus_score += points;
-    m_curScore.combo_score += combo;
-    m_curScore.bonus_score += points;
+    m_gameRecord.totalBonusScore += points;
+    m_curScore.comboScore += combo;
+    m_curScore.bonusScore += points;
     if (!noPopup) showColumnScore(points + combo);
 }
 
 void BlockGameUI::setRemoveScore() {
-    const int64_t points = m_gameInfo.default_score;
+    const int64_t points = m_gameInfo.defaultScore;
     rollScore(points);
-    m_curScore.crane_score += points;
+    m_curScore.craneScore += points;
     showColumnScore(points);
 }
 
 void BlockGameUI::addMissionGauge(int blocks) {
     const BlockGame::Mission* mission = m_gameInfo.getMissionData(m_missionLevel);
     if (!mission) return;
-    float gain = static_cast<float>(blocks) * static_cast<float>(m_gameInfo.mission_gauge_score);
+    float gain = static_cast<float>(blocks) * static_cast<float>(m_gameInfo.missionGaugeScore);
     if (m_supportToyArea) gain += gain * m_supportToyArea->getMissionBonusPercent(m_missionColor);
     m_missionGauge += gain;
-    const auto total = static_cast<float>(mission->total_exp);
+    const auto total = static_cast<float>(mission->totalExp);
     if (m_missionGauge >= total) {
         setMissionGaugeHeight(m_missionGaugeHeight);
         takeMissionReward();
@@ -209,7 +215,7 @@ void BlockGameUI::addMissionGauge(int blocks) {
 void BlockGameUI::takeMissionReward() {
     const BlockGame::Mission* mission = m_gameInfo.getMissionData(m_missionLevel);
     if (!mission || !m_supportToyArea) return;
-    addMissionBlock(m_missionColor, mission->block_count);
+    addMissionBlock(m_missionColor, mission->blockCount);
     m_missionColor = drawTeamColor();
     m_supportToyArea->setActiveSupportToyBonusEffect(m_missionColor);
     if (m_missionColor != COLOR_ALL) {
@@ -226,7 +232,7 @@ void BlockGameUI::onBoardReady(engine::EventCustom*) {
     const int level = m_gameInfo.getCraneLevel(m_capsuleCount);
     if (level > m_craneLevel) levelUpCrane(level);
     scheduleOnce(schedule_selector(BlockGameUI::delay_on_board_Ready), kSettleSeconds);
-    m_gameRecord.score_list.push_back(m_curScore);
+    m_gameRecord.scoreList.push_back(m_curScore);
     m_curScore.clear();
 }
 
@@ -234,13 +240,13 @@ void BlockGameUI::levelUpCrane(int level) {
     m_craneLevel = level;
     const BlockGame::Crane crane = m_gameInfo.getCraneData(level);
     GameLog::info("craneLevel : %d, capsuleCnt : %d", m_craneLevel, m_capsuleCount);
-    m_board->setBoxBlockPer(crane.double_hit_block_prob);
-    m_leftCount += crane.crane_bonus;
+    m_board->setBoxBlockPer(crane.doubleHitBlockProbability);
+    m_leftCount += crane.craneBonus;
     setLeftCount(m_leftCount);
-    setBonusScore(crane.score_bonus, false, true);
+    setBonusScore(crane.scoreBonus, false, true);
     if (m_ccbCraneBonus) m_ccbCraneBonus->play(crane);
     if (m_ccbCraneBonusEffect) m_ccbCraneBonusEffect->play();
-    if (m_supportToyArea) m_supportToyArea->setCraneBuffBonus(crane.buff_bonus);
+    if (m_supportToyArea) m_supportToyArea->setCraneBuffBonus(crane.buffBonus);
 }
 
 void BlockGameUI::delay_on_board_Ready(float) {
@@ -266,7 +272,7 @@ void BlockGameUI::endGame() {
     if (m_isGameOver) return;
     m_isGameOver = true;
     unscheduleGameUpdates();
-    if (m_ccbClockIcon) m_ccbClockIcon->play(BlockGameClockIcon::END);
+    if (m_ccbClockIcon) m_ccbClockIcon->play(BlockGameClockIcon::ANIM_END);
     if (auto* layer = dynamic_cast<BlockGameLayer*>(getParent())) layer->openClapperBoard(false);
 }
 
@@ -274,7 +280,7 @@ void BlockGameUI::continueGame() {
     m_isGameOver = false;
     if (const GameCycleLobbyInfo* machine =
             DataMgr::instance()->getGameCycleLobbyInfoByType(GameCycleLobbyInfo::GC_BLOCK_MACHINE)) {
-        m_leftCount += machine->game_retry_bonus;
+        m_leftCount += machine->gameRetryBonus;
         setLeftCount(m_leftCount);
     }
     resetRemainTime();
@@ -292,18 +298,18 @@ void BlockGameUI::setTimePause(bool paused) {
 }
 
 void BlockGameUI::saveRecord() {
-    m_gameRecord.total_score = m_totalScore;
-    m_gameRecord.total_play_time = nowMillis() - m_startMillis;
-    m_gameRecord.mission_count = m_missionLevel - 1;
-    m_gameRecord.total_capsule_count = m_capsuleCount;
-    m_gameRecord.crane_type = kCraneTypeNames[std::clamp(m_craneLevel, 0, 3)];
-    m_gameRecord.block_list.clear();
+    m_gameRecord.totalScore = m_totalScore;
+    m_gameRecord.totalPlayTime = nowMillis() - m_startMillis;
+    m_gameRecord.missionCount = m_missionLevel - 1;
+    m_gameRecord.totalCapsuleCount = m_capsuleCount;
+    m_gameRecord.craneType = kCraneTypeNames[std::clamp(m_craneLevel, 0, 3)];
+    m_gameRecord.blockList.clear();
     for (int color = COLOR_RED; color <= COLOR_VIOLET; ++color) {
         if (m_takeBlockCounts[color] <= 0) continue;
         BlockGame::RewardBlock block;
-        block.block_type = CommonUtil::getColorStringFromType(static_cast<COLOR_TYPE>(color));
+        block.blockType = CommonUtil::getColorStringFromType(static_cast<COLOR_TYPE>(color));
         block.count = m_takeBlockCounts[color];
-        m_gameRecord.block_list.push_back(block);
+        m_gameRecord.blockList.push_back(block);
     }
     BlockGameMgr::instance()->setGameRecord(m_gameRecord);
 }
