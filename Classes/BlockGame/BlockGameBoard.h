@@ -11,11 +11,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "BlockGame/BlockGameBlock.h"
 #include "BlockGame/BlockGameSpecialBlockMap.h"
 #include "BlockGame/BlockGameTypes.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Layer.h"
 
-class BGBlock;
 class BlockGameBox;
 class BlockGameCapsule;
 
@@ -25,6 +26,8 @@ public:
     static constexpr float kMoveSeconds = 0.25f;
     static constexpr float kSettleSeconds = 0.6f;
     static constexpr float kBoxedReportSeconds = 0.8f;
+    // What the board and its callers wait before a refill or the resolution of a refill without match.
+    static constexpr float kRefillDelaySeconds = 0.8f;
     // Depths among the board's children.
     static constexpr int kGeneratedBlockZ = 0;
     static constexpr int kRefillBlockZ = 1;
@@ -115,23 +118,32 @@ protected:
 
 private:
     enum class Refill { WithMatch, WithoutMatch };
+    // The moved and new blocks of a refill, held until they are resolved: the chain may take some of
+    // them away in between.
+    using HeldBlocks = std::vector<engine::RefPtr<BGBlock>>;
 
     static bool isInside(int row, int col);
     static engine::Vec2 cellCentre(int row, int col);
     // Runs the step after delay as an action on the board node.
-    void runAfter(float delay, std::function<void()> step);
-    void refill(Refill mode, std::vector<BGBlock*>& touched);
-    void riseColumn(int col, Refill mode, std::vector<BGBlock*>& touched, int& blanks);
-    void enterColumn(int col, int blanks, Refill mode, std::vector<BGBlock*>& touched);
-    void dressNewBlock(BGBlock* block, BlockGame::BlockPos pos);
+    void runAfter(float delay, const std::function<void()>& step);
+    void refill(Refill mode, HeldBlocks& touched);
+    // Moves the column's blocks up over its blanks; the number of blanks.
+    int riseColumn(int col, Refill mode, HeldBlocks& touched);
+    void enterColumn(int col, int blanks, Refill mode, HeldBlocks& touched);
     void moveBlock(BGBlock* block, const engine::Vec2& target, Refill mode);
+    void dressNewBlock(BGBlock* block, BlockGame::BlockPos pos);
+    // Whether the block is the one its cell holds.
+    bool isOnBoard(const BGBlock* block) const;
+    void resolveHeld(const HeldBlocks& blocks);
     void visitGroup(int row, int col, BlockGame::BlockType kind, bool (&visited)[BlockGame::TM_ROWS][BlockGame::TM_COLS],
                     std::vector<BGBlock*>& group) const;
     // Opens the boxes of every group holding three or more of them; whether any did.
     bool openBoxedGroups(const std::vector<std::vector<BGBlock*>>& groups);
+    // The match report, then the removal and refill unless a capsule was matched.
     void report(const BlockGame::EventMatchesData& data);
     void reportReady();
-    void removeExplodedBlock(BGBlock* block);
+    // Takes the block, its capsule and its box out of the tree and empties its cell.
+    void clearCell(int row, int col);
 
     bool _busy = false;
     int _boxPeriod = 0;
@@ -142,6 +154,6 @@ private:
     BlockGame::MAP_SPECIAL_BLOCK<BlockGameCapsule*> _capsules;
     BlockGame::MAP_SPECIAL_BLOCK<BlockGameBox*> _boxes;
     std::unordered_map<int, int> _removedCounts;
-    std::vector<BGBlock*> _pendingBlocks;
+    HeldBlocks _pendingBlocks;
     engine::Layer* m_explodeLayer = nullptr;
 };
