@@ -151,7 +151,7 @@ bool BlockGameUI::open() {
     setCraneState(BlockGame::CraneState::IDLE);
     m_leftCount = m_gameInfo.defaultCount;
     setLeftCount(m_leftCount);
-    m_remainTime = static_cast<float>(m_gameInfo.limit);
+    resetRemainTime();
     if (!m_cutScene) {
         m_cutScene = BlockGameCutScene::createByCCB();
         if (m_cutScene) {

@@ -139,8 +139,8 @@ TEST_F(GameLoopTest, TheMissionColoursBonusRaisesGaugeGains) {
     for (int slot = 0; slot < 3; ++slot) BlockGameMgr::instance()->setLobbySlotToyActionId(slot, block_play_test::kRedBear1);
     ASSERT_NE(openScreen(), nullptr);
     ASSERT_EQ(screen->getMissionColor(), COLOR_RED);
-    screen->addMissionGauge(2);
-    EXPECT_FLOAT_EQ(screen->getMissionGauge(), 20.f * 1.3f);  // three red bears of 10 %
+    screen->addMissionGauge(1);
+    EXPECT_FLOAT_EQ(screen->getMissionGauge(), 10.f * 1.3f);  // three red bears of 10 %
 }
 
 TEST_F(GameLoopTest, TwoDropsPerColumnVisitAndTheThirdWaitsForTheNextColumn) {
@@ -195,7 +195,8 @@ TEST_F(GameLoopTest, TheLastDropEndsTheGameHalfASecondAfterTheBoardSettles) {
 
 TEST_F(GameLoopTest, ACraneLevelWithExtraDropsKeepsAGameOfNoDropsLeftGoing) {
     std::string levelAtOnce = rulesWith(R"("default_count": 12)", R"("default_count": 1)");
-    levelAtOnce.replace(levelAtOnce.find(R"("BRONZE": {"condition": 1)"), 26, R"("BRONZE": {"condition": 0)");
+    const std::string bronze = R"("BRONZE": {"condition": 1)";
+    levelAtOnce.replace(levelAtOnce.find(bronze), bronze.size(), R"("BRONZE": {"condition": 0)");
     ASSERT_NE(startGame(levelAtOnce), nullptr);
     craneOver(0);
     ASSERT_TRUE(tap());

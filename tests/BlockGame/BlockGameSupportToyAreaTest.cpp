@@ -35,7 +35,8 @@ TEST_F(SupportToyAreaTest, TwoRedBearsAndABlueCatGiveTwoColoursAndTheRedBonus) {
     ASSERT_NE(area, nullptr);
     area->initUI();
     EXPECT_EQ(area->getColorBlockTypes(), (std::vector<COLOR_TYPE>{COLOR_RED, COLOR_BLUE}));
-    EXPECT_TRUE(area->getAnimationManager() && area->getAnimationManager()->getRunningSequenceName() == "open_2item");
+    ASSERT_NE(area->getAnimationManager(), nullptr);
+    EXPECT_STREQ(area->getAnimationManager()->getRunningSequenceName(), "open_2item");
     EXPECT_FLOAT_EQ(area->getMissionBonusPercent(COLOR_RED), 0.15f);
     EXPECT_FLOAT_EQ(area->getMissionBonusPercent(COLOR_BLUE), 0.f);
     EXPECT_FLOAT_EQ(area->getMissionBonusPercent(COLOR_ALL), 0.f);
