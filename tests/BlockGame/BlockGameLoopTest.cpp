@@ -94,7 +94,6 @@ TEST_F(GameLoopTest, TheClockHurriesFromTenSecondsAndTheGaugeFollowsTheTimeLeft)
         if (c.elapsed > 0.f) screen->update_remain_time(c.elapsed);
         EXPECT_EQ(clock()->getAnim(), c.clock);
         EXPECT_NEAR(gaugeWidth(), full * c.gaugeShare, 0.01f);
-        screen->removeFromParent();
     }
 }
 

@@ -53,8 +53,10 @@ protected:
         manager->setLobbySlotToyActionId(2, kBlueCat);
     }
 
-    // The screen on the running scene, opened on these rules with the game's draws from the seed.
+    // The screen on the running scene, opened on these rules with the game's draws from the seed; it
+    // replaces an earlier one, as the game layer does (the board's reports reach every screen).
     BlockGameUI* openScreen(const std::string& rulesText = rules(), std::uint32_t seed = kSeed) {
+        if (screen) screen->removeFromParent();
         BlockGameMgr::instance()->setBlockGameInfo(testkit::json(rulesText));
         BlockGameRandom::startGame(seed);
         screen = BlockGameUI::createByCCB();
