@@ -11,7 +11,7 @@
 
 namespace engine {
 class Label;
-class Node;
+class MenuItem;
 }
 class BlockGameLayer;
 
@@ -50,7 +50,7 @@ private:
     bool _okEnabled = false;
     engine::Label* _lblBonus = nullptr;
     engine::Label* _lblPrice = nullptr;
-    engine::Node* _okBtn = nullptr;
+    engine::MenuItem* _okBtn = nullptr;
 };
 
 // Makes the layout class "BlockGameContinueMsgBox".

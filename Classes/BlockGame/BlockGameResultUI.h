@@ -36,7 +36,6 @@ public:
     void onExit(engine::Ref* sender);
     void onRanking(engine::Ref* sender);
 
-    void onEnter() override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
