@@ -8,6 +8,7 @@
 #include "UI/LayoutMemberBinding.h"
 #include "UI/ListReveal.h"
 #include "Util/NodeUtil.h"
+#include "engine/actions/ActionInstant.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ double BlockGameLobbySelectToyCell::revealEnd(int order) const {
     return ListReveal::revealEnd(_items, kCardCount, kCardCount * order, kCardInterval);
 }
 
-void BlockGameLobbySelectToyCell::startRunAction(int order, engine::CallFunc* done) {
-    ListReveal::revealCards(_items, kCardCount, kCardCount * order, kCardInterval, nullptr, done);
+void BlockGameLobbySelectToyCell::startRunAction(int order, const std::function<void()>& done) {
+    ListReveal::revealCards(_items, kCardCount, kCardCount * order, kCardInterval, nullptr,
+                            done ? engine::CallFunc::create(done) : nullptr);
 }

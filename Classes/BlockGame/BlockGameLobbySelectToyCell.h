@@ -2,6 +2,7 @@
 // One row of the support-toy picker: three toy cards ("item1" to "item3"); a card without a toy is hidden.
 // In the list's reveal the cards appear one every 0.02 s, row after row. Main thread.
 #include <cstdint>
+#include <functional>
 
 #include "UI/LayoutLoader.h"
 #include "engine/core/Layer.h"
@@ -9,9 +10,6 @@
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
 
-namespace engine {
-class CallFunc;
-}
 class BlockGameLobbySelectToyItem;
 
 class BlockGameLobbySelectToyCell : public engine::Layer,
@@ -33,7 +31,7 @@ public:
 
     // --- the list's reveal ------------------------------------------------------------------------------
     // The visible cards appear in turn from the row's order on; `done` ends the last visible one's.
-    void startRunAction(int order, engine::CallFunc* done);
+    void startRunAction(int order, const std::function<void()>& done);
     // Seconds from the start of the reveal to the row's last visible card; negative when none shows.
     double revealEnd(int order) const;
 
