@@ -11,6 +11,8 @@
 #include "BlockGame/BlockGameLobbyTableItem.h"
 #include "BlockGame/BlockGameLobbyTableView.h"
 #include "BlockGame/BlockGameLobbyUI.h"
+#include "Data/CurrencyType.h"
+#include "Data/InventoryMgr.h"
 #include "Frame/FileMgr.h"
 #include "engine/extensions/TableViewCell.h"
 #include "tests/BlockGame/LobbyFixture.h"
@@ -112,7 +114,7 @@ TEST_F(BlockGameLobbyTest, TheSwitchIsReadFromItsFileAtEachOpenAndAPressKeepsThe
 }
 
 TEST_F(BlockGameLobbyTest, TheBonusesSumTheTeamsCranesAndEachMainColourPackedToTheLeft) {
-    own({{501, S_RED, 1}, {502, A_RED, 1}, {503, C_RED, 1}, {504, A_BLUE, 1}});
+    own({{501, S_RED, 1}, {502, A_RED, 1}, {503, C_RED, 1}});
     struct Case {
         const char* name;
         std::vector<BlockToyRecord> records;
@@ -144,6 +146,7 @@ TEST_F(BlockGameLobbyTest, TheBonusesSumTheTeamsCranesAndEachMainColourPackedToT
         lobby->close();
     }
     // Two colours: red then blue, by colour number.
+    own({504, A_BLUE, 1});
     setBlockToys({{501, S_RED, 0, 10, 0}, {504, A_BLUE, 0, 3, 0}, {502, A_RED, 0, 1, 0}});
     BlockGameLobbyUI* lobby = openLobby();
     EXPECT_EQ(team(), std::vector<int64_t>({501, 502, 504}));
@@ -153,6 +156,9 @@ TEST_F(BlockGameLobbyTest, TheBonusesSumTheTeamsCranesAndEachMainColourPackedToT
 }
 
 TEST_F(BlockGameLobbyTest, PlayStartsAGameOnlyWithACompleteTeamAndTheLobbyStaysBeneath) {
+    DataMgr::instance()->setGameCycleLobbyInfos(testkit::json(
+        R"([{"game_cycle_type_id": 1, "game_cycle_type": "GC_BLOCK_MACHINE", "game_use_energy": 5, "game_retry_cost": 10}])"));
+    InventoryMgr::instance()->setCurrency(CURRENCY_ENERGY, 12, 0);
     own({{501, S_RED, 1}, {502, A_RED, 1}});
     BlockGameLobbyUI* lobby = openLobby();
     testkit::tap(named(lobby, "btn_play"));
@@ -164,6 +170,7 @@ TEST_F(BlockGameLobbyTest, PlayStartsAGameOnlyWithACompleteTeamAndTheLobbyStaysB
     lobby->autoSelectTeam();
     lobby->refresh();
     testkit::tap(named(lobby, "btn_play"));
+    step();
     EXPECT_NE(dynamic_cast<BlockGameLayer*>(stage->getChildByTag(StageTag::kBlockGame)), nullptr);
     EXPECT_EQ(lobby, this->lobby());
 }
@@ -214,6 +221,7 @@ TEST_F(BlockGameLobbyTest, TheCardsShowTheirSlotsToysWithTheirBonusesAndAnEmptyS
     EXPECT_FLOAT_EQ(left + right, 0.f);
     EXPECT_LT(left, named(second, "img_color2")->getPositionX());
 
+    step();
     EXPECT_EQ(running(third->getAnimationManager()), "empty");
     EXPECT_TRUE(shown(third, "lbl_empty"));
 }
