@@ -154,9 +154,19 @@ protected:
         auto* item = CommonUtil::getChildByName<engine::MenuItem>(root, name);
         return item && item->isEnabled();
     }
+    // The timeline running, else the last one that ran to its end.
     static std::string running(engine::AnimationManager* manager) {
-        const char* name = manager ? manager->getRunningSequenceName() : nullptr;
-        return name ? name : "";
+        if (!manager) return "";
+        const char* name = manager->getRunningSequenceName();
+        return name ? name : manager->getLastCompletedSequenceName();
+    }
+    // Whether a label of the subtree reads the text.
+    static bool showsText(engine::Node* root, const std::string& wanted) {
+        if (!root) return false;
+        if (auto* label = dynamic_cast<engine::Label*>(root); label && label->getString() == wanted) return true;
+        for (engine::Node* child : root->getChildren())
+            if (showsText(child, wanted)) return true;
+        return false;
     }
 
     StageTown* stage = nullptr;
