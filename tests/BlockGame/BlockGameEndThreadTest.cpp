@@ -83,6 +83,8 @@ protected:
 TEST_F(BlockGameEndThread, DecliningTheContinueSendsTheRecordAndTheAnswerPaysAndShowsTheResult) {
     endPlay();
     ASSERT_NE(layer->getContinueMsgBox(), nullptr) << "a game not yet continued offers the continue";
+    // The game screen would save the record of its own play over this one.
+    layer->closeGameUI();
     BlockGameMgr::instance()->setGameRecord(playedRecord());
     setCurrency(CURRENCY_COIN, 1000);
     tapButton(layer->getContinueMsgBox(), "btn_cancel");
@@ -175,13 +177,15 @@ TEST_F(BlockGameEndThread, WithoutTheBlockMachineRowTheContinueCannotBeBoughtAnd
 }
 
 TEST_F(BlockGameEndThread, QuittingSendsNothingAndTheLobbyTakesANewTeam) {
-    const int refreshes = lobby()->getAutoSelectCount();
+    // A team of toys the player does not own: the lobby's return chooses its team anew.
+    for (int slot = 0; slot < BlockGameMgr::kLobbySlotCount; ++slot) BlockGameMgr::instance()->setLobbySlotToyActionId(slot, 900 + slot);
     layer->openConfirmMsgBox();
     ASSERT_NE(layer->getConfirmMsgBox(), nullptr);
     tapButton(layer->getConfirmMsgBox(), "btn_ok");
     tick(3);
     EXPECT_EQ(craneActionsPosted().size(), 3u) << "only the loading's requests";
-    EXPECT_EQ(lobby()->getAutoSelectCount(), refreshes + 1);
+    EXPECT_NE(BlockGameMgr::instance()->getLobbySlotToyActionId(0), 900) << "the lobby chose a new team";
+    EXPECT_NE(lobby(), nullptr) << "back in the lobby";
     EXPECT_EQ(layerOnStage(), nullptr);
     EXPECT_EQ(BlockGameMgr::instance()->getIngameLayer(), nullptr);
 
