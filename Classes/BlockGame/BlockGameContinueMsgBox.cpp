@@ -10,6 +10,7 @@
 #include "UI/LayoutScreen.h"
 #include "Util/CommonUtil.h"
 #include "Util/make_string.h"
+#include "engine/base/RefPtr.h"
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItem.h"
 
@@ -26,6 +27,7 @@ bool BlockGameContinueMsgBox::open() {
 bool BlockGameContinueMsgBox::close() {
     BlockGameLayer* layer = gameLayer();
     if (!layer) return false;
+    // The layer removes the box: it stays alive to the end of its own close.
     engine::RefPtr<BlockGameContinueMsgBox> keep(this);
     layer->createResultUI();
     return layer->closeContinueMsgBox();

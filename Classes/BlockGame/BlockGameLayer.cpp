@@ -92,7 +92,6 @@ void BlockGameLayer::setGamePause(bool pause) {
 // --- quit and continue ---------------------------------------------------------------------------------------
 
 void BlockGameLayer::openConfirmMsgBox() {
-    removeScreen(_confirmMsgBox);
     setGamePause(true);
     replaceScreen(this, _confirmMsgBox, kMsgBoxZ);
 }

@@ -10,7 +10,6 @@
 
 #include <json/value.h>
 
-#include "Data/ColorType.h"
 #include "Data/Price.h"
 #include "Util/ProductType.h"
 
