@@ -218,8 +218,8 @@ private:
     bool m_isCraneHold = false;
     int m_craneColumn = -1;
     int m_columnDropCount = 0;
-    int64_t m_startMillis = 0;
-    int64_t m_touchBaseMillis = 0;
+    int64_t m_startMicros = 0;  // monotonic clock
+    int64_t m_touchBaseMicros = 0;
     std::list<BlockGame::BlockType> m_bonusBlockTypes;
     std::vector<BlockGame::BlockPos> m_capsulePositions;
     std::vector<BGBlock*> m_matchBlocks;
