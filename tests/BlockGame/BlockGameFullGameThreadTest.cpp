@@ -139,4 +139,30 @@ TEST_F(FullGameThread, TheSameSeedAndTapsReplayTheGameToTheByte) {
     EXPECT_TRUE(engineLogContains("block game seed: " + std::to_string(first.seed)));
 }
 
+// What the host's script does: a tap on the start board, then taps at fixed intervals on the board's left
+// half, knowing nothing of the board; the clock drops the rest. The taps that come after the end fall on
+// the continue box's and the result's plain parts.
+TEST_F(FullGameThread, TapsAtFixedIntervalsPlayAGameToTheContinueBox) {
+    GameRandom::seed(kTownSeed);
+    ASSERT_TRUE(loadGame());
+    BlockGameLayer* layer = BlockGameMgr::instance()->getIngameLayer();
+    BlockGameUI* screen = layer->getGameUI();
+    testkit::tapAt(engine::Vec2(284.f, 160.f));
+    const engine::Vec2 boardLeft(144.f, 138.f);  // frame pixel (288, 364)
+    int taps = 0;
+    for (; taps < 40 && !layer->getContinueMsgBox(); ++taps) {
+        stepSeconds(2.0);
+        testkit::tapAt(boardLeft);
+    }
+    for (int frame = 0; frame < kFramesBound && !layer->getContinueMsgBox(); ++frame) step();
+    ASSERT_NE(layer->getContinueMsgBox(), nullptr);
+    EXPECT_TRUE(screen->isGameOver());
+    EXPECT_GE(screen->getGameRecord().totalCraneCount, 12);
+    EXPECT_LT(taps, 40) << "the taps alone reach the end";
+    testkit::tapAt(boardLeft);
+    stepSeconds(0.5);
+    EXPECT_NE(layer->getContinueMsgBox(), nullptr) << "a tap on the box's plain part neither continues nor declines";
+    EXPECT_FALSE(layer->getUseContinue());
+}
+
 }  // namespace
