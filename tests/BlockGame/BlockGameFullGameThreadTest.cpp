@@ -165,4 +165,40 @@ TEST_F(FullGameThread, TapsAtFixedIntervalsPlayAGameToTheContinueBox) {
     EXPECT_FALSE(layer->getUseContinue());
 }
 
+// The back button asks to quit only while the game waits for a drop: the quit box stops the clock and the
+// crane; while a drop resolves, or once the game is over, it does nothing.
+TEST_F(FullGameThread, TheBackButtonPausesARunningGameForTheQuitBoxOnly) {
+    ASSERT_TRUE(loadGame());
+    BlockGameLayer* layer = BlockGameMgr::instance()->getIngameLayer();
+    BlockGameUI* screen = layer->getGameUI();
+    testkit::tapAt(engine::Vec2(284.f, 160.f));
+    stepSeconds(1.0);
+    engine::Node* back = CommonUtil::getChildByName<engine::Node>(screen, "btn_back");
+    ASSERT_NE(back, nullptr);
+
+    screen->onTouchBegan(nullptr, nullptr);  // a drop: resolving
+    ASSERT_TRUE(screen->isTouchLocked());
+    testkit::tap(back);
+    stepSeconds(0.5);
+    EXPECT_EQ(layer->getConfirmMsgBox(), nullptr) << "while a drop resolves";
+    for (int frame = 0; frame < kFramesBound && screen->isTouchLocked(); ++frame) step();
+
+    testkit::tap(back);
+    stepSeconds(0.5);
+    ASSERT_NE(layer->getConfirmMsgBox(), nullptr);
+    const float remain = screen->getRemainTime();
+    const float x = screen->getCraneNode()->getPositionX();
+    stepSeconds(2.0);
+    EXPECT_FLOAT_EQ(screen->getRemainTime(), remain);
+    EXPECT_FLOAT_EQ(screen->getCraneNode()->getPositionX(), x);
+    layer->closeConfirmMsgBox();
+    stepSeconds(0.5);
+    EXPECT_LT(screen->getRemainTime(), remain) << "the clock goes on";
+
+    screen->endGame();
+    testkit::tap(back);
+    stepSeconds(0.5);
+    EXPECT_EQ(layer->getConfirmMsgBox(), nullptr) << "after the end";
+}
+
 }  // namespace
