@@ -132,7 +132,10 @@ TEST_F(BlockGameLoadingThread, AGameThatCannotStartSaysWhyAndGoesBackToTheLobbyW
         DataMgr::instance()->setGameCycleLobbyInfos(c.machineRow ? baseInfo["tb_game_cycle_lobby_list"] : Json::Value());
         setCurrency(CURRENCY_ENERGY, c.energy);
         stage->openBlockGameLobbyUI();
-        const int refreshesBefore = lobby()->getAutoSelectCount();
+        // A team of toys the player does not own: the lobby's return chooses its team anew.
+        for (int slot = 0; slot < BlockGameMgr::kLobbySlotCount; ++slot) {
+            BlockGameMgr::instance()->setLobbySlotToyActionId(slot, 900 + slot);
+        }
         BlockGameMgr::instance()->playGame();
         ASSERT_NE(layerOnStage(), nullptr);
         tick(3);
@@ -141,8 +144,7 @@ TEST_F(BlockGameLoadingThread, AGameThatCannotStartSaysWhyAndGoesBackToTheLobbyW
         EXPECT_EQ(currency(CURRENCY_ENERGY), c.energy) << "nothing spent";
         EXPECT_TRUE(craneActionsPosted().empty()) << "nothing sent";
         EXPECT_TRUE(logged(std::string("The block game cannot start: ") + c.message));
-        EXPECT_EQ(lobby()->getAutoSelectCount(), refreshesBefore + 1)
-            << "the lobby refreshed with a new team";
+        EXPECT_NE(BlockGameMgr::instance()->getLobbySlotToyActionId(0), 900) << "the lobby chose a new team";
         bool messageShown = false;
         for (engine::Node* child : stage->getChildren()) messageShown = messageShown || dynamic_cast<MsgBox*>(child);
         EXPECT_TRUE(messageShown);
