@@ -21,14 +21,11 @@
 #include "Util/CommonUtil.h"
 #include "engine/core/TimeSource.h"
 #include "engine/events/EventCustom.h"
-#include "engine/sprites/Scale9Sprite.h"
 
 namespace {
 
 constexpr float kSettleSeconds = 0.5f;
-constexpr float kRefillSeconds = 0.8f;
 constexpr int kDropsPerColumnVisit = 2;
-const char* const kCraneTypeNames[] = {"NORMAL", "BRONZE", "SILVER", "GOLD"};
 
 int64_t nowMicros() { return engine::TimeSource::getInstance()->getMonotonicMicros(); }
 
@@ -305,7 +302,7 @@ void BlockGameUI::saveRecord() {
     m_gameRecord.totalPlayTime = millisSince(m_startMicros);
     m_gameRecord.missionCount = m_missionLevel - 1;
     m_gameRecord.totalCapsuleCount = m_capsuleCount;
-    m_gameRecord.craneType = kCraneTypeNames[std::clamp(m_craneLevel, 0, 3)];
+    m_gameRecord.craneType = BlockGame::craneTypeName(m_craneLevel);
     m_gameRecord.blockList.clear();
     for (int color = COLOR_RED; color <= COLOR_VIOLET; ++color) {
         if (m_takeBlockCounts[color] <= 0) continue;
