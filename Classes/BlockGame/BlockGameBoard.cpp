@@ -417,7 +417,8 @@ bool BGBoard::openBoxedGroups(const std::vector<std::vector<BGBlock*>>& groups) 
 }
 
 void BGBoard::report(const BlockGame::EventMatchesData& data) {
-    // the listeners may take blocks away during the dispatch: the matched ones stay valid until the end
+    // the listeners may take blocks, or the board itself, away during the dispatch: all stay valid to the end
+    const engine::RefPtr<BGBoard> self(this);
     const HeldBlocks held(data.matchedBlocks.begin(), data.matchedBlocks.end());
     BlockGame::EventMatchesData sent = data;
     getEventDispatcher()->dispatchCustomEvent(BlockGame::kEventBoardHaveMatches, &sent);

@@ -1,6 +1,8 @@
 #include "BlockGame/BlockGameCutScene.h"
 
 #include "BlockGame/BlockGameCapsule.h"
+#include "BlockGame/BlockGameMgr.h"
+#include "BlockGame/BlockGameUI.h"
 #include "Frame/GameLog.h"
 #include "UI/IconUtil.h"
 #include "UI/LayoutFile.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr const char* kBlockPictureNames[BlockGame::kPlainBlockKinds] = {"spr_1", "spr_2", "spr_3", "spr_4", "spr_5"};
 constexpr int kRewardMarkNumber = 1;
+constexpr float kWonBlockDelay = 1.f;
 
 }  // namespace
 
@@ -57,7 +60,18 @@ void BlockGameCutScene::playCapsuleRemove(const BlockGame::BlockType& blockType)
 void BlockGameCutScene::playCapsuleReward(const COLOR_TYPE& color) {
     showGroups(false, true);
     if (_rewardBlock) _rewardBlock->setTexture(IconUtil::getToyBlockImageFromType(color, kRewardMarkNumber, true));
+    flyWonBlock(color);
     runCapsuleTimeline();
+}
+
+// The won block flies from the scene's block group to the support toys of the running game screen.
+void BlockGameCutScene::flyWonBlock(COLOR_TYPE color) {
+    BlockGameMgr* manager = BlockGameMgr::instance();
+    BlockGameUI* screen = manager->getIngameLayer() ? manager->getIngameUI() : nullptr;
+    if (!screen || !_nodeBlock) return;
+    engine::Node* parent = _nodeBlock->getParent();
+    const engine::Vec2 from = parent ? parent->convertToWorldSpace(_nodeBlock->getPosition()) : engine::Vec2();
+    screen->showGetBlockEffect(from, color, kWonBlockDelay);
 }
 
 void BlockGameCutScene::runCapsuleTimeline() {

@@ -67,6 +67,7 @@ private:
     void runCapsuleTimeline();
     void onCapsuleSceneEnded();
     void showGroups(bool block, bool reward);
+    void flyWonBlock(COLOR_TYPE color);
 
     std::deque<CapsuleCutSceneInfo> _capsuleQueue;
     bool _playingCapsule = false;

@@ -143,6 +143,8 @@ void BlockGameUI::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 bool BlockGameUI::open() {
     if (!UILayer::open()) return false;
     runTimeline("open");
+    // Every draw of the game from here on comes from this seed: the seed and the taps replay it.
+    BlockGameRandom::startGame();
     m_gameInfo = *BlockGameMgr::instance()->getBlockGameInfo();
     m_gameRecord.clear();
     m_curScore.clear();

@@ -62,6 +62,9 @@ public:
     // The crane runs over four block widths.
     static constexpr float kCraneMaxX = 224.f;
     static constexpr float kCraneSpeed = 100.f;
+    // The board refills this long after a removal; an opened capsule's scene takes this long.
+    static constexpr float kRefillSeconds = 0.8f;
+    static constexpr float kSecondsPerCapsule = 2.f;
 
     ENGINE_CREATE_FUNC(BlockGameUI)
     bool init() override;
@@ -168,6 +171,8 @@ private:
     // The removal of a buff's marked blocks, after its cut scene.
     void removeBuffBlocks(BlockGame::BuffType buff, BlockGame::BuffSynergyType synergy);
     void collectBonusBlocks(BlockGame::BlockType type);
+    // After the capsules' scenes: the bonus blocks they left, else the board resolves what its refill moved.
+    void continueAfterCapsules();
     void addMarked(BGBlock* block, BlockGame::BuffExplodeType explode, std::vector<BGBlock*>& blocks,
                    std::vector<BlockGame::BlockPos>& capsules);
     COLOR_TYPE drawTeamColor();
@@ -218,8 +223,8 @@ private:
     bool m_isCraneHold = false;
     int m_craneColumn = -1;
     int m_columnDropCount = 0;
-    int64_t m_startMillis = 0;
-    int64_t m_touchBaseMillis = 0;
+    int64_t m_startMicros = 0;  // monotonic clock
+    int64_t m_touchBaseMicros = 0;
     std::list<BlockGame::BlockType> m_bonusBlockTypes;
     std::vector<BlockGame::BlockPos> m_capsulePositions;
     std::vector<BGBlock*> m_matchBlocks;

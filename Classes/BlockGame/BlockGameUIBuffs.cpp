@@ -15,8 +15,6 @@ using BlockGame::BlockPos;
 constexpr float kSynergySeconds = 1.1f;
 constexpr float kMegaBombSeconds = 2.5f;
 constexpr float kCapsuleRemovalSeconds = 0.8f;
-constexpr float kRefillSeconds = 0.8f;
-constexpr float kSecondsPerCapsule = 2.f;
 
 std::vector<BlockPos> firecrackerCells(int column) {
     std::vector<BlockPos> cells;
@@ -168,13 +166,7 @@ void BlockGameUI::removeBuffBlocks(BlockGame::BuffType buff, BlockGame::BuffSyne
             removeMatchBlockPackage(m_matchBlocks, false);
             addBuffBonusScore(buff, synergy);
         }),
-        engine::DelayTime::create(kSecondsPerCapsule * capsules), engine::CallFunc::create([this] {
-            if (!m_bonusBlockTypes.empty()) {
-                removeCapsuleBonusBlock();
-            } else if (m_board) {
-                m_board->resolveMatchesWithoutBlock(kRefillSeconds);
-            }
-        })));
+        engine::DelayTime::create(kSecondsPerCapsule * capsules), engine::CallFunc::create([this] { continueAfterCapsules(); })));
 }
 
 void BlockGameUI::addBuffBonusScore(BlockGame::BuffType buff, BlockGame::BuffSynergyType synergy) {

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int64_t kRewardCapsulePoints = 1000;
-constexpr float kSecondsPerCapsule = 2.f;
-constexpr float kRefillSeconds = 0.8f;
 constexpr float kBonusBlockSeconds = 0.8f;
 constexpr float kNextBonusBlockSeconds = 1.f;
 constexpr float kLastRefillSeconds = 0.2f;
@@ -38,13 +36,15 @@ void BlockGameUI::removeCapsuleBlockPackage() {
             setCraneState(BlockGame::CraneState::NONE);
             removeMatchBlockPackage(m_matchBlocks, false);
         }),
-        engine::DelayTime::create(kSecondsPerCapsule * capsules), engine::CallFunc::create([this] {
-            if (!m_bonusBlockTypes.empty()) {
-                removeCapsuleBonusBlock();
-            } else if (m_board) {
-                m_board->resolveMatchesWithoutBlock(kRefillSeconds);
-            }
-        })));
+        engine::DelayTime::create(kSecondsPerCapsule * capsules), engine::CallFunc::create([this] { continueAfterCapsules(); })));
+}
+
+void BlockGameUI::continueAfterCapsules() {
+    if (!m_bonusBlockTypes.empty()) {
+        removeCapsuleBonusBlock();
+    } else if (m_board) {
+        m_board->resolveMatchesWithoutBlock(kRefillSeconds);
+    }
 }
 
 void BlockGameUI::showCapsuleBonusEffect(std::vector<BlockGame::BlockPos> positions) {

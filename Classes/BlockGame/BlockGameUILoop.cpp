@@ -21,16 +21,16 @@
 #include "Util/CommonUtil.h"
 #include "engine/core/TimeSource.h"
 #include "engine/events/EventCustom.h"
-#include "engine/sprites/Scale9Sprite.h"
 
 namespace {
 
 constexpr float kSettleSeconds = 0.5f;
-constexpr float kRefillSeconds = 0.8f;
 constexpr int kDropsPerColumnVisit = 2;
-const char* const kCraneTypeNames[] = {"NORMAL", "BRONZE", "SILVER", "GOLD"};
 
-int64_t nowMillis() { return engine::TimeSource::getInstance()->getMonotonicMillis(); }
+int64_t nowMicros() { return engine::TimeSource::getInstance()->getMonotonicMicros(); }
+
+// Whole milliseconds, to the nearest: a replay whose clock started elsewhere in a millisecond counts the same.
+int64_t millisSince(int64_t startMicros) { return (nowMicros() - startMicros + 500) / 1000; }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void BlockGameUI::newGame() {
     }
     m_board->removeAllBlocks();
     m_board->generateBlocks();
-    m_startMillis = m_touchBaseMillis = nowMillis();
+    m_startMicros = m_touchBaseMicros = nowMicros();
     setCraneState(BlockGame::CraneState::MOVE_RIGHT);
     scheduleGameUpdates();
 }
@@ -142,7 +142,7 @@ bool BlockGameUI::onTouchBegan(engine::Touch*, engine::Event*) {
         addMissionGauge(1);
         m_board->fillBlanks(kRefillSeconds);
     }
-    m_curScore.touchInterval = nowMillis() - m_touchBaseMillis;
+    m_curScore.touchInterval = millisSince(m_touchBaseMicros);
     return true;
 }
 
@@ -299,10 +299,10 @@ void BlockGameUI::setTimePause(bool paused) {
 
 void BlockGameUI::saveRecord() {
     m_gameRecord.totalScore = m_totalScore;
-    m_gameRecord.totalPlayTime = nowMillis() - m_startMillis;
+    m_gameRecord.totalPlayTime = millisSince(m_startMicros);
     m_gameRecord.missionCount = m_missionLevel - 1;
     m_gameRecord.totalCapsuleCount = m_capsuleCount;
-    m_gameRecord.craneType = kCraneTypeNames[std::clamp(m_craneLevel, 0, 3)];
+    m_gameRecord.craneType = BlockGame::craneTypeName(m_craneLevel);
     m_gameRecord.blockList.clear();
     for (int color = COLOR_RED; color <= COLOR_VIOLET; ++color) {
         if (m_takeBlockCounts[color] <= 0) continue;

@@ -508,6 +508,27 @@ TEST_F(BlockGameBoard, NullBlocksAndMissingLayoutsLeaveCellsEmptyAndNeverCrash) 
     EXPECT_EQ(_board->getExplodeLayer()->getChildrenCount(), 0u);
 }
 
+TEST(BlockGameSpecialBlockMap, KeepsOneEntryPerCellAndMovesEntriesOverOthers) {
+    int first = 1;
+    int second = 2;
+    BlockGame::MAP_SPECIAL_BLOCK<int*> map;
+    EXPECT_EQ(map.Find({0, 0}), nullptr);
+    map.Add({1, 2}, &first);
+    map.Add({2, 1}, &second);
+    EXPECT_EQ(map.Find({1, 2}), &first) << "row XOR col collides; the cells stay apart";
+    EXPECT_EQ(map.Find({2, 1}), &second);
+    map.ChangeKey({1, 2}, {2, 1});
+    EXPECT_FALSE(map.isExist({1, 2}));
+    EXPECT_EQ(map.Find({2, 1}), &first) << "the moved entry replaces what the cell held";
+    map.ChangeKey({4, 4}, {2, 1});
+    EXPECT_EQ(map.Find({2, 1}), &first) << "nothing moves from a cell without an entry";
+    map.Add({2, 1}, &second);
+    EXPECT_EQ(map.size(), 1u);
+    map.Remove({2, 1});
+    map.Remove({2, 1});
+    EXPECT_TRUE(map.empty());
+}
+
 TEST_F(BlockGameBoard, TheBoardIsFiveCellsByFiveAnchoredAtItsCorner) {
     EXPECT_EQ(_board->getContentSize(), engine::Size(280, 230));
     EXPECT_EQ(_board->getAnchorPoint(), engine::Vec2(0, 0));

@@ -28,7 +28,8 @@ std::string rulesWith(const std::string& from, const std::string& to) {
     return text;
 }
 
-int64_t nowMillis() { return engine::TimeSource::getInstance()->getMonotonicMillis(); }
+int64_t nowMicros() { return engine::TimeSource::getInstance()->getMonotonicMicros(); }
+int64_t millisSince(int64_t startMicros) { return (nowMicros() - startMicros + 500) / 1000; }
 
 class GameLoopTest : public block_play_test::PlayFixture {
 protected:
@@ -210,15 +211,15 @@ TEST_F(GameLoopTest, ACraneLevelWithExtraDropsKeepsAGameOfNoDropsLeftGoing) {
 
 TEST_F(GameLoopTest, EachDropsTimeIsCountedFromTheStartOfTheGame) {
     ASSERT_NE(startGame(), nullptr);
-    const int64_t start = nowMillis();
+    const int64_t start = nowMicros();
     craneOver(0);
     stepSeconds(1.0);
     ASSERT_TRUE(tap());
-    const int64_t first = nowMillis() - start;
+    const int64_t first = millisSince(start);
     ASSERT_TRUE(settle());
     stepSeconds(0.5);
     ASSERT_TRUE(tap());
-    const int64_t second = nowMillis() - start;
+    const int64_t second = millisSince(start);
     ASSERT_TRUE(settle());
     const auto& scores = screen->getGameRecord().scoreList;
     ASSERT_EQ(scores.size(), 2u);

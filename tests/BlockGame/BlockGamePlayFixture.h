@@ -11,6 +11,7 @@
 #include "BlockGame/BlockGameMgr.h"
 #include "BlockGame/BlockGameRandom.h"
 #include "BlockGame/BlockGameUI.h"
+#include "Util/GameRandom.h"
 #include "tests/Toy/ToyTestFixture.h"
 #include "tests/support/JsonText.h"
 
@@ -53,12 +54,12 @@ protected:
         manager->setLobbySlotToyActionId(2, kBlueCat);
     }
 
-    // The screen on the running scene, opened on these rules with the game's draws from the seed; it
+    // The screen on the running scene, opened on these rules with the town's draws from the seed; it
     // replaces an earlier one, as the game layer does (the board's reports reach every screen).
     BlockGameUI* openScreen(const std::string& rulesText = rules(), std::uint32_t seed = kSeed) {
         if (screen) screen->removeFromParent();
         BlockGameMgr::instance()->setBlockGameInfo(testkit::json(rulesText));
-        BlockGameRandom::startGame(seed);
+        GameRandom::seed(seed);
         screen = BlockGameUI::createByCCB();
         if (!screen) return nullptr;
         scene()->addChild(screen);
