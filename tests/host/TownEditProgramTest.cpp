@@ -343,10 +343,10 @@ TEST_F(TownEditProgram, TheToyRoadMakesOpensPlacesAndSellsInTheHomesToyFactory) 
 // After the toy road, at the map's least scale: the red showcase's coin balloon is tapped and its three
 // toys' coins (past its cap) go out; the upgraded showcase's toy picture opens a toy's detail popup,
 // whose candy button feeds it once; the town hall's edit bar opens its screen, where the slot to buy is
-// bought. Each step waits for the answer before it, and the run ends on the town hall screen.
-TEST_F(TownEditProgram, TheShowcaseCoinsAFeedAndATownHallSlotEndTheRunOnTheTownHallScreen) {
-    const std::string screenshot = folder + "/town_hall.png";
-    const HostRun run = play({"--screenshot", screenshot});
+// bought. Each step waits for the answer before it; the town hall screen then closes for the block game
+// centre's lobby.
+TEST_F(TownEditProgram, TheShowcaseCoinsAFeedAndATownHallSlotFollowTheToyRoad) {
+    const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
     std::map<std::string, std::vector<Json::Value>> sent;
     for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
@@ -382,17 +382,35 @@ TEST_F(TownEditProgram, TheShowcaseCoinsAFeedAndATownHallSlotEndTheRunOnTheTownH
     expectInOrder(run.output, {"processTbMapToySell", "tap on ObjectBalloon in Showcase id 200015 at", "processTbToyMapObjectCoinAutogen",
                                "processTbObjectUpgradeFinish", "ToyBuildingToyPopup onEnter", "processTbToyFeed",
                                "ToyBuildingToyPopup onExit", "TownHallUI onEnter", "TownHallSlotExpandPopup onEnter",
-                               "processTbObjectSlotExtend", "the script ended the run", "TownHallUI onExit"});
-    const std::string beforeTheEnd = run.output.substr(0, run.output.find("the script ended the run"));
-    EXPECT_EQ(beforeTheEnd.find("TownHallUI onExit"), std::string::npos) << "the screen stays up to the end";
+                               "processTbObjectSlotExtend", "TownHallUI onExit"});
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
 
-    // The final frame: the screen's board over the dimmed town.
-    engine::Image frame;
-    ASSERT_TRUE(frame.initWithImageFile(screenshot));
-    EXPECT_EQ(colourAt(frame, 600, 250), colourAt(frame, 760, 520)) << "the board";
-    EXPECT_NE(colourAt(frame, 600, 250), colourAt(frame, 600, 150)) << "the town above it";
+// The block game centre (the home's fixed building 200101) opens the crane game's lobby, whose team has
+// chosen itself: the best three by grade and level that neither rest (300003) nor stay in the toy box
+// (300005). Play spends the game's energy and loads a game: its start with that team, its rules and the
+// support toys' records, in that order; the run ends on the game's board.
+TEST_F(TownEditProgram, TheBlockGameCentreOpensTheLobbyWhosePlayLoadsAGameWithTheAutoTeam) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<std::string> crane;
+    Json::Value start;
+    for (const Json::Value& action : postedActions(server)) {
+        const std::string name = action["name"].asString();
+        if (name == "tb_crane_game_start" && start.isNull()) start = action;
+        if (name.rfind("tb_crane_game", 0) == 0 || (name == "tb_mini_game_toy_info" && !crane.empty())) crane.push_back(name);
+    }
+    EXPECT_EQ(crane, (std::vector<std::string>{"tb_crane_game_start", "tb_crane_game_info", "tb_mini_game_toy_info"}))
+        << run.output;
+    const Json::Value& game = start["data"]["mini_game_data"];
+    EXPECT_EQ(game["toy_client_action_id_list"], testkit::json("[300008, 300001, 300006]")) << start.toStyledString();
+    EXPECT_EQ(game["use_energy"].asInt(), 5);
+    expectInOrder(run.output, {"processTbObjectSlotExtend", "TownHallUI onExit", "tap on BlockFactory id 200101 at",
+                               "BlockGameLobbyUI onEnter", "processTbCraneGameStart", "processTbCraneGameInfo",
+                               "processTbMiniGameToyInfo", "block game seed:", "the script ended the run"});
+    EXPECT_EQ(run.output.find("BlockGameLobbySelectToyUI onEnter"), std::string::npos) << "no card was tapped";
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
 TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
