@@ -31,6 +31,12 @@ const AwaitedRequest kAwaited[] = {
      [](Comm* client) { client->tbEnergyShopBuyCost(5); }},
     {"account_delete", "the account deletion", "processUserAccountDelete failure.",
      [](Comm* client) { client->userAccountDelete(); }},
+    {"tb_crane_game_start", "the crane game's start", "processTbCraneGameStart failure.",
+     [](Comm* client) { client->tbCraneGameStart(5, {300001, 300002, 300004}); }},
+    {"tb_crane_game_info", "the crane game's rules", "tb_crane_game_info failure.",
+     [](Comm* client) { client->tbCraneGameInfo(); }},
+    {"tb_crane_game_end", "the crane game's result", "tb_crane_game_end failure.",
+     [](Comm* client) { client->tbCraneGameEnd(testkit::json(R"({"mini_game_data": {"game_id": 1}})")); }},
 };
 
 class CommAnswerWaitThread : public CommFixture, public ::testing::WithParamInterface<AwaitedRequest> {

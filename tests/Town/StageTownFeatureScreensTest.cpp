@@ -58,6 +58,7 @@
 #include "engine/extensions/TableViewCell.h"
 #include "engine/label/Label.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/menu/MenuItem.h"
 #include "tests/Town/HudLayouts.h"
 #include "tests/Town/StageFixture.h"
 

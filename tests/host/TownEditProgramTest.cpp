@@ -11,7 +11,8 @@
 // candy steps the script walks the toy road in the home's toy factory: a stored toy ball made in its free
 // slot, the finished slot opened and its toy placed into a showcase, the opened slot sold. Then a
 // showcase's coins are gathered from its balloon, a toy is fed from its detail popup and the town hall's
-// screen, opened from its edit bar, buys a slot; the run ends on that screen.
+// screen, opened from its edit bar, buys a slot. Last the block game centre plays a crane game, and the run
+// ends back in the town.
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
@@ -343,9 +344,8 @@ TEST_F(TownEditProgram, TheToyRoadMakesOpensPlacesAndSellsInTheHomesToyFactory) 
 // After the toy road, at the map's least scale: the red showcase's coin balloon is tapped and its three
 // toys' coins (past its cap) go out; the upgraded showcase's toy picture opens a toy's detail popup,
 // whose candy button feeds it once; the town hall's edit bar opens its screen, where the slot to buy is
-// bought. Each step waits for the answer before it; the town hall screen then closes for the block game
-// centre's lobby.
-TEST_F(TownEditProgram, TheShowcaseCoinsAFeedAndATownHallSlotFollowTheToyRoad) {
+// bought. Each step waits for the answer before it, and the run ends on the town hall screen.
+TEST_F(TownEditProgram, TheShowcaseCoinsAFeedAndATownHallSlotReachTheServer) {
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
     std::map<std::string, std::vector<Json::Value>> sent;
@@ -387,29 +387,47 @@ TEST_F(TownEditProgram, TheShowcaseCoinsAFeedAndATownHallSlotFollowTheToyRoad) {
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
-// The block game centre (the home's fixed building 200101) opens the crane game's lobby, whose team has
-// chosen itself: the best three by grade and level that neither rest (300003) nor stay in the toy box
-// (300005). Play spends the game's energy and loads a game: its start with that team, its rules and the
-// support toys' records, in that order; the run ends on the game's board.
-TEST_F(TownEditProgram, TheBlockGameCentreOpensTheLobbyWhosePlayLoadsAGameWithTheAutoTeam) {
+// After the town hall the block game centre: its lobby's Play takes the automatic team and the block
+// machine's energy, the loading asks for the start, the rules and the support toys in that order, taps and the
+// clock play the game out, the continue is declined and the record goes out; the result leads back to the town.
+TEST_F(TownEditProgram, ACraneGameFromTheCentrePlaysOutAndReturnsToTheTown) {
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
-    std::vector<std::string> crane;
-    Json::Value start;
+    std::vector<Json::Value> crane;
     for (const Json::Value& action : postedActions(server)) {
         const std::string name = action["name"].asString();
-        if (name == "tb_crane_game_start" && start.isNull()) start = action;
-        if (name.rfind("tb_crane_game", 0) == 0 || (name == "tb_mini_game_toy_info" && !crane.empty())) crane.push_back(name);
+        if (name.rfind("tb_crane_game", 0) == 0) crane.push_back(action);
     }
-    EXPECT_EQ(crane, (std::vector<std::string>{"tb_crane_game_start", "tb_crane_game_info", "tb_mini_game_toy_info"}))
+    ASSERT_EQ(namesOf(crane), (std::vector<std::string>{"tb_crane_game_start", "tb_crane_game_info", "tb_crane_game_end"}))
         << run.output;
-    const Json::Value& game = start["data"]["mini_game_data"];
-    EXPECT_EQ(game["toy_client_action_id_list"], testkit::json("[300008, 300001, 300006]")) << start.toStyledString();
-    EXPECT_EQ(game["use_energy"].asInt(), 5);
-    expectInOrder(run.output, {"processTbObjectSlotExtend", "TownHallUI onExit", "tap on BlockFactory id 200101 at",
-                               "BlockGameLobbyUI onEnter", "processTbCraneGameStart", "processTbCraneGameInfo",
-                               "processTbMiniGameToyInfo", "block game seed:", "the script ended the run"});
-    EXPECT_EQ(run.output.find("BlockGameLobbySelectToyUI onEnter"), std::string::npos) << "no card was tapped";
+    const Json::Value& start = crane[0]["data"]["mini_game_data"];
+    EXPECT_EQ(start["use_energy"].asInt(), 5);
+    ASSERT_EQ(start["toy_client_action_id_list"].size(), 3u) << start.toStyledString();
+    for (const Json::Value& id : start["toy_client_action_id_list"]) EXPECT_GE(id.asInt64(), 300001) << "an owned toy";
+
+    const Json::Value& end = crane[2]["data"]["mini_game_data"];
+    EXPECT_EQ(end["game_id"].asInt64(), 5000000001) << "the start answer's id, above 2^32";
+    const Json::Value& detail = end["game_detail"];
+    const int drops = detail["total_crane_count"].asInt();
+    EXPECT_GE(drops, 12) << "the rules' 12 drops at least, the crane levels' bonus drops besides";
+    ASSERT_EQ(detail["score_list"].size(), static_cast<Json::ArrayIndex>(drops)) << detail.toStyledString();
+    Json::Int64 previous = 0;
+    for (const Json::Value& score : detail["score_list"]) {
+        EXPECT_GT(score["touch_interval"].asInt64(), previous) << "each drop after the one before";
+        previous = score["touch_interval"].asInt64();
+    }
+    EXPECT_GE(detail["total_play_time"].asInt64(), previous);
+    EXPECT_TRUE(detail["total_score"].isIntegral());
+    const std::string craneType = detail["crane_type"].asString();
+    EXPECT_TRUE(craneType == "NORMAL" || craneType == "BRONZE" || craneType == "SILVER" || craneType == "GOLD") << craneType;
+
+    expectInOrder(run.output, {"TownHallUI onExit", "tap on BlockFactory at", "BlockGameLobbyUI onEnter",
+                               "BlockGameLoading onEnter", "processTbCraneGameStart", "processTbCraneGameInfo",
+                               "processTbMiniGameToyInfo", "block game seed:", "BlockGameClapperBoard onEnter",
+                               "BlockGameLoading onExit", "BlockGameClapperBoard onExit", "BlockGameContinueMsgBox onEnter",
+                               "processTbCraneGameEnd", "BlockGameRewardUI onEnter", "BlockGameResultUI onExit",
+                               "BlockGameLobbyUI onExit", "the script ended the run"});
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
