@@ -71,7 +71,7 @@ void BlockGameLobbySelectToyItem::setToy(int64_t toyClientActionId) {
 void BlockGameLobbySelectToyItem::clearToy() {
     // A reused card shows nothing of the toy it held: no rest time, no bonuses, no countdown.
     _toyClientActionId = 0;
-    unscheduleUpdate();
+    stopCountdown();
     for (engine::Sprite* mark : _colors) CommonUtil::setVisible(mark, false);
     CommonUtil::setString(_lblName, "");
     CommonUtil::setString(_lblLv, "");
@@ -92,7 +92,7 @@ void BlockGameLobbySelectToyItem::showBonuses() {
     CommonUtil::setString(_lblBlockPnt, make_string::format("%d%%", blockToy->bonusGauge));
     if (const int64_t left = restLeft()) {
         CommonUtil::setString(_lblCoolTime, TimeUtil::toSimpleString(left));
-        scheduleUpdate();
+        startCountdown();
     }
     if (_nodeBlock && _nodeCrane) _nodeBlock->setPositionX(_nodeCrane->isVisible() ? _blockX : _nodeCrane->getPositionX());
 }
@@ -117,7 +117,20 @@ void BlockGameLobbySelectToyItem::update(float) {
         return;
     }
     runAnimation();
+    stopCountdown();
+}
+
+// A card is drawn again at every scroll of the list: only a card that counts down asks the scheduler.
+void BlockGameLobbySelectToyItem::startCountdown() {
+    if (_countingDown) return;
+    scheduleUpdate();
+    _countingDown = true;
+}
+
+void BlockGameLobbySelectToyItem::stopCountdown() {
+    if (!_countingDown) return;
     unscheduleUpdate();
+    _countingDown = false;
 }
 
 // --- handlers ----------------------------------------------------------------------------------------------

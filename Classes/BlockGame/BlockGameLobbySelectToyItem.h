@@ -58,6 +58,8 @@ protected:
 
 private:
     void clearToy();
+    void startCountdown();
+    void stopCountdown();
     void showBonuses();
     // The server seconds of rest left; 0 for a toy that is not resting.
     int64_t restLeft() const;
@@ -76,6 +78,7 @@ private:
     engine::Label* _lblCoolTime = nullptr;
     int64_t _toyClientActionId = 0;
     float _blockX = 0.f;  // "node_block" as laid out
+    bool _countingDown = false;  // the per-frame update is scheduled
 };
 
 // Makes the layout class "BlockGameLobbySelectToyItem".

@@ -40,15 +40,15 @@ protected:
     static BlockGameLobbySelectToyTableView* viewOf(Picker* p) {
         return p && p->getTableLayer() ? p->getTableLayer()->getTableView() : nullptr;
     }
-    // The card of that toy among the rows in use, or null.
-    static BlockGameLobbySelectToyItem* cardOf(Picker* p, int64_t toyClientActionId) {
+    // The card of that toy among the rows in use (a shown one, unless hidden ones count), or null.
+    static BlockGameLobbySelectToyItem* cardOf(Picker* p, int64_t toyClientActionId, bool hiddenToo = false) {
         BlockGameLobbySelectToyTableView* view = viewOf(p);
         if (!view) return nullptr;
         for (engine::TableViewCell* cell : view->getUsedCell()) {
             auto* row = dynamic_cast<BlockGameLobbySelectToyCell*>(cell->getChildByTag(BlockGameLobbySelectToyTableLayer::kRowTag));
             for (int i = 0; row && i < BlockGameLobbySelectToyCell::kCardCount; ++i) {
                 BlockGameLobbySelectToyItem* item = row->getItem(i);
-                if (item && item->isVisible() && item->getToyClientActionId() == toyClientActionId) return item;
+                if (item && (hiddenToo || item->isVisible()) && item->getToyClientActionId() == toyClientActionId) return item;
             }
         }
         return nullptr;
@@ -308,6 +308,25 @@ TEST_F(BlockGameLobbySelectToyTest, AToyThatLeavesTheRegistryWhileThePickerIsOpe
     EXPECT_EQ(p->getToyList().size(), 5u);
     p->refresh();
     EXPECT_EQ(cardOf(p, 505), nullptr);
+}
+
+TEST_F(BlockGameLobbySelectToyTest, TheRowsRunInCardByCardAndTheListTakesTouchesAgainAfterAShortLastRow) {
+    own({{501, S_RED, 1}, {502, A_RED, 1}, {503, A_BLUE, 1}, {504, B_GREEN, 1}});
+    Picker* p = openPicker();
+    ASSERT_NE(p, nullptr);
+    BlockGameLobbySelectToyTableView* view = viewOf(p);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->isOpenAnimationLocked()) << "the picker's opening runs no run-in";
+    p->getTableLayer()->runOpenAction();
+    EXPECT_TRUE(view->isOpenAnimationLocked());
+    BlockGameLobbySelectToyItem* last = cardOf(p, 504, true);
+    ASSERT_NE(last, nullptr);
+    EXPECT_FALSE(last->isVisible());
+    // The second row's only card shows (1 x 3 + 0) x 0.02 s after the start.
+    stepSeconds(0.1);
+    EXPECT_TRUE(last->isVisible());
+    stepSeconds(0.2);
+    EXPECT_FALSE(view->isOpenAnimationLocked());
 }
 
 TEST_F(BlockGameLobbySelectToyTest, WithoutItsRowLayoutTheListReportsItsCheckAndGivesAnEmptyCell) {

@@ -248,7 +248,7 @@ TEST_F(BlockGameLobbyTest, ARowThatFitsSitsCentredAndLockedAndAnyCardOpensThePic
     EXPECT_TRUE(picker()->isOpen());
 }
 
-TEST_F(BlockGameLobbyTest, WithoutItsLayoutsTheLobbyIsNotAddedAndACardOpensNoPicker) {
+TEST_F(BlockGameLobbyTest, WithoutItsLayoutsTheLobbyIsNotAddedARowBuildsNoViewAndACardOpensNoPicker) {
     useLayouts(false);
     stage->openGameCycleLobby();
     EXPECT_EQ(lobby(), nullptr);
@@ -260,6 +260,10 @@ TEST_F(BlockGameLobbyTest, WithoutItsLayoutsTheLobbyIsNotAddedAndACardOpensNoPic
     BlockGameLobbyTableItem* empty = card(lobby, 0);
     ASSERT_NE(empty, nullptr);
     useLayouts(false);
+    BlockGameLobbyTable* row = BlockGameLobbyTable::create();
+    row->onNodeLoaded(row, nullptr);
+    EXPECT_EQ(row->getTableView(), nullptr);
+    EXPECT_TRUE(engineLogContains("Assert failed: Failed to load BlockGameLobbyTableItem."));
     empty->onClick(nullptr);
     EXPECT_EQ(picker(), nullptr);
     EXPECT_TRUE(engineLogContains("Assert failed: BlockGameLobbySelectToyUI loading failed."));

@@ -42,6 +42,7 @@
 #include "StorageBox/StorageBoxUI.h"
 #include "Town/StageTown.h"
 #include "Util/CommonUtil.h"
+#include "engine/menu/MenuItem.h"
 #include "TownHall/TownHall.h"
 #include "TownHall/TownHallTable.h"
 #include "TownHall/TownHallTableView.h"

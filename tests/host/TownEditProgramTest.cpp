@@ -431,6 +431,19 @@ TEST_F(TownEditProgram, ACraneGameFromTheCentrePlaysOutAndReturnsToTheTown) {
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
+// The team the lobby chose by itself: the home's best three by grade and level (all grade A, red) that neither
+// rest from an earlier game (300003) nor stay in the toy box (300005, level 10), in that order.
+TEST_F(TownEditProgram, TheLobbysOwnTeamIsTheBestThreeToysThatMayPlay) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    Json::Value start;
+    for (const Json::Value& action : postedActions(server))
+        if (action["name"].asString() == "tb_crane_game_start" && start.isNull()) start = action;
+    EXPECT_EQ(start["data"]["mini_game_data"]["toy_client_action_id_list"], testkit::json("[300008, 300001, 300006]"))
+        << start.toStyledString();
+    EXPECT_EQ(run.output.find("BlockGameLobbySelectToyUI onEnter"), std::string::npos) << "no card was tapped";
+}
+
 TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
     withoutToys();
     server.scriptAction("tb_deco_object_move", devserver::ScriptedReply::refusal("not there"));
