@@ -203,6 +203,24 @@ public:
     // The toy lab's cross event, asked at each HUD refresh.
     bool toyCompositeEventGet();
     bool tbMiniGameToyInfo();
+    // The support toys' mini-game state; while a game loads, a complete walk moves its loading on once.
+    void processTbMiniGameToyInfo(Json::Value& data);
+    // --- the crane block game: the loading's requests, the continue and the end ---
+    // {"mini_game_data": {"use_energy", "toy_client_action_id_list"}}; the list key absent when empty.
+    bool tbCraneGameStart(int useEnergy, const std::vector<int64_t>& toyClientActionIds);
+    // The game id stored; a complete walk, an empty one too, moves the loading on once.
+    void processTbCraneGameStart(Json::Value& data);
+    bool tbCraneGameInfo();
+    // The rules stored; a complete walk moves the loading on once.
+    void processTbCraneGameInfo(Json::Value& data);
+    // "tb_crane_game_restart" with {"mini_game_data": {"game_id", "use_gem"}}.
+    bool tbCraneGameContinue(int64_t gameId, int useGem);
+    // Nothing of an accepted answer is read.
+    void processTbCraneGameContinue(Json::Value& data);
+    // "tb_crane_game_end" with the caller's data unchanged.
+    bool tbCraneGameEnd(const Json::Value& data);
+    // The wait layer hidden first; the result stored, paid out and shown.
+    void processTbCraneGameEnd(Json::Value& data);
     // The production of the factory with that client action id in the shown town; 0 for every factory.
     bool tbCandyFactoryProduceGet(int64_t clientActionId);
     void processTbCandyFactoryProduceGet(Json::Value& data);

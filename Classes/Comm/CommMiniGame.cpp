@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "BlockGame/BlockGameLayer.h"
+#include "BlockGame/BlockGameMgr.h"
 #include "CandyFactory/CandyFactoryDataManager.h"
 #include "Comm/Comm.h"
 #include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
 #include "Frame/EnvMgr.h"
+#include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
+#include "Hud/StageTownHud.h"
 #include "Mission/MissionMgr.h"
 #include "Town/StageInterface.h"
 #include "Town/StageTown.h"
@@ -19,10 +23,8 @@
 #include "ToyLab/ToyLab.h"
 #include "ToyLab/ToyLabCrossUI.h"
 #include "ToyLab/ToyLabMgr.h"
-#include "UI/LayersAndTags.h"
-#include "Hud/StageTownHud.h"
 #include "Tutorial/TutorialMgr.h"
-#include "Frame/GameLog.h"
+#include "UI/LayersAndTags.h"
 
 namespace {
 
@@ -108,8 +110,98 @@ void runTownTutorialUnlessClear(int step) {
 
 }  // namespace
 
+// --- the crane block game ------------------------------------------------------------------------------------
+
+namespace {
+
+const char* const kCraneStartAwaited = "the crane game's start";
+const char* const kCraneInfoAwaited = "the crane game's rules";
+const char* const kCraneEndAwaited = "the crane game's result";
+const char* const kCraneStartFailure = "processTbCraneGameStart failure.";
+const char* const kCraneInfoFailure = "tb_crane_game_info failure.";
+const char* const kCraneEndFailure = "tb_crane_game_end failure.";
+
+Json::Value miniGameData(Json::Value record) {
+    Json::Value data(Json::objectValue);
+    data["mini_game_data"] = std::move(record);
+    return data;
+}
+
+// A loading answer walked whole, an empty one too, moves the running game's loading on once.
+void advanceLoading() {
+    if (BlockGameLayer* layer = BlockGameMgr::instance()->getIngameLayer()) layer->loadingNextProcess();
+}
+
+}  // namespace
+
 bool Comm::tbMiniGameToyInfo() {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbMiniGameToyInfo, Json::Value());
+}
+
+void Comm::processTbMiniGameToyInfo(Json::Value& data) {
+    CommResponse::logData("processTbMiniGameToyInfo", data);
+    CommResponse::walk(
+        CommResponse::Shape::STANDARD, "processTbMiniGameToyInfo failure.", data,
+        [](Json::Value& entry) { BlockGameMgr::instance()->setBlockToy(SafeJson::member(entry, "toy_info_list")); },
+        [] {
+            // After the home's load the answer only refreshes the toys.
+            if (StageTown::instance()) advanceLoading();
+        });
+}
+
+bool Comm::tbCraneGameStart(int useEnergy, const std::vector<int64_t>& toyClientActionIds) {
+    Json::Value record(Json::objectValue);
+    record["use_energy"] = useEnergy;
+    for (int64_t id : toyClientActionIds) record["toy_client_action_id_list"].append(static_cast<Json::Int64>(id));
+    awaitAnswer(kCraneStartAwaited, kCraneStartFailure);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbCraneGameStart, miniGameData(record));
+}
+
+void Comm::processTbCraneGameStart(Json::Value& data) {
+    stopAwaitingAnswer(kCraneStartAwaited);
+    CommResponse::logData("processTbCraneGameStart", data);
+    CommResponse::walk(
+        CommResponse::Shape::STANDARD, kCraneStartFailure, data,
+        [](Json::Value& entry) { BlockGameMgr::instance()->setGameId(SafeJson::getNumberInt64(entry, "game_id")); },
+        advanceLoading);
+}
+
+bool Comm::tbCraneGameInfo() {
+    awaitAnswer(kCraneInfoAwaited, kCraneInfoFailure);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbCraneGameInfo, Json::Value());
+}
+
+void Comm::processTbCraneGameInfo(Json::Value& data) {
+    stopAwaitingAnswer(kCraneInfoAwaited);
+    CommResponse::logData("processTbCraneGameInfo", data);
+    CommResponse::walk(
+        CommResponse::Shape::STANDARD, kCraneInfoFailure, data,
+        [](Json::Value& entry) { BlockGameMgr::instance()->setBlockGameInfo(entry); }, advanceLoading);
+}
+
+bool Comm::tbCraneGameContinue(int64_t gameId, int useGem) {
+    Json::Value record(Json::objectValue);
+    record["game_id"] = static_cast<Json::Int64>(gameId);
+    record["use_gem"] = useGem;
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbCraneGameRestart, miniGameData(record));
+}
+
+void Comm::processTbCraneGameContinue(Json::Value& data) {
+    CommResponse::logData("processTbCraneGameContinue", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "tb_crane_game_restart failure.", data, nullptr);
+}
+
+bool Comm::tbCraneGameEnd(const Json::Value& data) {
+    awaitAnswer(kCraneEndAwaited, kCraneEndFailure);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbCraneGameEnd, data);
+}
+
+void Comm::processTbCraneGameEnd(Json::Value& data) {
+    stopAwaitingAnswer(kCraneEndAwaited);
+    hideWaitLayer();
+    CommResponse::logData("processTbCraneGameEnd", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, kCraneEndFailure, data,
+                       [](Json::Value& entry) { BlockGameMgr::instance()->setGameResult(entry); });
 }
 
 // --- candy factory -------------------------------------------------------------------------------------------
@@ -359,8 +451,13 @@ const CommFeatureTable& CommMiniGame::table() {
             {kToyCompositeStatusGet, &Comm::processToyCompositeStatus},
             {kToyCompositeCompleteCost, &Comm::processToyCompositeCompleteCost},
             {kToyCompositeReceiveLocate, &Comm::processToyCompositeReceive},
+            {kTbMiniGameToyInfo, &Comm::processTbMiniGameToyInfo},
+            {kTbCraneGameStart, &Comm::processTbCraneGameStart},
+            {kTbCraneGameInfo, &Comm::processTbCraneGameInfo},
+            {kTbCraneGameRestart, &Comm::processTbCraneGameContinue},
+            {kTbCraneGameEnd, &Comm::processTbCraneGameEnd},
         },
-        {kTbMiniGameToyInfo},
+        {},
     };
     return kTable;
 }

@@ -5,6 +5,10 @@
 namespace CommMiniGame {
 
 inline constexpr char kTbMiniGameToyInfo[] = "tb_mini_game_toy_info";
+inline constexpr char kTbCraneGameStart[] = "tb_crane_game_start";
+inline constexpr char kTbCraneGameInfo[] = "tb_crane_game_info";
+inline constexpr char kTbCraneGameRestart[] = "tb_crane_game_restart";
+inline constexpr char kTbCraneGameEnd[] = "tb_crane_game_end";
 inline constexpr char kTbCandyProductBatchAllFactoryGet[] = "tb_candy_product_batch_all_factory_get";
 inline constexpr char kTbCandyProductGet[] = "tb_candy_product_get";
 inline constexpr char kTbCandyProductBatchGet[] = "tb_candy_product_batch_get";

@@ -5,6 +5,7 @@
 
 #include "Data/DataMgrIcons.h"
 #include "Data/DataMgrObjectTables.h"
+#include "Data/DataMgrGameCycleTables.h"
 #include "Data/DataMgrSocialTables.h"
 #include "Data/DataMgrTownTables.h"
 #include "Data/DataMgrToyTables.h"
@@ -87,7 +88,8 @@ DataMgr::DataMgr()
       _objectTables(std::make_unique<ObjectTables>()),
       _toyTables(std::make_unique<ToyTables>()),
       _townTables(std::make_unique<TownTables>()),
-      _socialTables(std::make_unique<SocialTables>()) {}
+      _socialTables(std::make_unique<SocialTables>()),
+      _gameCycleTables(std::make_unique<GameCycleTables>()) {}
 
 // The version document belongs to the data it was checked against. Transfers still running give up and
 // are joined, so that none outlives the state it reports to and none holds the end for its time-out.
@@ -251,6 +253,7 @@ void DataMgr::dispatchBase(const Json::Value& d) {
     setTutorialEventInfo(TutorialMgr::TUTORIAL_TUTORIAL, SafeJson::member(d, "tutorial_list"));
     setEnergyShopInfos(SafeJson::member(d, "tb_energy_shop_list"));
     setGachaList(SafeJson::member(d, "gacha_list"));
+    setGameCycleLobbyInfos(SafeJson::member(d, "tb_game_cycle_lobby_list"));
     DataMgrIcons::setBlockAssemblyInfo(SafeJson::member(d, "tb_block_assembly_list"));
 }
 

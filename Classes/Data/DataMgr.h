@@ -22,6 +22,7 @@
 // The records are declared here only: a caller includes the record headers it reads.
 struct EnergyShopInfo;
 class GachaInfo;
+struct GameCycleLobbyInfo;
 struct MapExpandPrice;
 struct Price;
 struct SocialGiftInfo;
@@ -171,6 +172,15 @@ public:
     const tbTownUnlockInfo* getTbTownUnlockList(int level) const;
     bool isTbTownUnlockList(int level) const;
 
+    // --- block game centre: "tb_game_cycle_lobby_list" in table order -----------------------------------------
+    // Replaces the list; a table that is no array empties it.
+    void setGameCycleLobbyInfos(const Json::Value& table);
+    // The entry at that position; null outside the list.
+    const GameCycleLobbyInfo* getGameCycleLobbyInfo(int position) const;
+    // The first entry with that id or kind (a GameCycleLobbyInfo::GAME_CYCLE_TYPE), or null.
+    const GameCycleLobbyInfo* getGameCycleLobbyInfoById(int entryId) const;
+    const GameCycleLobbyInfo* getGameCycleLobbyInfoByType(int type) const;
+
     // --- social, shop, energy and expansion tables ---------------------------------------------------------
     // An empty table keeps the previous list; gift boxes by order, descending.
     void setSocialGiftInfo(const Json::Value& table);
@@ -220,6 +230,7 @@ private:
     struct ToyTables;
     struct TownTables;
     struct SocialTables;
+    struct GameCycleTables;
     using ObjectLevelKey = std::pair<int, int>;
 
     DataMgr();
@@ -265,5 +276,6 @@ private:
     std::unique_ptr<ToyTables> _toyTables;
     std::unique_ptr<TownTables> _townTables;
     std::unique_ptr<SocialTables> _socialTables;
+    std::unique_ptr<GameCycleTables> _gameCycleTables;
     std::vector<GachaInfo> _gachaInfos;
 };

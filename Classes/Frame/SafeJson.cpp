@@ -62,6 +62,11 @@ int64_t SafeJson::getInt64(const Json::Value& object, const char* key, int64_t f
     return toInt64(member(object, key), fallback);
 }
 
+int64_t SafeJson::getNumberInt64(const Json::Value& object, const char* key, int64_t fallback) {
+    const Json::Value& value = member(object, key);
+    return value.isInt64() ? value.asInt64() : fallback;
+}
+
 int SafeJson::getInt(const Json::Value& object, const char* key, int fallback) {
     return toInt(member(object, key), fallback);
 }

@@ -34,6 +34,8 @@ public:
     static std::string toString(const Json::Value& value, const std::string& fallback = "");
 
     static int64_t getInt64(const Json::Value& object, const char* key, int64_t fallback = 0);
+    // A JSON number only, where a text would be a fault (a 64-bit id the server must send as a number).
+    static int64_t getNumberInt64(const Json::Value& object, const char* key, int64_t fallback = 0);
     static int getInt(const Json::Value& object, const char* key, int fallback = 0);
     static bool getBool(const Json::Value& object, const char* key, bool fallback = false);
     static double getDouble(const Json::Value& object, const char* key, double fallback = 0.0);

@@ -315,8 +315,8 @@ public:
     void openInsufficientDiaUI() override;
     // A tapped fixed building: the map centres on it; the block-game centre opens the game-cycle lobby.
     void onFixedBuildingClick(FixedBuilding* building);
-    // The game-cycle lobby has no content: nothing opens.
-    void openGameCycleLobby() {}
+    // The block game centre: until it has a menu of its own, the crane game's lobby.
+    void openGameCycleLobby() { openBlockGameLobbyUI(); }
 
     // --- feature screens (StageTownFeatureScreens.cpp) -------------------------------------------------------
     // Each screen stands under its own tag and z-order; a screen is found by its tag when the child there is

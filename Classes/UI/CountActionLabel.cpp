@@ -9,16 +9,16 @@ namespace {
 int64_t nowMillis() { return engine::TimeSource::getInstance()->getMonotonicMillis(); }
 }  // namespace
 
-void CountActionLabel::setActionInfo(int from, int to, long stepMs) {
+void CountActionLabel::setActionInfo(int64_t from, int64_t to, long stepMs) {
     if (from >= to) return;
     _current = std::min(_current, from);
     _target = to;
     _lastStepMillis = nowMillis();
     _stepIntervalMs = stepMs > 0 ? stepMs : kDefaultStepMs;
-    _step = stepFor(static_cast<int64_t>(_target) - _current);
+    _step = stepFor(_target - _current);
 }
 
-void CountActionLabel::setActionInfoNotRolling(int value) {
+void CountActionLabel::setActionInfoNotRolling(int64_t value) {
     _current = value;
     _target = value;
     showValue(value);
@@ -34,10 +34,9 @@ void CountActionLabel::advanceRoll() {
     const int64_t now = nowMillis();
     if (now - _lastStepMillis <= _stepIntervalMs) return;
     _lastStepMillis = now;
-    // 64 bits: a large step may pass the largest 32-bit number on its way to the target.
-    const int64_t next = static_cast<int64_t>(_current) + _step;
+    const int64_t next = _current + _step;
     slowDownNear(next);
-    _current = static_cast<int32_t>(std::min<int64_t>(next, _target));
+    _current = std::min(next, _target);
     showValue(_current);
 }
 
@@ -47,12 +46,12 @@ void CountActionLabel::slowDownNear(int64_t reached) {
     if (static_cast<float>(reached) / static_cast<float>(_target) >= 0.99f) _stepIntervalMs += kSlowdownMs;
 }
 
-void CountActionLabel::showValue(int value) { setString(make_string::formatNumber(value)); }
+void CountActionLabel::showValue(int64_t value) { setString(make_string::formatNumber(value)); }
 
-int32_t CountActionLabel::stepFor(int64_t distance) {
+int64_t CountActionLabel::stepFor(int64_t distance) {
     int exponent = 0;  // floor(log10(distance))
     for (int64_t rest = distance; rest >= 10; rest /= 10) ++exponent;
-    int32_t step = 1;
+    int64_t step = 1;
     for (int i = 1; i < exponent; ++i) step *= 10;
     return step;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A text label that rolls a number up to a target in steps, one step at most per drawn frame, and slows
-// down at the end of the roll. The number is shown with thousands separators.
+// down at the end of the roll. The number is shown with thousands separators; numbers are 64-bit, as the
+// block game's scores are.
 #include <cstdint>
 
 #include "UI/LayoutLoader.h"
@@ -17,13 +18,13 @@ public:
 
     // Rolls from the lower of `from` and the shown number up to `to`, a step every `stepMs` milliseconds
     // (10 when not positive); nothing when from is not below to.
-    void setActionInfo(int from, int to, long stepMs);
+    void setActionInfo(int64_t from, int64_t to, long stepMs);
     // Shows the value at once and ends a roll.
-    void setActionInfoNotRolling(int value);
+    void setActionInfoNotRolling(int64_t value);
 
-    int getCurrentValue() const { return _current; }
-    int getTargetValue() const { return _target; }
-    int getStep() const { return _step; }
+    int64_t getCurrentValue() const { return _current; }
+    int64_t getTargetValue() const { return _target; }
+    int64_t getStep() const { return _step; }
     int64_t getStepInterval() const { return _stepIntervalMs; }
 
     // Advances a running roll by at most one step, then draws.
@@ -36,13 +37,13 @@ private:
     void advanceRoll();
     // From 99 % of the target on, the interval grows by 5 ms a step until it passes 15 ms.
     void slowDownNear(int64_t reached);
-    void showValue(int value);
+    void showValue(int64_t value);
     // 10^(digits of the distance - 2), at least 1: at most about a hundred steps per roll.
-    static int32_t stepFor(int64_t distance);
+    static int64_t stepFor(int64_t distance);
 
-    int32_t _current = 0;
-    int32_t _target = 0;
-    int32_t _step = 0;
+    int64_t _current = 0;
+    int64_t _target = 0;
+    int64_t _step = 0;
     int64_t _lastStepMillis = 0;
     int64_t _stepIntervalMs = 0;
 };

@@ -210,7 +210,7 @@ std::string make_string::formatChecked(const char* fmt, const FormatArg* args, s
     return out;
 }
 
-std::string make_string::formatNumber(int value) { return groupThousands(std::to_string(value)); }
+std::string make_string::formatNumber(int64_t value) { return groupThousands(std::to_string(value)); }
 
 std::string make_string::formatNumberWithPrecision(double value, int precision) {
     const int decimals = precision < 0 ? 0 : precision;

@@ -4,6 +4,7 @@
 // mark-up stripping, white-space tests and the fitting of a text into a label. All texts are UTF-8 bytes.
 // Everything but trunc() is a pure function and may run on any thread; trunc() is main-thread only.
 #include <cstddef>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -39,7 +40,7 @@ public:
     static std::string format(const char* fmt, const Args&... args);
 
     // 1234567 -> "1,234,567"; -1000 -> "-1,000".
-    static std::string formatNumber(int value);
+    static std::string formatNumber(int64_t value);
     // Fixed notation with exactly `precision` decimals (rounded as printf rounds), the whole part grouped.
     static std::string formatNumberWithPrecision(double value, int precision);
 

@@ -52,6 +52,13 @@ int64_t TimeSource::getMonotonicMillis() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
 }
 
+int64_t TimeSource::getMonotonicMicros() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_testMode) return _monotonicMillisAtStart * 1000 + elapsedTestMicros();
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+}
+
 int64_t TimeSource::getWallMicros() const {
     std::lock_guard<std::mutex> lock(_mutex);
     if (_testMode) return _wallMicrosAtStart + elapsedTestMicros();

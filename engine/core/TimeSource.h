@@ -24,6 +24,9 @@ public:
     void reset();
 
     int64_t getMonotonicMillis() const;
+    // The same clock in microseconds: spans measured on it in whole milliseconds do not depend on where
+    // the clock's millisecond ticks fall.
+    int64_t getMonotonicMicros() const;
     int64_t getWallMicros() const;
     double getWallSeconds() const;
 

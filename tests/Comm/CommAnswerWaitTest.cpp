@@ -37,6 +37,12 @@ const AwaitedRequest kAwaited[] = {
      [](Comm* client) { client->toyComposite(200030, 9201, 300010, 300011); }},
     {"toy_composite_complete_cost", "the cross skip", "ToyCompositeCompleteCost failure.",
      [](Comm* client) { client->toyCompositeCompleteCost(200030, 1700000000, 5); }},
+    {"tb_crane_game_start", "the crane game's start", "processTbCraneGameStart failure.",
+     [](Comm* client) { client->tbCraneGameStart(5, {300001, 300002, 300004}); }},
+    {"tb_crane_game_info", "the crane game's rules", "tb_crane_game_info failure.",
+     [](Comm* client) { client->tbCraneGameInfo(); }},
+    {"tb_crane_game_end", "the crane game's result", "tb_crane_game_end failure.",
+     [](Comm* client) { client->tbCraneGameEnd(testkit::json(R"({"mini_game_data": {"game_id": 1}})")); }},
 };
 
 class CommAnswerWaitThread : public CommFixture, public ::testing::WithParamInterface<AwaitedRequest> {

@@ -238,6 +238,26 @@ TEST_F(CommBuilderThread, HomeFollowUpActions) {
     for (const BuilderCase& c : cases) expectBuilt(c);
 }
 
+TEST_F(CommBuilderThread, CraneGameActions) {
+    logInAsDeveloper();
+    const BuilderCase cases[] = {
+        {"crane game start", [](Comm* c) { return c->tbCraneGameStart(5, {7000000001, 2, 3}); }, "/api/actions", true,
+         R"({"name": "tb_crane_game_start", "data": {"mini_game_data": {"use_energy": 5,
+             "toy_client_action_id_list": [7000000001, 2, 3]}}})"},
+        {"crane game start without a team", [](Comm* c) { return c->tbCraneGameStart(5, {}); }, "/api/actions", true,
+         R"({"name": "tb_crane_game_start", "data": {"mini_game_data": {"use_energy": 5}}})"},
+        {"crane game rules", [](Comm* c) { return c->tbCraneGameInfo(); }, "/api/actions", true,
+         R"({"name": "tb_crane_game_info"})"},
+        {"crane game continue", [](Comm* c) { return c->tbCraneGameContinue(5000000000, 10); }, "/api/actions", true,
+         R"({"name": "tb_crane_game_restart", "data": {"mini_game_data": {"game_id": 5000000000, "use_gem": 10}}})"},
+        {"crane game end, the caller's body unchanged",
+         [](Comm* c) { return c->tbCraneGameEnd(json(R"({"mini_game_data": {"game_id": 5000000000, "game_detail": {}}})")); },
+         "/api/actions", true,
+         R"({"name": "tb_crane_game_end", "data": {"mini_game_data": {"game_id": 5000000000, "game_detail": {}}}})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
 TEST_F(CommBuilderThread, ToyAndMapToyActions) {
     logInAsDeveloper();
     EnvMgr::instance()->setUserId(2002);

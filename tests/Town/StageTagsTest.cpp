@@ -6,6 +6,9 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "BlockGame/BlockGameLobbySelectToyUI.h"
+#include "BlockGame/BlockGameLobbyTableItem.h"
+#include "BlockGame/BlockGameLobbyUI.h"
 #include "CurrencyShop/CurrencyShopUI.h"
 #include "Hud/StageTownHud.h"
 #include "Hud/StageTownMoneyHud.h"
@@ -36,6 +39,8 @@ TEST_F(StageTagsTest, EveryScreenTheStageHostsStandsUnderItsOwnTag) {
     stage->createBlurShader(background, ZLayer::kPopup);
     stage->openCurrencyShopUI(CURRENCY_GEM);
     stage->openToyFactoryUpgradePopup(nullptr, false);
+    stage->openGameCycleLobby();
+    BlockGameLobbyTableItem::create()->onClick(nullptr);
 
     const std::map<int, std::type_index> expected = {
         {StageTag::kTutorial, typeid(TutorialLayer)},
@@ -46,6 +51,8 @@ TEST_F(StageTagsTest, EveryScreenTheStageHostsStandsUnderItsOwnTag) {
         {StageTag::kHud, typeid(StageTownHud)},
         {StageTag::kMoneyHud, typeid(StageTownMoneyHud)},
         {StageTag::kToyFactoryUpgrade, typeid(ToyFactoryUpgradePopup)},
+        {StageTag::kBlockGameLobby, typeid(BlockGameLobbyUI)},
+        {StageTag::kBlockGameLobbySelectToy, typeid(BlockGameLobbySelectToyUI)},
     };
     std::set<int> tables;
     for (const StageTag::Row& row : StageTag::kAll) tables.insert(row.tag);

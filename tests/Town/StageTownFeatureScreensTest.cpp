@@ -10,6 +10,7 @@
 
 #include "BlockGame/BlockGameLobbySelectToyUI.h"
 #include "BlockGame/BlockGameLobbyUI.h"
+#include "BlockGame/BlockGameMgr.h"
 #include "CandyFactory/CandyFactoryUI.h"
 #include "CurrencyShop/EnergyShopUI.h"
 #include "Data/InventoryMgr.h"
@@ -41,6 +42,7 @@
 #include "StorageBox/StorageBoxUI.h"
 #include "Town/StageTown.h"
 #include "Util/CommonUtil.h"
+#include "engine/menu/MenuItem.h"
 #include "TownHall/TownHall.h"
 #include "TownHall/TownHallTable.h"
 #include "TownHall/TownHallTableView.h"
@@ -56,6 +58,7 @@
 #include "engine/extensions/TableViewCell.h"
 #include "engine/label/Label.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/menu/MenuItem.h"
 #include "tests/Town/HudLayouts.h"
 #include "tests/Town/StageFixture.h"
 
@@ -379,14 +382,25 @@ TEST_F(StageTownFeatureScreensTest, RefreshersAndClosersReachTheScreenUnderTheir
          }},
         {"town hall closes", addUnder<TownHallUI>(StageTag::kTownHall), [](StageTown* s) { s->closeTownHallUI(); },
          [](auto& t) { return t.template childrenOf<TownHallUI>().empty(); }},
-        {"lobby, choosing the team", addUnder<BlockGameLobbyUI>(StageTag::kBlockGameLobby),
-         [](StageTown* s) { s->refreshBlockGameLobbyUI(true); },
-         [](auto& t) {
-             return refreshesOf<BlockGameLobbyUI>(t) == 2 && t.template only<BlockGameLobbyUI>()->getAutoSelectCount() == 1;
-         }},
+        // The lobby and the picker themselves are tests/BlockGame's.
+        {"lobby, choosing the team anew", addUnder<BlockGameLobbyUI>(StageTag::kBlockGameLobby),
+         [](StageTown* s) {
+             BlockGameMgr::instance()->setLobbySlotToyActionId(0, 501);
+             s->refreshBlockGameLobbyUI(true);
+         },
+         [](auto&) { return BlockGameMgr::instance()->getLobbySlotToyActionId(0) == 0; }},
+        {"lobby, redrawn as chosen", addUnder<BlockGameLobbyUI>(StageTag::kBlockGameLobby),
+         [](StageTown* s) {
+             BlockGameMgr::instance()->setLobbySlotToyActionId(0, 501);
+             s->refreshBlockGameLobbyUI(false);
+         },
+         [](auto&) { return BlockGameMgr::instance()->getLobbySlotToyActionId(0) == 501; }},
         {"lobby's toy choice", addUnder<BlockGameLobbySelectToyUI>(StageTag::kBlockGameLobbySelectToy),
          [](StageTown* s) { s->enableOkBtnBlockGameLobbySelectToyUI(true); },
-         [](auto& t) { return t.template only<BlockGameLobbySelectToyUI>()->isOkBtnEnabled(); }},
+         [](auto& t) {
+             auto* ok = CommonUtil::getChildByName<engine::MenuItem>(t.template only<BlockGameLobbySelectToyUI>(), "btn_ok");
+             return ok && ok->isEnabled();
+         }},
         {"invitation reward", addUnder<InviteFriendEventUI>(StageTag::kInviteFriendEvent),
          [](StageTown* s) { s->getRewardInviteFriendEvent(); },
          [](auto& t) { return t.template only<InviteFriendEventUI>()->getRewardCount() == 1; }},

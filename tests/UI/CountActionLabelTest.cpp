@@ -61,12 +61,13 @@ TEST_F(CountActionLabelTest, RollToNineHundredNinetyNineSlowsDownAtTheEnd) {
 
 TEST_F(CountActionLabelTest, StepGrowsWithTheDistance) {
     struct Case {
-        int to;
-        int step;
+        int64_t to;
+        int64_t step;
         const char* shown;
     };
+    // A game's score passes 2^31.
     for (const Case& c : {Case{99, 1, "99"}, Case{100, 10, "100"}, Case{2500, 100, "2,500"},
-                          Case{1234567, 100000, "1,234,567"}}) {
+                          Case{1234567, 100000, "1,234,567"}, Case{5000000000LL, 100000000LL, "5,000,000,000"}}) {
         SCOPED_TRACE(c.to);
         label->setActionInfoNotRolling(0);
         label->setActionInfo(0, c.to, 0);

@@ -114,10 +114,11 @@ TEST(MakeStringFormat, HostileFormatsComeBackAsTheyStand) {
 
 TEST(MakeStringNumbers, FormatNumberGroupsThousands) {
     struct Case {
-        int value;
+        int64_t value;
         const char* expected;
     };
     const Case cases[] = {
+        {5000000123, "5,000,000,123"}, {-9223372036854775807 - 1, "-9,223,372,036,854,775,808"},
         {0, "0"},          {100, "100"},          {999, "999"},           {1000, "1,000"},
         {-1000, "-1,000"}, {-999, "-999"},        {1234567, "1,234,567"}, {-1234567, "-1,234,567"},
         {123456, "123,456"}, {2147483647, "2,147,483,647"}, {-2147483647 - 1, "-2,147,483,648"},

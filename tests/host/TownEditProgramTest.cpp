@@ -11,7 +11,8 @@
 // candy steps the script walks the toy road in the home's toy factory: a stored toy ball made in its free
 // slot, the finished slot opened and its toy placed into a showcase, the opened slot sold. Then a
 // showcase's coins are gathered from its balloon, a toy is fed from its detail popup and the town hall's
-// screen, opened from its edit bar, buys a slot; the run ends on that screen.
+// screen, opened from its edit bar, buys a slot. Last the block game centre plays a crane game, and the run
+// ends back in the town.
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
@@ -385,7 +386,7 @@ TEST_F(TownEditProgram, TheShowcaseCoinsAFeedAndATownHallSlotBoughtOnTheTownHall
     expectInOrder(run.output, {"processTbMapToySell", "tap on ObjectBalloon in Showcase id 200015 at", "processTbToyMapObjectCoinAutogen",
                                "processTbObjectUpgradeFinish", "ToyBuildingToyPopup onEnter", "processTbToyFeed",
                                "ToyBuildingToyPopup onExit", "TownHallUI onEnter", "TownHallSlotExpandPopup onEnter",
-                               "processTbObjectSlotExtend", "TownHallUI onExit", "the script ended the run"});
+                               "processTbObjectSlotExtend", "TownHallUI onExit"});
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
@@ -423,6 +424,48 @@ TEST_F(TownEditProgram, TheToyLabsSkipIsPaidFromTheGemsLeftAndItsBallGoesToTheSl
                                "ToyLabCrossSkipConfirmPopup onEnter", "processToyCompositeCompleteCost",
                                "tap on ToyLab at", "processToyCompositeReceive", "processTbMapToyMake",
                                "the script ended the run"});
+}
+
+// After the town hall the block game centre: its lobby's Play takes the automatic team and the block
+// machine's energy, the loading asks for the start, the rules and the support toys in that order, taps and the
+// clock play the game out, the continue is declined and the record goes out; the result leads back to the town.
+TEST_F(TownEditProgram, ACraneGameFromTheCentrePlaysOutAndReturnsToTheTown) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> crane;
+    for (const Json::Value& action : postedActions(server)) {
+        const std::string name = action["name"].asString();
+        if (name.rfind("tb_crane_game", 0) == 0) crane.push_back(action);
+    }
+    ASSERT_EQ(namesOf(crane), (std::vector<std::string>{"tb_crane_game_start", "tb_crane_game_info", "tb_crane_game_end"}))
+        << run.output;
+    const Json::Value& start = crane[0]["data"]["mini_game_data"];
+    EXPECT_EQ(start["use_energy"].asInt(), 5);
+    ASSERT_EQ(start["toy_client_action_id_list"].size(), 3u) << start.toStyledString();
+    for (const Json::Value& id : start["toy_client_action_id_list"]) EXPECT_GE(id.asInt64(), 300001) << "an owned toy";
+
+    const Json::Value& end = crane[2]["data"]["mini_game_data"];
+    EXPECT_EQ(end["game_id"].asInt64(), 5000000001) << "the start answer's id, above 2^32";
+    const Json::Value& detail = end["game_detail"];
+    const int drops = detail["total_crane_count"].asInt();
+    EXPECT_GE(drops, 12) << "the rules' 12 drops at least, the crane levels' bonus drops besides";
+    ASSERT_EQ(detail["score_list"].size(), static_cast<Json::ArrayIndex>(drops)) << detail.toStyledString();
+    Json::Int64 previous = 0;
+    for (const Json::Value& score : detail["score_list"]) {
+        EXPECT_GT(score["touch_interval"].asInt64(), previous) << "each drop after the one before";
+        previous = score["touch_interval"].asInt64();
+    }
+    EXPECT_GE(detail["total_play_time"].asInt64(), previous);
+    EXPECT_TRUE(detail["total_score"].isIntegral());
+    const std::string craneType = detail["crane_type"].asString();
+    EXPECT_TRUE(craneType == "NORMAL" || craneType == "BRONZE" || craneType == "SILVER" || craneType == "GOLD") << craneType;
+
+    expectInOrder(run.output, {"TownHallUI onExit", "tap on BlockFactory at", "BlockGameLobbyUI onEnter",
+                               "BlockGameLoading onEnter", "processTbCraneGameStart", "processTbCraneGameInfo",
+                               "processTbMiniGameToyInfo", "block game seed:", "BlockGameClapperBoard onEnter",
+                               "BlockGameLoading onExit", "BlockGameClapperBoard onExit", "BlockGameContinueMsgBox onEnter",
+                               "processTbCraneGameEnd", "BlockGameRewardUI onEnter", "BlockGameResultUI onExit",
+                               "BlockGameLobbyUI onExit", "the script ended the run"});
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
@@ -452,6 +495,19 @@ TEST_F(TownEditProgram, TheEmptiedLabsBarCrossesTheSameTwoBearsAfterAPreview) {
                                "ToyLabCrossUI onExit", "the script ended the run"});
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
+// The team the lobby chose by itself: the home's best three by grade and level (all grade A, red) that neither
+// rest from an earlier game (300003) nor stay in the toy box (300005, level 10), in that order.
+TEST_F(TownEditProgram, TheLobbysOwnTeamIsTheBestThreeToysThatMayPlay) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    Json::Value start;
+    for (const Json::Value& action : postedActions(server))
+        if (action["name"].asString() == "tb_crane_game_start" && start.isNull()) start = action;
+    EXPECT_EQ(start["data"]["mini_game_data"]["toy_client_action_id_list"], testkit::json("[300008, 300001, 300006]"))
+        << start.toStyledString();
+    EXPECT_EQ(run.output.find("BlockGameLobbySelectToyUI onEnter"), std::string::npos) << "no card was tapped";
 }
 
 TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
