@@ -498,14 +498,15 @@ TEST_F(TownEditProgram, TheEmptiedLabsBarCrossesTheSameTwoBearsAfterAPreview) {
 }
 
 // The team the lobby chose by itself: the home's best three by grade and level (all grade A, red) that neither
-// rest from an earlier game (300003) nor stay in the toy box (300005, level 10), in that order.
+// rest from an earlier game (300003) nor stay in the toy box (300005, level 10), in that order: the lab's two
+// bears (levels 7 and 6; a toy in a cross may play), then the best of the rest.
 TEST_F(TownEditProgram, TheLobbysOwnTeamIsTheBestThreeToysThatMayPlay) {
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
     Json::Value start;
     for (const Json::Value& action : postedActions(server))
         if (action["name"].asString() == "tb_crane_game_start" && start.isNull()) start = action;
-    EXPECT_EQ(start["data"]["mini_game_data"]["toy_client_action_id_list"], testkit::json("[300008, 300001, 300006]"))
+    EXPECT_EQ(start["data"]["mini_game_data"]["toy_client_action_id_list"], testkit::json("[300011, 300010, 300008]"))
         << start.toStyledString();
     EXPECT_EQ(run.output.find("BlockGameLobbySelectToyUI onEnter"), std::string::npos) << "no card was tapped";
 }
