@@ -44,6 +44,8 @@ constexpr Json::Int64 kStone = 200103;
 constexpr Json::Int64 kPlot = 200106;
 constexpr Json::Int64 kCoinToy = 300001;  // the toy past its hour
 constexpr Json::Int64 kTownHall = 200004;
+constexpr Json::Int64 kToyTower = 200031;
+constexpr int kBearBall = 501;
 constexpr long long kLoginServerTime = 1700000000;  // the login fixture's "server_time"
 constexpr Json::Int64 kDoneCandyFactory = 200011;
 constexpr int kFirstCandy = 301;
@@ -393,6 +395,38 @@ TEST_F(TownEditProgram, TheShowcaseCoinsAFeedAndATownHallSlotEndTheRunOnTheTownH
     ASSERT_TRUE(frame.initWithImageFile(screenshot));
     EXPECT_EQ(colourAt(frame, 600, 250), colourAt(frame, 760, 520)) << "the board";
     EXPECT_NE(colourAt(frame, 600, 250), colourAt(frame, 600, 150)) << "the town above it";
+}
+
+// After the lab: the HUD's lucky-cross icon, the bear's ball bought from its card, the tower upgraded at
+// once from its bar and collected.
+TEST_F(TownEditProgram, ALuckyCrossBallIsBoughtAndTheTowerUpgradedAtOnceAndCollected) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::map<std::string, std::vector<Json::Value>> sent;
+    for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
+
+    ASSERT_EQ(sent["item_make_cost"].size(), 1u) << run.output;
+    EXPECT_TRUE(sent["item_discount_make_cost"].empty());
+    const Json::Value& ball = sent["item_make_cost"][0]["data"]["item_list"][0];
+    EXPECT_EQ(ball["item_id"].asInt(), kBearBall) << ball.toStyledString();
+    EXPECT_EQ(ball["item_count"].asInt(), 1);
+
+    ASSERT_EQ(sent["tb_object_upgrade_cost"].size(), 1u) << run.output;
+    const Json::Value& upgrade = firstRecord(sent["tb_object_upgrade_cost"][0]);
+    EXPECT_EQ(upgrade["client_action_id"].asInt64(), kToyTower) << upgrade.toStyledString();
+    EXPECT_EQ(upgrade["upgrade_level"].asInt(), 2);
+    EXPECT_TRUE(upgrade["is_flash_upgrade"].asBool());
+    bool finished = false;
+    for (const Json::Value& action : sent["tb_object_upgrade_finish"])
+        finished = finished || firstRecord(action)["client_action_id"].asInt64() == kToyTower;
+    EXPECT_TRUE(finished) << run.output;
+    ASSERT_FALSE(sent["tb_toy_max_level_list_get"].empty()) << run.output;
+
+    expectInOrder(run.output, {"processToyCompositeReceive", "ToyLabCrossEventPopup onEnter", "ShopPurchasePopup onEnter",
+                               "processItemMakeCost", "ToyLabCrossEventPopup onExit", "tap on ToyTower id 200031 at",
+                               "ToyTowerUpgradePopup onEnter", "processTbObjectUpgradeCost", "processTbObjectUpgradeFinish",
+                               "processTbToyMaxLevelListGet", "the script ended the run"});
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
 TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
