@@ -66,10 +66,8 @@ ToyLab::ToyLab() { ToyLabMgr::instance()->setToyLab(this); }
 
 ToyLab::~ToyLab() {
     if (ToyLabMgr::hasInstance() && ToyLabMgr::instance()->getToyLab() == this) ToyLabMgr::instance()->setToyLab(nullptr);
-    if (_crossGauge) {
-        _crossGauge->hideUI();
-        _crossGauge->removeFromParentAndCleanup(true);
-    }
+    // A lab that never left the scene may go with the stage itself: its gauge only forgets it here.
+    if (_crossGauge) _crossGauge->hideUI();
 }
 
 // --- cross state ---------------------------------------------------------------------------------------------

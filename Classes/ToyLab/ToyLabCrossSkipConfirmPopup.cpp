@@ -28,7 +28,6 @@ ToyLabCrossSkipConfirmPopup::~ToyLabCrossSkipConfirmPopup() {
 
 void ToyLabCrossSkipConfirmPopup::setCrossInfo(const ToyCrossInfo& info) {
     _crossInfo = info;
-    _hasCrossInfo = true;
     updateRemainTime(0.f);
     unschedule(schedule_selector(ToyLabCrossSkipConfirmPopup::updateRemainTime));
     schedule(schedule_selector(ToyLabCrossSkipConfirmPopup::updateRemainTime), 1.0f);
@@ -51,7 +50,6 @@ void ToyLabCrossSkipConfirmPopup::updateRemainTime(float) {
     CommonUtil::setString(_remainLabel, TimeUtil::toString(static_cast<int>(remaining)));
     CommonUtil::setGaugeWidth(_remainBar, remaining, _crossInfo.completeTime - _crossInfo.startTime, kBarStartWidth,
                               _barWidth);
-    if (!_hasCrossInfo) return;
     _shownPrice = _crossInfo.getSkipPrice();
     CommonUtil::setString(_priceLabel, make_string::formatNumber(_shownPrice));
 }

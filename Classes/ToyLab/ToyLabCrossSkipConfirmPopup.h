@@ -54,7 +54,6 @@ protected:
 private:
     ConfirmCallback _confirm;
     ToyCrossInfo _crossInfo;  // a copy
-    bool _hasCrossInfo = false;
     int _shownPrice = 0;
     engine::Label* _remainLabel = nullptr;
     engine::Scale9Sprite* _remainBar = nullptr;

@@ -393,9 +393,9 @@ TEST_F(StageTownHudTest, GiftButtonExplainsARefusalAndMarksAGiftSent) {
 }
 
 TEST_F(StageTownHudTest, CrossEventTakesTheFirstSlotWithoutAnEventBox) {
-    ToyCrossEventInfo* cross = ToyLabMgr::instance()->getCrossEventInfo();
-    cross->setEvent(true);
-    cross->setNewMark(true);
+    Json::Value events;
+    ASSERT_TRUE(SafeJson::parse(R"({"toy": [{"event_id": 77, "event_toy_id": 21, "toy_id1": 11, "toy_id2": 12}]})", events));
+    ToyLabMgr::instance()->setCrossEventInfo(events);
     buildTown(kPlayer);
     auto* icon = node<HudEventIcon>("ccb_event_1");
     ASSERT_NE(icon, nullptr);
@@ -404,7 +404,7 @@ TEST_F(StageTownHudTest, CrossEventTakesTheFirstSlotWithoutAnEventBox) {
     EXPECT_TRUE(shown("ccb_event_new_1"));
     EXPECT_FALSE(shown("node_event_2"));
 
-    cross->setNewMark(false);
+    EventMgr::instance()->enterEvent(77);
     hud()->refreshEventNew();
     EXPECT_FALSE(shown("ccb_event_new_1"));
 }

@@ -10,6 +10,7 @@
 #include "Town/MapObject.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
+#include "Frame/EnvMgr.h"
 #include "ToyLab/ToyLab.h"
 #include "Tutorial/TutorialMgr.h"
 #include "engine/core/Director.h"
@@ -122,30 +123,33 @@ TEST_F(StageTownMapTest, LeavingOrComingBackSettlesTheBarButNotAPurchaseBeingPla
     EXPECT_FALSE(bar->isVisible()) << "unless forced";
 }
 
-// A toy lab that counts its redraws.
-class CountingLab : public ToyLab {
+// A toy lab opened or not, crossing from now on for a minute.
+class CrossingLab : public ToyLab {
 public:
-    static CountingLab* make(bool opened) {
-        CountingLab* lab = created(new CountingLab());
+    static CrossingLab* make(bool opened) {
+        CrossingLab* lab = created(new CrossingLab());
         lab->_opened = opened;
+        ToyCrossInfo cross;
+        cross.startTime = EnvMgr::instance()->getCurrentTime();
+        cross.completeTime = cross.startTime + 60;
+        lab->setCrossInfo(cross);
         return lab;
     }
     bool isOpened() const override { return _opened; }
-    void refresh() override { ++refreshed; }
-    int refreshed = 0;
 
 private:
     bool _opened = false;
 };
 
 TEST_F(StageTownMapTest, EveryOpenedToyLabIsRedrawn) {
-    CountingLab* labs[] = {CountingLab::make(true), CountingLab::make(false), CountingLab::make(true)};
-    for (CountingLab* lab : labs) testkit::putOnMap(stage->getTownMapLayer(), lab);
+    CrossingLab* labs[] = {CrossingLab::make(true), CrossingLab::make(false), CrossingLab::make(true)};
+    for (CrossingLab* lab : labs) testkit::putOnMap(stage->getTownMapLayer(), lab);
     decoration(kColumn, kRow);
+    for (CrossingLab* lab : labs) EXPECT_EQ(lab->getCrossGauge(), nullptr) << "the record alone shows nothing";
     stage->refreshToyLab();
-    EXPECT_EQ(labs[0]->refreshed, 1);
-    EXPECT_EQ(labs[1]->refreshed, 0) << "not yet opened";
-    EXPECT_EQ(labs[2]->refreshed, 1);
+    EXPECT_NE(labs[0]->getCrossGauge(), nullptr) << "a crossing lab's gauge once redrawn";
+    EXPECT_EQ(labs[1]->getCrossGauge(), nullptr) << "not yet opened";
+    EXPECT_NE(labs[2]->getCrossGauge(), nullptr);
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(DevServerActionsThreadTest, EveryHomeIsFollowedByItsToysInTheirBuildings)
     EXPECT_EQ(result[1]["name"].asString(), "tb_toy_all_get") << "no request of its own: it rides with the home";
     EXPECT_EQ(result[2]["name"].asString(), "tb_object_move");
     const Json::Value& toys = result[1]["data"]["result_list"][0]["toy_list"];
-    ASSERT_EQ(toys.size(), 9u);
+    ASSERT_EQ(toys.size(), 11u);
     const int64_t loginTime = 1700000000;  // the login fixture's server time
     const Json::Value& home = result[0]["data"]["user_home_list"][0];
     std::map<int64_t, int> inBuilding;
@@ -166,8 +166,9 @@ TEST_F(DevServerActionsThreadTest, EveryHomeIsFollowedByItsToysInTheirBuildings)
         EXPECT_TRUE(found) << building;
     }
     // Each within its building's slots: the town hall's 3, the toy box's 7, the showcases' 2 and 3.
-    EXPECT_EQ(inBuilding, (std::map<int64_t, int>{{200004, 2}, {200014, 1}, {200015, 3}, {200016, 3}}))
-        << "the town hall, the opened showcase, the showcase with stored coins and the toy box";
+    EXPECT_EQ(inBuilding, (std::map<int64_t, int>{{200001, 2}, {200004, 2}, {200014, 1}, {200015, 3}, {200016, 3}}))
+        << "the first showcase's two bears in the toy lab, the town hall, the opened showcase, the showcase with "
+           "stored coins and the toy box";
     for (const Json::Value& object : home["tb_map_object_list"]) {
         const auto held = inBuilding.find(object["client_action_id"].asInt64());
         if (held != inBuilding.end()) EXPECT_LE(held->second, object["slot_count"].asInt()) << held->first;
@@ -264,6 +265,24 @@ INSTANTIATE_TEST_SUITE_P(Replies, DevServerScriptThreadTest, ::testing::Values(
     ScriptCase{"otherActionUntouched", true, "tb_gemshop_get", ScriptedReply::refusal("no"), "/api/shop_actions",
                kAccepted}),
     testkit::CaseName());
+
+// A cross echoes its lab and toys, the toys' ids read from the home's toys, and ends 20 s on into ball 501.
+TEST_F(DevServerActionsThreadTest, ACrossEchoesItsLabAndToysAndEndsTwentySecondsOn) {
+    HttpClient client;
+    logIn(client);
+    const Json::Value answer = json(client.post(url("/api/actions"), batchBody({
+        R"({"name": "toy_composite", "data": {"list": [{"client_action_id": 200030, "object_id": 9201,
+            "toy_client_action_id1": 300010, "toy_client_action_id2": 77}]}})"})).body);
+    const Json::Value& entry = answer["result"][0]["data"]["result_list"][0];
+    EXPECT_TRUE(entry["result"].asBool()) << answer.toStyledString();
+    EXPECT_EQ(entry["client_action_id"].asInt64(), 200030);
+    EXPECT_EQ(entry["toy_client_action_id1"].asInt64(), 300010);
+    EXPECT_EQ(entry["toy_id1"].asInt(), 11);
+    EXPECT_EQ(entry["toy_id2"].asInt(), 0) << "no such toy at home";
+    EXPECT_EQ(entry["result_toy_ball_id"].asInt(), 501);
+    EXPECT_GE(entry["start_time"].asInt64(), 1700000000);
+    EXPECT_EQ(entry["complete_time"].asInt64() - entry["start_time"].asInt64(), 20);
+}
 
 TEST_F(DevServerActionsThreadTest, AnActionScriptWinsOverItsPathScript) {
     server.scriptPath("/api/actions", ScriptedReply::refusal("path"));

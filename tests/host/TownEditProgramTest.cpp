@@ -60,6 +60,9 @@ constexpr Json::Int64 kNearestShowcase = 200001;  // the arrowed showcase neares
 constexpr Json::Int64 kRedShowcase = 200015;      // stored coins and three toys: its coin balloon
 constexpr int kRedShowcaseCap = 900;              // its level's coin capacity
 constexpr Json::Int64 kUpgradedShowcaseToy = 300006;  // the toy of the showcase whose upgrade ends at the home
+constexpr Json::Int64 kToyLab = 200030;  // crossing two bears into ball 501 from the home on
+constexpr int kCrossFlashGem = 10;       // ball 501's price of a whole cross
+constexpr int kBear = 11;                // ball 501's toy
 
 // The actions the game posted, in order.
 std::vector<Json::Value> postedActions(const devserver::DevServer& server) {
@@ -247,7 +250,7 @@ TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndCl
     const std::string home = run.output.substr(0, run.output.find("StorageBoxUI onEnter"));
     std::size_t toys = 0;
     for (std::size_t at = home.find("addToy :"); at != std::string::npos; at = home.find("addToy :", at + 1)) ++toys;
-    EXPECT_EQ(toys, 9u) << run.output;
+    EXPECT_EQ(toys, 11u) << run.output;
     expectInOrder(run.output, {"addToy :", "HudGlobalMessage::showMsg : Tobin", "ToyAdminUI onEnter", "ToyAdminUI onExit",
                                "ToyCollectionUI onEnter", "ToyCollectionUI onExit", "the script ended the run"});
     // The coin toy walks where the script taps the map, so an earlier tap may be the one that meets it (not
@@ -294,8 +297,9 @@ TEST_F(TownEditProgram, TheToyRoadMakesOpensPlacesAndSellsInTheHomesToyFactory) 
             if (action["name"].asString().rfind("tb_map_toy_", 0) == 0) found.push_back(action);
         return found;
     }();
+    // The last make is the toy lab's ball, later in the run.
     ASSERT_EQ(namesOf(toys), (std::vector<std::string>{"tb_map_toy_make", "tb_map_toy_open", "tb_map_toy_gather",
-                                                       "tb_map_toy_sell"}))
+                                                       "tb_map_toy_sell", "tb_map_toy_make"}))
         << run.output;
     for (const Json::Value& action : toys) EXPECT_EQ(action["data"]["map_toy_list"].size(), 1u) << action.toStyledString();
 
@@ -345,10 +349,9 @@ TEST_F(TownEditProgram, TheToyRoadMakesOpensPlacesAndSellsInTheHomesToyFactory) 
 // After the toy road, at the map's least scale: the red showcase's coin balloon is tapped and its three
 // toys' coins (past its cap) go out; the upgraded showcase's toy picture opens a toy's detail popup,
 // whose candy button feeds it once; the town hall's edit bar opens its screen, where the slot to buy is
-// bought. Each step waits for the answer before it, and the run ends on the town hall screen.
-TEST_F(TownEditProgram, TheShowcaseCoinsAFeedAndATownHallSlotEndTheRunOnTheTownHallScreen) {
-    const std::string screenshot = folder + "/town_hall.png";
-    const HostRun run = play({"--screenshot", screenshot});
+// bought. Each step waits for the answer before it, and the screen closes once the slot is bought.
+TEST_F(TownEditProgram, TheShowcaseCoinsAFeedAndATownHallSlotBoughtOnTheTownHallScreen) {
+    const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
     std::map<std::string, std::vector<Json::Value>> sent;
     for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
@@ -384,17 +387,46 @@ TEST_F(TownEditProgram, TheShowcaseCoinsAFeedAndATownHallSlotEndTheRunOnTheTownH
     expectInOrder(run.output, {"processTbMapToySell", "tap on ObjectBalloon in Showcase id 200015 at", "processTbToyMapObjectCoinAutogen",
                                "processTbObjectUpgradeFinish", "ToyBuildingToyPopup onEnter", "processTbToyFeed",
                                "ToyBuildingToyPopup onExit", "TownHallUI onEnter", "TownHallSlotExpandPopup onEnter",
-                               "processTbObjectSlotExtend", "the script ended the run", "TownHallUI onExit"});
-    const std::string beforeTheEnd = run.output.substr(0, run.output.find("the script ended the run"));
-    EXPECT_EQ(beforeTheEnd.find("TownHallUI onExit"), std::string::npos) << "the screen stays up to the end";
+                               "processTbObjectSlotExtend", "TownHallUI onExit", "the script ended the run"});
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
 
-    // The final frame: the screen's board over the dimmed town.
-    engine::Image frame;
-    ASSERT_TRUE(frame.initWithImageFile(screenshot));
-    EXPECT_EQ(colourAt(frame, 600, 250), colourAt(frame, 760, 520)) << "the board";
-    EXPECT_NE(colourAt(frame, 600, 250), colourAt(frame, 600, 150)) << "the town above it";
+// After the town hall: the toy lab crossing the two bears of the first showcase shows its balloon; the
+// skip popup it offers is bought from the gems left, at the price it showed, and a tap on the finished lab
+// sends its ball to the toy factory, in a slot the toy road freed, where the bear's toy starts.
+TEST_F(TownEditProgram, TheToyLabsSkipIsPaidFromTheGemsLeftAndItsBallGoesToTheSlotTheToyRoadFreed) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::map<std::string, std::vector<Json::Value>> sent;
+    for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
+
+    ASSERT_EQ(sent["toy_composite_complete_cost"].size(), 1u) << run.output;
+    const Json::Value& skip = sent["toy_composite_complete_cost"][0]["data"]["list"][0];
+    EXPECT_EQ(skip["client_action_id"].asInt64(), kToyLab) << skip.toStyledString();
+    EXPECT_GE(skip["complete_gem"].asInt(), 1);
+    EXPECT_LE(skip["complete_gem"].asInt(), kCrossFlashGem) << "never more than the whole cross";
+    EXPECT_GE(skip["complete_time"].asInt64(), kLoginServerTime);
+
+    ASSERT_EQ(sent["toy_composite_receive_locate"].size(), 1u) << run.output;
+    const Json::Value& receive = sent["toy_composite_receive_locate"][0]["data"]["list"][0];
+    EXPECT_EQ(receive["client_action_id"].asInt64(), kToyLab) << receive.toStyledString();
+    EXPECT_EQ(receive["target_client_action_id"].asInt64(), kToyFactory);
+    EXPECT_GE(receive["received_time"].asInt64(), skip["complete_time"].asInt64());
+
+    const std::vector<Json::Value>& makes = sent["tb_map_toy_make"];
+    ASSERT_EQ(makes.size(), 2u) << run.output;
+    const Json::Value& made = makes[1]["data"]["map_toy_list"][0];
+    EXPECT_EQ(made["map_object_client_action_id"].asInt64(), kToyFactory) << made.toStyledString();
+    EXPECT_NE(made["slot_id"].asInt(), kFreeSlot) << "the home's free slot took the stored ball";
+    EXPECT_EQ(made["toy_id"].asInt(), kBear);
+
+    expectInOrder(run.output, {"processTbObjectSlotExtend", "TownHallUI onExit", "tap on ObjectBalloon in ToyLab at",
+                               "ToyLabCrossSkipConfirmPopup onEnter", "processToyCompositeCompleteCost",
+                               "tap on ToyLab at", "processToyCompositeReceive", "processTbMapToyMake",
+                               "the script ended the run"});
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
 // After the lab: the HUD's lucky-cross icon, the bear's ball bought from its card, the tower upgraded at
