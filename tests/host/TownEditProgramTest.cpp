@@ -297,9 +297,9 @@ TEST_F(TownEditProgram, TheToyRoadMakesOpensPlacesAndSellsInTheHomesToyFactory) 
             if (action["name"].asString().rfind("tb_map_toy_", 0) == 0) found.push_back(action);
         return found;
     }();
-    // The last make is the toy lab's ball, later in the run.
+    // The last makes are the toy lab's ball and the lucky-cross ball, later in the run.
     ASSERT_EQ(namesOf(toys), (std::vector<std::string>{"tb_map_toy_make", "tb_map_toy_open", "tb_map_toy_gather",
-                                                       "tb_map_toy_sell", "tb_map_toy_make"}))
+                                                       "tb_map_toy_sell", "tb_map_toy_make", "tb_map_toy_make"}))
         << run.output;
     for (const Json::Value& action : toys) EXPECT_EQ(action["data"]["map_toy_list"].size(), 1u) << action.toStyledString();
 
@@ -414,8 +414,9 @@ TEST_F(TownEditProgram, TheToyLabsSkipIsPaidFromTheGemsLeftAndItsBallGoesToTheSl
     EXPECT_EQ(receive["target_client_action_id"].asInt64(), kToyFactory);
     EXPECT_GE(receive["received_time"].asInt64(), skip["complete_time"].asInt64());
 
+    // The third make is the lucky-cross ball's, later in the run.
     const std::vector<Json::Value>& makes = sent["tb_map_toy_make"];
-    ASSERT_EQ(makes.size(), 2u) << run.output;
+    ASSERT_EQ(makes.size(), 3u) << run.output;
     const Json::Value& made = makes[1]["data"]["map_toy_list"][0];
     EXPECT_EQ(made["map_object_client_action_id"].asInt64(), kToyFactory) << made.toStyledString();
     EXPECT_NE(made["slot_id"].asInt(), kFreeSlot) << "the home's free slot took the stored ball";
@@ -442,6 +443,11 @@ TEST_F(TownEditProgram, ALuckyCrossBallIsBoughtAndTheTowerUpgradedAtOnceAndColle
     const Json::Value& ball = sent["item_make_cost"][0]["data"]["item_list"][0];
     EXPECT_EQ(ball["item_id"].asInt(), kBearBall) << ball.toStyledString();
     EXPECT_EQ(ball["item_count"].asInt(), 1);
+    // The toy factory keeps a free slot after the lab's ball: the bought ball's toy starts there.
+    ASSERT_EQ(sent["tb_map_toy_make"].size(), 3u) << run.output;
+    const Json::Value& made = sent["tb_map_toy_make"][2]["data"]["map_toy_list"][0];
+    EXPECT_EQ(made["map_object_client_action_id"].asInt64(), kToyFactory) << made.toStyledString();
+    EXPECT_EQ(made["toy_id"].asInt(), 11);
 
     ASSERT_EQ(sent["tb_object_upgrade_cost"].size(), 1u) << run.output;
     const Json::Value& upgrade = firstRecord(sent["tb_object_upgrade_cost"][0]);
