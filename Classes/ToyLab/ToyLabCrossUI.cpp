@@ -414,6 +414,8 @@ void ToyLabCrossUI::doCross() {
     const Toy* left = getSelectToy(true);
     const Toy* right = getSelectToy(false);
     if (!lab || !lab->getTbObject() || !left || !right) return;
+    // A friend's lab is not the visitor's to cross in.
+    if (EnvMgr::instance()->amINeighborHome()) return;
     if (!Comm::instance()->toyComposite(lab->getClientActionId(), lab->getTbObject()->getId(), left->getClientActionId(),
                                         right->getClientActionId()))
         return;

@@ -323,6 +323,26 @@ TEST_F(ToyLabCrossScreenTest, CrossingShowsTimeGaugeAndPriceEverySecondAndCloses
     EXPECT_EQ(screenOnStage(), nullptr);
 }
 
+// The tutorial points at the cross button and at a list's cell, and presses the cross itself.
+TEST_F(ToyLabCrossScreenTest, TheTutorialFindsTheCrossButtonAndACellAndCrosses) {
+    addTheToys();
+    ToyLabCrossUI* screen = openScreen();
+    ASSERT_NE(screen, nullptr);
+    engine::Node* cross = named(screen, "btn_cross");
+    EXPECT_EQ(screen->getCrossBtnPos(), cross->getParent()->convertToWorldSpace(cross->getPosition()));
+    ToyLabCrossTableItem* first = screen->getTable(false)->getItemForIdx(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(screen->getTableItemPos(0, false), first->getBuyBtnPos());
+    EXPECT_EQ(screen->getTableItemPos(999, false), engine::Vec2(0.f, 0.f));
+
+    screen->selectToy(ToyMgr::instance()->getToyFromClientActionId(401), 1, true);
+    screen->selectToy(ToyMgr::instance()->getToyFromClientActionId(402), 0, false);
+    screen->doCross();
+    EXPECT_TRUE(stage->isPacketLoadingVisible());  // queued: the wait for the answer
+    EXPECT_EQ(ToyLabCrossUI::readStoredToyId(ToyLabCrossUI::kRepeatLeftKey), 401);
+    EXPECT_EQ(ToyLabCrossUI::readStoredToyId(ToyLabCrossUI::kRepeatRightKey), 402);
+}
+
 TEST_F(ToyLabCrossScreenTest, NoLabNoOpen) {
     ToyLabCrossUI* screen = ToyLabCrossUI::createByCCB();
     ASSERT_NE(screen, nullptr);

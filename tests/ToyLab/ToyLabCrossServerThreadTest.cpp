@@ -253,17 +253,32 @@ TEST_F(ToyLabCrossServerThread, ARefusedPreviewRestarts) {
     ASSERT_TRUE(tickUntil([] { return Start::g_start != nullptr && StageTown::instance() == nullptr; }));
 }
 
-TEST_F(ToyLabCrossServerThread, LoggedOutACrossSendsAndStoresNothing) {
-    lab->showCrossUI(false);
-    ASSERT_NE(screen(), nullptr);
-    tapToy(true, kBear7);
-    tapToy(false, kBear6);
-    EnvMgr::instance()->setLoginId(0);
-    tapNamed(screen(), "btn_cross");
-    tick(3);
-    EXPECT_TRUE(postedActions("toy_composite").empty());
-    EXPECT_EQ(ToyLabCrossUI::readStoredToyId(ToyLabCrossUI::kRepeatLeftKey), 0);
-    EXPECT_EQ(adjustEvents(3), 0u);
+// Logged out, or in a friend's town, a cross sends nothing, stores no pair and reports nothing.
+TEST_F(ToyLabCrossServerThread, LoggedOutOrVisitingACrossSendsAndStoresNothing) {
+    struct Case {
+        const char* name;
+        long loginId;
+        long userId;
+    } const cases[] = {{"logged out", 0, 1001}, {"visiting", 1001, 2002}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lab->showCrossUI(false);
+        ASSERT_NE(screen(), nullptr);
+        tapToy(true, kBear7);
+        tapToy(false, kBear6);
+        EnvMgr::instance()->setLoginId(c.loginId);
+        EnvMgr::instance()->setUserId(c.userId);
+        tapNamed(screen(), "btn_cross");
+        tick(3);
+        EXPECT_TRUE(postedActions("toy_composite").empty());
+        EXPECT_EQ(ToyLabCrossUI::readStoredToyId(ToyLabCrossUI::kRepeatLeftKey), 0);
+        EXPECT_EQ(adjustEvents(3), 0u);
+        EXPECT_FALSE(stage->isPacketLoadingVisible());
+        EnvMgr::instance()->setLoginId(1001);
+        EnvMgr::instance()->setUserId(1001);
+        screen()->onClose(nullptr);
+        step(1);
+    }
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(SeedReplayProgram, OneSeedAndScriptGiveTheSameTapsAndWalksTwice) {
     const std::vector<std::string> replayed = replayedLines(firstRun.output);
     EXPECT_EQ(replayed, replayedLines(second.output)) << firstRun.output << "\n\n" << second.output;
     EXPECT_GT(countOf(replayed, "walks to tile"), 20u) << firstRun.output;
-    EXPECT_EQ(countOf(replayed, "script line 95: tap on ObjectBalloon in Toy id 300001 at"), 1u) << firstRun.output;
+    EXPECT_EQ(countOf(replayed, ": tap on ObjectBalloon in Toy id 300001 at"), 1u) << firstRun.output;
     EXPECT_EQ(countOf(replayed, "the script ended the run"), 1u) << firstRun.output;
 }
 

@@ -430,7 +430,34 @@ TEST_F(TownEditProgram, TheToyLabsSkipIsPaidFromTheGemsLeftAndItsBallGoesToTheSl
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
-// After the lab: the HUD's lucky-cross icon, the bear's ball bought from its card, the tower upgraded at
+// After the receive: the emptied lab's bar opens the crossing screen, where the same two bears, free again,
+// are previewed (the pair by toy id) and crossed (the pair by client action id, the level-7 bear on the left).
+TEST_F(TownEditProgram, TheEmptiedLabsBarCrossesTheSameTwoBearsAfterAPreview) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::map<std::string, std::vector<Json::Value>> sent;
+    for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
+
+    ASSERT_EQ(sent["toy_composite_combination_get"].size(), 1u) << run.output;
+    const Json::Value& pair = sent["toy_composite_combination_get"][0]["data"]["list"][0];
+    EXPECT_EQ(pair["toy_id1"].asInt(), kBear) << pair.toStyledString();
+    EXPECT_EQ(pair["toy_id2"].asInt(), kBear);
+
+    ASSERT_EQ(sent["toy_composite"].size(), 1u) << run.output;
+    const Json::Value& cross = sent["toy_composite"][0]["data"]["list"][0];
+    EXPECT_EQ(cross["client_action_id"].asInt64(), kToyLab) << cross.toStyledString();
+    EXPECT_EQ(cross["object_id"].asInt(), 9201);
+    EXPECT_EQ(cross["toy_client_action_id1"].asInt64(), 300011);
+    EXPECT_EQ(cross["toy_client_action_id2"].asInt64(), 300010);
+
+    expectInOrder(run.output, {"processToyCompositeReceive", "ToyLabCrossUI onEnter", "ToyLabCrossPreviewPopup onEnter",
+                               "processToyCompositeCombination", "ToyLabCrossPreviewPopup onExit", "processtoyComposite",
+                               "ToyLabCrossUI onExit", "the script ended the run"});
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
+// After the cross: the HUD's lucky-cross icon, the bear's ball bought from its card, the tower upgraded at
 // once from its bar and collected.
 TEST_F(TownEditProgram, ALuckyCrossBallIsBoughtAndTheTowerUpgradedAtOnceAndCollected) {
     const HostRun run = play();
@@ -460,7 +487,7 @@ TEST_F(TownEditProgram, ALuckyCrossBallIsBoughtAndTheTowerUpgradedAtOnceAndColle
     EXPECT_TRUE(finished) << run.output;
     ASSERT_FALSE(sent["tb_toy_max_level_list_get"].empty()) << run.output;
 
-    expectInOrder(run.output, {"processToyCompositeReceive", "ToyLabCrossEventPopup onEnter", "ShopPurchasePopup onEnter",
+    expectInOrder(run.output, {"processtoyComposite", "ToyLabCrossEventPopup onEnter", "ShopPurchasePopup onEnter",
                                "processItemMakeCost", "ToyLabCrossEventPopup onExit", "tap on ToyTower id 200031 at",
                                "ToyTowerUpgradePopup onEnter", "processTbObjectUpgradeCost", "processTbObjectUpgradeFinish",
                                "processTbToyMaxLevelListGet", "the script ended the run"});
