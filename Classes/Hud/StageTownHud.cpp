@@ -514,10 +514,18 @@ void StageTownHud::onNotice(engine::Ref*) {
 void StageTownHud::onEvent(engine::Ref* sender) {
     auto* item = dynamic_cast<engine::Node*>(sender);
     if (!item) return;
-    // A copy: a face's tap may change the button's children.
-    const auto children = item->getChildren();
-    for (engine::Node* child : children) {
-        if (auto* icon = dynamic_cast<HudEventIcon*>(child)) icon->onSelect();
+    // The slot's icon is the button's child or, as the layout places it, its menu's sibling.
+    engine::Node* menu = item->getParent();
+    for (engine::Node* holder : {item, menu ? menu->getParent() : nullptr}) {
+        if (!holder) continue;
+        // A copy: a face's tap may change the holder's children.
+        const auto children = holder->getChildren();
+        for (engine::Node* child : children) {
+            if (auto* icon = dynamic_cast<HudEventIcon*>(child)) {
+                icon->onSelect();
+                return;
+            }
+        }
     }
 }
 

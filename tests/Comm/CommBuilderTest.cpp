@@ -171,6 +171,20 @@ TEST_F(CommBuilderThread, MapObjectActions) {
                                                                    {"client_action_id": 6, "object_id": 11, "del_time": NOW}]}})"},
         {"delete nothing", [](Comm* c) { return c->tbObjectDeleteCost({}); }, "/api/actions", true,
          R"({"name": "tb_object_delete_cost"})"},
+        {"timed upgrade",
+         [](Comm* c) {
+             Json::Value r = json(R"({"client_action_id": 5, "object_id": 9101, "upgrade_level": 2, "is_flash_upgrade": false})");
+             return c->tbObjectUpgrade(r);
+         },
+         "/api/actions", true,
+         R"({"name": "tb_object_upgrade", "data": {"object_list": [{"client_action_id": 5, "object_id": 9101, "upgrade_level": 2, "is_flash_upgrade": false}]}})"},
+        {"upgrade for gems",
+         [](Comm* c) {
+             Json::Value r = json(R"({"client_action_id": 5, "object_id": 9101, "upgrade_level": 2, "is_flash_upgrade": true, "flash_gem": 75})");
+             return c->tbObjectUpgradeCost(r);
+         },
+         "/api/actions", true,
+         R"({"name": "tb_object_upgrade_cost", "data": {"object_list": [{"client_action_id": 5, "object_id": 9101, "upgrade_level": 2, "is_flash_upgrade": true, "flash_gem": 75}]}})"},
         {"upgrade finish", [](Comm* c) { return c->tbObjectUpgradeFinish(5, 3); }, "/api/actions", true,
          R"({"name": "tb_object_upgrade_finish", "data": {"object_list": [{"client_action_id": 5, "upgrade_level": 3, "finish_time": NOW}]}})"},
         {"sell", [](Comm* c) { return c->tbObjectSell(5); }, "/api/actions", true,

@@ -55,7 +55,7 @@ TEST_F(CommonFacilityInfoPopupTest, ShowsTheKindWithItsPlacedCountAndItsLimitAtT
         {"one toy lab whatever the table says", info_popup_test::kToyLab, 1, 1, "Toy lab", "", "default_icon.png", "1",
          "1"},
         {"one toy tower whatever the table says", info_popup_test::kToyTower, 1, 1, "Red toy tower", "",
-         "default_icon.png", "0", "1"},
+         "tower_red_01_icon.png", "0", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -45,6 +45,8 @@ constexpr Json::Int64 kStone = 200103;
 constexpr Json::Int64 kPlot = 200106;
 constexpr Json::Int64 kCoinToy = 300001;  // the toy past its hour
 constexpr Json::Int64 kTownHall = 200004;
+constexpr Json::Int64 kToyTower = 200031;
+constexpr int kBearBall = 501;
 constexpr long long kLoginServerTime = 1700000000;  // the login fixture's "server_time"
 constexpr Json::Int64 kDoneCandyFactory = 200011;
 constexpr int kFirstCandy = 301;
@@ -296,9 +298,9 @@ TEST_F(TownEditProgram, TheToyRoadMakesOpensPlacesAndSellsInTheHomesToyFactory) 
             if (action["name"].asString().rfind("tb_map_toy_", 0) == 0) found.push_back(action);
         return found;
     }();
-    // The last make is the toy lab's ball, later in the run.
+    // The last makes are the toy lab's ball and the lucky-cross ball, later in the run.
     ASSERT_EQ(namesOf(toys), (std::vector<std::string>{"tb_map_toy_make", "tb_map_toy_open", "tb_map_toy_gather",
-                                                       "tb_map_toy_sell", "tb_map_toy_make"}))
+                                                       "tb_map_toy_sell", "tb_map_toy_make", "tb_map_toy_make"}))
         << run.output;
     for (const Json::Value& action : toys) EXPECT_EQ(action["data"]["map_toy_list"].size(), 1u) << action.toStyledString();
 
@@ -413,8 +415,9 @@ TEST_F(TownEditProgram, TheToyLabsSkipIsPaidFromTheGemsLeftAndItsBallGoesToTheSl
     EXPECT_EQ(receive["target_client_action_id"].asInt64(), kToyFactory);
     EXPECT_GE(receive["received_time"].asInt64(), skip["complete_time"].asInt64());
 
+    // The third make is the lucky-cross ball's, later in the run.
     const std::vector<Json::Value>& makes = sent["tb_map_toy_make"];
-    ASSERT_EQ(makes.size(), 2u) << run.output;
+    ASSERT_EQ(makes.size(), 3u) << run.output;
     const Json::Value& made = makes[1]["data"]["map_toy_list"][0];
     EXPECT_EQ(made["map_object_client_action_id"].asInt64(), kToyFactory) << made.toStyledString();
     EXPECT_NE(made["slot_id"].asInt(), kFreeSlot) << "the home's free slot took the stored ball";
@@ -509,6 +512,43 @@ TEST_F(TownEditProgram, TheLobbysOwnTeamIsTheBestThreeToysThatMayPlay) {
     EXPECT_EQ(start["data"]["mini_game_data"]["toy_client_action_id_list"], testkit::json("[300011, 300010, 300008]"))
         << start.toStyledString();
     EXPECT_EQ(run.output.find("BlockGameLobbySelectToyUI onEnter"), std::string::npos) << "no card was tapped";
+}
+
+// After the cross: the HUD's lucky-cross icon, the bear's ball bought from its card, the tower upgraded at
+// once from its bar and collected.
+TEST_F(TownEditProgram, ALuckyCrossBallIsBoughtAndTheTowerUpgradedAtOnceAndCollected) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::map<std::string, std::vector<Json::Value>> sent;
+    for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
+
+    ASSERT_EQ(sent["item_make_cost"].size(), 1u) << run.output;
+    EXPECT_TRUE(sent["item_discount_make_cost"].empty());
+    const Json::Value& ball = sent["item_make_cost"][0]["data"]["item_list"][0];
+    EXPECT_EQ(ball["item_id"].asInt(), kBearBall) << ball.toStyledString();
+    EXPECT_EQ(ball["item_count"].asInt(), 1);
+    // The toy factory keeps a free slot after the lab's ball: the bought ball's toy starts there.
+    ASSERT_EQ(sent["tb_map_toy_make"].size(), 3u) << run.output;
+    const Json::Value& made = sent["tb_map_toy_make"][2]["data"]["map_toy_list"][0];
+    EXPECT_EQ(made["map_object_client_action_id"].asInt64(), kToyFactory) << made.toStyledString();
+    EXPECT_EQ(made["toy_id"].asInt(), 11);
+
+    ASSERT_EQ(sent["tb_object_upgrade_cost"].size(), 1u) << run.output;
+    const Json::Value& upgrade = firstRecord(sent["tb_object_upgrade_cost"][0]);
+    EXPECT_EQ(upgrade["client_action_id"].asInt64(), kToyTower) << upgrade.toStyledString();
+    EXPECT_EQ(upgrade["upgrade_level"].asInt(), 2);
+    EXPECT_TRUE(upgrade["is_flash_upgrade"].asBool());
+    bool finished = false;
+    for (const Json::Value& action : sent["tb_object_upgrade_finish"])
+        finished = finished || firstRecord(action)["client_action_id"].asInt64() == kToyTower;
+    EXPECT_TRUE(finished) << run.output;
+    ASSERT_FALSE(sent["tb_toy_max_level_list_get"].empty()) << run.output;
+
+    expectInOrder(run.output, {"processtoyComposite", "ToyLabCrossEventPopup onEnter", "ShopPurchasePopup onEnter",
+                               "processItemMakeCost", "ToyLabCrossEventPopup onExit", "tap on ToyTower id 200031 at",
+                               "ToyTowerUpgradePopup onEnter", "processTbObjectUpgradeCost", "processTbObjectUpgradeFinish",
+                               "processTbToyMaxLevelListGet", "the script ended the run"});
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
 TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
