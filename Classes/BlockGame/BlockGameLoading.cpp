@@ -58,7 +58,7 @@ void BlockGameLoading::runStep() {
             Comm::instance()->tbCraneGameInfo();
             break;
         case 2:
-            Comm::instance()->tbMiniGameToyInfo();
+            Comm::instance()->tbMiniGameToyInfo(true);
             break;
         case 3:
             if (layer) layer->openGameUI();

@@ -202,7 +202,9 @@ public:
     // --- mini-games, the candy factory and the toy lab ------------------------------------------------------
     // The toy lab's cross event, asked at each HUD refresh.
     bool toyCompositeEventGet();
-    bool tbMiniGameToyInfo();
+    // The support toys' mini-game state. A game's loading waits for the answer within the answer bound; after
+    // the home's load it only refreshes the toys, and nothing waits.
+    bool tbMiniGameToyInfo(bool loadingWaits);
     // The support toys' mini-game state; while a game loads, a complete walk moves its loading on once.
     void processTbMiniGameToyInfo(Json::Value& data);
     // --- the crane block game: the loading's requests, the continue and the end ---

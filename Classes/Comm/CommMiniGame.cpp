@@ -119,6 +119,8 @@ const char* const kCraneInfoAwaited = "the crane game's rules";
 const char* const kCraneEndAwaited = "the crane game's result";
 const char* const kCraneStartFailure = "processTbCraneGameStart failure.";
 const char* const kCraneInfoFailure = "tb_crane_game_info failure.";
+const char* const kCraneToysAwaited = "the crane game's support toys";
+const char* const kCraneToysFailure = "processTbMiniGameToyInfo failure.";
 const char* const kCraneEndFailure = "tb_crane_game_end failure.";
 
 Json::Value miniGameData(Json::Value record) {
@@ -134,14 +136,16 @@ void advanceLoading() {
 
 }  // namespace
 
-bool Comm::tbMiniGameToyInfo() {
+bool Comm::tbMiniGameToyInfo(bool loadingWaits) {
+    if (loadingWaits) awaitAnswer(kCraneToysAwaited, kCraneToysFailure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbMiniGameToyInfo, Json::Value());
 }
 
 void Comm::processTbMiniGameToyInfo(Json::Value& data) {
+    stopAwaitingAnswer(kCraneToysAwaited);
     CommResponse::logData("processTbMiniGameToyInfo", data);
     CommResponse::walk(
-        CommResponse::Shape::STANDARD, "processTbMiniGameToyInfo failure.", data,
+        CommResponse::Shape::STANDARD, kCraneToysFailure, data,
         [](Json::Value& entry) { BlockGameMgr::instance()->setBlockToy(SafeJson::member(entry, "toy_info_list")); },
         [] {
             // After the home's load the answer only refreshes the toys.

@@ -247,7 +247,7 @@ void StageTown::onGetUserHome() {
         Comm* comm = Comm::instance();
         comm->mailGet();
         comm->tbEnergyGet();
-        comm->tbMiniGameToyInfo();
+        comm->tbMiniGameToyInfo(false);
         comm->tbUserEventAllGet();
         if (env->isFirstGettingHome()) {
             comm->activeShopCategoryGet();

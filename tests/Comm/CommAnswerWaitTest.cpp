@@ -41,6 +41,8 @@ const AwaitedRequest kAwaited[] = {
      [](Comm* client) { client->tbCraneGameStart(5, {300001, 300002, 300004}); }},
     {"tb_crane_game_info", "the crane game's rules", "tb_crane_game_info failure.",
      [](Comm* client) { client->tbCraneGameInfo(); }},
+    {"tb_mini_game_toy_info", "the crane game's support toys", "processTbMiniGameToyInfo failure.",
+     [](Comm* client) { client->tbMiniGameToyInfo(true); }},
     {"tb_crane_game_end", "the crane game's result", "tb_crane_game_end failure.",
      [](Comm* client) { client->tbCraneGameEnd(testkit::json(R"({"mini_game_data": {"game_id": 1}})")); }},
 };

@@ -212,7 +212,7 @@ TEST_F(CommBuilderThread, HomeFollowUpActions) {
          R"({"name": "tb_achieve_mission_get", "data": {"user_list": [1001]}})"},
         {"daily missions", [](Comm* c) { return c->tbDailyMissionGet(); }, "/api/actions", true,
          R"({"name": "tb_daily_mission_get"})"},
-        {"mini-game toys", [](Comm* c) { return c->tbMiniGameToyInfo(); }, "/api/actions", true,
+        {"mini-game toys", [](Comm* c) { return c->tbMiniGameToyInfo(false); }, "/api/actions", true,
          R"({"name": "tb_mini_game_toy_info"})"},
         {"candy productions of the shown town", [](Comm* c) { return c->tbCandyFactoryProduceGet(5); }, "/api/actions",
          true, R"({"name": "tb_candy_produce_get", "data": {"candy_produce_list": [{"client_action_id": 5, "target_user_id": 2002}]}})"},

@@ -29,6 +29,7 @@
 #include "devserver/ScriptedReply.h"
 #include "engine/platform/UserDefault.h"
 #include "platform/sdk/attribution/AttributionRecorder.h"
+#include "tests/ToyLab/ToyLabFixture.h"
 #include "tests/support/CommFixture.h"
 #include "tests/support/MapObjects.h"
 #include "tests/support/MessageBoxButtons.h"
@@ -37,27 +38,17 @@
 
 namespace {
 
-constexpr int64_t kNow = 1700000000;
-constexpr int64_t kLabId = 200030;
+using toylab_test::kLabId;
+using toylab_test::kNow;
 constexpr int64_t kShowcaseId = 200001;
 constexpr int64_t kFactoryId = 200010;
 constexpr int64_t kBear6 = 300010;
 constexpr int64_t kBear7 = 300011;
 
-class ToyLabCrossServerThread : public comm_test::CommFixture {
+class ToyLabCrossServerThread : public toylab_test::ToyLabFixture {
 protected:
     void SetUp() override {
-        CommFixture::SetUp();
-        const Json::Value base = packagedContent();
-        stage = logInAsDeveloper();
-        EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
-        EnvMgr::instance()->setCurrentTime(kNow);
-        DataMgr* data = DataMgr::instance();
-        data->setTbObject(base["tb_object"]);
-        data->setTbItem(base["tb_base_item"]);
-        data->setTbToy(base["toy_list"]);
-        data->loadFactor(base["factor_list"]);
-        InventoryMgr::instance()->setLevel(3);
+        logInOnPackagedData();
         lab = dynamic_cast<ToyLab*>(place(9201, kLabId, 10));
         showcase = dynamic_cast<Showcase*>(place(1001, kShowcaseId, 14));
         place(2001, kFactoryId, 18);
@@ -117,8 +108,6 @@ protected:
         return platform::attributionRecorder().eventsWithToken(AdjustCaller::instance()->gameEventToken(type)).size();
     }
 
-    comm_test::CountingStage* stage = nullptr;
-    ToyLab* lab = nullptr;
     Showcase* showcase = nullptr;
 };
 

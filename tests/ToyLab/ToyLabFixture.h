@@ -34,6 +34,18 @@ constexpr int64_t kNow = 1700000000;
 class ToyLabFixture : public comm_test::CommFixture {
 protected:
     void SetUp() override {
+        logInOnPackagedData();
+        InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 15, 0);
+        stage->createMapObjectEditUI();
+        ToyMgr::instance()->addToy(kLeftBear, kBear, 0, 6, -1, 0, 0, 0, 0, 0, 0);
+        ToyMgr::instance()->addToy(kRightBear, kBear, 0, 7, -1, 0, 0, 0, 0, 0, 0);
+        lab = dynamic_cast<ToyLab*>(place(kLabObject, kLabId, 10, 20));
+        ASSERT_NE(lab, nullptr);
+    }
+
+    // The developer logged in at the fixed server time on the packaged objects, items, toys and factors, at
+    // level 3; nothing on the map.
+    void logInOnPackagedData() {
         CommFixture::SetUp();
         const Json::Value base = packagedContent();
         stage = logInAsDeveloper();
@@ -45,12 +57,6 @@ protected:
         data->setTbToy(base["toy_list"]);
         data->loadFactor(base["factor_list"]);
         InventoryMgr::instance()->setUserStatus(json(R"({"user_id": 1001, "level": 3})"));
-        InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 15, 0);
-        stage->createMapObjectEditUI();
-        ToyMgr::instance()->addToy(kLeftBear, kBear, 0, 6, -1, 0, 0, 0, 0, 0, 0);
-        ToyMgr::instance()->addToy(kRightBear, kBear, 0, 7, -1, 0, 0, 0, 0, 0, 0);
-        lab = dynamic_cast<ToyLab*>(place(kLabObject, kLabId, 10, 20));
-        ASSERT_NE(lab, nullptr);
     }
 
     MapObject* place(int objectId, int64_t clientActionId, int column, int row) {
