@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "Data/DataMgrIcons.h"
-#include "Data/DataMgrObjectTables.h"
+#include "Data/DataMgrGachaTables.h"
 #include "Data/DataMgrGameCycleTables.h"
+#include "Data/DataMgrObjectTables.h"
 #include "Data/DataMgrSocialTables.h"
 #include "Data/DataMgrTownTables.h"
 #include "Data/DataMgrToyTables.h"
-#include "Data/GachaInfo.h"
 #include "Data/TbFactor.h"
 #include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
@@ -89,7 +89,8 @@ DataMgr::DataMgr()
       _toyTables(std::make_unique<ToyTables>()),
       _townTables(std::make_unique<TownTables>()),
       _socialTables(std::make_unique<SocialTables>()),
-      _gameCycleTables(std::make_unique<GameCycleTables>()) {}
+      _gameCycleTables(std::make_unique<GameCycleTables>()),
+      _gachaTables(std::make_unique<GachaTables>()) {}
 
 // The version document belongs to the data it was checked against. Transfers still running give up and
 // are joined, so that none outlives the state it reports to and none holds the end for its time-out.
@@ -253,6 +254,7 @@ void DataMgr::dispatchBase(const Json::Value& d) {
     setTutorialEventInfo(TutorialMgr::TUTORIAL_TUTORIAL, SafeJson::member(d, "tutorial_list"));
     setEnergyShopInfos(SafeJson::member(d, "tb_energy_shop_list"));
     setGachaList(SafeJson::member(d, "gacha_list"));
+    setGachaTicketListInfo(SafeJson::member(d, "gacha_ticket_list"));
     setGameCycleLobbyInfos(SafeJson::member(d, "tb_game_cycle_lobby_list"));
     DataMgrIcons::setBlockAssemblyInfo(SafeJson::member(d, "tb_block_assembly_list"));
 }

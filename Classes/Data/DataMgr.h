@@ -22,6 +22,7 @@
 // The records are declared here only: a caller includes the record headers it reads.
 struct EnergyShopInfo;
 class GachaInfo;
+struct GachaTicketListInfo;
 struct GameCycleLobbyInfo;
 struct MapExpandPrice;
 struct Price;
@@ -148,10 +149,22 @@ public:
     std::vector<const TbItem*> getShopToyballList() const;
 
     // --- gacha machines ----------------------------------------------------------------------------------
-    // From the base data's "gacha_list", in its order.
+    // Rows limited to other countries are dropped; machines and their prizes by order. The gacha data
+    // manager re-files the machines after each parse.
     void setGachaList(const Json::Value& table);
+    void setGachaTicketListInfo(const Json::Value& table);
+    // A row without "country_set" is offered everywhere; an unlisted country counts as "UNK".
+    bool checkGachaEnable(const Json::Value& row) const;
+    const std::vector<GachaInfo>& getGachaInfos() const;
+    // Positions and the count pass over event machines.
+    const GachaInfo* getGachaInfo(int position) const;
+    int getGachaInfoSize() const;
     // The first machine with that id, or null.
     const GachaInfo* getGachaInfoById(int gachaId) const;
+    const GachaInfo* getGachaInfoByType(const std::string& typeName) const;
+    // The name in any letter case.
+    const GachaInfo* getGachaInfo(const std::string& name) const;
+    const GachaTicketListInfo* getGachaTickectListInfo(int ticketId) const;
 
     // --- production, tower, collection and town tables: keyed, the first row of a key kept ---------------
     void setTbCandyProductList(const Json::Value& rows);
@@ -231,6 +244,7 @@ private:
     struct TownTables;
     struct SocialTables;
     struct GameCycleTables;
+    struct GachaTables;
     using ObjectLevelKey = std::pair<int, int>;
 
     DataMgr();
@@ -258,6 +272,8 @@ private:
     void clearObjectTables();
     void clearGiftTables();
     bool onShow(const EnergyShopInfo& offer) const;
+    template <class Match>
+    const GachaInfo* findGacha(Match match) const;
 
     KindState _kinds[StaticDataDownload::KIND_COUNT];
     std::atomic<int> _loadedEventVersion{-1};  // the server client's worker reads it
@@ -277,5 +293,5 @@ private:
     std::unique_ptr<TownTables> _townTables;
     std::unique_ptr<SocialTables> _socialTables;
     std::unique_ptr<GameCycleTables> _gameCycleTables;
-    std::vector<GachaInfo> _gachaInfos;
+    std::unique_ptr<GachaTables> _gachaTables;
 };

@@ -13,6 +13,7 @@
 #include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
+#include "Gacha/GachaDataManager.h"
 #include "Gacha/GachaShop.h"
 #include "Hud/HudEventIcon.h"
 #include "Hud/StageTownMoneyHud.h"
@@ -52,6 +53,7 @@
 #include "tests/Hud/HudTest.h"
 #include "tests/Hud/LevelTable.h"
 #include "tests/Town/StageFixture.h"
+#include "tests/support/JsonText.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -444,6 +446,24 @@ TEST_F(StageTownHudTest, StorageMarkSurvivesARestartAndTheStorageClearsIt) {
     again->onStorage(nullptr);
     EXPECT_FALSE(CommonUtil::getChildByName<engine::Node>(again, "ccb_storage_new")->isVisible());
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(StageTownHud::kStorageNewMarkKey, true));
+}
+
+TEST_F(StageTownHudTest, GachaBadgeShowsUnseenBoxGachasUntilTheShopMarksThemSeen) {
+    Singleton<GachaDataManager>::construct<GachaDataManager>();
+    struct Destruct {
+        ~Destruct() { Singleton<GachaDataManager>::destruct(); }
+    } destruct;
+    buildTown(kPlayer);
+    EXPECT_FALSE(shown("gachaNew"));
+    DataMgr::instance()->setGachaList(testkit::json(R"([{"gacha_id": 101, "gacha_type": "BOX"}])"));
+    EXPECT_TRUE(shown("gachaNew")) << "no gacha_flags yet";
+    hud()->refreshNewBtn();
+    EXPECT_TRUE(shown("gachaNew"));
+
+    GachaDataManager::instance()->updateGachaSeenStatus();
+    EXPECT_FALSE(shown("gachaNew"));
+    hud()->refreshNewBtn();
+    EXPECT_FALSE(shown("gachaNew")) << "seen";
 }
 
 TEST_F(StageTownHudTest, VisitingHidesOnlyTheCollectionBadge) {
