@@ -3,7 +3,6 @@
 #include <chrono>
 #include <memory>
 
-#include "Data/DataMgrIcons.h"
 #include "Data/DataMgrObjectTables.h"
 #include "Data/DataMgrGameCycleTables.h"
 #include "Data/DataMgrSocialTables.h"
@@ -96,7 +95,6 @@ DataMgr::DataMgr()
 DataMgr::~DataMgr() {
     StaticDataDownload::endTransfers();
     StaticDataDownload::forgetVersionDocument();
-    DataMgrIcons::reset();
 }
 
 bool DataMgr::initialize() {
@@ -254,7 +252,8 @@ void DataMgr::dispatchBase(const Json::Value& d) {
     setEnergyShopInfos(SafeJson::member(d, "tb_energy_shop_list"));
     setGachaList(SafeJson::member(d, "gacha_list"));
     setGameCycleLobbyInfos(SafeJson::member(d, "tb_game_cycle_lobby_list"));
-    DataMgrIcons::setBlockAssemblyInfo(SafeJson::member(d, "tb_block_assembly_list"));
+    setBlockAssemblyInfo(SafeJson::member(d, "tb_block_assembly_list"));
+    setBlockExchangeInfo(SafeJson::member(d, "tb_block_exchange_list"));
 }
 
 void DataMgr::resetKind(Kind kind) {
