@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Data/BlockAssemblyInfo.h"
 #include "Data/BlockExchangeInfo.h"
 #include "Exchanger/ExchangerDataManager.h"
 #include "tests/Data/DataTest.h"
