@@ -223,6 +223,16 @@ public:
     bool tbCraneGameEnd(const Json::Value& data);
     // The wait layer hidden first; the result stored, paid out and shown.
     void processTbCraneGameEnd(Json::Value& data);
+    // The block actions of the exchangers. Each answer reaches the exchanger once, after a walk without
+    // refusal; one with an unknown block or item or a negative count is refused before anything moves.
+    bool tbBlockInventoryGet();
+    void processTbBlockInventoryGet(Json::Value& data);
+    // "tb_block_combine" with {"block_assembly_list": [{"block_id", "combine_count"}]}.
+    bool tbBlockCombine(int blockId, int count);
+    void processTbBlockCombine(Json::Value& data);
+    // "tb_block_exchange" with {"block_exchange_list": [{"item_id"}]}.
+    bool tbBlockExchange(int itemId);
+    void processTbBlockExchange(Json::Value& data);
     // The production of the factory with that client action id in the shown town; 0 for every factory.
     bool tbCandyFactoryProduceGet(int64_t clientActionId);
     void processTbCandyFactoryProduceGet(Json::Value& data);

@@ -1,6 +1,7 @@
-// Crane mini-game, candy factory and toy lab actions.
+// Crane mini-game, block, candy factory and toy lab actions.
 #include "Comm/CommMiniGame.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "BlockGame/BlockGameLayer.h"
 #include "BlockGame/BlockGameMgr.h"
 #include "CandyFactory/CandyFactoryDataManager.h"
+#include "Data/DataMgr.h"
+#include "Exchanger/ExchangerDataManager.h"
 #include "Comm/Comm.h"
 #include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
@@ -206,6 +209,80 @@ void Comm::processTbCraneGameEnd(Json::Value& data) {
     CommResponse::logData("processTbCraneGameEnd", data);
     CommResponse::walk(CommResponse::Shape::STANDARD, kCraneEndFailure, data,
                        [](Json::Value& entry) { BlockGameMgr::instance()->setGameResult(entry); });
+}
+
+// --- the exchangers' blocks ----------------------------------------------------------------------------------
+
+namespace {
+
+using ExchangerStep = void (ExchangerDataManager::*)(const Json::Value& data);
+
+bool isCount(const Json::Value& entry, const char* key) {
+    return SafeJson::has(entry, key) && SafeJson::getInt(entry, key, -1) >= 0;
+}
+
+// Every listed block is one the static data knows, with a count of 0 or more.
+bool blockCountsAreSound(const Json::Value& entry) {
+    const Json::Value& blocks = SafeJson::member(entry, "inventory_block_item_list");
+    if (!blocks.isNull() && !blocks.isArray()) return false;
+    return std::all_of(blocks.begin(), blocks.end(), [](const Json::Value& block) {
+        return block.isObject() && DataMgr::instance()->getBlockAssemblyInfo(SafeJson::getInt(block, "block_id")) &&
+               isCount(block, "block_own_count");
+    });
+}
+
+bool exchangeIsSound(const Json::Value& entry) {
+    return blockCountsAreSound(entry) && DataMgr::instance()->getTbItem(SafeJson::getInt(entry, "item_id")) &&
+           isCount(entry, "item_own_count");
+}
+
+// The exchanger walks the whole answer itself, so it hears it once, after a walk without refusal, and only
+// when every entry is sound: an answer that would move the inventory wrongly moves nothing and restarts.
+void answerExchanger(const char* handler, Json::Value& data, bool (*isSound)(const Json::Value& entry),
+                     ExchangerStep step) {
+    CommResponse::logData(handler, data);
+    const std::string failure = std::string(handler) + " failure.";
+    CommResponse::walk(CommResponse::Shape::STANDARD, failure, data, CommResponse::EntryStep(), [&] {
+        const Json::Value& entries = SafeJson::member(data, "result_list");
+        if (!std::all_of(entries.begin(), entries.end(), isSound)) {
+            CommResponse::restart(failure, "an unknown block or item, or a negative count");
+            return;
+        }
+        if (ExchangerDataManager::checkInstance()) (ExchangerDataManager::instance()->*step)(data);
+    });
+}
+
+}  // namespace
+
+bool Comm::tbBlockInventoryGet() {
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbBlockInventoryGet, Json::Value());
+}
+
+void Comm::processTbBlockInventoryGet(Json::Value& data) {
+    answerExchanger("processTbBlockInventoryGet", data, blockCountsAreSound, &ExchangerDataManager::resBlockInventoryGet);
+}
+
+bool Comm::tbBlockCombine(int blockId, int count) {
+    Json::Value record(Json::objectValue);
+    record["block_id"] = blockId;
+    record["combine_count"] = count;
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbBlockCombine,
+                       listOf("block_assembly_list", std::move(record)));
+}
+
+void Comm::processTbBlockCombine(Json::Value& data) {
+    answerExchanger("processTbBlockCombine", data, blockCountsAreSound, &ExchangerDataManager::resBlockCombine);
+}
+
+bool Comm::tbBlockExchange(int itemId) {
+    Json::Value record(Json::objectValue);
+    record["item_id"] = itemId;
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbBlockExchange,
+                       listOf("block_exchange_list", std::move(record)));
+}
+
+void Comm::processTbBlockExchange(Json::Value& data) {
+    answerExchanger("processTbBlockExchange", data, exchangeIsSound, &ExchangerDataManager::resBlockExchange);
 }
 
 // --- candy factory -------------------------------------------------------------------------------------------
@@ -460,6 +537,9 @@ const CommFeatureTable& CommMiniGame::table() {
             {kTbCraneGameInfo, &Comm::processTbCraneGameInfo},
             {kTbCraneGameRestart, &Comm::processTbCraneGameContinue},
             {kTbCraneGameEnd, &Comm::processTbCraneGameEnd},
+            {kTbBlockInventoryGet, &Comm::processTbBlockInventoryGet},
+            {kTbBlockCombine, &Comm::processTbBlockCombine},
+            {kTbBlockExchange, &Comm::processTbBlockExchange},
         },
         {},
     };

@@ -1,5 +1,5 @@
 #pragma once
-// The crane mini-game, candy factory and toy lab actions: the action names, sent by the builders and matched by the rows of CommMiniGame.cpp.
+// The crane mini-game, block, candy factory and toy lab actions: the action names, sent by the builders and matched by the rows of CommMiniGame.cpp.
 #include "Comm/CommResultTable.h"
 
 namespace CommMiniGame {
@@ -9,6 +9,9 @@ inline constexpr char kTbCraneGameStart[] = "tb_crane_game_start";
 inline constexpr char kTbCraneGameInfo[] = "tb_crane_game_info";
 inline constexpr char kTbCraneGameRestart[] = "tb_crane_game_restart";
 inline constexpr char kTbCraneGameEnd[] = "tb_crane_game_end";
+inline constexpr char kTbBlockInventoryGet[] = "tb_block_inventory_get";
+inline constexpr char kTbBlockCombine[] = "tb_block_combine";
+inline constexpr char kTbBlockExchange[] = "tb_block_exchange";
 inline constexpr char kTbCandyProductBatchAllFactoryGet[] = "tb_candy_product_batch_all_factory_get";
 inline constexpr char kTbCandyProductGet[] = "tb_candy_product_get";
 inline constexpr char kTbCandyProductBatchGet[] = "tb_candy_product_batch_get";

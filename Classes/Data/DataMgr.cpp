@@ -3,7 +3,6 @@
 #include <chrono>
 #include <memory>
 
-#include "Data/DataMgrIcons.h"
 #include "Data/DataMgrGachaTables.h"
 #include "Data/DataMgrGameCycleTables.h"
 #include "Data/DataMgrObjectTables.h"
@@ -97,7 +96,6 @@ DataMgr::DataMgr()
 DataMgr::~DataMgr() {
     StaticDataDownload::endTransfers();
     StaticDataDownload::forgetVersionDocument();
-    DataMgrIcons::reset();
 }
 
 bool DataMgr::initialize() {
@@ -256,7 +254,8 @@ void DataMgr::dispatchBase(const Json::Value& d) {
     setGachaList(SafeJson::member(d, "gacha_list"));
     setGachaTicketListInfo(SafeJson::member(d, "gacha_ticket_list"));
     setGameCycleLobbyInfos(SafeJson::member(d, "tb_game_cycle_lobby_list"));
-    DataMgrIcons::setBlockAssemblyInfo(SafeJson::member(d, "tb_block_assembly_list"));
+    setBlockAssemblyInfo(SafeJson::member(d, "tb_block_assembly_list"));
+    setBlockExchangeInfo(SafeJson::member(d, "tb_block_exchange_list"));
 }
 
 void DataMgr::resetKind(Kind kind) {

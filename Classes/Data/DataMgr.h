@@ -22,6 +22,8 @@
 // The records are declared here only: a caller includes the record headers it reads.
 struct EnergyShopInfo;
 class GachaInfo;
+struct BlockAssemblyInfo;
+struct BlockExchangeInfo;
 struct GachaTicketListInfo;
 struct GameCycleLobbyInfo;
 struct MapExpandPrice;
@@ -193,6 +195,15 @@ public:
     // The first entry with that id or kind (a GameCycleLobbyInfo::GAME_CYCLE_TYPE), or null.
     const GameCycleLobbyInfo* getGameCycleLobbyInfoById(int entryId) const;
     const GameCycleLobbyInfo* getGameCycleLobbyInfoByType(int type) const;
+    // "tb_block_assembly_list" and "tb_block_exchange_list", each replaced in table order; each parse has
+    // the exchanger re-read both.
+    void setBlockAssemblyInfo(const Json::Value& table);
+    void setBlockExchangeInfo(const Json::Value& table);
+    const std::vector<BlockAssemblyInfo>& getBlockAssemblyInfos() const;
+    const std::vector<BlockExchangeInfo>& getBlockExchangeInfos() const;
+    // The first block with that id, the first offer for that item, or null.
+    const BlockAssemblyInfo* getBlockAssemblyInfo(int blockId) const;
+    const BlockExchangeInfo* getBlockExchangeInfo(int itemId) const;
 
     // --- social, shop, energy and expansion tables ---------------------------------------------------------
     // An empty table keeps the previous list; gift boxes by order, descending.

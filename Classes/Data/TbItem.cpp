@@ -1,7 +1,7 @@
 #include "Data/TbItem.h"
 
 #include "Data/DataMgr.h"
-#include "Data/DataMgrIcons.h"
+#include "Data/BlockAssemblyInfo.h"
 #include "Data/TbFactor.h"
 #include "Data/TbToy.h"
 #include "Frame/GameLog.h"
@@ -73,13 +73,10 @@ std::string TbItem::getResourceCode() const {
         case ITEM_EXPANSION:
             if (data->getTbItem(_id)) return IconUtil::getFromType("ITEM", _id, nullptr, false);
             break;
-        case ITEM_BLOCK: {
-            COLOR_TYPE color = COLOR_ALL;
-            int level = 0;
-            if (DataMgrIcons::getBlockAssemblyInfo(_id, color, level))
-                return IconUtil::getToyBlockImageFromType(color, level, false);
+        case ITEM_BLOCK:
+            if (const BlockAssemblyInfo* block = data->getBlockAssemblyInfo(_id))
+                return IconUtil::getToyBlockImageFromType(block->color, block->blockLevel, false);
             break;
-        }
         default: break;
     }
     GAME_FAILED_CHECK("Unknown item in TbItem::getResourceCode.");

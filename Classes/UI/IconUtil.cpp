@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "Data/DataMgrIcons.h"
+#include "Data/BlockAssemblyInfo.h"
 #include "Data/DataMgr.h"
 #include "Data/TbItem.h"
 #include "Data/TbObject.h"
@@ -177,10 +177,8 @@ std::string IconUtil::fromItem(int itemId, bool isSmall, bool& nameWanted) {
             return "";
         }
         case TbItem::ITEM_BLOCK: {
-            COLOR_TYPE color = COLOR_ALL;
-            int level = 0;
-            if (DataMgrIcons::getBlockAssemblyInfo(itemId, color, level)) {
-                return getToyBlockImageFromType(color, level, false);
+            if (const BlockAssemblyInfo* block = DataMgr::instance()->getBlockAssemblyInfo(itemId)) {
+                return getToyBlockImageFromType(block->color, block->blockLevel, false);
             }
             GAME_FAILED_CHECK("Unknown block type id.");
             return "";

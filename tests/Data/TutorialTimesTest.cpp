@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/FileUtils.h"
-#include "Data/DataMgrIcons.h"
 #include "Data/TbItem.h"
 #include "Data/TbObject.h"
 #include "Data/TbTownRecords.h"
@@ -90,13 +89,7 @@ TEST_F(TutorialTimesTest, BaseDocumentLoadsTheSequencesAndAClearDropsThemWithThe
     EXPECT_FALSE(FileMgr::isExist("", "tutorial_save_data.json", false));
 }
 
-class ToyItemLookupsTest : public DataTest {
-protected:
-    void TearDown() override {
-        DataMgrIcons::reset();
-        DataTest::TearDown();
-    }
-};
+using ToyItemLookupsTest = DataTest;
 
 TEST_F(ToyItemLookupsTest, ToyIsHadThroughItsToyBallOrAnOwnedToy) {
     engine::FileUtils::getInstance()->addSearchPath("ccbi");  // the toys' skeletons
@@ -116,7 +109,8 @@ TEST_F(ToyItemLookupsTest, ItemPictureByTypeAndAFailedCheckWhereThereIsNone) {
     data()->setTbItem(json(R"([{"item_id": 501, "type": "TOY_BALL"}, {"item_id": 502, "type": "TOY_BALL"},
         {"item_id": 2001, "type": "EXPAND"}, {"item_id": 601, "type": "BLOCK"}, {"item_id": 602, "type": "BLOCK"},
         {"item_id": 701, "type": "GIFT"}])"));
-    DataMgrIcons::setBlockAssemblyInfo(json(R"([{"block_id": 601, "block_type": "BLUE", "block_level": 3}])"));
+    data()->setBlockAssemblyInfo(
+        json(R"([{"block_id": 601, "block_type": "BLUE", "block_level": 3, "block_level_type": "MEDIUM"}])"));
     EXPECT_EQ(data()->getTbItem(501)->getResourceCode(), "bear");
     EXPECT_EQ(data()->getTbItem(2001)->getResourceCode(), "common_icon_map_expand.png");
     EXPECT_EQ(data()->getTbItem(601)->getResourceCode(), "mark_block_blue_icon_03.png");

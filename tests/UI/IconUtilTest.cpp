@@ -2,7 +2,6 @@
 
 #include <json/value.h>
 
-#include "Data/DataMgrIcons.h"
 #include "Data/DataMgr.h"
 #include "Frame/STR.h"
 #include "engine/base/Log.h"
@@ -13,10 +12,6 @@ namespace {
 
 class IconUtilTest : public testkit::GameTest {
 protected:
-    void TearDown() override {
-        DataMgrIcons::reset();
-        testkit::GameTest::TearDown();
-    }
     // A placeholder picture in the file overlay: only its existence matters.
     static void picture(const std::string& name) { engine::FileUtils::getInstance()->addOverlayFile(name, "png"); }
     static Json::Value rows(std::initializer_list<Json::Value> list) {
@@ -38,8 +33,8 @@ protected:
                   row({{"item_id", 2001}, {"type", "EXPAND"}}), row({{"item_id", 2002}, {"type", "EXPAND"}}),
                   row({{"item_id", 701}, {"type", "ODD"}}), row({{"item_id", 502}, {"type", "TOY_BALL"}}),
                   row({{"item_id", 602}, {"type", "BLOCK"}})}));
-        DataMgrIcons::setBlockAssemblyInfo(
-            rows({row({{"block_id", 601}, {"block_type", "RED"}, {"block_level", 2}})}));
+        DataMgr::instance()->setBlockAssemblyInfo(rows(
+            {row({{"block_id", 601}, {"block_type", "RED"}, {"block_level", 2}, {"block_level_type", "SMALL"}})}));
         DataMgr::instance()->setTbObjectUpgrade(
             rows({row({{"object_id", 7}, {"object_level", 1}, {"object_image_step", 1}}),
                   row({{"object_id", 7}, {"object_level", 2}, {"object_image_step", 3}}),
