@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "BlockGame/BlockGameBlock.h"
-#include "BlockGame/BlockGameSpecialBlockMap.h"
+#include "BlockGame/BlockGameCellMap.h"
 #include "BlockGame/BlockGameTypes.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Layer.h"

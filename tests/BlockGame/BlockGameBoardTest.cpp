@@ -508,7 +508,7 @@ TEST_F(BlockGameBoard, NullBlocksAndMissingLayoutsLeaveCellsEmptyAndNeverCrash) 
     EXPECT_EQ(_board->getExplodeLayer()->getChildrenCount(), 0u);
 }
 
-TEST(BlockGameSpecialBlockMap, KeepsOneEntryPerCellAndMovesEntriesOverOthers) {
+TEST(BlockGameCellMap, KeepsOneEntryPerCellAndMovesEntriesOverOthers) {
     int first = 1;
     int second = 2;
     BlockGame::MAP_SPECIAL_BLOCK<int*> map;
