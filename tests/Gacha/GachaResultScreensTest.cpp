@@ -8,10 +8,13 @@
 
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
+#include "Data/TbFactor.h"
+#include "Gacha/GachaDataManager.h"
 #include "Gacha/GachaProgress.h"
 #include "Gacha/GachaRewardItem.h"
 #include "Gacha/GachaRewardUI.h"
 #include "UI/LayersAndTags.h"
+#include "UI/MsgBox.h"
 #include "engine/layout/AnimationManager.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
@@ -42,7 +45,13 @@ protected:
             "object_resource_code": "deco_lamp", "deco_category": "ROADFENCE"}])"));
         data->setGachaList(testkit::json(R"([{"gacha_id": 101, "name": "Gem Toy Box", "gacha_type": "BOX",
             "price": {"type": "CURRENCY", "id": 1, "value": 50}}])"));
+        data->getTbFactor()->maxCurrency = 2000000000;
+        Singleton<GachaDataManager>::construct<GachaDataManager>();
         stage = townStage(false);
+    }
+    void TearDown() override {
+        Singleton<GachaDataManager>::destruct();
+        StageFixture::TearDown();
     }
 
     std::vector<GachaProgress*> openings() const {
@@ -138,6 +147,47 @@ TEST_F(GachaResultScreensTest, AToyOfALowerGradePlaysTheNormalOpening) {
     EXPECT_TRUE(toy->isVisible());
     EXPECT_EQ(toy->getAnimationManager()->getLastCompletedSequenceName(), "open_item_normal");
     EXPECT_FALSE(rewardScreen()->getSearchAndSetRewardNode(1)->isVisible());
+}
+
+struct OneMoreCase {
+    const char* label;
+    int gems;
+    const char* table;  // the machines the static data holds by then
+    bool shortage;
+};
+
+// Nothing is spent or sent; the shortage is told above the screen, which stays open; the next screen would
+// report a repeat all the same.
+TEST_F(GachaResultScreensTest, OneMoreThatCannotBeBoughtLeavesTheScreenOpenAndMarksARepeat) {
+    const OneMoreCase cases[] = {
+        {"one gem short", 49, nullptr, true},
+        {"the machine left the static data", 50, "[]", false},
+    };
+    for (const OneMoreCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        GachaDataManager::instance()->setGachaRetry(false);
+        InventoryMgr::instance()->setCurrency(CURRENCY_GEM, c.gems, 0);
+        showDraw({prize("CURRENCY", 2, 100, "B")});
+        testkit::tapAt(engine::Vec2(284, 160));
+        GachaRewardUI* screen = rewardScreen();
+        ASSERT_TRUE(screen && screen->isOpen());
+        if (c.table) DataMgr::instance()->setGachaList(testkit::json(c.table));
+        screen->onOneMore(nullptr);
+        EXPECT_EQ(rewardScreen(), screen);
+        EXPECT_TRUE(screen->isOpen());
+        EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_GEM), c.gems);
+        EXPECT_TRUE(GachaDataManager::instance()->isGachaRetry());
+        bool told = false;
+        for (engine::Node* child : stage->getChildren()) {
+            if (auto* box = dynamic_cast<MsgBox*>(child)) {
+                told = true;
+                box->removeFromParentAndCleanup(true);
+            }
+        }
+        EXPECT_EQ(told, c.shortage);
+        EXPECT_FALSE(Comm::instance()->isGachaDrawPending()) << "nothing sent";
+        screen->onClose(nullptr);
+    }
 }
 
 }  // namespace
