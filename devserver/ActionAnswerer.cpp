@@ -33,12 +33,12 @@ struct EchoedRecord {
     std::array<const char*, 2> keys;
 };
 constexpr EchoedRecord kEchoedRecords[] = {
+    {"tb_gacha_pick", {"gacha_id", nullptr}},
+    {"tb_gacha_pick_cost", {"gacha_id", nullptr}},
     {"tb_toy_collection_get_reward", {"collection_id", nullptr}},
     {"tb_toy_lock", {"toy_client_action_id", "is_locked"}},
     {"item_make_cost", {"item_id", nullptr}},
     {"item_discount_make_cost", {"item_id", nullptr}},
-    {"tb_gacha_pick", {"gacha_id", nullptr}},
-    {"tb_gacha_pick_cost", {"gacha_id", nullptr}},
 };
 
 // Actions whose answers name the productions they started, finished or collected; the server may pick

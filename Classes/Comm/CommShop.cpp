@@ -298,13 +298,13 @@ bool Comm::mailTakeAttachAll(std::vector<int64_t> mailIds) {
 const CommFeatureTable& CommShop::table() {
     static const CommFeatureTable kTable{
         {
+            {kTbGachaPick, &Comm::processGachaPick},
+            {kTbGachaPickCost, &Comm::processGachaPickCost},
             {kItemDiscountMakeCost, &Comm::processItemMakeCost},
             {kItemMakeCost, &Comm::processItemMakeCost},
             {kItemResell, &Comm::processItemResell},
             {kTbEnergyGet, &Comm::processTbEnergyGet},
             {kTbEnergyShopBuyCost, &Comm::processTbEnergyShopBuyCost},
-            {kTbGachaPick, &Comm::processGachaPick},
-            {kTbGachaPickCost, &Comm::processGachaPickCost},
         },
         {
             kTbActiveShopCategoryGet,
