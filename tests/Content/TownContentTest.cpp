@@ -378,6 +378,18 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
          {"sp_toyballColor_1", "sp_toyballColor_2", "sp_toyballColor_3", "sp_toy_img", "sp_toy_bg", "lbl_name", "lbl_lv",
           "node_crane", "node_block", "lbl_crane_count", "lbl_block_pnt", "icon_block", "sp_grade", "lbl_cool_time"},
          {"toy_default", "toy_select", "cooldown", "break time"}, {"onClick"}},
+        {"toy_gacha_shop_scroll.ccbi", "GachaShopUI", {"board", "table_boxes", "loading"}, {"open"}, {"onClose", "onLoading"}},
+        {"toy_gacha_shop_item.ccbi", "GachaShopTableItem",
+         {"gacha_btn", "bg", "node_objectPrice", "btn_buyObjcet", "sp_objectPriceIcon", "lbl_objectPrice", "count_node",
+          "ccb_event_tag", "name"},
+         {"open", "key_0", "key_1", "key_2"}, {"onPurchased"}},
+        {"toy_gacha_shop_item_list_01.ccbi", "GachaListUI", {"board", "table_layer", "lbl_name", "message"}, {}, {"onClose"}},
+        {"toy_gacha_shop_item_list_item_row.ccbi", "GachaListCell", {"item1", "item2", "item3", "item4"}, {"default"}, {}},
+        {"toy_gacha_shop_item_list_item.ccbi", "GachaListItem",
+         {"toy_icon", "item_icon", "deco_icon", "grade_parent", "grade_frame", "grade_name", "normal", "normal_name",
+          "message", "prob", "btn_toy", "btn_toyBall", "btn_objectInfo"},
+         {}, {"onToy", "onToyBall", "onInfo"}},
+        {"mail_letter.ccbi", "MailDetailUI", {"board", "gacha_list_btn"}, {"open", "open_pikup_ticket"}, {"onList"}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);
