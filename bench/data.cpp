@@ -1,6 +1,8 @@
 // Loading the static data: a generated base document of about 5 MB read from the cache file through the
 // data manager's own path (file read, strict depth-checked parse, every table filled), next to jsoncpp's
 // bare parse of the same text. The ratio of the two is the cost of safety and of filling the tables.
+// Likewise the gacha machines: 200 machines of 50 prizes each parsed strictly, filed by the data manager and
+// by the gacha manager (with its seen file), next to the bare parse of the same text.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +18,7 @@
 #include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
 #include "Frame/SafeJson.h"
+#include "Gacha/GachaDataManager.h"
 #include "devserver/DevServer.h"
 #include "devserver/ServerLog.h"
 #include "engine/base/Log.h"
@@ -216,6 +219,106 @@ void BM_BaseDataBareJsoncppParse(benchmark::State& state) {
     state.counters["megabytes"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_BaseDataBareJsoncppParse)->Iterations(kLoads)->Unit(benchmark::kMillisecond);
+
+// --- the gacha machines ------------------------------------------------------------------------------------
+
+constexpr int kGachaMachines = 200;
+constexpr int kPrizesPerMachine = 50;
+constexpr int kGachaLoads = 10;
+
+// Every prize kind in turn, each with a rank and a chance text, as the server sends a machine.
+Json::Value gachaMachine(int id) {
+    static const char* const kKinds[] = {"ITEM", "CURRENCY", "OBJECT", "TOY"};
+    static const char* const kRanks[] = {"S", "A", "B", "C"};
+    Json::Value machine;
+    machine["gacha_id"] = id;
+    machine["name"] = "Machine " + std::to_string(id);
+    machine["gacha_type"] = id % 10 == 0 ? "BLOCK_GAME_CENTER" : "BOX";
+    machine["order_seq"] = kGachaMachines - id;
+    machine["unlock_level"] = id % 20;
+    machine["reward_count"] = 3;
+    machine["ccb"] = "toy_gacha_normal";
+    machine["tag_category"] = id % 3 == 0 ? "HOT" : "";
+    machine["is_event"] = id % 7 == 0;
+    machine["price"]["type"] = "CURRENCY";
+    machine["price"]["id"] = 1 + id % 2;
+    machine["price"]["value"] = 50 + id;
+    machine["prob_info"]["is_check_get"] = false;
+    for (int prize = 0; prize < kPrizesPerMachine; ++prize) {
+        Json::Value row;
+        row["order_seq"] = kPrizesPerMachine - prize;
+        row["rare"] = prize % 5;
+        row["prob_str"] = std::to_string(prize % 10) + ".5";
+        row["product"]["type"] = kKinds[prize % 4];
+        row["product"]["id"] = 500 + prize;
+        row["product"]["value"] = 1 + prize % 3;
+        row["product"]["rank"] = kRanks[prize % 4];
+        machine["prob_info"]["prob_list"].append(row);
+    }
+    return machine;
+}
+
+const std::string& gachaListText() {
+    static const std::string text = [] {
+        Json::Value list(Json::arrayValue);
+        for (int id = 1; id <= kGachaMachines; ++id) list.append(gachaMachine(id));
+        return compactText(list);
+    }();
+    return text;
+}
+
+// A writable folder of its own for the seen file, and the gacha manager the data manager files into.
+class GachaSetUp {
+public:
+    GachaSetUp() {
+        quietLogs();
+        char pattern[] = "/tmp/bench_gacha_XXXXXX";
+        if (const char* folder = mkdtemp(pattern)) _folder = folder;
+        engine::FileUtils::getInstance()->setWritablePath((_folder.empty() ? std::string("/tmp") : _folder) + "/");
+        Singleton<GachaDataManager>::construct<GachaDataManager>();
+    }
+    ~GachaSetUp() {
+        Singleton<GachaDataManager>::destruct();
+        DataMgr::destroyInstance();
+        engine::resetEngine();
+        if (!_folder.empty()) std::filesystem::remove_all(_folder);
+    }
+
+private:
+    std::string _folder;
+};
+
+void BM_GachaMachinesThroughDataMgr(benchmark::State& state) {
+    GachaSetUp setUp;
+    const std::string& text = gachaListText();
+    for (auto _ : state) {
+        bench::Collected collected;
+        Json::Value list;
+        if (!SafeJson::parse(text, list)) {
+            state.SkipWithError("parse refused");
+            break;
+        }
+        DataMgr::instance()->setGachaList(list);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.counters["box_machines"] = GachaDataManager::instance()->getGachaCount(GachaInfo::BOX);
+}
+BENCHMARK(BM_GachaMachinesThroughDataMgr)->Iterations(kGachaLoads)->Unit(benchmark::kMillisecond);
+
+void BM_GachaMachinesBareJsoncppParse(benchmark::State& state) {
+    const std::string& text = gachaListText();
+    Json::CharReaderBuilder builder;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    for (auto _ : state) {
+        bench::Collected collected;
+        Json::Value list;
+        std::string errors;
+        benchmark::DoNotOptimize(reader->parse(text.data(), text.data() + text.size(), &list, &errors));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.counters["kilobytes"] = static_cast<double>(text.size()) / 1024.0;
+}
+BENCHMARK(BM_GachaMachinesBareJsoncppParse)->Iterations(kGachaLoads)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

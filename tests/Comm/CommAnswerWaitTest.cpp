@@ -45,6 +45,9 @@ const AwaitedRequest kAwaited[] = {
      [](Comm* client) { client->tbMiniGameToyInfo(true); }},
     {"tb_crane_game_end", "the crane game's result", "tb_crane_game_end failure.",
      [](Comm* client) { client->tbCraneGameEnd(testkit::json(R"({"mini_game_data": {"game_id": 1}})")); }},
+    {"tb_gacha_pick", "the gacha draw", "processGachaPick failure.", [](Comm* client) { client->gachaPick({101}); }},
+    {"tb_gacha_pick_cost", "the gacha draw", "processGachaPick failure.",
+     [](Comm* client) { client->gachaPickCost({101}); }},
 };
 
 class CommAnswerWaitThread : public CommFixture, public ::testing::WithParamInterface<AwaitedRequest> {

@@ -551,6 +551,31 @@ TEST_F(TownEditProgram, ALuckyCrossBallIsBoughtAndTheTowerUpgradedAtOnceAndColle
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
+// After the block game's last drop: the HUD's gacha button opens the toy gacha shop (every box machine now
+// seen), the coin machine's row its purchase popup, which draws once for its 100 coins; a tap skips the
+// opening, the reward screen shows the three prizes and closes.
+TEST_F(TownEditProgram, TheHudsGachaShopDrawsTheCoinMachineOnceAndItsRewardScreenCloses) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::map<std::string, std::vector<Json::Value>> sent;
+    for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
+    ASSERT_EQ(sent["tb_gacha_pick"].size(), 1u) << run.output;
+    EXPECT_EQ(sent["tb_gacha_pick"][0]["data"]["gacha_id_list"], testkit::json("[102]")) << "the coin machine";
+    EXPECT_TRUE(sent["tb_gacha_pick_cost"].empty());
+    const Json::Value answer = loggedAnswer(run.output, "processGachaPick");
+    EXPECT_EQ(answer["result_list"][0]["reward_list"].size(), 3u) << answer.toStyledString();
+
+    expectInOrder(run.output, {"BlockGameResultUI onExit", "tap on JellButton named \"gachaBtn\" in StageTownHud",
+                               "GachaShop onEnter", "gacha_flags", "GachaPopup onEnter", "GachaPopup onExit",
+                               "processGachaPick", "GachaProgress onEnter", "tap on GachaProgress", "GachaProgress onExit",
+                               "GachaRewardUI onExit", "the script ended the run"});
+    const std::string gachaSteps = run.output.substr(run.output.find("GachaShop onEnter"));
+    EXPECT_EQ(gachaSteps.find("GachaPopup onEnter", gachaSteps.find("GachaPopup onExit")), std::string::npos)
+        << "no second popup: " << gachaSteps;
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
 TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
     withoutToys();
     server.scriptAction("tb_deco_object_move", devserver::ScriptedReply::refusal("not there"));
