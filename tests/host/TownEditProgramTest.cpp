@@ -11,8 +11,8 @@
 // candy steps the script walks the toy road in the home's toy factory: a stored toy ball made in its free
 // slot, the finished slot opened and its toy placed into a showcase, the opened slot sold. Then a
 // showcase's coins are gathered from its balloon, a toy is fed from its detail popup and the town hall's
-// screen, opened from its edit bar, buys a slot. Last the block game centre plays a crane game, and the run
-// ends back in the town.
+// screen, opened from its edit bar, buys a slot. Then the block game centre plays a crane game; last the
+// toy gacha shop draws its coin machine once, and the run ends back in the town.
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
