@@ -367,6 +367,8 @@ public:
     void closeBlockGameLobbyUI();
     void refreshBlockGameLobbyUI(bool autoSelect);
     void enableOkBtnBlockGameLobbySelectToyUI(bool enable);
+    // The block combine screen, on the block of that id when it is not 0; an open one goes first.
+    void openBlockExchangerUI(int blockId);
     void refreshInviteFriendEventUI();
     void getRewardInviteFriendEvent();
     void refreshNoticeUI(bool newOnly);

@@ -15,6 +15,7 @@
 #include "Data/GachaInfo.h"
 #include "Data/InventoryMgr.h"
 #include "Event/InviteFriendEventUI.h"
+#include "Exchanger/BlockExchangerUI.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
 #include "Gacha/BlockGachaProgress.h"
@@ -364,6 +365,15 @@ void StageTown::enableOkBtnBlockGameLobbySelectToyUI(bool enable) {
     if (auto* choice = findScreen<BlockGameLobbySelectToyUI>(StageTag::kBlockGameLobbySelectToy)) {
         choice->enableOkBtn(enable);
     }
+}
+
+void StageTown::openBlockExchangerUI(int blockId) {
+    if (auto* shown = findScreen<BlockExchangerUI>(StageTag::kBlockExchanger)) shown->close();
+    BlockExchangerUI* combine = BlockExchangerUI::createByCCB();
+    if (!addScreen(combine, ZLayer::kShopScreen, StageTag::kBlockExchanger)) return;
+    combine->setName(BlockExchangerUI::NAME);
+    combine->open();
+    if (blockId != 0) combine->openBlockId(blockId);
 }
 
 // --- events, notices and missions ------------------------------------------------------------------------------
