@@ -81,7 +81,8 @@ constexpr int kTop = 2147483647;        // message boxes, prompts and touch lock
     TAG(kBlockExchanger, 61, "BlockExchangerUI")                                         \
     TAG(kToyCollection, 50, "ToyCollectionUI")                                           \
     TAG(kToyAdmin, 51, "ToyAdminUI")                                                     \
-    TAG(kToySetEvent, 52, "ToySetEventUI")
+    TAG(kToySetEvent, 52, "ToySetEventUI")                                              \
+    TAG(kToyExchanger, 56, "ToyExchangerUI")
 
 namespace StageTag {
 
