@@ -21,6 +21,7 @@ class Sprite;
 }  // namespace engine
 
 class BlockExchangerMenu;
+class ExchangerTable;
 struct BlockAssemblyInfo;
 
 class BlockExchangerUI : public UILayerModal,
@@ -79,8 +80,11 @@ public:
 
     // --- what is shown --------------------------------------------------------------------------------------
     int getCombineCount() const { return _combineCount; }
+    int getMinCount() const { return _minCount; }
+    int getMaxCount() const { return _maxCount; }
     COLOR_TYPE getColorType() const { return _colorType; }
     int getSelectedSlot() const { return _selectedSlot; }
+    BlockExchangerMenu* getColorMenu() const { return _colorMenu; }
 
 protected:
     BlockExchangerUI() = default;
@@ -90,7 +94,9 @@ private:
     int calCombineCount(bool maximum) const;
     void refreshPrice();
     void refreshControlButton();
+    void setBlockPercent(engine::Label* label, int amount);
     void hideSlotEffect();
+    void setCombineCount(int count);
     bool bindSlotMember(engine::Ref* target, const char* memberName, engine::Node* node);
 
     std::array<engine::Sprite*, kSlots> _blockIcon{};
@@ -117,7 +123,7 @@ private:
     engine::Label* _lblObjectPrice = nullptr;
     engine::Node* _combineEffect = nullptr;
     engine::Label* _lblCombine = nullptr;
-    engine::Node* _tableLayer = nullptr;
+    ExchangerTable* _tableLayer = nullptr;
 
     int _selectedSlot = 1;
     int _combineCount = 1;

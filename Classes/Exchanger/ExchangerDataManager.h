@@ -48,6 +48,7 @@ public:
 
     // The screens set their link while open and clear it before they go.
     void setBlockExchangerUILayer(CombineScreen* screen) { _blockExchangerUI = screen; }
+    CombineScreen* getBlockExchangerUILayer() const { return _blockExchangerUI; }
     void setToyExchangerUILayer(ExchangeScreen* screen) { _toyExchangerUI = screen; }
     ExchangeScreen* getToyExchangerUILayer() const { return _toyExchangerUI; }
 

@@ -8,6 +8,7 @@
 #include "AppDelegate.h"
 #include "BlockGame/BlockGameLobbySelectToyUI.h"
 #include "BlockGame/BlockGameLobbyUI.h"
+#include "BlockGame/GameCycleLobby.h"
 #include "CandyFactory/CandyFactoryUI.h"
 #include "Comm/Comm.h"
 #include "CurrencyShop/EnergyShopUI.h"
@@ -365,6 +366,12 @@ void StageTown::enableOkBtnBlockGameLobbySelectToyUI(bool enable) {
     if (auto* choice = findScreen<BlockGameLobbySelectToyUI>(StageTag::kBlockGameLobbySelectToy)) {
         choice->enableOkBtn(enable);
     }
+}
+
+void StageTown::openGameCycleLobby() {
+    if (findScreen<GameCycleLobby>(StageTag::kGameCycleLobby)) return;
+    GameCycleLobby* menu = GameCycleLobby::createByCCB();
+    if (addScreen(menu, ZLayer::kBuildingScreen, StageTag::kGameCycleLobby)) menu->open();
 }
 
 void StageTown::openBlockExchangerUI(int blockId) {
