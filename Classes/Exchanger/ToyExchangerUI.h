@@ -30,7 +30,8 @@ public:
     static constexpr const char* NAME = "ToyExchangerUI";
 
     ENGINE_CREATE_FUNC(ToyExchangerUI)
-    // The screen, neither added nor open; null (a failed check) when its layout yields no such screen.
+    // The screen, neither added nor open; null (a failed check) when its layout yields no such screen. The
+    // close-on-background setting stays on: a tap beside the board closes it.
     static ToyExchangerUI* createByCCB();
     // Links the screen to the exchanger's data manager, which reports the exchange answer to it.
     bool init() override;
@@ -73,8 +74,6 @@ protected:
 private:
     ExchangerTable* _tableLayer = nullptr;
     engine::Node* _nodeEmpty = nullptr;
-    engine::Label* _lblEmpty = nullptr;
-    engine::Sprite* _imgBlock = nullptr;
     engine::Label* _lblBlockExchanger = nullptr;
     engine::Node* _nodeSelectedFilter = nullptr;
     engine::Sprite* _spSelectedFilterColor = nullptr;
