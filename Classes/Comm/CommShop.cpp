@@ -277,3 +277,7 @@ const CommFeatureTable& CommShop::table() {
     };
     return kTable;
 }
+
+bool Comm::isGachaDrawPending() const { return false; }
+void Comm::processGachaPick(Json::Value&) {}
+void Comm::processGachaPickCost(Json::Value& data) { processGachaPick(data); }
