@@ -431,6 +431,7 @@ private:
     void awaitAnswer(const char* awaited, const char* failureText);
     void stopAwaitingAnswer(const char* awaited);
     void stopAwaitingAnswers();
+    bool isAwaitingAnswer(const char* awaited) const;
     void applyHomeRecord(const Json::Value& record);
     bool refuseHome(const Json::Value& record);
     // The standard confirmation of a map-object answer; successText logged per accepted entry when set.

@@ -29,6 +29,9 @@ public:
     // What the player still lacks of the price: its amount minus what they hold of its currency, or of its
     // item for an item price; 0 or less when it can be paid. An unknown price kind lacks its whole amount.
     static int shortfall(const Price& price);
+    // The toy screens' shortage: the currency shop's prompt for the gems or coins still missing; false,
+    // with nothing shown, for a payable price or any other currency.
+    static bool tellToyShortage(const Price& price);
     // A draw was sent and its answer not yet handled.
     static bool isPending();
 };
