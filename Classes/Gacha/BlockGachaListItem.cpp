@@ -9,6 +9,7 @@
 #include "Data/TbToy.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
+#include "Gacha/GachaListItem.h"
 #include "Town/StageTown.h"
 #include "UI/IconUtil.h"
 #include "UI/LayoutMemberBinding.h"
@@ -20,8 +21,6 @@
 namespace {
 
 constexpr const char* kUnknownKind = "UnKnow Box Gacha Prob Type.";
-// The toy-ball info popup opened as the storage box opens it.
-constexpr int kToyballInfoMode = 1;
 
 // A prize id as the tables' key; an id beyond their range names nothing.
 int tableId(int64_t id) {
@@ -63,7 +62,11 @@ void BlockGachaListItem::showItem(const GachaOutputInfo& output) {
     const TbItem* item = DataMgr::instance()->getTbItem(tableId(output.outputId));
     if (!item) return;
     setPrizeName(make_string() << item->getName() << " x" << output.value);
-    setTexture("ITEM", IconUtil::getToyFromResourceCode(item->getResourceCode(), 3), item);
+    // Only a toy ball shows its toy; any other item its own picture.
+    const std::string picture = item->getType() == TbItem::ITEM_TOY_BALL
+                                    ? IconUtil::getToyFromResourceCode(item->getResourceCode(), GachaListItem::kToyIconLevel)
+                                    : item->getResourceCode();
+    setTexture("ITEM", picture, item);
 }
 
 void BlockGachaListItem::resetUI() {
@@ -109,7 +112,7 @@ void BlockGachaListItem::showToyBallSwitches(const TbItem& item) {
     CommonUtil::setVisible(_btnObjectInfo, true);
     CommonUtil::setVisible(_gradeParent, true);
     if (const TbToy* toy = DataMgr::instance()->getTbToyLinkItemId(item.getId())) {
-        CommonUtil::setTexture(_gradeFrame, IconUtil::getGachaListGradeFrame(toy->getGrade()));
+        CommonUtil::setTexture(_gradeFrame, GachaListItem::getFrameNameFromGrade(toy->getGrade()));
     }
 }
 
@@ -135,7 +138,7 @@ void BlockGachaListItem::onToyBall(engine::Ref*) {
 void BlockGachaListItem::onInfo(engine::Ref*) {
     StageTown* stage = StageTown::instance();
     // The popup takes the table's item as it is: it only reads it.
-    if (stage && _item) stage->openCommonToyballInfoPopup(const_cast<TbItem*>(_item), kToyballInfoMode);
+    if (stage && _item) stage->openCommonToyballInfoPopup(const_cast<TbItem*>(_item), GachaListItem::kToyballInfoMode);
 }
 
 bool BlockGachaListItem::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

@@ -225,11 +225,6 @@ std::string IconUtil::getToyGradeCardFromType(TbToy::TbToyGradeType grade) {
     return letter.empty() ? "" : "shop_item_toy_card_" + letter + ".png";
 }
 
-std::string IconUtil::getGachaListGradeFrame(TbToy::TbToyGradeType grade) {
-    const bool known = grade >= TbToy::GRADE_D && grade <= TbToy::GRADE_S;
-    return std::string("toy_gacha_item_list_bg_item_") + kGradeLetters[known ? grade : TbToy::GRADE_D] + ".png";
-}
-
 std::string IconUtil::getToyGradeIconFromType(TbToy::TbToyGradeType grade, bool shadow) {
     const std::string letter = gradeLetter(grade);
     if (letter.empty()) return "";

@@ -45,8 +45,6 @@ public:
     static std::string getToyGradeCardFromType(TbToy::TbToyGradeType grade);
     static std::string getToyGradeIconFromType(TbToy::TbToyGradeType grade, bool shadow);
     static std::string getToyBoxGradeIconFromType(TbToy::TbToyGradeType grade);
-    // The frame of a toy-ball prize in a gacha's prize list; a grade outside D to S gets D's.
-    static std::string getGachaListGradeFrame(TbToy::TbToyGradeType grade);
     static std::string getSocialToyGradeIconFromType(TbToy::TbToyGradeType grade);
     static std::string getSocialToyBGImageFromType(TbToy::TbToyGradeType grade);
     static std::string getColorAttributeBGFromType(COLOR_TYPE color, bool big);

@@ -34,6 +34,7 @@ using testkit::shown;
 // A toy of grade A whose toy ball is item 503, a block item 701, and the object 3001.
 constexpr const char* kItems = R"([{"item_id": 503, "type": "TOY_BALL"}, {"item_id": 701, "type": "BLOCK"}])";
 constexpr const char* kToys = R"([{"toy_id": 29, "link_item_id": 503, "grade": "A", "toy_resource_code": "bear"}])";
+constexpr const char* kBlocks = R"([{"block_id": 701, "block_type": "RED", "block_level": 1, "block_level_type": "TINY"}])";
 constexpr const char* kObjects = R"([{"object_id": 3001, "object_type": "DECORATION", "object_resource_code": "bench",
                                          "deco_category": "DECORATION"}])";
 
@@ -45,6 +46,7 @@ protected:
         data->setTbItem(testkit::json(kItems));
         data->setTbToy(testkit::json(kToys));
         data->setTbObject(testkit::json(kObjects));
+        data->setBlockAssemblyInfo(testkit::json(kBlocks));
     }
 
     // A block machine of id 201 whose prizes are the given "product" objects, each at 12.5 %.
@@ -153,6 +155,7 @@ TEST_F(BlockGachaListTest, EachKindOfPrizeShowsItsPictureNameAndChance) {
     EXPECT_EQ(labelText(block, "normal_name"), DataMgr::instance()->getTbItem(701)->getName() + " x2");
     EXPECT_EQ(block->getItem(), DataMgr::instance()->getTbItem(701));
     EXPECT_FALSE(shown(block, "btn_objectInfo")) << "only a toy ball offers its info";
+    EXPECT_TRUE(pictures(block, "icon", "mark_block_red_icon_01.png")) << "an item that is no toy ball shows its own";
 
     BlockGachaListItem* object = cell->getSlot(2);
     EXPECT_EQ(labelText(object, "normal_name"), STR::getObjectNameText(3001));
