@@ -90,7 +90,9 @@ TEST_F(GameCycleLobbyTest, EachButtonOpensItsScreenAboveTheMenuAndLeavesTheMenuO
         UILayer* screen = c.opened();
         ASSERT_NE(screen, nullptr);
         EXPECT_TRUE(screen->isOpen());
-        if (c.name) EXPECT_EQ(screen->getName(), c.name);
+        if (c.name) {
+            EXPECT_EQ(screen->getName(), c.name);
+        }
         ASSERT_NE(menu(), nullptr);
         EXPECT_TRUE(menu()->isOpen());
         screen->close();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "BlockGame/GameCycleLobby.h"
 #include "Data/MissionInfo.h"
 #include "Exchanger/BlockExchangerConfirmPopup.h"
 #include "Exchanger/BlockExchangerProgress.h"
@@ -44,8 +45,12 @@ protected:
         data->setBlockAssemblyInfo(baseInfo["tb_block_assembly_list"]);
         data->setBlockExchangeInfo(baseInfo["tb_block_exchange_list"]);
         stage = logInAsDeveloper();
-        ExchangerDataManager::instance()->reqBlockInventoryGet();
+        // the centre's menu loads the blocks held
+        stage->openGameCycleLobby();
+        menu = dynamic_cast<GameCycleLobby*>(stage->getChildByTag(StageTag::kGameCycleLobby));
+        ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(tickUntil([] { return held(701) == 9; }));
+        EXPECT_EQ(postedActions("tb_block_inventory_get").size(), 1u);
         InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 1000, 0);
         MissionMgr::instance()->clear();
     }
@@ -65,9 +70,9 @@ protected:
         testkit::tap(node);
         step();
     }
-    // The combine screen on red with its second slot, its count at the most, its confirm popup open.
+    // The menu's combine screen on red with its second slot, its count at the most, its confirm popup open.
     BlockExchangerConfirmPopup* confirmTheMost() {
-        stage->openBlockExchangerUI(0);
+        tapNamed(menu, "btn_2");
         screen = dynamic_cast<BlockExchangerUI*>(stage->getChildByTag(StageTag::kBlockExchanger));
         if (!screen) return nullptr;
         step();
@@ -76,6 +81,7 @@ protected:
         return childOf<BlockExchangerConfirmPopup>(screen);
     }
     CountingStage* stage = nullptr;
+    GameCycleLobby* menu = nullptr;
     BlockExchangerUI* screen = nullptr;
 };
 
@@ -139,6 +145,7 @@ TEST_F(BlockCombineThread, ACancelOrASpendThatCannotBePaidSendsSpendsAndReportsN
         EXPECT_EQ(held(701), 9);
         screen->close();
         step();
+        EXPECT_TRUE(menu->isOpen());
     }
     tick(3);
     EXPECT_TRUE(postedActions("tb_block_combine").empty());
