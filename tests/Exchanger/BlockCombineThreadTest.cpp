@@ -13,6 +13,7 @@
 #include "Exchanger/ExchangerDataManager.h"
 #include "Mission/MissionMgr.h"
 #include "UI/LayersAndTags.h"
+#include "UI/MsgBox.h"
 #include "engine/label/Label.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/support/CommFixture.h"
@@ -149,6 +150,21 @@ TEST_F(BlockCombineThread, ACancelOrASpendThatCannotBePaidSendsSpendsAndReportsN
     }
     tick(3);
     EXPECT_TRUE(postedActions("tb_block_combine").empty());
+}
+
+// Coins spent elsewhere after the panel was drawn: the shortfall's top-up box opens, not the confirmation.
+TEST_F(BlockCombineThread, ACombineTheCoinsNoLongerPayOpensTheTopUpBoxInstead) {
+    tapNamed(menu, "btn_2");
+    screen = dynamic_cast<BlockExchangerUI*>(stage->getChildByTag(StageTag::kBlockExchanger));
+    ASSERT_NE(screen, nullptr);
+    step();
+    tapNamed(screen, "btn_max");
+    InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 120, 0);
+    tapNamed(screen, "btn_combine");
+    EXPECT_EQ(childOf<BlockExchangerConfirmPopup>(screen), nullptr);
+    EXPECT_NE(childOf<MsgBox>(stage), nullptr);
+    EXPECT_EQ(coins(), 120);
+    EXPECT_EQ(Comm::getRequestQueueSize(), 0u);
 }
 
 }  // namespace
