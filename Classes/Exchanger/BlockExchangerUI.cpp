@@ -261,7 +261,6 @@ bool BlockExchangerUI::bindSlotMember(engine::Ref* target, const char* memberNam
         if (UI_BIND_MEMBER(target, memberName, node, ("block_cnt" + digit).c_str(), _blockCnt[slot])) return true;
         if (UI_BIND_MEMBER(target, memberName, node, ("block_upgrade" + digit).c_str(), _blockUpgrade[slot])) return true;
         if (UI_BIND_MEMBER(target, memberName, node, ("effect" + digit).c_str(), _effect[slot])) return true;
-        if (UI_BIND_MEMBER(target, memberName, node, ("effect_pos" + digit).c_str(), _effectPos[slot])) return true;
         if (UI_BIND_MEMBER(target, memberName, node, ("btn_block" + digit).c_str(), _btnBlock[slot])) return true;
     }
     return false;
