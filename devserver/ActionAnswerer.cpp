@@ -37,12 +37,20 @@ constexpr EchoedRecord kEchoedRecords[] = {
     {"tb_toy_lock", {"toy_client_action_id", "is_locked"}},
     {"item_make_cost", {"item_id", nullptr}},
     {"item_discount_make_cost", {"item_id", nullptr}},
+    {"tb_gacha_pick", {"gacha_id", nullptr}},
+    {"tb_gacha_pick_cost", {"gacha_id", nullptr}},
 };
 
 // Actions whose answers name the productions they started, finished or collected; the server may pick
 // other factories for a batch, this one answers the posted factory.
 constexpr const char* kIdListActions[] = {"tb_candy_make", "tb_candy_make_batch", "tb_tutorial_candy_make",
                                           "tb_candy_flash_complete", "tb_candy_receive"};
+// The draws: each posted machine gives the toy ball of the S toy (29, bear), 100 coins and a lamp.
+constexpr const char* kGachaDrawActions[] = {"tb_gacha_pick", "tb_gacha_pick_cost"};
+constexpr const char* kGachaPrizes = R"([
+    {"type": "ITEM", "id": 503, "value": 1, "rank": "S"},
+    {"type": "CURRENCY", "id": 2, "value": 100, "rank": "B"},
+    {"type": "OBJECT", "id": 3001, "value": 1, "rank": "C"}])";
 // Actions answered with the base data's candy products for the posted factory.
 constexpr const char* kProductListActions[] = {"tb_candy_product_get", "tb_candy_product_batch_get"};
 
@@ -126,6 +134,14 @@ Json::Value resultListData(const PostedAction& posted, bool accepted, const std:
     }
     Json::Value data(Json::objectValue);
     data["result_list"] = list;
+    return data;
+}
+
+Json::Value gachaDrawData(const PostedAction& posted) {
+    Json::Value data = resultListData(posted, true, "");
+    Json::Value prizes;
+    parseJson(kGachaPrizes, prizes);
+    for (Json::Value& entry : data["result_list"]) entry["reward_list"] = prizes;
     return data;
 }
 
@@ -231,6 +247,7 @@ Json::Value ActionAnswerer::defaultData(const PostedAction& posted) const {
     if (posted.name == kToyOpenAction) return toyOpenData(posted);
     if (posted.name == kToyGatherAction) return toyGatherData(posted);
     if (posted.name == kToyCompositeAction) return toyCompositeData(posted);
+    if (isOneOf(posted.name, kGachaDrawActions)) return gachaDrawData(posted);
     Json::Value baseInfo;
     if (isOneOf(posted.name, kProductListActions) && _fixtures.json("base_info.json", baseInfo))
         return productListData(posted, baseInfo);

@@ -174,8 +174,16 @@ public:
     void processTbEnergyGet(Json::Value& data);
     // An energy purchase: the new energy asked for, the offer's count, the gems spent; the wait layer goes.
     void processTbEnergyShopBuyCost(Json::Value& data);
+    // A draw of the machines listed; its answer is awaited (the bound restarts), and the cost form shows the
+    // wait layer first.
     bool gachaPick(std::vector<int> gachaIds);
     bool gachaPickCost(std::vector<int> gachaIds);
+    // A draw was sent and its answer not yet handled.
+    bool isGachaDrawPending() const;
+    // Both draw answers: each accepted machine's prizes, checked whole, applied once and shown on its result
+    // screens; a refusal restarts; the wait layer goes after the walk whatever the answer held.
+    void processGachaPick(Json::Value& data);
+    void processGachaPickCost(Json::Value& data);
     bool mailGet();
     bool mailTakeAttach(int64_t mailId);
     bool mailTakeAttachAll(std::vector<int64_t> mailIds);
@@ -423,6 +431,7 @@ private:
     void awaitAnswer(const char* awaited, const char* failureText);
     void stopAwaitingAnswer(const char* awaited);
     void stopAwaitingAnswers();
+    bool isAwaitingAnswer(const char* awaited) const;
     void applyHomeRecord(const Json::Value& record);
     bool refuseHome(const Json::Value& record);
     // The standard confirmation of a map-object answer; successText logged per accepted entry when set.

@@ -49,3 +49,7 @@ void Comm::stopAwaitingAnswers() {
     for (const std::string& key : _answerWaitKeys) director->getScheduler()->unschedule(key, director);
     _answerWaitKeys.clear();
 }
+
+bool Comm::isAwaitingAnswer(const char* awaited) const {
+    return std::find(_answerWaitKeys.begin(), _answerWaitKeys.end(), waitKey(awaited)) != _answerWaitKeys.end();
+}

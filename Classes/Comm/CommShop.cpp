@@ -6,6 +6,7 @@
 #include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
 #include "Data/DataMgr.h"
+#include "Data/GachaInfo.h"
 #include "Data/InventoryMgr.h"
 #include "Data/TbFactor.h"
 #include "Data/TbItem.h"
@@ -15,6 +16,7 @@
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
 #include "Frame/STR.h"
+#include "Gacha/GachaPrizes.h"
 #include "Mission/MissionMgr.h"
 #include "Shop/ShopUI.h"
 #include "ToyFactory/ToyFactory.h"
@@ -29,6 +31,8 @@ namespace {
 
 const char* const kEnergyPurchaseAwaited = "the energy purchase";
 const char* const kEnergyPurchaseFailure = "processTbEnergyShopBuyCost failure!";
+const char* const kGachaDrawAwaited = "the gacha draw";
+const char* const kGachaDrawFailure = "processGachaPick failure.";
 
 Json::Value countryList(const char* listKey, bool withStore) {
     Json::Value entry(Json::objectValue);
@@ -98,6 +102,27 @@ void finishItemPurchase(int itemId, int64_t factoryId) {
     closeIfOpen(stage->getShopUI());
     closeIfOpen(dynamic_cast<UILayer*>(stage->getChildByTag(StageTag::kToyLabCrossEvent)));
     closeIfOpen(dynamic_cast<UILayer*>(stage->getChildByTag(StageTag::kToyLabCross)));
+}
+
+// One drawn machine: its prizes into the inventory once, then its result screens. False when a prize is
+// unsound: the game restarts to the server's state, nothing of the draw applied.
+bool showGachaDraw(const Json::Value& element) {
+    const int gachaId = SafeJson::getInt(element, "gacha_id");
+    const GachaInfo* gacha = DataMgr::instance()->getGachaInfoById(gachaId);
+    if (!gacha) {
+        GAME_FAILED_CHECK("processGachaPick : Invalid gacha id");
+        return true;
+    }
+    if (gacha->type != GachaInfo::BOX && gacha->type != GachaInfo::BLOCK_GAME_CENTER) return true;
+    std::vector<Reward> rewards;
+    if (!GachaPrizes::read(element, rewards)) {
+        CommResponse::restart(kGachaDrawFailure, "a prize the inventory cannot take");
+        return false;
+    }
+    GachaPrizes::apply(rewards);
+    if (StageTown* stage = StageTown::instance())
+        stage->openBoxGachaDetailUI(rewards, gachaId, GachaPrizes::bestRank(rewards));
+    return true;
 }
 
 }  // namespace
@@ -229,15 +254,33 @@ void Comm::completeEnergyPurchase(const Json::Value& element) {
 }
 
 bool Comm::gachaPick(std::vector<int> gachaIds) {
+    // The draw is paid already: its answer must come, and no second draw is bought until it has.
+    awaitAnswer(kGachaDrawAwaited, kGachaDrawFailure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbGachaPick, idList("gacha_id_list", gachaIds), true,
                        gachaAttachment(gachaIds));
 }
 
 bool Comm::gachaPickCost(std::vector<int> gachaIds) {
     if (StageInterface* stage = StageInterface::instance()) stage->showPacketLoading(false, true);
+    awaitAnswer(kGachaDrawAwaited, kGachaDrawFailure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbGachaPickCost, idList("gacha_id_list", gachaIds),
                        true, gachaAttachment(gachaIds));
 }
+
+bool Comm::isGachaDrawPending() const { return isAwaitingAnswer(kGachaDrawAwaited); }
+
+void Comm::processGachaPick(Json::Value& data) {
+    stopAwaitingAnswer(kGachaDrawAwaited);
+    CommResponse::logData("processGachaPick", data);
+    bool restarted = false;
+    CommResponse::walk(CommResponse::Shape::STANDARD, kGachaDrawFailure, data, [&restarted](Json::Value& element) {
+        if (!restarted) restarted = !showGachaDraw(element);
+    });
+    // Whatever the answer held, the town must not stay locked.
+    if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
+}
+
+void Comm::processGachaPickCost(Json::Value& data) { processGachaPick(data); }
 
 bool Comm::mailGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbMailGet, Json::Value(), true); }
 
@@ -260,6 +303,8 @@ const CommFeatureTable& CommShop::table() {
             {kItemResell, &Comm::processItemResell},
             {kTbEnergyGet, &Comm::processTbEnergyGet},
             {kTbEnergyShopBuyCost, &Comm::processTbEnergyShopBuyCost},
+            {kTbGachaPick, &Comm::processGachaPick},
+            {kTbGachaPickCost, &Comm::processGachaPickCost},
         },
         {
             kTbActiveShopCategoryGet,
@@ -269,8 +314,6 @@ const CommFeatureTable& CommShop::table() {
             kTbCandyshopGet,
             kTbCandyshopBuyCost,
             kTbUserEventShopGet,
-            kTbGachaPick,
-            kTbGachaPickCost,
             kTbMailGet,
             kTbMailTakeAttach,
         },

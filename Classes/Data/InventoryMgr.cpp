@@ -124,6 +124,11 @@ void InventoryMgr::setCurrency(CURRENCY_TYPE type, int freePart, int paidPart) {
     *single = capped(freePart, cap);
 }
 
+bool InventoryMgr::takesCurrency(CURRENCY_TYPE type) const {
+    auto* self = const_cast<InventoryMgr*>(this);
+    return type != CURRENCY_GEM_CAPSULE && (self->partsOf(type).freePart || self->singleOf(type));
+}
+
 int InventoryMgr::addCurrency(CURRENCY_TYPE type, int freePart, int paidPart) {
     if (type < kMinCurrencyType || type > kMaxCurrencyType) GAME_FAILED_CHECK("currencyType out of range.");
     const int64_t change = int64_t{freePart} + paidPart;
@@ -131,12 +136,12 @@ int InventoryMgr::addCurrency(CURRENCY_TYPE type, int freePart, int paidPart) {
         GameLog::error("WARNING! addCurrency parameter is 0(type=%d).", static_cast<int>(type));
         return getCurrency(type);
     }
-    const Parts parts = partsOf(type);
-    int32_t* single = type == CURRENCY_GEM_CAPSULE ? nullptr : singleOf(type);
-    if (!parts.freePart && !single) {
+    if (!takesCurrency(type)) {
         GAME_FAILED_CHECK("Unknown currency type.");
         return 0;
     }
+    const Parts parts = partsOf(type);
+    int32_t* single = parts.freePart ? nullptr : singleOf(type);
     const int64_t current = parts.freePart ? int64_t{*parts.freePart} + *parts.paidPart : int64_t{*single};
     int64_t total = current + change;
     if (total < 0) {

@@ -49,6 +49,8 @@ public:
     // A gain or a spend (negative, charged to the paid part first); the new total, capped, or 0 when
     // refused (unknown type, a spend beyond the balance).
     int addCurrency(CURRENCY_TYPE type, int freePart, int paidPart);
+    // Whether addCurrency takes that type at all.
+    bool takesCurrency(CURRENCY_TYPE type) const;
     int getFreeGem() const { return _freeGem; }
     int getPaidGem() const { return _paidGem; }
     int getFreeCoin() const { return _freeCoin; }

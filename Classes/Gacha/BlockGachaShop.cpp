@@ -1,20 +1,98 @@
 #include "Gacha/BlockGachaShop.h"
 
+#include "Data/CurrencyType.h"
+#include "Data/GachaInfo.h"
+#include "Frame/STR.h"
+#include "Gacha/BlockGachaListUI.h"
+#include "Gacha/GachaDataManager.h"
+#include "Gacha/GachaDraw.h"
+#include "Hud/StageTownMoneyHud.h"
+#include "Town/StageTown.h"
 #include "UI/JellButton.h"
+#include "UI/LayersAndTags.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
+#include "UI/MsgBox.h"
+#include "Util/CommonUtil.h"
+#include "Util/make_string.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 
+namespace {
+
+// The money HUD shows this view while the shop stands, with its gacha.
+void showMoneyHudView(int view) {
+    StageTown* stage = StageTown::instance();
+    StageTownMoneyHud* hud = stage ? stage->getMoneyHud() : nullptr;
+    if (!hud) return;
+    hud->showView(view);
+    hud->refresh(false);
+}
+
+}  // namespace
+
 BlockGachaShop* BlockGachaShop::createByCCB() { return LayoutScreen::read<BlockGachaShop, BlockGachaShopLoader>(); }
 
-bool BlockGachaShop::open() { return UILayerModal::open(); }
+void BlockGachaShop::showTicketShortage() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    MsgBox* box = MsgBox::createWithFormat(kShortageMessage, MsgBox::TYPE_OK, kShortageTitle);
+    if (!box) return;
+    scene->addChild(box, ZLayer::kTop);
+    box->open();
+}
 
-bool BlockGachaShop::close() { return UILayerModal::close(); }
+bool BlockGachaShop::open() {
+    if (!UILayerModal::open()) return false;
+    runTimeline("default");
+    if (const GachaDataManager* manager = GachaDataManager::instance()) {
+        const GachaDataManager::GachaList& gachas = manager->getGachaInfos(GachaInfo::BLOCK_GAME_CENTER);
+        if (!gachas.empty()) _gacha = gachas.front();
+    }
+    if (!_gacha) return false;
+    _price = _gacha->price;
+    CommonUtil::setString(_lblPrice, make_string::formatNumber(_price.value));
+    CommonUtil::setString(_lblGachaList, STR::getUIText("GACHA_LIST"));
+    CommonUtil::setString(_lblCaution, STR::getUIText("GACHA_ESSENTIAL_MESSAGE"));
+    showMoneyHudView(StageTownMoneyHud::BLOCK_GACHA);
+    return true;
+}
 
-void BlockGachaShop::onBuy(engine::Ref*) {}
+bool BlockGachaShop::close() {
+    if (!UILayerModal::close()) return false;
+    showMoneyHudView(StageTownMoneyHud::BLOCK_MAIN);
+    return true;
+}
 
-void BlockGachaShop::onListBtn(engine::Ref*) {}
+void BlockGachaShop::onBuy(engine::Ref*) {
+    if (!isOpen() || !_gacha) return;
+    switch (GachaDraw::buyBlockDraw(*_gacha)) {
+        case GachaDraw::Outcome::SENT:
+            if (StageTown* stage = StageTown::instance()) stage->refreshHUD(false);
+            break;
+        case GachaDraw::Outcome::SHORT:
+            // Only the block game's own ticket is told; another currency or an item is refused quietly.
+            if (isCurrencyPrice(_price, CURRENCY_BLOCK_GOLD_TICKET)) showTicketShortage();
+            break;
+        case GachaDraw::Outcome::PENDING:
+        case GachaDraw::Outcome::REFUSED:
+            break;
+    }
+}
+
+void BlockGachaShop::onListBtn(engine::Ref*) {
+    if (!_gacha || _gacha->outputs.empty()) return;
+    StageTown* stage = StageTown::instance();
+    if (!stage) return;
+    BlockGachaListUI* list = BlockGachaListUI::createByCCB();
+    if (!list) return;
+    stage->addScreen(list, ZLayer::kPopup);
+    list->setGachaInfo(_gacha);
+    list->open();
+}
 
 void BlockGachaShop::onClose(engine::Ref*) { close(); }
 

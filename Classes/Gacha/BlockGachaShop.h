@@ -22,6 +22,10 @@ public:
     static constexpr const char* kClassName = "BlockGachaShopUI";
     // The node name under which the centre menu adds the shop to the stage.
     static constexpr const char* NAME = "BlockGachaShop";
+    // The block draws' shortage box, in the game's fixed words.
+    static constexpr const char* kShortageTitle = "블록 재화 부족";
+    static constexpr const char* kShortageMessage =
+        "블록 재화가 부족합니다.\n블록 머신에서 블록 재화를 더 모으고 시도해 보세요.";
 
     ENGINE_CREATE_FUNC(BlockGachaShop)
 
@@ -36,10 +40,14 @@ public:
 
     // --- handlers -------------------------------------------------------------------------------------------
     // Pays the price and sends the draw; a shortage of block gold tickets is told, nothing spent or sent.
+    // Nothing while another draw's answer is awaited.
     void onBuy(engine::Ref* sender);
     // Opens the gacha's prize list, when it has prizes.
     void onListBtn(engine::Ref* sender);
     void onClose(engine::Ref* sender);
+
+    // The shortage box of a block draw, over the running scene.
+    static void showTicketShortage();
 
     // --- what it shows ----------------------------------------------------------------------------------------
     const GachaInfo* getGacha() const { return _gacha; }

@@ -1,14 +1,15 @@
 #pragma once
 // What the two gacha result screens (toy and block) and the two opening animations share as far as the
 // town hands them a draw: the reward screen takes the rewards, the gacha's id and name; the opening
-// takes the gacha's type text, the best rank and the name.
+// takes the gacha's type text, the best rank and the name. The rewards are in the inventory already
+// when a reward screen is made: the screens only show them and report the draw.
 #include <string>
 #include <vector>
 
 #include "Data/Reward.h"
 #include "UI/LayoutScreen.h"
 
-class GachaRewardScreen : public PlainScreen {
+class GachaRewardScreen : public UILayerModal {
 public:
     void setRewards(const std::vector<Reward>& rewards) { _rewards = rewards; }
     const std::vector<Reward>& getRewards() const { return _rewards; }
@@ -32,7 +33,7 @@ private:
     std::string _gachaName;
 };
 
-class GachaProgressScreen : public PlainScreen {
+class GachaProgressScreen : public UILayerModal {
 public:
     void setRank(const std::string& typeText, const std::string& rank) {
         _typeText = typeText;

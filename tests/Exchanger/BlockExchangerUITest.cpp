@@ -8,12 +8,14 @@
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
 #include "Exchanger/BlockExchangerMenu.h"
+#include "Exchanger/BlockExchangerProgress.h"
 #include "Exchanger/BlockExchangerUI.h"
 #include "Exchanger/ExchangerDataManager.h"
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItem.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
+#include "tests/support/LayoutFiles.h"
 #include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
@@ -226,6 +228,74 @@ TEST_F(BlockExchangerUITest, TheScreenUnregistersWhenItGoes) {
     EXPECT_EQ(ExchangerDataManager::instance()->getBlockExchangerUILayer(), screen);
     screen->close();
     step();
+    EXPECT_EQ(ExchangerDataManager::instance()->getBlockExchangerUILayer(), nullptr);
+}
+
+BlockExchangerProgress* flightOn(BlockExchangerUI* screen) {
+    for (engine::Node* child : screen->getChildren()) {
+        if (auto* flight = dynamic_cast<BlockExchangerProgress*>(child)) return flight;
+    }
+    return nullptr;
+}
+
+// A flight layout without its centre timeline, whose end the flight would otherwise wait for for ever.
+constexpr const char* kFlightWithoutCentre = R"({"layout": 1, "root": {"kind": "Layer",
+    "class": "BlockExchangerProgress", "children": [{"kind": "Node", "member": "main_node", "children": [
+    {"kind": "Sprite", "member": "icon", "texture": "dummy.png"}]}]}})";
+
+void slotLeavesItsParent(BlockExchangerUI* screen) {
+    engine::Node* slot = CommonUtil::getChildByName<engine::Node>(screen, "block_icon2");
+    slot->retain();
+    slot->removeFromParent();
+    slot->autorelease();
+}
+
+// However the flight is cut short, it ends with the screen drawn again and the popup gone.
+TEST_F(BlockExchangerUITest, TheCombineFlightAlwaysEndsWithTheScreenDrawnAgain) {
+    struct Case {
+        const char* what;
+        const char* flightLayout;  // null: the packaged one
+        void (*cut)(BlockExchangerUI* screen);
+    };
+    const Case cases[] = {
+        {"to its slot", nullptr, [](BlockExchangerUI*) {}},
+        {"its slot left its parent", nullptr, slotLeavesItsParent},
+        {"a tap beside it", nullptr, [](BlockExchangerUI*) { testkit::tapAt(engine::Vec2(4, 4)); }},
+        {"a layout without its centre timeline", kFlightWithoutCentre, [](BlockExchangerUI*) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.flightLayout) testkit::addLayoutFile(BlockExchangerProgress::kLayoutFile, c.flightLayout);
+        hold(701, 30);
+        hold(702, 0);
+        BlockExchangerUI* screen = openScreen();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(labelText(screen, "block_cnt2"), "0");
+        // the answer has come: the counts are the server's
+        hold(701, 0);
+        hold(702, 3);
+        screen->resCombine(702, 2);
+        ASSERT_NE(flightOn(screen), nullptr);
+        step();
+        c.cut(screen);
+        for (int frame = 0; frame < 600 && flightOn(screen); ++frame) step();
+        EXPECT_EQ(flightOn(screen), nullptr);
+        EXPECT_EQ(labelText(screen, "block_cnt2"), "3");
+        EXPECT_EQ(labelText(screen, "block_cnt1"), "0");
+        screen->close();
+        step();
+    }
+}
+
+TEST_F(BlockExchangerUITest, TheScreenClosedDuringTheFlightTakesTheFlightAlong) {
+    hold(702, 3);
+    BlockExchangerUI* screen = openScreen();
+    ASSERT_NE(screen, nullptr);
+    screen->resCombine(702, 2);
+    ASSERT_NE(flightOn(screen), nullptr);
+    step(3);
+    screen->close();
+    step(120);
     EXPECT_EQ(ExchangerDataManager::instance()->getBlockExchangerUILayer(), nullptr);
 }
 

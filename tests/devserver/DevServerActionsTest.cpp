@@ -284,6 +284,25 @@ TEST_F(DevServerActionsThreadTest, ACrossEchoesItsLabAndToysAndEndsTwentySeconds
     EXPECT_EQ(entry["complete_time"].asInt64() - entry["start_time"].asInt64(), 20);
 }
 
+TEST_F(DevServerActionsThreadTest, EachDrawnMachineGivesItsThreePrizes) {
+    const Json::Value prizes = json(R"([{"type": "ITEM", "id": 503, "value": 1, "rank": "S"},
+        {"type": "CURRENCY", "id": 2, "value": 100, "rank": "B"}, {"type": "OBJECT", "id": 3001, "value": 1, "rank": "C"}])");
+    for (const char* name : {"tb_gacha_pick", "tb_gacha_pick_cost"}) {
+        SCOPED_TRACE(name);
+        HttpClient client;
+        logIn(client);
+        const Json::Value answer = json(client.post(url("/api/actions"), batchBody({
+            std::string(R"({"name": ")") + name + R"(", "data": {"gacha_id_list": [101, 201]}})"})).body);
+        const Json::Value& list = answer["result"][0]["data"]["result_list"];
+        ASSERT_EQ(list.size(), 2u) << answer.toStyledString();
+        for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+            EXPECT_TRUE(list[i]["result"].asBool());
+            EXPECT_EQ(list[i]["gacha_id"].asInt(), i == 0 ? 101 : 201);
+            EXPECT_EQ(list[i]["reward_list"], prizes);
+        }
+    }
+}
+
 TEST_F(DevServerActionsThreadTest, AnActionScriptWinsOverItsPathScript) {
     server.scriptPath("/api/actions", ScriptedReply::refusal("path"));
     server.scriptAction("tb_object_sell", ScriptedReply::refusal("action"));

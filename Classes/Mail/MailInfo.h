@@ -1,0 +1,30 @@
+#pragma once
+// One mail of the mailbox and its one attachment, plain values copied as a whole.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Data/Reward.h"
+
+// The mailbox reads the reward's type, id and value.
+struct Attach {
+    Reward reward;
+};
+
+struct MailInfo {
+    int64_t mailId = 0;
+    std::string mailType;
+    int32_t mailTypeCode = 0;
+    int32_t mailTypeCodeCopy = 0;
+    int64_t senderId = 0;
+    std::string senderImgUrl;
+    std::string senderUserKey;
+    std::string senderNickname;
+    int32_t msgId = 0;
+    Attach attach;
+    bool taken = false;
+    std::vector<std::string> msgParams;
+    int64_t sendTime = 0;
+    int64_t endTime = 0;
+    bool deletable = true;
+};
