@@ -474,6 +474,29 @@ TEST_F(TownEditProgram, ACraneGameFromTheCentrePlaysOutAndReturnsToTheTown) {
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
+// After the combine: the centre menu's exchanger trades the bear's offer, whose small red block the combine
+// made, and the completion popup shows what the answer gave.
+TEST_F(TownEditProgram, TheCentresExchangerTradesAnOfferAndShowsWhatItGave) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> exchanges;
+    for (const Json::Value& action : postedActions(server)) {
+        if (action["name"].asString() == "tb_block_exchange") exchanges.push_back(action);
+    }
+    ASSERT_EQ(exchanges.size(), 1u) << run.output;
+    const Json::Value& offer = exchanges[0]["data"]["block_exchange_list"];
+    ASSERT_EQ(offer.size(), 1u) << exchanges[0].toStyledString();
+    EXPECT_EQ(offer[0]["item_id"].asInt(), 501) << "the bear's offer, the only one whose blocks are all held";
+    EXPECT_EQ(loggedAnswer(run.output, "processTbBlockExchange")["result_list"][0]["item_id"].asInt(), 501);
+    expectInOrder(run.output, {"processTbBlockCombine", "BlockExchangerUI onExit",
+                               "tap on engine::MenuItemImage named \"btn_3\" in GameCycleLobby at",
+                               "ToyExchangerUI onEnter", "ToyballExchangerPopup onEnter", "ToyballExchangerPopup onExit",
+                               "processTbBlockExchange", "ExchangerCompletePopup onEnter", "ExchangerCompletePopup onExit",
+                               "ToyExchangerUI onExit", "the script ended the run"});
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
 // After the receive: the emptied lab's bar opens the crossing screen, where the same two bears, free again,
 // are previewed (the pair by toy id) and crossed (the pair by client action id, the level-7 bear on the left).
 TEST_F(TownEditProgram, TheEmptiedLabsBarCrossesTheSameTwoBearsAfterAPreview) {
