@@ -145,6 +145,7 @@ TEST_F(GameCycleLobbyTest, ClosingGivesTheTownItsHudsWhateverViewASideScreenChos
     EXPECT_EQ(stage->getMoneyHud()->getViewType(), StageTownMoneyHud::BLOCK_MAIN);
 
     tapButton("btn_close");
+    EXPECT_EQ(played(""), 0) << "the close makes no sound";
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(stage->getMoneyHud()->getViewType(), StageTownMoneyHud::HOME);
     EXPECT_TRUE(stage->getMoneyHud()->isVisible());
