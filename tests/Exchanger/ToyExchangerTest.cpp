@@ -18,6 +18,7 @@
 #include "Exchanger/ToyExchangerUI.h"
 #include "Exchanger/ToyballExchangerControl.h"
 #include "Exchanger/ToyballExchangerPopup.h"
+#include "Hud/StageTownMoneyHud.h"
 #include "Title/Start.h"
 #include "Toy/Toy.h"
 #include "UI/CommonToyballAttributePopup.h"
@@ -455,6 +456,18 @@ TEST_F(ToyExchangerTest, TheScreenLinksItselfToTheExchangerOnlyWhileItLives) {
     press(screen, "btn_close");
     EXPECT_EQ(stage->getChildByTag(StageTag::kToyExchanger), nullptr);
     EXPECT_EQ(ExchangerDataManager::instance()->getToyExchangerUILayer(), nullptr);
+}
+
+TEST_F(ToyExchangerTest, ClosingReturnsTheMoneyHudToTheCentresView) {
+    stage->initUI();
+    StageTownMoneyHud* hud = stage->getMoneyHud();
+    ASSERT_NE(hud, nullptr);
+    ToyExchangerUI* screen = openScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(lastTimeline(hud), "home_out") << "the HUD steps aside while the exchanger is open";
+    press(screen, "btn_close");
+    EXPECT_EQ(hud->getViewType(), StageTownMoneyHud::BLOCK_MAIN);
+    EXPECT_EQ(lastTimeline(hud), "block_main");
 }
 
 TEST_F(ToyExchangerTest, TheCombineHelpShowsItsTwoTextsAndClosesOnOk) {
