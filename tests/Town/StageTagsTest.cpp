@@ -9,6 +9,9 @@
 #include "BlockGame/BlockGameLobbySelectToyUI.h"
 #include "BlockGame/BlockGameLobbyTableItem.h"
 #include "BlockGame/BlockGameLobbyUI.h"
+#include "BlockGame/GameCycleLobby.h"
+#include "Exchanger/BlockExchangerUI.h"
+#include "Exchanger/ToyExchangerUI.h"
 #include "CurrencyShop/CurrencyShopUI.h"
 #include "Hud/StageTownHud.h"
 #include "Hud/StageTownMoneyHud.h"
@@ -40,7 +43,10 @@ TEST_F(StageTagsTest, EveryScreenTheStageHostsStandsUnderItsOwnTag) {
     stage->openCurrencyShopUI(CURRENCY_GEM);
     stage->openToyFactoryUpgradePopup(nullptr, false);
     stage->openGameCycleLobby();
+    stage->openBlockGameLobbyUI();
+    stage->openBlockExchangerUI(0);
     BlockGameLobbyTableItem::create()->onClick(nullptr);
+    dynamic_cast<GameCycleLobby*>(stage->getChildByTag(StageTag::kGameCycleLobby))->onBtn3(nullptr);
 
     const std::map<int, std::type_index> expected = {
         {StageTag::kTutorial, typeid(TutorialLayer)},
@@ -53,6 +59,9 @@ TEST_F(StageTagsTest, EveryScreenTheStageHostsStandsUnderItsOwnTag) {
         {StageTag::kToyFactoryUpgrade, typeid(ToyFactoryUpgradePopup)},
         {StageTag::kBlockGameLobby, typeid(BlockGameLobbyUI)},
         {StageTag::kBlockGameLobbySelectToy, typeid(BlockGameLobbySelectToyUI)},
+        {StageTag::kGameCycleLobby, typeid(GameCycleLobby)},
+        {StageTag::kBlockExchanger, typeid(BlockExchangerUI)},
+        {StageTag::kToyExchanger, typeid(ToyExchangerUI)},
     };
     std::set<int> tables;
     for (const StageTag::Row& row : StageTag::kAll) tables.insert(row.tag);
