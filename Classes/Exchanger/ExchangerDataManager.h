@@ -48,7 +48,9 @@ public:
 
     // The screens set their link while open and clear it before they go.
     void setBlockExchangerUILayer(CombineScreen* screen) { _blockExchangerUI = screen; }
+    CombineScreen* getBlockExchangerUILayer() const { return _blockExchangerUI; }
     void setToyExchangerUILayer(ExchangeScreen* screen) { _toyExchangerUI = screen; }
+    ExchangeScreen* getToyExchangerUILayer() const { return _toyExchangerUI; }
 
     void reqBlockInventoryGet();
     // Nothing is spent here: the confirm popup has paid, and an exchange's answer brings the new counts.

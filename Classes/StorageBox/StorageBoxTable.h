@@ -30,6 +30,7 @@ public:
     static constexpr float kDropHeight = 200.f;
     static constexpr float kDropStep = 0.1f;
     static constexpr float kDropDuration = 0.4f;
+    static constexpr float kDropEaseRate = 0.5f;
 
     ENGINE_CREATE_FUNC(StorageBoxTable)
 
@@ -65,9 +66,6 @@ private:
     float centringPad() const;
     bool rowOverflows() const;
     void fillItem(StorageBoxTableItem* item, int64_t position);
-    void startRunAction(engine::Node* cell, float x, int order);
-    static void setNodeEnableCascadeOpacity(engine::Node* node);
-    void callback_action_complete();
 
     int m_kind = 0;
     StorageBoxTableView* m_tableView = nullptr;  // a child

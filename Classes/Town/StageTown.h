@@ -315,8 +315,8 @@ public:
     void openInsufficientDiaUI() override;
     // A tapped fixed building: the map centres on it; the block-game centre opens the game-cycle lobby.
     void onFixedBuildingClick(FixedBuilding* building);
-    // The block game centre: until it has a menu of its own, the crane game's lobby.
-    void openGameCycleLobby() { openBlockGameLobbyUI(); }
+    // The block game centre's menu, beneath the screens it opens; an open menu stays as it is.
+    void openGameCycleLobby();
 
     // --- feature screens (StageTownFeatureScreens.cpp) -------------------------------------------------------
     // Each screen stands under its own tag and z-order; a screen is found by its tag when the child there is
@@ -367,6 +367,8 @@ public:
     void closeBlockGameLobbyUI();
     void refreshBlockGameLobbyUI(bool autoSelect);
     void enableOkBtnBlockGameLobbySelectToyUI(bool enable);
+    // The block combine screen, on the block of that id when it is not 0; an open one goes first.
+    void openBlockExchangerUI(int blockId);
     void refreshInviteFriendEventUI();
     void getRewardInviteFriendEvent();
     void refreshNoticeUI(bool newOnly);

@@ -8,6 +8,7 @@
 #include "AppDelegate.h"
 #include "BlockGame/BlockGameLobbySelectToyUI.h"
 #include "BlockGame/BlockGameLobbyUI.h"
+#include "BlockGame/GameCycleLobby.h"
 #include "CandyFactory/CandyFactoryUI.h"
 #include "Comm/Comm.h"
 #include "CurrencyShop/EnergyShopUI.h"
@@ -15,6 +16,7 @@
 #include "Data/GachaInfo.h"
 #include "Data/InventoryMgr.h"
 #include "Event/InviteFriendEventUI.h"
+#include "Exchanger/BlockExchangerUI.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
 #include "Gacha/BlockGachaProgress.h"
@@ -364,6 +366,21 @@ void StageTown::enableOkBtnBlockGameLobbySelectToyUI(bool enable) {
     if (auto* choice = findScreen<BlockGameLobbySelectToyUI>(StageTag::kBlockGameLobbySelectToy)) {
         choice->enableOkBtn(enable);
     }
+}
+
+void StageTown::openGameCycleLobby() {
+    if (findScreen<GameCycleLobby>(StageTag::kGameCycleLobby)) return;
+    GameCycleLobby* menu = GameCycleLobby::createByCCB();
+    if (addScreen(menu, ZLayer::kBuildingScreen, StageTag::kGameCycleLobby)) menu->open();
+}
+
+void StageTown::openBlockExchangerUI(int blockId) {
+    if (auto* shown = findScreen<BlockExchangerUI>(StageTag::kBlockExchanger)) shown->close();
+    BlockExchangerUI* combine = BlockExchangerUI::createByCCB();
+    if (!addScreen(combine, ZLayer::kShopScreen, StageTag::kBlockExchanger)) return;
+    combine->setName(BlockExchangerUI::NAME);
+    combine->open();
+    if (blockId != 0) combine->openBlockId(blockId);
 }
 
 // --- events, notices and missions ------------------------------------------------------------------------------

@@ -77,9 +77,12 @@ constexpr int kTop = 2147483647;        // message boxes, prompts and touch lock
     TAG(kCommonFinish, 47, "CommonFinishPopup")                                          \
     TAG(kCandyFactoryGauge, 48, "CandyFactoryGauge")                                     \
     TAG(kBlockExchangerInfo, 49, "BlockExchangerInfoPopup")                              \
+    TAG(kGameCycleLobby, 60, "GameCycleLobby")                                           \
+    TAG(kBlockExchanger, 61, "BlockExchangerUI")                                         \
     TAG(kToyCollection, 50, "ToyCollectionUI")                                           \
     TAG(kToyAdmin, 51, "ToyAdminUI")                                                     \
-    TAG(kToySetEvent, 52, "ToySetEventUI")
+    TAG(kToySetEvent, 52, "ToySetEventUI")                                              \
+    TAG(kToyExchanger, 56, "ToyExchangerUI")
 
 namespace StageTag {
 

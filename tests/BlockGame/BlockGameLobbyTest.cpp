@@ -250,7 +250,7 @@ TEST_F(BlockGameLobbyTest, ARowThatFitsSitsCentredAndLockedAndAnyCardOpensThePic
 
 TEST_F(BlockGameLobbyTest, WithoutItsLayoutsTheLobbyIsNotAddedARowBuildsNoViewAndACardOpensNoPicker) {
     useLayouts(false);
-    stage->openGameCycleLobby();
+    stage->openBlockGameLobbyUI();
     EXPECT_EQ(lobby(), nullptr);
     EXPECT_TRUE(engineLogContains("Assert failed: BlockGameLobbyUI loading failed."));
     useLayouts(true);

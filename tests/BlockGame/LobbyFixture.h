@@ -122,9 +122,9 @@ protected:
         return slots;
     }
 
-    // As the centre opens it.
+    // As the centre's menu opens it.
     BlockGameLobbyUI* openLobby() {
-        stage->openGameCycleLobby();
+        stage->openBlockGameLobbyUI();
         return lobby();
     }
     BlockGameLobbyUI* lobby() const {

@@ -9,6 +9,8 @@
 #include "BlockGame/BlockGameLobbySelectToyUI.h"
 #include "BlockGame/BlockGameLobbyTableItem.h"
 #include "BlockGame/BlockGameLobbyUI.h"
+#include "BlockGame/GameCycleLobby.h"
+#include "Exchanger/BlockExchangerUI.h"
 #include "CurrencyShop/CurrencyShopUI.h"
 #include "Hud/StageTownHud.h"
 #include "Hud/StageTownMoneyHud.h"
@@ -40,6 +42,8 @@ TEST_F(StageTagsTest, EveryScreenTheStageHostsStandsUnderItsOwnTag) {
     stage->openCurrencyShopUI(CURRENCY_GEM);
     stage->openToyFactoryUpgradePopup(nullptr, false);
     stage->openGameCycleLobby();
+    stage->openBlockGameLobbyUI();
+    stage->openBlockExchangerUI(0);
     BlockGameLobbyTableItem::create()->onClick(nullptr);
 
     const std::map<int, std::type_index> expected = {
@@ -53,6 +57,8 @@ TEST_F(StageTagsTest, EveryScreenTheStageHostsStandsUnderItsOwnTag) {
         {StageTag::kToyFactoryUpgrade, typeid(ToyFactoryUpgradePopup)},
         {StageTag::kBlockGameLobby, typeid(BlockGameLobbyUI)},
         {StageTag::kBlockGameLobbySelectToy, typeid(BlockGameLobbySelectToyUI)},
+        {StageTag::kGameCycleLobby, typeid(GameCycleLobby)},
+        {StageTag::kBlockExchanger, typeid(BlockExchangerUI)},
     };
     std::set<int> tables;
     for (const StageTag::Row& row : StageTag::kAll) tables.insert(row.tag);
