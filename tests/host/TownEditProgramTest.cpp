@@ -11,8 +11,8 @@
 // candy steps the script walks the toy road in the home's toy factory: a stored toy ball made in its free
 // slot, the finished slot opened and its toy placed into a showcase, the opened slot sold. Then a
 // showcase's coins are gathered from its balloon, a toy is fed from its detail popup and the town hall's
-// screen, opened from its edit bar, buys a slot. Last the block game centre plays a crane game, and the run
-// ends back in the town.
+// screen, opened from its edit bar, buys a slot. Then the block game centre plays a crane game, and its
+// menu's block gacha draws with the gold ticket the game paid.
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
@@ -469,6 +469,29 @@ TEST_F(TownEditProgram, ACraneGameFromTheCentrePlaysOutAndReturnsToTheTown) {
                                "BlockGameLoading onExit", "BlockGameClapperBoard onExit", "BlockGameContinueMsgBox onEnter",
                                "processTbCraneGameEnd", "BlockGameRewardUI onEnter", "BlockGameResultUI onExit",
                                "BlockGameLobbyUI onExit", "the script ended the run"});
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
+// After the crane game the centre's menu opens the block gacha shop, whose buy button draws for the gold
+// ticket the game paid: one "tb_gacha_pick" of the block machine, its answer on the block opening, which a
+// tap skips, and the reward screen; the screens close back to the menu.
+TEST_F(TownEditProgram, TheMenusBlockGachaDrawsWithTheGoldTicketTheGameEarned) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> draws;
+    for (const Json::Value& action : postedActions(server)) {
+        if (action["name"].asString() == "tb_gacha_pick") draws.push_back(action);
+    }
+    ASSERT_EQ(draws.size(), 1u) << run.output;
+    EXPECT_EQ(draws[0]["data"], testkit::json(R"({"gacha_id_list": [201]})"));
+    EXPECT_EQ(loggedAnswer(run.output, "processGachaPick")["result_list"][0]["gacha_id"].asInt(), 201);
+
+    expectInOrder(run.output, {"processTbCraneGameEnd", "BlockGameResultUI onExit",
+                               "tap on JellButton named \"btn_4\" in GameCycleLobby at", "BlockGachaShop onEnter",
+                               "tap on JellButton named \"btn_buy\" in BlockGachaShop at", "processGachaPick",
+                               "BlockGachaRewardUI onEnter", "BlockGachaProgress onEnter", "BlockGachaProgress onExit",
+                               "BlockGachaRewardUI onExit", "BlockGachaShop onExit", "the script ended the run"});
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
