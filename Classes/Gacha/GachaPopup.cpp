@@ -7,10 +7,12 @@
 #include "Frame/STR.h"
 #include "Gacha/GachaDataManager.h"
 #include "Gacha/GachaDraw.h"
+#include "Gacha/GachaListUI.h"
 #include "Town/StageTown.h"
 #include "UI/IconUtil.h"
 #include "UI/IndicatorNode.h"
 #include "UI/JellButton.h"
+#include "UI/LayersAndTags.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
 #include "Util/CommonUtil.h"
@@ -68,7 +70,13 @@ void GachaPopup::onBuy(engine::Ref*) {
 void GachaPopup::onClose(engine::Ref*) { close(); }
 
 void GachaPopup::onListBtn(engine::Ref*) {
-    if (!_gacha || _gacha->outputs.empty()) return;
+    StageTown* stage = StageTown::instance();
+    if (!_gacha || _gacha->outputs.empty() || !stage) return;
+    GachaListUI* list = GachaListUI::createByCCB();
+    if (!list) return;
+    stage->addScreen(list, ZLayer::kPopup);
+    list->setGachaInfo(_gacha);
+    list->open();
 }
 
 void GachaPopup::pickGacha(bool costAction) {

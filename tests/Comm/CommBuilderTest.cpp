@@ -102,6 +102,8 @@ TEST_F(CommBuilderThread, ShopItemEnergyGachaAndMailActions) {
          R"({"name": "tb_gacha_pick", "data": {"gacha_id_list": [11, 12]}, "attachment": {"gacha_id": 12}})"},
         {"gacha of nothing", [](Comm* c) { return c->gachaPick({}); }, "/api/actions", true,
          R"({"name": "tb_gacha_pick", "attachment": {"gacha_id": -1}})"},
+        {"gacha for gems", [](Comm* c) { return c->gachaPickCost({101}); }, "/api/actions", true,
+         R"({"name": "tb_gacha_pick_cost", "data": {"gacha_id_list": [101]}, "attachment": {"gacha_id": 101}})"},
         {"mail", [](Comm* c) { return c->mailGet(); }, "/api/actions", true, R"({"name": "tb_mail_get"})"},
         {"one attachment", [](Comm* c) { return c->mailTakeAttach(70000000001); }, "/api/actions", false,
          R"({"name": "tb_mail_take_attach", "data": {"mail_id_list": [70000000001]}})"},
