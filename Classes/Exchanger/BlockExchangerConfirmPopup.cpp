@@ -53,6 +53,8 @@ void BlockExchangerConfirmPopup::combine() {
     }
     const int spent = static_cast<int>(total);
     inventory->addCurrency(currency, -spent, 0);
+    GameLog::info("BlockExchangerConfirmPopup: %d of block %d paid with %d of currency %d, %d left", _count,
+                  _target->blockId, spent, static_cast<int>(currency), inventory->getCurrency(currency));
     TDManager::instance()->trackResourceChange(
         TDManager::RESOURCE_COST, TDManager::REASON_BLOCK_COMBINATION,
         {{CommonUtil::replaceCurrencyType2Str(currency), spent, inventory->getCurrency(currency)}});

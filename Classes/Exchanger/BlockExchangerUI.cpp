@@ -39,6 +39,11 @@ ExchangerDataManager* exchanger() {
     return ExchangerDataManager::checkInstance() ? ExchangerDataManager::instance() : nullptr;
 }
 
+// A colour of fewer than four sizes fills that many slots; one of more fills the four.
+int slotsFilled(const std::vector<const BlockAssemblyInfo*>& colorBlocks) {
+    return std::min(static_cast<int>(colorBlocks.size()), int{BlockExchangerUI::kSlots});
+}
+
 std::string heldText(int held) { return held < kShownCountLimit ? make_string::formatNumber(held) : "9,999+"; }
 
 void setBlockPicture(engine::Sprite* sprite, const BlockAssemblyInfo* block) {
@@ -103,7 +108,7 @@ void BlockExchangerUI::openBlockId(int blockId) {
     ExchangerDataManager* data = exchanger();
     if (!data || !block) return;
     const std::vector<const BlockAssemblyInfo*> colorBlocks = data->getBlockAssemblyInfo(block->color);
-    const int rows = std::min(static_cast<int>(colorBlocks.size()), int{kSlots});
+    const int rows = slotsFilled(colorBlocks);
     for (int slot = 0; slot < rows; ++slot) {
         if (colorBlocks[slot]->blockId == blockId) _selectedSlot = slot;
     }
@@ -117,8 +122,8 @@ void BlockExchangerUI::onColorType(COLOR_TYPE color) {
     ExchangerDataManager* data = exchanger();
     if (!data) return;
     const std::vector<const BlockAssemblyInfo*> colorBlocks = data->getBlockAssemblyInfo(color);
-    // A colour of fewer than four sizes leaves the slots beyond it as the layout drew them.
-    const int rows = std::min(static_cast<int>(colorBlocks.size()), int{kSlots});
+    // Slots beyond a short colour's sizes stay as the layout drew them.
+    const int rows = slotsFilled(colorBlocks);
     for (int slot = 0; slot < rows; ++slot) {
         const int held = data->getBlockOwnCount(colorBlocks[slot]->blockId);
         CommonUtil::setString(_blockCnt[slot], heldText(held));
@@ -261,7 +266,6 @@ bool BlockExchangerUI::bindSlotMember(engine::Ref* target, const char* memberNam
         if (UI_BIND_MEMBER(target, memberName, node, ("block_cnt" + digit).c_str(), _blockCnt[slot])) return true;
         if (UI_BIND_MEMBER(target, memberName, node, ("block_upgrade" + digit).c_str(), _blockUpgrade[slot])) return true;
         if (UI_BIND_MEMBER(target, memberName, node, ("effect" + digit).c_str(), _effect[slot])) return true;
-        if (UI_BIND_MEMBER(target, memberName, node, ("effect_pos" + digit).c_str(), _effectPos[slot])) return true;
         if (UI_BIND_MEMBER(target, memberName, node, ("btn_block" + digit).c_str(), _btnBlock[slot])) return true;
     }
     return false;

@@ -104,7 +104,6 @@ private:
     std::array<engine::Label*, kSlots> _blockCnt{};
     std::array<engine::Node*, kSlots> _blockUpgrade{};
     std::array<engine::Node*, kSlots> _effect{};
-    std::array<engine::Node*, kSlots> _effectPos{};
     std::array<engine::MenuItem*, kSlots> _btnBlock{};
     engine::Sprite* _spBeforeIcon = nullptr;
     engine::Label* _lblBeforeName = nullptr;

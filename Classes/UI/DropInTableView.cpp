@@ -1,6 +1,6 @@
 #include "UI/DropInTableView.h"
 
-#include "Town/StageInterface.h"
+#include "Frame/GameServices.h"
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -48,7 +48,6 @@ bool DropInTableView::onTouchBegan(engine::Touch* touch, engine::Event* event) {
 }
 
 void DropInTableView::onTouchMoved(engine::Touch* touch, engine::Event* event) {
-    StageInterface* stage = StageInterface::instance();
-    if (stage && stage->getTutorialLayer()) return;
+    if (GameServices::tutorialShown()) return;
     KovaTableView::onTouchMoved(touch, event);
 }

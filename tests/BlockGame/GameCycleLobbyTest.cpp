@@ -90,7 +90,9 @@ TEST_F(GameCycleLobbyTest, EachButtonOpensItsScreenAboveTheMenuAndLeavesTheMenuO
         UILayer* screen = c.opened();
         ASSERT_NE(screen, nullptr);
         EXPECT_TRUE(screen->isOpen());
-        if (c.name) EXPECT_EQ(screen->getName(), c.name);
+        if (c.name) {
+            EXPECT_EQ(screen->getName(), c.name);
+        }
         ASSERT_NE(menu(), nullptr);
         EXPECT_TRUE(menu()->isOpen());
         screen->close();
@@ -143,6 +145,7 @@ TEST_F(GameCycleLobbyTest, ClosingGivesTheTownItsHudsWhateverViewASideScreenChos
     EXPECT_EQ(stage->getMoneyHud()->getViewType(), StageTownMoneyHud::BLOCK_MAIN);
 
     tapButton("btn_close");
+    EXPECT_EQ(played(""), 0) << "the close makes no sound";
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(stage->getMoneyHud()->getViewType(), StageTownMoneyHud::HOME);
     EXPECT_TRUE(stage->getMoneyHud()->isVisible());

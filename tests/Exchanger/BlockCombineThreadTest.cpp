@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "BlockGame/GameCycleLobby.h"
 #include "Data/MissionInfo.h"
 #include "Exchanger/BlockExchangerConfirmPopup.h"
 #include "Exchanger/BlockExchangerProgress.h"
@@ -12,6 +13,7 @@
 #include "Exchanger/ExchangerDataManager.h"
 #include "Mission/MissionMgr.h"
 #include "UI/LayersAndTags.h"
+#include "UI/MsgBox.h"
 #include "engine/label/Label.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/support/CommFixture.h"
@@ -44,8 +46,12 @@ protected:
         data->setBlockAssemblyInfo(baseInfo["tb_block_assembly_list"]);
         data->setBlockExchangeInfo(baseInfo["tb_block_exchange_list"]);
         stage = logInAsDeveloper();
-        ExchangerDataManager::instance()->reqBlockInventoryGet();
+        // the centre's menu loads the blocks held
+        stage->openGameCycleLobby();
+        menu = dynamic_cast<GameCycleLobby*>(stage->getChildByTag(StageTag::kGameCycleLobby));
+        ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(tickUntil([] { return held(701) == 9; }));
+        EXPECT_EQ(postedActions("tb_block_inventory_get").size(), 1u);
         InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 1000, 0);
         MissionMgr::instance()->clear();
     }
@@ -65,9 +71,9 @@ protected:
         testkit::tap(node);
         step();
     }
-    // The combine screen on red with its second slot, its count at the most, its confirm popup open.
+    // The menu's combine screen on red with its second slot, its count at the most, its confirm popup open.
     BlockExchangerConfirmPopup* confirmTheMost() {
-        stage->openBlockExchangerUI(0);
+        tapNamed(menu, "btn_2");
         screen = dynamic_cast<BlockExchangerUI*>(stage->getChildByTag(StageTag::kBlockExchanger));
         if (!screen) return nullptr;
         step();
@@ -76,6 +82,7 @@ protected:
         return childOf<BlockExchangerConfirmPopup>(screen);
     }
     CountingStage* stage = nullptr;
+    GameCycleLobby* menu = nullptr;
     BlockExchangerUI* screen = nullptr;
 };
 
@@ -139,9 +146,25 @@ TEST_F(BlockCombineThread, ACancelOrASpendThatCannotBePaidSendsSpendsAndReportsN
         EXPECT_EQ(held(701), 9);
         screen->close();
         step();
+        EXPECT_TRUE(menu->isOpen());
     }
     tick(3);
     EXPECT_TRUE(postedActions("tb_block_combine").empty());
+}
+
+// Coins spent elsewhere after the panel was drawn: the shortfall's top-up box opens, not the confirmation.
+TEST_F(BlockCombineThread, ACombineTheCoinsNoLongerPayOpensTheTopUpBoxInstead) {
+    tapNamed(menu, "btn_2");
+    screen = dynamic_cast<BlockExchangerUI*>(stage->getChildByTag(StageTag::kBlockExchanger));
+    ASSERT_NE(screen, nullptr);
+    step();
+    tapNamed(screen, "btn_max");
+    InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 120, 0);
+    tapNamed(screen, "btn_combine");
+    EXPECT_EQ(childOf<BlockExchangerConfirmPopup>(screen), nullptr);
+    EXPECT_NE(childOf<MsgBox>(stage), nullptr);
+    EXPECT_EQ(coins(), 120);
+    EXPECT_EQ(Comm::getRequestQueueSize(), 0u);
 }
 
 }  // namespace

@@ -319,6 +319,51 @@ TEST_F(ToyExchangerTest, AShortRowIsCentredAndRefusesDragsUntilACardHasLanded) {
     EXPECT_FALSE(view->isAnimating());
 }
 
+// Offers of `count` toy balls of their own, each the bear's ball again under a new id.
+void offerBalls(const Json::Value& baseInfo, int count) {
+    Json::Value items = baseInfo["tb_base_item"];
+    Json::Value toys = baseInfo["toy_list"];
+    Json::Value ball, bear;
+    for (const Json::Value& item : items)
+        if (SafeJson::getInt(item, "item_id") == kBear) ball = item;
+    for (const Json::Value& toy : toys)
+        if (SafeJson::getInt(toy, "link_item_id") == kBear) bear = toy;
+    Json::Value offers(Json::arrayValue);
+    for (int i = 0; i < count; ++i) {
+        ball["item_id"] = 58000 + i;
+        ball["item_code"] = "toyball_row_" + std::to_string(i);
+        items.append(ball);
+        bear["toy_id"] = 88000 + i;
+        bear["link_item_id"] = 58000 + i;
+        toys.append(bear);
+        offers.append(testkit::json(R"({"block_id_1": 711, "block_count_1": 1, "is_visible": true})"));
+        offers[i]["item_id"] = 58000 + i;
+    }
+    DataMgr::instance()->setTbItem(items);
+    DataMgr::instance()->setTbToy(toys);
+    DataMgr::instance()->setBlockExchangeInfo(offers);
+}
+
+// A row longer than the list starts at its left edge, its end cells padded and its first card moved in.
+TEST_F(ToyExchangerTest, ALongRowStartsAtTheLeftEdgeWithBothEndCellsPadded) {
+    offerBalls(baseInfo, 8);
+    ToyExchangerUI* screen = openScreen();
+    ASSERT_NE(screen, nullptr);
+    ExchangerTable* table = tableOf(screen);
+    ExchangerTableView* view = table->getTableView();
+    ASSERT_EQ(table->getOffers().size(), 8u);
+    const float card = table->tableCellSizeForIndex(view, 1).width;
+    ASSERT_GT(8.f * card, table->getContentSize().width) << "the row overflows";
+    EXPECT_FLOAT_EQ(table->tableCellSizeForIndex(view, 0).width, card + ExchangerTable::kRowEndPad);
+    EXPECT_FLOAT_EQ(table->tableCellSizeForIndex(view, 7).width, card + ExchangerTable::kRowEndPad);
+    EXPECT_FLOAT_EQ(view->getPositionX(), 0.f);
+    ToyExchangerTableItem* first = cardOf(screen, 58000);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->getPositionX(), ExchangerTable::kRowEndPad);
+    EXPECT_FLOAT_EQ(cardOf(screen, 58001)->getPositionX(), 0.f);
+    EXPECT_FALSE(view->isAnimating()) << "the cards have landed";
+}
+
 // The jump from a missing block: its box, then the popup and the screen close and the combine screen opens
 // on that block; a block of the smallest size only explains. The screen and popup that close run on (ASan).
 TEST_F(ToyExchangerTest, AMissingCombinedBlockJumpsToTheCombineScreenOnItAndASmallestOneOnlyExplains) {

@@ -11,6 +11,7 @@
 #include "BlockGame/BlockGameLobbyUI.h"
 #include "BlockGame/GameCycleLobby.h"
 #include "Exchanger/BlockExchangerUI.h"
+#include "Exchanger/ToyExchangerUI.h"
 #include "CurrencyShop/CurrencyShopUI.h"
 #include "Hud/StageTownHud.h"
 #include "Hud/StageTownMoneyHud.h"
@@ -45,6 +46,7 @@ TEST_F(StageTagsTest, EveryScreenTheStageHostsStandsUnderItsOwnTag) {
     stage->openBlockGameLobbyUI();
     stage->openBlockExchangerUI(0);
     BlockGameLobbyTableItem::create()->onClick(nullptr);
+    dynamic_cast<GameCycleLobby*>(stage->getChildByTag(StageTag::kGameCycleLobby))->onBtn3(nullptr);
 
     const std::map<int, std::type_index> expected = {
         {StageTag::kTutorial, typeid(TutorialLayer)},
@@ -59,6 +61,7 @@ TEST_F(StageTagsTest, EveryScreenTheStageHostsStandsUnderItsOwnTag) {
         {StageTag::kBlockGameLobbySelectToy, typeid(BlockGameLobbySelectToyUI)},
         {StageTag::kGameCycleLobby, typeid(GameCycleLobby)},
         {StageTag::kBlockExchanger, typeid(BlockExchangerUI)},
+        {StageTag::kToyExchanger, typeid(ToyExchangerUI)},
     };
     std::set<int> tables;
     for (const StageTag::Row& row : StageTag::kAll) tables.insert(row.tag);

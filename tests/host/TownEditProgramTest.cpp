@@ -463,18 +463,42 @@ TEST_F(TownEditProgram, ACraneGameFromTheCentrePlaysOutAndReturnsToTheTown) {
     const std::string craneType = detail["crane_type"].asString();
     EXPECT_TRUE(craneType == "NORMAL" || craneType == "BRONZE" || craneType == "SILVER" || craneType == "GOLD") << craneType;
 
-    expectInOrder(run.output, {"TownHallUI onExit", "tap on BlockFactory at", "BlockGameLobbyUI onEnter",
+    expectInOrder(run.output, {"TownHallUI onExit", "tap on BlockFactory at", "GameCycleLobby onEnter",
+                               "named \"btn_1\" in GameCycleLobby at", "BlockGameLobbyUI onEnter",
                                "BlockGameLoading onEnter", "processTbCraneGameStart", "processTbCraneGameInfo",
                                "processTbMiniGameToyInfo", "block game seed:", "BlockGameClapperBoard onEnter",
                                "BlockGameLoading onExit", "BlockGameClapperBoard onExit", "BlockGameContinueMsgBox onEnter",
                                "processTbCraneGameEnd", "BlockGameRewardUI onEnter", "BlockGameResultUI onExit",
-                               "BlockGameLobbyUI onExit", "the script ended the run"});
+                               "BlockGameLobbyUI onExit", "GameCycleLobby onExit", "the script ended the run"});
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
-// After the crane game the centre's menu opens the block gacha shop, whose buy button draws for the gold
-// ticket the game paid: one "tb_gacha_pick" of the block machine, its answer on the block opening, which a
+// After the combine: the centre menu's exchanger trades the bear's offer, whose small red block the combine
+// made, and the completion popup shows what the answer gave.
+TEST_F(TownEditProgram, TheCentresExchangerTradesAnOfferAndShowsWhatItGave) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> exchanges;
+    for (const Json::Value& action : postedActions(server)) {
+        if (action["name"].asString() == "tb_block_exchange") exchanges.push_back(action);
+    }
+    ASSERT_EQ(exchanges.size(), 1u) << run.output;
+    const Json::Value& offer = exchanges[0]["data"]["block_exchange_list"];
+    ASSERT_EQ(offer.size(), 1u) << exchanges[0].toStyledString();
+    EXPECT_EQ(offer[0]["item_id"].asInt(), 501) << "the bear's offer, the only one whose blocks are all held";
+    EXPECT_EQ(loggedAnswer(run.output, "processTbBlockExchange")["result_list"][0]["item_id"].asInt(), 501);
+    expectInOrder(run.output, {"processTbBlockCombine", "BlockExchangerUI onExit",
+                               "tap on engine::MenuItemImage named \"btn_3\" in GameCycleLobby at",
+                               "ToyExchangerUI onEnter", "ToyballExchangerPopup onEnter", "ToyballExchangerPopup onExit",
+                               "processTbBlockExchange", "ExchangerCompletePopup onEnter", "ExchangerCompletePopup onExit",
+                               "ToyExchangerUI onExit", "the script ended the run"});
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
+// After the exchange the centre's menu opens the block gacha shop, whose buy button draws for the gold
+// ticket the crane game paid: one "tb_gacha_pick" of the block machine, its answer on the block opening, which a
 // tap skips, and the reward screen; the screens close back to the menu.
 TEST_F(TownEditProgram, TheMenusBlockGachaDrawsWithTheGoldTicketTheGameEarned) {
     const HostRun run = play();
@@ -487,8 +511,8 @@ TEST_F(TownEditProgram, TheMenusBlockGachaDrawsWithTheGoldTicketTheGameEarned) {
     EXPECT_EQ(draws[0]["data"], testkit::json(R"({"gacha_id_list": [201]})"));
     EXPECT_EQ(loggedAnswer(run.output, "processGachaPick")["result_list"][0]["gacha_id"].asInt(), 201);
 
-    expectInOrder(run.output, {"processTbCraneGameEnd", "BlockGameResultUI onExit",
-                               "tap on JellButton named \"btn_4\" in GameCycleLobby at", "BlockGachaShop onEnter",
+    expectInOrder(run.output, {"processTbCraneGameEnd", "processTbBlockExchange", "ToyExchangerUI onExit",
+                               "tap on engine::MenuItemImage named \"btn_4\" in GameCycleLobby at", "BlockGachaShop onEnter",
                                "tap on JellButton named \"btn_buy\" in BlockGachaShop at", "processGachaPick",
                                "BlockGachaRewardUI onEnter", "BlockGachaProgress onEnter", "BlockGachaProgress onExit",
                                "BlockGachaRewardUI onExit", "BlockGachaShop onExit", "the script ended the run"});
@@ -571,6 +595,30 @@ TEST_F(TownEditProgram, ALuckyCrossBallIsBoughtAndTheTowerUpgradedAtOnceAndColle
                                "processItemMakeCost", "ToyLabCrossEventPopup onExit", "tap on ToyTower id 200031 at",
                                "ToyTowerUpgradePopup onEnter", "processTbObjectUpgradeCost", "processTbObjectUpgradeFinish",
                                "processTbToyMaxLevelListGet", "the script ended the run"});
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
+// After the crane game: the centre's menu again, which loads the blocks held, and its combine screen makes
+// three small red blocks of the nine tiny ones for 100 coins each.
+TEST_F(TownEditProgram, TheCentresMenuCombinesThreeBlocksForThreeHundredCoins) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::map<std::string, std::vector<Json::Value>> sent;
+    for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
+
+    ASSERT_FALSE(sent["tb_block_inventory_get"].empty()) << run.output;
+    ASSERT_EQ(sent["tb_block_combine"].size(), 1u) << run.output;
+    EXPECT_EQ(sent["tb_block_combine"][0]["data"],
+              testkit::json(R"({"block_assembly_list": [{"block_id": 702, "combine_count": 3}]})"));
+
+    expectInOrder(run.output, {"BlockGameResultUI onExit", "GameCycleLobby onExit", "tap on BlockFactory at",
+                               "GameCycleLobby onEnter", "processTbBlockInventoryGet",
+                               "named \"btn_2\" in GameCycleLobby at", "BlockExchangerUI onEnter",
+                               "BlockExchangerConfirmPopup onEnter",
+                               "BlockExchangerConfirmPopup: 3 of block 702 paid with 300 of currency 2",
+                               "processTbBlockCombine", "BlockExchangerProgress onEnter", "BlockExchangerProgress onExit",
+                               "BlockExchangerUI onExit", "the script ended the run"});
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
