@@ -1,6 +1,5 @@
 #pragma once
-// The block gacha's opening animation, above the reward screen that waits unopened under its stage tag:
-// when the opening ends, or at a tap during it, it closes and opens that reward screen, once.
+// The block gacha's opening animation, above its reward screen.
 #include "Gacha/GachaResultScreens.h"
 
 class BlockGachaProgress : public GachaProgressScreen {
@@ -11,18 +10,10 @@ public:
 
     ENGINE_CREATE_FUNC(BlockGachaProgress)
     // Not yet opened; null (a failed check) when the layout yields no BlockGachaProgress.
-    static BlockGachaProgress* createByCCB();
-
-    // Opens the modal and plays the opening; false when already open.
-    bool open() override;
-    bool close() override;
-    // The end of the opening: closes and opens the waiting reward screen.
-    void showResultUI();
-    // A tap during the opening skips it (the sound effects stop); a tap after it does nothing.
-    void onBg() override;
+    static BlockGachaProgress* createByCCB() { return LayoutScreen::read<BlockGachaProgress>(); }
 
 protected:
-    BlockGachaProgress() = default;
+    BlockGachaProgress() : GachaProgressScreen(kOpeningTimeline) {}
 };
 
 // Makes the layout class "BlockGachaProgress".

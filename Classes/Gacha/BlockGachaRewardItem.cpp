@@ -1,16 +1,10 @@
 #include "Gacha/BlockGachaRewardItem.h"
 
-#include <limits>
-
-#include "Data/CurrencyType.h"
 #include "Data/DataMgr.h"
 #include "Data/Reward.h"
-#include "Data/TbItem.h"
-#include "Data/TbObject.h"
 #include "Data/TbToy.h"
 #include "Frame/GameLog.h"
-#include "Frame/STR.h"
-#include "UI/IconUtil.h"
+#include "Gacha/GachaRewardFace.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
 #include "Util/make_string.h"
@@ -20,12 +14,6 @@
 #include "engine/sprites/Sprite.h"
 
 namespace {
-
-// A prize id as the tables' key; an id beyond their range names nothing.
-int tableId(int64_t id) {
-    if (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max()) return 0;
-    return static_cast<int>(id);
-}
 
 const char* rankTimeline(const std::string& rank) {
     if (rank == "S") return "item_s";
@@ -59,33 +47,10 @@ void BlockGachaRewardItem::setData(const Reward& reward) {
         GAME_FAILED_CHECK("m_aniMgr or m_toy_node is nullptr");
         return;
     }
-    std::string kind;
-    std::string name;
-    std::string picture;
-    const int id = tableId(reward.id);
-    if (reward.type == "CURRENCY") {
-        picture = IconUtil::getTypeForCurreny(static_cast<CURRENCY_TYPE>(id), false, false);
-        name = STR::getCurrencyText(id);
-        kind = "ITEM";
-    } else if (reward.type == "ITEM" || reward.type == "OBJECT_UPGRADE") {
-        if (const TbItem* item = DataMgr::instance()->getTbItem(id)) {
-            const bool toyBall = item->getType() == TbItem::ITEM_TOY_BALL;
-            kind = toyBall ? "TOY" : "ITEM";
-            name = toyBall ? item->getName() : STR::getItemNameText(id);
-            picture = toyBall ? IconUtil::getToyballFromResourceCode(item->getResourceCode()) : item->getResourceCode();
-        }
-    } else if (reward.type == "OBJECT") {
-        if (const TbObject* object = DataMgr::instance()->getTbObject(id)) {
-            kind = "OBJECT";
-            name = STR::getObjectNameText(id);
-            picture = object->getResourceCode() + "_icon.png";
-        }
-    } else {
-        GAME_FAILED_CHECK("Unknown Box Gacha Reward type");
-    }
-    setUI(kind, name, picture, reward.id, reward.value);
+    const GachaRewardFace face = GachaRewardFace::of(reward);
+    setUI(face.kind, face.name, face.picture, reward.id, reward.value);
     // A toy's grade comes from the toy table instead.
-    if (kind != "TOY") runTimeline(rankTimeline(reward.rank));
+    if (face.kind != "TOY") runTimeline(rankTimeline(reward.rank));
 }
 
 void BlockGachaRewardItem::setUI(const std::string& kind, const std::string& name, const std::string& picture,
@@ -120,7 +85,7 @@ void BlockGachaRewardItem::setUI(const std::string& kind, const std::string& nam
 }
 
 void BlockGachaRewardItem::showToyGrade(int64_t itemId) {
-    const TbToy* toy = DataMgr::instance()->getTbToyLinkItemId(tableId(itemId));
+    const TbToy* toy = DataMgr::instance()->getTbToyLinkItemId(static_cast<int>(itemId));
     if (!toy) return;
     runTimeline(toyGradeTimeline(toy->getGrade()));
     CommonUtil::setTexture(_toyGrade, make_string() << "toy_edit_grade_star_" << static_cast<int>(toy->getGrade())

@@ -2,18 +2,15 @@
 
 #include "Data/GachaInfo.h"
 #include "Gacha/GachaListItem.h"
-#include "UI/BypassMenu.h"
-#include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 
 GachaListCell* GachaListCell::createByCCB() {
-    auto* cell = LayoutFile::read<GachaListCell>(kLayoutFile, {{"GachaListCell", GachaListCellLoader::loader()},
-                                                               {"GachaListItem", GachaListItemLoader::loader()},
-                                                               {"BypassMenu", BypassMenuLoader::loader()}});
-    if (!cell) return nullptr;
-    for (GachaListItem* item : cell->m_items)
+    return readRow<GachaListCell, GachaListItem>(kLayoutFile, "GachaListCell", "GachaListItem");
+}
+
+void GachaListCell::holdSlotManagers() {
+    for (GachaListItem* item : m_items)
         if (item) item->setAnimationManager(LayoutFile::animationManagerOf(item));
-    return cell;
 }
 
 void GachaListCell::refresh(int start) {

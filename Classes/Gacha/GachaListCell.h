@@ -1,8 +1,12 @@
 #pragma once
 // One row of a gacha's probability list ("toy_gacha_shop_item_list_item_row.ccbi"): four prize slots
 // showing four prizes of the list from a start; the slots past the list's end hide, a row that starts
-// past it hides whole. Keeps a pointer to the machine. Main thread.
+// past it hides whole. The block gacha's list rows are the same with their own layouts. Keeps a pointer to
+// the machine. Main thread.
 #include <array>
+
+#include "UI/BypassMenu.h"
+#include "UI/LayoutFile.h"
 
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
@@ -35,8 +39,20 @@ public:
 
 protected:
     GachaListCell() = default;
+    // A row of that layout, its root and its slots made by the loaders of those classes, each slot holding
+    // its own layout's manager; null when the layout gives none.
+    template <class Cell, class Item>
+    static Cell* readRow(const char* fileName, const char* cellClass, const char* itemClass) {
+        auto* row = LayoutFile::read<Cell>(fileName, {{cellClass, LayoutLoader<Cell, engine::LayerLoader>::loader()},
+                                                      {itemClass, LayoutLoader<Item, engine::LayerLoader>::loader()},
+                                                      {"BypassMenu", BypassMenuLoader::loader()}});
+        if (row) row->holdSlotManagers();
+        return row;
+    }
 
 private:
+    void holdSlotManagers();
+
     const GachaInfo* m_gacha = nullptr;
     std::array<GachaListItem*, kSlots> m_items{};
 };

@@ -21,11 +21,6 @@ namespace {
 
 constexpr const char* kUnknownKind = "UnKnow Box Gacha Prob Type.";
 
-// The name, and " x<amount>" after it for more than one.
-std::string withAmount(const std::string& name, int amount) {
-    return amount > 1 ? name + make_string::format(" x%d", amount) : name;
-}
-
 std::string text(const char* value) { return value ? value : ""; }
 
 }  // namespace
@@ -56,7 +51,7 @@ void GachaListItem::showCurrency(const GachaOutputInfo& prize) {
 void GachaListItem::showObject(const GachaOutputInfo& prize) {
     const TbObject* object = DataMgr::instance()->getTbObject(static_cast<int>(prize.outputId));
     if (!object) return;
-    setPrizeName(withAmount(text(STR::getObjectNameText(object->getId())), prize.value));
+    setPrizeName(nameWithAmount(text(STR::getObjectNameText(object->getId())), prize));
     const std::string picture = IconUtil::getObjectFromResourceCode(object->getResourceCode(), 1);
     engine::Director::getInstance()->getTextureCache()->addImage(picture);
     setTexture("OBJECT", picture, nullptr);
@@ -69,8 +64,12 @@ void GachaListItem::showItem(const GachaOutputInfo& prize) {
     const std::string picture = item->getType() == TbItem::ITEM_TOY_BALL
                                     ? IconUtil::getToyFromResourceCode(item->getResourceCode(), kToyIconLevel)
                                     : item->getResourceCode();
-    setPrizeName(withAmount(item->getName(), prize.value));
+    setPrizeName(nameWithAmount(item->getName(), prize));
     setTexture("ITEM", picture, item);
+}
+
+std::string GachaListItem::nameWithAmount(const std::string& name, const GachaOutputInfo& prize) const {
+    return prize.value > 1 ? name + make_string::format(" x%d", prize.value) : name;
 }
 
 void GachaListItem::resetUI() {
@@ -80,6 +79,7 @@ void GachaListItem::resetUI() {
     CommonUtil::setVisible(m_toyIcon, false);
     CommonUtil::setVisible(m_decoIcon, false);
     CommonUtil::setVisible(m_itemIcon, false);
+    CommonUtil::setVisible(m_toyballIcon, false);
     CommonUtil::setVisible(m_btnToyBall, false);
     CommonUtil::setVisible(m_btnToy, false);
 }
@@ -88,6 +88,7 @@ void GachaListItem::setTexture(const std::string& kind, const std::string& pictu
     CommonUtil::setVisible(m_toyIcon, false);
     CommonUtil::setVisible(m_decoIcon, false);
     CommonUtil::setVisible(m_itemIcon, false);
+    CommonUtil::setVisible(m_toyballIcon, false);
     CommonUtil::setVisible(m_normal, true);
     CommonUtil::setVisible(m_btnObjectInfo, false);
     CommonUtil::setVisible(m_gradeParent, false);
@@ -148,12 +149,14 @@ void GachaListItem::onToy(engine::Ref*) {
     CommonUtil::setVisible(m_btnToyBall, true);
     CommonUtil::setVisible(m_btnToy, false);
     CommonUtil::setVisible(m_toyIcon, true);
+    CommonUtil::setVisible(m_toyballIcon, false);
 }
 
 void GachaListItem::onToyBall(engine::Ref*) {
     CommonUtil::setVisible(m_btnToyBall, false);
     CommonUtil::setVisible(m_btnToy, true);
     CommonUtil::setVisible(m_toyIcon, false);
+    CommonUtil::setVisible(m_toyballIcon, true);
 }
 
 void GachaListItem::onInfo(engine::Ref*) {
@@ -167,6 +170,7 @@ bool GachaListItem::onAssignCCBMemberVariable(engine::Ref* target, const char* n
     if (UI_BIND_MEMBER(target, name, node, "toy_icon", m_toyIcon)) return true;
     if (UI_BIND_MEMBER(target, name, node, "item_icon", m_itemIcon)) return true;
     if (UI_BIND_MEMBER(target, name, node, "deco_icon", m_decoIcon)) return true;
+    if (UI_BIND_MEMBER(target, name, node, "toyball_icon", m_toyballIcon)) return true;
     if (UI_BIND_MEMBER(target, name, node, "grade_parent", m_gradeParent)) return true;
     if (UI_BIND_MEMBER(target, name, node, "grade_frame", m_gradeFrame)) return true;
     if (UI_BIND_MEMBER(target, name, node, "grade_name", m_gradeName)) return true;

@@ -1,8 +1,9 @@
 #pragma once
 // One prize of a gacha's probability list ("toy_gacha_shop_item_list_item.ccbi"): its chance, its picture
 // and its name with the amount. A toy ball sits in the frame of its toy's grade, with a button that hides
-// the toy's picture for the layout's toy-ball view (and one that brings it back) and an information
-// button. Keeps pointers into the static data. Main thread.
+// the toy's picture for the toy-ball view (the layout's "toyball_icon", when it has one) and one that
+// brings it back, and an information button. The block gacha's list shows its prizes the same way.
+// Keeps pointers into the static data. Main thread.
 #include <string>
 
 #include "Data/TbToy.h"
@@ -59,6 +60,11 @@ public:
 
 protected:
     GachaListItem() = default;
+    // The name shown for an item or object prize of that amount: " x<amount>" after it for more than one.
+    virtual std::string nameWithAmount(const std::string& name, const GachaOutputInfo& prize) const;
+
+    engine::Sprite* m_toyIcon = nullptr;
+    engine::Sprite* m_itemIcon = nullptr;
 
 private:
     void showCurrency(const GachaOutputInfo& prize);
@@ -66,9 +72,8 @@ private:
     void showItem(const GachaOutputInfo& prize);
     void showToyBall(const TbItem& item, const std::string& picture);
 
-    engine::Sprite* m_toyIcon = nullptr;
-    engine::Sprite* m_itemIcon = nullptr;
     engine::Sprite* m_decoIcon = nullptr;
+    engine::Sprite* m_toyballIcon = nullptr;
     engine::Node* m_gradeParent = nullptr;
     engine::Sprite* m_gradeFrame = nullptr;
     engine::Label* m_gradeName = nullptr;

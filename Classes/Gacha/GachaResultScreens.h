@@ -33,6 +33,8 @@ private:
     std::string _gachaName;
 };
 
+// The opening of a draw, above the reward screen that waits unopened under its stage tag: when its
+// timeline ends, or at a tap during it, it closes and opens that reward screen, once.
 class GachaProgressScreen : public UILayerModal {
 public:
     void setRank(const std::string& typeText, const std::string& rank) {
@@ -44,11 +46,22 @@ public:
     void setGachaName(const std::string& name) { _gachaName = name; }
     const std::string& getGachaName() const { return _gachaName; }
 
+    // Opens the modal and plays the opening; false when already open. A layout without the opening
+    // timeline opens the reward screen on the next frame.
+    bool open() override;
+    // The end of the opening: closes and opens the waiting reward screen. Runs once.
+    void showResultUI();
+    // A tap during the opening skips it (the sound effects stop); a tap after it does nothing.
+    void onBg() override;
+
 protected:
-    GachaProgressScreen() = default;
+    // The layout's timeline that plays the opening.
+    explicit GachaProgressScreen(const char* openingTimeline) : _openingTimeline(openingTimeline) {}
 
 private:
+    const char* _openingTimeline;
     std::string _typeText;
     std::string _rank;
     std::string _gachaName;
+    bool _shown = false;
 };

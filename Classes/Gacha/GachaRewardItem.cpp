@@ -1,12 +1,9 @@
 #include "Gacha/GachaRewardItem.h"
 
-#include "Data/CurrencyType.h"
 #include "Data/DataMgr.h"
-#include "Data/TbItem.h"
-#include "Data/TbObject.h"
 #include "Data/TbToy.h"
 #include "Frame/GameLog.h"
-#include "Frame/STR.h"
+#include "Gacha/GachaRewardFace.h"
 #include "UI/IconUtil.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
@@ -18,35 +15,6 @@ namespace {
 
 constexpr float kCountGap = 3.f;
 
-struct CardFace {
-    std::string kind;
-    std::string picture;
-    std::string name;
-};
-
-CardFace itemFace(int itemId) {
-    const TbItem* item = DataMgr::instance()->getTbItem(itemId);
-    if (!item) return {};
-    if (item->getType() == TbItem::ITEM_TOY_BALL)
-        return {"TOY", IconUtil::getToyballFromResourceCode(item->getResourceCode()), item->getName()};
-    return {"ITEM", item->getResourceCode(), STR::getItemNameText(itemId)};
-}
-
-CardFace faceOf(const Reward& reward) {
-    const int id = static_cast<int>(reward.id);
-    if (reward.type == "CURRENCY") {
-        return {"ITEM", IconUtil::getTypeForCurreny(static_cast<CURRENCY_TYPE>(id), false), STR::getCurrencyText(id)};
-    }
-    if (reward.type == "ITEM" || reward.type == "OBJECT_UPGRADE") return itemFace(id);
-    if (reward.type == "OBJECT") {
-        const TbObject* object = DataMgr::instance()->getTbObject(id);
-        if (!object) return {};
-        return {"OBJECT", object->getResourceCode() + "_icon.png", STR::getObjectNameText(id)};
-    }
-    GAME_FAILED_CHECK("Unknown Box Gacha Reward type");
-    return {};
-}
-
 }  // namespace
 
 void GachaRewardItem::setData(const Reward& reward) {
@@ -54,7 +22,7 @@ void GachaRewardItem::setData(const Reward& reward) {
         GAME_FAILED_CHECK("m_aniMgr or m_toy_node is nullptr");
         return;
     }
-    const CardFace face = faceOf(reward);
+    const GachaRewardFace face = GachaRewardFace::of(reward);
     setUI(face.kind, face.name, face.picture, reward.id, reward.value);
 }
 

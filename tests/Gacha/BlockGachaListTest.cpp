@@ -138,35 +138,35 @@ TEST_F(BlockGachaListTest, EachKindOfPrizeShowsItsPictureNameAndChance) {
     nodefixtures::addPng("bench_01_icon.png", 4, 4);
     offer({R"({"type": "CURRENCY", "id": 2, "value": 300, "rank": "B"})",
            R"({"type": "ITEM", "id": 701, "value": 2, "rank": "C"})",
-           R"({"type": "OBJECT", "id": 3001, "value": 1, "rank": "A"})",
+           R"({"type": "OBJECT", "id": 3001, "value": 2, "rank": "A"})",
            R"({"type": "TOY", "id": 29, "value": 1, "rank": "S"})"});
     BlockGachaListUI* list = openList(townStage(false));
     ASSERT_NE(list, nullptr);
     BlockGachaListCell* cell = row(list, 0);
     ASSERT_NE(cell, nullptr);
 
-    BlockGachaListItem* coin = cell->getSlot(0);
+    GachaListItem* coin = cell->getSlot(0);
     EXPECT_EQ(labelText(coin, "prob"), "12.5%");
     EXPECT_EQ(labelText(coin, "normal_name"), std::string("300 ") + STR::getCurrencyText(2));
     EXPECT_TRUE(shown(coin, "icon"));
     EXPECT_TRUE(pictures(coin, "icon", "coin_2_icon.png")) << "a coin prize by its rank";
 
-    BlockGachaListItem* block = cell->getSlot(1);
+    GachaListItem* block = cell->getSlot(1);
     EXPECT_EQ(labelText(block, "normal_name"), DataMgr::instance()->getTbItem(701)->getName() + " x2");
-    EXPECT_EQ(block->getItem(), DataMgr::instance()->getTbItem(701));
+    EXPECT_EQ(block->getShownItem(), DataMgr::instance()->getTbItem(701));
     EXPECT_FALSE(shown(block, "btn_objectInfo")) << "only a toy ball offers its info";
     EXPECT_TRUE(pictures(block, "icon", "mark_block_red_icon_01.png")) << "an item that is no toy ball shows its own";
 
-    BlockGachaListItem* object = cell->getSlot(2);
-    EXPECT_EQ(labelText(object, "normal_name"), STR::getObjectNameText(3001));
+    GachaListItem* object = cell->getSlot(2);
+    EXPECT_EQ(labelText(object, "normal_name"), STR::getObjectNameText(3001)) << "an object by its name alone";
     EXPECT_TRUE(shown(object, "deco_icon"));
     EXPECT_FALSE(shown(object, "icon"));
     EXPECT_TRUE(pictures(object, "deco_icon", "bench_01_icon.png"));
 
-    BlockGachaListItem* toy = cell->getSlot(3);
+    GachaListItem* toy = cell->getSlot(3);
     EXPECT_EQ(labelText(toy, "prob"), "12.5%");
     EXPECT_TRUE(engineLogContains("UnKnow Box Gacha Prob Type.")) << "a toy is no prize kind of this list";
-    EXPECT_EQ(toy->getItem(), nullptr);
+    EXPECT_EQ(toy->getShownItem(), nullptr);
 }
 
 TEST_F(BlockGachaListTest, AToyBallShowsItsGradeFrameAndSwitchesPictures) {
@@ -175,7 +175,7 @@ TEST_F(BlockGachaListTest, AToyBallShowsItsGradeFrameAndSwitchesPictures) {
     StageTown* stage = townStage(false);
     BlockGachaListUI* list = openList(stage);
     ASSERT_NE(list, nullptr);
-    BlockGachaListItem* ball = row(list, 0)->getSlot(0);
+    GachaListItem* ball = row(list, 0)->getSlot(0);
 
     EXPECT_TRUE(pictures(ball, "grade_frame", "toy_gacha_item_list_bg_item_a.png"));
     EXPECT_TRUE(shown(ball, "grade_parent"));

@@ -11,8 +11,9 @@
 // candy steps the script walks the toy road in the home's toy factory: a stored toy ball made in its free
 // slot, the finished slot opened and its toy placed into a showcase, the opened slot sold. Then a
 // showcase's coins are gathered from its balloon, a toy is fed from its detail popup and the town hall's
-// screen, opened from its edit bar, buys a slot. Then the block game centre plays a crane game; last the
-// toy gacha shop draws its coin machine once, and the run ends back in the town.
+// screen, opened from its edit bar, buys a slot. Then the block game centre plays a crane game; the toy
+// gacha shop draws its coin machine once; the centre's menu combines blocks, trades an offer at its exchanger
+// and its block gacha draws with the gold ticket the game paid.
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
@@ -497,6 +498,31 @@ TEST_F(TownEditProgram, TheCentresExchangerTradesAnOfferAndShowsWhatItGave) {
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
+// After the exchange the centre's menu opens the block gacha shop, whose buy button draws for the gold
+// ticket the crane game paid: one "tb_gacha_pick" of the block machine, its answer on the block opening, which a
+// tap skips, and the reward screen; the screens close back to the menu.
+TEST_F(TownEditProgram, TheMenusBlockGachaDrawsWithTheGoldTicketTheGameEarned) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> draws;
+    for (const Json::Value& action : postedActions(server)) {
+        if (action["name"].asString() == "tb_gacha_pick") draws.push_back(action);
+    }
+    ASSERT_EQ(draws.size(), 2u) << "the toy gacha's coin draw, then this one: " << run.output;
+    EXPECT_EQ(draws[1]["data"], testkit::json(R"({"gacha_id_list": [201]})"));
+    const std::size_t shop = run.output.find("BlockGachaShop onEnter");
+    ASSERT_NE(shop, std::string::npos) << run.output;
+    EXPECT_EQ(loggedAnswer(run.output.substr(shop), "processGachaPick")["result_list"][0]["gacha_id"].asInt(), 201);
+
+    expectInOrder(run.output, {"processTbCraneGameEnd", "processTbBlockExchange", "ToyExchangerUI onExit",
+                               "tap on engine::MenuItemImage named \"btn_4\" in GameCycleLobby at", "BlockGachaShop onEnter",
+                               "tap on JellButton named \"btn_buy\" in BlockGachaShop at", "processGachaPick",
+                               "BlockGachaRewardUI onEnter", "BlockGachaProgress onEnter", "BlockGachaProgress onExit",
+                               "BlockGachaRewardUI onExit", "BlockGachaShop onExit", "the script ended the run"});
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
 // After the receive: the emptied lab's bar opens the crossing screen, where the same two bears, free again,
 // are previewed (the pair by toy id) and crossed (the pair by client action id, the level-7 bear on the left).
 TEST_F(TownEditProgram, TheEmptiedLabsBarCrossesTheSameTwoBearsAfterAPreview) {
@@ -583,7 +609,7 @@ TEST_F(TownEditProgram, TheHudsGachaShopDrawsTheCoinMachineOnceAndItsRewardScree
     ASSERT_EQ(run.status, 0) << run.output;
     std::map<std::string, std::vector<Json::Value>> sent;
     for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
-    ASSERT_EQ(sent["tb_gacha_pick"].size(), 1u) << run.output;
+    ASSERT_EQ(sent["tb_gacha_pick"].size(), 2u) << "this one, then the block gacha's: " << run.output;
     EXPECT_EQ(sent["tb_gacha_pick"][0]["data"]["gacha_id_list"], testkit::json("[102]")) << "the coin machine";
     EXPECT_TRUE(sent["tb_gacha_pick_cost"].empty());
     const Json::Value answer = loggedAnswer(run.output, "processGachaPick");
