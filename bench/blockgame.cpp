@@ -1,7 +1,8 @@
 // The crane game's frames: the idle game (the crane sliding, the clock running) beside the frames of a
 // cascade (a drop, three chained resolutions and the capsule the third one places, until the board has
 // settled), as wall time per frame (mean and worst) and as instructions per frame; the frames in which the
-// board changes (a removal, a refill, a report) are counted apart, as the heaviest of the cascade.
+// board changes (a removal, a refill, a report) are counted apart, as the heaviest of the cascade, and each
+// of them alone, so that the heaviest, the game's worst frame, has its own count (bench/frame-budgets.txt).
 // Instructions per step: scripts/bench-instructions blockgame.
 #include <benchmark/benchmark.h>
 
