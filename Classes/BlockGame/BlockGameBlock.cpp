@@ -1,9 +1,9 @@
 #include "BlockGame/BlockGameBlock.h"
 
-#include "BlockGame/BlockGameNodePool.h"
 #include "Frame/GameLog.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
+#include "UI/LayoutNodePool.h"
 #include "engine/sprites/Sprite.h"
 
 namespace {
@@ -17,7 +17,7 @@ BGBlock* BGBlock::createByCCB(BlockGame::BlockType kind, BlockGame::BlockPos pos
     return setUp(readLayout(), kind, pos);
 }
 
-BGBlock* BGBlock::createByCCB(BlockGameNodePool<BGBlock>& pool, BlockGame::BlockType kind, BlockGame::BlockPos pos) {
+BGBlock* BGBlock::createByCCB(LayoutNodePool<BGBlock>& pool, BlockGame::BlockType kind, BlockGame::BlockPos pos) {
     return setUp(pool.take(), kind, pos);
 }
 

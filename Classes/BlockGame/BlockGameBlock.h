@@ -15,7 +15,7 @@ namespace engine {
 class Sprite;
 }
 template <class T>
-class BlockGameNodePool;
+class LayoutNodePool;
 
 class BGBlock : public engine::Layer,
                 public engine::MemberVariableAssigner,
@@ -32,7 +32,7 @@ public:
     // A block of that kind at pos, or null with the failed check "BGBlock load failture.".
     static BGBlock* createByCCB(BlockGame::BlockType kind, BlockGame::BlockPos pos);
     // The same, a free block of the pool's when it has one.
-    static BGBlock* createByCCB(BlockGameNodePool<BGBlock>& pool, BlockGame::BlockType kind, BlockGame::BlockPos pos);
+    static BGBlock* createByCCB(LayoutNodePool<BGBlock>& pool, BlockGame::BlockType kind, BlockGame::BlockPos pos);
     // The block as its file has it, no kind shown; null (logged by the reader) when the file gives none.
     static BGBlock* readLayout();
 

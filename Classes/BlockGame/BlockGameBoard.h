@@ -6,7 +6,7 @@
 // ("event.custom.board_is_ready"). It places capsules and boxes on refill blocks, counts the removals that
 // bring firecrackers and bombs, and leaves an explosion where each block went. Every delay is an action on
 // the board node, so removeAllBlocks() cancels all that is pending. Its draws come from BlockGameRandom.
-// Its blocks, explosions, capsules and boxes are kept for reuse (BlockGameNodePool), the explosions of a
+// Its blocks, explosions, capsules and boxes are kept for reuse (LayoutNodePool), the explosions of a
 // full board read in advance, so that no frame of play reads their layout files or pictures.
 // The game screen decides what a match, a capsule or a special block is worth. Main thread only.
 #include <functional>
@@ -15,8 +15,8 @@
 
 #include "BlockGame/BlockGameBlock.h"
 #include "BlockGame/BlockGameCellMap.h"
-#include "BlockGame/BlockGameNodePool.h"
 #include "BlockGame/BlockGameTypes.h"
+#include "UI/LayoutNodePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Layer.h"
 
@@ -161,8 +161,8 @@ private:
     std::unordered_map<int, int> _removedCounts;
     HeldBlocks _pendingBlocks;
     engine::Layer* m_explodeLayer = nullptr;
-    BlockGameNodePool<BGBlock> _blockPool;
-    BlockGameNodePool<BlockGameBlockExplode> _explodePool;
-    BlockGameNodePool<BlockGameCapsule> _capsulePool;
-    BlockGameNodePool<BlockGameBox> _boxPool;
+    LayoutNodePool<BGBlock> _blockPool;
+    LayoutNodePool<BlockGameBlockExplode> _explodePool;
+    LayoutNodePool<BlockGameCapsule> _capsulePool;
+    LayoutNodePool<BlockGameBox> _boxPool;
 };

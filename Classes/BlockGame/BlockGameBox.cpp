@@ -1,14 +1,14 @@
 #include "BlockGame/BlockGameBox.h"
 
-#include "BlockGame/BlockGameNodePool.h"
 #include "UI/LayoutFile.h"
+#include "UI/LayoutNodePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Selectors.h"
 #include "engine/layout/AnimationManager.h"
 
 BlockGameBox* BlockGameBox::createByCCB(BlockGame::BlockPos pos) { return setUp(readLayout(), pos); }
 
-BlockGameBox* BlockGameBox::createByCCB(BlockGameNodePool<BlockGameBox>& pool, BlockGame::BlockPos pos) {
+BlockGameBox* BlockGameBox::createByCCB(LayoutNodePool<BlockGameBox>& pool, BlockGame::BlockPos pos) {
     return setUp(pool.take(), pos);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/layout/LayerLoader.h"
 
 template <class T>
-class BlockGameNodePool;
+class LayoutNodePool;
 
 class BlockGameBox : public engine::Layer, public LayoutAnimated {
 public:
@@ -20,7 +20,7 @@ public:
     // A box at pos, or null (no message) when the layout gives none.
     static BlockGameBox* createByCCB(BlockGame::BlockPos pos);
     // The same, a free box of the pool's when it has one.
-    static BlockGameBox* createByCCB(BlockGameNodePool<BlockGameBox>& pool, BlockGame::BlockPos pos);
+    static BlockGameBox* createByCCB(LayoutNodePool<BlockGameBox>& pool, BlockGame::BlockPos pos);
     // The box as its file has it; null when the file gives none.
     static BlockGameBox* readLayout();
 

@@ -1,12 +1,12 @@
 #include "BlockGame/BlockGameCapsule.h"
 
 #include "BlockGame/BlockGameBoard.h"
-#include "BlockGame/BlockGameNodePool.h"
 #include "BlockGame/BlockGameRandom.h"
 #include "Frame/GameLog.h"
 #include "UI/IconUtil.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
+#include "UI/LayoutNodePool.h"
 #include "Util/CommonUtil.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Selectors.h"
@@ -24,7 +24,7 @@ BlockGameCapsule* BlockGameCapsule::createByCCB(BlockGame::CapsuleType type, Blo
     return setUp(readLayout(), type, pos);
 }
 
-BlockGameCapsule* BlockGameCapsule::createByCCB(BlockGameNodePool<BlockGameCapsule>& pool, BlockGame::CapsuleType type,
+BlockGameCapsule* BlockGameCapsule::createByCCB(LayoutNodePool<BlockGameCapsule>& pool, BlockGame::CapsuleType type,
                                                 BlockGame::BlockPos pos) {
     return setUp(pool.take(), type, pos);
 }

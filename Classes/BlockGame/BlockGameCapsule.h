@@ -16,7 +16,7 @@ namespace engine {
 class Sprite;
 }
 template <class T>
-class BlockGameNodePool;
+class LayoutNodePool;
 
 class BlockGameCapsule : public engine::Layer,
                          public engine::NodeLoaderListener,
@@ -39,7 +39,7 @@ public:
     // A capsule of that type at pos, or null (no message) when the layout gives none.
     static BlockGameCapsule* createByCCB(BlockGame::CapsuleType type, BlockGame::BlockPos pos);
     // The same, a free capsule of the pool's when it has one.
-    static BlockGameCapsule* createByCCB(BlockGameNodePool<BlockGameCapsule>& pool, BlockGame::CapsuleType type,
+    static BlockGameCapsule* createByCCB(LayoutNodePool<BlockGameCapsule>& pool, BlockGame::CapsuleType type,
                                          BlockGame::BlockPos pos);
     // The capsule as its file has it; null when the file gives none.
     static BlockGameCapsule* readLayout();

@@ -36,7 +36,7 @@ std::string looks(const engine::Node* node) {
     return out.str();
 }
 
-class BlockGameNodePool : public testkit::BoardFixture {
+class BlockGameBoardReuse : public testkit::BoardFixture {
 protected:
     engine::Node* onlyExplosion() const {
         const std::vector<engine::Node*>& effects = _board->getExplodeLayer()->getChildren();
@@ -65,7 +65,7 @@ BlockGameBlockExplode* newlyRead(BlockGame::BuffExplodeType kind) {
     return effect;
 }
 
-TEST_F(BlockGameNodePool, AnExplosionShownAgainStartsAsANewOne) {
+TEST_F(BlockGameBoardReuse, AnExplosionShownAgainStartsAsANewOne) {
     struct Case {
         const char* name;
         BlockGame::BuffExplodeType before;
@@ -102,7 +102,7 @@ TEST_F(BlockGameNodePool, AnExplosionShownAgainStartsAsANewOne) {
     }
 }
 
-TEST_F(BlockGameNodePool, ABlockShownAgainHasNoFormerGlowExplosionOrBox) {
+TEST_F(BlockGameBoardReuse, ABlockShownAgainHasNoFormerGlowExplosionOrBox) {
     deal({".....", ".....", "..2..", ".....", "....."});
     step();
     BGBlock* former = block(2, 2);
@@ -127,7 +127,7 @@ TEST_F(BlockGameNodePool, ABlockShownAgainHasNoFormerGlowExplosionOrBox) {
     EXPECT_EQ(looks(again), looks(fresh));
 }
 
-TEST_F(BlockGameNodePool, ABlockStillHeldIsNeverShownTwice) {
+TEST_F(BlockGameBoardReuse, ABlockStillHeldIsNeverShownTwice) {
     deal({".....", ".....", ".....", ".....", "....."});
     step();
     engine::RefPtr<BGBlock> held(block(4, 0));
@@ -148,7 +148,7 @@ TEST_F(BlockGameNodePool, ABlockStillHeldIsNeverShownTwice) {
     EXPECT_EQ(block(0, 1), released) << "once let go it is shown again";
 }
 
-TEST_F(BlockGameNodePool, ACapsuleShownAgainStartsItsLifeAndPicturesAnew) {
+TEST_F(BlockGameBoardReuse, ACapsuleShownAgainStartsItsLifeAndPicturesAnew) {
     deal({".....", ".....", ".....", ".....", "....."});
     step();
     _board->createCapsule(BlockGame::CAPSULE_REWARD, engine::Vec2(), {2, 2}, block(2, 2));

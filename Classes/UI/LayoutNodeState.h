@@ -11,10 +11,10 @@
 #include "engine/core/Node.h"
 #include "engine/render/SpriteFrame.h"
 
-class BlockGameNodeState {
+class LayoutNodeState {
 public:
     // The state of root and all below it, as they are now.
-    explicit BlockGameNodeState(engine::Node* root);
+    explicit LayoutNodeState(engine::Node* root);
 
     // Stops what still runs on the nodes (actions, schedules, a timeline and its completion call), drops
     // every child added since, and puts the recorded state back.

@@ -1,4 +1,4 @@
-#include "BlockGame/BlockGameNodeState.h"
+#include "UI/LayoutNodeState.h"
 
 #include <algorithm>
 
@@ -6,11 +6,11 @@
 #include "engine/layout/AnimationManager.h"
 #include "engine/sprites/Sprite.h"
 
-BlockGameNodeState::BlockGameNodeState(engine::Node* root) {
+LayoutNodeState::LayoutNodeState(engine::Node* root) {
     if (root) record(root);
 }
 
-void BlockGameNodeState::record(engine::Node* node) {
+void LayoutNodeState::record(engine::Node* node) {
     Saved saved;
     saved.node = node;
     saved.visible = node->isVisible();
@@ -26,7 +26,7 @@ void BlockGameNodeState::record(engine::Node* node) {
     for (engine::Node* child : node->getChildren()) record(child);
 }
 
-void BlockGameNodeState::restore() const {
+void LayoutNodeState::restore() const {
     if (_nodes.empty()) return;
     engine::Node* root = _nodes.front().node.get();
     root->cleanup();
@@ -48,7 +48,7 @@ void BlockGameNodeState::restore() const {
     }
 }
 
-void BlockGameNodeState::dropAddedChildren(const Saved& saved) {
+void LayoutNodeState::dropAddedChildren(const Saved& saved) {
     if (saved.node->getChildren() == saved.children) return;
     // copied: removing a child changes the list
     const std::vector<engine::Node*> children = saved.node->getChildren();

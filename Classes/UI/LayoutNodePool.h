@@ -1,22 +1,25 @@
 #pragma once
-// The nodes of one layout file that the board shows again and again (blocks, explosions, capsules, boxes),
-// kept for reuse: reading the file builds every node, timeline and picture anew, which was the heaviest
-// work of the game's frames. A kept node is free once nothing but the pool holds it (it has left the tree
-// and no list or pending step keeps it); taken again, it is as its file left it (BlockGameNodeState), and
-// the caller sets it up as after a read. The pictures of kept nodes stay loaded while the pool lives.
+// The nodes of one layout file that a screen shows again and again (the crane game's blocks, explosions,
+// capsules and boxes), kept for reuse: reading the file builds every node, timeline and picture anew, too
+// much for a frame of play. A kept node is free once nothing but the pool holds it (it has left the tree
+// and no list or pending step keeps it); taken again, it is as its file left it (LayoutNodeState), and the
+// caller sets it up as after a read. The pictures of kept nodes stay loaded while the pool lives.
 // Main thread only.
+//
+//     LayoutNodePool<BGBlock> _blockPool{&BGBlock::readLayout};
+//     BGBlock* block = _blockPool.take();  // then set up as a new one
 #include <cstddef>
 #include <vector>
 
-#include "BlockGame/BlockGameNodeState.h"
+#include "UI/LayoutNodeState.h"
 
 template <class T>
-class BlockGameNodePool {
+class LayoutNodePool {
 public:
     // Reads the layout file; null when it gives none.
     using Read = T* (*)();
 
-    explicit BlockGameNodePool(Read read) : _read(read) {}
+    explicit LayoutNodePool(Read read) : _read(read) {}
 
     // A free node as read, else a newly read one that is kept from now on; null when the file gives none.
     // Autoreleased as a new node is: it is taken until the frame ends even if the caller does not keep it.
@@ -29,7 +32,7 @@ public:
             return kept.node;
         }
         T* node = _read();
-        if (node) _kept.push_back({node, BlockGameNodeState(node)});
+        if (node) _kept.push_back({node, LayoutNodeState(node)});
         return node;
     }
 
@@ -38,7 +41,7 @@ public:
         while (_kept.size() < count) {
             T* node = _read();
             if (!node) return;
-            _kept.push_back({node, BlockGameNodeState(node)});
+            _kept.push_back({node, LayoutNodeState(node)});
         }
     }
 
@@ -48,7 +51,7 @@ private:
     struct Kept {
         T* node;
         // holds the node
-        BlockGameNodeState state;
+        LayoutNodeState state;
     };
 
     static bool isFree(const T* node) { return node->getReferenceCount() == 1 && !node->getParent(); }
