@@ -1,7 +1,8 @@
 // The crane game's frames: the idle game (the crane sliding, the clock running) beside the frames of a
 // cascade (a drop, three chained resolutions and the capsule the third one places, until the board has
 // settled), as wall time per frame (mean and worst) and as instructions per frame; the frames in which the
-// board changes (a removal, a refill, a report) are counted apart, as the heaviest of the cascade.
+// board changes (a removal, a refill, a report) are counted apart, as the heaviest of the cascade, and each
+// of them alone, so that the heaviest, the game's worst frame, has its own count (bench/frame-budgets.txt).
 // Instructions per step: scripts/bench-instructions blockgame.
 #include <benchmark/benchmark.h>
 
@@ -180,6 +181,64 @@ void BM_CascadeFrames(benchmark::State& state) {
     engine::resetEngine();
 }
 BENCHMARK(BM_CascadeFrames)->ArgName("board_frames_apart")->Arg(0)->Arg(1)->Iterations(20);
+
+// The drop's frame (the tap and the frame it comes in) and the frames of the cascade that change the board.
+constexpr int kBoardFrames = 8;
+
+// The frames counted as the cascade's board frames: the first one, which the tap comes in, and every one
+// that changes the board.
+std::vector<std::size_t> boardFrameIndices(const std::vector<bool>& changing) {
+    std::vector<std::size_t> indices{0};
+    for (std::size_t f = 1; f < changing.size(); ++f) {
+        if (changing[f]) indices.push_back(f);
+    }
+    return indices;
+}
+
+// One step is one of the cascade's board frames (0: the tap with the frame it comes in), alone: its
+// instructions per step are that frame's, and the heaviest of them is the game's worst frame.
+void BM_CascadeBoardFrame(benchmark::State& state) {
+    const auto which = static_cast<std::size_t>(state.range(0));
+    bench::startEngine();
+    loadGame();
+    const std::uint32_t seed = cascadeSeed();
+    const std::vector<std::size_t> frames = boardFrameIndices(boardFrames(seed));
+    if (frames.size() != kBoardFrames) {
+        state.SkipWithError(("the cascade has " + std::to_string(frames.size()) + " board frames").c_str());
+        engine::resetEngine();
+        return;
+    }
+    const std::size_t measured = frames[which];
+    bench::StepTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BlockGameUI* screen = startGame(seed);
+        state.ResumeTiming();
+        for (std::size_t f = 0; f <= measured; ++f) {
+            if (f != measured) {
+                if (f == 0) screen->onTouchBegan(nullptr, nullptr);
+                frame();
+                continue;
+            }
+            const auto start = bench::StepTimes::Clock::now();
+            {
+                bench::Collected counted;
+                if (f == 0) screen->onTouchBegan(nullptr, nullptr);
+                frame();
+            }
+            times.add(bench::StepTimes::Clock::now() - start);
+        }
+        state.PauseTiming();
+        screen->removeFromParent();
+        frame();
+        state.ResumeTiming();
+    }
+    times.report(state, "frame");
+    state.counters["seed"] = seed;
+    state.counters["cascade_frame"] = static_cast<double>(measured);
+    engine::resetEngine();
+}
+BENCHMARK(BM_CascadeBoardFrame)->ArgName("board_frame")->DenseRange(0, kBoardFrames - 1)->Iterations(20);
 
 }  // namespace
 

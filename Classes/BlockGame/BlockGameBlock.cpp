@@ -3,6 +3,7 @@
 #include "Frame/GameLog.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
+#include "UI/LayoutNodePool.h"
 #include "engine/sprites/Sprite.h"
 
 namespace {
@@ -13,14 +14,26 @@ constexpr const char* kKindPictureNames[BlockGame::kBlockKinds] = {"spr_1", "spr
 }  // namespace
 
 BGBlock* BGBlock::createByCCB(BlockGame::BlockType kind, BlockGame::BlockPos pos) {
+    return setUp(readLayout(), kind, pos);
+}
+
+BGBlock* BGBlock::createByCCB(LayoutNodePool<BGBlock>& pool, BlockGame::BlockType kind, BlockGame::BlockPos pos) {
+    return setUp(pool.take(), kind, pos);
+}
+
+BGBlock* BGBlock::readLayout() {
     // the block holds no other class of the game's: the engine's own loaders are enough
-    auto* block = LayoutFile::readWithEngineLoaders<BGBlock>(kLayoutFile, {{kClassName, BGBlockLoader::loader()}});
+    return LayoutFile::readWithEngineLoaders<BGBlock>(kLayoutFile, {{kClassName, BGBlockLoader::loader()}});
+}
+
+BGBlock* BGBlock::setUp(BGBlock* block, BlockGame::BlockType kind, BlockGame::BlockPos pos) {
     if (!block) {
         GAME_FAILED_CHECK("BGBlock load failture.");
         return nullptr;
     }
     block->setType(kind);
     block->setPos(pos);
+    block->setExplodeBuffType(BlockGame::BUFF_EXPLODE_NONE);
     return block;
 }
 

@@ -14,6 +14,8 @@
 namespace engine {
 class Sprite;
 }
+template <class T>
+class LayoutNodePool;
 
 class BGBlock : public engine::Layer,
                 public engine::MemberVariableAssigner,
@@ -29,6 +31,10 @@ public:
     ENGINE_CREATE_FUNC(BGBlock)
     // A block of that kind at pos, or null with the failed check "BGBlock load failture.".
     static BGBlock* createByCCB(BlockGame::BlockType kind, BlockGame::BlockPos pos);
+    // The same, a free block of the pool's when it has one.
+    static BGBlock* createByCCB(LayoutNodePool<BGBlock>& pool, BlockGame::BlockType kind, BlockGame::BlockPos pos);
+    // The block as its file has it, no kind shown; null (logged by the reader) when the file gives none.
+    static BGBlock* readLayout();
 
     // --- kind, cell, explosion ----------------------------------------------------------------------------
     // Shows the kind's picture.
@@ -56,6 +62,9 @@ protected:
     BGBlock() = default;
 
 private:
+    // Null (the failed check) without a block, else the block of that kind at pos, without explosion.
+    static BGBlock* setUp(BGBlock* block, BlockGame::BlockType kind, BlockGame::BlockPos pos);
+
     BlockGame::BlockType _kind = BlockGame::BLOCK_NONE;
     BlockGame::BlockPos _pos;
     BlockGame::BuffExplodeType _explodeKind = BlockGame::BUFF_EXPLODE_NONE;

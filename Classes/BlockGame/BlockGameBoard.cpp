@@ -25,6 +25,8 @@ namespace {
 
 // New blocks enter from half a cell below the board.
 constexpr float kEntryY = -BlockGame::kCellHeight / 2.f;
+constexpr std::size_t kCapsulesPrepared = 2;
+constexpr std::size_t kBoxesPrepared = 4;
 
 bool contains(const std::vector<BGBlock*>& blocks, const BGBlock* block) {
     return std::find(blocks.begin(), blocks.end(), block) != blocks.end();
@@ -45,6 +47,14 @@ int cellIndex(float offset, float cellSize, int cells) {
 
 }  // namespace
 
+BGBoard::BGBoard()
+    : _blockPool(&BGBlock::readLayout),
+      _explodePool(&BlockGameBlockExplode::createByCCB),
+      _capsulePool(&BlockGameCapsule::readLayout),
+      _boxPool(&BlockGameBox::readLayout) {}
+
+BGBoard::~BGBoard() = default;
+
 BGBoard* BGBoard::createBoard(int rows, int cols) {
     BGBoard* board = create();
     if (!board) {
@@ -61,6 +71,11 @@ bool BGBoard::init() {
     m_explodeLayer = engine::Layer::create();
     if (!m_explodeLayer) return false;
     addChild(m_explodeLayer, kExplodeLayerZ);
+    // a megabomb's sweep leaves one on every cell
+    _explodePool.fill(TM_ROWS * TM_COLS);
+    // one capsule rides on the board at a time, and its opening copy plays over it
+    _capsulePool.fill(kCapsulesPrepared);
+    _boxPool.fill(kBoxesPrepared);
     return true;
 }
 
@@ -112,7 +127,7 @@ void BGBoard::generateBlocks() {
         for (int col = 0; col < TM_COLS; ++col) {
             if (_grid[row][col]) clearCell(row, col);
             const auto kind = static_cast<BlockType>(BlockGameRandom::below(BlockGame::kPlainBlockKinds));
-            BGBlock* block = BGBlock::createByCCB(kind, {row, col});
+            BGBlock* block = BGBlock::createByCCB(_blockPool, kind, {row, col});
             if (!block) continue;
             // the cell is filled only after the test: it sees the rows below and the cells to the left
             while (checkForMatches(block)) {
@@ -173,7 +188,7 @@ void BGBoard::createExplodeEffect(const engine::Vec2& position, BlockPos pos, Bl
         GAME_FAILED_CHECK("unknown explosion kind");
         return;
     }
-    BlockGameBlockExplode* effect = BlockGameBlockExplode::createByCCB();
+    BlockGameBlockExplode* effect = _explodePool.take();
     if (!effect) return;
     effect->setPosition(position);
     if (kind == BlockGame::BUFF_EXPLODE_NONE) {
@@ -181,7 +196,7 @@ void BGBoard::createExplodeEffect(const engine::Vec2& position, BlockPos pos, Bl
     } else {
         effect->explodeBuff(kind);
         if (kind == BlockGame::BUFF_EXPLODE_FIREWORK_X || kind == BlockGame::BUFF_EXPLODE_FIREWORK_Y) {
-            if (BlockGameBlockExplode* chain = BlockGameBlockExplode::createByCCB()) {
+            if (BlockGameBlockExplode* chain = _explodePool.take()) {
                 chain->explode(level);
                 effect->addChild(chain);
             }
@@ -267,7 +282,7 @@ void BGBoard::enterColumn(int col, int blanks, Refill mode, HeldBlocks& touched)
     // the highest new row first
     for (int row = blanks - 1; row >= 0; --row) {
         const BlockPos pos{row, col};
-        BGBlock* block = BGBlock::createByCCB(get_block_type(), pos);
+        BGBlock* block = BGBlock::createByCCB(_blockPool, get_block_type(), pos);
         if (!block) continue;
         block->setAnchorPoint(engine::Vec2(0.f, 0.f));
         block->setPosition(engine::Vec2(cellCentre(row, col).x, kEntryY));
@@ -464,7 +479,7 @@ void BGBoard::resetRemoveBlockCnt(BlockType kind) {
 // A capsule or box lives as its block's child: without a block nothing would hold it.
 void BGBoard::createCapsule(BlockGame::CapsuleType type, const engine::Vec2& /*target*/, BlockPos pos, BGBlock* block) {
     if (!block) return;
-    BlockGameCapsule* capsule = BlockGameCapsule::createByCCB(type, pos);
+    BlockGameCapsule* capsule = BlockGameCapsule::createByCCB(_capsulePool, type, pos);
     if (!capsule) return;
     capsule->setPause(_capsulePause);
     capsule->idle();
@@ -475,7 +490,7 @@ void BGBoard::createCapsule(BlockGame::CapsuleType type, const engine::Vec2& /*t
 
 void BGBoard::createBox(BlockPos pos, BGBlock* block) {
     if (!block) return;
-    BlockGameBox* box = BlockGameBox::createByCCB(pos);
+    BlockGameBox* box = BlockGameBox::createByCCB(_boxPool, pos);
     if (!box) return;
     box->idle();
     block->addChild(box);
@@ -522,7 +537,7 @@ void BGBoard::setCapsuleBlockPause(bool paused) {
 
 void BGBoard::createCapsuleOpenEffect(BlockGameCapsule* capsule) {
     if (!capsule) return;
-    BlockGameCapsule* opening = BlockGameCapsule::createByCCB(capsule->getType(), capsule->getPos());
+    BlockGameCapsule* opening = BlockGameCapsule::createByCCB(_capsulePool, capsule->getType(), capsule->getPos());
     if (!opening) return;
     opening->setPosition(capsule->getBlockPosition());
     opening->setBlockType(capsule->getBlockType());

@@ -6,6 +6,8 @@
 // ("event.custom.board_is_ready"). It places capsules and boxes on refill blocks, counts the removals that
 // bring firecrackers and bombs, and leaves an explosion where each block went. Every delay is an action on
 // the board node, so removeAllBlocks() cancels all that is pending. Its draws come from BlockGameRandom.
+// Its blocks, explosions, capsules and boxes are kept for reuse (LayoutNodePool), the explosions of a
+// full board read in advance, so that no frame of play reads their layout files or pictures.
 // The game screen decides what a match, a capsule or a special block is worth. Main thread only.
 #include <functional>
 #include <unordered_map>
@@ -14,9 +16,11 @@
 #include "BlockGame/BlockGameBlock.h"
 #include "BlockGame/BlockGameCellMap.h"
 #include "BlockGame/BlockGameTypes.h"
+#include "UI/LayoutNodePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Layer.h"
 
+class BlockGameBlockExplode;
 class BlockGameBox;
 class BlockGameCapsule;
 
@@ -114,7 +118,8 @@ public:
     void createCapsuleOpenEffect(BlockGameCapsule* capsule);
 
 protected:
-    BGBoard() = default;
+    BGBoard();
+    ~BGBoard() override;
 
 private:
     enum class Refill { WithMatch, WithoutMatch };
@@ -156,4 +161,8 @@ private:
     std::unordered_map<int, int> _removedCounts;
     HeldBlocks _pendingBlocks;
     engine::Layer* m_explodeLayer = nullptr;
+    LayoutNodePool<BGBlock> _blockPool;
+    LayoutNodePool<BlockGameBlockExplode> _explodePool;
+    LayoutNodePool<BlockGameCapsule> _capsulePool;
+    LayoutNodePool<BlockGameBox> _boxPool;
 };

@@ -1,12 +1,22 @@
 #include "BlockGame/BlockGameBox.h"
 
 #include "UI/LayoutFile.h"
+#include "UI/LayoutNodePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Selectors.h"
 #include "engine/layout/AnimationManager.h"
 
-BlockGameBox* BlockGameBox::createByCCB(BlockGame::BlockPos pos) {
-    auto* box = LayoutFile::read<BlockGameBox>(kLayoutFile, {{kClassName, BlockGameBoxLoader::loader()}});
+BlockGameBox* BlockGameBox::createByCCB(BlockGame::BlockPos pos) { return setUp(readLayout(), pos); }
+
+BlockGameBox* BlockGameBox::createByCCB(LayoutNodePool<BlockGameBox>& pool, BlockGame::BlockPos pos) {
+    return setUp(pool.take(), pos);
+}
+
+BlockGameBox* BlockGameBox::readLayout() {
+    return LayoutFile::read<BlockGameBox>(kLayoutFile, {{kClassName, BlockGameBoxLoader::loader()}});
+}
+
+BlockGameBox* BlockGameBox::setUp(BlockGameBox* box, BlockGame::BlockPos pos) {
     if (box) box->setPos(pos);
     return box;
 }

@@ -6,6 +6,9 @@
 #include "engine/core/Layer.h"
 #include "engine/layout/LayerLoader.h"
 
+template <class T>
+class LayoutNodePool;
+
 class BlockGameBox : public engine::Layer, public LayoutAnimated {
 public:
     static constexpr const char* kLayoutFile = "block_game_item_block_box.ccbi";
@@ -16,6 +19,10 @@ public:
     ENGINE_CREATE_FUNC(BlockGameBox)
     // A box at pos, or null (no message) when the layout gives none.
     static BlockGameBox* createByCCB(BlockGame::BlockPos pos);
+    // The same, a free box of the pool's when it has one.
+    static BlockGameBox* createByCCB(LayoutNodePool<BlockGameBox>& pool, BlockGame::BlockPos pos);
+    // The box as its file has it; null when the file gives none.
+    static BlockGameBox* readLayout();
 
     void setPos(BlockGame::BlockPos pos) { _pos = pos; }
     BlockGame::BlockPos getPos() const { return _pos; }
@@ -27,6 +34,8 @@ protected:
     BlockGameBox() = default;
 
 private:
+    // The box at pos; null stays null.
+    static BlockGameBox* setUp(BlockGameBox* box, BlockGame::BlockPos pos);
     void onSuccessEnded();
 
     BlockGame::BlockPos _pos;

@@ -6,6 +6,7 @@
 #include "UI/IconUtil.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
+#include "UI/LayoutNodePool.h"
 #include "Util/CommonUtil.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Selectors.h"
@@ -20,10 +21,26 @@ constexpr int kRewardMarkNumber = 1;
 }  // namespace
 
 BlockGameCapsule* BlockGameCapsule::createByCCB(BlockGame::CapsuleType type, BlockGame::BlockPos pos) {
-    auto* capsule = LayoutFile::read<BlockGameCapsule>(kLayoutFile, {{kClassName, BlockGameCapsuleLoader::loader()}});
+    return setUp(readLayout(), type, pos);
+}
+
+BlockGameCapsule* BlockGameCapsule::createByCCB(LayoutNodePool<BlockGameCapsule>& pool, BlockGame::CapsuleType type,
+                                                BlockGame::BlockPos pos) {
+    return setUp(pool.take(), type, pos);
+}
+
+BlockGameCapsule* BlockGameCapsule::readLayout() {
+    return LayoutFile::read<BlockGameCapsule>(kLayoutFile, {{kClassName, BlockGameCapsuleLoader::loader()}});
+}
+
+BlockGameCapsule* BlockGameCapsule::setUp(BlockGameCapsule* capsule, BlockGame::CapsuleType type, BlockGame::BlockPos pos) {
     if (!capsule) return nullptr;
     capsule->setType(type);
     capsule->setPos(pos);
+    capsule->_rewardColor = COLOR_ALL;
+    capsule->_lifeState = LIFE_RUNNING;
+    capsule->_elapsed = 0.f;
+    capsule->_paused = false;
     return capsule;
 }
 

@@ -15,6 +15,8 @@
 namespace engine {
 class Sprite;
 }
+template <class T>
+class LayoutNodePool;
 
 class BlockGameCapsule : public engine::Layer,
                          public engine::NodeLoaderListener,
@@ -36,6 +38,11 @@ public:
     ENGINE_CREATE_FUNC(BlockGameCapsule)
     // A capsule of that type at pos, or null (no message) when the layout gives none.
     static BlockGameCapsule* createByCCB(BlockGame::CapsuleType type, BlockGame::BlockPos pos);
+    // The same, a free capsule of the pool's when it has one.
+    static BlockGameCapsule* createByCCB(LayoutNodePool<BlockGameCapsule>& pool, BlockGame::CapsuleType type,
+                                         BlockGame::BlockPos pos);
+    // The capsule as its file has it; null when the file gives none.
+    static BlockGameCapsule* readLayout();
 
     // --- content --------------------------------------------------------------------------------------------
     // A block capsule draws its plain kind (0 to 4) here; any other type has kind -1.
@@ -77,6 +84,8 @@ protected:
     BlockGameCapsule() = default;
 
 private:
+    // A new capsule's state, of that type at pos; null stays null.
+    static BlockGameCapsule* setUp(BlockGameCapsule* capsule, BlockGame::CapsuleType type, BlockGame::BlockPos pos);
     void onOpenEnded();
 
     BlockGame::CapsuleType _type = BlockGame::CAPSULE_NONE;

@@ -25,6 +25,14 @@ bool isAwake(const EventListener* listener) {
     return !node || node->isRunning();
 }
 
+bool isInRunningScene(const Node* node) {
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    for (; node; node = node->getParent()) {
+        if (node == scene) return true;
+    }
+    return false;
+}
+
 // Children in the order a visit draws them: those below z 0, the node, then the others.
 void collectInDrawOrder(Node* node, std::vector<Node*>& out) {
     node->sortAllChildren();
@@ -216,7 +224,10 @@ EventDispatcher::Snapshot EventDispatcher::listenersInOrder(const Event& event) 
     std::stable_sort(after.begin(), after.end(), byPriority);
 
     Snapshot ordered(before.begin(), before.end());
-    if (!bound.empty()) {
+    if (bound.size() == 1) {
+        // one alone needs no order, only its node in the running scene: no walk over the whole scene
+        if (isInRunningScene(bound.front()->_node)) ordered.emplace_back(bound.front());
+    } else if (!bound.empty()) {
         std::unordered_map<const Node*, std::size_t> rank;
         const std::vector<Node*> nodes = nodesTopmostFirst();
         for (std::size_t i = 0; i < nodes.size(); ++i) rank.emplace(nodes[i], i);

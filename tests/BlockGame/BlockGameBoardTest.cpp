@@ -504,8 +504,12 @@ TEST_F(BlockGameBoard, NullBlocksAndMissingLayoutsLeaveCellsEmptyAndNeverCrash) 
     _board->createBox({0, 0}, nullptr);
     EXPECT_FALSE(_board->isExistCapsuleBlock({0, 0})) << "nothing would hold a capsule without its block";
     EXPECT_FALSE(_board->isExistBoxBlock({0, 0}));
-    _board->createExplodeEffect(engine::Vec2(), {0, 0}, BlockGame::BUFF_EXPLODE_BOMB, 1);
-    EXPECT_EQ(_board->getExplodeLayer()->getChildrenCount(), 0u);
+    // the board reads its explosions when it is made
+    BGBoard* withoutExplosions = BGBoard::createBoard(BlockGame::TM_ROWS, BlockGame::TM_COLS);
+    ASSERT_NE(withoutExplosions, nullptr);
+    scene()->addChild(withoutExplosions);
+    withoutExplosions->createExplodeEffect(engine::Vec2(), {0, 0}, BlockGame::BUFF_EXPLODE_BOMB, 1);
+    EXPECT_EQ(withoutExplosions->getExplodeLayer()->getChildrenCount(), 0u);
 }
 
 TEST(BlockGameCellMap, KeepsOneEntryPerCellAndMovesEntriesOverOthers) {
