@@ -1,15 +1,15 @@
 #include "CurrencyShop/CurrencyShopMessage.h"
 
 #include "Town/StageTown.h"
-#include "engine/actions/ActionInstant.h"
 #include "UI/LayersAndTags.h"
-#include "UI/MsgBox.h"
+#include "engine/actions/ActionInstant.h"
 
-void CurrencyShopMessage::open(const std::string& text) {
+MsgBox* CurrencyShopMessage::open(const std::string& text, MsgBox::TYPE type, const std::string& caution) {
     StageTown* stage = StageTown::instance();
-    if (!stage) return;
-    MsgBox* box = MsgBox::createWithFormat(text, MsgBox::TYPE_OK);
-    if (!box) return;
+    if (!stage) return nullptr;
+    MsgBox* box = MsgBox::createWithFormat(text, type, "", "", "", false, caution);
+    if (!box) return nullptr;
     stage->addScreen(box, ZLayer::kShopMessage);
     box->open();
+    return box;
 }

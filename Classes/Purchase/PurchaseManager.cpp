@@ -54,6 +54,7 @@ void PurchaseManager::setProductInfo(const ProductInfo& product) {
 }
 
 void PurchaseManager::loadCompleteProductInfo() {
+    GameLog::info("store details of %zu products", _products.size());
     StageInterface* stage = StageInterface::instance();
     if (!stage) return;
     stage->hidePacketLoading();
@@ -94,6 +95,7 @@ bool PurchaseManager::reqPurchase(const std::string& productId) {
     _current->order_id = make_guid::getGuid();
     _bought = CurrencyShopMgr::instance()->getPurchaseInfo()->item;
     if (_bought) TDManager::instance()->trackInitOrder(orderInfo());
+    GameLog::info("getPurchase: %s, order %s", productId.c_str(), _current->order_id.c_str());
     _caller->purchase(productId, _current->store_text_2, _current->currency_code, _current->price, _current->order_id);
     startAnswerWait();
     return true;
