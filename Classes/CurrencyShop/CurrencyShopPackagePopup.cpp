@@ -4,6 +4,7 @@
 #include "CurrencyShop/CurrencyShopTableItem.h"
 #include "Frame/EnvMgr.h"
 #include "Town/StageTown.h"
+#include "UI/BypassMenu.h"
 #include "UI/EventTag.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
@@ -13,7 +14,8 @@
 #include "engine/sprites/Sprite.h"
 
 CurrencyShopPackagePopup* CurrencyShopPackagePopup::createByCCB() {
-    return LayoutScreen::read<CurrencyShopPackagePopup, CurrencyShopPackagePopupLoader>();
+    return LayoutScreen::read<CurrencyShopPackagePopup, CurrencyShopPackagePopupLoader>(
+        {{"EventTag", EventTagLoader::loader()}, {"BypassMenu", BypassMenuLoader::loader()}});
 }
 
 bool CurrencyShopPackagePopup::open() {
