@@ -32,6 +32,19 @@
 namespace {
 
 const char* const kEnergyPurchaseAwaited = "the energy purchase";
+// The currency shop's lists and sales: the player waits behind the wait layer for each.
+const char* const kGemShopAwaited = "the gem shop's list";
+const char* const kGemShopFailure = "GemshopGet failure.";
+const char* const kCoinShopAwaited = "the coin shop's list";
+const char* const kCoinShopFailure = "CoinShopGet failure.";
+const char* const kCandyShopAwaited = "the candy shop's list";
+const char* const kCandyShopFailure = "CandyShopGet failure.";
+const char* const kShopEventAwaited = "the shop's event windows";
+const char* const kShopEventFailure = "CurrencyShopEventGet failure.";
+const char* const kCoinSaleAwaited = "the coin purchase";
+const char* const kCoinSaleFailure = "processCoinShopBuyCost failure.";
+const char* const kCandySaleAwaited = "the candy purchase";
+const char* const kCandySaleFailure = "processCandyShopBuyCost failure.";
 const char* const kEnergyPurchaseFailure = "processTbEnergyShopBuyCost failure!";
 
 Json::Value countryList(const char* listKey, bool withStore) {
@@ -112,31 +125,37 @@ bool Comm::activeShopCategoryGet() {
 }
 
 bool Comm::gemshopGet() {
+    awaitAnswer(kGemShopAwaited, kGemShopFailure);
     return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), CommShop::kTbGemshopGet, countryList("gemshop_list", true),
                        true);
 }
 
 bool Comm::coinShopGet() {
+    awaitAnswer(kCoinShopAwaited, kCoinShopFailure);
     return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), CommShop::kTbCoinshopGet, countryList("shop_list", false),
                        true);
 }
 
 bool Comm::coinShopBuyCost(std::vector<int>& shopIds) {
+    awaitAnswer(kCoinSaleAwaited, kCoinSaleFailure);
     return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), CommShop::kTbCoinshopBuyCost, idList("shop_list", shopIds),
                        true);
 }
 
 bool Comm::candyShopGet() {
+    awaitAnswer(kCandyShopAwaited, kCandyShopFailure);
     return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), CommShop::kTbCandyshopGet, countryList("shop_list", false),
                        true);
 }
 
 bool Comm::candyShopBuyCost(std::vector<int>& shopIds) {
+    awaitAnswer(kCandySaleAwaited, kCandySaleFailure);
     return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), CommShop::kTbCandyshopBuyCost,
                        idList("shop_list", shopIds), true);
 }
 
 bool Comm::currencyShopEventGet(std::vector<int>& shopIds) {
+    awaitAnswer(kShopEventAwaited, kShopEventFailure);
     return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), CommShop::kTbUserEventShopGet,
                        idList("shop_id_list", shopIds), true);
 }
@@ -320,9 +339,10 @@ void completeCurrencyPurchases(Json::Value& data, CURRENCY_TYPE currency) {
 }  // namespace
 
 void Comm::processGemshopGet(Json::Value& data) {
+    stopAwaitingAnswer(kGemShopAwaited);
     CommResponse::logData("processGemshopGet", data);
     CommResponse::walk(
-        CommResponse::Shape::STANDARD, "GemshopGet failure.", data,
+        CommResponse::Shape::STANDARD, kGemShopFailure, data,
         [](Json::Value& element) { currencyShop()->setCurrecyInfo(CURRENCY_GEM, element); },
         [] {
             currencyShop()->confirmStorePurchase();
@@ -331,19 +351,22 @@ void Comm::processGemshopGet(Json::Value& data) {
 }
 
 void Comm::processCoinShopGet(Json::Value& data) {
+    stopAwaitingAnswer(kCoinShopAwaited);
     CommResponse::logData("processCoinShopGet", data);
-    walkCoinOrCandyList(data, CURRENCY_COIN, "CoinShopGet failure.");
+    walkCoinOrCandyList(data, CURRENCY_COIN, kCoinShopFailure);
 }
 
 void Comm::processCandyShopGet(Json::Value& data) {
+    stopAwaitingAnswer(kCandyShopAwaited);
     CommResponse::logData("processCandyShopGet", data);
-    walkCoinOrCandyList(data, CURRENCY_CANDY, "CandyShopGet failure.");
+    walkCoinOrCandyList(data, CURRENCY_CANDY, kCandyShopFailure);
 }
 
 void Comm::processCurrencyShopEventGet(Json::Value& data) {
+    stopAwaitingAnswer(kShopEventAwaited);
     CommResponse::logData("processCurrencyShopEventGet", data);
     CommResponse::walk(
-        CommResponse::Shape::STANDARD_ANSWER_MESSAGE, "CurrencyShopEventGet failure.", data,
+        CommResponse::Shape::STANDARD_ANSWER_MESSAGE, kShopEventFailure, data,
         [](Json::Value& element) {
             CurrencyShopItem* item = currencyShop()->getCurrencyShopItemFromShopId(SafeJson::getInt(element, "shop_id"));
             if (item) item->deserializeEvent(SafeJson::member(element, "purchase_value"));
@@ -352,11 +375,13 @@ void Comm::processCurrencyShopEventGet(Json::Value& data) {
 }
 
 void Comm::processCoinShopBuyCost(Json::Value& data) {
+    stopAwaitingAnswer(kCoinSaleAwaited);
     CommResponse::logData("processCoinShopBuyCost", data);
     completeCurrencyPurchases(data, CURRENCY_COIN);
 }
 
 void Comm::processCandyShopBuyCost(Json::Value& data) {
+    stopAwaitingAnswer(kCandySaleAwaited);
     CommResponse::logData("processCandyShopBuyCost", data);
     completeCurrencyPurchases(data, CURRENCY_CANDY);
 }

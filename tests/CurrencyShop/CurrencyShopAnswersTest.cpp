@@ -128,13 +128,13 @@ TEST_F(CurrencyShopAnswersTest, TwoSalesInOneAnswerChangeTheWalletOnceAndCandyRe
 }
 
 TEST_F(CurrencyShopAnswersTest, ASaleTheWalletCannotPayChangesNothingAndIsLogged) {
-    InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 5, 0);
+    InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 40, 0);
     InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 100, 0);
     loadCoinShop();
-    buyCoins(101);
-    EXPECT_EQ(currency(CURRENCY_GEM), 5);
+    buyCoins(102);
+    EXPECT_EQ(currency(CURRENCY_GEM), 40);
     EXPECT_EQ(currency(CURRENCY_COIN), 100);
-    EXPECT_TRUE(logged("shop 101 sold for 10 gems the wallet does not hold"));
+    EXPECT_TRUE(logged("shop 102 sold for 50 gems the wallet does not hold"));
 }
 
 TEST_F(CurrencyShopAnswersTest, AListWithEventEntriesKeepsTheWaitUntilTheirWindowsCome) {

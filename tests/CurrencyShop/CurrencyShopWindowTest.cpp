@@ -170,6 +170,9 @@ TEST_F(CurrencyShopWindowTest, ACoinCellAsksFirstAndOffersGemsWhenTheWholePriceI
         ASSERT_TRUE(handleUntil([] { return !StageTown::instance()->isPacketLoadingVisible(); }));
         step(2);
         EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_COIN), c.coinsAfter);
+        step(120);
+        ASSERT_TRUE(handleUntil([] { return !StageTown::instance()->isPacketLoadingVisible(); }));
+        EXPECT_TRUE(activity->calls().callsNamed("getPurchase").empty()) << "nothing bought in the store";
         if (window()) {
             EXPECT_EQ(shop()->getTabType(), c.tabAfterOk);
         }

@@ -563,7 +563,7 @@ TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
 }  // namespace
 // After the block game: the money HUD's gem button opens the currency shop on its gem tab, whose first gem
 // pack goes through the store ("getPurchase") and has the gem list asked again; the store's back end told
-// this server nothing of it, so nothing is credited. The coin tab then sells 1,000 coins for 10 gems.
+// this server nothing of it, so nothing is credited. The coin tab then sells 100 coins for 1 gem.
 TEST_F(TownEditProgram, AGemPackTheServerDidNotCountIsNotCreditedAndCoinsAreBoughtForGems) {
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
