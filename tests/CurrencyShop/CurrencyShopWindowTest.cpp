@@ -223,4 +223,38 @@ TEST_F(CurrencyShopWindowTest, AShortRowIsCentredAndALongOneGetsItsEndMargins) {
     }
 }
 
+TEST_F(CurrencyShopWindowTest, ABoughtDailyPackageOpensItsPopupWithoutThePrice) {
+    server.recordStorePurchase("package_daily", "an earlier order");
+    DataMgr::instance()->getTbFactor()->currencyShopIndex = 0;
+    openOn(CURRENCY_NONE);
+    ASSERT_GE(cells().size(), 2u);
+    CurrencyShopTableItem* daily = cells()[1];
+    EXPECT_TRUE(daily->getHeldMember("node_monthly")->isVisible());
+    EXPECT_FALSE(daily->getHeldMember("node_package")->isVisible());
+    tapNamed(daily, "btn_monthly");
+    step(2);
+    auto* popup = dynamic_cast<CurrencyShopPackagePopup*>(stage->getChildByName(CurrencyShopPackagePopup::NAME));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->getHeldMember("node_price")->isVisible());
+    tapNamed(popup, "btn_purchase");
+    step(2);
+    EXPECT_EQ(activity->calls().callsNamed("getPurchase").at(0).arguments.at(0), "package_daily") << "bought through the cell's way";
+    EXPECT_EQ(stage->getChildByName(CurrencyShopPackagePopup::NAME), nullptr);
+}
+
+TEST_F(CurrencyShopWindowTest, TheTickLeavesTheCellsAloneWhileAListIsBeingFetched) {
+    openOn(CURRENCY_GEM);
+    ASSERT_EQ(cells().size(), 3u);
+    CurrencyShopTableItem* timed = cells()[2];
+    ASSERT_TRUE(timed->getHeldMember("node_event_time")->isVisible()) << "the running event pack";
+    const std::string before = labelText(timed, "lbl_event_time");
+    EnvMgr::instance()->setCurrentTime(EnvMgr::instance()->getCurrentTime() + 2 * 3600);
+    CurrencyShopMgr::instance()->setFetchPending(true);
+    step(90);
+    EXPECT_EQ(labelText(timed, "lbl_event_time"), before);
+    CurrencyShopMgr::instance()->setFetchPending(false);
+    step(90);
+    EXPECT_NE(labelText(timed, "lbl_event_time"), before);
+}
+
 }  // namespace
