@@ -5,6 +5,7 @@
 #include "Comm/Comm.h"
 #include "Comm/PacketLoadingLayer.h"
 #include "CurrencyShop/CurrencyShopUI.h"
+#include "engine/base/RefPtr.h"
 #include "Data/DataMgr.h"
 #include "Ddr/DdrMgr.h"
 #include "Ddr/DownloadPopup.h"
@@ -473,8 +474,10 @@ void StageInterface::openCurrencyShopUI(CURRENCY_TYPE tab) {
 void StageInterface::closeCurrencyShopUI() {
     CurrencyShopUI* shop = getCurrencyShopUI();
     if (!shop) return;
+    // a modal window's close takes it off the stage itself
+    engine::RefPtr<CurrencyShopUI> closing(shop);
     shop->close();
-    shop->removeFromParentAndCleanup(true);
+    if (shop->getParent()) shop->removeFromParentAndCleanup(true);
 }
 
 CurrencyShopUI* StageInterface::getCurrencyShopUI() const {

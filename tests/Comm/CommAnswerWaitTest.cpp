@@ -14,6 +14,8 @@ struct AwaitedRequest {
     const char* awaited;
     const char* failure;
     void (*send)(Comm* client);
+    // The first answer, when the fixture's would start other awaited requests.
+    const char* answer = nullptr;
 };
 
 const AwaitedRequest kAwaited[] = {
@@ -48,6 +50,25 @@ const AwaitedRequest kAwaited[] = {
     {"tb_gacha_pick", "the gacha draw", "processGachaPick failure.", [](Comm* client) { client->gachaPick({101}); }},
     {"tb_gacha_pick_cost", "the gacha draw", "processGachaPick failure.",
      [](Comm* client) { client->gachaPickCost({101}); }},
+    {"tb_gemshop_get", "the gem shop's list", "GemshopGet failure.", [](Comm* client) { client->gemshopGet(); },
+     R"({"result_list": [{"result": true, "item_list": []}]})"},
+    {"tb_coinshop_get", "the coin shop's list", "CoinShopGet failure.", [](Comm* client) { client->coinShopGet(); }},
+    {"tb_candyshop_get", "the candy shop's list", "CandyShopGet failure.", [](Comm* client) { client->candyShopGet(); }},
+    {"tb_user_event_shop_get", "the shop's event windows", "CurrencyShopEventGet failure.",
+     [](Comm* client) {
+         std::vector<int> ids{20};
+         client->currencyShopEventGet(ids);
+     }},
+    {"tb_coinshop_buy_cost", "the coin purchase", "processCoinShopBuyCost failure.",
+     [](Comm* client) {
+         std::vector<int> ids{101};
+         client->coinShopBuyCost(ids);
+     }},
+    {"tb_candyshop_buy_cost", "the candy purchase", "processCandyShopBuyCost failure.",
+     [](Comm* client) {
+         std::vector<int> ids{201};
+         client->candyShopBuyCost(ids);
+     }},
 };
 
 class CommAnswerWaitThread : public CommFixture, public ::testing::WithParamInterface<AwaitedRequest> {
@@ -70,6 +91,7 @@ TEST_P(CommAnswerWaitThread, AHandledAnswerEndsTheWaitAndADroppedOneRestartsOnce
     const AwaitedRequest& request = GetParam();
     const std::string handled = "No usable answer to " + std::string(request.awaited);
     logInAsDeveloper();
+    if (request.answer) server.scriptAction(request.action, devserver::ScriptedReply::answer(testkit::json(request.answer)));
     request.send(Comm::instance());
     answerAndTick();
     tick(25);

@@ -453,6 +453,20 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
           "message", "prob", "btn_toy", "btn_toyBall", "btn_objectInfo"},
          {}, {"onToy", "onToyBall", "onInfo"}},
         {"mail_letter.ccbi", "MailDetailUI", {"board", "gacha_list_btn"}, {"open", "open_pikup_ticket"}, {"onList"}},
+        {"currency_shop_scroll.ccbi", "CurrencyShopUI",
+         {"board", "table", "btn_tabPackage", "btn_tabGem", "btn_tabCoin", "btn_tabCandy", "node_tabOnPackage",
+          "node_tabOnGem", "node_tabOnCoin", "node_tabOnCandy", "node_empty"},
+         {"open", "open_test"}, {"onClose", "onTabPackage", "onTabGem", "onTabCoin", "onTabCandy"}},
+        {"currency_shop_item.ccbi", "CurrencyShopTableItem",
+         {"btn_purchase", "lbl_price", "lbl_count", "lbl_bonusDesc", "lbl_bonusDesc2", "l_bonusDesc2Line", "ccb_event_tag",
+          "node_event_time", "sp_event_time_bg", "lbl_event_time", "ccb_benefit_first", "ccb_benefit_again", "lbl_package",
+          "icon_package", "node_package", "ccb_package_light", "lb_monthly", "lbl_monthly_timer", "node_monthly"},
+         {}, {"onPurchased", "onPackage", "onMonthly"}},
+        {"currency_shop_package_light.ccbi", "CurrencyShopPackageEffect", {}, {"shop_package_highlight"}, {}},
+        {"currency_shop_package_popup.ccbi", "CurrencyShopPackagePopup",
+         {"board", "icon", "tx_desc", "ccb_event_tag", "node_remainTime", "lbl_remainTime", "node_price", "tx_price",
+          "node_price_sale", "tx_sale_original_price", "tx_sale_discounted_price"},
+         {"open"}, {"onClose", "onPurchased"}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);

@@ -114,6 +114,8 @@ TEST_F(StageTownCurrencyTest, ShortageOfOneCurrency) {
         EXPECT_EQ(engineLogContains("Assert failed: Add To Currency Type."), c.failedCheck);
         EXPECT_EQ(press(box, 0), c.okTab);
         _stage->closeCurrencyShopUI();
+        // no server answers the list the shop asked for: its wait layer would take the next tap
+        _stage->hidePacketLoading();
         step(2);
     }
 }
@@ -169,6 +171,8 @@ TEST_F(StageTownCurrencyTest, OneBoxForAllShortPricesOfAThing) {
         EXPECT_EQ(box->getLocalZOrder(), ZLayer::kPopup);
         EXPECT_EQ(press(box, 0), c.okTab);
         _stage->closeCurrencyShopUI();
+        // no server answers the list the shop asked for: its wait layer would take the next tap
+        _stage->hidePacketLoading();
         step(2);
     }
     const size_t children = _stage->getChildren().size();

@@ -66,10 +66,10 @@ constexpr Json::Int64 kToyLab = 200030;  // crossing two bears into ball 501 fro
 constexpr int kCrossFlashGem = 10;       // ball 501's price of a whole cross
 constexpr int kBear = 11;                // ball 501's toy
 
-// The actions the game posted, in order.
-std::vector<Json::Value> postedActions(const devserver::DevServer& server) {
+// The actions the game posted to a path, in order.
+std::vector<Json::Value> postedActions(const devserver::DevServer& server, const std::string& path = "/api/actions") {
     std::vector<Json::Value> actions;
-    for (const devserver::RecordedRequest& request : server.requestsTo("/api/actions")) {
+    for (const devserver::RecordedRequest& request : server.requestsTo(path)) {
         Json::Value body;
         std::istringstream text(request.body);
         std::string errors;
@@ -660,4 +660,30 @@ TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
 }
 
 }  // namespace
+// After the block game: the money HUD's gem button opens the currency shop on its gem tab, whose first gem
+// pack goes through the store ("getPurchase") and has the gem list asked again; the store's back end told
+// this server nothing of it, so nothing is credited. The coin tab then sells 100 coins for 1 gem.
+TEST_F(TownEditProgram, AGemPackTheServerDidNotCountIsNotCreditedAndCoinsAreBoughtForGems) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<std::string> shop;
+    Json::Value coinPurchase;
+    for (const Json::Value& action : postedActions(server, "/api/shop_actions")) {
+        const std::string name = action["name"].asString();
+        if (name == "tb_active_shop_category_get") continue;
+        shop.push_back(name);
+        if (name == "tb_coinshop_buy_cost") coinPurchase = action;
+    }
+    EXPECT_EQ(shop, (std::vector<std::string>{"tb_gemshop_get", "tb_user_event_shop_get", "tb_gemshop_get",
+                                              "tb_user_event_shop_get", "tb_coinshop_get", "tb_coinshop_buy_cost"}))
+        << run.output;
+    EXPECT_EQ(coinPurchase["data"]["shop_list"][0].asInt(), 101) << coinPurchase.toStyledString();
+    expectInOrder(run.output, {"BlockGameResultUI onExit", "CurrencyShopUI onEnter", "store details of",
+                               "getPurchase: gem_100, order ", "store purchase of gem_100 not counted by the server",
+                               "processCoinShopGet", "processCoinShopBuyCost", "CurrencyShopUI onExit",
+                               "the script ended the run"});
+    EXPECT_EQ(run.output.find("counted by the server: "), std::string::npos) << "nothing credited";
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
 }  // namespace host_test
