@@ -16,18 +16,15 @@
 #include "Town/StageTown.h"
 #include "UI/BypassMenu.h"
 #include "UI/LayoutFile.h"
+#include "UI/RowDropIn.h"
+#include "engine/base/RefPtr.h"
 #include "UI/TableCells.h"
-#include "engine/actions/ActionComposite.h"
-#include "engine/actions/ActionEase.h"
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
-#include "engine/actions/ActionTween.h"
 #include "engine/extensions/TableViewCell.h"
 
 namespace {
 
 constexpr const char* kItemLayoutFile = "storage_item.ccbi";
-constexpr float kDropEaseRate = 0.5f;
+constexpr RowDropIn kDropIn{StorageBoxTable::kDropHeight, StorageBoxTable::kDropStep, StorageBoxTable::kDropDuration, 0.5f};
 
 }  // namespace
 
@@ -202,28 +199,17 @@ void StorageBoxTable::refresh() {
     const std::vector<float> starts = m_tableView->getCellsPosition();
     int order = 0;
     for (engine::TableViewCell* cell : m_tableView->getUsedCell()) {
-        setNodeEnableCascadeOpacity(cell);
+        RowDropIn::enableCascadeOpacity(cell);
         const ssize_t idx = cell->getIdx();
         const float x = idx >= 0 && idx < static_cast<ssize_t>(starts.size()) ? starts[idx] : cell->getPositionX();
         startRunAction(cell, x, order++);
     }
 }
 
-void StorageBoxTable::setNodeEnableCascadeOpacity(engine::Node* node) {
-    if (!node) return;
-    node->setCascadeOpacityEnabled(true);
-    for (engine::Node* child : node->getChildren()) setNodeEnableCascadeOpacity(child);
-}
-
 void StorageBoxTable::startRunAction(engine::Node* cell, float x, int order) {
-    cell->stopAllActions();
     if (m_tableView) m_tableView->setAnimating(true);
-    cell->setPosition(engine::Vec2(x, kDropHeight));
     engine::RefPtr<StorageBoxTable> self(this);
-    cell->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(static_cast<float>(order) * kDropStep),
-         engine::EaseIn::create(engine::MoveTo::create(kDropDuration, engine::Vec2(x, 0.f)), kDropEaseRate),
-         engine::CallFunc::create([self] { self->callback_action_complete(); })}));
+    kDropIn.start(cell, x, order, [self] { self->callback_action_complete(); });
 }
 
 void StorageBoxTable::callback_action_complete() {

@@ -66,7 +66,6 @@ private:
     bool rowOverflows() const;
     void fillItem(StorageBoxTableItem* item, int64_t position);
     void startRunAction(engine::Node* cell, float x, int order);
-    static void setNodeEnableCascadeOpacity(engine::Node* node);
     void callback_action_complete();
 
     int m_kind = 0;

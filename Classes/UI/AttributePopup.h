@@ -38,3 +38,18 @@ protected:
 private:
     SelectCallback _selectCallback;
 };
+
+// The chooser under `tag` among the screen's children (made and added at z-order `tag` when absent), opened
+// with the screen's `choose` as its callback; the screen is held while the callback may run.
+template <class Popup, class Screen, class Value>
+void openAttributePopup(Screen* screen, int tag, void (Screen::*choose)(Value)) {
+    auto* popup = dynamic_cast<Popup*>(screen->getChildByTag(tag));
+    if (!popup) {
+        popup = Popup::createByCCB();
+        if (!popup) return;
+        screen->addChild(popup, tag, tag);
+    }
+    engine::RefPtr<Screen> owner(screen);
+    popup->addSelectCallback([owner, choose](Value value) { (owner.get()->*choose)(value); });
+    popup->open();
+}

@@ -9,6 +9,8 @@
 #include "Comm/CommToy.h"
 #include "Frame/EnvMgr.h"
 #include "Toy/ToyMgr.h"
+#include "Shop/ShopTable.h"
+#include "Shop/ShopTableItem.h"
 #include "Shop/ShopUI.h"
 #include "UI/CommonAlertObjectPopup.h"
 #include "ToyTower/ToyTower.h"
@@ -232,7 +234,9 @@ TEST_F(ToyDetailPopupTest, TheTowerShortcutMovesTheTowerOfTheToysColourOrOpensTh
             ShopUI* shop = stage->getShopUI();
             ASSERT_NE(shop, nullptr);
             EXPECT_EQ(shop->getShopType(), ShopUI::FACILITY);
-            EXPECT_EQ(shop->getFirstCellId(), 19);
+            ShopTableItem* shown = shop->getCurTable() ? shop->getCurTable()->getItemForId(19) : nullptr;
+            ASSERT_NE(shown, nullptr) << "the tower's cell is in view";
+            EXPECT_EQ(shown->getSubjectId(), 19);
             shop->close();
         }
         step(2);
