@@ -8,16 +8,6 @@ ShopTableView* ShopTableView::create(engine::TableViewDataSource* dataSource, co
     return createView(new (std::nothrow) ShopTableView(), dataSource, viewSize, nullptr);
 }
 
-std::vector<engine::TableViewCell*> ShopTableView::getUsedCell() const {
-    const auto& used = getCellsInUse();
-    return std::vector<engine::TableViewCell*>(used.begin(), used.end());
-}
-
-bool ShopTableView::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    if (m_isTouchLocked) return false;
-    return KovaTableView::onTouchBegan(touch, event);
-}
-
 void ShopTableView::onTouchMoved(engine::Touch* touch, engine::Event* event) {
     StageInterface* stage = StageInterface::instance();
     if (stage && stage->getTutorialLayer()) return;

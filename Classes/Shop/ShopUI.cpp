@@ -32,6 +32,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/events/Touch.h"
 #include "engine/label/Label.h"
+#include "engine/layout/WeakNodePtr.h"
 #include "engine/sprites/Sprite.h"
 
 namespace {
@@ -109,6 +110,8 @@ bool ShopUI::open() {
 }
 
 bool ShopUI::close() {
+    // Taken off the stage, a window nobody else holds would go before the rest of its closing.
+    const engine::RefPtr<ShopUI> keepAlive(this);
     if (!UILayerModal::close()) return false;
     if (StageTown* stage = StageTown::instance()) stage->showHomeHUD();
     m_calledMapObject = 0;
@@ -279,8 +282,11 @@ void ShopUI::showToyballPurchasePopup(const TbItem* item) {
     if (!popup) return;
     popup->setItem(item);
     popup->setCalledMapObject(m_calledMapObject);
-    engine::RefPtr<ShopUI> self(this);
-    popup->addCallback([self](const TbItem* bought, int64_t clientActionId) { self->doToyballPurchase(bought, clientActionId); });
+    // The popup is the window's child: a strong hold would keep both for good.
+    engine::WeakNodePtr self(this);
+    popup->addCallback([self](const TbItem* bought, int64_t clientActionId) {
+        if (auto* shop = static_cast<ShopUI*>(self.get())) shop->doToyballPurchase(bought, clientActionId);
+    });
     addChild(popup, kPurchasePopupTag, kPurchasePopupTag);
     popup->open();
 }

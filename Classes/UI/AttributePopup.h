@@ -6,6 +6,7 @@
 #include "UI/LayoutSelectorBinding.h"
 #include "UI/UILayerModal.h"
 #include "engine/base/RefPtr.h"
+#include "engine/layout/WeakNodePtr.h"
 
 template <class Value>
 class AttributePopup : public UILayerModal, public LayoutSelectorResolver {
@@ -40,7 +41,8 @@ private:
 };
 
 // The chooser under `tag` among the screen's children (made and added at z-order `tag` when absent), opened
-// with the screen's `choose` as its callback; the screen is held while the callback may run.
+// with the screen's `choose` as its callback. The popup is the screen's child, so the callback holds the
+// screen weakly: a strong hold would keep both for good.
 template <class Popup, class Screen, class Value>
 void openAttributePopup(Screen* screen, int tag, void (Screen::*choose)(Value)) {
     auto* popup = dynamic_cast<Popup*>(screen->getChildByTag(tag));
@@ -49,7 +51,9 @@ void openAttributePopup(Screen* screen, int tag, void (Screen::*choose)(Value)) 
         if (!popup) return;
         screen->addChild(popup, tag, tag);
     }
-    engine::RefPtr<Screen> owner(screen);
-    popup->addSelectCallback([owner, choose](Value value) { (owner.get()->*choose)(value); });
+    engine::WeakNodePtr owner(screen);
+    popup->addSelectCallback([owner, choose](Value value) {
+        if (auto* shown = static_cast<Screen*>(owner.get())) (shown->*choose)(value);
+    });
     popup->open();
 }

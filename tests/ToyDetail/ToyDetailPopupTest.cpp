@@ -197,7 +197,7 @@ TEST_F(ToyDetailPopupTest, TheTowerShortcutMovesTheTowerOfTheToysColourOrOpensTh
     stage->initUI();  // the retained shop
     DataMgr* data = DataMgr::instance();
     data->setTbObject(testkit::json(R"([{"object_id": 11, "object_type": "SHOWCASE", "object_resource_code": "test_showcase"},
-        {"object_id": 19, "object_type": "TOY_TOWER", "object_resource_code": "test_tower"},
+        {"object_id": 19, "object_type": "TOY_TOWER", "object_resource_code": "test_tower", "is_visible": true},
         {"object_id": 20, "object_type": "TOY_TOWER", "object_resource_code": "test_tower"}])"));
     data->setTbToyTowerList(testkit::json(R"([{"object_id": 20, "object_level": 1, "tower_property": "BLUE"},
         {"object_id": 19, "object_level": 1, "tower_property": "RED"}])"));
