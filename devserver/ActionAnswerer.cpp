@@ -7,6 +7,7 @@
 #include "devserver/JsonText.h"
 #include "devserver/ScriptBook.h"
 #include "devserver/ServerClock.h"
+#include "devserver/StorePurchaseBook.h"
 
 namespace devserver {
 
@@ -37,7 +38,13 @@ constexpr EchoedRecord kEchoedRecords[] = {
     {"tb_toy_lock", {"toy_client_action_id", "is_locked"}},
     {"item_make_cost", {"item_id", nullptr}},
     {"item_discount_make_cost", {"item_id", nullptr}},
+    {"tb_coinshop_buy_cost", {"shop_id", nullptr}},
+    {"tb_candyshop_buy_cost", {"shop_id", nullptr}},
 };
+
+// Coin and candy bought with gems: the server says the sale went through the shop.
+constexpr const char* kShopSaleActions[] = {"tb_coinshop_buy_cost", "tb_candyshop_buy_cost"};
+constexpr char kGemShopAction[] = "tb_gemshop_get";
 
 // Actions whose answers name the productions they started, finished or collected; the server may pick
 // other factories for a batch, this one answers the posted factory.
@@ -155,8 +162,8 @@ Json::Value productListData(const PostedAction& posted, const Json::Value& baseI
 }  // namespace
 
 ActionAnswerer::ActionAnswerer(const FixtureFolder& fixtures, const ScriptBook& scripts, const ServerClock& clock,
-                               ClientActionIds& ids)
-    : _fixtures(fixtures), _scripts(scripts), _clock(clock), _ids(ids) {}
+                               ClientActionIds& ids, const StorePurchaseBook& storePurchases)
+    : _fixtures(fixtures), _scripts(scripts), _clock(clock), _ids(ids), _storePurchases(storePurchases) {}
 
 Json::Value ActionAnswerer::errorAnswer(int code) {
     Json::Value answer(Json::objectValue);
@@ -226,6 +233,7 @@ Json::Value ActionAnswerer::defaultData(const PostedAction& posted) const {
     Json::Value data;
     if (_fixtures.has(fixture) && _fixtures.json(fixture, data)) {
         _clock.fillTimes(data);
+        if (posted.name == kGemShopAction) countStorePurchases(data);
         return data;
     }
     if (posted.name == kToyOpenAction) return toyOpenData(posted);
@@ -234,7 +242,24 @@ Json::Value ActionAnswerer::defaultData(const PostedAction& posted) const {
     Json::Value baseInfo;
     if (isOneOf(posted.name, kProductListActions) && _fixtures.json("base_info.json", baseInfo))
         return productListData(posted, baseInfo);
-    return resultListData(posted, true, "");
+    data = resultListData(posted, true, "");
+    if (isOneOf(posted.name, kShopSaleActions)) {
+        for (Json::Value& entry : data["result_list"]) entry["is_shop"] = true;
+    }
+    return data;
+}
+
+void ActionAnswerer::countStorePurchases(Json::Value& data) const {
+    for (Json::Value& element : data["result_list"]) {
+        if (!element.isObject() || !element["item_list"].isArray()) continue;
+        for (Json::Value& entry : element["item_list"]) {
+            const Json::Value& productId = member(entry, "product_id");
+            const Json::Value& count = member(entry, "user_count");
+            if (!productId.isString()) continue;
+            const int booked = _storePurchases.countOf(productId.asString());
+            if (booked > 0) entry["user_count"] = (count.isInt() ? count.asInt() : 0) + booked;
+        }
+    }
 }
 
 Json::Value ActionAnswerer::toyOpenData(const PostedAction& posted) const {

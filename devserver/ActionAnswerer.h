@@ -14,6 +14,7 @@ class ClientActionIds;
 class FixtureFolder;
 class ScriptBook;
 class ServerClock;
+class StorePurchaseBook;
 struct ScriptedReply;
 
 struct PostedAction {
@@ -24,7 +25,7 @@ struct PostedAction {
 class ActionAnswerer {
 public:
     ActionAnswerer(const FixtureFolder& fixtures, const ScriptBook& scripts, const ServerClock& clock,
-                   ClientActionIds& ids);
+                   ClientActionIds& ids, const StorePurchaseBook& storePurchases);
 
     Json::Value answer(const std::string& path, const std::vector<PostedAction>& actions) const;
     // A whole-answer error; "result" is there (empty) so that the client reads the code.
@@ -40,6 +41,8 @@ private:
     // "toy_composite": each cross echoes its lab and toys (their toy ids from the home's toys) and ends
     // 20 s on, into ball 501.
     Json::Value toyCompositeData(const PostedAction& posted) const;
+    // "tb_gemshop_get" from its fixture, each entry's "user_count" raised by its product's booked purchases.
+    void countStorePurchases(Json::Value& data) const;
     // The "tb_toy_all_get" element that follows every home element (its script, else its fixture).
     Json::Value homeToys(const std::string& path) const;
 
@@ -47,6 +50,7 @@ private:
     const ScriptBook& _scripts;
     const ServerClock& _clock;
     ClientActionIds& _ids;
+    const StorePurchaseBook& _storePurchases;
 };
 
 }  // namespace devserver

@@ -106,11 +106,11 @@ bool waitUntilListening(const httplib::Server& http) {
 
 struct DevServer::Running {
     Running(int boundPort, const DevServerOptions& options, const ScriptBook& scripts, SessionBook& sessions,
-            ServerClock& clock)
+            ServerClock& clock, const StorePurchaseBook& storePurchases)
         : port(boundPort),
           compress(options.compress),
           fixtures(options.fixtures, baseUrlFor(boundPort)),
-          routes(fixtures, scripts, sessions, clock) {}
+          routes(fixtures, scripts, sessions, clock, storePurchases) {}
 
     std::unique_ptr<httplib::Server> http;
     int port;
@@ -144,7 +144,7 @@ bool DevServer::start(const DevServerOptions& options) {
         return false;
     }
     _clock.setSource(options.clock);
-    auto running = std::make_unique<Running>(port, options, _scripts, _sessions, _clock);
+    auto running = std::make_unique<Running>(port, options, _scripts, _sessions, _clock, _storePurchases);
     running->http = std::move(http);
     install(*running);
     try {
@@ -248,6 +248,10 @@ void DevServer::injectFault(const std::string& pathPattern, const Fault& fault, 
 void DevServer::clearFaults() { _faults.clear(); }
 
 void DevServer::endSessions() { _sessions.endAll(); }
+
+void DevServer::recordStorePurchase(const std::string& productId, const std::string& orderId) {
+    _storePurchases.record(productId, orderId);
+}
 
 std::vector<RecordedRequest> DevServer::requests() const { return _recorder.all(); }
 

@@ -15,6 +15,7 @@
 #include "devserver/ScriptedReply.h"
 #include "devserver/ServerClock.h"
 #include "devserver/SessionBook.h"
+#include "devserver/StorePurchaseBook.h"
 
 namespace devserver {
 
@@ -55,6 +56,10 @@ public:
     // Later actions get the session-ended error until the next login.
     void endSessions();
 
+    // What the store's back end tells the game's server of a paid purchase: later "tb_gemshop_get" answers
+    // count it in the product's "user_count". An order booked twice counts once.
+    void recordStorePurchase(const std::string& productId, const std::string& orderId);
+
     std::vector<RecordedRequest> requests() const;
     std::vector<RecordedRequest> requestsTo(const std::string& path) const;
     bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
@@ -68,6 +73,7 @@ private:
     ScriptBook _scripts;
     FaultBook _faults;
     SessionBook _sessions;
+    StorePurchaseBook _storePurchases;
     ServerClock _clock;  // set by each accepted login, kept over restarts like the sessions
     RequestRecorder _recorder;
     mutable std::mutex _lifecycleMutex;  // guards _running

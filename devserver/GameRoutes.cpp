@@ -48,8 +48,12 @@ bool readPostedActions(const Json::Value& envelope, std::vector<PostedAction>& o
 }  // namespace
 
 GameRoutes::GameRoutes(const FixtureFolder& fixtures, const ScriptBook& scripts, SessionBook& sessions,
-                       ServerClock& clock)
-    : _fixtures(fixtures), _scripts(scripts), _sessions(sessions), _clock(clock), _answerer(fixtures, scripts, clock, _ids) {}
+                       ServerClock& clock, const StorePurchaseBook& storePurchases)
+    : _fixtures(fixtures),
+      _scripts(scripts),
+      _sessions(sessions),
+      _clock(clock),
+      _answerer(fixtures, scripts, clock, _ids, storePurchases) {}
 
 HttpReply GameRoutes::document(const std::string& path, const std::string& fixtureName) const {
     ScriptedReply scripted;

@@ -12,6 +12,7 @@ class FixtureFolder;
 class ScriptBook;
 class ServerClock;
 class SessionBook;
+class StorePurchaseBook;
 
 // A path whose body is one flat entry rather than a batch.
 struct SingleEntryRoute {
@@ -21,7 +22,8 @@ struct SingleEntryRoute {
 
 class GameRoutes {
 public:
-    GameRoutes(const FixtureFolder& fixtures, const ScriptBook& scripts, SessionBook& sessions, ServerClock& clock);
+    GameRoutes(const FixtureFolder& fixtures, const ScriptBook& scripts, SessionBook& sessions, ServerClock& clock,
+               const StorePurchaseBook& storePurchases);
 
     // GET of a static document: the path's scripted answer, else the fixture file.
     HttpReply document(const std::string& path, const std::string& fixtureName) const;

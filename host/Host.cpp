@@ -15,6 +15,7 @@
 #include "host/EngineSetup.h"
 #include "host/FrameLoop.h"
 #include "host/HostActivity.h"
+#include "devserver/DevServer.h"
 #include "host/HostLog.h"
 #include "host/LibraryLaunch.h"
 #include "host/Lockstep.h"
@@ -110,6 +111,7 @@ bool Host::playGame() {
     // The activity lives from before the library's start until the frames are over, and goes before the
     // engine does, so that answers still on its thread find the engine up.
     HostActivity activity(_options.versionCode, _writablePath);
+    setUpStore(activity);
     if (launchLibrary(findLibraryEntry()) == LaunchOutcome::Failed) return false;
     ScriptPlayer player(std::move(_script));
     // Fast frames outrun the wall clock: the game's clocks follow the frames, so that its timers and
@@ -125,6 +127,17 @@ bool Host::playGame() {
     __android_log_print(ANDROID_LOG_INFO, kLogTag, "%ld frames, %.3f s of frame time; %s", summary.frames,
                         summary.seconds, endReason(summary));
     return _options.screenshotFile.empty() || saveScreenshot();
+}
+
+void Host::setUpStore(HostActivity& activity) const {
+    const std::string catalogue = (std::filesystem::path(_contentRoot) / "host/store.json").string();
+    if (!activity.store().loadCatalogue(catalogue)) {
+        __android_log_print(ANDROID_LOG_WARN, kLogTag, "no store catalogue at %s: the store sells nothing", catalogue.c_str());
+    }
+    devserver::DevServer* server = _server.embedded();
+    if (!server) return;
+    activity.store().setPurchaseBook(
+        [server](const std::string& productId, const std::string& orderId) { server->recordStorePurchase(productId, orderId); });
 }
 
 bool Host::saveScreenshot() {

@@ -10,6 +10,8 @@
 
 namespace host {
 
+class HostActivity;
+
 constexpr int kExitNormal = 0;
 constexpr int kExitFailed = 1;  // a failed start, or a screenshot that could not be written
 constexpr int kExitBadArguments = 2;
@@ -31,6 +33,8 @@ private:
     // Runs the library's frames with the activity bound; false when the game did not start or the
     // screenshot could not be written.
     bool playGame();
+    // The store's catalogue from the content folder; its paid purchases are booked with the embedded server.
+    void setUpStore(HostActivity& activity) const;
     bool saveScreenshot();
 
     HostOptions _options;

@@ -37,6 +37,9 @@ bool AppActivityCall::callVoid(const char* method, const std::vector<std::string
     case 1:
         info.env->CallStaticVoidMethod(info.classID, info.methodID, arguments[0]);
         break;
+    case 2:
+        info.env->CallStaticVoidMethod(info.classID, info.methodID, arguments[0], arguments[1]);
+        break;
     case 3:
         info.env->CallStaticVoidMethod(info.classID, info.methodID, arguments[0], arguments[1], arguments[2]);
         break;

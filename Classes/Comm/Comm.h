@@ -174,6 +174,15 @@ public:
     void processTbEnergyGet(Json::Value& data);
     // An energy purchase: the new energy asked for, the offer's count, the gems spent; the wait layer goes.
     void processTbEnergyShopBuyCost(Json::Value& data);
+    // The currency shop's lists: the gem list (which also confirms a store purchase by its count), the coin
+    // and candy lists and the event windows; a refusal restarts the game.
+    void processGemshopGet(Json::Value& data);
+    void processCoinShopGet(Json::Value& data);
+    void processCandyShopGet(Json::Value& data);
+    void processCurrencyShopEventGet(Json::Value& data);
+    // Coin or candy bought with gems: granted from the purchase in progress; a refusal closes the shop.
+    void processCoinShopBuyCost(Json::Value& data);
+    void processCandyShopBuyCost(Json::Value& data);
     bool gachaPick(std::vector<int> gachaIds);
     bool gachaPickCost(std::vector<int> gachaIds);
     bool mailGet();

@@ -65,7 +65,8 @@ bool CommResponse::walk(Shape shape, const std::string& failureText, Json::Value
             continue;
         }
         if (!accepted) {
-            refuse(shape, failureText, SafeJson::getString(entry, "message"));
+            const Json::Value& detailed = shape == Shape::STANDARD_ANSWER_MESSAGE ? data : entry;
+            refuse(shape, failureText, SafeJson::getString(detailed, "message"));
             return false;
         }
         lastAccepted = true;

@@ -12,6 +12,7 @@ class CommResponse {
 public:
     enum class Shape {
         STANDARD,     // every entry; a refusal stops the walk and restarts; closing step after a full walk
+        STANDARD_ANSWER_MESSAGE,  // as STANDARD, the restart's detail being the answer's own "message"
         FIRST_ONLY,   // the first entry only; closing step when it was accepted
         LAST_RESULT,  // every entry; closing step after a full walk when the last one was accepted
         TOLERANT,     // every entry; a refusal is logged and the walk goes on; never a restart

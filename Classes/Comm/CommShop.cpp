@@ -1,10 +1,13 @@
 // Shop, item, energy, gacha and mail actions.
 #include "Comm/CommShop.h"
 
+#include "Adjust/AdjustCaller.h"
 #include "Adjust/TDManagerHelper.h"
 #include "Comm/Comm.h"
 #include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
+#include "CurrencyShop/CurrencyShopMessage.h"
+#include "CurrencyShop/CurrencyShopMgr.h"
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
 #include "Data/TbFactor.h"
@@ -23,6 +26,7 @@
 #include "Town/StageInterface.h"
 #include "Town/StageTown.h"
 #include "UI/MsgBox.h"
+#include "Util/CommonUtil.h"
 #include "engine/actions/ActionInstant.h"
 
 namespace {
@@ -228,6 +232,135 @@ void Comm::completeEnergyPurchase(const Json::Value& element) {
     if (stage) stage->refreshHUD(false);
 }
 
+// --- the currency shop's lists and its coin and candy purchases --------------------------------------------
+
+namespace {
+
+CurrencyShopMgr* currencyShop() { return CurrencyShopMgr::instance(); }
+
+// The lists are in: the shop window rebuilds; on the gem side the store's prices are asked for next, and
+// their end takes the wait layer away.
+void showCurrencyLists(bool gemSide) {
+    currencyShop()->setFetchPending(false);
+    StageInterface* stage = StageInterface::instance();
+    if (stage) stage->refreshCurrencyShopUI();
+    if (gemSide) {
+        currencyShop()->reqGemProductInfos();
+    } else if (stage) {
+        stage->hidePacketLoading();
+    }
+}
+
+void walkCoinOrCandyList(Json::Value& data, CURRENCY_TYPE currency, const char* failure) {
+    CommResponse::walk(
+        CommResponse::Shape::STANDARD_ANSWER_MESSAGE, failure, data,
+        [currency](Json::Value& element) { currencyShop()->setCurrecyInfo(currency, element); },
+        [] {
+            if (!currencyShop()->loadShopEventInfo()) showCurrencyLists(false);
+        });
+}
+
+void trackCurrencyChange(TDManager::ResourceEventType type, TDManager::ResourceReason reason, CURRENCY_TYPE currency,
+                         int change) {
+    TDManager::ResourceChangeInfo entry;
+    entry.itemId = CommonUtil::replaceCurrencyType2Str(currency);
+    entry.changeNum = change;
+    entry.afterNum = InventoryMgr::instance()->getCurrency(currency);
+    TDManager::instance()->trackResourceChange(type, reason, {entry});
+}
+
+// The server sold it; the gems are taken and the currency given from the copy taken at the buy. A wallet
+// that cannot pay is left alone: the next home brings the server's balance.
+void grantCurrencyPurchase(const CurrencyShopItem& bought, CURRENCY_TYPE currency) {
+    InventoryMgr* inventory = InventoryMgr::instance();
+    if (inventory->getCurrency(CURRENCY_GEM) < bought.gemPrice()) {
+        GameLog::error("shop %d sold for %d gems the wallet does not hold; the next home brings the balance",
+                       bought.shop_id, bought.gemPrice());
+        return;
+    }
+    inventory->addCurrency(CURRENCY_GEM, -bought.free_gem, -bought.paid_gem);
+    inventory->addCurrency(currency, bought.free_reward, bought.paid_reward);
+    const bool coin = currency == CURRENCY_COIN;
+    trackCurrencyChange(TDManager::RESOURCE_COST, coin ? TDManager::REASON_COIN_PURCHASE : TDManager::REASON_CANDY_PURCHASE,
+                        CURRENCY_GEM, bought.gemPrice());
+    if (coin) {
+        trackCurrencyChange(TDManager::RESOURCE_GET, TDManager::REASON_SHOP_COIN_PURCHASE, CURRENCY_COIN,
+                            bought.paid_reward + bought.free_reward);
+    }
+    AdjustCaller::Instance()->sendInGamePurchase(bought.product_id);
+}
+
+// One sale per accepted element: a refusal tells the player and closes the shop, "is_shop" false ends
+// the walk unseen; whatever the answer, the wait layer goes.
+void completeCurrencyPurchases(Json::Value& data, CURRENCY_TYPE currency) {
+    const Json::Value& list = SafeJson::member(data, "result_list");
+    const bool refusedWhole = !list.isArray();
+    for (Json::ArrayIndex i = 0; !refusedWhole && i < list.size(); ++i) {
+        const Json::Value element = list[i];
+        if (!CommResponse::isAccepted(element)) {
+            CurrencyShopMessage::open(STR::getUIText("SHOP_BUY_FAIL"));
+            if (StageTown* stage = StageTown::instance()) stage->closeCurrencyShopUI();
+            break;
+        }
+        if (!SafeJson::getBool(element, "is_shop")) break;
+        CurrencyShopMessage::open(STR::getUIText("SHOP_BUY_COMPLETE"));
+        CurrencyPurchaseInfo* purchase = currencyShop()->getPurchaseInfo();
+        if (purchase->item) grantCurrencyPurchase(*purchase->item, currency);
+        if (StageInterface* stage = StageInterface::instance()) stage->refreshCurrencyShopInfo();
+        purchase->clear();
+    }
+    if (refusedWhole) {
+        GameLog::error("currency purchase answer without result_list: refused");
+        CurrencyShopMessage::open(STR::getUIText("SHOP_BUY_FAIL"));
+        if (StageTown* stage = StageTown::instance()) stage->closeCurrencyShopUI();
+    }
+    if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
+}
+
+}  // namespace
+
+void Comm::processGemshopGet(Json::Value& data) {
+    CommResponse::logData("processGemshopGet", data);
+    CommResponse::walk(
+        CommResponse::Shape::STANDARD, "GemshopGet failure.", data,
+        [](Json::Value& element) { currencyShop()->setCurrecyInfo(CURRENCY_GEM, element); },
+        [] {
+            currencyShop()->confirmStorePurchase();
+            if (!currencyShop()->loadShopEventInfo()) showCurrencyLists(true);
+        });
+}
+
+void Comm::processCoinShopGet(Json::Value& data) {
+    CommResponse::logData("processCoinShopGet", data);
+    walkCoinOrCandyList(data, CURRENCY_COIN, "CoinShopGet failure.");
+}
+
+void Comm::processCandyShopGet(Json::Value& data) {
+    CommResponse::logData("processCandyShopGet", data);
+    walkCoinOrCandyList(data, CURRENCY_CANDY, "CandyShopGet failure.");
+}
+
+void Comm::processCurrencyShopEventGet(Json::Value& data) {
+    CommResponse::logData("processCurrencyShopEventGet", data);
+    CommResponse::walk(
+        CommResponse::Shape::STANDARD_ANSWER_MESSAGE, "CurrencyShopEventGet failure.", data,
+        [](Json::Value& element) {
+            CurrencyShopItem* item = currencyShop()->getCurrencyShopItemFromShopId(SafeJson::getInt(element, "shop_id"));
+            if (item) item->deserializeEvent(SafeJson::member(element, "purchase_value"));
+        },
+        [] { showCurrencyLists(currencyShop()->getCurrencyType() == CURRENCY_GEM); });
+}
+
+void Comm::processCoinShopBuyCost(Json::Value& data) {
+    CommResponse::logData("processCoinShopBuyCost", data);
+    completeCurrencyPurchases(data, CURRENCY_COIN);
+}
+
+void Comm::processCandyShopBuyCost(Json::Value& data) {
+    CommResponse::logData("processCandyShopBuyCost", data);
+    completeCurrencyPurchases(data, CURRENCY_CANDY);
+}
+
 bool Comm::gachaPick(std::vector<int> gachaIds) {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbGachaPick, idList("gacha_id_list", gachaIds), true,
                        gachaAttachment(gachaIds));
@@ -260,15 +393,15 @@ const CommFeatureTable& CommShop::table() {
             {kItemResell, &Comm::processItemResell},
             {kTbEnergyGet, &Comm::processTbEnergyGet},
             {kTbEnergyShopBuyCost, &Comm::processTbEnergyShopBuyCost},
+            {kTbGemshopGet, &Comm::processGemshopGet},
+            {kTbCoinshopGet, &Comm::processCoinShopGet},
+            {kTbCandyshopGet, &Comm::processCandyShopGet},
+            {kTbUserEventShopGet, &Comm::processCurrencyShopEventGet},
+            {kTbCoinshopBuyCost, &Comm::processCoinShopBuyCost},
+            {kTbCandyshopBuyCost, &Comm::processCandyShopBuyCost},
         },
         {
             kTbActiveShopCategoryGet,
-            kTbGemshopGet,
-            kTbCoinshopGet,
-            kTbCoinshopBuyCost,
-            kTbCandyshopGet,
-            kTbCandyshopBuyCost,
-            kTbUserEventShopGet,
             kTbGachaPick,
             kTbGachaPickCost,
             kTbMailGet,

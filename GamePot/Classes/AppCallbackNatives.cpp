@@ -1,10 +1,11 @@
-// The activity's AppCallback natives of the game-backend SDK and of the device. They run on the
+// The activity's AppCallback natives of the game-backend SDK, the store and the device. They run on the
 // activity's thread: each copies its arguments and re-posts the work, in arrival order, to the engine thread.
 #include <functional>
 #include <string>
 
 #include "AppDelegate.h"
 #include "GamePot/Classes/GamePotManager.h"
+#include "Purchase/PurchaseManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "platform/jni/JniHelper.h"
@@ -29,6 +30,10 @@ void toDelegate(std::function<void(AppDelegate&)> operation) {
     onEngineThread([operation] {
         if (AppDelegate* app = AppDelegate::instance()) operation(*app);
     });
+}
+
+void toPurchases(std::function<void(PurchaseManager*)> operation) {
+    onEngineThread([operation] { operation(PurchaseManager::instance()); });
 }
 
 void debugRecord(const char* text) { __android_log_print(ANDROID_LOG_DEBUG, "main", "%s", text); }
@@ -103,6 +108,42 @@ JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, showPermissionNeed)(JN
 JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, setPermissionAllGranted)(JNIEnv*, jclass) {
     debugRecord("setPermissionAllGranted called.");
     toDelegate([](AppDelegate& app) { app.setPermissionAllGranted(); });
+}
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, nativeOnProductDetailsResponse)(
+    JNIEnv*, jclass, jstring productId, jstring text2, jstring currencyCode, jstring currencySign, jstring price,
+    jstring text6) {
+    ProductInfo product;
+    product.product_id = engine::JniHelper::jstring2string(productId);
+    product.store_text_2 = engine::JniHelper::jstring2string(text2);
+    product.currency_code = engine::JniHelper::jstring2string(currencyCode);
+    product.currency_sign = engine::JniHelper::jstring2string(currencySign);
+    product.price = ProductInfo::priceOf(engine::JniHelper::jstring2string(price));
+    product.store_text_6 = engine::JniHelper::jstring2string(text6);
+    toPurchases([product](PurchaseManager* purchases) { purchases->setProductInfo(product); });
+}
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, nativeOnProductDetailsComplete)(JNIEnv*, jclass) {
+    toPurchases([](PurchaseManager* purchases) { purchases->loadCompleteProductInfo(); });
+}
+
+// The error's argument is not read.
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, nativeOnProductDetailsError)(JNIEnv*, jclass, jstring) {
+    toPurchases([](PurchaseManager* purchases) { purchases->loadCompleteProductInfo(); });
+}
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, nativeGetPurchaseResponse)(JNIEnv*, jclass) {
+    toPurchases([](PurchaseManager* purchases) { purchases->resPurchase(); });
+}
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, nativeGetPurchaseCancel)(JNIEnv*, jclass, jstring message) {
+    const std::string text = engine::JniHelper::jstring2string(message);
+    toPurchases([text](PurchaseManager* purchases) { purchases->cancelPurchase(text); });
+}
+
+JNIEXPORT void JNICALL PELLMOOR_JNI_FUNCTION(AppCallback, nativeGetPurchaseError)(JNIEnv*, jclass, jstring message) {
+    const std::string text = engine::JniHelper::jstring2string(message);
+    toPurchases([text](PurchaseManager* purchases) { purchases->errorPurchase(text); });
 }
 
 }  // extern "C"

@@ -131,6 +131,7 @@ void FakeActivity::getProductDetails(const std::vector<std::string>& productIds)
 void FakeActivity::getPurchase(const std::string& productId, const std::string& orderId) {
     _calls.record("getPurchase", {productId, orderId});
     const auto purchase = _store.answerPurchase(productId);
+    _store.bookPurchase(purchase, productId, orderId);
     answer([purchase] { FakeStore::deliver(purchase); });
 }
 

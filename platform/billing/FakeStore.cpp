@@ -1,5 +1,10 @@
 #include "platform/billing/FakeStore.h"
 
+#include <fstream>
+#include <sstream>
+
+#include <json/json.h>
+
 #include "platform/jni/NativeCall.h"
 
 namespace platform {
@@ -7,6 +12,33 @@ namespace platform {
 void FakeStore::addProduct(const ProductDetails& product) {
     std::lock_guard<std::mutex> lock(_mutex);
     _catalogue[product.productId] = product;
+}
+
+bool FakeStore::loadCatalogue(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) return false;
+    std::stringstream text;
+    text << file.rdbuf();
+    Json::CharReaderBuilder builder;
+    Json::Value root;
+    std::string errors;
+    std::istringstream input(text.str());
+    if (!Json::parseFromStream(builder, input, &root, &errors) || !root.isObject() || !root["products"].isArray()) {
+        return false;
+    }
+    const auto textOf = [](const Json::Value& product, const char* key) {
+        const Json::Value& value = product[key];
+        return value.isString() ? value.asString() : std::string();
+    };
+    std::vector<ProductDetails> products;
+    for (const Json::Value& product : root["products"]) {
+        if (!product.isObject()) return false;
+        products.push_back(ProductDetails{textOf(product, "product_id"), textOf(product, "title"),
+                                          textOf(product, "currency_code"), textOf(product, "currency_sign"),
+                                          textOf(product, "price"), textOf(product, "description")});
+    }
+    for (const auto& product : products) addProduct(product);
+    return true;
 }
 
 void FakeStore::clearCatalogue() {
@@ -46,6 +78,22 @@ FakeStore::PurchaseAnswer FakeStore::answerPurchase(const std::string& productId
         return PurchaseAnswer{PurchaseOutcome::Error, "Item unavailable: " + productId};
     }
     return _purchase;
+}
+
+void FakeStore::setPurchaseBook(PurchaseBook book) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _book = std::move(book);
+}
+
+void FakeStore::bookPurchase(const PurchaseAnswer& answer, const std::string& productId,
+                             const std::string& orderId) const {
+    if (answer.outcome != PurchaseOutcome::Success) return;
+    PurchaseBook book;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        book = _book;
+    }
+    if (book) book(productId, orderId);
 }
 
 void FakeStore::deliver(const DetailsAnswer& answer) {

@@ -2,6 +2,7 @@
 // The store behind the activity's billing methods: a scripted catalogue and purchase outcome. It
 // answers a product-details request with one response per known id, in the order asked, and then
 // the completion, or with one error; a purchase with exactly one of success, cancel and error.
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -33,8 +34,14 @@ public:
         std::string message;
     };
 
+    // What the store's back end tells the game's server of a paid purchase, before the game hears of it.
+    using PurchaseBook = std::function<void(const std::string& productId, const std::string& orderId)>;
+
     // A product already there under the same id is replaced.
     void addProduct(const ProductDetails& product);
+    // Adds the products of a catalogue file ({"products": [{"product_id", "title", "currency_code",
+    // "currency_sign", "price", "description"}]}); false (and nothing added) when it is missing or unreadable.
+    bool loadCatalogue(const std::string& path);
     void clearCatalogue();
     // While set, every product-details request fails with the message.
     void setProductDetailsFailure(bool fails, const std::string& message = "");
@@ -44,6 +51,9 @@ public:
     // What the store answers, decided when the request is made.
     DetailsAnswer answerProductDetails(const std::vector<std::string>& productIds) const;
     PurchaseAnswer answerPurchase(const std::string& productId) const;
+    void setPurchaseBook(PurchaseBook book);
+    // Tells the book of a purchase that succeeds.
+    void bookPurchase(const PurchaseAnswer& answer, const std::string& productId, const std::string& orderId) const;
 
     // Deliver an answer through the AppCallback natives on the calling thread.
     static void deliver(const DetailsAnswer& answer);
@@ -55,6 +65,7 @@ private:
     bool _detailsFail = false;
     std::string _detailsFailureMessage;
     PurchaseAnswer _purchase;
+    PurchaseBook _book;
 };
 
 }  // namespace platform

@@ -83,6 +83,10 @@ TEST_F(CommBuilderThread, ShopItemEnergyGachaAndMailActions) {
     const BuilderCase cases[] = {
         {"active shop categories", [](Comm* c) { return c->activeShopCategoryGet(); }, "/api/shop_actions", true,
          R"({"name": "tb_active_shop_category_get", "data": {"gemshop_list": [{"app_store_code": "GOOGLE", "country_code": "KR"}]}})"},
+        {"gem shop", [](Comm* c) { return c->gemshopGet(); }, "/api/shop_actions", true,
+         R"({"name": "tb_gemshop_get", "data": {"gemshop_list": [{"app_store_code": "GOOGLE", "country_code": "KR"}]}})"},
+        {"candy shop", [](Comm* c) { return c->candyShopGet(); }, "/api/shop_actions", true,
+         R"({"name": "tb_candyshop_get", "data": {"shop_list": [{"country_code": "KR"}]}})"},
         {"coin shop", [](Comm* c) { return c->coinShopGet(); }, "/api/shop_actions", true,
          R"({"name": "tb_coinshop_get", "data": {"shop_list": [{"country_code": "KR"}]}})"},
         {"coin purchase", [](Comm* c) { std::vector<int> ids{3, 4}; return c->coinShopBuyCost(ids); }, "/api/shop_actions", true,

@@ -237,26 +237,26 @@ TEST_P(DevServerScriptThreadTest, ScriptedReplyShapesTheAnswer) {
     HttpClient client;
     logIn(client);
     const HttpResult result = client.post(url(c.postPath), batchBody({
-        R"({"name": "tb_coinshop_get", "data": {"shop_list": [{"client_action_id": 5}]}})"}));
+        R"({"name": "tb_object_keep", "data": {"object_list": [{"client_action_id": 5}]}})"}));
     ASSERT_EQ(result.code, CURLE_OK);
     EXPECT_EQ(json(result.body), json(c.expected)) << result.body;
 }
 
-const char* const kAccepted = R"({"error_code": 0, "result": [{"name": "tb_coinshop_get", "error_code": 0,
+const char* const kAccepted = R"({"error_code": 0, "result": [{"name": "tb_object_keep", "error_code": 0,
     "data": {"result_list": [{"result": true, "client_action_id": 5}]}}]})";
 
 INSTANTIATE_TEST_SUITE_P(Replies, DevServerScriptThreadTest, ::testing::Values(
-    ScriptCase{"answer", true, "tb_coinshop_get", ScriptedReply::answer(json(R"({"shop": [1, 2]})")),
+    ScriptCase{"answer", true, "tb_object_keep", ScriptedReply::answer(json(R"({"shop": [1, 2]})")),
                "/api/shop_actions",
-               R"({"error_code": 0, "result": [{"name": "tb_coinshop_get", "error_code": 0, "data": {"shop": [1, 2]}}]})"},
-    ScriptCase{"refusal", true, "tb_coinshop_get", ScriptedReply::refusal("sold out"), "/api/shop_actions",
-               R"({"error_code": 0, "result": [{"name": "tb_coinshop_get", "error_code": 0, "data": {"result_list": [
+               R"({"error_code": 0, "result": [{"name": "tb_object_keep", "error_code": 0, "data": {"shop": [1, 2]}}]})"},
+    ScriptCase{"refusal", true, "tb_object_keep", ScriptedReply::refusal("sold out"), "/api/shop_actions",
+               R"({"error_code": 0, "result": [{"name": "tb_object_keep", "error_code": 0, "data": {"result_list": [
                    {"result": false, "message": "sold out", "client_action_id": 5}]}}]})"},
-    ScriptCase{"elementError", true, "tb_coinshop_get", ScriptedReply::elementError(devserver::kDuplicatedSerialCode),
+    ScriptCase{"elementError", true, "tb_object_keep", ScriptedReply::elementError(devserver::kDuplicatedSerialCode),
                "/api/shop_actions",
-               R"({"error_code": 0, "result": [{"name": "tb_coinshop_get", "error_code": 150001,
+               R"({"error_code": 0, "result": [{"name": "tb_object_keep", "error_code": 150001,
                    "data": {"result_list": [{"result": true, "client_action_id": 5}]}}]})"},
-    ScriptCase{"answerError", true, "tb_coinshop_get", ScriptedReply::answerError(devserver::kUpgradeCode),
+    ScriptCase{"answerError", true, "tb_object_keep", ScriptedReply::answerError(devserver::kUpgradeCode),
                "/api/shop_actions", R"({"error_code": 1602, "result": []})"},
     ScriptCase{"pathError", false, "/api/shop_actions", ScriptedReply::answerError(7), "/api/shop_actions",
                R"({"error_code": 7, "result": []})"},
@@ -349,6 +349,42 @@ INSTANTIATE_TEST_SUITE_P(Bodies, DevServerEnvelopeThreadTest, ::testing::Values(
     EnvelopeCase{"missingGemVersion", "/api/shop_actions", R"({"actions": [], "baseinfo_version": 1, "eventinfo_version": 1})"},
     EnvelopeCase{"versionAsText", "/api/login", R"({"baseinfo_version": "1", "eventinfo_version": 1, "geminfo_version": 1})"}),
     testkit::CaseName());
+
+
+// The store's back end books a purchase with the server; the gem list counts it in that product's
+// "user_count", once per order, whatever the number of lists asked for.
+TEST_F(DevServerActionsThreadTest, AStorePurchaseIsCountedOnceInItsProductsUserCount) {
+    HttpClient client;
+    logIn(client);
+    const auto userCounts = [&] {
+        const Json::Value answer = json(client.post(url("/api/shop_actions"), batchBody({
+            R"({"name": "tb_gemshop_get", "data": {"gemshop_list": [{"app_store_code": "GOOGLE", "country_code": "KR"}]}})"})).body);
+        std::map<std::string, int> counts;
+        for (const Json::Value& entry : answer["result"][0]["data"]["result_list"][0]["item_list"])
+            counts[entry["product_id"].asString()] = entry["user_count"].asInt();
+        return counts;
+    };
+    ASSERT_EQ(userCounts().at("gem_100"), 0);
+    server.recordStorePurchase("gem_100", "order-1");
+    server.recordStorePurchase("gem_100", "order-1");
+    server.recordStorePurchase("gem_100", "order-2");
+    const auto counted = userCounts();
+    EXPECT_EQ(counted.at("gem_100"), 2);
+    EXPECT_EQ(counted.at("gem_550"), 0) << "another product is untouched";
+    EXPECT_EQ(userCounts().at("gem_100"), 2) << "asking again counts nothing more";
+}
+
+// A coin or candy sale names the shop entry it sold and says it went through the shop.
+TEST_F(DevServerActionsThreadTest, ACurrencySaleNamesItsShopEntryAndIsAShopSale) {
+    HttpClient client;
+    logIn(client);
+    for (const char* action : {"tb_coinshop_buy_cost", "tb_candyshop_buy_cost"}) {
+        SCOPED_TRACE(action);
+        const Json::Value answer = json(client.post(url("/api/shop_actions"), batchBody({
+            std::string(R"({"name": ")") + action + R"(", "data": {"shop_list": [101]}})"})).body);
+        EXPECT_EQ(answer["result"][0]["data"], json(R"({"result_list": [{"result": true, "shop_id": 101, "is_shop": true}]})"));
+    }
+}
 
 }  // namespace
 }  // namespace devserver_test

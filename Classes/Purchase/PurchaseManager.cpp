@@ -1,0 +1,156 @@
+#include "Purchase/PurchaseManager.h"
+
+#include "Adjust/AdjustCaller.h"
+#include "CurrencyShop/CurrencyShopMgr.h"
+#include "Frame/GameLog.h"
+#include "Frame/STR.h"
+#include "Town/StageInterface.h"
+#include "Util/make_guid.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+
+namespace {
+
+const char* const kAnswerWaitKey = "PurchaseManager.answerWait";
+
+bool thai() { return STR::g_locale == "th"; }
+
+void hideWaitLayer() {
+    if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
+}
+
+// The wait layer goes and the player reads the text in an OK box.
+void endWithMessage(const std::string& text) {
+    StageInterface* stage = StageInterface::instance();
+    if (!stage) return;
+    stage->hidePacketLoading();
+    stage->showMessage(text, 0, "", 0.f);
+}
+
+engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+
+}  // namespace
+
+PurchaseManager::~PurchaseManager() { stopAnswerWait(); }
+
+void PurchaseManager::reqProductInfo(const std::vector<std::string>& productIds) {
+    if (productIds.empty()) {
+        hideWaitLayer();
+        return;
+    }
+    if (!_caller) {
+        _caller = BillingPurchaseCaller::create();
+        _caller->settingPurchase();
+        _caller->setupLocale();
+    }
+    _products.clear();
+    _caller->requestProductData(productIds);
+}
+
+void PurchaseManager::setProductInfo(const ProductInfo& product) {
+    _products.push_back(product);
+    CurrencyShopMgr::instance()->updateProductInfo(product.product_id, product.currency_code, product.currency_sign,
+                                                   product.store_text_6, product.price);
+}
+
+void PurchaseManager::loadCompleteProductInfo() {
+    StageInterface* stage = StageInterface::instance();
+    if (!stage) return;
+    stage->hidePacketLoading();
+    stage->refreshCurrencyShopInfo();
+}
+
+const ProductInfo* PurchaseManager::getProductInfo(const std::string& productId) const {
+    for (const ProductInfo& product : _products) {
+        if (product.product_id == productId) return &product;
+    }
+    return nullptr;
+}
+
+std::string PurchaseManager::purchaseTypeOf(const CurrencyShopItem& item) {
+    if (item.shopCategoryType == CurrencyShopItem::PACKAGE) return "PACKAGE";
+    return "GEM" + std::to_string(item.paid_gem + item.free_gem);
+}
+
+TDManager::OrderInfo PurchaseManager::orderInfo() const {
+    TDManager::OrderInfo order;
+    order.orderId = _current->order_id;
+    order.paymentId = _bought->product_id;
+    order.amount = static_cast<int64_t>(_current->price);
+    order.currencyType = _current->currency_code;
+    order.paymentName = purchaseTypeOf(*_bought);
+    order.paymentType = _bought->tag_category;
+    order.paymentNum = _bought->paid_gem + _bought->free_gem;
+    return order;
+}
+
+bool PurchaseManager::reqPurchase(const std::string& productId) {
+    const ProductInfo* product = _caller ? getProductInfo(productId) : nullptr;
+    if (!product) {
+        GameLog::error("reqPurchase: no store details of %s; nothing is bought", productId.c_str());
+        return false;
+    }
+    _current = *product;
+    _current->order_id = make_guid::getGuid();
+    _bought = CurrencyShopMgr::instance()->getPurchaseInfo()->item;
+    if (_bought) TDManager::instance()->trackInitOrder(orderInfo());
+    _caller->purchase(productId, _current->store_text_2, _current->currency_code, _current->price, _current->order_id);
+    startAnswerWait();
+    return true;
+}
+
+void PurchaseManager::resPurchase() {
+    stopAnswerWait();
+    hideWaitLayer();
+    if (!_current) return;
+    if (_bought) {
+        TDManager::instance()->trackPayment(orderInfo());
+        AdjustCaller::Instance()->sendPurchase(_bought->product_id, _current->price, _current->currency_code,
+                                               _current->order_id);
+        CurrencyShopMgr::instance()->purchaseItem(*_bought);
+    } else {
+        GameLog::error("store purchase of %s succeeded without a shop entry: nothing to grant", _current->product_id.c_str());
+    }
+    endPurchase();
+}
+
+void PurchaseManager::cancelPurchase(const std::string& message) {
+    stopAnswerWait();
+    TDPaymentFail(message);
+    endWithMessage(thai() ? STR::getUIText("SHOP_BUY_CANCEL") : message);
+    endPurchase();
+}
+
+void PurchaseManager::errorPurchase(const std::string& message) {
+    stopAnswerWait();
+    TDPaymentFail(message);
+    endWithMessage(thai() || message.empty() ? STR::getUIText("SHOP_BUY_FAIL") : message);
+    endPurchase();
+}
+
+void PurchaseManager::TDPaymentFail(const std::string& reason) {
+    if (_current && _bought) TDManager::instance()->trackPaymentFail(orderInfo(), reason);
+}
+
+void PurchaseManager::endPurchase() {
+    _current.reset();
+    _bought.reset();
+}
+
+void PurchaseManager::startAnswerWait() {
+    engine::Scheduler* timers = scheduler();
+    if (!timers) return;
+    // a new purchase waits its whole time again
+    timers->unschedule(kAnswerWaitKey, this);
+    timers->schedule([this](float) { onNoAnswer(); }, this, 0.f, 0, kAnswerSeconds, false, kAnswerWaitKey);
+}
+
+void PurchaseManager::stopAnswerWait() {
+    if (engine::Scheduler* timers = scheduler()) timers->unschedule(kAnswerWaitKey, this);
+}
+
+// The purchase stays under way: a late success is still granted once the server counts it.
+void PurchaseManager::onNoAnswer() {
+    GameLog::error("the store gave no answer for %s in %.0f s", _current ? _current->product_id.c_str() : "", kAnswerSeconds);
+    endWithMessage(STR::getUIText("SHOP_BUY_FAIL"));
+}
