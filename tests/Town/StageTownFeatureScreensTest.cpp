@@ -12,7 +12,7 @@
 #include "BlockGame/BlockGameLobbyUI.h"
 #include "BlockGame/BlockGameMgr.h"
 #include "CandyFactory/CandyFactoryUI.h"
-#include "CurrencyShop/EnergyShopUI.h"
+#include "EnergyShop/EnergyShopUI.h"
 #include "Data/InventoryMgr.h"
 #include "Event/InviteFriendEventUI.h"
 #include "Frame/EnvMgr.h"
