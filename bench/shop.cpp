@@ -35,7 +35,7 @@ enum Table { kShopTable, kPlainTable };
 enum Cache { kWithCache, kWithoutCache };
 enum Round { kReload, kScroll };
 
-// The content's decorations and `count` more, copies of its three under new ids, all in the shop.
+// The content's decorations and `count` more, copies of its three under new ids at 20 coins, all in the shop.
 void addBenchDecorations(int count) {
     Json::Value baseInfo;
     SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/base_info.json"), baseInfo);
@@ -44,13 +44,21 @@ void addBenchDecorations(int count) {
     for (const Json::Value& row : objects)
         for (int kind : kDecorationKinds)
             if (SafeJson::getInt(row, "object_id") == kind) kinds.append(row);
+    Json::Value prices(Json::arrayValue);
     for (int i = 0; i < count; ++i) {
         Json::Value row = kinds[static_cast<Json::ArrayIndex>(i) % kinds.size()];
         row["object_id"] = kBenchDecorationBase + i;
         row["order_seq"] = 100 + i;
         objects.append(row);
+        Json::Value price;
+        price["object_id"] = kBenchDecorationBase + i;
+        price["type"] = "CURRENCY";
+        price["type_id"] = 2;
+        price["value"] = 20;
+        prices.append(price);
     }
     DataMgr::instance()->setTbObject(objects);
+    DataMgr::instance()->setTbObjectPriceMake(prices);
 }
 
 // The town with its interface and the shop's decoration list over `count` bench decorations.

@@ -121,13 +121,13 @@ engine::TableViewCell* ShopTable::tableCellAtIndex(engine::TableView* table, ssi
 }
 
 // A missing record keeps what the cell showed.
-void ShopTable::fillItem(ShopTableItem* item, int64_t position) const {
+void ShopTable::fillItem(ShopTableItem* item, int64_t position) {
     const DataMgr* data = DataMgr::instance();
     const int p = static_cast<int>(position);
     if (m_shopType == ShopUI::TOY_BALL) {
         if (const TbItem* record = data->getShopToyballInfo(p)) {
             item->setItemInfo(record);
-            item->refresh();
+            item->refresh(&m_footprints);
         }
         return;
     }
@@ -137,7 +137,7 @@ void ShopTable::fillItem(ShopTableItem* item, int64_t position) const {
     if (m_shopType == ShopUI::DECORATION) record = data->getShopDecoInfo(p);
     if (!record) return;
     item->setItemInfo(record);
-    item->refresh();
+    item->refresh(&m_footprints);
 }
 
 // --- alignment and the drop-in ------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Town/MapObjectFootprints.h"
 #include "UI/LayoutLoader.h"
 #include "engine/core/Layer.h"
 #include "engine/extensions/TableView.h"
@@ -72,7 +73,7 @@ private:
     int idAt(int64_t position) const;
     bool rowOverflows() const;
     float rowWidth() const;
-    void fillItem(ShopTableItem* item, int64_t position) const;
+    void fillItem(ShopTableItem* item, int64_t position);
     void startRunAction(engine::Node* cell, float x, int order);
     void callback_action_complete();
 
@@ -80,6 +81,9 @@ private:
     ShopTableView* m_tableView = nullptr;  // a child
     engine::Rect m_cellRect;
     std::vector<int64_t> m_indexList;
+    // A footprint is the static record's: kept as long as the list, which the stage builds after the
+    // static tables are read.
+    MapObjectFootprints m_footprints;
 };
 
 // Makes the layout class "DecoShopTableLayer".

@@ -20,6 +20,7 @@
 #include "Toy/Toy.h"
 #include "Toy/ToyFigure.h"
 #include "Town/MapObject.h"
+#include "Town/MapObjectFootprints.h"
 #include "Town/StageInterface.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
@@ -172,11 +173,13 @@ int ShopTableItem::getSubjectId() const {
     return 0;
 }
 
-void ShopTableItem::refresh() {
+void ShopTableItem::refresh(MapObjectFootprints* footprints) {
+    m_footprints = footprints;
     m_showsDiscount = false;
     CommonUtil::setVisible(node_event_time, false);
     if (m_itemKind == KIND_TOYBALL) refreshToyball();
     if (m_itemKind == KIND_OBJECT) refreshObject();
+    m_footprints = nullptr;
     updateItem();
 }
 
@@ -278,14 +281,12 @@ void ShopTableItem::refreshFootprint(const TbObject& object) {
         CommonUtil::setString(lbl_tileSize, "3x3");
         return;
     }
-    StageTown* stage = StageTown::instance();
-    TownMapLayer* map = stage ? stage->getTownMapLayer() : nullptr;
-    if (!map) return;
-    engine::RefPtr<MapObject> sample(map->getMapObject(m_tbObject, 0));
-    CommonUtil::setVisible(lbl_tileSize, sample != nullptr);
-    if (!sample) return;
-    const engine::Vec2& tiles = sample->getTileSize();
-    CommonUtil::setString(lbl_tileSize, make_string::format("%dx%d", static_cast<int>(tiles.x), static_cast<int>(tiles.y)));
+    MapObjectFootprints once;
+    std::optional<engine::Vec2> tiles;
+    if (!(m_footprints ? m_footprints : &once)->measure(object, tiles)) return;
+    CommonUtil::setVisible(lbl_tileSize, tiles.has_value());
+    if (!tiles) return;
+    CommonUtil::setString(lbl_tileSize, make_string::format("%dx%d", static_cast<int>(tiles->x), static_cast<int>(tiles->y)));
 }
 
 int ShopTableItem::refreshBuildCount(const TbObject& object) {

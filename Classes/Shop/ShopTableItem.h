@@ -27,6 +27,7 @@ class DiscountEvent;
 class EventTag;
 class IconLabel;
 class JellButton;
+class MapObjectFootprints;
 class TbItem;
 class TbObject;
 
@@ -55,8 +56,9 @@ public:
     int getKind() const { return m_itemKind; }
     // The item or object id the cell shows; 0 for none.
     int getSubjectId() const;
-    // Draws the subject by kind, then one tick.
-    void refresh();
+    // Draws the subject by kind, then one tick. An object's footprint comes from the list's `footprints`
+    // when given (kept until the next refresh), else it is measured anew.
+    void refresh(MapObjectFootprints* footprints = nullptr);
     // The once-a-second tick: a shown discount's time left, or the regular price once it ended.
     void updateItem();
     bool isLimit() const { return m_isLimit; }
@@ -98,6 +100,8 @@ private:
     void refreshObjectState(bool unlocked, bool colourKind, int limit);
     void refreshObjectPrice();
     void refreshFootprint(const TbObject& object);
+    // The list's footprints for the refresh under way; null outside it.
+    MapObjectFootprints* m_footprints = nullptr;
     // The build count row; the object's limit (0 for none).
     int refreshBuildCount(const TbObject& object);
     void setDiscountPrice(int currencyType, int regular, int discounted, engine::Node* btnBuyDiscount,

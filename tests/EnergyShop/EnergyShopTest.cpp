@@ -89,6 +89,7 @@ protected:
 TEST_F(EnergyShopTest, AFillIsChargedInItsRecordsCurrencyOnlyOnceItsAnswerCame) {
     EnergyShopUI* shop = openShop();
     ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(newestMessage(), nullptr) << "opening buys nothing";
     EXPECT_EQ(offersOf(shop), (std::vector<int>{1, 3})) << "the gauge-up waits for its parent";
     EXPECT_TRUE(shop->getTable()->getTableView()->isTouchLocked()) << "a row that fits stays locked";
     EnergyShopTableItem* coinFill = cellOf(shop, 1);

@@ -64,6 +64,7 @@ constexpr Json::Int64 kUpgradedShowcaseToy = 300006;  // the toy of the showcase
 constexpr Json::Int64 kToyLab = 200030;  // crossing two bears into ball 501 from the home on
 constexpr int kCrossFlashGem = 10;       // ball 501's price of a whole cross
 constexpr int kBear = 11;                // ball 501's toy
+constexpr int kStoneRoad = 3201;         // the decoration tab's fourth card, 10 coins
 
 // The actions the game posted, in order.
 std::vector<Json::Value> postedActions(const devserver::DevServer& server) {
@@ -522,7 +523,8 @@ TEST_F(TownEditProgram, ALuckyCrossBallIsBoughtAndTheTowerUpgradedAtOnceAndColle
     std::map<std::string, std::vector<Json::Value>> sent;
     for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
 
-    ASSERT_EQ(sent["item_make_cost"].size(), 1u) << run.output;
+    // The lucky cross's ball first; the shop's follows after the crane game.
+    ASSERT_EQ(sent["item_make_cost"].size(), 2u) << run.output;
     EXPECT_TRUE(sent["item_discount_make_cost"].empty());
     const Json::Value& ball = sent["item_make_cost"][0]["data"]["item_list"][0];
     EXPECT_EQ(ball["item_id"].asInt(), kBearBall) << ball.toStyledString();
@@ -548,6 +550,27 @@ TEST_F(TownEditProgram, ALuckyCrossBallIsBoughtAndTheTowerUpgradedAtOnceAndColle
                                "processItemMakeCost", "ToyLabCrossEventPopup onExit", "tap on ToyTower id 200031 at",
                                "ToyTowerUpgradePopup onEnter", "processTbObjectUpgradeCost", "processTbObjectUpgradeFinish",
                                "processTbToyMaxLevelListGet", "the script ended the run"});
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
+TEST_F(TownEditProgram, TheShopsToyBallIsStoredWithItsMessageAndARoadFromItsDecorationTabIsPlaced) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::map<std::string, std::vector<Json::Value>> sent;
+    for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
+
+    ASSERT_EQ(sent["item_make_cost"].size(), 2u) << run.output;
+    const Json::Value& bought = sent["item_make_cost"][1];
+    EXPECT_EQ(bought["data"]["item_list"][0]["item_id"].asInt(), kBearBall) << bought.toStyledString();
+    EXPECT_EQ(bought["data"]["item_list"][0]["item_count"].asInt(), 1);
+    ASSERT_EQ(sent["tb_deco_object_make"].size(), 1u) << run.output;
+    const Json::Value& road = firstRecord(sent["tb_deco_object_make"][0]);
+    EXPECT_EQ(road["object_id"].asInt(), kStoneRoad) << road.toStyledString();
+
+    expectInOrder(run.output, {"BlockGameResultUI onExit", "ShopUI onEnter",
+                               "tap on JellButton named \"btn_buyToyball\" in ShopTableItem at", "ShopPurchasePopup onEnter",
+                               "processItemMakeCost", "MsgBox onEnter", "ShopUI onExit", "MsgBox onExit", "ShopUI onEnter",
+                               "ShopTableItem::onSelect", "ShopUI onExit", "processTbObjectDecoMake", "the script ended the run"});
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
