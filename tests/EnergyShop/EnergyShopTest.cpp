@@ -12,6 +12,7 @@
 #include "EnergyShop/EnergyShopTableItem.h"
 #include "EnergyShop/EnergyShopTableView.h"
 #include "EnergyShop/EnergyShopUI.h"
+#include "Hud/StageTownMoneyHud.h"
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "Util/CommonUtil.h"
@@ -109,6 +110,15 @@ TEST_F(EnergyShopTest, AFillIsChargedInItsRecordsCurrencyOnlyOnceItsAnswerCame) 
     EXPECT_EQ(coins(), 500) << "the record names coins";
     EXPECT_EQ(gems(), 100);
     EXPECT_FALSE(stage->isPacketLoadingVisible());
+}
+
+TEST_F(EnergyShopTest, TheHudsEnergyButtonOpensTheShopAndBuysNothing) {
+    ASSERT_NE(stage->getMoneyHud(), nullptr);
+    // The HUD's energy button, where the host's script taps it (design 160, 270).
+    testkit::tapAt(engine::Vec2(160.f, 270.f));
+    step(60);
+    EXPECT_NE(stage->getChildByTag(StageTag::kEnergyShop), nullptr);
+    EXPECT_EQ(newestMessage(), nullptr) << "opening buys nothing";
 }
 
 TEST_F(EnergyShopTest, AShortfallOffersTheCurrencyAndSendsNothingWhileTheExactPriceBuys) {
