@@ -42,7 +42,11 @@ constexpr EchoedRecord kEchoedRecords[] = {
     {"item_discount_make_cost", {"item_id", nullptr}},
     {"tb_coinshop_buy_cost", {"shop_id", nullptr}},
     {"tb_candyshop_buy_cost", {"shop_id", nullptr}},
+    {"tb_energy_shop_buy_cost", {"shop_id", nullptr}},
 };
+
+// An energy offer bought: answered as its first purchase.
+constexpr char kEnergyShopAction[] = "tb_energy_shop_buy_cost";
 
 // Coin and candy bought with gems: the server says the sale went through the shop.
 constexpr const char* kShopSaleActions[] = {"tb_coinshop_buy_cost", "tb_candyshop_buy_cost"};
@@ -135,7 +139,8 @@ Json::Value resultListData(const PostedAction& posted, bool accepted, const std:
     const EchoedRecord* echoed = echoedRecordOf(posted.name);
     const bool idList = isOneOf(posted.name, kIdListActions);
     if (!records) {
-        list.append(resultEntry(Json::Value(), echoed, idList, accepted, message));
+        // An action without a list may still name what it posted in its data (an offer's id).
+        list.append(resultEntry(echoed ? member(posted.action, "data") : Json::Value(), echoed, idList, accepted, message));
     } else {
         for (const auto& record : *records) list.append(resultEntry(record, echoed, idList, accepted, message));
     }
@@ -262,6 +267,9 @@ Json::Value ActionAnswerer::defaultData(const PostedAction& posted) const {
     data = resultListData(posted, true, "");
     if (isOneOf(posted.name, kShopSaleActions)) {
         for (Json::Value& entry : data["result_list"]) entry["is_shop"] = true;
+    }
+    if (posted.name == kEnergyShopAction) {
+        for (Json::Value& entry : data["result_list"]) entry["purchased_count"] = 1;
     }
     return data;
 }

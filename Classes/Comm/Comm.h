@@ -170,6 +170,8 @@ public:
     // Both "item_make_cost" and "item_discount_make_cost": the bought toy ball goes to the factory that
     // asked for it, else to storage; the screens it was bought from close.
     void processItemMakeCost(Json::Value& data);
+    // The currency shop's open categories, kept by its manager; a refusal restarts the game.
+    void processActiveShopCategoryGet(Json::Value& data);
     // The player's energy, its maximum and when the next point is due.
     void processTbEnergyGet(Json::Value& data);
     // An energy purchase: the new energy asked for, the offer's count, the gems spent; the wait layer goes.

@@ -223,6 +223,12 @@ void Comm::processItemMakeCost(Json::Value& data) {
         [&data, &itemId] { finishItemPurchase(itemId, CommResponse::attachedValue(data, "attachClientActionId")); });
 }
 
+void Comm::processActiveShopCategoryGet(Json::Value& data) {
+    CommResponse::logData("processActiveShopCategoryGet", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "ActiveShopCategoryGet failure.", data,
+                       [](Json::Value& element) { CurrencyShopMgr::instance()->setActiveShopCategory(element); });
+}
+
 // The client sold and credited already; a refusal restarts the game.
 void Comm::processItemResell(Json::Value& data) {
     CommResponse::logData("processItemResell", data);
@@ -269,10 +275,16 @@ void Comm::completeEnergyPurchase(const Json::Value& element) {
         stage->refreshEnergyShop();
         stage->showMessage(STR::getUIText("SHOP_BUY_COMPLETE"), MsgBox::TYPE_OK, "", 0.f);
     }
+    // The price is taken in the currency its record names, as the shop compared it.
     InventoryMgr* inventory = InventoryMgr::instance();
-    inventory->addCurrency(CURRENCY_GEM, -offer->price.value, 0);
-    TDManagerHelper::trackCost(TDManager::REASON_ENERGY_GAUGE_ITEM_PURCHASE, CURRENCY_GEM, offer->price.value,
-                               inventory->getCurrency(CURRENCY_GEM));
+    const auto currency = static_cast<CURRENCY_TYPE>(offer->priceCurrency());
+    if (currency != CURRENCY_NONE) {
+        inventory->addCurrency(currency, -offer->price.value, 0);
+        TDManagerHelper::trackCost(TDManager::REASON_ENERGY_GAUGE_ITEM_PURCHASE, currency, offer->price.value,
+                                   inventory->getCurrency(currency));
+    } else {
+        GameLog::error("processTbEnergyShopBuyCost: energy shop entry %d is priced in no currency; nothing is spent.", shopId);
+    }
     if (stage) stage->refreshHUD(false);
 }
 
@@ -461,6 +473,7 @@ const CommFeatureTable& CommShop::table() {
             {kItemDiscountMakeCost, &Comm::processItemMakeCost},
             {kItemMakeCost, &Comm::processItemMakeCost},
             {kItemResell, &Comm::processItemResell},
+            {kTbActiveShopCategoryGet, &Comm::processActiveShopCategoryGet},
             {kTbEnergyGet, &Comm::processTbEnergyGet},
             {kTbEnergyShopBuyCost, &Comm::processTbEnergyShopBuyCost},
             {kTbGemshopGet, &Comm::processGemshopGet},
@@ -471,7 +484,6 @@ const CommFeatureTable& CommShop::table() {
             {kTbCandyshopBuyCost, &Comm::processCandyShopBuyCost},
         },
         {
-            kTbActiveShopCategoryGet,
             kTbMailGet,
             kTbMailTakeAttach,
         },

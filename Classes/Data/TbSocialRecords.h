@@ -48,6 +48,8 @@ struct EnergyShopInfo {
     int32_t purchasedCount = 0;
 
     bool soldOut() const { return maxPurchasedCount >= 1 && purchasedCount >= maxPurchasedCount; }
+    // The currency the price names (a CURRENCY_TYPE); 0 for a price that is no currency, which buys nothing.
+    int32_t priceCurrency() const { return price.type == 1 ? price.typeId : 0; }
     // A parent counts as used up once bought as often as its maximum (a maximum of 0 included).
     bool exhausted() const { return purchasedCount >= maxPurchasedCount; }
 };

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* kItemLayoutFile = "block_toyball_exchanger_item.ccbi";
-constexpr DropInTableView::DropIn kDropIn{200.f, 0.06f, 0.35f, 0.8f};
+constexpr RowDropIn kDropIn{200.f, 0.06f, 0.35f, 0.8f};
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void ExchangerTable::adjustAlign() {
     if (!_tableView) return;
     const float used = static_cast<float>(_offers.size()) * _itemRect.size.width;
     const float width = getContentSize().width;
-    _tableView->setAnimating(used < width);
+    _tableView->setTouchLocked(used < width);
     _tableView->setPosition(engine::Vec2(used < width ? (width - used) / 2.f : 0.f, 0.f));
 }
 

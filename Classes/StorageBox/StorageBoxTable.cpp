@@ -16,6 +16,7 @@
 #include "Town/StageTown.h"
 #include "UI/BypassMenu.h"
 #include "UI/LayoutFile.h"
+#include "engine/base/RefPtr.h"
 #include "UI/TableCells.h"
 #include "engine/extensions/TableViewCell.h"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "StorageBox/StorageBoxTableItem.h"
+#include "Town/MapObjectFootprints.h"
 #include "UI/LayoutLoader.h"
 #include "engine/core/Layer.h"
 #include "engine/extensions/TableView.h"
@@ -72,7 +73,7 @@ private:
     engine::Rect m_cellRect;
     std::vector<int64_t> m_indexList;
     // Measured again after every rebuild of the index list.
-    StorageBoxTableItem::Footprints m_footprints;
+    MapObjectFootprints m_footprints;
 };
 
 // Makes the layout class "StorageBoxTableLayer".

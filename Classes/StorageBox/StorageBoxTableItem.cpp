@@ -18,6 +18,7 @@
 #include "Toy/Toy.h"
 #include "Toy/ToyFigure.h"
 #include "Town/MapObject.h"
+#include "Town/MapObjectFootprints.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
 #include "UI/IconUtil.h"
@@ -119,7 +120,7 @@ void StorageBoxTableItem::setItemInfo(TbInvenObject* stored) {
     m_kind = KIND_OBJECT;
 }
 
-void StorageBoxTableItem::refresh(Footprints* footprints) {
+void StorageBoxTableItem::refresh(MapObjectFootprints* footprints) {
     switch (m_kind) {
         case KIND_TOYBALL: refreshToyball(); break;
         case KIND_ETC: refreshEtc(); break;
@@ -204,7 +205,7 @@ void StorageBoxTableItem::refreshEtc() {
     setCountText(m_lblObjCount, m_spObjCountBg, InventoryMgr::instance()->getItemCount(m_item->getId()));
 }
 
-void StorageBoxTableItem::refreshObject(Footprints* footprints) {
+void StorageBoxTableItem::refreshObject(MapObjectFootprints* footprints) {
     if (m_btnObject) m_btnObject->revertScale();
     const TbObject* record = m_stored ? m_stored->getObject() : nullptr;
     if (!record) return;
@@ -239,27 +240,14 @@ void StorageBoxTableItem::refreshObject(Footprints* footprints) {
 }
 
 // A showcase is always 3x3; any other kind is measured on an object of the record that is never placed.
-void StorageBoxTableItem::refreshFootprint(const TbObject& record, Footprints* footprints) {
+void StorageBoxTableItem::refreshFootprint(const TbObject& record, MapObjectFootprints* footprints) {
     if (record.getType() == TbObject::SHOWCASE) {
         CommonUtil::setString(m_lblTileSize, "3x3");
         return;
     }
-    StageTown* stage = StageTown::instance();
-    TownMapLayer* map = stage ? stage->getTownMapLayer() : nullptr;
-    if (!map) return;
-    auto measure = [map, &record]() -> std::optional<engine::Vec2> {
-        engine::RefPtr<MapObject> sample(map->getMapObject(const_cast<TbObject*>(&record), 0));
-        if (!sample) return std::nullopt;
-        return sample->getTileSize();
-    };
+    MapObjectFootprints once;
     std::optional<engine::Vec2> tiles;
-    if (footprints) {
-        const auto [kept, added] = footprints->try_emplace(record.getId());
-        if (added) kept->second = measure();
-        tiles = kept->second;
-    } else {
-        tiles = measure();
-    }
+    if (!(footprints ? footprints : &once)->measure(record, tiles)) return;
     CommonUtil::setVisible(m_lblTileSize, tiles.has_value());
     CommonUtil::setVisible(m_spTile, tiles.has_value());
     if (!tiles) return;

@@ -3,9 +3,6 @@
 // colours and count), another item (a map expansion) or a stored map object (picture, level, count that
 // may be placed, footprint), with its use, sell and info buttons. It keeps pointers to records the static
 // tables and the inventory own, and is redrawn in full after every new subject. Main thread.
-#include <map>
-#include <optional>
-
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
@@ -24,6 +21,7 @@ class Scale9Sprite;
 class Sprite;
 }  // namespace engine
 class JellButton;
+class MapObjectFootprints;
 class TbInvenObject;
 class TbItem;
 class TbObject;
@@ -52,12 +50,9 @@ public:
     // A toy ball (type 1) or another item (type 2); null changes nothing, another type keeps the kind.
     void setItemInfo(const TbItem* item);
     void setItemInfo(TbInvenObject* stored);
-    // Footprints in tiles by object id, as a list measured them; empty where no object could be built.
-    using Footprints = std::map<int, std::optional<engine::Vec2>>;
-
-    // Draws the subject by kind; nothing for none. With `footprints`, a stored object's footprint is
-    // measured once per object id and kept there: a list's recycled cells build no sample object again.
-    void refresh(Footprints* footprints = nullptr);
+    // Draws the subject by kind; nothing for none. A stored object's footprint comes from the list's
+    // `footprints` when given, else it is measured anew.
+    void refresh(MapObjectFootprints* footprints = nullptr);
     int getKind() const { return m_kind; }
 
     // "btn_object"'s position and size; zero without it.
@@ -86,8 +81,8 @@ protected:
 private:
     void refreshToyball();
     void refreshEtc();
-    void refreshObject(Footprints* footprints);
-    void refreshFootprint(const TbObject& record, Footprints* footprints);
+    void refreshObject(MapObjectFootprints* footprints);
+    void refreshFootprint(const TbObject& record, MapObjectFootprints* footprints);
 
     int m_kind = KIND_NONE;
     const TbItem* m_item = nullptr;

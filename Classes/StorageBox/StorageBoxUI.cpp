@@ -188,31 +188,12 @@ void StorageBoxUI::onAttribute(engine::Ref*) {
     if (m_storageBoxType == TAB_DECO) showDecoAttributePopup();
 }
 
-namespace {
-
-// The popup under the tag, made when absent, opened with the screen's choice as its callback.
-template <class Popup, class Value>
-void openAttributePopup(StorageBoxUI* screen, int tag, void (StorageBoxUI::*choose)(Value)) {
-    auto* popup = dynamic_cast<Popup*>(screen->getChildByTag(tag));
-    if (!popup) {
-        popup = Popup::createByCCB();
-        if (!popup) return;
-        screen->addChild(popup, tag, tag);
-    }
-    engine::RefPtr<StorageBoxUI> owner(screen);
-    popup->addSelectCallback([owner, choose](Value value) { (owner.get()->*choose)(value); });
-    popup->open();
-}
-
-}  // namespace
-
 void StorageBoxUI::showToyballAttributePopup() {
-    openAttributePopup<CommonToyballAttributePopup, COLOR_TYPE>(this, kToyballAttributePopupTag,
-                                                                &StorageBoxUI::selectToyballAttribute);
+    openAttributePopup<CommonToyballAttributePopup>(this, kToyballAttributePopupTag, &StorageBoxUI::selectToyballAttribute);
 }
 
 void StorageBoxUI::showDecoAttributePopup() {
-    openAttributePopup<CommonDecoAttributePopup, int>(this, kDecoAttributePopupTag, &StorageBoxUI::selectDecoAttribute);
+    openAttributePopup<CommonDecoAttributePopup>(this, kDecoAttributePopupTag, &StorageBoxUI::selectDecoAttribute);
 }
 
 void StorageBoxUI::selectToyballAttribute(COLOR_TYPE colour) {

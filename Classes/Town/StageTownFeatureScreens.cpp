@@ -11,7 +11,7 @@
 #include "BlockGame/GameCycleLobby.h"
 #include "CandyFactory/CandyFactoryUI.h"
 #include "Comm/Comm.h"
-#include "CurrencyShop/EnergyShopUI.h"
+#include "EnergyShop/EnergyShopUI.h"
 #include "Data/DataMgr.h"
 #include "Data/GachaInfo.h"
 #include "Data/InventoryMgr.h"

@@ -6,6 +6,7 @@
 #include "UI/LayoutSelectorBinding.h"
 #include "UI/UILayerModal.h"
 #include "engine/base/RefPtr.h"
+#include "engine/layout/WeakNodePtr.h"
 
 template <class Value>
 class AttributePopup : public UILayerModal, public LayoutSelectorResolver {
@@ -38,3 +39,21 @@ protected:
 private:
     SelectCallback _selectCallback;
 };
+
+// The chooser under `tag` among the screen's children (made and added at z-order `tag` when absent), opened
+// with the screen's `choose` as its callback. The popup is the screen's child, so the callback holds the
+// screen weakly: a strong hold would keep both for good.
+template <class Popup, class Screen, class Value>
+void openAttributePopup(Screen* screen, int tag, void (Screen::*choose)(Value)) {
+    auto* popup = dynamic_cast<Popup*>(screen->getChildByTag(tag));
+    if (!popup) {
+        popup = Popup::createByCCB();
+        if (!popup) return;
+        screen->addChild(popup, tag, tag);
+    }
+    engine::WeakNodePtr owner(screen);
+    popup->addSelectCallback([owner, choose](Value value) {
+        if (auto* shown = static_cast<Screen*>(owner.get())) (shown->*choose)(value);
+    });
+    popup->open();
+}

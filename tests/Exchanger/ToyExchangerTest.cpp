@@ -313,11 +313,11 @@ TEST_F(ToyExchangerTest, AShortRowIsCentredAndRefusesDragsUntilACardHasLanded) {
     ASSERT_GT(card, 0.f);
     EXPECT_FLOAT_EQ(table->tableCellSizeForIndex(view, 0).width, card) << "no end pads on a row that fits";
     EXPECT_FLOAT_EQ(view->getPositionX(), (table->getContentSize().width - 2.f * card) / 2.f);
-    EXPECT_FALSE(view->isAnimating()) << "landed";
+    EXPECT_FALSE(view->isTouchLocked()) << "landed";
     table->reload(COLOR_ALL);
-    EXPECT_TRUE(view->isAnimating());
+    EXPECT_TRUE(view->isTouchLocked());
     stepSeconds(1.0);
-    EXPECT_FALSE(view->isAnimating());
+    EXPECT_FALSE(view->isTouchLocked());
 }
 
 // Offers of `count` toy balls of their own, each the bear's ball again under a new id.
@@ -362,7 +362,7 @@ TEST_F(ToyExchangerTest, ALongRowStartsAtTheLeftEdgeWithBothEndCellsPadded) {
     ASSERT_NE(first, nullptr);
     EXPECT_FLOAT_EQ(first->getPositionX(), ExchangerTable::kRowEndPad);
     EXPECT_FLOAT_EQ(cardOf(screen, 58001)->getPositionX(), 0.f);
-    EXPECT_FALSE(view->isAnimating()) << "the cards have landed";
+    EXPECT_FALSE(view->isTouchLocked()) << "the cards have landed";
 }
 
 // The jump from a missing block: its box, then the popup and the screen close and the combine screen opens

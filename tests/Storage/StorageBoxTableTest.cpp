@@ -85,11 +85,11 @@ TEST_F(StorageBoxTableTest, CellsDropInOneAfterAnotherAndTouchesWaitForTheFirstL
     ASSERT_NE(view, nullptr);
     const std::vector<engine::TableViewCell*> cells = view->getUsedCell();
     ASSERT_EQ(cells.size(), 2u);
-    EXPECT_TRUE(view->isAnimating());
+    EXPECT_TRUE(view->isTouchLocked());
     EXPECT_FLOAT_EQ(cells[0]->getPositionY(), StorageBoxTable::kDropHeight);
     EXPECT_FALSE(view->onTouchBegan(nullptr, nullptr));
     stepSeconds(0.45);
-    EXPECT_FALSE(view->isAnimating());
+    EXPECT_FALSE(view->isTouchLocked());
     EXPECT_FLOAT_EQ(cells[0]->getPositionY(), 0.f);
     EXPECT_GT(cells[1]->getPositionY(), 0.f);  // the second one left 0.1 s later
     stepSeconds(0.1);

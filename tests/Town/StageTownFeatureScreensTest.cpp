@@ -12,7 +12,7 @@
 #include "BlockGame/BlockGameLobbyUI.h"
 #include "BlockGame/BlockGameMgr.h"
 #include "CandyFactory/CandyFactoryUI.h"
-#include "CurrencyShop/EnergyShopUI.h"
+#include "EnergyShop/EnergyShopUI.h"
 #include "Data/InventoryMgr.h"
 #include "Event/InviteFriendEventUI.h"
 #include "Frame/EnvMgr.h"
@@ -293,14 +293,14 @@ TEST_F(StageTownFeatureScreensTest, TheShopSelectsAToyBallColourOnlyWhenGivenOne
     stage->openShopUI(42, COLOR_ALL);
     EXPECT_EQ(shop->getCalledMapObject(), 42);
     EXPECT_EQ(shop->getSelectColorType(), COLOR_ALL);
-    EXPECT_EQ(shop->getSelectedToyballAttribute(), COLOR_ALL);
+    EXPECT_EQ(shop->getSelectColorType(), COLOR_ALL);
     EXPECT_EQ(stage->getMoneyHud()->getViewType(), StageTownMoneyHud::DECO_SHOP);
     shop->close();
 
     stage->openShopUI(7, COLOR_YELLOW);
     EXPECT_EQ(shop->getCalledMapObject(), 7);
     EXPECT_EQ(shop->getSelectColorType(), COLOR_YELLOW);
-    EXPECT_EQ(shop->getSelectedToyballAttribute(), COLOR_YELLOW);
+    EXPECT_EQ(shop->getSelectColorType(), COLOR_YELLOW);
 }
 
 TEST_F(StageTownFeatureScreensTest, TheGiftScreenSwitchesToTheStampTabWithoutReopening) {

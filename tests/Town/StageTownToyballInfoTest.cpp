@@ -7,6 +7,8 @@
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
 #include "Frame/SafeJson.h"
+#include "Shop/ShopTable.h"
+#include "Shop/ShopTableItem.h"
 #include "Shop/ShopUI.h"
 #include "ToyCollection/ToyCollectionUI.h"
 #include "UI/CommonToyballInfoPopup.h"
@@ -107,7 +109,11 @@ TEST_F(StageTownToyballInfoTest, CollectionBuyOpensTheShopOnTheToyBallAndClosesT
     EXPECT_TRUE(shop->isOpen());
     EXPECT_EQ(stage->getCurUI(), shop);
     EXPECT_EQ(shop->getShopType(), ShopUI::TOY_BALL);
-    EXPECT_EQ(shop->getFirstCellId(), kToyBall);
+    ShopTable* list = shop->getCurTable();
+    ASSERT_NE(list, nullptr);
+    ShopTableItem* first = list->getItemForId(kToyBall);
+    ASSERT_NE(first, nullptr) << "the toy ball's cell is in view";
+    EXPECT_EQ(first->getSubjectId(), kToyBall);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "Comm/CommToy.h"
 #include "Frame/EnvMgr.h"
 #include "Toy/ToyMgr.h"
+#include "Shop/ShopTable.h"
+#include "Shop/ShopTableItem.h"
 #include "Shop/ShopUI.h"
 #include "UI/CommonAlertObjectPopup.h"
 #include "ToyTower/ToyTower.h"
@@ -195,7 +197,7 @@ TEST_F(ToyDetailPopupTest, TheTowerShortcutMovesTheTowerOfTheToysColourOrOpensTh
     stage->initUI();  // the retained shop
     DataMgr* data = DataMgr::instance();
     data->setTbObject(testkit::json(R"([{"object_id": 11, "object_type": "SHOWCASE", "object_resource_code": "test_showcase"},
-        {"object_id": 19, "object_type": "TOY_TOWER", "object_resource_code": "test_tower"},
+        {"object_id": 19, "object_type": "TOY_TOWER", "object_resource_code": "test_tower", "is_visible": true},
         {"object_id": 20, "object_type": "TOY_TOWER", "object_resource_code": "test_tower"}])"));
     data->setTbToyTowerList(testkit::json(R"([{"object_id": 20, "object_level": 1, "tower_property": "BLUE"},
         {"object_id": 19, "object_level": 1, "tower_property": "RED"}])"));
@@ -232,7 +234,9 @@ TEST_F(ToyDetailPopupTest, TheTowerShortcutMovesTheTowerOfTheToysColourOrOpensTh
             ShopUI* shop = stage->getShopUI();
             ASSERT_NE(shop, nullptr);
             EXPECT_EQ(shop->getShopType(), ShopUI::FACILITY);
-            EXPECT_EQ(shop->getFirstCellId(), 19);
+            ShopTableItem* shown = shop->getCurTable() ? shop->getCurTable()->getItemForId(19) : nullptr;
+            ASSERT_NE(shown, nullptr) << "the tower's cell is in view";
+            EXPECT_EQ(shown->getSubjectId(), 19);
             shop->close();
         }
         step(2);

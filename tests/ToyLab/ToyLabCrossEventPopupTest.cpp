@@ -255,7 +255,7 @@ TEST_F(ToyLabCrossEventPopupTest, BuyingABallQueuesItsActionFirstAndTakesThePric
         for (engine::Node* child : popup->getChildren())
             if (auto* found = dynamic_cast<ShopPurchasePopup*>(child)) confirmation = found;
         ASSERT_NE(confirmation, nullptr);
-        EXPECT_EQ(text(confirmation, "price"), std::to_string(c.price));
+        EXPECT_EQ(text(confirmation, "lbl_price"), std::to_string(c.price));
         confirmation->onBuy(nullptr);
         EXPECT_EQ(coins(), 1000 - c.price) << "taken once queued";
         const std::vector<Json::Value> purchases = queued(c.action);

@@ -405,5 +405,14 @@ TEST_F(DevServerActionsThreadTest, ACurrencySaleNamesItsShopEntryAndIsAShopSale)
     }
 }
 
+// An energy purchase names the offer it sold, as that offer's first purchase.
+TEST_F(DevServerActionsThreadTest, AnEnergyPurchaseNamesItsOfferBoughtOnce) {
+    HttpClient client;
+    logIn(client);
+    const Json::Value answer = json(client.post(url("/api/actions"), batchBody({
+        R"({"name": "tb_energy_shop_buy_cost", "data": {"shop_id": 1}})"})).body);
+    EXPECT_EQ(answer["result"][0]["data"], json(R"({"result_list": [{"result": true, "shop_id": 1, "purchased_count": 1}]})"));
+}
+
 }  // namespace
 }  // namespace devserver_test

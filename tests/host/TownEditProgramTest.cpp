@@ -65,6 +65,7 @@ constexpr Json::Int64 kUpgradedShowcaseToy = 300006;  // the toy of the showcase
 constexpr Json::Int64 kToyLab = 200030;  // crossing two bears into ball 501 from the home on
 constexpr int kCrossFlashGem = 10;       // ball 501's price of a whole cross
 constexpr int kBear = 11;                // ball 501's toy
+constexpr int kStoneRoad = 3201;         // the decoration tab's fourth card, 10 coins
 
 // The actions the game posted to a path, in order.
 std::vector<Json::Value> postedActions(const devserver::DevServer& server, const std::string& path = "/api/actions") {
@@ -572,7 +573,8 @@ TEST_F(TownEditProgram, ALuckyCrossBallIsBoughtAndTheTowerUpgradedAtOnceAndColle
     std::map<std::string, std::vector<Json::Value>> sent;
     for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
 
-    ASSERT_EQ(sent["item_make_cost"].size(), 1u) << run.output;
+    // The lucky cross's ball first; the shop's follows after the crane game.
+    ASSERT_EQ(sent["item_make_cost"].size(), 2u) << run.output;
     EXPECT_TRUE(sent["item_discount_make_cost"].empty());
     const Json::Value& ball = sent["item_make_cost"][0]["data"]["item_list"][0];
     EXPECT_EQ(ball["item_id"].asInt(), kBearBall) << ball.toStyledString();
@@ -650,6 +652,27 @@ TEST_F(TownEditProgram, TheCentresMenuCombinesThreeBlocksForThreeHundredCoins) {
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
+TEST_F(TownEditProgram, TheShopsToyBallIsStoredWithItsMessageAndARoadFromItsDecorationTabIsPlaced) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::map<std::string, std::vector<Json::Value>> sent;
+    for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
+
+    ASSERT_EQ(sent["item_make_cost"].size(), 2u) << run.output;
+    const Json::Value& bought = sent["item_make_cost"][1];
+    EXPECT_EQ(bought["data"]["item_list"][0]["item_id"].asInt(), kBearBall) << bought.toStyledString();
+    EXPECT_EQ(bought["data"]["item_list"][0]["item_count"].asInt(), 1);
+    ASSERT_EQ(sent["tb_deco_object_make"].size(), 1u) << run.output;
+    const Json::Value& road = firstRecord(sent["tb_deco_object_make"][0]);
+    EXPECT_EQ(road["object_id"].asInt(), kStoneRoad) << road.toStyledString();
+
+    expectInOrder(run.output, {"BlockGameResultUI onExit", "ShopUI onEnter",
+                               "tap on JellButton named \"btn_buyToyball\" in ShopTableItem at", "ShopPurchasePopup onEnter",
+                               "processItemMakeCost", "MsgBox onEnter", "ShopUI onExit", "MsgBox onExit", "ShopUI onEnter",
+                               "ShopTableItem::onSelect", "ShopUI onExit", "processTbObjectDecoMake", "the script ended the run"});
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
 TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
     withoutToys();
     server.scriptAction("tb_deco_object_move", devserver::ScriptedReply::refusal("not there"));
@@ -659,7 +682,6 @@ TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
     EXPECT_NE(run.output.find("restartWithMsg replaceScene."), std::string::npos) << run.output;
 }
 
-}  // namespace
 // After the block game: the money HUD's gem button opens the currency shop on its gem tab, whose first gem
 // pack goes through the store ("getPurchase") and has the gem list asked again; the store's back end told
 // this server nothing of it, so nothing is credited. The coin tab then sells 100 coins for 1 gem.
@@ -686,4 +708,5 @@ TEST_F(TownEditProgram, AGemPackTheServerDidNotCountIsNotCreditedAndCoinsAreBoug
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
+}  // namespace
 }  // namespace host_test
