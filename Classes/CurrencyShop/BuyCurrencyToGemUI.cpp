@@ -22,7 +22,8 @@
 #include "engine/sprites/Sprite.h"
 
 BuyCurrencyToGemUI* BuyCurrencyToGemUI::createByCCB() {
-    return LayoutScreen::read<BuyCurrencyToGemUI, BuyCurrencyToGemUILoader>({{"BypassMenu", BypassMenuLoader::loader()}});
+    return LayoutScreen::read<BuyCurrencyToGemUI, BuyCurrencyToGemUILoader>(
+        {{"BypassMenu", BypassMenuLoader::loader()}});
 }
 
 void BuyCurrencyToGemUI::setCurrencyInfo(CURRENCY_TYPE currency, int missing, int gachaId) {
