@@ -1,6 +1,7 @@
 #include "Gacha/BlockGachaShop.h"
 
 #include "Data/CurrencyType.h"
+#include "Data/DataMgr.h"
 #include "Data/GachaInfo.h"
 #include "Frame/STR.h"
 #include "Gacha/BlockGachaListUI.h"
@@ -45,6 +46,17 @@ void BlockGachaShop::showTicketShortage() {
     box->open();
 }
 
+void BlockGachaShop::tellTicketShortage() {
+    const int missing = GachaDraw::shortfall(_price);
+    StageTown* stage = StageTown::instance();
+    // Without an exchange rate the tickets cannot be had for gems: only the shortage is told.
+    if (!stage || DataMgr::instance()->getCurrnecyExchangePerGem(CURRENCY_BLOCK_GOLD_TICKET, missing) < 1) {
+        showTicketShortage();
+        return;
+    }
+    stage->openBuyCurrencyToGemUI(CURRENCY_BLOCK_GOLD_TICKET, missing, _gacha->gachaId);
+}
+
 bool BlockGachaShop::open() {
     if (!UILayerModal::open()) return false;
     runTimeline("default");
@@ -75,7 +87,7 @@ void BlockGachaShop::onBuy(engine::Ref*) {
             break;
         case GachaDraw::Outcome::SHORT:
             // Only the block game's own ticket is told; another currency or an item is refused quietly.
-            if (isCurrencyPrice(_price, CURRENCY_BLOCK_GOLD_TICKET)) showTicketShortage();
+            if (isCurrencyPrice(_price, CURRENCY_BLOCK_GOLD_TICKET)) tellTicketShortage();
             break;
         case GachaDraw::Outcome::PENDING:
         case GachaDraw::Outcome::REFUSED:

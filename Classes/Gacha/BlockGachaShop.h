@@ -39,8 +39,9 @@ public:
     bool close() override;
 
     // --- handlers -------------------------------------------------------------------------------------------
-    // Pays the price and sends the draw; a shortage of block gold tickets is told, nothing spent or sent.
-    // Nothing while another draw's answer is awaited.
+    // Pays the price and sends the draw. A shortage of block gold tickets offers the draw for gems when the
+    // tickets have an exchange rate, else is told; nothing is spent or sent. Nothing while another draw's
+    // answer is awaited.
     void onBuy(engine::Ref* sender);
     // Opens the gacha's prize list, when it has prizes.
     void onListBtn(engine::Ref* sender);
@@ -62,6 +63,9 @@ protected:
     BlockGachaShop() = default;
 
 private:
+    // The ticket shortage of the shown gacha: the gem draw's popup, or the shortage box.
+    void tellTicketShortage();
+
     JellButton* _btnBuy = nullptr;
     engine::Sprite* _icon = nullptr;
     engine::Label* _lblGacha = nullptr;

@@ -42,6 +42,7 @@ class FixedBuilding;
 class MapObject;
 class MapObjectDeleteUI;
 class MapObjectEditUI;
+class MakeObjectInterface;
 class ObjectPriceInterface;
 class ShowcaseEditUI;
 class StageTownHud;
@@ -211,8 +212,8 @@ public:
 
 
     // --- currency shortage prompts (StageTownCurrency.cpp) ----------------------------------------------------
-    // The popup that pays gems for the missing amount of a currency.
-    void openBuyCurrencyToGemUI(CURRENCY_TYPE currency, int amount, int count);
+    // The popup that buys the gacha's draw with gems for the missing amount of its currency.
+    void openBuyCurrencyToGemUI(CURRENCY_TYPE currency, int missing, int gachaId);
     // The gem or coin shortage box over everything, OK opening the currency shop on it; other currencies
     // are a failed check and show nothing.
     void showCurrencyShort(CURRENCY_TYPE currency, int shortfall);
@@ -221,6 +222,9 @@ public:
     // One box for every short currency price of the thing, in its order; OK opens the shop on candy,
     // else coin, else gem. `flag` is handed to the priced thing.
     void openBuyCurrencyUI(ObjectPriceInterface* priced, bool flag);
+    // The popup that covers the coins the maker lacks with gems and tells it whether they were paid;
+    // neither is owned and both must outlive the popup.
+    void openBuyCurrencyUI(MakeObjectInterface* maker, ObjectPriceInterface* priced);
 
     // --- placement and edit flow (StageTownEdit.cpp) ---------------------------------------------------------
     // A new object of the record; with editMode it stands in move mode on the tile under the screen point.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CurrencyShop/BuyCurrencyToGemUI.h"
+#include "CurrencyShop/BuyCurrencyUI.h"
 #include "CurrencyShop/InsufficientDiaUI.h"
 #include "Data/Price.h"
 #include "Frame/GameLog.h"
@@ -87,10 +88,18 @@ void StageTown::openBuyCurrencyUI(ObjectPriceInterface* priced, bool flag) {
     openLackBox(this, message, MsgBox::TYPE_OK_CANCEL, tab, ZLayer::kPopup);
 }
 
-void StageTown::openBuyCurrencyToGemUI(CURRENCY_TYPE currency, int amount, int count) {
+void StageTown::openBuyCurrencyUI(MakeObjectInterface* maker, ObjectPriceInterface* priced) {
+    BuyCurrencyUI* popup = BuyCurrencyUI::createByCCB();
+    if (!popup) return;
+    popup->setBuyingInfo(maker, priced);
+    addScreen(popup, ZLayer::kPopup);
+    popup->open();
+}
+
+void StageTown::openBuyCurrencyToGemUI(CURRENCY_TYPE currency, int missing, int gachaId) {
     BuyCurrencyToGemUI* popup = BuyCurrencyToGemUI::createByCCB();
     if (!popup) return;
-    popup->setCurrencyInfo(currency, amount, count);
+    popup->setCurrencyInfo(currency, missing, gachaId);
     // Over the tutorial overlay, with the loading layers.
     addScreen(popup, ZLayer::kLoading);
     popup->open();

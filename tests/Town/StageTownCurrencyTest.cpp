@@ -14,6 +14,8 @@
 #include "Town/MakeObjectInterface.h"
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
+#include "Util/CommonUtil.h"
+#include "engine/label/Label.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/MessageBoxButtons.h"
@@ -186,34 +188,41 @@ TEST_F(StageTownCurrencyTest, GemsForAMissingCurrency) {
     DataMgr::instance()->loadFactor(factors);
     struct Case {
         CURRENCY_TYPE currency;
-        int amount;
-        int count;
-        int64_t gems;
-        int shownCount;
-        const char* title;  // "": none
+        int missing;
+        int32_t gems;
+        const char* okText;  // "": the layout's own
         bool failedCheck;
     };
     const Case cases[] = {
-        {CURRENCY_CANDY, 100, 2, 3, 2, "", false},
-        {CURRENCY_CANDY, 1, 0, 1, 1, "", false},
-        {CURRENCY_CANDY, 0, 3, 0, 3, "", false},
-        {CURRENCY_BLOCK_GOLD_TICKET, 4, 1, 0, 1, "Draw", false},
-        // Last: the engine log keeps the failed check for the rest of the test.
-        {CURRENCY_ENERGY, 5, 1, 0, 1, "", true},
+        // No rate for the ticket: no gems, which the popup's OK does not take as free.
+        {CURRENCY_BLOCK_GOLD_TICKET, 4, 0, "Draw", false},
+        // After: the engine log keeps the failed check for the rest of the test.
+        {CURRENCY_CANDY, 100, 3, "", true},
+        {CURRENCY_CANDY, 1, 1, "", true},
+        {CURRENCY_CANDY, 0, 0, "", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.currency) * 1000 + c.amount);
-        _stage->openBuyCurrencyToGemUI(c.currency, c.amount, c.count);
+        SCOPED_TRACE(static_cast<int>(c.currency) * 1000 + c.missing);
+        _stage->openBuyCurrencyToGemUI(c.currency, c.missing, 7);
         auto* popup = child<BuyCurrencyToGemUI>();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getLocalZOrder(), ZLayer::kLoading);
         EXPECT_TRUE(popup->isOpen());
-        EXPECT_EQ(popup->getGemPrice(), c.gems);
-        EXPECT_EQ(popup->getCount(), c.shownCount);
-        EXPECT_EQ(popup->getTitle(), c.title);
+        EXPECT_EQ(popup->getPrice().type, 1);
+        EXPECT_EQ(popup->getPrice().typeId, CURRENCY_GEM);
+        EXPECT_EQ(popup->getPrice().value, c.gems);
+        EXPECT_EQ(popup->getGachaId(), 7);
+        auto* ok = dynamic_cast<engine::Label*>(CommonUtil::findNodeByNameRecursive(popup, "ok_msg"));
+        ASSERT_NE(ok, nullptr);
+        if (*c.okText) {
+            EXPECT_EQ(ok->getString(), c.okText);
+        }
+        EXPECT_EQ(CommonUtil::findNodeByNameRecursive(popup, "item_count")->isVisible(), c.failedCheck);
         EXPECT_EQ(engineLogContains("Assert failed: Add to Currency Type"), c.failedCheck);
-        popup->close();
-        step(2);
+        popup->setCurrencyInfo(c.currency, c.missing, 0);
+        EXPECT_EQ(popup->getGachaId(), 7) << "an id below 1 keeps the one set";
+        popup->onClose(nullptr);
+        EXPECT_EQ(child<BuyCurrencyToGemUI>(), nullptr) << "closed, it leaves the stage";
     }
 }
 
@@ -231,11 +240,13 @@ TEST_F(StageTownCurrencyTest, MissingGemsPopupBecomesTheCurrentScreen) {
     step(2);
     EXPECT_EQ(child<NoticeUI>(), nullptr);
 
-    // An unreadable layout opens nothing and leaves the current screen.
+    // An unreadable layout opens nothing; the live popup was closed before the read, as every opening does.
     testkit::addLayoutFile(InsufficientDiaUI::kLayoutFile, R"({"layout": 1, "root": {"kind": "Layer"}})");
     _stage->openInsufficientDiaUI();
     EXPECT_TRUE(engineLogContains("Assert failed: InsufficientDiaUI loading failed."));
-    EXPECT_EQ(_stage->getCurUI(), popup);
+    step(2);
+    EXPECT_EQ(child<InsufficientDiaUI>(), nullptr);
+    EXPECT_EQ(InsufficientDiaUI::live(), nullptr);
 }
 
 }  // namespace
