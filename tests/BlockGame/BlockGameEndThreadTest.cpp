@@ -140,7 +140,7 @@ TEST_F(BlockGameEndThread, TheContinueTakesItsGemsOnlyWhenItIsSentAndOnlyOnceAGa
     EXPECT_EQ(layer->getContinueMsgBox(), offer) << "the box stays";
     EXPECT_EQ(messageBoxes(), 1) << "the shortage message";
 
-    testkit::tap(testkit::messageBoxButton(messageBox(), 0));
+    testkit::tap(testkit::messageBoxButton(messageBox(), 1));  // its cancel: no shop
     step(2);
     ASSERT_EQ(messageBoxes(), 0);
     setCurrency(CURRENCY_GEM, 10);

@@ -250,17 +250,14 @@ TEST_F(ShortfallPopupsThread, OneNotEnoughGemsPopupLeadsToTheCurrencyShop) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), STR::getUIText("NOT_ENOUGH_DIA"));
 
-    stage->openCurrencyShopUI(CURRENCY_COIN);
-    step(2);
-    CurrencyShopUI* shop = stage->getCurrencyShopUI();
-    ASSERT_NE(shop, nullptr);
-    stage->openInsufficientDiaUI();
-    ASSERT_NE(InsufficientDiaUI::live(), nullptr);
     tapNamed(InsufficientDiaUI::live(), "btn_ok");
     EXPECT_TRUE(stepUntilMainThreadQueueEmpty());
     EXPECT_EQ(InsufficientDiaUI::live(), nullptr);
-    EXPECT_EQ(stage->getCurrencyShopUI(), shop) << "the open shop is reused";
-    EXPECT_EQ(shop->getSelectTab(), CURRENCY_NONE);
+    CurrencyShopUI* shop = stage->getCurrencyShopUI();
+    ASSERT_NE(shop, nullptr) << "its OK opens the currency shop";
+    EXPECT_EQ(shop->getSelectTab(), CURRENCY_GEM) << "no tab named: the gems'";
+    stage->closeCurrencyShopUI();
+    stage->hidePacketLoading();  // the store's prices are asked of no store here
 }
 
 TEST_F(ShortfallPopupsThread, AnOldPopupDestroyedLateLeavesTheLiveOne) {

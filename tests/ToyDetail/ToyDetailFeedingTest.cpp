@@ -163,6 +163,7 @@ TEST_F(ToyDetailFeedingTest, TheShortagesOkOpensTheCandyShopAndItsCancelLeadsToT
         if (shop) {
             EXPECT_EQ(shop->getSelectTab(), CURRENCY_CANDY);
             stage->closeCurrencyShopUI();
+            stage->hidePacketLoading();  // its list was asked of no server
         }
         ToyMgr::instance()->removeToy(shown);
     }
