@@ -13,7 +13,7 @@
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "Util/CommonUtil.h"
-#include "tests/support/CommFixture.h"
+#include "tests/Gacha/GachaDrawFixture.h"
 #include "tests/support/TouchInjector.h"
 
 namespace comm_test {
@@ -21,24 +21,8 @@ namespace {
 
 constexpr int kMachine = 201;  // the packaged block machine: one gold ticket a draw
 
-class BlockGachaDrawThread : public CommFixture {
+class BlockGachaDrawThread : public GachaDrawFixture {
 protected:
-    void SetUp() override {
-        CommFixture::SetUp();
-        const Json::Value baseInfo = packagedContent();
-        DataMgr* data = DataMgr::instance();
-        data->loadFactor(json(R"({"USER_MAX_CURRENCY": 1000000})"));
-        data->setTbItem(baseInfo["tb_base_item"]);
-        data->setTbToy(baseInfo["toy_list"]);
-        data->setTbObject(baseInfo["tb_object"]);
-        Singleton<GachaDataManager>::construct<GachaDataManager>();
-        data->setGachaList(baseInfo["gacha_list"]);
-        stage = logInAsDeveloper();
-    }
-    void TearDown() override {
-        Singleton<GachaDataManager>::destruct();
-        CommFixture::TearDown();
-    }
 
     BlockGachaShop* openShop() {
         BlockGachaShop* shop = BlockGachaShop::createByCCB();
@@ -76,7 +60,6 @@ protected:
     static void holdTickets(int count) { InventoryMgr::instance()->setCurrency(CURRENCY_BLOCK_GOLD_TICKET, count, 0); }
     static int mappable(int objectId) { return InventoryMgr::instance()->getObjectCountMappableAllLevel(objectId); }
 
-    CountingStage* stage = nullptr;
 };
 
 TEST_F(BlockGachaDrawThread, ExactlyTheTicketsDrawsOnceAndThePrizesArriveOnce) {

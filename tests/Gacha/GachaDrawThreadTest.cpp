@@ -24,7 +24,7 @@
 #include "devserver/ScriptedReply.h"
 #include "engine/core/Director.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
-#include "tests/support/CommFixture.h"
+#include "tests/Gacha/GachaDrawFixture.h"
 #include "tests/support/TouchInjector.h"
 
 namespace comm_test {
@@ -36,25 +36,13 @@ constexpr int kBlockBox = 201;  // 1 block gold ticket
 constexpr int kBearBall = 503;  // the S toy's toy ball
 constexpr int kLamp = 3001;
 
-class GachaDrawThread : public CommFixture {
+class GachaDrawThread : public GachaDrawFixture {
 protected:
     void SetUp() override {
-        CommFixture::SetUp();
-        const Json::Value baseInfo = packagedContent();
-        DataMgr* data = DataMgr::instance();
-        data->setTbItem(baseInfo["tb_base_item"]);
-        data->setTbToy(baseInfo["toy_list"]);
-        data->setTbObject(baseInfo["tb_object"]);
-        data->setGachaList(baseInfo["gacha_list"]);
-        data->getTbFactor()->maxCurrency = 2000000000;
-        Singleton<GachaDataManager>::construct<GachaDataManager>();
-        stage = logInAsDeveloper();
+        GachaDrawFixture::SetUp();
         InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 500, 0);
     }
-    void TearDown() override {
-        Singleton<GachaDataManager>::destruct();
-        CommFixture::TearDown();
-    }
+    void setFactors(DataMgr* data) override { data->getTbFactor()->maxCurrency = 2000000000; }
 
     template <class Screen>
     std::vector<Screen*> onStage() const {
@@ -108,7 +96,6 @@ protected:
         return shown;
     }
 
-    CountingStage* stage = nullptr;
 };
 
 TEST_F(GachaDrawThread, AGemDrawSpendsExactlyThePriceAndAppliesItsPrizesOnceThenRevealsACardEveryTenFrames) {

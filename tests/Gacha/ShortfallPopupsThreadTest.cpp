@@ -23,7 +23,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/label/Label.h"
 #include "Util/CommonUtil.h"
-#include "tests/support/CommFixture.h"
+#include "tests/Gacha/GachaDrawFixture.h"
 #include "tests/support/TouchInjector.h"
 
 namespace comm_test {
@@ -40,24 +40,8 @@ public:
     std::vector<bool> told;
 };
 
-class ShortfallPopupsThread : public CommFixture {
+class ShortfallPopupsThread : public GachaDrawFixture {
 protected:
-    void SetUp() override {
-        CommFixture::SetUp();
-        const Json::Value baseInfo = packagedContent();
-        DataMgr* data = DataMgr::instance();
-        data->loadFactor(json(R"({"USER_MAX_CURRENCY": 1000000})"));
-        data->setTbItem(baseInfo["tb_base_item"]);
-        data->setTbToy(baseInfo["toy_list"]);
-        data->setTbObject(baseInfo["tb_object"]);
-        Singleton<GachaDataManager>::construct<GachaDataManager>();
-        data->setGachaList(baseInfo["gacha_list"]);
-        stage = logInAsDeveloper();
-    }
-    void TearDown() override {
-        Singleton<GachaDataManager>::destruct();
-        CommFixture::TearDown();
-    }
 
     // A gold ticket at the exchange unit's rate: one gem each.
     static void rateTicketsOneGemEach() {
@@ -102,7 +86,6 @@ protected:
     static int held(CURRENCY_TYPE currency) { return InventoryMgr::instance()->getCurrency(currency); }
     static void hold(CURRENCY_TYPE currency, int amount) { InventoryMgr::instance()->setCurrency(currency, amount, 0); }
 
-    CountingStage* stage = nullptr;
 };
 
 TEST_F(ShortfallPopupsThread, GoldTicketDrawPaidWithExactlyTheGemsDrawsOnce) {
