@@ -3,7 +3,8 @@
 // of 20 points a frame), each beside the engine's table view of plain cells (a picture and a label) of the
 // same size, and each with the parsed-layout cache and without it (the cache emptied before every cell
 // filled). After a first round, which makes the cells, per cell filled: the time and the layout files read
-// (instructions per round: scripts/bench-instructions shop).
+// (instructions per round: scripts/bench-instructions shop). Then one decoration cell's refresh with its
+// footprint measured anew (a sample object built) beside one whose footprint the list keeps.
 #include <benchmark/benchmark.h>
 
 #include <json/value.h>
@@ -11,16 +12,22 @@
 #include "Comm/Comm.h"
 #include "Data/DataMgr.h"
 #include "Frame/SafeJson.h"
+#include "CollectedInstructions.h"
 #include "PlayerAtHome.h"
 #include "Shop/ShopTable.h"
+#include "Shop/ShopTableItem.h"
 #include "Shop/ShopTableView.h"
 #include "Shop/ShopUI.h"
+#include "StepTimes.h"
 #include "TableSources.h"
+#include "Town/MapObjectFootprints.h"
 #include "Town/StageTown.h"
 #include "Tutorial/TutorialMgr.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Scene.h"
 #include "engine/extensions/TableView.h"
+#include "engine/extensions/TableViewCell.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/platform/FileUtils.h"
 
@@ -34,6 +41,7 @@ const int kDecorationKinds[] = {3001, 3002, 3003};  // the content's, copied
 enum Table { kShopTable, kPlainTable };
 enum Cache { kWithCache, kWithoutCache };
 enum Round { kReload, kScroll };
+enum Footprint { kMeasuredAnew, kKept };
 
 // The content's decorations and `count` more, copies of its three under new ids at 20 coins, all in the shop.
 void addBenchDecorations(int count) {
@@ -153,6 +161,41 @@ BENCHMARK(BM_ShopDecorationList)
     ->ArgsProduct({{kShopTable, kPlainTable}, {kWithCache, kWithoutCache}, {kReload, kScroll}})
     ->Iterations(20)
     ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// One refresh of the decoration list's first cell, its footprint measured anew or kept by the list's keeper.
+void BM_ShopCellRefreshFootprint(benchmark::State& state) {
+    engine::Scene* scene = bench::startTown();
+    const auto footprint = static_cast<Footprint>(state.range(0));
+    ShopTable* shop = shopTown(scene, 30);
+    engine::TableViewCell* cell = shop ? shop->getTableView()->cellAtIndex(0) : nullptr;
+    auto* item = cell ? dynamic_cast<ShopTableItem*>(cell->getChildByTag(ShopTable::kItemTag)) : nullptr;
+    if (!item) {
+        state.SkipWithError("no decoration cell");
+        engine::resetEngine();
+        return;
+    }
+    MapObjectFootprints kept;
+    MapObjectFootprints* footprints = footprint == kKept ? &kept : nullptr;
+    item->refresh(footprints);
+    bench::StepTimes times;
+    for (auto _ : state) {
+        const auto start = bench::StepTimes::Clock::now();
+        {
+            bench::Collected collected;
+            item->refresh(footprints);
+        }
+        times.add(bench::StepTimes::Clock::now() - start);
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    times.report(state, "refresh");
+    engine::resetEngine();
+}
+BENCHMARK(BM_ShopCellRefreshFootprint)
+    ->ArgNames({"kept"})
+    ->Arg(kMeasuredAnew)
+    ->Arg(kKept)
+    ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

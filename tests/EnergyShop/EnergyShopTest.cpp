@@ -114,11 +114,22 @@ TEST_F(EnergyShopTest, AFillIsChargedInItsRecordsCurrencyOnlyOnceItsAnswerCame) 
 
 TEST_F(EnergyShopTest, TheHudsEnergyButtonOpensTheShopAndBuysNothing) {
     ASSERT_NE(stage->getMoneyHud(), nullptr);
-    // The HUD's energy button, where the host's script taps it (design 160, 270).
-    testkit::tapAt(engine::Vec2(160.f, 270.f));
-    step(60);
-    EXPECT_NE(stage->getChildByTag(StageTag::kEnergyShop), nullptr);
-    EXPECT_EQ(newestMessage(), nullptr) << "opening buys nothing";
+    // The HUD's energy button, where the host's script taps it (design 160, 270): lifted at once, and a
+    // frame after the press as the host's script lifts it, so that the lift lands while the shop stands.
+    const engine::Vec2 button(160.f, 270.f);
+    for (const int framesHeld : {0, 1}) {
+        SCOPED_TRACE(framesHeld);
+        testkit::touchDown(0, button);
+        step(framesHeld);
+        testkit::touchUp(0);
+        step(60);
+        auto* shop = dynamic_cast<EnergyShopUI*>(stage->getChildByTag(StageTag::kEnergyShop));
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(newestMessage(), nullptr) << "opening buys nothing";
+        shop->close();
+        step(60);
+        ASSERT_EQ(stage->getChildByTag(StageTag::kEnergyShop), nullptr);
+    }
 }
 
 TEST_F(EnergyShopTest, AShortfallOffersTheCurrencyAndSendsNothingWhileTheExactPriceBuys) {

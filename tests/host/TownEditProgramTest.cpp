@@ -66,6 +66,7 @@ constexpr Json::Int64 kToyLab = 200030;  // crossing two bears into ball 501 fro
 constexpr int kCrossFlashGem = 10;       // ball 501's price of a whole cross
 constexpr int kBear = 11;                // ball 501's toy
 constexpr int kStoneRoad = 3201;         // the decoration tab's fourth card, 10 coins
+constexpr int kEnergyFill = 1;            // the energy shop's fill: 10 gems
 
 // The actions the game posted to a path, in order.
 std::vector<Json::Value> postedActions(const devserver::DevServer& server, const std::string& path = "/api/actions") {
@@ -144,6 +145,11 @@ protected:
     // The home fixture without its received gifts; its server-clock marks read at the login's server time,
     // as a scripted answer is not filled in.
     static Json::Value homeWithoutGifts() {
+        Json::Value home = homeAsAnswered();
+        for (Json::Value& element : home["user_home_list"]) element["user_receive_gift_list"] = Json::arrayValue;
+        return home;
+    }
+    static Json::Value homeAsAnswered() {
         std::ostringstream file;
         file << std::ifstream(kContent + "server/actions/user_home_get.json").rdbuf();
         std::string text = file.str();
@@ -156,9 +162,7 @@ protected:
             at = (*it)[0].second;
         }
         filled.append(at, text.cend());
-        Json::Value home = testkit::json(filled);
-        for (Json::Value& element : home["user_home_list"]) element["user_receive_gift_list"] = Json::arrayValue;
-        return home;
+        return testkit::json(filled);
     }
     void TearDown() override {
         server.stop();
@@ -705,6 +709,34 @@ TEST_F(TownEditProgram, AGemPackTheServerDidNotCountIsNotCreditedAndCoinsAreBoug
                                "processCoinShopGet", "processCoinShopBuyCost", "CurrencyShopUI onExit",
                                "the script ended the run"});
     EXPECT_EQ(run.output.find("counted by the server: "), std::string::npos) << "nothing credited";
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
+// After the road: the money HUD's energy button opens the energy shop, and only its fill's buy button and
+// the confirmation's OK buy the fill, once, for 10 gems; the shop then closes and the run ends.
+TEST_F(TownEditProgram, TheEnergyShopFromTheMoneyHudSellsTheFillOnceForTenGemsAndCloses) {
+    // This server hears of no store purchase: the gem pack the embedded one counts is given at the home.
+    Json::Value home = homeAsAnswered();
+    for (Json::Value& element : home["user_home_list"]) element["user_currency"]["free_gem"] = 140;
+    server.scriptAction("user_home_get", devserver::ScriptedReply::answer(home));
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> fills;
+    for (const Json::Value& action : postedActions(server)) {
+        if (action["name"].asString() == "tb_energy_shop_buy_cost") fills.push_back(action);
+    }
+    ASSERT_EQ(fills.size(), 1u) << run.output;
+    EXPECT_EQ(fills[0]["data"]["shop_id"].asInt(), kEnergyFill) << fills[0].toStyledString();
+
+    expectInOrder(run.output, {"processTbObjectDecoMake", "EnergyShopUI onEnter",
+                               "tap on JellButton named \"btn_buy\" in EnergyShopTableItem at", "MsgBox onEnter",
+                               "MsgBox onExit", "processTbEnergyShopBuyCost",
+                               "tap on JellButton named \"btn_close\" in EnergyShopUI at", "EnergyShopUI onExit",
+                               "the script ended the run"});
+    const std::string energySteps = run.output.substr(run.output.find("EnergyShopUI onEnter"));
+    EXPECT_EQ(energySteps.find("MsgBox onEnter"), energySteps.find("MsgBox onEnter", energySteps.find("in EnergyShopTableItem at")))
+        << "no box before the buy button's tap: " << energySteps;
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
