@@ -7,6 +7,7 @@
 #include "Data/TbSocialRecords.h"
 #include "Data/TbTownRecords.h"
 #include "Data/TbToy.h"
+#include "Event/DiscountEvent.h"
 #include "Event/EventMgr.h"
 #include "Notice/NoticeMgr.h"
 #include "Title/Start.h"
@@ -40,6 +41,14 @@ TEST_F(StaticDataThreadTest, FreshInstallDownloadsEveryKindOnceThenReadsTheCache
     EXPECT_EQ(DataMgr::instance()->getMaxLevel(), 50);
     EXPECT_EQ(DataMgr::instance()->getEventInfoVersion(), 1);
     EXPECT_EQ(EnvMgr::instance()->getBaseinfoVersion(), 1);
+    // The served events: the bear's toy ball at 20 % off for a week to come, nothing off before.
+    EXPECT_EQ(EventMgr::instance()->getItemDiscountEvent(501), nullptr) << "not begun";
+    const long today = EnvMgr::instance()->getCurrentTime();
+    EnvMgr::instance()->setCurrentTime(2000000000);
+    const ItemDiscountEvent* sale = EventMgr::instance()->getItemDiscountEvent(501);
+    ASSERT_NE(sale, nullptr);
+    EXPECT_EQ(sale->getDiscountRate(), 20);
+    EnvMgr::instance()->setCurrentTime(today);
 
     // Loaded and current: no traffic at all.
     server.clearRequests();
