@@ -1,6 +1,6 @@
 #pragma once
-// The lists' benchmarks' table sources: one counting the cells a table fills, one of the engine's own plain
-// cells to set a list's cells beside.
+// The lists' benchmarks' table sources (one counting the cells a table fills, one of the engine's own plain
+// cells to set a list's cells beside) and the rounds they measure.
 #include <sys/types.h>
 
 #include <chrono>
@@ -89,6 +89,43 @@ void measureFillRounds(benchmark::State& state, CountingSource& counting, Round 
     state.counters["fill_us"] = perFill(took.count() * 1e6);
     state.counters["layout_reads_per_fill"] = perFill(static_cast<double>(engine::debug::layoutFilesRead() - layoutsBefore));
     state.counters["skeleton_reads_per_fill"] = perFill(static_cast<double>(engine::debug::skeletonFilesRead() - skeletonsBefore));
+}
+
+// A row list redrawn from its first cell, then dragged to its end 20 points a frame.
+inline void fillAndScroll(engine::TableView* view) {
+    constexpr float kDragPerFrame = 20.f;
+    view->reloadData();
+    const float end = view->getViewSize().width - view->getContentSize().width;
+    for (float x = 0.f; x > end; x -= kDragPerFrame) view->setContentOffset(engine::Vec2(x, 0.f), false);
+    view->setContentOffset(engine::Vec2(end, 0.f), false);
+}
+
+// The fill-and-scroll rounds of a row list, or with `plain` of as many plain cells of its middle cell's size in
+// a horizontal view of the list's size added to `parent`: a first round makes the cells, the counted rounds
+// fill again. Counters: the cells (under `countName`), their width and the layouts the first round read.
+template <class List>
+void measureRowList(benchmark::State& state, List* list, engine::Node* parent, bool plain, int plainCount,
+                    const char* plainPicture, const char* countName) {
+    const engine::Size cellSize = list->tableCellSizeForIndex(nullptr, 1);
+    PlainSource plainCells(plainCount, cellSize, plainPicture);
+    engine::TableView* view = list->getTableView();
+    engine::TableViewDataSource* inner = list;
+    if (plain) {
+        view = engine::TableView::create(&plainCells, list->getContentSize());
+        view->setDirection(engine::ScrollView::Direction::HORIZONTAL);
+        parent->addChild(view);
+        inner = &plainCells;
+    }
+    CountingSource counting(inner);
+    view->setDataSource(&counting);
+    const unsigned long long readsAtStart = engine::debug::layoutFilesRead();
+    fillAndScroll(view);
+    const unsigned long long readsAfterFirst = engine::debug::layoutFilesRead();
+    measureFillRounds(state, counting, [view] { fillAndScroll(view); });
+    state.counters[countName] = static_cast<double>(counting.numberOfCellsInTableView(view));
+    state.counters["cell_width"] = cellSize.width;
+    state.counters["first_round_layout_reads"] = static_cast<double>(readsAfterFirst - readsAtStart);
+    view->setDataSource(inner);
 }
 
 }  // namespace bench

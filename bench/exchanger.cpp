@@ -34,7 +34,6 @@ constexpr int kBenchBallBase = 61000;
 constexpr int kContentBall = 501;
 constexpr int kRed2 = 702;
 constexpr int kTinyBlue = 711;
-constexpr float kDragPerFrame = 20.f;
 constexpr int kRounds = 20;
 constexpr const char* kPlainCellPicture = "storage_item_bg.png";
 
@@ -92,15 +91,7 @@ ExchangerTable* exchangerRow(engine::Scene* scene) {
     return row && row->getTableView() ? row : nullptr;
 }
 
-// The row redrawn from its first card, then dragged to its end.
-void fillAndScroll(engine::TableView* view) {
-    view->reloadData();
-    const float end = view->getViewSize().width - view->getContentSize().width;
-    for (float x = 0.f; x > end; x -= kDragPerFrame) view->setContentOffset(engine::Vec2(x, 0.f), false);
-    view->setContentOffset(engine::Vec2(end, 0.f), false);
-}
-
-// The manual time is the rounds' of fillAndScroll.
+// The manual time is the rounds' of bench::fillAndScroll.
 void BM_ExchangerRowFillAndScroll(benchmark::State& state) {
     engine::Scene* scene = bench::startTown();
     const auto which = static_cast<Table>(state.range(0));
@@ -111,27 +102,7 @@ void BM_ExchangerRowFillAndScroll(benchmark::State& state) {
         engine::resetEngine();
         return;
     }
-    // The plain cells are the row's middle cells; their view the row's size.
-    const engine::Size cellSize = row->tableCellSizeForIndex(nullptr, 1);
-    bench::PlainSource plain(kOffers, cellSize, kPlainCellPicture);
-    engine::TableView* view = row->getTableView();
-    engine::TableViewDataSource* inner = row;
-    if (which == kPlainTable) {
-        view = engine::TableView::create(&plain, row->getContentSize());
-        view->setDirection(engine::ScrollView::Direction::HORIZONTAL);
-        scene->addChild(view);
-        inner = &plain;
-    }
-    bench::CountingSource counting(inner);
-    view->setDataSource(&counting);
-    const unsigned long long readsAtStart = engine::debug::layoutFilesRead();
-    fillAndScroll(view);
-    const unsigned long long readsAfterFirst = engine::debug::layoutFilesRead();
-    bench::measureFillRounds(state, counting, [view] { fillAndScroll(view); });
-    state.counters["offers"] = static_cast<double>(counting.numberOfCellsInTableView(view));
-    state.counters["cell_width"] = cellSize.width;
-    state.counters["first_round_layout_reads"] = static_cast<double>(readsAfterFirst - readsAtStart);
-    view->setDataSource(inner);
+    bench::measureRowList(state, row, scene, which == kPlainTable, kOffers, kPlainCellPicture, "offers");
     Singleton<ExchangerDataManager>::destruct();
     engine::resetEngine();
 }

@@ -34,7 +34,6 @@
 namespace {
 
 constexpr int kBenchDecorationBase = 70000;
-constexpr float kDragPerFrame = 20.f;
 constexpr const char* kPlainCellPicture = "storage_item_bg.png";
 const int kDecorationKinds[] = {3001, 3002, 3003};  // the content's, copied
 
@@ -103,13 +102,6 @@ private:
     bool m_cached;
 };
 
-void scrollToEnd(engine::TableView* view) {
-    view->reloadData();
-    const float end = view->getViewSize().width - view->getContentSize().width;
-    for (float x = 0.f; x > end; x -= kDragPerFrame) view->setContentOffset(engine::Vec2(x, 0.f), false);
-    view->setContentOffset(engine::Vec2(end, 0.f), false);
-}
-
 // The manual time is the rounds'.
 void BM_ShopDecorationList(benchmark::State& state) {
     engine::Scene* scene = bench::startTown();
@@ -140,7 +132,7 @@ void BM_ShopDecorationList(benchmark::State& state) {
     // The shop's reload is its own (index list, redraw and drop-in); the plain table's a redraw.
     auto one = [&] {
         if (round == kScroll) {
-            scrollToEnd(view);
+            bench::fillAndScroll(view);
         } else if (which == kShopTable) {
             shop->reload(ShopUI::DECORATION);
         } else {

@@ -38,7 +38,6 @@ constexpr int kBenchToyBase = 80000;
 constexpr int kBenchBallBase = 60000;
 constexpr int kContentBall = 501;
 constexpr int kBenchDecorationBase = 70000;
-constexpr float kDragPerFrame = 20.f;
 constexpr const char* kPlainCellPicture = "storage_item_bg.png";
 
 const int kShowcaseKinds[] = {1001, 1002};
@@ -119,15 +118,7 @@ StorageBoxTable* storageTown(engine::Scene* scene) {
     return list;
 }
 
-// The list redrawn from its first cell, then dragged to its end.
-void fillAndScroll(engine::TableView* view) {
-    view->reloadData();
-    const float end = view->getViewSize().width - view->getContentSize().width;
-    for (float x = 0.f; x > end; x -= kDragPerFrame) view->setContentOffset(engine::Vec2(x, 0.f), false);
-    view->setContentOffset(engine::Vec2(end, 0.f), false);
-}
-
-// The manual time is the rounds' of fillAndScroll.
+// The manual time is the rounds' of bench::fillAndScroll.
 void BM_StorageListFillAndScroll(benchmark::State& state) {
     engine::Scene* scene = bench::startTown();
     const auto which = static_cast<Table>(state.range(0));
@@ -137,28 +128,7 @@ void BM_StorageListFillAndScroll(benchmark::State& state) {
         engine::resetEngine();
         return;
     }
-    // The plain cells are the storage list's middle cells; their view the storage list's.
-    const engine::Size cellSize = storage->tableCellSizeForIndex(nullptr, 1);
-    bench::PlainSource plain(kEntries, cellSize, kPlainCellPicture);
-    engine::TableView* view = storage->getTableView();
-    engine::TableViewDataSource* inner = storage;
-    if (which == kPlainTable) {
-        view = engine::TableView::create(&plain, storage->getContentSize());
-        view->setDirection(engine::ScrollView::Direction::HORIZONTAL);
-        scene->addChild(view);
-        inner = &plain;
-    }
-    bench::CountingSource counting(inner);
-    view->setDataSource(&counting);
-    // A first round makes the cells and measures what the list keeps; the rounds counted only fill again.
-    const unsigned long long readsAtStart = engine::debug::layoutFilesRead();
-    fillAndScroll(view);
-    const unsigned long long readsAfterFirst = engine::debug::layoutFilesRead();
-    bench::measureFillRounds(state, counting, [view] { fillAndScroll(view); });
-    state.counters["entries"] = static_cast<double>(counting.numberOfCellsInTableView(view));
-    state.counters["cell_width"] = cellSize.width;
-    state.counters["first_round_layout_reads"] = static_cast<double>(readsAfterFirst - readsAtStart);
-    view->setDataSource(inner);
+    bench::measureRowList(state, storage, scene, which == kPlainTable, kEntries, kPlainCellPicture, "entries");
     engine::resetEngine();
 }
 BENCHMARK(BM_StorageListFillAndScroll)->ArgName("table")->Arg(kStorageBoxTable)->Arg(kPlainTable)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include "Frame/STR.h"
 #include "Hud/StageTownMoneyHud.h"
 #include "Town/StageTown.h"
+#include "UI/AttributePopup.h"
 #include "UI/CommonToyballAttributePopup.h"
 #include "UI/IconUtil.h"
 #include "UI/LayoutMemberBinding.h"
@@ -88,16 +89,7 @@ void ToyExchangerUI::refreshOffers() {
 // --- the colour filter ---------------------------------------------------------------------------------------
 
 void ToyExchangerUI::showToyballAttributePopup() {
-    auto* popup = dynamic_cast<CommonToyballAttributePopup*>(getChildByTag(kAttributePopupTag));
-    if (popup) {
-        popup->open();
-    } else {
-        popup = CommonToyballAttributePopup::createByCCB();
-        if (!popup) return;
-        addChild(popup, 0, kAttributePopupTag);
-        popup->open();
-    }
-    popup->addSelectCallback([this](COLOR_TYPE colour) { selectToyballAttribute(colour); });
+    openAttributePopup<CommonToyballAttributePopup>(this, kAttributePopupTag, &ToyExchangerUI::selectToyballAttribute);
 }
 
 void ToyExchangerUI::selectToyballAttribute(COLOR_TYPE colour) {

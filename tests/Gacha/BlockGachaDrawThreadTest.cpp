@@ -14,6 +14,7 @@
 #include "UI/MsgBox.h"
 #include "Util/CommonUtil.h"
 #include "tests/Gacha/GachaDrawFixture.h"
+#include "tests/Gacha/GachaQueries.h"
 #include "tests/support/TouchInjector.h"
 
 namespace comm_test {
@@ -45,17 +46,8 @@ protected:
             if (auto* found = dynamic_cast<BlockGachaProgress*>(child)) return found;
         return nullptr;
     }
-    MsgBox* messageBox() const {
-        for (engine::Node* child : scene()->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) return box;
-        return nullptr;
-    }
-    static std::size_t queuedDraws() {
-        std::size_t count = 0;
-        for (const _INPUT_DATA& request : Comm::viewQueues().requests)
-            count += SafeJson::getString(request.action, "name") == "tb_gacha_pick";
-        return count;
-    }
+    MsgBox* messageBox() const { return gacha_test::messageBoxOver(scene()); }
+    static std::size_t queuedDraws() { return gacha_test::queuedDraws(); }
     static int tickets() { return InventoryMgr::instance()->getCurrency(CURRENCY_BLOCK_GOLD_TICKET); }
     static void holdTickets(int count) { InventoryMgr::instance()->setCurrency(CURRENCY_BLOCK_GOLD_TICKET, count, 0); }
     static int mappable(int objectId) { return InventoryMgr::instance()->getObjectCountMappableAllLevel(objectId); }

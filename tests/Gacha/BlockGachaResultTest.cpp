@@ -23,6 +23,7 @@
 #include "engine/layout/AnimationManager.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
+#include "tests/Gacha/GachaQueries.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/Util/NodeUtilFixtures.h"
 #include "tests/support/JsonText.h"
@@ -87,11 +88,7 @@ protected:
         if (BlockGachaProgress* progress = opening()) progress->showResultUI();
         return rewardScreen();
     }
-    MsgBox* messageBox() const {
-        for (engine::Node* child : scene()->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) return box;
-        return nullptr;
-    }
+    MsgBox* messageBox() const { return gacha_test::messageBoxOver(scene()); }
     static std::vector<Json::Value> queued(const std::string& name) {
         std::vector<Json::Value> found;
         for (const _INPUT_DATA& request : Comm::viewQueues().requests)

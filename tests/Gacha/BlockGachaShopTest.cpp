@@ -18,6 +18,7 @@
 #include "UI/LayersAndTags.h"
 #include "UI/KovaTableView.h"
 #include "UI/MsgBox.h"
+#include "tests/Gacha/GachaQueries.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/NodeReads.h"
@@ -64,17 +65,8 @@ protected:
             if (auto* list = dynamic_cast<BlockGachaListUI*>(child)) return list;
         return nullptr;
     }
-    MsgBox* messageBox() const {
-        for (engine::Node* child : scene()->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) return box;
-        return nullptr;
-    }
-    static std::size_t queuedDraws() {
-        std::size_t count = 0;
-        for (const _INPUT_DATA& request : Comm::viewQueues().requests)
-            count += SafeJson::getString(request.action, "name") == "tb_gacha_pick";
-        return count;
-    }
+    MsgBox* messageBox() const { return gacha_test::messageBoxOver(scene()); }
+    static std::size_t queuedDraws() { return gacha_test::queuedDraws(); }
     int hudView() const { return stage->getMoneyHud()->getViewType(); }
 
     StageTown* stage = nullptr;

@@ -24,6 +24,7 @@
 #include "engine/label/Label.h"
 #include "Util/CommonUtil.h"
 #include "tests/Gacha/GachaDrawFixture.h"
+#include "tests/Gacha/GachaQueries.h"
 #include "tests/support/TouchInjector.h"
 
 namespace comm_test {
@@ -75,14 +76,7 @@ protected:
             if (auto* box = dynamic_cast<MsgBox*>(child)) found.push_back(box);
         return found;
     }
-    static std::size_t queuedDraws() {
-        std::size_t count = 0;
-        for (const _INPUT_DATA& request : Comm::viewQueues().requests) {
-            const std::string name = SafeJson::getString(request.action, "name");
-            count += name == "tb_gacha_pick" || name == "tb_gacha_pick_cost";
-        }
-        return count;
-    }
+    static std::size_t queuedDraws() { return gacha_test::queuedDraws(true); }
     static int held(CURRENCY_TYPE currency) { return InventoryMgr::instance()->getCurrency(currency); }
     static void hold(CURRENCY_TYPE currency, int amount) { InventoryMgr::instance()->setCurrency(currency, amount, 0); }
 
