@@ -7,15 +7,14 @@
 #include "CurrencyShop/CurrencyShopTableView.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
+#include "UI/RowDropIn.h"
 #include "UI/TableCells.h"
-#include "engine/actions/ActionComposite.h"
-#include "engine/actions/ActionEase.h"
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
-#include "engine/actions/ActionTween.h"
 #include "engine/extensions/TableViewCell.h"
 
 namespace {
+
+constexpr RowDropIn kDropIn{CurrencyShopTable::kSlideHeight, CurrencyShopTable::kSlideStep,
+                             CurrencyShopTable::kSlideDuration, CurrencyShopTable::kSlideEaseRate};
 
 CurrencyShopMgr* shop() { return CurrencyShopMgr::instance(); }
 
@@ -49,15 +48,7 @@ void CurrencyShopTable::reload() {
     offset.x = 0.f;
     m_tableView->reloadData();
     m_tableView->setContentOffset(offset, false);
-    const std::vector<float> starts = m_tableView->getCellsPosition();
-    int rank = 0;
-    for (engine::TableViewCell* cell : m_tableView->getUsedCell()) {
-        setNodeEnableCascadeOpacity(cell);
-        const ssize_t idx = cell->getIdx();
-        const float x = idx >= 0 && idx < static_cast<ssize_t>(starts.size()) ? starts[static_cast<std::size_t>(idx)]
-                                                                                : cell->getPositionX();
-        startRunAction(cell, x, rank++);
-    }
+    m_tableView->dropInCells(kDropIn);
 }
 
 void CurrencyShopTable::refresh() {
@@ -69,28 +60,6 @@ void CurrencyShopTable::updateCell() {
     for (engine::TableViewCell* cell : m_tableView->getUsedCell()) {
         if (auto* item = dynamic_cast<CurrencyShopTableItem*>(cell->getChildByTag(kItemTag))) item->updateItem();
     }
-}
-
-void CurrencyShopTable::setNodeEnableCascadeOpacity(engine::Node* node) {
-    if (!node) return;
-    node->setCascadeOpacityEnabled(true);
-    for (engine::Node* child : node->getChildren()) setNodeEnableCascadeOpacity(child);
-}
-
-void CurrencyShopTable::startRunAction(engine::Node* cell, float x, int rank) {
-    if (!cell) return;
-    cell->stopAllActions();
-    if (m_tableView) m_tableView->setTouchLocked(true);
-    cell->setPosition(engine::Vec2(x, kSlideHeight));
-    engine::RefPtr<CurrencyShopTable> self(this);
-    cell->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(static_cast<float>(rank) * kSlideStep),
-         engine::EaseIn::create(engine::MoveTo::create(kSlideDuration, engine::Vec2(x, 0.f)), kSlideEaseRate),
-         engine::CallFunc::create([self] { self->callback_action_complete(); })}));
-}
-
-void CurrencyShopTable::callback_action_complete() {
-    if (m_tableView) m_tableView->setTouchLocked(false);
 }
 
 // --- cells ---------------------------------------------------------------------------------------------------------

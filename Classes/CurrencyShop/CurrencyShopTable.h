@@ -39,7 +39,6 @@ public:
     // The tick of every cell in use.
     void updateCell();
     CurrencyShopTableView* getTableView() const { return m_tableView; }
-    static void setNodeEnableCascadeOpacity(engine::Node* node);
 
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
@@ -53,8 +52,6 @@ protected:
 private:
     bool rowOverflows() const;
     float centringPad() const;
-    void startRunAction(engine::Node* cell, float x, int rank);
-    void callback_action_complete();
 
     CurrencyShopTableView* m_tableView = nullptr;  // a child
     engine::Rect m_templateRect;

@@ -73,19 +73,8 @@ void EnergyShopTable::reload() {
     m_tableView->reloadData();
     m_tableView->setContentOffset(offset, false);
     adjustAlign();
-    const std::vector<float> starts = m_tableView->getCellsPosition();
-    int order = 0;
-    for (engine::TableViewCell* cell : m_tableView->getUsedCell()) {
-        const ssize_t idx = cell->getIdx();
-        const float x = idx >= 0 && idx < static_cast<ssize_t>(starts.size()) ? starts[idx] : cell->getPositionX();
-        startRunAction(cell, x, order++);
-    }
-}
-
-void EnergyShopTable::startRunAction(engine::Node* cell, float x, int order) {
-    if (m_tableView) m_tableView->setTouchLocked(true);
     engine::RefPtr<EnergyShopTable> self(this);
-    kDropIn.start(cell, x, order, [self] { self->callback_action_complete(); });
+    m_tableView->dropInCells(kDropIn, [self] { self->callback_action_complete(); });
 }
 
 // A row that fits stays locked.

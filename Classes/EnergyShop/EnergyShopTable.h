@@ -46,7 +46,6 @@ private:
     // A cell's offer content from its layout, holding its layout's manager; null (logged) without one.
     static EnergyShopTableItem* createItem();
     float rowWidth() const;
-    void startRunAction(engine::Node* cell, float x, int order);
     void callback_action_complete();
 
     EnergyShopTableView* m_tableView = nullptr;  // a child

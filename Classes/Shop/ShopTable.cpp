@@ -155,25 +155,7 @@ void ShopTable::refresh() {
     m_tableView->reloadData();
     m_tableView->setContentOffset(offset, false);
     adjustAlign();
-    const std::vector<float> starts = m_tableView->getCellsPosition();
-    int order = 0;
-    for (engine::TableViewCell* cell : m_tableView->getUsedCell()) {
-        RowDropIn::enableCascadeOpacity(cell);
-        const ssize_t idx = cell->getIdx();
-        const float x = idx >= 0 && idx < static_cast<ssize_t>(starts.size()) ? starts[idx] : cell->getPositionX();
-        startRunAction(cell, x, order++);
-    }
-}
-
-void ShopTable::startRunAction(engine::Node* cell, float x, int order) {
-    if (m_tableView) m_tableView->setTouchLocked(true);
-    engine::RefPtr<ShopTable> self(this);
-    kDropIn.start(cell, x, order, [self] { self->callback_action_complete(); });
-}
-
-// Every landing unlocks, so a row that fits takes touches again once its first cell is down.
-void ShopTable::callback_action_complete() {
-    if (m_tableView) m_tableView->setTouchLocked(false);
+    m_tableView->dropInCells(kDropIn);
 }
 
 void ShopTable::updateCell() {

@@ -74,8 +74,6 @@ private:
     bool rowOverflows() const;
     float rowWidth() const;
     void fillItem(ShopTableItem* item, int64_t position);
-    void startRunAction(engine::Node* cell, float x, int order);
-    void callback_action_complete();
 
     int m_shopType = 0;
     ShopTableView* m_tableView = nullptr;  // a child

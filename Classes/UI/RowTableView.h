@@ -1,10 +1,11 @@
 #pragma once
-// The table view of the shops' rows: locked, it takes no new touch, so the row does not scroll (its cells'
-// buttons take theirs through their own menus); and copies of the cells in use and of the rows' starts,
-// which the drop-in of a redraw walks.
+// The table view of a row of cards: locked, it takes no new touch, so the row does not scroll (its cells'
+// buttons take theirs through their own menus); the drop-in of a redraw walks the cells in use.
+#include <functional>
 #include <vector>
 
 #include "UI/KovaTableView.h"
+#include "UI/RowDropIn.h"
 
 class RowTableView : public KovaTableView {
 public:
@@ -14,6 +15,10 @@ public:
 
     void setTouchLocked(bool locked) { m_isTouchLocked = locked; }
     bool isTouchLocked() const { return m_isTouchLocked; }
+
+    // Every cell in use, its descendants' opacity cascaded, falls to its rest place, the k-th after k steps;
+    // the view is locked meanwhile and each landing runs `landed`, by default unlocking it.
+    void dropInCells(const RowDropIn& drop, std::function<void()> landed = {});
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
