@@ -1,10 +1,11 @@
 #include "BlockGame/BlockGameConfirmMsgBox.h"
 
 #include "BlockGame/BlockGameLayer.h"
+#include "UI/BypassMenu.h"
 #include "UI/LayoutScreen.h"
 
 BlockGameConfirmMsgBox* BlockGameConfirmMsgBox::createByCCB() {
-    return LayoutScreen::read<BlockGameConfirmMsgBox, BlockGameConfirmMsgBoxLoader>();
+    return LayoutScreen::read<BlockGameConfirmMsgBox, BlockGameConfirmMsgBoxLoader>({{"BypassMenu", BypassMenuLoader::loader()}});
 }
 
 bool BlockGameConfirmMsgBox::open() {

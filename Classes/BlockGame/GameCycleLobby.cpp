@@ -6,6 +6,7 @@
 #include "Gacha/BlockGachaShop.h"
 #include "Ranking/RankingUI.h"
 #include "Town/StageTown.h"
+#include "UI/BypassMenu.h"
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutScreen.h"
 
@@ -27,7 +28,9 @@ void openSideScreen(int tag) {
 
 }  // namespace
 
-GameCycleLobby* GameCycleLobby::createByCCB() { return LayoutScreen::read<GameCycleLobby, GameCycleLobbyLoader>(); }
+GameCycleLobby* GameCycleLobby::createByCCB() {
+    return LayoutScreen::read<GameCycleLobby, GameCycleLobbyLoader>({{"BypassMenu", BypassMenuLoader::loader()}});
+}
 
 bool GameCycleLobby::open() {
     if (!UILayerModal::open()) return false;

@@ -11,6 +11,7 @@
 #include "Frame/STR.h"
 #include "Mission/MissionMgr.h"
 #include "Town/StageTown.h"
+#include "UI/BypassMenu.h"
 #include "UI/IconUtil.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
@@ -20,7 +21,8 @@
 #include "engine/sprites/Sprite.h"
 
 BlockExchangerConfirmPopup* BlockExchangerConfirmPopup::createByCCB() {
-    return LayoutScreen::read<BlockExchangerConfirmPopup, BlockExchangerConfirmPopupLoader>();
+    return LayoutScreen::read<BlockExchangerConfirmPopup, BlockExchangerConfirmPopupLoader>(
+        {{"BypassMenu", BypassMenuLoader::loader()}});
 }
 
 bool BlockExchangerConfirmPopup::open() {

@@ -1,12 +1,13 @@
 #include "Exchanger/BlockExchangerMenu.h"
 
 #include "Exchanger/BlockExchangerUI.h"
+#include "UI/BypassMenu.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
 #include "Util/CommonUtil.h"
 
 BlockExchangerMenu* BlockExchangerMenu::createByCCB() {
-    return LayoutScreen::read<BlockExchangerMenu, BlockExchangerMenuLoader>();
+    return LayoutScreen::read<BlockExchangerMenu, BlockExchangerMenuLoader>({{"BypassMenu", BypassMenuLoader::loader()}});
 }
 
 void BlockExchangerMenu::initialize(BlockExchangerUI* screen) {

@@ -14,7 +14,6 @@
 #include "UI/RowDropIn.h"
 #include "UI/TableCells.h"
 #include "Util/CommonUtil.h"
-#include "engine/base/RefPtr.h"
 #include "engine/extensions/TableViewCell.h"
 
 namespace {

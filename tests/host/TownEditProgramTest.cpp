@@ -622,7 +622,8 @@ TEST_F(TownEditProgram, TheHudsGachaShopDrawsTheCoinMachineOnceAndItsRewardScree
     EXPECT_EQ(answer["result_list"][0]["reward_list"].size(), 3u) << answer.toStyledString();
 
     expectInOrder(run.output, {"BlockGameResultUI onExit", "tap on JellButton named \"gachaBtn\" in StageTownHud",
-                               "GachaShop onEnter", "gacha_flags", "GachaPopup onEnter", "GachaPopup onExit",
+                               "GachaShop onEnter", "gacha_flags", "GachaPopup onEnter", "GachaListUI onEnter",
+                               "GachaListUI onExit", "GachaPopup onExit",
                                "processGachaPick", "GachaProgress onEnter", "tap on GachaProgress", "GachaProgress onExit",
                                "GachaRewardUI onExit", "the script ended the run"});
     const std::string gachaSteps = run.output.substr(run.output.find("GachaShop onEnter"));
