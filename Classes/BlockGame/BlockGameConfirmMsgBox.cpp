@@ -1,11 +1,10 @@
 #include "BlockGame/BlockGameConfirmMsgBox.h"
 
 #include "BlockGame/BlockGameLayer.h"
-#include "UI/BypassMenu.h"
 #include "UI/LayoutScreen.h"
 
 BlockGameConfirmMsgBox* BlockGameConfirmMsgBox::createByCCB() {
-    return LayoutScreen::read<BlockGameConfirmMsgBox, BlockGameConfirmMsgBoxLoader>({{"BypassMenu", BypassMenuLoader::loader()}});
+    return LayoutScreen::read<BlockGameConfirmMsgBox, BlockGameConfirmMsgBoxLoader>();
 }
 
 bool BlockGameConfirmMsgBox::open() {

@@ -6,7 +6,6 @@
 #include "Data/InventoryMgr.h"
 #include "Frame/STR.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
 #include "Util/CommonUtil.h"
@@ -16,7 +15,7 @@
 #include "engine/menu/MenuItem.h"
 
 BlockGameContinueMsgBox* BlockGameContinueMsgBox::createByCCB() {
-    return LayoutScreen::read<BlockGameContinueMsgBox, BlockGameContinueMsgBoxLoader>({{"BypassMenu", BypassMenuLoader::loader()}});
+    return LayoutScreen::read<BlockGameContinueMsgBox, BlockGameContinueMsgBoxLoader>();
 }
 
 bool BlockGameContinueMsgBox::open() {

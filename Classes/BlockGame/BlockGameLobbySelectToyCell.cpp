@@ -3,7 +3,6 @@
 #include "BlockGame/BlockGameLobbySelectToyItem.h"
 #include "Frame/GameLog.h"
 #include "Toy/ToyMgr.h"
-#include "UI/BypassMenu.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/ListReveal.h"
@@ -19,8 +18,7 @@ constexpr double kCardInterval = 0.02;
 BlockGameLobbySelectToyCell* BlockGameLobbySelectToyCell::createByCCB() {
     auto* row = LayoutFile::read<BlockGameLobbySelectToyCell>(
         kLayoutFile, {{"BlockGameLobbySelectToyCell", BlockGameLobbySelectToyCellLoader::loader()},
-                      {"BlockGameLobbySelectToyItem", BlockGameLobbySelectToyItemLoader::loader()},
-                      {"BypassMenu", BypassMenuLoader::loader()}});
+                      {"BlockGameLobbySelectToyItem", BlockGameLobbySelectToyItemLoader::loader()}});
     if (!row) {
         GAME_FAILED_CHECK("Failed to load BlockGameLobbySelectToyCell.");
         return nullptr;

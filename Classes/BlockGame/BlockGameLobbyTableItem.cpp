@@ -11,7 +11,6 @@
 #include "Toy/ToyMgr.h"
 #include "TownHall/TownHallTableItem.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/IconUtil.h"
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
@@ -30,8 +29,7 @@ constexpr float kColorMarkGap = 2.f;
 BlockGameLobbyTableItem* BlockGameLobbyTableItem::createByCCB() {
     auto* card = LayoutFile::read<BlockGameLobbyTableItem>(
         kLayoutFile, {{"BlockGameLobbyTableItem", BlockGameLobbyTableItemLoader::loader()},
-                      {"TownHallTableItemArrow", TownHallTableItemArrowLoader::loader()},
-                      {"BypassMenu", BypassMenuLoader::loader()}});
+                      {"TownHallTableItemArrow", TownHallTableItemArrowLoader::loader()}});
     if (!card) {
         GAME_FAILED_CHECK("Failed to load BlockGameLobbyTableItem.");
         return nullptr;

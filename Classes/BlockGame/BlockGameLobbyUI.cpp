@@ -18,7 +18,6 @@
 #include "Hud/StageTownMoneyHud.h"
 #include "Toy/Toy.h"
 #include "Toy/ToyMgr.h"
-#include "UI/BypassMenu.h"
 #include "UI/CommonGuidePopup.h"
 #include "UI/IconUtil.h"
 #include "UI/JellButton.h"
@@ -41,7 +40,6 @@ BlockGameLobbyUI* BlockGameLobbyUI::createByCCB() {
     return LayoutScreen::read<BlockGameLobbyUI, BlockGameLobbyUILoader>(
         {{"BlockGameLobbyTable", BlockGameLobbyTableLoader::loader()},
          {"BlockGameLobbyTableItem", BlockGameLobbyTableItemLoader::loader()},
-         {"BypassMenu", BypassMenuLoader::loader()},
          {"hud_icon", HudIconLoader::loader()}});
 }
 

@@ -6,7 +6,6 @@
 #include "Gacha/BlockGachaShop.h"
 #include "Ranking/RankingUI.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutScreen.h"
 
@@ -29,7 +28,7 @@ void openSideScreen(int tag) {
 }  // namespace
 
 GameCycleLobby* GameCycleLobby::createByCCB() {
-    return LayoutScreen::read<GameCycleLobby, GameCycleLobbyLoader>({{"BypassMenu", BypassMenuLoader::loader()}});
+    return LayoutScreen::read<GameCycleLobby, GameCycleLobbyLoader>();
 }
 
 bool GameCycleLobby::open() {

@@ -8,7 +8,6 @@
 #include "Frame/GameLog.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
-#include "UI/BypassMenu.h"
 #include "UI/CommonFinishPopup.h"
 #include "UI/IconUtil.h"
 #include "UI/LayersAndTags.h"
@@ -28,7 +27,7 @@ bool CandyFactoryGauge::init() {
 
 CandyFactoryGauge* CandyFactoryGauge::createByCCB() {
     auto* gauge = LayoutFile::read<CandyFactoryGauge>(
-        kLayoutFile, {{"CandyFactoryGauge", CandyFactoryGaugeLoader::loader()}, {"BypassMenu", BypassMenuLoader::loader()}});
+        kLayoutFile, {{"CandyFactoryGauge", CandyFactoryGaugeLoader::loader()}});
     if (!gauge) GAME_FAILED_CHECK("Failed to create CandyFactoryGauge.");
     return gauge;
 }

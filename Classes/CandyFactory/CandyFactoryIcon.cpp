@@ -2,14 +2,13 @@
 
 #include "CandyFactory/CandyFactory.h"
 #include "Frame/GameLog.h"
-#include "UI/BypassMenu.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "engine/sprites/Sprite.h"
 
 CandyFactoryIcon* CandyFactoryIcon::createByCCB() {
     auto* icon = LayoutFile::read<CandyFactoryIcon>(
-        kLayoutFile, {{"CandyFactoryIcon", CandyFactoryIconLoader::loader()}, {"BypassMenu", BypassMenuLoader::loader()}});
+        kLayoutFile, {{"CandyFactoryIcon", CandyFactoryIconLoader::loader()}});
     if (!icon) GAME_FAILED_CHECK("Failed to load candy_factory_reward.");
     return icon;
 }

@@ -2,15 +2,13 @@
 
 #include "CandyFactory/CandyFactoryTableItem.h"
 #include "Frame/GameLog.h"
-#include "UI/BypassMenu.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 
 CandyFactoryScrollLayer* CandyFactoryScrollLayer::createByCCB() {
     auto* page = LayoutFile::read<CandyFactoryScrollLayer>(
         kLayoutFile, {{"CandyFactoryScrollLayer", CandyFactoryScrollLayerLoader::loader()},
-                      {"CandyFactoryTableItem", CandyFactoryTableItemLoader::loader()},
-                      {"BypassMenu", BypassMenuLoader::loader()}});
+                      {"CandyFactoryTableItem", CandyFactoryTableItemLoader::loader()}});
     if (!page) GAME_FAILED_CHECK("Failed to load candy_factory_layer.");
     return page;
 }

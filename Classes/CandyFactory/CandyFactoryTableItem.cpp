@@ -10,7 +10,6 @@
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/IconUtil.h"
 #include "UI/JellButton.h"
 #include "UI/LayoutFile.h"
@@ -38,7 +37,7 @@ CURRENCY_TYPE currencyOf(const CandyFactoryDataManager::CurrencyInfo& price) {
 CandyFactoryTableItem* CandyFactoryTableItem::createByCCB() {
     auto* item = LayoutFile::read<CandyFactoryTableItem>(
         kLayoutFile,
-        {{"CandyFactoryTableItem", CandyFactoryTableItemLoader::loader()}, {"BypassMenu", BypassMenuLoader::loader()}});
+        {{"CandyFactoryTableItem", CandyFactoryTableItemLoader::loader()}});
     if (!item) GAME_FAILED_CHECK("Failed to load candy_factory_item.");
     return item;
 }

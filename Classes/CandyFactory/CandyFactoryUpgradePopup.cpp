@@ -13,7 +13,6 @@
 #include "Data/TbObjectRecords.h"
 #include "Frame/STR.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/IconUtil.h"
 #include "UI/JellButton.h"
 #include "UI/LayoutFile.h"
@@ -38,7 +37,7 @@ void setShown(engine::Node* node, bool shown) {
 
 CandyFactoryUpgradePopup* CandyFactoryUpgradePopup::createByCCB() {
     auto* popup = LayoutFile::read<CandyFactoryUpgradePopup>(
-        kLayoutFile, {{kClassName, CandyFactoryUpgradePopupLoader::loader()}, {"BypassMenu", BypassMenuLoader::loader()}});
+        kLayoutFile, {{kClassName, CandyFactoryUpgradePopupLoader::loader()}});
     if (!popup) LayoutScreen::reportLoadingFailed(kClassName);
     return popup;
 }

@@ -11,7 +11,6 @@
 #include "Frame/STR.h"
 #include "Gacha/GachaDraw.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/IconUtil.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
@@ -22,8 +21,7 @@
 #include "engine/sprites/Sprite.h"
 
 BuyCurrencyToGemUI* BuyCurrencyToGemUI::createByCCB() {
-    return LayoutScreen::read<BuyCurrencyToGemUI, BuyCurrencyToGemUILoader>(
-        {{"BypassMenu", BypassMenuLoader::loader()}});
+    return LayoutScreen::read<BuyCurrencyToGemUI, BuyCurrencyToGemUILoader>();
 }
 
 void BuyCurrencyToGemUI::setCurrencyInfo(CURRENCY_TYPE currency, int missing, int gachaId) {

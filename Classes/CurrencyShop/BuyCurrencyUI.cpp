@@ -9,7 +9,6 @@
 #include "Frame/STR.h"
 #include "Town/MakeObjectInterface.h"
 #include "Town/StageInterface.h"
-#include "UI/BypassMenu.h"
 #include "UI/FullScreenCover.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
@@ -26,7 +25,7 @@ constexpr std::size_t kMaxShortfalls = 4;
 
 BuyCurrencyUI* BuyCurrencyUI::createByCCB() {
     BuyCurrencyUI* popup =
-        LayoutScreen::read<BuyCurrencyUI, BuyCurrencyUILoader>({{"BypassMenu", BypassMenuLoader::loader()}});
+        LayoutScreen::read<BuyCurrencyUI, BuyCurrencyUILoader>();
     if (!popup) return nullptr;
     FullScreenCover::stretchToDesign(popup->_bg);
     popup->runTimeline("ok_cancel");

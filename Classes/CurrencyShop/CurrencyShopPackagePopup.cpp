@@ -4,7 +4,6 @@
 #include "CurrencyShop/CurrencyShopTableItem.h"
 #include "Frame/EnvMgr.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/EventTag.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
@@ -15,7 +14,7 @@
 
 CurrencyShopPackagePopup* CurrencyShopPackagePopup::createByCCB() {
     return LayoutScreen::read<CurrencyShopPackagePopup, CurrencyShopPackagePopupLoader>(
-        {{"EventTag", EventTagLoader::loader()}, {"BypassMenu", BypassMenuLoader::loader()}});
+        {{"EventTag", EventTagLoader::loader()}});
 }
 
 bool CurrencyShopPackagePopup::open() {

@@ -14,7 +14,6 @@
 #include "Frame/STR.h"
 #include "Purchase/PurchaseManager.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/EventTag.h"
 #include "UI/IconLabel.h"
 #include "UI/JellButton.h"
@@ -52,7 +51,6 @@ CurrencyShopTableItem* CurrencyShopTableItem::createByCCB() {
     auto* item = LayoutFile::read<CurrencyShopTableItem>(
         kLayoutFile, {{kClassName, CurrencyShopTableItemLoader::loader()},
                       {"CurrencyShopPackageEffect", CurrencyShopPackageEffectLoader::loader()},
-                      {"BypassMenu", BypassMenuLoader::loader()},
                       {"EventTag", EventTagLoader::loader()}});
     if (!item) {
         GAME_FAILED_CHECK("Failed to load CurrencyShopTableItem.");

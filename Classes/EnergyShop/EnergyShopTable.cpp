@@ -6,7 +6,6 @@
 #include "EnergyShop/EnergyShopTableItem.h"
 #include "EnergyShop/EnergyShopTableView.h"
 #include "Frame/GameLog.h"
-#include "UI/BypassMenu.h"
 #include "UI/LayoutFile.h"
 #include "UI/RowDropIn.h"
 #include "UI/TableCells.h"
@@ -19,8 +18,7 @@ constexpr RowDropIn kDropIn{200.f, 0.06f, 0.35f, 0.8f};
 }  // namespace
 
 EnergyShopTableItem* EnergyShopTable::createItem() {
-    auto* item = LayoutFile::read<EnergyShopTableItem>(kItemLayoutFile, {{"EnergyShopTableItem", EnergyShopTableItemLoader::loader()},
-                                                                         {"BypassMenu", BypassMenuLoader::loader()}});
+    auto* item = LayoutFile::read<EnergyShopTableItem>(kItemLayoutFile, {{"EnergyShopTableItem", EnergyShopTableItemLoader::loader()}});
     if (!item) GameLog::error("Failed to load EnergyShopTableItem.");
     return item;
 }

@@ -6,7 +6,6 @@
 #include "EnergyShop/EnergyShopTableItem.h"
 #include "Hud/HudIcon.h"
 #include "Hud/StageTownMoneyHud.h"
-#include "UI/BypassMenu.h"
 #include "UI/CommonGuidePopup.h"
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
@@ -18,7 +17,6 @@
 EnergyShopUI* EnergyShopUI::createByCCB() {
     return LayoutScreen::read<EnergyShopUI>({{"EnergyShopTable", EnergyShopTableLoader::loader()},
                                              {"EnergyShopTableItem", EnergyShopTableItemLoader::loader()},
-                                             {"BypassMenu", BypassMenuLoader::loader()},
                                              {"hud_icon", HudIconLoader::loader()}});
 }
 

@@ -11,7 +11,6 @@
 #include "Frame/STR.h"
 #include "Mission/MissionMgr.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/IconUtil.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
@@ -21,8 +20,7 @@
 #include "engine/sprites/Sprite.h"
 
 BlockExchangerConfirmPopup* BlockExchangerConfirmPopup::createByCCB() {
-    return LayoutScreen::read<BlockExchangerConfirmPopup, BlockExchangerConfirmPopupLoader>(
-        {{"BypassMenu", BypassMenuLoader::loader()}});
+    return LayoutScreen::read<BlockExchangerConfirmPopup, BlockExchangerConfirmPopupLoader>();
 }
 
 bool BlockExchangerConfirmPopup::open() {

@@ -1,15 +1,13 @@
 #include "Exchanger/BlockExchangerInfoPopup.h"
 
 #include "Frame/STR.h"
-#include "UI/BypassMenu.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
 #include "Util/CommonUtil.h"
 #include "engine/label/Label.h"
 
 BlockExchangerInfoPopup* BlockExchangerInfoPopup::createByCCB() {
-    return LayoutScreen::read<BlockExchangerInfoPopup, BlockExchangerInfoPopupLoader>(
-        {{"BypassMenu", BypassMenuLoader::loader()}});
+    return LayoutScreen::read<BlockExchangerInfoPopup, BlockExchangerInfoPopupLoader>();
 }
 
 bool BlockExchangerInfoPopup::open() {

@@ -1,13 +1,12 @@
 #include "Exchanger/BlockExchangerMenu.h"
 
 #include "Exchanger/BlockExchangerUI.h"
-#include "UI/BypassMenu.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
 #include "Util/CommonUtil.h"
 
 BlockExchangerMenu* BlockExchangerMenu::createByCCB() {
-    return LayoutScreen::read<BlockExchangerMenu, BlockExchangerMenuLoader>({{"BypassMenu", BypassMenuLoader::loader()}});
+    return LayoutScreen::read<BlockExchangerMenu, BlockExchangerMenuLoader>();
 }
 
 void BlockExchangerMenu::initialize(BlockExchangerUI* screen) {

@@ -3,7 +3,6 @@
 #include "Data/BlockAssemblyInfo.h"
 #include "Data/DataMgr.h"
 #include "Exchanger/BlockExchangerUI.h"
-#include "UI/BypassMenu.h"
 #include "UI/IconUtil.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
@@ -24,7 +23,7 @@ constexpr const char* kCentreEffect = "center_effect";
 }  // namespace
 
 BlockExchangerProgress* BlockExchangerProgress::createByCCB() {
-    return LayoutScreen::read<BlockExchangerProgress, BlockExchangerProgressLoader>({{"BypassMenu", BypassMenuLoader::loader()}});
+    return LayoutScreen::read<BlockExchangerProgress, BlockExchangerProgressLoader>();
 }
 
 void BlockExchangerProgress::setBlockInfo(int blockId, int blockLevel, engine::Node* from, engine::Node* to,

@@ -4,7 +4,6 @@
 #include "Exchanger/ExchangerTableView.h"
 #include "Exchanger/ToyExchangerTableItem.h"
 #include "Frame/GameLog.h"
-#include "UI/BypassMenu.h"
 #include "UI/LayoutFile.h"
 #include "UI/TableCells.h"
 #include "engine/extensions/TableViewCell.h"
@@ -30,8 +29,7 @@ void ExchangerTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 
 ToyExchangerTableItem* ExchangerTable::createItem() {
     auto* item = LayoutFile::read<ToyExchangerTableItem>(
-        kItemLayoutFile, {{"ToyExchangerTableItem", ToyExchangerTableItemLoader::loader()},
-                          {"BypassMenu", BypassMenuLoader::loader()}});
+        kItemLayoutFile, {{"ToyExchangerTableItem", ToyExchangerTableItemLoader::loader()}});
     if (!item) {
         GAME_FAILED_CHECK("Failed to load ToyExchangerTableItem.");
         return nullptr;

@@ -5,7 +5,6 @@
 // the machine. Main thread.
 #include <array>
 
-#include "UI/BypassMenu.h"
 #include "UI/LayoutFile.h"
 
 #include "UI/LayoutAnimated.h"
@@ -44,8 +43,7 @@ protected:
     template <class Cell, class Item>
     static Cell* readRow(const char* fileName, const char* cellClass, const char* itemClass) {
         auto* row = LayoutFile::read<Cell>(fileName, {{cellClass, LayoutLoader<Cell, engine::LayerLoader>::loader()},
-                                                      {itemClass, LayoutLoader<Item, engine::LayerLoader>::loader()},
-                                                      {"BypassMenu", BypassMenuLoader::loader()}});
+                                                      {itemClass, LayoutLoader<Item, engine::LayerLoader>::loader()}});
         if (row) row->holdSlotManagers();
         return row;
     }

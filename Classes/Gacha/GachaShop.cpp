@@ -6,7 +6,6 @@
 #include "Gacha/GachaShopTableItem.h"
 #include "Hud/HudIcon.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
 #include "Util/CommonUtil.h"
@@ -16,7 +15,6 @@
 GachaShop* GachaShop::createByCCB() {
     return LayoutScreen::read<GachaShop, GachaShopLoader>({{"GachaShopTable", GachaShopTableLoader::loader()},
                                                            {"GachaShopTableItem", GachaShopTableItemLoader::loader()},
-                                                           {"BypassMenu", BypassMenuLoader::loader()},
                                                            {"hud_icon", HudIconLoader::loader()}});
 }
 

@@ -8,7 +8,6 @@
 #include "Frame/STR.h"
 #include "Gacha/GachaPopup.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/EventTag.h"
 #include "UI/IconUtil.h"
 #include "UI/LayersAndTags.h"
@@ -30,7 +29,6 @@ constexpr int kCurrencyPrice = 1;
 
 GachaShopTableItem* GachaShopTableItem::createByCCB() {
     return LayoutFile::read<GachaShopTableItem>(kLayoutFile, {{"GachaShopTableItem", GachaShopTableItemLoader::loader()},
-                                                              {"BypassMenu", BypassMenuLoader::loader()},
                                                               {"EFFECT_KEY", SingleEffectLoader::loader()},
                                                               {"EventTag", EventTagLoader::loader()}});
 }

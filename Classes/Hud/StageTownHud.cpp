@@ -34,7 +34,6 @@
 #include "ToyCollection/ToyCollectionUI.h"
 #include "ToyLab/ToyLabMgr.h"
 #include "Tutorial/TutorialMgr.h"
-#include "UI/BypassMenu.h"
 #include "UI/JellButton.h"
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
@@ -76,7 +75,6 @@ std::string slotName(const char* prefix, std::size_t slot) { return prefix + std
 StageTownHud* StageTownHud::createByCCB() {
     StageTownHud* hud = LayoutFile::read<StageTownHud>(
         kLayoutFile, {{"StageTownBottomHud", StageTownHudLoader::loader()},
-                      {"BypassMenu", BypassMenuLoader::loader()},
                       {"hud_icon", HudIconLoader::loader()},
                       {"hud_effect", HudIconEffectLoader::loader()},
                       {"HudEventIcon", HudEventIconLoader::loader()},

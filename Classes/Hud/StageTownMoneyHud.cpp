@@ -19,7 +19,6 @@
 #include "ToyAdmin/ToyAdminDataManager.h"
 #include "Town/StageInterface.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/JellButton.h"
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
@@ -87,7 +86,6 @@ StageTownMoneyHud::~StageTownMoneyHud() {
 StageTownMoneyHud* StageTownMoneyHud::createByCCB() {
     StageTownMoneyHud* hud = LayoutFile::read<StageTownMoneyHud>(
         kLayoutFile, {{"StageTownMoneyHud", StageTownMoneyHudLoader::loader()},
-                      {"BypassMenu", BypassMenuLoader::loader()},
                       {"hud_icon", HudIconLoader::loader()},
                       {"hud_effect", HudIconEffectLoader::loader()}});
     if (!hud) {

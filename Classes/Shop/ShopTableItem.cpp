@@ -24,7 +24,6 @@
 #include "Town/StageInterface.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
-#include "UI/BypassMenu.h"
 #include "UI/EventTag.h"
 #include "UI/IconLabel.h"
 #include "UI/IconUtil.h"
@@ -73,7 +72,6 @@ Price lastCurrencyPrice(const TbObject& object) {
 
 ShopTableItem* ShopTableItem::createByCCB() {
     auto* item = LayoutFile::read<ShopTableItem>(kLayoutFile, {{"DecoShopTableItem", ShopTableItemLoader::loader()},
-                                                               {"BypassMenu", BypassMenuLoader::loader()},
                                                                {"EventTag", EventTagLoader::loader()}});
     if (!item) GAME_FAILED_CHECK("Failed to load ShopTableItem.");
     return item;

@@ -14,7 +14,6 @@
 #include "StorageBox/StorageBoxTableView.h"
 #include "StorageBox/StorageBoxUI.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/LayoutFile.h"
 #include "engine/base/RefPtr.h"
 #include "UI/TableCells.h"
@@ -53,7 +52,7 @@ void StorageBoxTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 StorageBoxTableItem* StorageBoxTable::createItem() {
     auto* item = LayoutFile::read<StorageBoxTableItem>(
         kItemLayoutFile,
-        {{"StorageBoxTableItem", StorageBoxTableItemLoader::loader()}, {"BypassMenu", BypassMenuLoader::loader()}});
+        {{"StorageBoxTableItem", StorageBoxTableItemLoader::loader()}});
     if (!item) {
         GAME_FAILED_CHECK("Failed to load StorageBoxTableItem.");
         return nullptr;

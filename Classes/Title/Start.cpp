@@ -11,7 +11,6 @@
 #include "Title/LoginPopup.h"
 #include "Title/TitleArt.h"
 #include "Tutorial/TutorialMgr.h"
-#include "UI/BypassMenu.h"
 #include "UI/JellButton.h"
 #include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
@@ -34,7 +33,7 @@ Start::~Start() {
 engine::Scene* Start::scene(const char* message, bool firstShow) {
     engine::Scene* scene = engine::Scene::create();
     g_start = LayoutFile::read<Start>(
-        kLayoutFile, {{"Start", StartLoader::loader()}, {"BypassMenu", BypassMenuLoader::loader()}});
+        kLayoutFile, {{"Start", StartLoader::loader()}});
     if (!g_start) return scene;
     g_start->setUp(message, firstShow);
     scene->addChild(g_start);

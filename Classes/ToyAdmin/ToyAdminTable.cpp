@@ -8,7 +8,6 @@
 #include "Frame/STR.h"
 #include "Toy/Toy.h"
 #include "ToyAdmin/ToyAdminUI.h"
-#include "UI/BypassMenu.h"
 #include "UI/IconUtil.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
@@ -166,8 +165,7 @@ void ToyAdminTable::callback_action_complete() {
 
 ToyAdminCell* ToyAdminCell::createByCCB() {
     auto* row = LayoutFile::read<ToyAdminCell>(kLayoutFile, {{"ToyAdminCell", ToyAdminCellLoader::loader()},
-                                                             {"ToyAdminItem", ToyAdminItemLoader::loader()},
-                                                             {"BypassMenu", BypassMenuLoader::loader()}});
+                                                             {"ToyAdminItem", ToyAdminItemLoader::loader()}});
     if (!row) {
         GAME_FAILED_CHECK("Failed to load ToyAdminCell.");
         return nullptr;

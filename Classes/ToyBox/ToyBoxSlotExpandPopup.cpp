@@ -5,7 +5,6 @@
 #include "ToyBox/ToyBox.h"
 #include "ToyBuilding/ToyBuildingSlotExpand.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "engine/label/Label.h"
@@ -13,7 +12,7 @@
 
 ToyBoxSlotExpandPopup* ToyBoxSlotExpandPopup::createByCCB() {
     return LayoutFile::read<ToyBoxSlotExpandPopup>(
-        kLayoutFile, {{kClassName, ToyBoxSlotExpandPopupLoader::loader()}, {"BypassMenu", BypassMenuLoader::loader()}});
+        kLayoutFile, {{kClassName, ToyBoxSlotExpandPopupLoader::loader()}});
 }
 
 bool ToyBoxSlotExpandPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

@@ -15,7 +15,6 @@
 #include "ToyBuilding/ToyBuildingSlotExpand.h"
 #include "ToyBuilding/ToyBuildingToyPopup.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/IconUtil.h"
 #include "UI/JellButton.h"
 #include "UI/LayersAndTags.h"
@@ -144,8 +143,7 @@ void ToyBoxTableLayer::callback_action_complete() {
 
 ToyBoxCell* ToyBoxCell::createByCCB() {
     auto* row = LayoutFile::read<ToyBoxCell>(kLayoutFile, {{"ToyBoxCell", ToyBoxCellLoader::loader()},
-                                                           {"ToyBoxItem", ToyBoxItemLoader::loader()},
-                                                           {"BypassMenu", BypassMenuLoader::loader()}});
+                                                           {"ToyBoxItem", ToyBoxItemLoader::loader()}});
     if (!row) {
         GAME_FAILED_CHECK("Failed to load ToyBoxCell.");
         return nullptr;

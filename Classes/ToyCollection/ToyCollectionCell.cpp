@@ -2,7 +2,6 @@
 
 #include "Frame/GameLog.h"
 #include "ToyCollection/ToyCollectionItem.h"
-#include "UI/BypassMenu.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/ListReveal.h"
@@ -10,8 +9,7 @@
 
 ToyCollectionCell* ToyCollectionCell::createByCCB() {
     auto* cell = LayoutFile::read<ToyCollectionCell>(kLayoutFile, {{"ToyCollectionCell", ToyCollectionCellLoader::loader()},
-                                                                   {"ToyCollectionItem", ToyCollectionItemLoader::loader()},
-                                                                   {"BypassMenu", BypassMenuLoader::loader()}});
+                                                                   {"ToyCollectionItem", ToyCollectionItemLoader::loader()}});
     if (!cell) {
         GAME_FAILED_CHECK("Failed to load ToyCollectionCell.");
         return nullptr;

@@ -12,7 +12,6 @@
 #include "Toy/ToyFigure.h"
 #include "ToyCollection/ToyCollectionItem.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/CommonRewardEffect.h"
 #include "UI/IconUtil.h"
 #include "UI/JellButton.h"
@@ -49,8 +48,7 @@ ToyCollectionSetCell* ToyCollectionSetCell::createByCCB() {
     auto* cell = LayoutFile::read<ToyCollectionSetCell>(kLayoutFile, {{"ToyCollectionSetCell", ToyCollectionSetCellLoader::loader()},
                                                                       {"CommonRewardEffect", CommonRewardEffectLoader::loader()},
                                                                       {"ToyCollectionSetStampEffect", ToyCollectionSetStampEffectLoader::loader()},
-                                                                      {"ToyCollectionItem", ToyCollectionItemLoader::loader()},
-                                                                      {"BypassMenu", BypassMenuLoader::loader()}});
+                                                                      {"ToyCollectionItem", ToyCollectionItemLoader::loader()}});
     if (!cell) {
         GAME_FAILED_CHECK("Failed to load ToyCollectionSetCell.");
         return nullptr;

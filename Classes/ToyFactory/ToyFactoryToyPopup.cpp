@@ -8,7 +8,6 @@
 #include "Toy/Toy.h"
 #include "Toy/ToyFigure.h"
 #include "Tutorial/TutorialMgr.h"
-#include "UI/BypassMenu.h"
 #include "UI/IconUtil.h"
 #include "UI/JellButton.h"
 #include "UI/LayoutFile.h"
@@ -33,7 +32,7 @@ constexpr int kPlaceTutorial = 5;
 
 ToyFactoryToyPopup* ToyFactoryToyPopup::createByCCB() {
     auto* popup = LayoutFile::read<ToyFactoryToyPopup>(
-        kLayoutFile, {{kClassName, ToyFactoryToyPopupLoader::loader()}, {"BypassMenu", BypassMenuLoader::loader()}});
+        kLayoutFile, {{kClassName, ToyFactoryToyPopupLoader::loader()}});
     if (!popup) LayoutScreen::reportLoadingFailed(kClassName);
     return popup;
 }

@@ -6,7 +6,6 @@
 #include "Data/TbObjectRecords.h"
 #include "Frame/STR.h"
 #include "ToyFactory/ToyFactory.h"
-#include "UI/BypassMenu.h"
 #include "UI/IndicatorNode.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
@@ -17,8 +16,7 @@
 
 ToyFactoryUpgradePopup* ToyFactoryUpgradePopup::createByCCB() {
     auto* popup = LayoutFile::read<ToyFactoryUpgradePopup>(kLayoutFile, {{kClassName, ToyFactoryUpgradePopupLoader::loader()},
-                                                                         {"IndicatorNode", IndicatorNodeLoader::loader()},
-                                                                         {"BypassMenu", BypassMenuLoader::loader()}});
+                                                                         {"IndicatorNode", IndicatorNodeLoader::loader()}});
     if (!popup) LayoutScreen::reportLoadingFailed(kClassName);
     return popup;
 }

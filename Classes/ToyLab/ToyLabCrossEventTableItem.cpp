@@ -9,7 +9,6 @@
 #include "Toy/Toy.h"
 #include "Toy/ToyFigure.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/IconLabel.h"
 #include "UI/IconUtil.h"
 #include "UI/LayersAndTags.h"
@@ -47,7 +46,7 @@ bool toyAndBall(const EventBase* event, const TbToy*& toy, const TbItem*& ball) 
 ToyLabCrossEventTableItem* ToyLabCrossEventTableItem::createByCCB() {
     auto* card = LayoutFile::read<ToyLabCrossEventTableItem>(
         kLayoutFile,
-        {{"ToyLabCrossEventTableItem", ToyLabCrossEventTableItemLoader::loader()}, {"BypassMenu", BypassMenuLoader::loader()}});
+        {{"ToyLabCrossEventTableItem", ToyLabCrossEventTableItemLoader::loader()}});
     if (!card) GAME_FAILED_CHECK("Failed to load toy_lab_lucky_cross_item.");
     return card;
 }

@@ -9,7 +9,6 @@
 #include "Toy/Toy.h"
 #include "ToyLab/ToyLabCrossTableItem.h"
 #include "ToyLab/ToyLabCrossUI.h"
-#include "UI/BypassMenu.h"
 #include "UI/LayoutFile.h"
 #include "UI/TableCells.h"
 #include "Util/NodeUtil.h"
@@ -47,8 +46,7 @@ void ToyLabCrossTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 
 ToyLabCrossTableItem* ToyLabCrossTable::createItem() {
     auto* item = LayoutFile::read<ToyLabCrossTableItem>(ToyLabCrossTableItem::kLayoutFile,
-                                                        {{ToyLabCrossTableItem::kClassName, ToyLabCrossTableItemLoader::loader()},
-                                                         {"BypassMenu", BypassMenuLoader::loader()}});
+                                                        {{ToyLabCrossTableItem::kClassName, ToyLabCrossTableItemLoader::loader()}});
     if (!item) GAME_FAILED_CHECK("Failed to load ToyLabCrossTableItem.");
     return item;
 }

@@ -13,7 +13,6 @@
 #include "Frame/STR.h"
 #include "Toy/ToyMgr.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/IconUtil.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
@@ -46,7 +45,7 @@ void setY(engine::Node* node, float y) {
 
 ToyTowerUpgradePopup* ToyTowerUpgradePopup::createByCCB() {
     auto* popup = LayoutFile::read<ToyTowerUpgradePopup>(
-        kLayoutFile, {{kClassName, ToyTowerUpgradePopupLoader::loader()}, {"BypassMenu", BypassMenuLoader::loader()}});
+        kLayoutFile, {{kClassName, ToyTowerUpgradePopupLoader::loader()}});
     if (!popup) LayoutScreen::reportLoadingFailed(kClassName);
     return popup;
 }

@@ -1,6 +1,5 @@
 #include "UI/CommonAlertObjectPopup.h"
 
-#include "UI/BypassMenu.h"
 #include "UI/IconUtil.h"
 #include "UI/LayoutFile.h"
 #include "Util/CommonUtil.h"
@@ -9,7 +8,7 @@ CommonAlertObjectPopup* CommonAlertObjectPopup::createWithFormat(int objectType,
                                                                  const std::string& message, const COLOR_TYPE& colour) {
     auto* popup = LayoutFile::read<CommonAlertObjectPopup>(
         kLayoutFile,
-        {{"CommonAlertObjectPopup", CommonAlertObjectPopupLoader::loader()}, {"BypassMenu", BypassMenuLoader::loader()}});
+        {{"CommonAlertObjectPopup", CommonAlertObjectPopupLoader::loader()}});
     if (!popup) return nullptr;
     CommonUtil::setStringByName(popup, "lbl_title", title);
     CommonUtil::setStringByName(popup, "lbl_msg", message);

@@ -11,7 +11,6 @@
 #include "Toy/Toy.h"
 #include "Toy/ToyMgr.h"
 #include "ToyBuilding/ToyBuilding.h"
-#include "UI/BypassMenu.h"
 #include "UI/CommonToyballAttributePopup.h"
 #include "UI/IconUtil.h"
 #include "UI/LayoutFile.h"
@@ -411,8 +410,7 @@ void CommonToySelectTable::callback_action_complete() {
 
 CommonToySelectCell* CommonToySelectCell::createByCCB() {
     auto* row = LayoutFile::read<CommonToySelectCell>(kLayoutFile, {{"ToyAdminCell", CommonToySelectCellLoader::loader()},
-                                                                   {"ToyAdminItem", CommonToySelectItemLoader::loader()},
-                                                                   {"BypassMenu", BypassMenuLoader::loader()}});
+                                                                   {"ToyAdminItem", CommonToySelectItemLoader::loader()}});
     if (!row) {
         GAME_FAILED_CHECK("Failed to load CommonToySelectCell.");
         return nullptr;

@@ -10,6 +10,7 @@
 #include "UI/CustomClippingRectangleNode.h"
 #include "UI/PagedScrollLayer.h"
 #include "UI/CommonInfoPopup.h"
+#include "UI/BypassMenu.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary* library) {
     library->registerNodeLoader("ClippingRectangleNode", CustomClippingRectangleNodeLoader::loader());
     library->registerNodeLoader("PagedScrollLayer", PagedScrollLayerLoader::loader());
     library->registerNodeLoader("CommonToyballInfoPopupPointTable", CommonToyballInfoPopupPointTableLoader::loader());
+    library->registerNodeLoader("BypassMenu", BypassMenuLoader::loader());
     // --- end of the list --------------------------------------------------------------------------------
 }
 

@@ -4,7 +4,6 @@
 
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
-#include "UI/BypassMenu.h"
 #include "UI/FullScreenCover.h"
 #include "UI/IconLabel.h"
 #include "UI/IconUtil.h"
@@ -46,7 +45,6 @@ MsgBox* MsgBox::createWithFormat(std::string message, TYPE type, std::string tit
                                  std::string noText, bool dark, std::string cautionText) {
     auto* box = LayoutFile::read<MsgBox>(title.empty() ? kLayoutFile : kTitledLayoutFile,
                                          {{"msg_box", MsgBoxLoader::loader()},
-                                          {"BypassMenu", BypassMenuLoader::loader()},
                                           {"IndicatorNode", IndicatorNodeLoader::loader()}});
     if (!box) {
         engine::log("MsgBox: layout is missing or not a message box");

@@ -102,7 +102,9 @@ TEST_F(ShowcaseUpgradePopupTest, LocksBelowTheRequiredTownLevel) {
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->isLocked(), c.locked);
         EXPECT_EQ(running(popup), c.locked ? "lock" : "open");
-        if (c.locked) EXPECT_EQ(text(popup, "txLockLv"), "Town level Lv.5");
+        if (c.locked) {
+            EXPECT_EQ(text(popup, "txLockLv"), "Town level Lv.5");
+        }
         popup->onClose(nullptr);
         placed->removeFromMap();
     }

@@ -153,7 +153,9 @@ TEST_P(ExchangerRefusalThread, RestartsWithTheInventoryAsItWas) {
     ASSERT_FALSE(atTitle());
     c.send();
     ASSERT_TRUE(tickUntil([] { return atTitle(); }));
-    if (!c.scripted) EXPECT_TRUE(logged("ERRMSG SERVER:refused"));
+    if (!c.scripted) {
+        EXPECT_TRUE(logged("ERRMSG SERVER:refused"));
+    }
     EXPECT_EQ(held(701), 4);
     EXPECT_EQ(held(702), 0);
     EXPECT_EQ(held(501), 0);

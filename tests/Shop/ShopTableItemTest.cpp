@@ -98,7 +98,9 @@ TEST_F(ShopTableItemTest, TheBuildCountAgainstTheLimitDecidesThePriceTheMaxAndTh
         EXPECT_EQ(shows("node_object_max"), c.max);
         EXPECT_EQ(shows("node_objectMove"), c.move);
         EXPECT_EQ(shows("node_objectLock"), c.lock);
-        if (c.lock) EXPECT_EQ(text("tx_objectUnlockLevel"), "Lv.5");
+        if (c.lock) {
+            EXPECT_EQ(text("tx_objectUnlockLevel"), "Lv.5");
+        }
     }
 }
 

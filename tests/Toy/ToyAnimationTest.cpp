@@ -135,11 +135,15 @@ TEST_F(ToyAnimationTest, RandomDisplayNeverRepeatsAPoseExceptTheWalkWhichPlaysTw
             sawWalk = true;
             if (i + 1 == poses.size()) break;
             EXPECT_EQ(poses[i + 1], "grade1_walk") << "a walk pose plays twice";
-            if (i + 2 < poses.size()) EXPECT_NE(poses[i + 2], "grade1_walk");
+            if (i + 2 < poses.size()) {
+                EXPECT_NE(poses[i + 2], "grade1_walk");
+            }
             i += 2;
             continue;
         }
-        if (i + 1 < poses.size()) EXPECT_NE(poses[i + 1], poses[i]);
+        if (i + 1 < poses.size()) {
+            EXPECT_NE(poses[i + 1], poses[i]);
+        }
         ++i;
     }
     EXPECT_TRUE(sawWalk);

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/WeakNodePtr.h"
+#include "engine/menu/Menu.h"
 #include "tests/UI/WidgetFixture.h"
 #include "tests/support/TouchInjector.h"
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Frame/SoundMgr.h"
-#include "UI/BypassMenu.h"
 #include "UI/CustomNodeLoaderLibrary.h"
 #include "UI/JellButton.h"
 #include "engine/audio/SimpleAudioEngine.h"
@@ -36,7 +35,6 @@ protected:
         testkit::addLayoutFile("widget_buttons.ccbi", R"({"layout": 1, "root": {"kind": "Layer", "children": [)" +
                                                           menu + R"(, "children": [)" + button + "]}]}}");
         engine::NodeLoaderLibrary* library = CustomNodeLoaderLibrary::newCustomNodeLoaderLibrary();
-        library->registerNodeLoader("BypassMenu", BypassMenuLoader::loader());
         return testkit::readLayout("widget_buttons.ccbi", library);
     }
 
