@@ -216,6 +216,10 @@ public:
     bool receiveSocialGift(int64_t senderUserId);
     // Nothing of an accepted answer is read; the first refused element restarts.
     void processReceiveSocialGift(Json::Value& data);
+    // The chosen representative toy, flushed at once; the choice is applied before the answer.
+    bool toyRepresent(int64_t toyClientActionId, int toyId);
+    // Nothing of an accepted answer is read; the first refused element restarts.
+    void processToyRepresent(Json::Value& data);
 
     // --- mini-games, the candy factory and the toy lab ------------------------------------------------------
     // The toy lab's cross event, asked at each HUD refresh.
