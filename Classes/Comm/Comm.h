@@ -138,6 +138,14 @@ public:
     void processProfileImageList(Json::Value& data);
     void processGetUserProfile(Json::Value& data);
 
+    // --- the player's portrait ------------------------------------------------------------------------------
+    // Both leave with the next batch. The login account's picture becomes the portrait.
+    bool useProfileURL();
+    // That portrait number becomes the player's; false, nothing queued, for a negative number.
+    bool profileImgChoice(int imageId);
+    void processUseProfileURL(Json::Value& data);
+    void processProfileImgChoice(Json::Value& data);
+
     // --- home --------------------------------------------------------------------------------------------------
     bool getUserHome(long targetId, bool first);
     void processGetUserHome(Json::Value& data);
