@@ -284,6 +284,7 @@ void ProfilePopup::onDelete(engine::Ref*) {
 void ProfilePopup::deleteFriend() {
     _deleteAsked = true;
     TDManager::instance()->trackDeleteFriend(_userId);
+    SocialMgr::instance()->reqFriendReject(_userId);
 }
 
 void ProfilePopup::showDeleteComplete() {
