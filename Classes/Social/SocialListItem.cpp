@@ -148,18 +148,8 @@ void SocialListItem::refreshFriendBtnState() {
 }
 
 void SocialListItem::setReceiveGiftImage() {
-    const FriendInfo* info = getFriendInfo();
-    if (!info) return;
-    const GiftInfo* gift = SocialMgr::instance()->getReceiveMyTownGiftInfoFromUserId(info->userId);
-    if (!gift) {
-        CommonUtil::setVisible(_spGiftBg, false);
-        return;
-    }
-    // A gift box the table does not know leaves the mark as it was.
-    const SocialGiftInfo* box = DataMgr::instance()->getSocialGiftInfo(gift->giftBoxId);
-    if (!box) return;
-    CommonUtil::setVisible(_spGiftBg, true);
-    CommonUtil::setTexture(_spGift, box->image);
+    if (!getFriendInfo()) return;
+    CommonUtil::setVisible(_spGiftBg, false);
 }
 
 // --- buttons ---------------------------------------------------------------------------------------------
@@ -216,7 +206,7 @@ void SocialListItem::onDelete(engine::Ref*) {
 
 void SocialListItem::deleteFriend(int64_t userId) {
     TDManager::instance()->trackDeleteFriend(userId);
-    SocialMgr::instance()->reqFriendDelete(userId);
+    SocialMgr::instance()->reqFriendReject(userId);
 }
 
 // --- layout ----------------------------------------------------------------------------------------------

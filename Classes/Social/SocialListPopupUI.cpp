@@ -273,7 +273,7 @@ void SocialListPopupUI::search() {
         }
         return;
     }
-    if (Comm::instance()->friendSearch(text)) showWaitLayer();
+    if (Comm::instance()->friendSearch(text.c_str())) showWaitLayer();
 }
 
 void SocialListPopupUI::onSearchClose(engine::Ref*) {

@@ -14,7 +14,7 @@ class SocialSearchEditDelegate {
 public:
     virtual ~SocialSearchEditDelegate() = default;
     // With the cleaned text.
-    virtual void onEditBoxTextChanged(const std::string& text) {}
+    virtual void onEditBoxTextChanged(const std::string& /*text*/) {}
 };
 
 class SocialSearchEdit : public engine::Node, public engine::NodeLoaderListener, public engine::EditBoxDelegate {

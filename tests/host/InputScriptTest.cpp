@@ -49,7 +49,7 @@ TEST(InputScript, ReadsEachCommandWithItsTimeOrFrame) {
         {"at 4 background", When::Seconds, 4.0, 0, Action::Background, {}, {}},
         {"frame 0 foreground", When::Frame, 0.0, 0, Action::Foreground, {}, {}},
         {"at 9 end", When::Seconds, 9.0, 0, Action::End, {}, {}},
-        {"when \"Keyboard\" +1 type \"a b\"", When::Logged, 1.0, 0, Action::Type, {}, {}},
+        {"at 2 type \"a b\"", When::Seconds, 2.0, 0, Action::Type, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

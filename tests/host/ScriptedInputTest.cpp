@@ -325,6 +325,7 @@ public:
 };
 
 TEST_F(ScriptedInput, TypedTextWaitsForAnOpenKeyboardAndGoesToThatFieldThenDone) {
+    play("", 1);  // the scene runs from its first frame
     FieldEvents closedEvents;
     FieldEvents openEvents;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -346,6 +347,7 @@ TEST_F(ScriptedInput, TypedTextWaitsForAnOpenKeyboardAndGoesToThatFieldThenDone)
 }
 
 TEST_F(ScriptedInput, TextWithNoKeyboardEverOpenIsNeverTypedAndTheScriptStaysUnfinished) {
+    play("", 1);
     FieldEvents events;
     engine::EditBox* field = engine::EditBox::create(engine::Size(100.f, 20.f), nullptr);
     field->setDelegate(&events);
