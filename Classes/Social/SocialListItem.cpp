@@ -11,6 +11,7 @@
 #include "Frame/SoundMgr.h"
 #include "PortraitMgr.h"
 #include "Social/FriendInfo.h"
+#include "Social/SocialListPopupUI.h"
 #include "Social/SocialMgr.h"
 #include "Town/StageInterface.h"
 #include "Town/StageTown.h"
@@ -205,6 +206,10 @@ void SocialListItem::onDelete(engine::Ref*) {
 }
 
 void SocialListItem::deleteFriend(int64_t userId) {
+    StageTown* stage = StageTown::instance();
+    if (auto* popup = stage ? dynamic_cast<SocialListPopupUI*>(stage->getChildByTag(StageTag::kSocialList)) : nullptr) {
+        popup->noteFriendDeleteAsked(userId);
+    }
     TDManager::instance()->trackDeleteFriend(userId);
     SocialMgr::instance()->reqFriendReject(userId);
 }

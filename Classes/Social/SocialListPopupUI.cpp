@@ -13,6 +13,7 @@
 #include "Tutorial/TutorialMgr.h"
 #include "UI/CommonGuidePopup.h"
 #include "UI/JellButton.h"
+#include "UI/LayersAndTags.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
@@ -150,6 +151,7 @@ void SocialListPopupUI::selectTab(FRIEND_LIST_TAB_TYPE tab) {
 }
 
 void SocialListPopupUI::refreshUI() {
+    showDeleteCompleteOnceAnswered();
     CommonUtil::setVisible(_tableLayer, true);
     refreshNewCnt();
     const TabFacts* facts = factsOf(_tabType);
@@ -178,6 +180,16 @@ void SocialListPopupUI::layOutFriendCount() {
     row.addNodeWithGap(_lblFriendCnt, 1.f);
     row.addNodeWithGap(_lblFriendCntMax, 0.f);
     NodeSortUtil::nodeSortToCenterWithGap(0.f, row);
+}
+
+void SocialListPopupUI::showDeleteCompleteOnceAnswered() {
+    if (_deletingUserId == 0 || SocialMgr::instance()->getPendingUserId() == _deletingUserId) return;
+    const bool deleted = !FriendListTab::findUser(TAB_FRIENDS, _deletingUserId);
+    _deletingUserId = 0;
+    StageTown* stage = StageTown::instance();
+    if (!deleted || !stage) return;
+    MsgBox* box = MsgBox::createWithFormat(STR::getUIText("DELETE_COMPLETE_POPUP_TEXT"), MsgBox::TYPE_OK);
+    if (box && stage->addScreen(box, ZLayer::kPopup)) box->open();
 }
 
 void SocialListPopupUI::refreshCell(long userId) {
@@ -287,12 +299,7 @@ void SocialListPopupUI::onDeleteText(engine::Ref*) {
     CommonUtil::setVisible(_btnDeleteText, false);
 }
 
-void SocialListPopupUI::onInfo(engine::Ref*) {
-    CommonGuidePopup* guide = CommonGuidePopup::createByCCB(kInfoLayoutFile);
-    StageTown* stage = StageTown::instance();
-    if (!guide || !stage) return;
-    if (stage->addScreen(guide, ZLayer::kPopup)) guide->open();
-}
+void SocialListPopupUI::onInfo(engine::Ref*) { CommonGuidePopup::openOverTown(kInfoLayoutFile); }
 
 void SocialListPopupUI::onEditBoxTextChanged(const std::string& text) { CommonUtil::setVisible(_btnDeleteText, !text.empty()); }
 

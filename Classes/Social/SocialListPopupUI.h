@@ -5,6 +5,7 @@
 //
 // SocialMgr redraws the open popup (the one under the stage's tag) after every change of its lists
 // (refreshUI) and after an answer about one user (refreshCell).
+#include <cstdint>
 #include <string>
 
 #include "Social/FriendListTabType.h"
@@ -57,6 +58,8 @@ public:
     void refreshUI();
     // Redraws the entries of that user in place; the scroll position stays.
     void refreshCell(long userId);
+    // An entry sent that friend's removal: the redraw after its answer tells the player it was done.
+    void noteFriendDeleteAsked(int64_t userId) { _deletingUserId = userId; }
 
     // --- tabs ------------------------------------------------------------------------------------------------
     void selectTab(FRIEND_LIST_TAB_TYPE tab);
@@ -97,9 +100,12 @@ private:
     void setEditMode(FRIEND_LIST_TAB_TYPE tab);
     void search();
     void layOutFriendCount();
+    // Once the removal's answer took the pending user and the friend has left the list.
+    void showDeleteCompleteOnceAnswered();
 
     FRIEND_LIST_TAB_TYPE _tabType = TAB_NONE;
     std::string _queuedTimeline;  // run by the next refreshUI
+    int64_t _deletingUserId = 0;  // a removal sent, its answer not yet shown
 
     SocialSearchEdit* _editSearch = nullptr;
     SocialListTable* _tableLayer = nullptr;
