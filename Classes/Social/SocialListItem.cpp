@@ -202,7 +202,7 @@ void SocialListItem::onDelete(engine::Ref*) {
     engine::RefPtr<SocialListItem> self(this);
     const int64_t userId = _userId;
     box->setSelector(engine::CallFunc::create([self, userId] { self->deleteFriend(userId); }), nullptr);
-    if (stage->addScreen(box, ZLayer::kConfirmation)) box->open();
+    if (stage->addScreen(box, ZLayer::kSocialMessage)) box->open();
 }
 
 void SocialListItem::deleteFriend(int64_t userId) {
