@@ -412,6 +412,8 @@ TEST_F(CommBuilderThread, FriendListAndRequestActions) {
          R"({"name": "friend_bookmark_remove", "data": {"list": [2001]}})"},
     };
     for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
 TEST_F(CommBuilderThread, GiftActions) {
     logInAsDeveloper();
     const std::size_t givenBefore = platform::analyticsRecorder().eventsNamed("te_give_gift").size();
