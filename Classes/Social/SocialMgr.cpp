@@ -203,11 +203,7 @@ void SocialMgr::sendToy() {
     const RepresentToyData* represent = getRepresentToy();
     if (!represent || represent->toy_id == 0) return;
     // The player's own toy: it carries the player and no box.
-    EnvMgr* env = EnvMgr::instance();
-    Person player;
-    player.userId = env->getLoginId();
-    player.imageUrl = env->getLoginPictureUrl();
-    ToySocialGift* toy = ToyMgr::instance()->addSocialGiftToy(represent->toy_id, represent->toy_level, 0, &player);
+    ToySocialGift* toy = ToyMgr::instance()->addSocialGiftToy(represent->toy_id, represent->toy_level, 0, &getMyUserInfo());
     if (!toy) {
         GAME_FAILED_CHECK("Social toy info nullptr.");
         return;
