@@ -25,7 +25,7 @@ constexpr std::size_t kReceiveBoxSize = 10;
 constexpr int kReceivePerDay = 5;
 constexpr std::size_t kStampCardSize = 10;
 constexpr int kAutoReceiveBadge = 1;
-// The player's toy comes into view a little above the map's centre.
+// The map centres on the player's toy as it walks in.
 const engine::Vec2 kSentToyCentreOffset(0.f, -10.f);
 constexpr float kSentToyCentreSeconds = 0.3f;
 constexpr float kSentToyNoticeDelay = 2.f;
@@ -270,5 +270,3 @@ void SocialMgr::clearGiftList() {
     _receivedGifts.clear();
     _stamps.clear();
 }
-
-// --- friends ------------------------------------------------------------------------------------------
