@@ -138,6 +138,14 @@ public:
     void processProfileImageList(Json::Value& data);
     void processGetUserProfile(Json::Value& data);
 
+    // --- the player's portrait ------------------------------------------------------------------------------
+    // Both leave with the next batch. The login account's picture becomes the portrait.
+    bool useProfileURL();
+    // That portrait number becomes the player's; false, nothing queued, for a negative number.
+    bool profileImgChoice(int imageId);
+    void processUseProfileURL(Json::Value& data);
+    void processProfileImgChoice(Json::Value& data);
+
     // --- home --------------------------------------------------------------------------------------------------
     bool getUserHome(long targetId, bool first);
     void processGetUserHome(Json::Value& data);
@@ -216,6 +224,56 @@ public:
     bool receiveSocialGift(int64_t senderUserId);
     // Nothing of an accepted answer is read; the first refused element restarts.
     void processReceiveSocialGift(Json::Value& data);
+    // The chosen representative toy, flushed at once; the choice is applied before the answer.
+    bool toyRepresent(int64_t toyClientActionId, int toyId);
+    // Nothing of an accepted answer is read; the first refused element restarts.
+    void processToyRepresent(Json::Value& data);
+    // The friends popup's lists and the friend requests: each is sent at once while the player waits
+    // behind the wait layer, and its handler hides the layer first. A refused element ends the walk with
+    // one restart, except the refusals of a request or an acceptance that the player is told of.
+    bool friendListGet();
+    bool friendWaitListGet();
+    bool friendRecommendListGet();
+    bool visitorListGet();
+    // The text goes as sent, an empty one too.
+    bool friendSearch(const char* text);
+    bool friendApply(int64_t userId);
+    bool friendAccept(int64_t userId);
+    bool friendReject(int64_t userId);
+    bool friendBookmarkAdd(int64_t userId);
+    bool friendBookmarkRemove(int64_t userId);
+    void processFriendListGet(Json::Value& data);
+    void processFriendWaitListGet(Json::Value& data);
+    void processFriendRecommendListGet(Json::Value& data);
+    void processVisitorListGet(Json::Value& data);
+    void processFriendSearch(Json::Value& data);
+    void processFriendApply(Json::Value& data);
+    void processFriendAccept(Json::Value& data);
+    void processFriendReject(Json::Value& data);
+    void processFriendBookmarkAdd(Json::Value& data);
+    void processFriendBookmarkRemove(Json::Value& data);
+    // --- gifts and the stamp card ---
+    // A gift box to the receiver's town, carried by that toy; the analytics event goes now, the action with
+    // the next batch, stamped with the time it was made.
+    bool sendSocialGift(int64_t receiverId, int64_t toyClientActionId, int64_t giftBoxId);
+    // The client applied the gift already: an accepted answer changes nothing; the first refusal restarts.
+    void processSendSocialGift(Json::Value& data);
+    // The gift badge's message was shown; waits for the next batch.
+    bool confirmGiftBadge(int badgeType);
+    void processConfirmGiftBadge(Json::Value& data);
+    // The gift and stamp lists. Their answers nest the list in the first element; every entry must be
+    // accepted, or nothing is stored and the first refused one restarts; an answer without an element
+    // is refused.
+    bool sendSocialGiftBoxList();
+    void processSendSocialGiftBoxList(Json::Value& data);
+    bool sendSocialGiftBoxListGuideTown();
+    void processSendSocialGiftBoxListGuideTown(Json::Value& data);
+    bool receiveSocialGiftBoxList();
+    void processReceiveSocialGiftBoxList(Json::Value& data);
+    bool receiveSocialGiftBoxListGuideTown();
+    void processReceiveSocialGiftBoxListGuideTown(Json::Value& data);
+    bool socialGiftStampList();
+    void processSocialGiftStampList(Json::Value& data);
 
     // --- mini-games, the candy factory and the toy lab ------------------------------------------------------
     // The toy lab's cross event, asked at each HUD refresh.
