@@ -69,6 +69,7 @@ const AwaitedRequest kAwaited[] = {
          std::vector<int> ids{201};
          client->candyShopBuyCost(ids);
      }},
+    {"tb_mail_get", "the mail list", "processMailGet failure.", [](Comm* client) { client->mailGet(); }},
 };
 
 class CommAnswerWaitThread : public CommFixture, public ::testing::WithParamInterface<AwaitedRequest> {

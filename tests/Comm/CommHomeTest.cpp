@@ -214,7 +214,7 @@ TEST_F(CommHomeThread, OwnHomeFillsSocialMailAndEnergyShopAndAVisitOnlyTheReceiv
     EXPECT_EQ(social->getGiftBadgeCount("GIFT"), 2);
     EXPECT_TRUE(social->isNewFlag());
     EXPECT_EQ(MailMgr::instance()->getReceiveTime(), 5000000000);
-    EXPECT_TRUE(MailMgr::instance()->hasNewMail());
+    EXPECT_TRUE(MailMgr::instance()->isMailNew());
     EXPECT_EQ(DataMgr::instance()->getEnergyShopInfoById(1)->purchasedCount, 1);
     // The received gifts wait for the home's objects, as the toys do.
     EXPECT_TRUE(social->getReceiveGiftList().empty());
@@ -230,7 +230,7 @@ TEST_F(CommHomeThread, OwnHomeFillsSocialMailAndEnergyShopAndAVisitOnlyTheReceiv
     EXPECT_EQ(social->getRepresentToy()->toy_id, 11);
     EXPECT_EQ(social->getUserSendGiftList()[0]["friend_id"].asInt64(), 7);
     EXPECT_EQ(social->getGiftBadgeCount("GIFT"), 2);
-    EXPECT_TRUE(MailMgr::instance()->hasNewMail());
+    EXPECT_TRUE(MailMgr::instance()->isMailNew());
     EXPECT_EQ(DataMgr::instance()->getEnergyShopInfoById(1)->purchasedCount, 2);
     tick(3);
     EXPECT_EQ(social->getReceiveGiftList()[0]["friend_id"].asInt64(), 2003);
