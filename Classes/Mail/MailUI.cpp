@@ -9,6 +9,7 @@
 #include "Mail/MailMgr.h"
 #include "Mail/MailTableView.h"
 #include "Town/StageTown.h"
+#include "UI/BypassMenu.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
 #include "UI/MsgBox.h"
@@ -31,7 +32,9 @@ MailCell* rowOf(engine::TableViewCell* cell) {
 
 }  // namespace
 
-MailUI* MailUI::createByCCB() { return LayoutScreen::read<MailUI, MailUILoader>(); }
+MailUI* MailUI::createByCCB() {
+    return LayoutScreen::read<MailUI, MailUILoader>({{"BypassMenu", BypassMenuLoader::loader()}});
+}
 
 // --- open, close and refresh ------------------------------------------------------------------------------------
 
