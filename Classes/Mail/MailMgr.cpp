@@ -1,6 +1,7 @@
 #include "Mail/MailMgr.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "Adjust/TDManager.h"
 #include "Adjust/TDManagerHelper.h"
@@ -101,7 +102,17 @@ void MailMgr::setMailInfo(const Json::Value& element) {
     m_unknownMailCount = 0;
     const Json::Value& list = SafeJson::member(element, "mail_list");
     if (list.isArray()) {
-        for (const Json::Value& entry : list) insertMailInfo(MailInfo::fromJson(entry));
+        // insertMailInfo's rule through a keyed index: a long list would otherwise be searched once per entry.
+        std::unordered_map<int64_t, size_t> placeOfId;
+        for (const Json::Value& entry : list) {
+            MailInfo mail = MailInfo::fromJson(entry);
+            const auto [place, added] = placeOfId.emplace(mail.mailId, m_mails.size());
+            if (added) {
+                m_mails.push_back(std::move(mail));
+            } else {
+                m_mails[place->second] = std::move(mail);
+            }
+        }
     }
     sortMailInfos();
 }

@@ -352,6 +352,13 @@ bool mailListShown(StageTownFeatureScreensTest& test) {
     return holder && holder->isVisible();
 }
 
+// A mail that never expires: a row would take an expired one out of the list.
+MailInfo keptMail() {
+    MailInfo mail;
+    mail.deletable = false;
+    return mail;
+}
+
 int mailRows(StageTownFeatureScreensTest& test) {
     MailUI* mail = test.only<MailUI>();
     return mail && mail->getTableView() ? static_cast<int>(mail->getTableView()->getUsedCell().size()) : -1;
@@ -363,13 +370,13 @@ TEST_F(StageTownFeatureScreensTest, RefreshersAndClosersReachTheScreenUnderTheir
         // The open list waits hidden for its answer: only the full refresh shows it; both reload the rows.
         {"mail, full", addUnder<MailUI>(StageTag::kMail),
          [](StageTown* s) {
-             MailMgr::instance()->insertMailInfo(MailInfo());
+             MailMgr::instance()->insertMailInfo(keptMail());
              s->refreshMailUI(true);
          },
          [](auto& t) { return mailListShown(t) && mailRows(t) == 1; }},
         {"mail, keeping the scroll", addUnder<MailUI>(StageTag::kMail),
          [](StageTown* s) {
-             MailMgr::instance()->insertMailInfo(MailInfo());
+             MailMgr::instance()->insertMailInfo(keptMail());
              s->refreshMailUI(false);
          },
          [](auto& t) { return !mailListShown(t) && mailRows(t) == 1; }},
