@@ -3,6 +3,7 @@
 // the answers' refusals.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "devserver/ScriptedReply.h"
+#include "Util/make_string.h"
 #include "engine/extensions/TableViewCell.h"
+#include "engine/menu/MenuItem.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/CommFixture.h"
 #include "tests/support/MessageBoxButtons.h"
@@ -40,8 +43,14 @@ protected:
         EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
         stage->initUI();
         ASSERT_TRUE(handleUntil([this] { return logged("processToyCompositeEventGet : "); }));
+        const Json::Value base = packagedContent();
+        DataMgr* data = DataMgr::instance();
+        data->loadFactor(base["factor_list"]);
+        data->setTbItem(base["tb_base_item"]);
+        data->setTbObject(base["tb_object"]);
+        data->setTbObjectBalance(base["tb_object_balance_list"]);
         InventoryMgr::instance()->setLevel(10);
-        DataMgr::instance()->getTbFactor()->maxCurrency = 2000000000;
+        data->getTbFactor()->maxCurrency = 2000000000;
         // The senders, titles and bodies the server's language data holds.
         Json::Value lang;
         SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/lang_info.json"), lang);
@@ -188,6 +197,178 @@ TEST_F(MailboxServerThread, TakeAllCreditsWhatItMayAndSaysSoOnlyWhenSomethingWas
     EXPECT_EQ(newestBox(again), nullptr);
     EXPECT_FALSE(MailMgr::instance()->getMailInfoById(1)->taken);
     EXPECT_FALSE(MailMgr::instance()->getMailInfoById(2)->taken);
+}
+
+TEST_F(MailboxServerThread, EachAttachmentKindIsCreditedWhenTakenWithItsFlightOrWithout) {
+    struct Case {
+        const char* attach;
+        std::function<int64_t()> held;
+        int64_t added;
+    };
+    InventoryMgr* inventory = InventoryMgr::instance();
+    const auto currency = [inventory](CURRENCY_TYPE type) { return [inventory, type] { return int64_t{inventory->getCurrency(type)}; }; };
+    const int64_t capsuleGems = 3 * DataMgr::instance()->getTbFactor()->gemCapsuleValue;
+    ASSERT_GT(capsuleGems, 0);
+    const Case cases[] = {
+        {R"({"type": "CURRENCY", "id": 1, "value": 4})", currency(CURRENCY_GEM), 4},
+        {R"({"type": "CURRENCY", "id": 2, "value": 40})", currency(CURRENCY_COIN), 40},
+        {R"({"type": "CURRENCY", "id": 8, "value": 6})", currency(CURRENCY_CANDY), 6},
+        {R"({"type": "CURRENCY", "id": 3, "value": 2})", currency(CURRENCY_ENERGY), 2},
+        {R"({"type": "CURRENCY", "id": 6, "value": 1})", currency(CURRENCY_BLOCK_GOLD_TICKET), 1},
+        {R"({"type": "CURRENCY", "id": 7, "value": 3})", currency(CURRENCY_GEM), capsuleGems},
+        {R"({"type": "CURRENCY", "id": 7, "value": 3})", currency(CURRENCY_GEM_CAPSULE), 0},
+        {R"({"type": "CURRENCY", "id": 99, "value": 3})", currency(CURRENCY_COIN), 0},
+        {R"({"type": "ITEM", "id": 501, "value": 2})", [inventory] { return int64_t{inventory->getItemCount(501)}; }, 2},
+        {R"({"type": "OBJECT", "id": 1001, "value": 1})",
+         [inventory] { return int64_t{inventory->getObjectCountMappableAllLevel(1001)}; }, 1},
+        {R"({"type": "ETC", "id": 1, "value": 3})", [inventory] { return inventory->getExp(); }, 3},
+        {R"({"type": "TOY", "id": 11, "value": 1})", currency(CURRENCY_COIN), 0},
+    };
+    int64_t mailId = 100;
+    for (const bool flight : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.attach) + (flight ? " with its flight" : " without"));
+            Json::Value element = json(R"({"mail_list": [{"mail_id": 0}, {"mail_id": 1}]})");
+            element["mail_list"][0]["mail_id"] = Json::Int64(++mailId);
+            element["mail_list"][0]["attach"] = json(c.attach);
+            MailMgr::instance()->setMailInfo(element);
+            const int64_t before = c.held();
+            if (flight) {
+                MailMgr::instance()->takeAttach(mailId, engine::Vec2(100, 100));
+                EXPECT_EQ(queuedTakes().back(), mailId) << "a take of any kind but a ticket is sent";
+            } else {
+                MailMgr::instance()->takeAttach(*MailMgr::instance()->getMailInfoById(mailId), false, engine::Vec2::ZERO);
+            }
+            EXPECT_EQ(c.held() - before, c.added) << "at once";
+            EXPECT_TRUE(MailMgr::instance()->getMailInfoById(mailId)->taken);
+        }
+    }
+    EXPECT_TRUE(engineLogContains("Assert failed: Unknown attach currency type."));
+    EXPECT_TRUE(engineLogContains("Assert failed: Unknown mail attach type in MailMgr::takeAttach."));
+}
+
+TEST_F(MailboxServerThread, TheReadTimeFollowsTheLastUntakenMailAndALockedCurrencyIsNotTaken) {
+    const int64_t now = EnvMgr::instance()->getCurrentTime();
+    MailMgr* mails = MailMgr::instance();
+    mails->setMailInfo(json(R"({"mail_list": [{"mail_id": 1, "attach": {"type": "ETC", "id": 1, "value": 1}},
+        {"mail_id": 2, "attach": {"type": "ETC", "id": 1, "value": 1}}]})"));
+    mails->takeAttach(1, engine::Vec2::ZERO);
+    EXPECT_EQ(mails->getReadTime(), 0) << "one mail still waits";
+    mails->takeAttach(2, engine::Vec2::ZERO);
+    EXPECT_EQ(mails->getReadTime(), now);
+
+    // A currency the player's level has not unlocked: take-all passes it over and sends nothing.
+    InventoryMgr::instance()->setLevel(1);
+    const int unlock = DataMgr::instance()->getCurrencyUnlockLevel(CURRENCY_CANDY);
+    if (unlock <= 1) GTEST_SKIP() << "the content's candy unlocks at level " << unlock;
+    mails->setMailInfo(json(R"({"mail_list": [{"mail_id": 3, "attach": {"type": "CURRENCY", "id": 8, "value": 1}}]})"));
+    const std::vector<int64_t> queued = queuedTakes();
+    EXPECT_TRUE(mails->canTakeAttachAll());
+    EXPECT_EQ(mails->takeAttachAll(), 0);
+    EXPECT_FALSE(mails->getMailInfoById(3)->taken);
+    EXPECT_EQ(queuedTakes(), queued);
+}
+
+TEST_F(MailboxServerThread, AnEmptyMailboxShowsItsNoteAndNothingToTake) {
+    server.scriptAction("tb_mail_get", devserver::ScriptedReply::answer(json(R"({"result_list": [{"result": true, "mail_list": []}]})")));
+    MailUI* mail = openMailbox();
+    ASSERT_NE(mail, nullptr);
+    EXPECT_TRUE(testkit::shown(mail, "table_layer"));
+    EXPECT_TRUE(testkit::shown(mail, "node_no_mail"));
+    EXPECT_EQ(testkit::labelText(mail, "lbl_no_message"), "No mail.");
+    EXPECT_TRUE(mail->getTableView()->getUsedCell().empty());
+    auto* takeAll = CommonUtil::getChildByName<engine::MenuItem>(mail, "btn_take_all");
+    ASSERT_NE(takeAll, nullptr);
+    EXPECT_FALSE(takeAll->isEnabled());
+}
+
+TEST_F(MailboxServerThread, RowsLabelTheirTakeAndTimeAndALockedCurrencyOpensNoLetter) {
+    server.scriptAction("tb_mail_get", devserver::ScriptedReply::answer(json(R"({"result_list": [{"result": true}]})")));
+    MailUI* mail = openMailbox();
+    ASSERT_NE(mail, nullptr);
+    const int64_t now = EnvMgr::instance()->getCurrentTime();
+    Json::Value element = json(R"({"mail_list": [
+        {"mail_id": 1, "msg_id": 73, "is_deletable": true, "attach": {"type": "CURRENCY", "id": 1, "value": 1}},
+        {"mail_id": 2, "is_deletable": true, "attach": {"type": "CURRENCY", "id": 8, "value": 1}}]})");
+    element["mail_list"][0]["end_time"] = Json::Int64(now + 86400);
+    element["mail_list"][1]["end_time"] = Json::Int64(now + 86401);
+    MailMgr::instance()->setMailInfo(element);
+    mail->refresh();
+    MailCell* ticket = rowOfMail(mail, 1);
+    MailCell* candy = rowOfMail(mail, 2);
+    ASSERT_NE(ticket, nullptr);
+    ASSERT_NE(candy, nullptr);
+    EXPECT_EQ(testkit::labelText(ticket, "take_btn_string"), STR::getUIText("DIA_TICKET_EXCHANGE"));
+    EXPECT_TRUE(testkit::shown(ticket, "time_deadline")) << "a day left";
+    EXPECT_EQ(testkit::labelText(ticket, "time_deadline"), MailCell::getTimeToString(86400));
+    EXPECT_TRUE(testkit::shown(candy, "time")) << "a day and a second left";
+    EXPECT_FALSE(testkit::shown(candy, "time_deadline"));
+
+    InventoryMgr::instance()->setLevel(1);
+    const int unlock = DataMgr::instance()->getCurrencyUnlockLevel(CURRENCY_CANDY);
+    if (unlock <= 1) GTEST_SKIP() << "the content's candy unlocks at level " << unlock;
+    candy->onTake(nullptr);
+    step(2);
+    EXPECT_EQ(letter(), nullptr);
+    MsgBox* box = newestBox(stage);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getMessage(), make_string::format(STR::getUIText("TOY_S_BONUS_LOCKED"), unlock));
+}
+
+TEST_F(MailboxServerThread, TheLetterShowsEachAttachmentKindsPictureNameAndAmount) {
+    const int gemsPerCapsule = DataMgr::instance()->getTbFactor()->gemCapsuleValue;
+    struct Case {
+        const char* mail;
+        const char* icon;
+        std::string name;
+        std::string amount;
+    };
+    const Case cases[] = {
+        {R"({"attach": {"type": "ITEM", "id": 501, "value": 1}})", "sp_icon_toyball", "", "+1"},
+        {R"({"attach": {"type": "OBJECT", "id": 1001, "value": 1}})", "sp_icon_item", STR::getObjectNameText(1001), "+1"},
+        {R"({"attach": {"type": "CURRENCY", "id": 7, "value": 2}})", "sp_icon_price", STR::getCurrencyText(CURRENCY_GEM),
+         "+" + std::to_string(2 * gemsPerCapsule)},
+        {R"({"msg_id": 73, "attach": {"type": "CURRENCY", "id": 1, "value": 1}})", "sp_icon_price", "Daily gem ticket", "+1"},
+        {R"({"attach": {"type": "CURRENCY", "id": 2, "value": 1234567}})", "sp_icon_price", STR::getCurrencyText(CURRENCY_COIN),
+         "+1,234,567"},
+        {R"({"attach": {"type": "PICKUP_TICKET", "id": 1, "value": 1}})", "sp_icon_item", "", "+1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mail);
+        Json::Value entry = json(c.mail);
+        entry["mail_id"] = 8;
+        Json::Value element;
+        element["mail_list"].append(entry);
+        MailMgr::instance()->setMailInfo(element);
+        MailDetailUI* opened = MailDetailUI::createByCCB(MailMgr::instance()->getMailInfoById(8));
+        ASSERT_NE(opened, nullptr);
+        stage->addScreen(opened, ZLayer::kPopup, StageTag::kMailDetail);
+        ASSERT_TRUE(opened->open());
+        for (const char* icon : {"sp_icon_price", "sp_icon_toyball", "sp_icon_item"})
+            EXPECT_EQ(testkit::shown(opened, icon), std::string(icon) == c.icon) << icon;
+        if (std::string(c.icon) != "sp_icon_toyball") EXPECT_EQ(testkit::labelText(opened, "attach_string"), c.name);
+        EXPECT_EQ(testkit::labelText(opened, "attach_count"), c.amount);
+        opened->close();
+    }
+}
+
+TEST_F(MailboxServerThread, ALetterOpenAcrossAFillFindsItsMailAgainOrTakesNothing) {
+    MailMgr* mails = MailMgr::instance();
+    mails->setMailInfo(json(R"({"mail_list": [{"mail_id": 5, "attach": {"type": "CURRENCY", "id": 2, "value": 10}}]})"));
+    MailDetailUI* opened = MailDetailUI::createByCCB(mails->getMailInfoById(5));
+    ASSERT_NE(opened, nullptr);
+    stage->addScreen(opened, ZLayer::kPopup, StageTag::kMailDetail);
+    ASSERT_TRUE(opened->open());
+    mails->setMailInfo(json(R"({"mail_list": [{"mail_id": 4}, {"mail_id": 5, "attach": {"type": "CURRENCY", "id": 2, "value": 30}}]})"));
+    opened->refresh();
+    EXPECT_EQ(testkit::labelText(opened, "attach_count"), "+30") << "the same mail, moved in the list";
+
+    mails->setMailInfo(json(R"({"mail_list": [{"mail_id": 4}]})"));
+    const int before = coins();
+    opened->onTake(nullptr);
+    EXPECT_EQ(coins(), before);
+    EXPECT_TRUE(engineLogContains("Assert failed: Uh? flow error!"));
+    EXPECT_FALSE(mails->getMailInfoById(4)->taken);
 }
 
 TEST_F(MailboxServerThread, TicketAndGachaMailsTakenByIdStayUntakenAndUnsent) {
