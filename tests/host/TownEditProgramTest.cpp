@@ -744,6 +744,10 @@ TEST_F(TownEditProgram, TheEnergyShopFromTheMoneyHudSellsTheFillOnceForTenGemsAn
 // After the energy shop: the HUD's mail button opens the mailbox, which asks for its mail; the newest mail's
 // letter takes its coins alone, take-all the other three in the list's order, and the mailbox closes.
 TEST_F(TownEditProgram, TheMailboxTakesOneLetterThenTheRestAndCloses) {
+    // The energy shop's fill before it needs the gems the embedded server's store purchase would give.
+    Json::Value home = homeAsAnswered();
+    for (Json::Value& element : home["user_home_list"]) element["user_currency"]["free_gem"] = 140;
+    server.scriptAction("user_home_get", devserver::ScriptedReply::answer(home));
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<std::vector<int64_t>> takes;
