@@ -223,9 +223,12 @@ void MailDetailUI::onTake(engine::Ref*) {
             return;
         }
     }
-    if (m_attachIcon && m_attachIcon->getParent()) {
+    if (m_advertisement) {
+        // The pseudo-mail is in no list: its id 0 could only find a list entry that came without an id.
+        GAME_FAILED_CHECK("mail id not found.");
+    } else if (m_attachIcon && m_attachIcon->getParent()) {
         const engine::Vec2 start = m_attachIcon->getParent()->convertToWorldSpace(m_attachIcon->getPosition());
-        MailMgr::instance()->takeAttach(m_advertisement ? 0 : m_mailId, start);
+        MailMgr::instance()->takeAttach(m_mailId, start);
     }
     if (stage) {
         stage->refreshMailUI(false);

@@ -371,6 +371,27 @@ TEST_F(MailboxServerThread, ALetterOpenAcrossAFillFindsItsMailAgainOrTakesNothin
     EXPECT_FALSE(mails->getMailInfoById(4)->taken);
 }
 
+TEST_F(MailboxServerThread, TheAdvertisementLetterGrantsNothingNotEvenAMailWithoutAnId) {
+    MailUI* mail = openMailbox();
+    ASSERT_NE(mail, nullptr);
+    MailMgr::instance()->insertMailInfo(MailInfo::fromJson(json(R"({"attach": {"type": "CURRENCY", "id": 2, "value": 9}})")));
+    MailCell* row = rowOfMail(mail, kCoinMail);
+    ASSERT_NE(row, nullptr);
+    row->onADReward(nullptr);
+    step(2);
+    MailDetailUI* opened = letter();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(testkit::labelText(opened, "take_btn_string"), STR::getUIText("AD_WATCH"));
+    EXPECT_EQ(testkit::labelText(opened, "attach_count"), "");
+    const int before = coins();
+    opened->onTake(nullptr);
+    step(2);
+    EXPECT_EQ(letter(), nullptr);
+    EXPECT_EQ(coins(), before);
+    EXPECT_FALSE(MailMgr::instance()->getMailInfoById(0)->taken);
+    EXPECT_TRUE(engineLogContains("Assert failed: mail id not found."));
+}
+
 TEST_F(MailboxServerThread, TicketAndGachaMailsTakenByIdStayUntakenAndUnsent) {
     for (const char* type : {"PICKUP_TICKET", "GACHA_MAIL"}) {
         SCOPED_TRACE(type);
