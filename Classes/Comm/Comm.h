@@ -202,9 +202,17 @@ public:
     // screens; a refusal restarts; the wait layer goes after the walk whatever the answer held.
     void processGachaPick(Json::Value& data);
     void processGachaPickCost(Json::Value& data);
+    // The mail list; its answer is awaited (the bound restarts), since the mail screen waits on it.
     bool mailGet();
+    // Takes go with the next batch; an empty id list sends nothing and gives false.
     bool mailTakeAttach(int64_t mailId);
     bool mailTakeAttachAll(std::vector<int64_t> mailIds);
+    // Each accepted element replaces the mailbox; after a full walk an open mail screen and the HUD's mail
+    // button are redrawn. A refusal restarts.
+    void processMailGet(Json::Value& data);
+    // The takes were credited when made: an accepted answer changes nothing; one without any element, or a
+    // refusal, restarts.
+    void processMailTakeAttach(Json::Value& data);
 
     // --- missions, events and the global messages ---------------------------------------------------------
     bool tbUserEventAllGet();

@@ -20,6 +20,8 @@
 #include "Frame/SafeJson.h"
 #include "Frame/STR.h"
 #include "Gacha/GachaPrizes.h"
+#include "Hud/StageTownHud.h"
+#include "Mail/MailMgr.h"
 #include "Mission/MissionMgr.h"
 #include "Shop/ShopUI.h"
 #include "ToyFactory/ToyFactory.h"
@@ -34,6 +36,9 @@
 namespace {
 
 const char* const kEnergyPurchaseAwaited = "the energy purchase";
+const char* const kMailListAwaited = "the mail list";
+const char* const kMailGetFailure = "processMailGet failure.";
+const char* const kMailTakeFailure = "processMailTakeAttach failure.";
 // The currency shop's lists and sales: the player waits behind the wait layer for each.
 const char* const kGemShopAwaited = "the gem shop's list";
 const char* const kGemShopFailure = "GemshopGet failure.";
@@ -452,7 +457,25 @@ void Comm::processGachaPick(Json::Value& data) {
 
 void Comm::processGachaPickCost(Json::Value& data) { processGachaPick(data); }
 
-bool Comm::mailGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbMailGet, Json::Value(), true); }
+bool Comm::mailGet() {
+    awaitAnswer(kMailListAwaited, kMailGetFailure);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbMailGet, Json::Value(), true);
+}
+
+void Comm::processMailGet(Json::Value& data) {
+    stopAwaitingAnswer(kMailListAwaited);
+    if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
+    CommResponse::logData("processMailGet", data);
+    CommResponse::walk(
+        CommResponse::Shape::STANDARD, kMailGetFailure, data,
+        [](Json::Value& element) { MailMgr::instance()->setMailInfo(element); },
+        [] {
+            StageTown* stage = StageTown::instance();
+            if (!stage || !stage->getHud()) return;
+            stage->refreshMailUI(true);
+            stage->getHud()->showMailNewMark(true);
+        });
+}
 
 bool Comm::mailTakeAttach(int64_t mailId) {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbMailTakeAttach,
@@ -463,6 +486,17 @@ bool Comm::mailTakeAttachAll(std::vector<int64_t> mailIds) {
     if (mailIds.empty()) return false;
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbMailTakeAttach, idList("mail_id_list", mailIds),
                        false);
+}
+
+void Comm::processMailTakeAttach(Json::Value& data) {
+    CommResponse::logData("processMailTakeAttach", data);
+    const Json::Value& list = SafeJson::member(data, "result_list");
+    if (!list.isArray() || list.empty()) {
+        CommResponse::restart(kMailTakeFailure, "Take Mail Fail");
+        return;
+    }
+    // The take was credited before it was sent: an accepted answer has nothing left to do.
+    CommResponse::walk(CommResponse::Shape::STANDARD, kMailTakeFailure, data, CommResponse::EntryStep());
 }
 
 const CommFeatureTable& CommShop::table() {
@@ -482,11 +516,10 @@ const CommFeatureTable& CommShop::table() {
             {kTbUserEventShopGet, &Comm::processCurrencyShopEventGet},
             {kTbCoinshopBuyCost, &Comm::processCoinShopBuyCost},
             {kTbCandyshopBuyCost, &Comm::processCandyShopBuyCost},
+            {kTbMailGet, &Comm::processMailGet},
+            {kTbMailTakeAttach, &Comm::processMailTakeAttach},
         },
-        {
-            kTbMailGet,
-            kTbMailTakeAttach,
-        },
+        {},
     };
     return kTable;
 }

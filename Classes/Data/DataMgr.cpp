@@ -6,6 +6,7 @@
 #include "Data/DataMgrGachaTables.h"
 #include "Data/DataMgrGameCycleTables.h"
 #include "Data/DataMgrObjectTables.h"
+#include "Data/DataMgrMissionTables.h"
 #include "Data/DataMgrSocialTables.h"
 #include "Data/DataMgrTownTables.h"
 #include "Data/DataMgrToyTables.h"
@@ -89,7 +90,8 @@ DataMgr::DataMgr()
       _townTables(std::make_unique<TownTables>()),
       _socialTables(std::make_unique<SocialTables>()),
       _gameCycleTables(std::make_unique<GameCycleTables>()),
-      _gachaTables(std::make_unique<GachaTables>()) {}
+      _gachaTables(std::make_unique<GachaTables>()),
+      _missionTables(std::make_unique<MissionTables>()) {}
 
 // The version document belongs to the data it was checked against. Transfers still running give up and
 // are joined, so that none outlives the state it reports to and none holds the end for its time-out.
@@ -256,6 +258,9 @@ void DataMgr::dispatchBase(const Json::Value& d) {
     setGameCycleLobbyInfos(SafeJson::member(d, "tb_game_cycle_lobby_list"));
     setBlockAssemblyInfo(SafeJson::member(d, "tb_block_assembly_list"));
     setBlockExchangeInfo(SafeJson::member(d, "tb_block_exchange_list"));
+    setMissionInfo(MissionInfo::DAILY, SafeJson::member(d, "tb_daily_mission_list"));
+    setMissionInfo(MissionInfo::ACHIEVE, SafeJson::member(d, "tb_achieve_mission_list"));
+    setTbLeaderboard(SafeJson::member(d, "tb_leaderboard_extend_map"));
 }
 
 void DataMgr::resetKind(Kind kind) {

@@ -27,6 +27,7 @@ struct BlockExchangeInfo;
 struct GachaTicketListInfo;
 struct GameCycleLobbyInfo;
 struct MapExpandPrice;
+class MissionInfo;
 struct Price;
 struct SocialGiftInfo;
 struct SocialStampInfo;
@@ -39,6 +40,7 @@ struct TbObjectUpgrade;
 struct TbShowcase;
 class TbToy;
 struct tbCandyProduct;
+struct tbLeaderboard;
 struct tbToyCollection;
 struct tbToyTower;
 struct tbTownRewardInfo;
@@ -230,6 +232,31 @@ public:
     TbObject* getShopDecoInfo(int i) const;
     const TbItem* getShopToyballInfo(int i) const;
 
+    // --- mission and leaderboard tables ----------------------------------------------------------------------
+    // The list kind is a MissionInfo::MISSION_INFO_TYPE, the factor a tbLeaderboard::RankingFactor.
+    // Replaces the list of that kind in table order; another kind does nothing.
+    void setMissionInfo(int kind, const Json::Value& table);
+    // The list of that kind; another kind gives the daily list.
+    const std::vector<MissionInfo>& getMissionInfos(int kind) const;
+    // The first mission of the id in that list (null for another kind), in either list (daily first).
+    const MissionInfo* getMissionInfo(int kind, int missionId) const;
+    const MissionInfo* getMissionInfo(int missionId) const;
+    // 0 when the daily list has the id, else 1 when the achievement list has it, else -1.
+    int getMissionInfoType(int missionId) const;
+    // Each member becomes the board under its name; boards the table leaves out stay.
+    void setTbLeaderboard(const Json::Value& map);
+    void clearTbLeaderboard();
+    // Records inside the board map, or null; valid until the map is set again or cleared.
+    const tbLeaderboard* getLeaderboard(const std::string& key) const;
+    const tbLeaderboard* getLeaderboardSeason(const std::string& key, const std::string& boardId) const;
+    // In key order, the first board of the factor (link 0), or the first season of the link among the
+    // boards of the factor.
+    const tbLeaderboard* getLeaderboardByRankingFactor(int factor, int link) const;
+    // Only among the seasons of the factor's first board.
+    const tbLeaderboard* getSeasonBySeasonLinkId(int factor, int link) const;
+    std::vector<const tbLeaderboard*> getSeasonsBySeasonLinkIds(int factor,
+                                                                const std::vector<int>& links) const;
+
     // --- local data ---------------------------------------------------------------------------------------
     // "import_from_local.json" of the packaged content, read on each call; a copy in a downloaded or
     // writable folder is never read. Null (logged) when there is none or it is not JSON.
@@ -256,6 +283,7 @@ private:
     struct SocialTables;
     struct GameCycleTables;
     struct GachaTables;
+    struct MissionTables;
     using ObjectLevelKey = std::pair<int, int>;
 
     DataMgr();
@@ -305,4 +333,5 @@ private:
     std::unique_ptr<SocialTables> _socialTables;
     std::unique_ptr<GameCycleTables> _gameCycleTables;
     std::unique_ptr<GachaTables> _gachaTables;
+    std::unique_ptr<MissionTables> _missionTables;
 };

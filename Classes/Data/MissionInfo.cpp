@@ -1,5 +1,7 @@
 #include "Data/MissionInfo.h"
 
+#include "Frame/SafeJson.h"
+
 MissionInfo::MISSION_TYPE MissionInfo::getMissionTypeFromStr(const std::string& text) {
     // In type order from 1.
     static const char* const kNames[] = {
@@ -18,4 +20,30 @@ MissionInfo::MISSION_TYPE MissionInfo::getMissionTypeFromStr(const std::string& 
         if (text == kNames[type - 1]) return static_cast<MISSION_TYPE>(type);
     }
     return NONE;
+}
+
+MissionInfo MissionInfo::fromJson(const Json::Value& row) {
+    MissionInfo mission;
+    mission.missionId = SafeJson::getInt(row, "mission_id");
+    mission.missionTypeName = SafeJson::getString(row, "mission_type");
+    mission.missionType = getMissionTypeFromStr(mission.missionTypeName);
+    const Json::Value& condition = SafeJson::member(row, "condition_conf");
+    if (!condition.empty()) {
+        mission.conditionType = SafeJson::getString(condition, "type");
+        mission.conditionValue = SafeJson::getString(condition, "value");
+    }
+    mission.levelMin = SafeJson::getInt(row, "level_min");
+    mission.order = SafeJson::getInt(row, "order_seq");
+    if (mission.order == 0) mission.order = mission.missionId;
+    const Json::Value& rewards = SafeJson::member(row, "reward");
+    if (rewards.isArray()) {
+        for (const Json::Value& entry : rewards) {
+            Reward reward;
+            reward.type = SafeJson::getString(entry, "type");
+            reward.id = SafeJson::getInt(entry, "id");
+            reward.value = SafeJson::getInt(entry, "value");
+            mission.rewards.push_back(reward);
+        }
+    }
+    return mission;
 }

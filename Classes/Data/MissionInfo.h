@@ -1,10 +1,19 @@
 #pragma once
-// What a mission counts, as the static tables and the welcome-mission event name it. The mission
-// definition rows themselves come with the mission tables.
+// One mission definition of the static tables ("tb_daily_mission_list", "tb_achieve_mission_list"): what
+// it counts, its condition, the least town level and its rewards. The welcome-mission event names its
+// missions by the same type names. A plain value, copied member by member.
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include <json/value.h>
+
+#include "Data/Reward.h"
 
 class MissionInfo {
 public:
+    enum MISSION_INFO_TYPE { DAILY = 0, ACHIEVE = 1 };
+
     enum MISSION_TYPE {
         NONE = 0,
         ATTENDANCE_STAMP_COUNT = 1,
@@ -44,4 +53,15 @@ public:
 
     // The type of its name (exact); NONE for any other text.
     static MISSION_TYPE getMissionTypeFromStr(const std::string& text);
+    // One row of a mission list; an order of 0 becomes the mission id.
+    static MissionInfo fromJson(const Json::Value& row);
+
+    int32_t missionId = 0;
+    std::string missionTypeName;
+    MISSION_TYPE missionType = NONE;
+    std::string conditionType;
+    std::string conditionValue;  // a grade or colour name, or a decimal number such as an object id
+    std::vector<Reward> rewards;
+    int32_t levelMin = 0;
+    int32_t order = 0;
 };

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "Data/Reward.h"
+#include <json/value.h>
 
-// The mailbox reads the reward's type, id and value.
+// What the mail carries: a reward kind ("CURRENCY", "ITEM", "OBJECT", "ETC", "TOY", ...), which one, how many.
 struct Attach {
-    Reward reward;
+    std::string type;
+    int64_t id = 0;
+    int32_t value = 0;
 };
 
 struct MailInfo {
@@ -27,4 +29,7 @@ struct MailInfo {
     int64_t sendTime = 0;
     int64_t endTime = 0;
     bool deletable = true;
+
+    // One entry of the list answer's "mail_list"; what is missing or of another type reads as the default.
+    static MailInfo fromJson(const Json::Value& entry);
 };

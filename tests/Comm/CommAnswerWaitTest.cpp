@@ -85,6 +85,7 @@ const AwaitedRequest kAwaited[] = {
      [](Comm* client) { client->friendBookmarkAdd(2001); }},
     {"friend_bookmark_remove", "the bookmark removal", "friend_bookmark_remove failure.",
      [](Comm* client) { client->friendBookmarkRemove(2001); }},
+    {"tb_mail_get", "the mail list", "processMailGet failure.", [](Comm* client) { client->mailGet(); }},
 };
 
 class CommAnswerWaitThread : public CommFixture, public ::testing::WithParamInterface<AwaitedRequest> {

@@ -224,7 +224,7 @@ TEST_F(CommHomeThread, OwnHomeFillsSocialMailAndEnergyShopAndAVisitOnlyTheReceiv
     EXPECT_TRUE(hasBoxSaying(STR::getUIText("SOCIAL_COMEBACK_GIFT_TEXT"))) << "the type-1 badge tells of the gifts received";
     EXPECT_TRUE(social->getNewFlag());
     EXPECT_EQ(MailMgr::instance()->getReceiveTime(), 5000000000);
-    EXPECT_TRUE(MailMgr::instance()->hasNewMail());
+    EXPECT_TRUE(MailMgr::instance()->isMailNew());
     EXPECT_EQ(DataMgr::instance()->getEnergyShopInfoById(1)->purchasedCount, 1);
     // The received gifts wait for the home's objects, as the toys do.
     EXPECT_TRUE(social->getReceiveGiftList().empty());
@@ -240,7 +240,7 @@ TEST_F(CommHomeThread, OwnHomeFillsSocialMailAndEnergyShopAndAVisitOnlyTheReceiv
     EXPECT_EQ(social->getRepresentToy()->toy_id, 11);
     EXPECT_EQ(social->getUserSendGiftList()[0].person.userId, 7);
     EXPECT_EQ(social->getUserStampCount(), 1);
-    EXPECT_TRUE(MailMgr::instance()->hasNewMail());
+    EXPECT_TRUE(MailMgr::instance()->isMailNew());
     EXPECT_EQ(DataMgr::instance()->getEnergyShopInfoById(1)->purchasedCount, 2);
     tick(3);
     EXPECT_EQ(social->getReceiveGiftList()[0].person.userId, 2003);

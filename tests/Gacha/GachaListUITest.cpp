@@ -11,6 +11,7 @@
 #include "Gacha/GachaListUI.h"
 #include "Mail/MailDetailUI.h"
 #include "Mail/MailInfo.h"
+#include "Mail/MailMgr.h"
 #include "UI/CommonToyballInfoPopup.h"
 #include "UI/KovaTableView.h"
 #include "UI/LayersAndTags.h"
@@ -203,9 +204,13 @@ protected:
     }
     // The letter of a mail whose attachment names that ticket, over the town, and its list button tapped.
     void tapListOfTicket(int64_t ticketId) {
-        mail.attach.reward.type = "GACHA_MAIL";
-        mail.attach.reward.id = ticketId;
-        MailDetailUI* letter = MailDetailUI::createByCCB(&mail);
+        MailInfo mail;
+        mail.mailId = 7;
+        mail.attach.type = "GACHA_MAIL";
+        mail.attach.id = ticketId;
+        MailMgr::instance()->clear();
+        MailMgr::instance()->insertMailInfo(mail);
+        MailDetailUI* letter = MailDetailUI::createByCCB(MailMgr::instance()->getMailInfoById(7));
         ASSERT_NE(letter, nullptr);
         stage->addScreen(letter, ZLayer::kPopup, StageTag::kMailDetail);
         letter->open();
@@ -214,7 +219,6 @@ protected:
         testkit::tap(button);
         step(2);
     }
-    MailInfo mail;
 };
 
 TEST_F(MailDetailGachaListTest, ATicketsListShowsItsPrizesInTheTicketTablesOrderEachChanceAlone) {

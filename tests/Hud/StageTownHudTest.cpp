@@ -145,10 +145,11 @@ TEST_F(StageTownHudTest, MailCountBadgeStopsAt99Plus) {
         int count;
         const char* text;  // null: hidden
     };
-    for (const Case& c : {Case{-1, nullptr}, Case{0, nullptr}, Case{1, "1"}, Case{99, "99"}, Case{100, "99+"},
-                          Case{2500, "99+"}}) {
+    for (const Case& c : {Case{0, nullptr}, Case{1, "1"}, Case{99, "99"}, Case{100, "99+"}, Case{2500, "99+"}}) {
         SCOPED_TRACE(c.count);
-        MailMgr::instance()->setMailViewCount(c.count);
+        // A fill forgets the announced mails; the badge counts the ones announced since.
+        MailMgr::instance()->setMailInfo(testkit::json(R"({"mail_list": []})"));
+        for (int i = 0; i < c.count; ++i) MailMgr::instance()->addUnknownMail();
         hud()->showMailNewMark(false);
         auto* badge = node<NewMarkLabel>("mail_new_count");
         ASSERT_NE(badge, nullptr);
@@ -163,14 +164,29 @@ TEST_F(StageTownHudTest, MailWarningAndForcedNewMailbox) {
     EnvMgr::instance()->setCurrentTime(1700000000);
     buildTown(kPlayer);
     MailMgr* mail = MailMgr::instance();
-    mail->setMailTimeLimits({1700000000 + 86400 + 1});
+    const auto fill = [mail](std::initializer_list<int64_t> endTimes) {
+        Json::Value list(Json::arrayValue);
+        int64_t id = 1;
+        for (int64_t end : endTimes) {
+            Json::Value entry;
+            entry["mail_id"] = Json::Int64(id++);
+            entry["is_deletable"] = true;
+            entry["send_time"] = Json::Int64(1700000000);
+            entry["end_time"] = Json::Int64(end);
+            list.append(entry);
+        }
+        Json::Value element;
+        element["mail_list"] = list;
+        mail->setMailInfo(element);
+    };
+    fill({1700000000 + 86400});
     hud()->showMailNewMark(false);
     EXPECT_FALSE(shown("mail_new"));
-    mail->setMailTimeLimits({1700000000 + 90000, 1700000000 + 86400});
+    fill({1700000000 + 90000, 1700000000 + 86400 - 1});
     hud()->showMailNewMark(false);
     EXPECT_TRUE(shown("mail_new")) << "one mail ends within the day";
 
-    mail->setMailTimeLimits({});
+    fill({});
     ASSERT_FALSE(mail->isMailNew());
     hud()->showMailNewMark(true);
     EXPECT_TRUE(mail->isMailNew());

@@ -23,6 +23,8 @@
 #include "Gacha/GachaRewardUI.h"
 #include "Gacha/GachaShop.h"
 #include "Hud/StageTownMoneyHud.h"
+#include "Mail/MailMgr.h"
+#include "Mail/MailTableView.h"
 #include "Mail/MailUI.h"
 #include "Mission/MissionNotice.h"
 #include "Mission/MissionUI.h"
@@ -344,13 +346,40 @@ int refreshesOf(StageTownFeatureScreensTest& test) {
     return screen ? screen->getRefreshCount() : -1;
 }
 
+bool mailListShown(StageTownFeatureScreensTest& test) {
+    MailUI* mail = test.only<MailUI>();
+    auto* holder = mail ? CommonUtil::getChildByName<engine::Node>(mail, "table_layer") : nullptr;
+    return holder && holder->isVisible();
+}
+
+// A mail that never expires: a row would take an expired one out of the list.
+MailInfo keptMail() {
+    MailInfo mail;
+    mail.deletable = false;
+    return mail;
+}
+
+int mailRows(StageTownFeatureScreensTest& test) {
+    MailUI* mail = test.only<MailUI>();
+    return mail && mail->getTableView() ? static_cast<int>(mail->getTableView()->getUsedCell().size()) : -1;
+}
+
 // Opening counts as the first refresh.
 TEST_F(StageTownFeatureScreensTest, RefreshersAndClosersReachTheScreenUnderTheirTag) {
     const FoundCase cases[] = {
-        {"mail, full", addUnder<MailUI>(StageTag::kMail), [](StageTown* s) { s->refreshMailUI(true); },
-         [](auto& t) { return refreshesOf<MailUI>(t) == 2 && t.template only<MailUI>()->getExistingRefreshCount() == 0; }},
-        {"mail, keeping the scroll", addUnder<MailUI>(StageTag::kMail), [](StageTown* s) { s->refreshMailUI(false); },
-         [](auto& t) { return refreshesOf<MailUI>(t) == 1 && t.template only<MailUI>()->getExistingRefreshCount() == 1; }},
+        // The open list waits hidden for its answer: only the full refresh shows it; both reload the rows.
+        {"mail, full", addUnder<MailUI>(StageTag::kMail),
+         [](StageTown* s) {
+             MailMgr::instance()->insertMailInfo(keptMail());
+             s->refreshMailUI(true);
+         },
+         [](auto& t) { return mailListShown(t) && mailRows(t) == 1; }},
+        {"mail, keeping the scroll", addUnder<MailUI>(StageTag::kMail),
+         [](StageTown* s) {
+             MailMgr::instance()->insertMailInfo(keptMail());
+             s->refreshMailUI(false);
+         },
+         [](auto& t) { return !mailListShown(t) && mailRows(t) == 1; }},
         // The toy box's refresh under its tag, with a box to show, is tests/ToyBox's.
         {"toy box closes", addUnder<ToyBoxUI>(StageTag::kToyBox), [](StageTown* s) { s->closeToyBoxUI(); },
          [](auto& t) { return t.template childrenOf<ToyBoxUI>().empty(); }},

@@ -741,5 +741,27 @@ TEST_F(TownEditProgram, TheEnergyShopFromTheMoneyHudSellsTheFillOnceForTenGemsAn
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
+// After the energy shop: the HUD's mail button opens the mailbox, which asks for its mail; the newest mail's
+// letter takes its coins alone, take-all the other three in the list's order, and the mailbox closes.
+TEST_F(TownEditProgram, TheMailboxTakesOneLetterThenTheRestAndCloses) {
+    // The energy shop's fill before it needs the gems the embedded server's store purchase would give.
+    Json::Value home = homeAsAnswered();
+    for (Json::Value& element : home["user_home_list"]) element["user_currency"]["free_gem"] = 140;
+    server.scriptAction("user_home_get", devserver::ScriptedReply::answer(home));
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<std::vector<int64_t>> takes;
+    for (const Json::Value& action : postedActions(server)) {
+        if (action["name"].asString() != "tb_mail_take_attach") continue;
+        std::vector<int64_t> ids;
+        for (const Json::Value& id : action["data"]["mail_id_list"]) ids.push_back(id.asInt64());
+        takes.push_back(ids);
+    }
+    EXPECT_EQ(takes, (std::vector<std::vector<int64_t>>{{9001}, {9002, 9004, 9003}})) << run.output;
+    expectInOrder(run.output, {"EnergyShopUI onExit", "MailUI onEnter", "processMailGet : ", "MailDetailUI onEnter",
+                               "MailDetailUI onExit", "processMailTakeAttach : ", "MailUI onExit", "the script ended the run"});
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
 }  // namespace
 }  // namespace host_test

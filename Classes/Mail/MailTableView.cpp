@@ -1,0 +1,14 @@
+#include "Mail/MailTableView.h"
+
+#include <new>
+
+#include "engine/extensions/TableViewCell.h"
+
+MailTableView* MailTableView::create(engine::TableViewDataSource* dataSource, const engine::Size& viewSize) {
+    return createView(new (std::nothrow) MailTableView(), dataSource, viewSize, nullptr);
+}
+
+std::vector<engine::TableViewCell*> MailTableView::getUsedCell() const {
+    const auto& used = getCellsInUse();
+    return std::vector<engine::TableViewCell*>(used.begin(), used.end());
+}
