@@ -25,7 +25,7 @@ constexpr std::size_t kReceiveBoxSize = 10;
 constexpr int kReceivePerDay = 5;
 constexpr std::size_t kStampCardSize = 10;
 constexpr int kAutoReceiveBadge = 1;
-// The player's toy comes into view a little above the map's centre.
+// The map centres on the player's toy as it walks in.
 const engine::Vec2 kSentToyCentreOffset(0.f, -10.f);
 constexpr float kSentToyCentreSeconds = 0.3f;
 constexpr float kSentToyNoticeDelay = 2.f;
@@ -203,11 +203,7 @@ void SocialMgr::sendToy() {
     const RepresentToyData* represent = getRepresentToy();
     if (!represent || represent->toy_id == 0) return;
     // The player's own toy: it carries the player and no box.
-    EnvMgr* env = EnvMgr::instance();
-    Person player;
-    player.userId = env->getLoginId();
-    player.imageUrl = env->getLoginPictureUrl();
-    ToySocialGift* toy = ToyMgr::instance()->addSocialGiftToy(represent->toy_id, represent->toy_level, 0, &player);
+    ToySocialGift* toy = ToyMgr::instance()->addSocialGiftToy(represent->toy_id, represent->toy_level, 0, &getMyUserInfo());
     if (!toy) {
         GAME_FAILED_CHECK("Social toy info nullptr.");
         return;
@@ -274,5 +270,3 @@ void SocialMgr::clearGiftList() {
     _receivedGifts.clear();
     _stamps.clear();
 }
-
-// --- friends ------------------------------------------------------------------------------------------

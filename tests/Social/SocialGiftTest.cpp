@@ -86,56 +86,61 @@ protected:
     }
 };
 
-TEST_F(SocialGiftTest, TheSendRuleChecksTheEarlierGiftThenTheBoxThenTheToy) {
-    const char* const kAlready = "CANNOT_SEND_GIFT_POPUP_ALREADY";
-    const char* const kFull = "CANNOT_SEND_GIFT_POPUP_FULL";
-    const char* const kNoToy = "NO_REPRESENT_TOY_TEXT";
-    const struct {
-        const char* label;
-        long town;
-        const char* sent;  // the sent list, null for none
-        int received;
-        int receivedToday;
-        bool hasToy;
-        const char* refusal;  // null: accepted
-    } cases[] = {
-        {"nine gifts, none today", kFriend, nullptr, 9, 0, true, nullptr},
-        {"ten gifts", kFriend, nullptr, 10, 0, true, kFull},
-        {"five of six sent today", kFriend, nullptr, 6, 5, true, kFull},
-        {"four of six sent today", kFriend, nullptr, 6, 4, true, nullptr},
-        {"the guide town is never full", kGuideTown, nullptr, 10, 10, true, nullptr},
-        {"an earlier gift claimed on another day", kFriend, R"([{"receiver_id": 2001, "status": 2}])", 0, 0, true, nullptr},
-        {"an earlier gift not claimed, of any day", kFriend, R"([{"receiver_id": 2001, "status": 1}])", 0, 0, true, kAlready},
-        {"an earlier gift claimed today", kFriend, R"([{"receiver_id": 2001, "status": 2, "is_send_today": true}])", 0, 0,
-         true, kAlready},
-        {"a gift to someone else", kFriend, R"([{"receiver_id": 2002, "status": 1, "is_send_today": true}])", 0, 0, true,
-         nullptr},
-        {"already sent wins over full", kFriend, R"([{"receiver_id": 2001, "status": 1}])", 10, 0, true, kAlready},
-        {"full wins over no toy", kFriend, nullptr, 10, 0, false, kFull},
-        {"no toy once the rest passes", kFriend, nullptr, 0, 0, false, kNoToy},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        GameReset::run();
-        SetUp();
-        townStage(false);
-        if (c.hasToy) add(500, kBear, 3);
-        visit(c.town);
-        social()->setUserSendGiftList(c.sent ? json(c.sent) : Json::Value());
-        social()->setReceiveGiftList(receivedGifts(c.received, c.receivedToday));
+constexpr const char* kAlready = "CANNOT_SEND_GIFT_POPUP_ALREADY";
+constexpr const char* kFull = "CANNOT_SEND_GIFT_POPUP_FULL";
+constexpr const char* kNoToy = "NO_REPRESENT_TOY_TEXT";
 
-        EXPECT_EQ(social()->checkPossibleSendGift(false), c.refusal == nullptr);
-        EXPECT_TRUE(messages().empty()) << "nothing shown when not asked";
-        EXPECT_EQ(social()->checkPossibleSendGift(true), c.refusal == nullptr);
-        const std::vector<std::string> shown = messages();
-        if (c.refusal) {
-            ASSERT_EQ(shown.size(), 1u);
-            EXPECT_EQ(shown[0], STR::getUIText(c.refusal));
-        } else {
-            EXPECT_TRUE(shown.empty());
-        }
+struct SendRuleCase {
+    const char* label;
+    long town;
+    const char* sent;  // the sent list, null for none
+    int received;
+    int receivedToday;
+    bool hasToy;
+    const char* refusal;  // null: accepted
+};
+
+class SocialGiftSendRule : public SocialGiftTest, public ::testing::WithParamInterface<SendRuleCase> {};
+
+// The earlier gift is checked first, then the box, then the toy.
+TEST_P(SocialGiftSendRule, RefusesWithItsReasonOnlyWhenAsked) {
+    const SendRuleCase& c = GetParam();
+    townStage(false);
+    if (c.hasToy) add(500, kBear, 3);
+    visit(c.town);
+    social()->setUserSendGiftList(c.sent ? json(c.sent) : Json::Value());
+    social()->setReceiveGiftList(receivedGifts(c.received, c.receivedToday));
+
+    EXPECT_EQ(social()->checkPossibleSendGift(false), c.refusal == nullptr);
+    EXPECT_TRUE(messages().empty()) << "nothing shown when not asked";
+    EXPECT_EQ(social()->checkPossibleSendGift(true), c.refusal == nullptr);
+    if (c.refusal) {
+        EXPECT_EQ(messages(), std::vector<std::string>{STR::getUIText(c.refusal)});
+    } else {
+        EXPECT_TRUE(messages().empty());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SocialGiftSendRule,
+    ::testing::Values(
+        SendRuleCase{"NineGiftsNoneToday", kFriend, nullptr, 9, 0, true, nullptr},
+        SendRuleCase{"TenGifts", kFriend, nullptr, 10, 0, true, kFull},
+        SendRuleCase{"FiveOfSixSentToday", kFriend, nullptr, 6, 5, true, kFull},
+        SendRuleCase{"FourOfSixSentToday", kFriend, nullptr, 6, 4, true, nullptr},
+        SendRuleCase{"TheGuideTownIsNeverFull", kGuideTown, nullptr, 10, 10, true, nullptr},
+        SendRuleCase{"AnEarlierGiftClaimedOnAnotherDay", kFriend, R"([{"receiver_id": 2001, "status": 2}])", 0, 0, true,
+                     nullptr},
+        SendRuleCase{"AnEarlierGiftNotClaimedOfAnyDay", kFriend, R"([{"receiver_id": 2001, "status": 1}])", 0, 0, true,
+                     kAlready},
+        SendRuleCase{"AnEarlierGiftClaimedToday", kFriend, R"([{"receiver_id": 2001, "status": 2, "is_send_today": true}])",
+                     0, 0, true, kAlready},
+        SendRuleCase{"AGiftToSomeoneElse", kFriend, R"([{"receiver_id": 2002, "status": 1, "is_send_today": true}])", 0, 0,
+                     true, nullptr},
+        SendRuleCase{"AlreadySentBeforeFull", kFriend, R"([{"receiver_id": 2001, "status": 1}])", 10, 0, true, kAlready},
+        SendRuleCase{"FullBeforeNoToy", kFriend, nullptr, 10, 0, false, kFull},
+        SendRuleCase{"NoToyOnceTheRestPasses", kFriend, nullptr, 0, 0, false, kNoToy}),
+    [](const ::testing::TestParamInfo<SendRuleCase>& info) { return std::string(info.param.label); });
 
 TEST_F(SocialGiftTest, AGiftJustSentRefusesASecondOneToTheSameTownThatDay) {
     townStage(false);
@@ -226,34 +231,37 @@ TEST_F(SocialGiftTest, StampedSlotsStartAgainPastTheCardAndACardWithoutSlotsShow
     }
 }
 
-TEST_F(SocialGiftTest, OnlyATypeOneBadgeWithACountShowsItsMessageOnceAndConfirms) {
-    const struct {
-        const char* badges;
-        bool shown;
-    } cases[] = {
-        {R"([{"badge_type": 1, "badge_count": 0}])", false},
-        {R"([{"badge_type": 2, "badge_count": 4}, {"badge_type": "GIFT", "badge_count": 3}])", false},
-        {R"([{"badge_type": 1, "badge_count": 2}, {"badge_type": 1, "badge_count": 1}])", true},
-        {R"([])", false},
-        {R"({"badge_type": 1, "badge_count": 1})", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.badges);
-        GameReset::run();
-        SetUp();
-        townStage(false);
-        social()->setGiftBadgeList(json(c.badges));
-        const std::vector<std::string> shown = messages();
-        const std::vector<std::string> queued = queuedNames();
-        if (c.shown) {
-            EXPECT_EQ(shown, std::vector<std::string>{STR::getUIText("SOCIAL_COMEBACK_GIFT_TEXT")});
-            EXPECT_EQ(queued, std::vector<std::string>{"confirm_gift_badge"});
-        } else {
-            EXPECT_TRUE(shown.empty());
-            EXPECT_TRUE(queued.empty());
-        }
+struct BadgeCase {
+    const char* label;
+    const char* badges;
+    bool shown;
+};
+
+class SocialGiftBadge : public SocialGiftTest, public ::testing::WithParamInterface<BadgeCase> {};
+
+// Only a type-1 badge with a count shows its message, once, and confirms it.
+TEST_P(SocialGiftBadge, ShowsItsMessageOnceAndConfirms) {
+    const BadgeCase& c = GetParam();
+    townStage(false);
+    social()->setGiftBadgeList(json(c.badges));
+    if (c.shown) {
+        EXPECT_EQ(messages(), std::vector<std::string>{STR::getUIText("SOCIAL_COMEBACK_GIFT_TEXT")});
+        EXPECT_EQ(queuedNames(), std::vector<std::string>{"confirm_gift_badge"});
+    } else {
+        EXPECT_TRUE(messages().empty());
+        EXPECT_TRUE(queuedNames().empty());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SocialGiftBadge,
+    ::testing::Values(BadgeCase{"TypeOneWithoutACount", R"([{"badge_type": 1, "badge_count": 0}])", false},
+                      BadgeCase{"OtherTypes", R"([{"badge_type": 2, "badge_count": 4}, {"badge_type": "GIFT", "badge_count": 3}])",
+                                false},
+                      BadgeCase{"TwoTypeOnes", R"([{"badge_type": 1, "badge_count": 2}, {"badge_type": 1, "badge_count": 1}])", true},
+                      BadgeCase{"None", R"([])", false},
+                      BadgeCase{"NoList", R"({"badge_type": 1, "badge_count": 1})", false}),
+    [](const ::testing::TestParamInfo<BadgeCase>& info) { return std::string(info.param.label); });
 
 TEST_F(SocialGiftTest, TheBadgeIsConfirmedEvenWithoutAStageToShowItsMessage) {
     social()->setGiftBadgeList(json(R"([{"badge_type": 1, "badge_count": 1}])"));
