@@ -138,6 +138,14 @@ public:
     void processProfileImageList(Json::Value& data);
     void processGetUserProfile(Json::Value& data);
 
+    // --- the player's portrait ------------------------------------------------------------------------------
+    // Both leave with the next batch. The login account's picture becomes the portrait.
+    bool useProfileURL();
+    // That portrait number becomes the player's; false, nothing queued, for a negative number.
+    bool profileImgChoice(int imageId);
+    void processUseProfileURL(Json::Value& data);
+    void processProfileImgChoice(Json::Value& data);
+
     // --- home --------------------------------------------------------------------------------------------------
     bool getUserHome(long targetId, bool first);
     void processGetUserHome(Json::Value& data);
@@ -216,6 +224,10 @@ public:
     bool receiveSocialGift(int64_t senderUserId);
     // Nothing of an accepted answer is read; the first refused element restarts.
     void processReceiveSocialGift(Json::Value& data);
+    // The chosen representative toy, flushed at once; the choice is applied before the answer.
+    bool toyRepresent(int64_t toyClientActionId, int toyId);
+    // Nothing of an accepted answer is read; the first refused element restarts.
+    void processToyRepresent(Json::Value& data);
     // The friends popup's lists and the friend requests: each is sent at once while the player waits
     // behind the wait layer, and its handler hides the layer first. A refused element ends the walk with
     // one restart, except the refusals of a request or an acceptance that the player is told of.

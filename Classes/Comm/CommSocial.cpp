@@ -62,19 +62,24 @@ void Comm::processReceiveSocialGift(Json::Value& data) {
 
 namespace {
 
-const char* const kFriendListFailure = "friend_list_get failure.";
-const char* const kFriendWaitListFailure = "friend_wait_list_get failure.";
-const char* const kFriendRecommendListFailure = "friend_recommend_list_get failure.";
-const char* const kVisitorListFailure = "visitor_list_get failure.";
-const char* const kFriendSearchFailure = "friend_search failure.";
-const char* const kFriendApplyFailure = "friend_apply failure.";
-const char* const kFriendAcceptFailure = "friend_accept failure.";
-const char* const kFriendRejectFailure = "friend_reject failure.";
-const char* const kFriendBookmarkAddFailure = "friend_bookmark_add failure.";
-const char* const kFriendBookmarkRemoveFailure = "friend_bookmark_remove failure.";
+// What the player waits for behind the wait layer, and the restart's reason of a refusal or of no answer.
+struct AwaitedAnswer {
+    const char* what;
+    const char* failure;
+};
+constexpr AwaitedAnswer kFriendList{"the friend list", "friend_list_get failure."};
+constexpr AwaitedAnswer kFriendWaitList{"the friend requests received", "friend_wait_list_get failure."};
+constexpr AwaitedAnswer kFriendRecommendList{"the recommended users", "friend_recommend_list_get failure."};
+constexpr AwaitedAnswer kVisitorList{"the visitors", "visitor_list_get failure."};
+constexpr AwaitedAnswer kFriendSearchResults{"the friend search", "friend_search failure."};
+constexpr AwaitedAnswer kFriendApplyAnswer{"the friend request", "friend_apply failure."};
+constexpr AwaitedAnswer kFriendAcceptAnswer{"the friend acceptance", "friend_accept failure."};
+constexpr AwaitedAnswer kFriendRejectAnswer{"the friend rejection", "friend_reject failure."};
+constexpr AwaitedAnswer kFriendBookmarkAddAnswer{"the bookmark", "friend_bookmark_add failure."};
+constexpr AwaitedAnswer kFriendBookmarkRemoveAnswer{"the bookmark removal", "friend_bookmark_remove failure."};
 
-// Either side may already have decided; both the requests and the acceptances are told of this one.
-constexpr int64_t kFriendLimitCode = 72003;
+// Refusals the player is told of: the first for a request and an acceptance alike.
+constexpr int64_t kRefusedEitherCode = 72003;
 constexpr int64_t kRequestRefusedCode = 72004;
 constexpr int64_t kAcceptRefusedCode = 72005;
 
@@ -104,23 +109,23 @@ void walkFriendRequest(Json::Value& data, const char* failureText, void (SocialM
 
 // The lists and requests wait for their answers behind the wait layer; each is bounded by its own failure.
 bool Comm::friendListGet() {
-    awaitAnswer(CommSocial::kFriendListGet, kFriendListFailure);
+    awaitAnswer(kFriendList.what, kFriendList.failure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommSocial::kFriendListGet, Json::Value(), true);
 }
 
 bool Comm::friendWaitListGet() {
-    awaitAnswer(CommSocial::kFriendWaitListGet, kFriendWaitListFailure);
+    awaitAnswer(kFriendWaitList.what, kFriendWaitList.failure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommSocial::kFriendWaitListGet, Json::Value(), true);
 }
 
 bool Comm::friendRecommendListGet() {
-    awaitAnswer(CommSocial::kFriendRecommendListGet, kFriendRecommendListFailure);
+    awaitAnswer(kFriendRecommendList.what, kFriendRecommendList.failure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommSocial::kFriendRecommendListGet, Json::Value(),
                        true);
 }
 
 bool Comm::visitorListGet() {
-    awaitAnswer(CommSocial::kVisitorListGet, kVisitorListFailure);
+    awaitAnswer(kVisitorList.what, kVisitorList.failure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommSocial::kVisitorListGet, Json::Value(), true);
 }
 
@@ -128,111 +133,111 @@ bool Comm::visitorListGet() {
 bool Comm::friendSearch(const char* text) {
     Json::Value data(Json::objectValue);
     data["data"] = text ? text : "";
-    awaitAnswer(CommSocial::kFriendSearch, kFriendSearchFailure);
+    awaitAnswer(kFriendSearchResults.what, kFriendSearchResults.failure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommSocial::kFriendSearch, data, true);
 }
 
 bool Comm::friendApply(int64_t userId) {
-    awaitAnswer(CommSocial::kFriendApply, kFriendApplyFailure);
+    awaitAnswer(kFriendApplyAnswer.what, kFriendApplyAnswer.failure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommSocial::kFriendApply, userList(userId), true);
 }
 
 bool Comm::friendAccept(int64_t userId) {
-    awaitAnswer(CommSocial::kFriendAccept, kFriendAcceptFailure);
+    awaitAnswer(kFriendAcceptAnswer.what, kFriendAcceptAnswer.failure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommSocial::kFriendAccept, userList(userId), true);
 }
 
 bool Comm::friendReject(int64_t userId) {
-    awaitAnswer(CommSocial::kFriendReject, kFriendRejectFailure);
+    awaitAnswer(kFriendRejectAnswer.what, kFriendRejectAnswer.failure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommSocial::kFriendReject, userList(userId), true);
 }
 
 bool Comm::friendBookmarkAdd(int64_t userId) {
-    awaitAnswer(CommSocial::kFriendBookmarkAdd, kFriendBookmarkAddFailure);
+    awaitAnswer(kFriendBookmarkAddAnswer.what, kFriendBookmarkAddAnswer.failure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommSocial::kFriendBookmarkAdd, userList(userId), true);
 }
 
 bool Comm::friendBookmarkRemove(int64_t userId) {
-    awaitAnswer(CommSocial::kFriendBookmarkRemove, kFriendBookmarkRemoveFailure);
+    awaitAnswer(kFriendBookmarkRemoveAnswer.what, kFriendBookmarkRemoveAnswer.failure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommSocial::kFriendBookmarkRemove, userList(userId),
                        true);
 }
 
 void Comm::processFriendListGet(Json::Value& data) {
-    stopAwaitingAnswer(CommSocial::kFriendListGet);
+    stopAwaitingAnswer(kFriendList.what);
     hideWaitLayer();
     CommResponse::logData("processFriendListGet", data);
-    walkFriendList(data, kFriendListFailure, &SocialMgr::setFriendList);
+    walkFriendList(data, kFriendList.failure, &SocialMgr::setFriendList);
 }
 
 void Comm::processFriendWaitListGet(Json::Value& data) {
-    stopAwaitingAnswer(CommSocial::kFriendWaitListGet);
+    stopAwaitingAnswer(kFriendWaitList.what);
     hideWaitLayer();
     CommResponse::logData("processFriendWaitListGet", data);
-    walkFriendList(data, kFriendWaitListFailure, &SocialMgr::setSuggestedFriendList);
+    walkFriendList(data, kFriendWaitList.failure, &SocialMgr::setSuggestedFriendList);
 }
 
 void Comm::processFriendRecommendListGet(Json::Value& data) {
-    stopAwaitingAnswer(CommSocial::kFriendRecommendListGet);
+    stopAwaitingAnswer(kFriendRecommendList.what);
     hideWaitLayer();
     CommResponse::logData("processFriendRecommendListGet", data);
-    walkFriendList(data, kFriendRecommendListFailure, &SocialMgr::setRecommendFriendList);
+    walkFriendList(data, kFriendRecommendList.failure, &SocialMgr::setRecommendFriendList);
 }
 
 void Comm::processVisitorListGet(Json::Value& data) {
-    stopAwaitingAnswer(CommSocial::kVisitorListGet);
+    stopAwaitingAnswer(kVisitorList.what);
     hideWaitLayer();
     CommResponse::logData("processVisitorListGet", data);
-    walkFriendList(data, kVisitorListFailure, &SocialMgr::setVisitorList);
+    walkFriendList(data, kVisitorList.failure, &SocialMgr::setVisitorList);
 }
 
 void Comm::processFriendSearch(Json::Value& data) {
-    stopAwaitingAnswer(CommSocial::kFriendSearch);
+    stopAwaitingAnswer(kFriendSearchResults.what);
     hideWaitLayer();
     CommResponse::logData("processFriendSearch", data);
-    walkFriendList(data, kFriendSearchFailure, &SocialMgr::setRecommendFriendSearchList);
+    walkFriendList(data, kFriendSearchResults.failure, &SocialMgr::setRecommendFriendSearchList);
 }
 
 // A refusal ends the walk and records nothing; the friend limits are told, any other refusal restarts once.
 void Comm::processFriendApply(Json::Value& data) {
-    stopAwaitingAnswer(CommSocial::kFriendApply);
+    stopAwaitingAnswer(kFriendApplyAnswer.what);
     hideWaitLayer();
     CommResponse::logData("processFriendApply", data);
-    CommResponse::walkTellingRefusals(kFriendApplyFailure, data,
-                                      {{kFriendLimitCode, "CANNOT_ACCEPT_FRIEND_POPUP_TEXT"},
+    CommResponse::walkTellingRefusals(kFriendApplyAnswer.failure, data,
+                                      {{kRefusedEitherCode, "CANNOT_ACCEPT_FRIEND_POPUP_TEXT"},
                                        {kRequestRefusedCode, "CANNOT_SEND_FRIEND_REQUEST_POPUP_TEXT"}},
                                       [](Json::Value&) { SocialMgr::instance()->resFriendApply(); });
 }
 
 void Comm::processFriendAccept(Json::Value& data) {
-    stopAwaitingAnswer(CommSocial::kFriendAccept);
+    stopAwaitingAnswer(kFriendAcceptAnswer.what);
     hideWaitLayer();
     CommResponse::logData("processFriendAccept", data);
-    CommResponse::walkTellingRefusals(kFriendAcceptFailure, data,
-                                      {{kFriendLimitCode, "CANNOT_ACCEPT_FRIEND_POPUP_TEXT"},
+    CommResponse::walkTellingRefusals(kFriendAcceptAnswer.failure, data,
+                                      {{kRefusedEitherCode, "CANNOT_ACCEPT_FRIEND_POPUP_TEXT"},
                                        {kAcceptRefusedCode, "CANNOT_ACCEPT_FRIEND_POPUP_TEXT_02"}},
                                       [](Json::Value&) { SocialMgr::instance()->resFriendAccept(); });
 }
 
 void Comm::processFriendReject(Json::Value& data) {
-    stopAwaitingAnswer(CommSocial::kFriendReject);
+    stopAwaitingAnswer(kFriendRejectAnswer.what);
     hideWaitLayer();
     CommResponse::logData("processFriendReject", data);
-    walkFriendRequest(data, kFriendRejectFailure, &SocialMgr::resFriendReject);
+    walkFriendRequest(data, kFriendRejectAnswer.failure, &SocialMgr::resFriendReject);
 }
 
 void Comm::processFriendBookmarkAdd(Json::Value& data) {
-    stopAwaitingAnswer(CommSocial::kFriendBookmarkAdd);
+    stopAwaitingAnswer(kFriendBookmarkAddAnswer.what);
     hideWaitLayer();
     CommResponse::logData("processFriendBookmarkAdd", data);
-    walkFriendRequest(data, kFriendBookmarkAddFailure, &SocialMgr::resFriendBookmarkAdd);
+    walkFriendRequest(data, kFriendBookmarkAddAnswer.failure, &SocialMgr::resFriendBookmarkAdd);
 }
 
 void Comm::processFriendBookmarkRemove(Json::Value& data) {
-    stopAwaitingAnswer(CommSocial::kFriendBookmarkRemove);
+    stopAwaitingAnswer(kFriendBookmarkRemoveAnswer.what);
     hideWaitLayer();
     CommResponse::logData("processFriendBookmarkRemove", data);
-    walkFriendRequest(data, kFriendBookmarkRemoveFailure, &SocialMgr::resFriendBookmarkRemove);
+    walkFriendRequest(data, kFriendBookmarkRemoveAnswer.failure, &SocialMgr::resFriendBookmarkRemove);
 }
 
 // The time is taken now, as for a claim: the gift waits in the queue for the next batch.

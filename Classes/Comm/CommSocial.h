@@ -7,6 +7,7 @@ namespace CommSocial {
 inline constexpr char kFriendStatusGet[] = "friend_status_get";
 inline constexpr char kReceiveGiftBox[] = "receive_gift_box";
 inline constexpr char kTbToyRepresentGet[] = "tb_toy_represent_get";
+inline constexpr char kTbToyRepresent[] = "tb_toy_represent";
 inline constexpr char kFriendListGet[] = "friend_list_get";
 inline constexpr char kFriendWaitListGet[] = "friend_wait_list_get";
 inline constexpr char kFriendRecommendListGet[] = "friend_recommend_list_get";
