@@ -19,6 +19,7 @@
 #include "Util/TimeUtil.h"
 #include "engine/extensions/EditBox.h"
 #include "engine/extensions/TableViewCell.h"
+#include "engine/events/Touch.h"
 #include "engine/label/Label.h"
 #include "tests/support/CommFixture.h"
 #include "tests/support/MessageBoxButtons.h"
@@ -444,6 +445,26 @@ TEST_F(SocialListPopupTest, ABookmarkAnswerRedrawsThatUsersEntryInPlace) {
     EXPECT_FALSE(shows(ann, "btn_bookmark"));
     EXPECT_TRUE(shows(ann, "btn_bookmark_cancel"));
     EXPECT_EQ(view->getContentOffset(), scrolled);
+}
+
+TEST_F(SocialListPopupTest, WhileATutorialShowsADragDoesNotScrollTheList) {
+    openWithFriends(numberedFriends(7));
+    SocialListTableView* view = popup()->getTable()->getTableView();
+    for (bool tutorial : {true, false}) {
+        SCOPED_TRACE(tutorial);
+        if (tutorial) ASSERT_NE(stage->createTutorialLayer(), nullptr);
+        else stage->removeTutorialLayer();
+        const engine::Vec2 before = view->getContentOffset();
+        const engine::Vec2 inside = view->convertToWorldSpace(engine::Vec2(100.f, 40.f));
+        engine::Touch* touch = engine::Touch::create();
+        touch->setTouchInfo(0, inside, inside);
+        EXPECT_TRUE(view->onTouchBegan(touch, nullptr));
+        const engine::Vec2 above(inside.x, inside.y + 80.f);
+        touch->setTouchInfo(0, above, above);
+        view->onTouchMoved(touch, nullptr);
+        view->onTouchEnded(touch, nullptr);
+        EXPECT_EQ(view->getContentOffset() == before, tutorial);
+    }
 }
 
 // Entries keep user ids: one whose user left the lists under it acts on nobody.
