@@ -124,9 +124,16 @@ TEST_F(SocialFriendAnswersThread, ARefusedRequestOrAcceptanceRecordsNothingAndRe
         }
         answerAndTick();
         EXPECT_EQ(social->getPendingUserId(), apply ? 2006 : 2007) << "no answer operation ran";
-        EXPECT_EQ(social->getRecommendFriendInfoAtIndex(0)->status, FriendInfo::NONE);
-        EXPECT_EQ(social->getSuggestedFriendListSize(), 1u);
-        EXPECT_EQ(social->getFriendInfoAtUserId(2007), social->getSuggestedFriendInfoAtIndex(0));
+        if (c.toldKey) {
+            ASSERT_NE(social->getRecommendFriendInfoAtIndex(0), nullptr);
+            EXPECT_EQ(social->getRecommendFriendInfoAtIndex(0)->status, FriendInfo::NONE);
+            EXPECT_EQ(social->getSuggestedFriendListSize(), 1u);
+            EXPECT_EQ(social->getFriendInfoAtUserId(2007), social->getSuggestedFriendInfoAtIndex(0));
+        } else {
+            // The restart takes the friends popup down, and its end empties the lists.
+            EXPECT_EQ(social->getRecommendFriendListSize(), 0u);
+            EXPECT_EQ(social->getSuggestedFriendListSize(), 0u);
+        }
         EXPECT_EQ(loggedCount(restart) - restartsBefore, c.toldKey ? 0 : 1);
         if (c.toldKey) {
             const std::vector<std::string> shown = messages();
