@@ -423,10 +423,12 @@ TEST_F(SocialListPopupTest, ADeletionIsToldOnlyOnceItsAnswerHasRemovedTheFriend)
     ASSERT_EQ(newestMessage(), STR::getUIText("DELETE_FRIEND_POPUP_TEXT"));
     testkit::tap(testkit::messageBoxButton(newestBox(), 0));
     step(1);
-    EXPECT_NE(newestMessage(), STR::getUIText("DELETE_COMPLETE_POPUP_TEXT")) << "not before the answer";
+    EXPECT_EQ(newestBox(), nullptr) << "nothing told before the answer";
     awaitAnswer();
     ASSERT_EQ(posted("friend_reject"), 1u);
+    ASSERT_NE(newestBox(), nullptr);
     EXPECT_EQ(newestMessage(), STR::getUIText("DELETE_COMPLETE_POPUP_TEXT"));
+    EXPECT_EQ(newestBox()->getLocalZOrder(), ZLayer::kPopup);
     EXPECT_EQ(entryOf(2002), nullptr);
     EXPECT_EQ(text(popup(), "lbl_friend_cnt"), "1");
 }
