@@ -149,8 +149,18 @@ void SocialListItem::refreshFriendBtnState() {
 }
 
 void SocialListItem::setReceiveGiftImage() {
-    if (!getFriendInfo()) return;
-    CommonUtil::setVisible(_spGiftBg, false);
+    const FriendInfo* info = getFriendInfo();
+    if (!info) return;
+    const GiftInfo* gift = SocialMgr::instance()->getReceiveMyTownGiftInfoFromUserId(info->userId);
+    if (!gift) {
+        CommonUtil::setVisible(_spGiftBg, false);
+        return;
+    }
+    // A gift box the table does not know leaves the mark as it was.
+    const SocialGiftInfo* box = DataMgr::instance()->getSocialGiftInfo(gift->giftBoxId);
+    if (!box) return;
+    CommonUtil::setVisible(_spGiftBg, true);
+    CommonUtil::setTexture(_spGift, box->image);
 }
 
 // --- buttons ---------------------------------------------------------------------------------------------
@@ -202,7 +212,7 @@ void SocialListItem::onDelete(engine::Ref*) {
     engine::RefPtr<SocialListItem> self(this);
     const int64_t userId = _userId;
     box->setSelector(engine::CallFunc::create([self, userId] { self->deleteFriend(userId); }), nullptr);
-    if (stage->addScreen(box, ZLayer::kSocialMessage)) box->open();
+    if (stage->addScreen(box, ZLayer::kMessage)) box->open();
 }
 
 void SocialListItem::deleteFriend(int64_t userId) {

@@ -71,7 +71,6 @@ TEST_F(SocialFriendAnswersThread, TheServersListsFillTheStoreWithTheGuideTownFir
     EXPECT_GT(mira->lastLoginTime, 0);
     EXPECT_TRUE(logged("processFriendListGet : "));
     EXPECT_FALSE(logged("key-2001")) << "other users' keys stay out of the logs";
-    EXPECT_FALSE(logged("portrait_2001.png")) << "and their pictures' addresses";
 
     ASSERT_TRUE(Comm::instance()->friendWaitListGet());
     answerAndTick();

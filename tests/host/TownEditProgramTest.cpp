@@ -13,7 +13,8 @@
 // showcase's coins are gathered from its balloon, a toy is fed from its detail popup and the town hall's
 // screen, opened from its edit bar, buys a slot. Then the block game centre plays a crane game; the toy
 // gacha shop draws its coin machine once; the centre's menu combines blocks, trades an offer at its exchanger
-// and its block gacha draws with the gold ticket the game paid.
+// and its block gacha draws with the gold ticket the game paid. Back in the town the friends popup
+// searches for a typed text and sends a friend request.
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
@@ -741,7 +742,34 @@ TEST_F(TownEditProgram, TheEnergyShopFromTheMoneyHudSellsTheFillOnceForTenGemsAn
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
-// After the energy shop: the HUD's mail button opens the mailbox, which asks for its mail; the newest mail's
+// Back in the town: the bottom HUD's social button opens the friends popup, its recommended tab lists the
+// recommended users, "ab" typed into the search field is searched and the user found gets a friend request.
+TEST_F(TownEditProgram, TheFriendsPopupSearchesTheTypedTextAndSendsARequestToTheUserFound) {
+    // The gems of the store's pack, which this server does not count, for the energy fill before.
+    Json::Value home = homeAsAnswered();
+    for (Json::Value& element : home["user_home_list"]) element["user_currency"]["free_gem"] = 140;
+    server.scriptAction("user_home_get", devserver::ScriptedReply::answer(home));
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> friendActions;
+    for (const Json::Value& action : postedActions(server)) {
+        if (action["name"].asString().rfind("friend_", 0) == 0) friendActions.push_back(action);
+    }
+    std::vector<std::string> names;
+    for (const Json::Value& action : friendActions) names.push_back(action["name"].asString());
+    ASSERT_EQ(names, (std::vector<std::string>{"friend_list_get", "friend_recommend_list_get", "friend_search",
+                                               "friend_apply"}))
+        << run.output;
+    EXPECT_EQ(friendActions[2]["data"]["data"].asString(), "ab") << friendActions[2].toStyledString();
+    EXPECT_EQ(friendActions[3]["data"]["list"][0].asInt64(), 2006) << friendActions[3].toStyledString();
+    expectInOrder(run.output, {"EnergyShopUI onExit", "SocialListPopupUI onEnter", "processFriendListGet",
+                               "processFriendRecommendListGet", "type \"ab\", then Done", "processFriendSearch",
+                               "tap on engine::MenuItemImage named \"btn_friend_add\" in SocialListItem at",
+                               "processFriendApply", "SocialListPopupUI onExit"});
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+}
+
+// After the friends popup: the HUD's mail button opens the mailbox, which asks for its mail; the newest mail's
 // letter takes its coins alone, take-all the other three in the list's order, and the mailbox closes.
 TEST_F(TownEditProgram, TheMailboxTakesOneLetterThenTheRestAndCloses) {
     // The energy shop's fill before it needs the gems the embedded server's store purchase would give.
@@ -758,7 +786,7 @@ TEST_F(TownEditProgram, TheMailboxTakesOneLetterThenTheRestAndCloses) {
         takes.push_back(ids);
     }
     EXPECT_EQ(takes, (std::vector<std::vector<int64_t>>{{9001}, {9002, 9004, 9003}})) << run.output;
-    expectInOrder(run.output, {"EnergyShopUI onExit", "MailUI onEnter", "processMailGet : ", "MailDetailUI onEnter",
+    expectInOrder(run.output, {"SocialListPopupUI onExit", "MailUI onEnter", "processMailGet : ", "MailDetailUI onEnter",
                                "MailDetailUI onExit", "processMailTakeAttach : ", "MailUI onExit", "the script ended the run"});
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
