@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 
@@ -17,6 +16,7 @@
 #include "Town/StageTown.h"
 #include "Util/HttpGet.h"
 #include "Util/Sha1.h"
+#include "Util/TimeUtil.h"
 #include "engine/image/Image.h"
 #include "engine/platform/FileUtils.h"
 
@@ -253,7 +253,7 @@ void PortraitMgr::cleanUp() {
         GameLog::info("Portrait directory open failed.");
         return;
     }
-    const std::time_t now = std::time(nullptr);
+    const int64_t now = TimeUtil::nowInMillisecond();
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         if (name == "." || name == "..") continue;

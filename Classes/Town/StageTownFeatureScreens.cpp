@@ -277,7 +277,8 @@ void StageTown::openPortraitEditUI() {
     PortraitEditUI* editor = PortraitEditUI::createByCCB();
     if (!editor) return;
     m_portraitEditUI = editor;
-    addScreen(editor, ZLayer::kPopup);
+    // Over the profile card it is opened from.
+    addScreen(editor, ZLayer::kInfoPopup);
     editor->open();
 }
 
