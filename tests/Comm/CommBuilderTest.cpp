@@ -117,6 +117,23 @@ TEST_F(CommBuilderThread, ShopItemEnergyGachaAndMailActions) {
     for (const BuilderCase& c : cases) expectBuilt(c);
 }
 
+TEST_F(CommBuilderThread, PortraitActionsLeaveWithTheNextBatch) {
+    logInAsDeveloper();
+    EXPECT_FALSE(Comm::instance()->profileImgChoice(-1));
+    EXPECT_EQ(Comm::getRequestQueueSize(), 0u);
+    const BuilderCase cases[] = {
+        {"portrait list", [](Comm* c) { return c->profileImageList(); }, "/api/actions", false,
+         R"({"name": "profile_image_list_get"})"},
+        {"portrait number", [](Comm* c) { return c->profileImgChoice(2); }, "/api/actions", false,
+         R"({"name": "choice_my_profile_image", "data": {"choice_img_id": 2}})"},
+        {"portrait number 0", [](Comm* c) { return c->profileImgChoice(0); }, "/api/actions", false,
+         R"({"name": "choice_my_profile_image", "data": {"choice_img_id": 0}})"},
+        {"login account's picture", [](Comm* c) { return c->useProfileURL(); }, "/api/actions", false,
+         R"({"name": "use_3rdParty_profile_image"})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
 TEST_F(CommBuilderThread, DiscountAndLoginGuards) {
     EXPECT_FALSE(Comm::instance()->itemMakeCost(501, 1, 1));
     EXPECT_FALSE(Comm::instance()->itemResell(501, 1));
