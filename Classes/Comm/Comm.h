@@ -224,6 +224,34 @@ public:
     bool receiveSocialGift(int64_t senderUserId);
     // Nothing of an accepted answer is read; the first refused element restarts.
     void processReceiveSocialGift(Json::Value& data);
+    // The chosen representative toy, flushed at once; the choice is applied before the answer.
+    bool toyRepresent(int64_t toyClientActionId, int toyId);
+    // Nothing of an accepted answer is read; the first refused element restarts.
+    void processToyRepresent(Json::Value& data);
+    // The friends popup's lists and the friend requests: each is sent at once while the player waits
+    // behind the wait layer, and its handler hides the layer first. A refused element ends the walk with
+    // one restart, except the refusals of a request or an acceptance that the player is told of.
+    bool friendListGet();
+    bool friendWaitListGet();
+    bool friendRecommendListGet();
+    bool visitorListGet();
+    // The text goes as sent, an empty one too.
+    bool friendSearch(const char* text);
+    bool friendApply(int64_t userId);
+    bool friendAccept(int64_t userId);
+    bool friendReject(int64_t userId);
+    bool friendBookmarkAdd(int64_t userId);
+    bool friendBookmarkRemove(int64_t userId);
+    void processFriendListGet(Json::Value& data);
+    void processFriendWaitListGet(Json::Value& data);
+    void processFriendRecommendListGet(Json::Value& data);
+    void processVisitorListGet(Json::Value& data);
+    void processFriendSearch(Json::Value& data);
+    void processFriendApply(Json::Value& data);
+    void processFriendAccept(Json::Value& data);
+    void processFriendReject(Json::Value& data);
+    void processFriendBookmarkAdd(Json::Value& data);
+    void processFriendBookmarkRemove(Json::Value& data);
 
     // --- mini-games, the candy factory and the toy lab ------------------------------------------------------
     // The toy lab's cross event, asked at each HUD refresh.

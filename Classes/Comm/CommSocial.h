@@ -7,6 +7,17 @@ namespace CommSocial {
 inline constexpr char kFriendStatusGet[] = "friend_status_get";
 inline constexpr char kReceiveGiftBox[] = "receive_gift_box";
 inline constexpr char kTbToyRepresentGet[] = "tb_toy_represent_get";
+inline constexpr char kTbToyRepresent[] = "tb_toy_represent";
+inline constexpr char kFriendListGet[] = "friend_list_get";
+inline constexpr char kFriendWaitListGet[] = "friend_wait_list_get";
+inline constexpr char kFriendRecommendListGet[] = "friend_recommend_list_get";
+inline constexpr char kVisitorListGet[] = "visitor_list_get";
+inline constexpr char kFriendSearch[] = "friend_search";
+inline constexpr char kFriendApply[] = "friend_apply";
+inline constexpr char kFriendAccept[] = "friend_accept";
+inline constexpr char kFriendReject[] = "friend_reject";
+inline constexpr char kFriendBookmarkAdd[] = "friend_bookmark_add";
+inline constexpr char kFriendBookmarkRemove[] = "friend_bookmark_remove";
 
 // Its rows, joined by the dispatcher.
 const CommFeatureTable& table();

@@ -31,8 +31,6 @@ void explainRefusal(bool showReason, const char* key) {
     if (StageInterface* stage = StageInterface::instance()) stage->showMessage(STR::getUIText(key), 0, "", 0);
 }
 
-void logRequest(const char* request, long userId) { GameLog::info("SocialMgr::%s %ld", request, userId); }
-
 }  // namespace
 
 void SocialMgr::setRepresentToy(const Json::Value& record) {
@@ -134,11 +132,3 @@ bool SocialMgr::checkPossibleSendGift(bool showReason) const {
     explainRefusal(showReason, "CANNOT_SEND_GIFT_POPUP_FULL");
     return false;
 }
-
-void SocialMgr::reqFriendApply(long userId) { logRequest("reqFriendApply", userId); }
-
-void SocialMgr::reqFriendAccept(long userId) { logRequest("reqFriendAccept", userId); }
-
-void SocialMgr::reqFriendBookmarkAdd(long userId) { logRequest("reqFriendBookmarkAdd", userId); }
-
-void SocialMgr::reqFriendBookmarkRemove(long userId) { logRequest("reqFriendBookmarkRemove", userId); }

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -35,6 +36,7 @@ class MissionData;
 class NoticeInfo;
 class PortraitEditUI;
 class RankingUI;
+class RepresentToySelectPopup;
 class ShopUI;
 class StorageBoxUI;
 struct WelcomeMission;
@@ -54,6 +56,7 @@ class TbObject;
 class TownHallEditUI;
 class TownMapLayer;
 class ToyBoxEditUI;
+class Toy;
 class ToyBuilding;
 class ToyFactory;
 class ToyLabEditUI;
@@ -356,6 +359,10 @@ public:
     void openBoxGachaDetailUI(const std::vector<Reward>& rewards, int gachaId, const std::string& rank);
     void openPortraitEditUI();
     void refreshPortraitEditUI();
+    // The representative-toy chooser under its tag at the opener's layer (ZLayer::kInfoPopup from the
+    // profile, ZLayer::kPopup from the gift screen), the one there reused; `onSelect` gets the chosen toy.
+    // Null when it cannot be made.
+    RepresentToySelectPopup* openRepresentToySelectPopup(int zLayer, const std::function<void(Toy*)>& onSelect);
     // The profile of the town's owner, respectively of the user, is asked for; its answer opens the card.
     void openProfilePopup();
     void openProfilePopupUserId(int64_t userId);

@@ -1,0 +1,12 @@
+#pragma once
+// What the friends popup shows; the popup, its list and every entry carry it. Delete mode and search are
+// modes of the friends and recommended tabs and have no tab button of their own.
+enum FRIEND_LIST_TAB_TYPE : int {
+    TAB_NONE = 0,
+    TAB_FRIENDS = 1,
+    TAB_FRIENDS_SETTING = 2,
+    TAB_RECOMMENDED = 3,
+    TAB_SEARCH = 4,
+    TAB_SUGGESTED = 5,
+    TAB_VISITORS = 6,
+};
