@@ -9,6 +9,7 @@
 #include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
 #include "Hud/StageTownHud.h"
+#include "Pennant/Classes/PennantManager.h"
 #include "PortraitMgr.h"
 #include "Profile/PortraitEditTableCell.h"
 #include "Profile/PortraitEditTableItem.h"
@@ -20,6 +21,8 @@
 #include "engine/core/Director.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
+#include "platform/PlatformReset.h"
+#include "platform/sdk/pennant/PennantStandIn.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/MessageBoxButtons.h"
@@ -119,9 +122,15 @@ protected:
         }
         return found;
     }
+    static bool pictures(engine::Node* root, const char* name, const std::string& file) {
+        auto* sprite = root ? CommonUtil::getChildByName<engine::Sprite>(root, name) : nullptr;
+        return sprite && sprite->getTexture() == engine::Director::getInstance()->getTextureCache()->addImage(file);
+    }
     static bool hudShows(const std::string& file) {
-        auto* portrait = CommonUtil::getChildByName<engine::Sprite>(StageTown::instance()->getHud(), "portrait");
-        return portrait && portrait->getTexture() == engine::Director::getInstance()->getTextureCache()->addImage(file);
+        return pictures(StageTown::instance()->getHud(), "portrait", file);
+    }
+    bool cardShows(const std::string& file) const {
+        return pictures(stage->getChildByTag(StageTag::kProfile), "sp_portrait", file);
     }
 };
 
@@ -192,8 +201,10 @@ TEST_F(PortraitEditUITest, ATapMarksThatPortraitAndKeepsTheScroll) {
     EXPECT_EQ(PortraitMgr::instance()->getCurrentID(), 2) << "only a confirmed choice is the portrait";
 }
 
-TEST_F(PortraitEditUITest, ConfirmingANewPortraitSavesItAndShowsItOnTheHud) {
+TEST_F(PortraitEditUITest, ConfirmingANewPortraitSavesItAndShowsItOnTheCardAndTheHud) {
     EnvMgr::instance()->setUserPictureUrl("2");
+    stage->showProfilePopup(testkit::json(R"({"nickname": "me", "img_url": "2", "status": {"user_id": 1001}})"));
+    step();
     openWith("[1, 2, 3, 4, 5, 6, 7]", 2);
     tapItem(4);
     confirm();
@@ -206,6 +217,7 @@ TEST_F(PortraitEditUITest, ConfirmingANewPortraitSavesItAndShowsItOnTheHud) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["data"], testkit::json(R"({"choice_img_id": 4})"));
     EXPECT_TRUE(hudShows("profile_0004_icon.png"));
+    EXPECT_TRUE(cardShows("profile_0004_icon.png"));
 }
 
 TEST_F(PortraitEditUITest, ConfirmingTheCurrentPortraitSendsNothingAndCloses) {
@@ -231,6 +243,36 @@ TEST_F(PortraitEditUITest, CancellingTheBoxOrClosingKeepsThePortrait) {
     EXPECT_EQ(PortraitMgr::instance()->getCurrentID(), 2);
     EXPECT_EQ(PortraitMgr::instance()->getSelectID(), -1);
     EXPECT_TRUE(queuedNamed("choice_my_profile_image").empty());
+}
+
+TEST_F(PortraitEditUITest, TheSignInStateFollowsTheProvider) {
+    struct Case {
+        const char* provider;  // null: the platform SDK not initialised
+        bool certified;
+    };
+    const Case cases[] = {{"APPLE", true}, {"GUEST", true}, {"ZELO", false}, {"apple", false}, {nullptr, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.provider ? c.provider : "no SDK");
+        platform::resetPlatform();
+        PennantManager::destroyInstance();
+        if (c.provider) {
+            platform::PennantStandIn& sdk = platform::PennantStandIn::instance();
+            sdk.setSynchronousCallbacks(true);
+            platform::PennantAccount account;
+            account.userKey = "user-key";
+            account.providerName = c.provider;
+            account.accessToken = "token";
+            sdk.setSignedInAccount(account);
+            PennantManager::instance()->pennantInitialize();
+            ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
+        }
+        PortraitEditUI* chooser = openWith("[1, 2]", 1);
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(isShown(chooser, "lbl_certified"), c.certified);
+        chooser->close();
+        step(2);
+    }
+    platform::resetPlatform();
 }
 
 }  // namespace
