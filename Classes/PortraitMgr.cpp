@@ -86,7 +86,9 @@ std::string PortraitMgr::iconName(int number) {
     return name;
 }
 
-std::string PortraitMgr::cacheFolder() { return engine::FileUtils::getInstance()->getWritablePath() + kCacheFolder; }
+PortraitMgr::PortraitMgr() : _cacheFolder(engine::FileUtils::getInstance()->getWritablePath() + kCacheFolder) {}
+
+std::string PortraitMgr::cacheFolder() { return instance()->_cacheFolder; }
 
 std::string PortraitMgr::cachePath(const std::string& address, bool big) {
     return cacheFolder() + Sha1::hexUpper(address) + (big ? kBigSuffix : "");
@@ -95,9 +97,10 @@ std::string PortraitMgr::cachePath(const std::string& address, bool big) {
 std::string PortraitMgr::getPortrait(const std::string& reference, bool big) {
     if (reference.empty()) return kDefaultPortrait;
     if (!isPictureAddress(reference)) return iconName(static_cast<int>(std::strtol(reference.c_str(), nullptr, 10)));
-    ::mkdir(cacheFolder().c_str(), 0777);
-    const std::string path = cachePath(reference, big);
+    std::string path = _cacheFolder + Sha1::hexUpper(reference) + (big ? kBigSuffix : "");
     if (fileExists(path)) return path;
+    // Only a download needs the folder: a stored picture's look-up stays one file test.
+    ::mkdir(_cacheFolder.c_str(), 0777);
     queueDownload(reference, path);
     return kDefaultPortrait;
 }
