@@ -24,12 +24,8 @@ RepresentToySelectCell* RepresentToySelectCell::createByCCB() {
 
 bool RepresentToySelectCell::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     static const char* const kNames[kColumns] = {"item1", "item2", "item3", "item4", "item5", "item6"};
-    for (int slot = 0; slot < kColumns; ++slot) {
-        if (UI_BIND_MEMBER(target, memberName, node, kNames[slot], _items[slot])) {
-            node->setName(kNames[slot]);
-            return true;
-        }
-    }
+    for (int slot = 0; slot < kColumns; ++slot)
+        if (UI_BIND_MEMBER(target, memberName, node, kNames[slot], _items[slot])) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "node_pos", _nodePos)) return true;
     return false;
 }

@@ -296,6 +296,8 @@ TEST_F(CommBuilderThread, ToyAndMapToyActions) {
         {"sell from a building", [](Comm* c) { return c->tbToyMapObjectSell(1, 9); }, "/api/actions", true,
          R"({"name": "tb_toy_map_object_sell", "data": {"map_object_toy_list": [{"toy_client_action_id": 1, "map_object_client_action_id": 9, "sell_time": NOW}]}})"},
         {"representative toy", [](Comm* c) { return c->toyRepresentGet(); }, "/api/actions", true, R"({"name": "tb_toy_represent_get"})"},
+        {"representative toy chosen", [](Comm* c) { return c->toyRepresent(1234567890123, 41); }, "/api/actions", true,
+         R"({"name": "tb_toy_represent", "data": {"toy_client_action_id_list": [{"toy_client_action_id": 1234567890123, "toy_id": 41}]}})"},
         {"feed of nothing", [](Comm* c) { return c->tbToyFeed(1, 77, 0); }, "/api/actions", false, R"({"name": "tb_toy_feed"})"},
         {"feed twice", [](Comm* c) { return c->tbToyFeed(1, 77, 2); }, "/api/actions", false,
          R"({"name": "tb_toy_feed", "data": {"toy_client_action_id_list": [{"toy_client_action_id": 1, "toy_id": 77, "request_time": NOW},
