@@ -8,6 +8,13 @@ inline constexpr char kFriendStatusGet[] = "friend_status_get";
 inline constexpr char kReceiveGiftBox[] = "receive_gift_box";
 inline constexpr char kTbToyRepresentGet[] = "tb_toy_represent_get";
 inline constexpr char kTbToyRepresent[] = "tb_toy_represent";
+inline constexpr char kSendGiftBox[] = "send_gift_box";
+inline constexpr char kConfirmGiftBadge[] = "confirm_gift_badge";
+inline constexpr char kSendGiftBoxList[] = "send_gift_box_list";
+inline constexpr char kSendGiftGuideBoxList[] = "send_gift_guide_box_list";
+inline constexpr char kReceiveGiftBoxList[] = "receive_gift_box_list";
+inline constexpr char kReceiveGiftGuideBoxList[] = "receive_gift_guide_box_list";
+inline constexpr char kGiftStampListGet[] = "gift_stamp_list_get";
 
 // Its rows, joined by the dispatcher.
 const CommFeatureTable& table();
