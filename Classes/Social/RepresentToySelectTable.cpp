@@ -20,27 +20,46 @@ constexpr int kColumns = RepresentToySelectCell::kColumns;
 
 // --- the orders ------------------------------------------------------------------------------------------
 
-bool RepresentToySelectTable::comparePlace(const Toy* a, const Toy* b) { return a->getRegTime() > b->getRegTime(); }
+namespace {
 
-bool RepresentToySelectTable::compareLevel(const Toy* a, const Toy* b) {
-    if (a->getLevel() == b->getLevel()) return comparePlace(a, b);
-    return a->getLevel() > b->getLevel();
+// The later registration first.
+bool byPlace(const Toy* a, const Toy* b) { return a->getRegTime() > b->getRegTime(); }
+
+// The higher level first, then PLACE.
+bool byLevel(const Toy* a, const Toy* b) { return a->getLevel() == b->getLevel() ? byPlace(a, b) : a->getLevel() > b->getLevel(); }
+
+// RANK's keys, each toy's record looked up once rather than two records per comparison.
+struct RankKey {
+    Toy* toy;
+    bool known;  // the toy's record exists
+    int grade;
+};
+
+// Toys without a record after those with one; the higher grade first, then PLACE.
+bool byRank(const RankKey& a, const RankKey& b) {
+    if (a.known != b.known) return a.known;
+    if (!a.known) return false;
+    return a.grade == b.grade ? byPlace(a.toy, b.toy) : a.grade > b.grade;
 }
 
-bool RepresentToySelectTable::compareRank(const Toy* a, const Toy* b) {
-    const TbToy* x = DataMgr::instance()->getTbToy(a->getId());
-    if (!x) return false;
-    const TbToy* y = DataMgr::instance()->getTbToy(b->getId());
-    if (!y) return true;
-    if (x->getGrade() == y->getGrade()) return comparePlace(a, b);
-    return x->getGrade() > y->getGrade();
+void sortByRank(std::vector<Toy*>& toys) {
+    std::vector<RankKey> keys;
+    keys.reserve(toys.size());
+    for (Toy* toy : toys) {
+        const TbToy* record = DataMgr::instance()->getTbToy(toy->getId());
+        keys.push_back({toy, record != nullptr, record ? record->getGrade() : TbToy::GRADE_NONE});
+    }
+    std::sort(keys.begin(), keys.end(), byRank);
+    for (std::size_t i = 0; i < keys.size(); ++i) toys[i] = keys[i].toy;
 }
+
+}  // namespace
 
 void RepresentToySelectTable::sortToys(std::vector<Toy*>& toys, int mode) {
     switch (mode) {
-        case SORT_PLACE: std::sort(toys.begin(), toys.end(), comparePlace); break;
-        case SORT_LEVEL: std::sort(toys.begin(), toys.end(), compareLevel); break;
-        case SORT_RANK: std::sort(toys.begin(), toys.end(), compareRank); break;
+        case SORT_PLACE: std::sort(toys.begin(), toys.end(), byPlace); break;
+        case SORT_LEVEL: std::sort(toys.begin(), toys.end(), byLevel); break;
+        case SORT_RANK: sortByRank(toys); break;
         default: break;
     }
 }
