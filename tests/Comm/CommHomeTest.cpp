@@ -212,7 +212,7 @@ TEST_F(CommHomeThread, OwnHomeFillsSocialMailAndEnergyShopAndAVisitOnlyTheReceiv
     EXPECT_EQ(social->getUserSendGiftList()[0]["friend_id"].asInt64(), 7);
     EXPECT_EQ(social->getStampList().size(), 1u);
     EXPECT_EQ(social->getGiftBadgeCount("GIFT"), 2);
-    EXPECT_TRUE(social->isNewFlag());
+    EXPECT_TRUE(social->getNewFlag());
     EXPECT_EQ(MailMgr::instance()->getReceiveTime(), 5000000000);
     EXPECT_TRUE(MailMgr::instance()->hasNewMail());
     EXPECT_EQ(DataMgr::instance()->getEnergyShopInfoById(1)->purchasedCount, 1);
