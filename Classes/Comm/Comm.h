@@ -252,6 +252,28 @@ public:
     void processFriendReject(Json::Value& data);
     void processFriendBookmarkAdd(Json::Value& data);
     void processFriendBookmarkRemove(Json::Value& data);
+    // --- gifts and the stamp card ---
+    // A gift box to the receiver's town, carried by that toy; the analytics event goes now, the action with
+    // the next batch, stamped with the time it was made.
+    bool sendSocialGift(int64_t receiverId, int64_t toyClientActionId, int64_t giftBoxId);
+    // The client applied the gift already: an accepted answer changes nothing; the first refusal restarts.
+    void processSendSocialGift(Json::Value& data);
+    // The gift badge's message was shown; waits for the next batch.
+    bool confirmGiftBadge(int badgeType);
+    void processConfirmGiftBadge(Json::Value& data);
+    // The gift and stamp lists. Their answers nest the list in the first element; every entry must be
+    // accepted, or nothing is stored and the first refused one restarts; an answer without an element
+    // is refused.
+    bool sendSocialGiftBoxList();
+    void processSendSocialGiftBoxList(Json::Value& data);
+    bool sendSocialGiftBoxListGuideTown();
+    void processSendSocialGiftBoxListGuideTown(Json::Value& data);
+    bool receiveSocialGiftBoxList();
+    void processReceiveSocialGiftBoxList(Json::Value& data);
+    bool receiveSocialGiftBoxListGuideTown();
+    void processReceiveSocialGiftBoxListGuideTown(Json::Value& data);
+    bool socialGiftStampList();
+    void processSocialGiftStampList(Json::Value& data);
 
     // --- mini-games, the candy factory and the toy lab ------------------------------------------------------
     // The toy lab's cross event, asked at each HUD refresh.

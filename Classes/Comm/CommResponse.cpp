@@ -104,6 +104,22 @@ bool CommResponse::walkTellingRefusals(const std::string& failureText, Json::Val
     return false;
 }
 
+bool CommResponse::walkNested(const std::string& failureText, Json::Value& data, const EntryStep& listStep) {
+    Json::Value* list = data.isObject() && data.isMember(kResultList) ? &data[kResultList] : nullptr;
+    if (!list || !list->isArray() || list->empty() || !(*list)[0].isArray()) {
+        restart(failureText, "result_list holds no list");
+        return false;
+    }
+    Json::Value& entries = (*list)[0];
+    for (const Json::Value& entry : entries) {
+        if (isAccepted(entry)) continue;
+        restart(failureText, SafeJson::getString(entry, "message"));
+        return false;
+    }
+    if (listStep) listStep(entries);
+    return true;
+}
+
 bool CommResponse::walkBounded(Shape shape, const std::string& failureText, Json::Value& data, std::size_t maxSteps,
                                const char* handler, const EntryStep& entryStep) {
     Json::Value kept = takeBounded(data, maxSteps, handler);

@@ -48,6 +48,10 @@ public:
     // moved out of data, which afterwards holds nothing to read.
     static bool walkBounded(Shape shape, const std::string& failureText, Json::Value& data, std::size_t maxSteps,
                             const char* handler, const EntryStep& entryStep);
+    // The list nested as the first entry of "result_list": every one of its entries must be accepted, or the
+    // first refused one restarts with its "message" and nothing is handed on. An answer without that first
+    // entry, or whose first entry is no list, is a refusal too. Returns true when listStep had the list.
+    static bool walkNested(const std::string& failureText, Json::Value& data, const EntryStep& listStep);
     // The stage's restart with the reason and the server's detail; logged when no stage exists.
     static void restart(const std::string& reason, const std::string& detail);
     // A copy of the first maxEntries entries of a server list (an empty list for anything else); the

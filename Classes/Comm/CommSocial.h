@@ -18,6 +18,13 @@ inline constexpr char kFriendAccept[] = "friend_accept";
 inline constexpr char kFriendReject[] = "friend_reject";
 inline constexpr char kFriendBookmarkAdd[] = "friend_bookmark_add";
 inline constexpr char kFriendBookmarkRemove[] = "friend_bookmark_remove";
+inline constexpr char kSendGiftBox[] = "send_gift_box";
+inline constexpr char kConfirmGiftBadge[] = "confirm_gift_badge";
+inline constexpr char kSendGiftBoxList[] = "send_gift_box_list";
+inline constexpr char kSendGiftGuideBoxList[] = "send_gift_guide_box_list";
+inline constexpr char kReceiveGiftBoxList[] = "receive_gift_box_list";
+inline constexpr char kReceiveGiftGuideBoxList[] = "receive_gift_guide_box_list";
+inline constexpr char kGiftStampListGet[] = "gift_stamp_list_get";
 
 // Its rows, joined by the dispatcher.
 const CommFeatureTable& table();

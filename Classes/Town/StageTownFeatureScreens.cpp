@@ -42,6 +42,7 @@
 #include "Setting/MigrationLoginProfle.h"
 #include "Shop/ShopTable.h"
 #include "Shop/ShopUI.h"
+#include "Social/RepresentToySelectPopup.h"
 #include "Social/SocialGiftUI.h"
 #include "Social/SocialListPopupUI.h"
 #include "StorageBox/StorageBoxTable.h"
@@ -237,6 +238,17 @@ void StageTown::openCommonFacilityInfoPopup(TbObject* object, int level) {
 
 void StageTown::closeCommonToySelectPopup() {
     if (auto* popup = findScreen<CommonToySelectPopup>(StageTag::kCommonToySelect)) popup->close();
+}
+
+RepresentToySelectPopup* StageTown::openRepresentToySelectPopup(int zLayer, const std::function<void(Toy*)>& onSelect) {
+    RepresentToySelectPopup* chooser = findScreen<RepresentToySelectPopup>(StageTag::kRepresentToySelect);
+    if (!chooser) {
+        chooser = RepresentToySelectPopup::createByCCB();
+        if (!addScreen(chooser, zLayer, StageTag::kRepresentToySelect)) return nullptr;
+    }
+    chooser->addSelectCallback(onSelect);
+    chooser->open();
+    return chooser;
 }
 
 // --- gacha results -------------------------------------------------------------------------------------------

@@ -313,6 +313,8 @@ TEST_F(CommBuilderThread, ToyAndMapToyActions) {
         {"sell from a building", [](Comm* c) { return c->tbToyMapObjectSell(1, 9); }, "/api/actions", true,
          R"({"name": "tb_toy_map_object_sell", "data": {"map_object_toy_list": [{"toy_client_action_id": 1, "map_object_client_action_id": 9, "sell_time": NOW}]}})"},
         {"representative toy", [](Comm* c) { return c->toyRepresentGet(); }, "/api/actions", true, R"({"name": "tb_toy_represent_get"})"},
+        {"representative toy chosen", [](Comm* c) { return c->toyRepresent(1234567890123, 41); }, "/api/actions", true,
+         R"({"name": "tb_toy_represent", "data": {"toy_client_action_id_list": [{"toy_client_action_id": 1234567890123, "toy_id": 41}]}})"},
         {"feed of nothing", [](Comm* c) { return c->tbToyFeed(1, 77, 0); }, "/api/actions", false, R"({"name": "tb_toy_feed"})"},
         {"feed twice", [](Comm* c) { return c->tbToyFeed(1, 77, 2); }, "/api/actions", false,
          R"({"name": "tb_toy_feed", "data": {"toy_client_action_id_list": [{"toy_client_action_id": 1, "toy_id": 77, "request_time": NOW},
@@ -399,6 +401,33 @@ TEST_F(CommBuilderThread, ToyLabActionsAreQueuedOnlyOnceLoggedIn) {
              "target_client_action_id": 0, "received_time": 1700000000}]}})"},
         {"cross events, asked before login too", [](Comm* c) { return c->toyCompositeEventGet(); }, "/api/actions", true,
          R"({"name": "toy_composite_event_get"})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
+TEST_F(CommBuilderThread, FriendListAndRequestActions) {
+    logInAsDeveloper();
+    const BuilderCase cases[] = {
+        {"friends", [](Comm* c) { return c->friendListGet(); }, "/api/actions", true, R"({"name": "friend_list_get"})"},
+        {"requests received", [](Comm* c) { return c->friendWaitListGet(); }, "/api/actions", true,
+         R"({"name": "friend_wait_list_get"})"},
+        {"recommended", [](Comm* c) { return c->friendRecommendListGet(); }, "/api/actions", true,
+         R"({"name": "friend_recommend_list_get"})"},
+        {"visitors", [](Comm* c) { return c->visitorListGet(); }, "/api/actions", true, R"({"name": "visitor_list_get"})"},
+        {"search, the text as a JSON string", [](Comm* c) { return c->friendSearch("ab\"'; --"); }, "/api/actions", true,
+         R"({"name": "friend_search", "data": {"data": "ab\"'; --"}})"},
+        {"search of nothing", [](Comm* c) { return c->friendSearch(""); }, "/api/actions", true,
+         R"({"name": "friend_search", "data": {"data": ""}})"},
+        {"request", [](Comm* c) { return c->friendApply(2001); }, "/api/actions", true,
+         R"({"name": "friend_apply", "data": {"list": [2001]}})"},
+        {"acceptance", [](Comm* c) { return c->friendAccept(2001); }, "/api/actions", true,
+         R"({"name": "friend_accept", "data": {"list": [2001]}})"},
+        {"rejection", [](Comm* c) { return c->friendReject(5000000001); }, "/api/actions", true,
+         R"({"name": "friend_reject", "data": {"list": [5000000001]}})"},
+        {"bookmark", [](Comm* c) { return c->friendBookmarkAdd(2001); }, "/api/actions", true,
+         R"({"name": "friend_bookmark_add", "data": {"list": [2001]}})"},
+        {"bookmark removed", [](Comm* c) { return c->friendBookmarkRemove(2001); }, "/api/actions", true,
+         R"({"name": "friend_bookmark_remove", "data": {"list": [2001]}})"},
     };
     for (const BuilderCase& c : cases) expectBuilt(c);
 }
