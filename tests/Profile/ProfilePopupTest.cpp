@@ -16,6 +16,7 @@
 #include "Profile/ProfileInvitationPopup.h"
 #include "Profile/ProfilePopup.h"
 #include "Social/RepresentToySelectPopup.h"
+#include "UI/CommonToyballInfoPopup.h"
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "Util/make_string.h"
@@ -346,6 +347,31 @@ TEST_F(ProfilePopupTest, TheToyButtonOpensOneChooserOverTheCardWhoseChoiceTheCar
     EXPECT_EQ(labelText(popup, "lbl_toy_level"), "Lv.3");
     EXPECT_EQ(labelText(popup, "lbl_toy_name"), DataMgr::instance()->getTbToy(toy_test::kCat)->getName());
     EXPECT_EQ(popup->getProfileInfo().representToy.client_action_id, 5001);
+}
+
+TEST_F(ProfilePopupTest, TheToyInfoButtonShowsTheToysBallOnlyWhenBothRecordsExist) {
+    DataMgr* data = DataMgr::instance();
+    data->setTbToy(json(R"([{"toy_id": 11, "toy_resource_code": "bear", "grade": "A", "color_1": "RED"},
+                            {"toy_id": 16, "toy_resource_code": "bear", "grade": "B", "link_item_id": 501},
+                            {"toy_id": 17, "toy_resource_code": "bear", "grade": "B", "link_item_id": 599}])"));
+    data->setTbItem(json(R"([{"item_id": 501, "type": "TOY_BALL"}])"));
+    struct Case {
+        int toyId;
+        bool shown;
+    };
+    for (const Case& c : {Case{16, true}, Case{17, false}, Case{11, false}, Case{0, false}}) {
+        SCOPED_TRACE(c.toyId);
+        Json::Value more;
+        more["represent_toy"]["toy_id"] = c.toyId;
+        ProfilePopup* popup = open(profileOf(kMira, "FRIEND", more));
+        ASSERT_NE(popup, nullptr);
+        popup->onToyInfo(nullptr);
+        auto* info = dynamic_cast<CommonToyballInfoPopup*>(stage->getChildByTag(StageTag::kInfoPopup));
+        EXPECT_EQ(info != nullptr, c.shown);
+        if (info) info->close();
+        popup->close();
+        step();
+    }
 }
 
 TEST_F(ProfilePopupTest, AddSendsARequestOrAcceptsAWaitingOneByTheRelation) {
