@@ -73,16 +73,6 @@ bool isOneOf(const std::string& action, const char* const (&names)[N]) {
     return false;
 }
 
-// Actions about another user, by the key of "data" that names the user: answered from that user's fixture,
-// "actions/<action>_<user id>.json", when there is one, else from the action's own.
-struct PerUserFixture {
-    const char* action;
-    const char* userKey;
-};
-constexpr PerUserFixture kPerUserFixtures[] = {
-    {"user_profile_get", "data"},
-};
-
 constexpr char kToyOpenAction[] = "tb_map_toy_open";
 constexpr char kToyGatherAction[] = "tb_map_toy_gather";
 constexpr char kToyCompositeAction[] = "toy_composite";
@@ -108,6 +98,36 @@ bool isHome(const std::string& action) {
         if (action == home) return true;
     }
     return false;
+}
+
+// The town an action asks for: the first of its "user_list", a bare id or {"target_id": id}; 0 for none.
+int64_t targetTown(const Json::Value& action) {
+    const Json::Value& users = member(member(action, "data"), "user_list");
+    if (!users.isArray() || users.empty()) return 0;
+    const Json::Value& first = users[0u];
+    const Json::Value& id = first.isObject() ? member(first, "target_id") : first;
+    return id.isIntegral() ? id.asInt64() : 0;
+}
+
+// The user a profile asks for, its bare "data"; 0 for none.
+constexpr char kProfileAction[] = "user_profile_get";
+int64_t profileUser(const Json::Value& action) {
+    const Json::Value& id = member(member(action, "data"), "data");
+    return id.isIntegral() ? id.asInt64() : 0;
+}
+
+// A town's home and toys, and a user's profile card, come from "actions/<name>_<town>.json" when there is
+// one (a friend's town or card), else from the action's own fixture (the player's town).
+std::string townFixture(const FixtureFolder& fixtures, const std::string& name, int64_t town) {
+    const std::string own = "actions/" + name + ".json";
+    if (town <= 0 || (!isHome(name) && name != kHomeToysAction && name != kProfileAction)) return own;
+    const std::string friends = "actions/" + name + "_" + std::to_string(town) + ".json";
+    return fixtures.has(friends) ? friends : own;
+}
+
+// The other user an answer is about: the town asked for, or the profile's user.
+int64_t askedUser(const std::string& name, const Json::Value& action) {
+    return name == kProfileAction ? profileUser(action) : targetTown(action);
 }
 
 const EchoedRecord* echoedRecordOf(const std::string& action) {
@@ -218,7 +238,7 @@ Json::Value ActionAnswerer::answer(const std::string& path, const std::vector<Po
     for (std::size_t i = 0; i < actions.size(); ++i) {
         _ids.note(member(actions[i].action, "data"));
         result.append(element(actions[i], scripted[i] ? &replies[i] : nullptr));
-        if (isHome(actions[i].name)) result.append(homeToys(path));
+        if (isHome(actions[i].name)) result.append(homeToys(path, targetTown(actions[i].action)));
     }
     _ids.note(result);
     return answer;
@@ -250,29 +270,18 @@ Json::Value ActionAnswerer::element(const PostedAction& posted, const ScriptedRe
     return element;
 }
 
-Json::Value ActionAnswerer::homeToys(const std::string& path) const {
+Json::Value ActionAnswerer::homeToys(const std::string& path, int64_t town) const {
     PostedAction toys;
     toys.name = kHomeToysAction;
     toys.action["name"] = kHomeToysAction;
+    if (town > 0) toys.action["data"]["user_list"].append(static_cast<Json::Int64>(town));
     ScriptedReply reply;
     const bool scripted = _scripts.find(toys.name, path, reply);
     return element(toys, scripted ? &reply : nullptr);
 }
 
-std::string ActionAnswerer::fixtureOf(const PostedAction& posted) const {
-    const std::string own = "actions/" + posted.name + ".json";
-    for (const PerUserFixture& perUser : kPerUserFixtures) {
-        if (posted.name != perUser.action) continue;
-        const Json::Value& user = member(member(posted.action, "data"), perUser.userKey);
-        if (!user.isIntegral()) return own;
-        const std::string theirs = "actions/" + posted.name + "_" + std::to_string(user.asInt64()) + ".json";
-        return _fixtures.has(theirs) ? theirs : own;
-    }
-    return own;
-}
-
 Json::Value ActionAnswerer::defaultData(const PostedAction& posted) const {
-    const std::string fixture = fixtureOf(posted);
+    const std::string fixture = townFixture(_fixtures, posted.name, askedUser(posted.name, posted.action));
     Json::Value data;
     if (_fixtures.has(fixture) && _fixtures.json(fixture, data)) {
         _clock.fillTimes(data);
