@@ -744,6 +744,10 @@ TEST_F(TownEditProgram, TheEnergyShopFromTheMoneyHudSellsTheFillOnceForTenGemsAn
 // After the energy shop: the bottom HUD's portrait asks for the player's own profile, whose answer opens the
 // own card; the run ends on it.
 TEST_F(TownEditProgram, TheHudsPortraitOpensThePlayersOwnProfileCard) {
+    // The gems the energy shop's fill needs before it: the gem pack this server counts nowhere, given at the home.
+    Json::Value home = homeAsAnswered();
+    for (Json::Value& element : home["user_home_list"]) element["user_currency"]["free_gem"] = 140;
+    server.scriptAction("user_home_get", devserver::ScriptedReply::answer(home));
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> asked;
