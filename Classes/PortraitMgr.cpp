@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 
@@ -17,6 +16,7 @@
 #include "Town/StageTown.h"
 #include "Util/HttpGet.h"
 #include "Util/Sha1.h"
+#include "Util/TimeUtil.h"
 #include "engine/image/Image.h"
 #include "engine/platform/FileUtils.h"
 
@@ -86,7 +86,9 @@ std::string PortraitMgr::iconName(int number) {
     return name;
 }
 
-std::string PortraitMgr::cacheFolder() { return engine::FileUtils::getInstance()->getWritablePath() + kCacheFolder; }
+PortraitMgr::PortraitMgr() : _cacheFolder(engine::FileUtils::getInstance()->getWritablePath() + kCacheFolder) {}
+
+std::string PortraitMgr::cacheFolder() { return instance()->_cacheFolder; }
 
 std::string PortraitMgr::cachePath(const std::string& address, bool big) {
     return cacheFolder() + Sha1::hexUpper(address) + (big ? kBigSuffix : "");
@@ -95,9 +97,10 @@ std::string PortraitMgr::cachePath(const std::string& address, bool big) {
 std::string PortraitMgr::getPortrait(const std::string& reference, bool big) {
     if (reference.empty()) return kDefaultPortrait;
     if (!isPictureAddress(reference)) return iconName(static_cast<int>(std::strtol(reference.c_str(), nullptr, 10)));
-    ::mkdir(cacheFolder().c_str(), 0777);
-    const std::string path = cachePath(reference, big);
+    std::string path = _cacheFolder + Sha1::hexUpper(reference) + (big ? kBigSuffix : "");
     if (fileExists(path)) return path;
+    // Only a download needs the folder: a stored picture's look-up stays one file test.
+    ::mkdir(_cacheFolder.c_str(), 0777);
     queueDownload(reference, path);
     return kDefaultPortrait;
 }
@@ -253,7 +256,7 @@ void PortraitMgr::cleanUp() {
         GameLog::info("Portrait directory open failed.");
         return;
     }
-    const std::time_t now = std::time(nullptr);
+    const int64_t now = TimeUtil::nowInMillisecond();
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         if (name == "." || name == "..") continue;

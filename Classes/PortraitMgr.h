@@ -56,6 +56,7 @@ public:
     std::string getPortrait(long id);
     // The cache file of an address: the writable folder's "portrait/", its SHA-1 in upper-case hex.
     static std::string cachePath(const std::string& address, bool big);
+    // The writable folder as it was when the manager was made.
     static std::string cacheFolder();
 
     // --- the selectable portraits -----------------------------------------------------------------------------
@@ -93,7 +94,7 @@ private:
         std::string path;
     };
 
-    PortraitMgr() = default;
+    PortraitMgr();
 
     // Under _requestLock: true when the address is already queued (in either form).
     bool isQueuedLocked(const std::string& address) const;
@@ -109,6 +110,7 @@ private:
     DownloadLimits _limits;           // guarded by _requestLock
     WorkerThread _worker;
 
+    const std::string _cacheFolder;
     std::vector<PortraitItem> _imageList;
     int _currentId = 0;
     int _selectId = 0;

@@ -4,7 +4,8 @@
 // (to a neighbouring tile), across the town, and to the tile (-1, -1) a toy without a free neighbour would
 // ask for, which must end before any grid walk; the frames the home's toy list takes to bring 1,000 toys
 // in, one a tick; and at 1,000 toys the toy admin list's reload and its data's rebuild, the collection
-// book's toy list scrolled frame by frame and its sorted book (getAllInfo).
+// book's toy list scrolled frame by frame and its sorted book (getAllInfo); the representative-toy chooser's
+// three orders over 500 toys beside std::sort of keys read once per toy.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +22,8 @@
 #include "PlayerAtHome.h"
 #include "StepTimes.h"
 #include "Comm/Comm.h"
+#include "Data/TbToy.h"
+#include "Social/RepresentToySelectTable.h"
 #include "Data/DataMgr.h"
 #include "Town/IsometricMapUtil.h"
 #include "Town/MapObject.h"
@@ -350,6 +353,73 @@ void BM_CollectionBookScrollFrame(benchmark::State& state) {
     engine::resetEngine();
 }
 BENCHMARK(BM_CollectionBookScrollFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// --- the representative-toy chooser's orders at 500 toys ------------------------------------------------------
+
+constexpr int kChooserToys = 500;
+
+// 500 toys of the content's kinds at levels 1 to 30, registered in a scrambled order, in the registry's order.
+std::vector<Toy*> chooserToys() {
+    bench::addToys(kChooserToys);
+    std::vector<Toy*> toys;
+    for (int i = 0; i < ToyMgr::instance()->getToyCount(); ++i) {
+        Toy* toy = ToyMgr::instance()->getToyFromIndex(i);
+        toy->setRegTime(1700000000 + (i * 7919) % kChooserToys);
+        toys.push_back(toy);
+    }
+    return toys;
+}
+
+// One sort of the chooser's list by the order (0 PLACE, 1 LEVEL, 2 RANK) from the registry's order.
+void BM_RepresentToySort(benchmark::State& state) {
+    bench::startTown();
+    const std::vector<Toy*> start = chooserToys();
+    const int mode = static_cast<int>(state.range(0));
+    std::vector<Toy*> toys;
+    for (auto _ : state) {
+        toys = start;
+        bench::Collected collected;
+        RepresentToySelectTable::sortToys(toys, mode);
+    }
+    state.SetItemsProcessed(state.iterations() * kChooserToys);
+    engine::resetEngine();
+}
+BENCHMARK(BM_RepresentToySort)->ArgName("order")->Arg(0)->Arg(1)->Arg(2)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// The same orders over keys read once per toy (registration, level, grade), as the floor of the sorts above.
+struct ToyKey {
+    int64_t regTime;
+    int level;
+    bool known;
+    int grade;
+};
+
+void BM_RepresentToySortPrecomputedKeys(benchmark::State& state) {
+    bench::startTown();
+    std::vector<ToyKey> start;
+    for (const Toy* toy : chooserToys()) {
+        const TbToy* record = DataMgr::instance()->getTbToy(toy->getId());
+        start.push_back({toy->getRegTime(), toy->getLevel(), record != nullptr, record ? record->getGrade() : 0});
+    }
+    const auto place = [](const ToyKey& a, const ToyKey& b) { return a.regTime > b.regTime; };
+    const auto level = [&](const ToyKey& a, const ToyKey& b) { return a.level == b.level ? place(a, b) : a.level > b.level; };
+    const auto rank = [&](const ToyKey& a, const ToyKey& b) {
+        if (a.known != b.known) return a.known;
+        return a.grade == b.grade ? place(a, b) : a.grade > b.grade;
+    };
+    const int mode = static_cast<int>(state.range(0));
+    std::vector<ToyKey> keys;
+    for (auto _ : state) {
+        keys = start;
+        bench::Collected collected;
+        if (mode == 0) std::sort(keys.begin(), keys.end(), place);
+        if (mode == 1) std::sort(keys.begin(), keys.end(), level);
+        if (mode == 2) std::sort(keys.begin(), keys.end(), rank);
+    }
+    state.SetItemsProcessed(state.iterations() * kChooserToys);
+    engine::resetEngine();
+}
+BENCHMARK(BM_RepresentToySortPrecomputedKeys)->ArgName("order")->Arg(0)->Arg(1)->Arg(2)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

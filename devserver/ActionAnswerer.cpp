@@ -109,13 +109,25 @@ int64_t targetTown(const Json::Value& action) {
     return id.isIntegral() ? id.asInt64() : 0;
 }
 
-// A town's home and toys come from "actions/<name>_<town>.json" when there is one (a friend's town),
-// else from the action's own fixture (the player's town).
+// The user a profile asks for, its bare "data"; 0 for none.
+constexpr char kProfileAction[] = "user_profile_get";
+int64_t profileUser(const Json::Value& action) {
+    const Json::Value& id = member(member(action, "data"), "data");
+    return id.isIntegral() ? id.asInt64() : 0;
+}
+
+// A town's home and toys, and a user's profile card, come from "actions/<name>_<town>.json" when there is
+// one (a friend's town or card), else from the action's own fixture (the player's town).
 std::string townFixture(const FixtureFolder& fixtures, const std::string& name, int64_t town) {
     const std::string own = "actions/" + name + ".json";
-    if (town <= 0 || (!isHome(name) && name != kHomeToysAction)) return own;
+    if (town <= 0 || (!isHome(name) && name != kHomeToysAction && name != kProfileAction)) return own;
     const std::string friends = "actions/" + name + "_" + std::to_string(town) + ".json";
     return fixtures.has(friends) ? friends : own;
+}
+
+// The other user an answer is about: the town asked for, or the profile's user.
+int64_t askedUser(const std::string& name, const Json::Value& action) {
+    return name == kProfileAction ? profileUser(action) : targetTown(action);
 }
 
 const EchoedRecord* echoedRecordOf(const std::string& action) {
@@ -269,7 +281,7 @@ Json::Value ActionAnswerer::homeToys(const std::string& path, int64_t town) cons
 }
 
 Json::Value ActionAnswerer::defaultData(const PostedAction& posted) const {
-    const std::string fixture = townFixture(_fixtures, posted.name, targetTown(posted.action));
+    const std::string fixture = townFixture(_fixtures, posted.name, askedUser(posted.name, posted.action));
     Json::Value data;
     if (_fixtures.has(fixture) && _fixtures.json(fixture, data)) {
         _clock.fillTimes(data);

@@ -1,6 +1,6 @@
 #pragma once
 // Builds the answer envelope for posted actions: one result element per action, from the
-// scripts, else the action's fixture (its time marks filled in), else an accepted "result_list"; a home element is followed by the
+// scripts, else the action's fixture (or that of the user it asks about; its time marks filled in), else an accepted "result_list"; a home element is followed by the
 // home's toys ("tb_toy_all_get"), which have no request of their own. Every client action id posted or
 // answered is noted for the toys that gathering makes.
 #include <json/json.h>

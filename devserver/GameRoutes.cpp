@@ -68,7 +68,9 @@ HttpReply GameRoutes::document(const std::string& path, const std::string& fixtu
 
 HttpReply GameRoutes::archive(const std::string& fileName) const {
     HttpReply reply;
-    reply.contentType = "application/zip";
+    // The resource archives, and the players' pictures of the portrait fixtures.
+    const bool picture = fileName.size() > 4 && fileName.compare(fileName.size() - 4, 4, ".png") == 0;
+    reply.contentType = picture ? "image/png" : "application/zip";
     if (!_fixtures.bytes("cdn/" + fileName, reply.body)) return notFound("/cdn/" + fileName);
     return reply;
 }

@@ -27,7 +27,7 @@ public:
 
     // GET of a static document: the path's scripted answer, else the fixture file.
     HttpReply document(const std::string& path, const std::string& fixtureName) const;
-    // GET of a resource archive from the fixtures' "cdn/" folder.
+    // GET of a resource archive or a player's picture (".png") from the fixtures' "cdn/" folder.
     HttpReply archive(const std::string& fileName) const;
     // POST of "actions" to a batching path.
     HttpReply batch(const std::string& path, const std::string& body, const std::string& cookie) const;

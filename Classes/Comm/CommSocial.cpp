@@ -1,6 +1,6 @@
 // The friend relation of the visited town, for its HUD's friend buttons, the claim of a gift toy's box, the
-// player's representative toy asked for again, the friends popup's lists with the friend requests and
-// bookmarks, the gifts sent, the gift and stamp lists and the gift badge.
+// player's representative toy chosen and asked for again, the friends popup's lists with the friend requests
+// and bookmarks, the gifts sent, the gift and stamp lists and the gift badge.
 #include "Comm/CommSocial.h"
 
 #include "Adjust/TDManager.h"
@@ -43,6 +43,20 @@ void Comm::processToyRepresentGet(Json::Value& data) {
     CommResponse::logData("processToyRepresentGet", data);
     CommResponse::walk(CommResponse::Shape::STANDARD, "tb_toy_represent_get failure.", data,
                        [](Json::Value& element) { SocialMgr::instance()->setRepresentToy(element); });
+}
+
+bool Comm::toyRepresent(int64_t toyClientActionId, int toyId) {
+    Json::Value toy(Json::objectValue);
+    toy["toy_client_action_id"] = static_cast<Json::Int64>(toyClientActionId);
+    toy["toy_id"] = toyId;
+    Json::Value data(Json::objectValue);
+    data["toy_client_action_id_list"].append(toy);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommSocial::kTbToyRepresent, data, true);
+}
+
+void Comm::processToyRepresent(Json::Value& data) {
+    CommResponse::logData("processToyRepresent", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "tb_toy_represent failure.", data, [](Json::Value&) {});
 }
 
 // The time is taken now: a claim that waits in the queue for the next batch keeps when it was made.
@@ -327,6 +341,7 @@ const CommFeatureTable& CommSocial::table() {
             {kFriendStatusGet, &Comm::processFriendStatusGet},
             {kReceiveGiftBox, &Comm::processReceiveSocialGift},
             {kTbToyRepresentGet, &Comm::processToyRepresentGet},
+            {kTbToyRepresent, &Comm::processToyRepresent},
             {kFriendListGet, &Comm::processFriendListGet},
             {kFriendWaitListGet, &Comm::processFriendWaitListGet},
             {kFriendRecommendListGet, &Comm::processFriendRecommendListGet},

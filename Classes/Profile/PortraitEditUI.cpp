@@ -22,7 +22,13 @@ namespace {
 bool isCertifiedProvider(const std::string& provider) { return provider == "APPLE" || provider == "GUEST"; }
 
 // The open profile cards show the player's new portrait.
-void refreshProfilePortraits(StageTown*) {}
+void refreshProfilePortraits(StageTown* stage) {
+    // A copy: a refresh must not change the list being walked.
+    const std::vector<engine::Node*> children = stage->getChildren();
+    for (engine::Node* child : children) {
+        if (auto* profile = dynamic_cast<ProfilePopup*>(child)) profile->refreshPortrait();
+    }
+}
 
 }  // namespace
 

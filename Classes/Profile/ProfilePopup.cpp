@@ -8,6 +8,7 @@
 #include "Data/InventoryMgr.h"
 #include "Data/TbToy.h"
 #include "Frame/EnvMgr.h"
+#include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "PortraitMgr.h"
 #include "Profile/ProfileInvitationPopup.h"
@@ -87,6 +88,7 @@ void ProfilePopup::refresh() {
 }
 
 void ProfilePopup::showMode() {
+    GameLog::info("ProfilePopup of user %lld: %s", static_cast<long long>(_userId), openTimeline());
     if (engine::AnimationManager* manager = getAnimationManager()) {
         manager->runAnimationsForSequenceNamed(openTimeline());
         manager->setAnimationCompletedCallback(this, callfunc_selector(ProfilePopup::openAniCallback));
@@ -302,7 +304,13 @@ void ProfilePopup::onBookmarkCancel(engine::Ref*) {
 
 void ProfilePopup::onChangeToy(engine::Ref*) { showToySelectPopup(); }
 
-void ProfilePopup::showToySelectPopup() {}
+// The chooser stands over the card; the one already open is reused with this card's callback.
+void ProfilePopup::showToySelectPopup() {
+    StageTown* stage = StageTown::instance();
+    if (!stage) return;
+    engine::RefPtr<ProfilePopup> self(this);
+    stage->openRepresentToySelectPopup(ZLayer::kInfoPopup, [self](Toy* toy) { self->refreshRepresentToyUI(toy); });
+}
 
 void ProfilePopup::onChangePortrait(engine::Ref*) {
     if (StageTown* stage = StageTown::instance()) stage->openPortraitEditUI();

@@ -1,9 +1,7 @@
 #pragma once
-// One toy card of the representative-toy chooser: the toy's picture, card and grade badge by its grade,
-// name and level, marked when it is the current representative. Pressing it asks for a confirmation; OK
+// One toy card of the representative-toy chooser: the toy's picture, the card and grade badge of its
+// grade (IconUtil's social pictures), name and level, marked when it is the current representative. Pressing it asks for a confirmation; OK
 // makes the toy the representative. Main thread.
-#include <string>
-
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
@@ -33,11 +31,6 @@ public:
     // "toy_select_open" for the current representative, "toy_default_open" otherwise; nothing while the
     // player has no representative.
     void runOpenAnimation();
-
-    // The card's background and grade badge by grade (0 D to 4 S); empty, with a failed check, for any
-    // other grade.
-    static std::string getToyBGImageFromType(int grade);
-    static std::string getToyGradeIconFromType(int grade);
 
     // --- handlers -----------------------------------------------------------------------------------------
     // The confirmation box; its OK runs doSelect().

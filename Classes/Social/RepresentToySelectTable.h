@@ -29,14 +29,10 @@ public:
 
     ENGINE_CREATE_FUNC(RepresentToySelectTable)
 
-    // --- the orders: whether a comes before b ------------------------------------------------------------
-    // PLACE: the later registration first.
-    static bool comparePlace(const Toy* a, const Toy* b);
-    // LEVEL: the higher level first, then PLACE.
-    static bool compareLevel(const Toy* a, const Toy* b);
-    // RANK: toys without a record after those with one; the higher grade first, then PLACE.
-    static bool compareRank(const Toy* a, const Toy* b);
-    // Sorts by the mode's order; any other mode leaves the order. Toys are never null.
+    // --- the orders ---------------------------------------------------------------------------------------
+    // PLACE the later registration first; LEVEL the higher level first, then PLACE; RANK toys without a
+    // record after those with one, the higher grade first, then PLACE. Any other mode leaves the order.
+    // Not stable: toys equal in every key may come in any order. Toys are never null.
     static void sortToys(std::vector<Toy*>& toys, int mode);
 
     // --- the list -----------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
-// The stamp card's reward, shown for a moment: its icon and amount, "open" and a sound. Touches wait 1 s;
-// then a tap beside the board closes it, as does the 3 s close when the layout has its timelines. Closing
+// The stamp card's reward, shown for a moment: its icon and amount, "open" and a sound. For 1 s it takes
+// every tap and does nothing with it (the gift screen beneath gets none either); then a tap beside the
+// board closes it, as does the 3 s close when the layout has its timelines. Closing
 // flies the icon to the HUD, asks for the mail again (the reward comes as mail) and lets the gift screen
 // close itself. The gift screen makes it (SocialGiftUI::showReward) and adds it over the town at z 7.
 // Main thread.
@@ -37,6 +38,9 @@ public:
     bool close() override;
     void onTouchEnable(float dt);
     void onClose(float dt);
+    // A tap beside the board closes the show once the first second is over.
+    void onBg() override;
+    bool isTouchLocked() const { return _touchLocked; }
 
     // --- layout -------------------------------------------------------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
@@ -48,6 +52,7 @@ private:
     std::string _rewardType;
     int _rewardId = 0;
     int _rewardAmount = 0;
+    bool _touchLocked = false;
     engine::Sprite* _icon = nullptr;
     engine::Label* _count = nullptr;
 };

@@ -42,6 +42,7 @@
 #include "Setting/MigrationLoginProfle.h"
 #include "Shop/ShopTable.h"
 #include "Shop/ShopUI.h"
+#include "Social/RepresentToySelectPopup.h"
 #include "Social/SocialGiftUI.h"
 #include "Social/SocialListPopupUI.h"
 #include "StorageBox/StorageBoxTable.h"
@@ -239,6 +240,17 @@ void StageTown::closeCommonToySelectPopup() {
     if (auto* popup = findScreen<CommonToySelectPopup>(StageTag::kCommonToySelect)) popup->close();
 }
 
+RepresentToySelectPopup* StageTown::openRepresentToySelectPopup(int zLayer, const std::function<void(Toy*)>& onSelect) {
+    RepresentToySelectPopup* chooser = findScreen<RepresentToySelectPopup>(StageTag::kRepresentToySelect);
+    if (!chooser) {
+        chooser = RepresentToySelectPopup::createByCCB();
+        if (!addScreen(chooser, zLayer, StageTag::kRepresentToySelect)) return nullptr;
+    }
+    chooser->addSelectCallback(onSelect);
+    chooser->open();
+    return chooser;
+}
+
 // --- gacha results -------------------------------------------------------------------------------------------
 
 namespace {
@@ -277,7 +289,8 @@ void StageTown::openPortraitEditUI() {
     PortraitEditUI* editor = PortraitEditUI::createByCCB();
     if (!editor) return;
     m_portraitEditUI = editor;
-    addScreen(editor, ZLayer::kPopup);
+    // Over the profile card it is opened from.
+    addScreen(editor, ZLayer::kInfoPopup);
     editor->open();
 }
 

@@ -1,7 +1,6 @@
 #include "Util/Sha1.h"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace {
 
@@ -65,7 +64,8 @@ std::string Sha1::hexUpper(const std::string& bytes) {
     const uint64_t bits = uint64_t(size) * 8;
     for (int i = 0; i < 8; ++i) tail[tailSize - 1 - i] = static_cast<unsigned char>(bits >> (8 * i));
     for (std::size_t at = 0; at < tailSize; at += 64) state.block(tail + at);
-    char hex[41];
-    for (int i = 0; i < 5; ++i) std::snprintf(hex + 8 * i, 9, "%08X", state.h[i]);
-    return std::string(hex, 40);
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string hex(40, '0');
+    for (int i = 0; i < 40; ++i) hex[i] = kDigits[(state.h[i / 8] >> (28 - 4 * (i % 8))) & 0xF];
+    return hex;
 }

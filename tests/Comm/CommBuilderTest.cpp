@@ -118,6 +118,23 @@ TEST_F(CommBuilderThread, ShopItemEnergyGachaAndMailActions) {
     for (const BuilderCase& c : cases) expectBuilt(c);
 }
 
+TEST_F(CommBuilderThread, PortraitActionsLeaveWithTheNextBatch) {
+    logInAsDeveloper();
+    EXPECT_FALSE(Comm::instance()->profileImgChoice(-1));
+    EXPECT_EQ(Comm::getRequestQueueSize(), 0u);
+    const BuilderCase cases[] = {
+        {"portrait list", [](Comm* c) { return c->profileImageList(); }, "/api/actions", false,
+         R"({"name": "profile_image_list_get"})"},
+        {"portrait number", [](Comm* c) { return c->profileImgChoice(2); }, "/api/actions", false,
+         R"({"name": "choice_my_profile_image", "data": {"choice_img_id": 2}})"},
+        {"portrait number 0", [](Comm* c) { return c->profileImgChoice(0); }, "/api/actions", false,
+         R"({"name": "choice_my_profile_image", "data": {"choice_img_id": 0}})"},
+        {"login account's picture", [](Comm* c) { return c->useProfileURL(); }, "/api/actions", false,
+         R"({"name": "use_3rdParty_profile_image"})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
 TEST_F(CommBuilderThread, DiscountAndLoginGuards) {
     EXPECT_FALSE(Comm::instance()->itemMakeCost(501, 1, 1));
     EXPECT_FALSE(Comm::instance()->itemResell(501, 1));
@@ -297,6 +314,8 @@ TEST_F(CommBuilderThread, ToyAndMapToyActions) {
         {"sell from a building", [](Comm* c) { return c->tbToyMapObjectSell(1, 9); }, "/api/actions", true,
          R"({"name": "tb_toy_map_object_sell", "data": {"map_object_toy_list": [{"toy_client_action_id": 1, "map_object_client_action_id": 9, "sell_time": NOW}]}})"},
         {"representative toy", [](Comm* c) { return c->toyRepresentGet(); }, "/api/actions", true, R"({"name": "tb_toy_represent_get"})"},
+        {"representative toy chosen", [](Comm* c) { return c->toyRepresent(1234567890123, 41); }, "/api/actions", true,
+         R"({"name": "tb_toy_represent", "data": {"toy_client_action_id_list": [{"toy_client_action_id": 1234567890123, "toy_id": 41}]}})"},
         {"feed of nothing", [](Comm* c) { return c->tbToyFeed(1, 77, 0); }, "/api/actions", false, R"({"name": "tb_toy_feed"})"},
         {"feed twice", [](Comm* c) { return c->tbToyFeed(1, 77, 2); }, "/api/actions", false,
          R"({"name": "tb_toy_feed", "data": {"toy_client_action_id_list": [{"toy_client_action_id": 1, "toy_id": 77, "request_time": NOW},

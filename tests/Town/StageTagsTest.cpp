@@ -15,6 +15,7 @@
 #include "CurrencyShop/CurrencyShopUI.h"
 #include "Hud/StageTownHud.h"
 #include "Hud/StageTownMoneyHud.h"
+#include "Social/RepresentToySelectPopup.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
 #include "ToyFactory/ToyFactoryUpgradePopup.h"
@@ -47,6 +48,7 @@ TEST_F(StageTagsTest, EveryScreenTheStageHostsStandsUnderItsOwnTag) {
     stage->openBlockExchangerUI(0);
     BlockGameLobbyTableItem::create()->onClick(nullptr);
     dynamic_cast<GameCycleLobby*>(stage->getChildByTag(StageTag::kGameCycleLobby))->onBtn3(nullptr);
+    stage->openRepresentToySelectPopup(ZLayer::kInfoPopup, nullptr);
 
     const std::map<int, std::type_index> expected = {
         {StageTag::kTutorial, typeid(TutorialLayer)},
@@ -62,6 +64,7 @@ TEST_F(StageTagsTest, EveryScreenTheStageHostsStandsUnderItsOwnTag) {
         {StageTag::kGameCycleLobby, typeid(GameCycleLobby)},
         {StageTag::kBlockExchanger, typeid(BlockExchangerUI)},
         {StageTag::kToyExchanger, typeid(ToyExchangerUI)},
+        {StageTag::kRepresentToySelect, typeid(RepresentToySelectPopup)},
     };
     std::set<int> tables;
     for (const StageTag::Row& row : StageTag::kAll) tables.insert(row.tag);

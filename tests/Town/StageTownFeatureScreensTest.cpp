@@ -33,6 +33,12 @@
 #include "NickName/NickNameUI.h"
 #include "NickName/NickNameUIContract.h"
 #include "Notice/NoticeUI.h"
+#include "PortraitMgr.h"
+#include "tests/support/JsonText.h"
+#include "Profile/PortraitEditTableCell.h"
+#include "Profile/PortraitEditTableItem.h"
+#include "Profile/PortraitEditTableLayer.h"
+#include "Profile/PortraitEditTableView.h"
 #include "Profile/PortraitEditUI.h"
 #include "Profile/ProfilePopup.h"
 #include "Ranking/RankingLegendsHallUI.h"
@@ -137,7 +143,7 @@ TEST_F(StageTownFeatureScreensTest, EachOpenerPutsItsScreenUnderItsTagAndZOrderA
         {"facility info", [](StageTown* s) { s->openCommonFacilityInfoPopup(nullptr, 2); },
          one<CommonFacilityInfoPopup>(), "CommonFacilityInfoPopup", 10, 8, false},
         {"portrait editor", [](StageTown* s) { s->openPortraitEditUI(); }, one<PortraitEditUI>(), "PortraitEditUI", kNone,
-         7, false},
+         8, false},
         {"profile", [](StageTown* s) { s->showProfilePopup(Json::Value()); }, one<ProfilePopup>(), "ProfilePopup", 16, 7,
          false},
         {"migration card", [](StageTown* s) { s->openMigrationProfilePopup(Json::Value()); }, one<MigrationLoginProfle>(),
@@ -443,8 +449,21 @@ TEST_F(StageTownFeatureScreensTest, RefreshersAndClosersReachTheScreenUnderTheir
         {"toy choice closes", addUnder<CommonToySelectPopup>(StageTag::kCommonToySelect),
          [](StageTown* s) { s->closeCommonToySelectPopup(); },
          [](auto& t) { return t.template childrenOf<CommonToySelectPopup>().empty(); }},
-        {"portrait editor", [](StageTown* s) { s->openPortraitEditUI(); }, [](StageTown* s) { s->refreshPortraitEditUI(); },
-         [](auto& t) { return refreshesOf<PortraitEditUI>(t) == 2; }},
+        {"portrait editor, the selection redrawn",
+         [](StageTown* s) {
+             PortraitMgr::instance()->setProfileImageList(testkit::json("[1, 2]"));
+             s->openPortraitEditUI();
+             PortraitMgr::instance()->setSelectID(2);
+         },
+         [](StageTown* s) { s->refreshPortraitEditUI(); },
+         [](auto& t) {
+             PortraitEditUI* editor = t.template only<PortraitEditUI>();
+             auto* row = dynamic_cast<PortraitEditTableCell*>(
+                 editor ? editor->getTableLayer()->getTableView()->cellAtIndex(0) : nullptr);
+             PortraitEditTableItem* item = row ? row->getItem(2) : nullptr;
+             engine::Node* mark = item ? CommonUtil::getChildByName<engine::Node>(item, "mark") : nullptr;
+             return mark && mark->isVisible();
+         }},
         {"nickname saved", [](StageTown* s) { s->openNickNameUI(false, CURRENCY_GEM, 50); },
          [](StageTown* s) { s->saveNickName(); }, [](auto& t) { return t.template only<NickNameUI>()->isSaved(); }},
         {"first nickname unavailable", [](StageTown* s) { s->openNickNameUI(true, CURRENCY_NONE, 0); },
