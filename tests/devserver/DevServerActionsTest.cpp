@@ -90,6 +90,8 @@ TEST_F(DevServerActionsThreadTest, MirasTownShowsHerPictureAndRoomInHerGiftBox) 
     EXPECT_EQ(home["user_info"]["nickname"].asString(), "Mira");
     EXPECT_EQ(home["user_info"]["img_url"].asString(), url("/cdn/portrait_2001.png"));
     EXPECT_LT(home["user_receive_gift_list"].size(), 5u);
+}
+
 TEST_F(DevServerActionsThreadTest, AProfileIsTheAskedUsersOwnFixtureWhenThereIsOneElseTheOwnCard) {
     struct Case {
         const char* data;
