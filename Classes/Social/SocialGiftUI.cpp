@@ -138,7 +138,7 @@ void SocialGiftUI::setRepresentToy(int toyId, int level) {
         return;
     }
     if (_toyNode) {
-        _toyNode->removeChildByTag(kToyTag, true);
+        if (engine::Node* shown = _toyNode->getChildByTag(kToyTag)) shown->removeFromParentAndCleanup(true);
         if (Toy* figure = ToyFigure::create(*record, level, ToyFigure::Pose::Still)) {
             figure->animateRandomIdle();
             _toyNode->addChild(figure, 0, kToyTag);

@@ -67,6 +67,9 @@ constexpr int kCrossFlashGem = 10;       // ball 501's price of a whole cross
 constexpr int kBear = 11;                // ball 501's toy
 constexpr int kStoneRoad = 3201;         // the decoration tab's fourth card, 10 coins
 constexpr int kEnergyFill = 1;            // the energy shop's fill: 10 gems
+constexpr Json::Int64 kMira = 2001;        // the ticker's first player, whose town has a fixture of its own
+constexpr Json::Int64 kCoinGift = 2;       // 200 coins
+constexpr Json::Int64 kTopLevelToy = 300005;  // the representative toy while none is chosen
 
 // The actions the game posted to a path, in order.
 std::vector<Json::Value> postedActions(const devserver::DevServer& server, const std::string& path = "/api/actions") {
@@ -737,6 +740,38 @@ TEST_F(TownEditProgram, TheEnergyShopFromTheMoneyHudSellsTheFillOnceForTenGemsAn
     const std::string energySteps = run.output.substr(run.output.find("EnergyShopUI onEnter"));
     EXPECT_EQ(energySteps.find("MsgBox onEnter"), energySteps.find("MsgBox onEnter", energySteps.find("in EnergyShopTableItem at")))
         << "no box before the buy button's tap: " << energySteps;
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
+// Then the ticker's visit button, once it shows Mira, visits her town ("user_home_get" for her), whose HUD's gift
+// button opens the gift screen; the coin gift's row and the confirmation's OK send it ("send_gift_box" with the
+// next batch, carried by the representative toy), the stamp tab stamps the card and the screen closes by itself;
+// the HUD's stamp button then shows the card, and the run ends on it.
+TEST_F(TownEditProgram, TheTickersVisitSendsMiraACoinGiftAndTheCardShowsItsStamp) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> visits;
+    std::vector<Json::Value> gifts;
+    for (const Json::Value& action : postedActions(server)) {
+        const std::string name = action["name"].asString();
+        if (name == "user_home_get" && action["data"]["user_list"][0]["target_id"].asInt64() == kMira) visits.push_back(action);
+        if (name == "send_gift_box") gifts.push_back(action);
+    }
+    EXPECT_EQ(visits.size(), 1u) << run.output;
+    ASSERT_EQ(gifts.size(), 1u) << run.output;
+    const Json::Value& gift = gifts[0]["data"]["gift_send"][0];
+    EXPECT_EQ(gift["receiver_id"].asInt64(), kMira) << gift.toStyledString();
+    EXPECT_EQ(gift["gift_box_id"].asInt64(), kCoinGift) << gift.toStyledString();
+    EXPECT_EQ(gift["toy_client_action_id"].asInt64(), kTopLevelToy) << gift.toStyledString();
+
+    expectInOrder(run.output, {"EnergyShopUI onExit", "HudGlobalMessage::showMsg : Mira",
+                               "tap on engine::MenuItemImage named \"btn_visit\" in HudGlobalMessage at",
+                               "\"target_id\" : 2001", "StageTown::onGetUserHome",
+                               "tap on JellButton named \"btn_gift\" in StageTownHud at", "SocialGiftUI onEnter",
+                               "MsgBox onEnter", "MsgBox onExit", "SocialGiftUI onExit", "processSendSocialGift",
+                               "tap on JellButton named \"btn_stamp\" in StageTownHud at", "SocialGiftUI onEnter",
+                               "the script ended the run"});
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
