@@ -10,6 +10,7 @@
 #include "Data/TbSocialRecords.h"
 #include "Hud/StageTownHud.h"
 #include "Mission/MissionMgr.h"
+#include "Social/RepresentToySelectPopup.h"
 #include "Social/SocialGiftStamp.h"
 #include "Social/SocialGiftStamping.h"
 #include "Social/SocialGiftTableCell.h"
@@ -17,6 +18,7 @@
 #include "Social/SocialGiftTableView.h"
 #include "Social/SocialGiftTooltipUI.h"
 #include "Social/SocialGiftUI.h"
+#include "Toy/Toy.h"
 #include "Toy/ToySocialGift.h"
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
@@ -254,6 +256,34 @@ TEST_F(SocialGiftScreenTest, TheTenthStampFillsTheCardAndTheNextGiftStartsANewOn
     ASSERT_NE(screen(), nullptr);
     EXPECT_TRUE(screen()->getStamp(1)->getStamping()->isVisible());
     EXPECT_FALSE(screen()->getStamp(2)->getStamping()->isVisible());
+}
+
+TEST_F(SocialGiftScreenTest, TheGiftTabShowsTheCarryingToyAndItsExchangeButtonOpensTheChooserOverIt) {
+    DataMgr::instance()->setTbToy(json(R"([{"toy_id": 11, "toy_resource_code": "bear", "grade": "A"},
+                                           {"toy_id": 12, "toy_resource_code": "cat", "grade": "B"}])"));
+    STR::setLangInfo(json(R"({"langinfo": [{"id": "11", "name": "Big\nBear", "type": "TOY_NAME"},
+                                           {"id": "12", "name": "Cat", "type": "TOY_NAME"}]})"));
+    SocialGiftUI* gift = openGiftTab();
+    ASSERT_NE(gift, nullptr);
+    const auto shownToy = [gift] {
+        auto* holder = CommonUtil::getChildByName<engine::Node>(gift, "toy_node");
+        auto* toy = holder ? dynamic_cast<Toy*>(holder->getChildByTag(SocialGiftUI::kToyTag)) : nullptr;
+        return toy ? toy->getId() : 0;
+    };
+    EXPECT_EQ(shownToy(), kBear);
+    EXPECT_EQ(testkit::labelText(gift, "lbl_name"), "BigBear") << "the name on one line";
+
+    testkit::tap(CommonUtil::findNodeByNameRecursive(gift, "btn_exchange"));
+    step(2);
+    auto* chooser = dynamic_cast<RepresentToySelectPopup*>(stage->getChildByTag(StageTag::kRepresentToySelect));
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->getLocalZOrder(), ZLayer::kPopup);
+    Toy* cat = ToyMgr::instance()->addToy(300002, 12, 0, 4, -1, 0, -1, -1, 0, 0, 0);
+    ASSERT_NE(cat, nullptr);
+    chooser->onSelect(cat);
+    step(2);
+    EXPECT_EQ(shownToy(), 12);
+    EXPECT_EQ(testkit::labelText(gift, "lbl_name"), "Cat");
 }
 
 TEST_F(SocialGiftScreenTest, ASendWithoutThePriceInHandOpensTheTopUpAndWithoutAToyDoesNothing) {

@@ -749,6 +749,23 @@ TEST_F(TownEditProgram, TheEnergyShopFromTheMoneyHudSellsTheFillOnceForTenGemsAn
 // next batch, carried by the representative toy), the stamp tab stamps the card and the screen closes by itself;
 // the HUD's stamp button then shows the card, and the run ends on it.
 TEST_F(TownEditProgram, TheTickersVisitSendsMiraACoinGiftAndTheCardShowsItsStamp) {
+    // This server hears of no store purchase: a copy of the fixtures gives the home the gem pack the embedded
+    // one counts (the energy shop's fill needs it), and keeps Mira's town of her own.
+    server.stop();
+    const std::filesystem::path fixtures = std::filesystem::path(folder) / "server";
+    std::filesystem::copy(kContent + "server", fixtures, std::filesystem::copy_options::recursive);
+    const std::filesystem::path homeFile = fixtures / "actions" / "user_home_get.json";
+    std::ostringstream homeText;
+    homeText << std::ifstream(homeFile).rdbuf();
+    std::string home = homeText.str();
+    const std::string gems = "\"free_gem\": 40,";
+    ASSERT_NE(home.find(gems), std::string::npos);
+    home.replace(home.find(gems), gems.size(), "\"free_gem\": 140,");
+    std::ofstream(homeFile) << home;
+    devserver::DevServerOptions options;
+    options.fixtures = fixtures.string() + "/";
+    ASSERT_TRUE(server.start(options));
+
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> visits;
