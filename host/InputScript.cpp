@@ -138,11 +138,23 @@ bool parseNodeTap(const std::vector<Word>& words, std::size_t at, ScriptCommand&
     return true;
 }
 
+// "type "TEXT"", from the word after "type".
+bool parseType(const std::vector<Word>& words, std::size_t at, ScriptCommand& command, std::string& problem) {
+    if (at + 1 != words.size() || !words[at].quoted || words[at].text.empty()) {
+        problem = "type takes one quoted, non-empty text";
+        return false;
+    }
+    command.action = ScriptCommand::Action::Type;
+    command.text = words[at].text;
+    return true;
+}
+
 bool parseAction(const std::vector<Word>& words, std::size_t at, ScriptCommand& command, std::string& problem) {
     if (words.size() <= at) {
         problem = "no action after the time";
         return false;
     }
+    if (words[at].text == "type" && !words[at].quoted) return parseType(words, at + 1, command, problem);
     if (words[at].text == "tap" && words.size() > at + 1 && words[at + 1].text == "on" && !words[at + 1].quoted) {
         return parseNodeTap(words, at + 2, command, problem);
     }

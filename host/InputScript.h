@@ -11,6 +11,9 @@
 //   at 40 tap on ObjectBalloon in Toy id 300001
 //                                 only such a node under the toy (or map object) of that id; `named
 //                                 "NAME"` in place of `id N` takes a node by its name
+//   when "Keyboard opened" type "ab"
+//                                 the text typed into the text field whose keyboard is open (waiting until
+//                                 one is), then its Done key
 // Positions are frame pixels (origin top-left, y down), as a device reports touches. '#' starts a
 // comment outside quotes; blank lines are skipped.
 #include <optional>
@@ -25,7 +28,7 @@
 namespace host {
 
 struct ScriptCommand {
-    enum class Action { Tap, Drag, Back, Background, Foreground, End };
+    enum class Action { Tap, Drag, Back, Background, Foreground, End, Type };
     enum class When { Seconds, Frame, Logged };
 
     When when = When::Seconds;
@@ -38,6 +41,7 @@ struct ScriptCommand {
     std::optional<NodeSelector> node;    // a tap "on" such a node rather than at `from`
     std::optional<NodeSelector> inside;  // and, when set, only one under a node it matches
     std::string target;     // a node tap's target as the log names it: "ObjectBalloon in Toy id 300001"
+    std::string text;       // what Type types
     int line = 0;
 };
 

@@ -5,10 +5,12 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/events/TouchInput.h"
+#include "engine/extensions/EditBox.h"
 #include "host/HostLog.h"
 #include "host/NodeOnFrame.h"
 
@@ -54,6 +56,22 @@ void ScriptPlayer::beforeFrame(long framesRun, double seconds) {
     _script.takeDue(framesRun, seconds, _due);
     for (const ScriptCommand* command : _due) start(*command);
     tapNodesOnFrame();
+    typeIntoOpenKeyboard();
+}
+
+void ScriptPlayer::typeIntoOpenKeyboard() {
+    // Done closes the keyboard: a second text waits for the next one to open.
+    while (!_typings.empty()) {
+        // Held: what the typing calls may take the field down before Done.
+        const engine::RefPtr<engine::EditBox> box(engine::EditBox::getKeyboardOwner());
+        if (!box) return;
+        const ScriptCommand& typing = *_typings.front();
+        _typings.erase(_typings.begin());
+        __android_log_print(ANDROID_LOG_INFO, kLogTag, "script line %d: type \"%s\", then Done", typing.line,
+                            typing.text.c_str());
+        box->typeText(typing.text);
+        box->pressDone();
+    }
 }
 
 void ScriptPlayer::tapNodesOnFrame() {
@@ -93,6 +111,7 @@ void ScriptPlayer::start(const ScriptCommand& command) {
             startGesture(std::move(steps));
             break;
         }
+        case ScriptCommand::Action::Type: _typings.push_back(&command); break;
         case ScriptCommand::Action::Back: pressBack(); break;
         case ScriptCommand::Action::Background:
         case ScriptCommand::Action::Foreground: sendLifecycle(command.action, command.line); break;

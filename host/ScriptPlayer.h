@@ -5,7 +5,8 @@
 // tap is down, then up; a drag is down, eight even moves along its line, then up. Gestures under way at
 // the same time each have their own finger. Texts of "when" commands are looked for in the lines of the
 // engine's log and the Android log, each new line once. A tap on a node of a class waits, after its
-// time, until one stands on the frame; it is logged with the pixel it went to.
+// time, until one stands on the frame; it is logged with the pixel it went to. Typed text waits, after its
+// time, until a text field has the keyboard open; it goes to that field and Done follows.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -25,7 +26,7 @@ public:
     // Called before each frame, with the frames run and the seconds of the frame clock so far.
     void beforeFrame(long framesRun, double seconds);
     // Nothing is left to start and no gesture is under way.
-    bool isFinished() const { return _script.isEmpty() && _gestures.empty() && _nodeTaps.empty(); }
+    bool isFinished() const { return _script.isEmpty() && _gestures.empty() && _nodeTaps.empty() && _typings.empty(); }
     // An "end" command came due: the run stops before the next frame.
     bool endRequested() const { return _endRequested; }
 
@@ -45,6 +46,8 @@ private:
     void start(const ScriptCommand& command);
     // Taps the nodes of the waiting taps that stand on the frame now.
     void tapNodesOnFrame();
+    // Types the waiting texts into the field whose keyboard is open, if any, each followed by Done.
+    void typeIntoOpenKeyboard();
     void startGesture(std::vector<TouchStep> steps);
     void stepGestures();
     void deliverNextStep(Gesture& gesture);
@@ -54,6 +57,7 @@ private:
     std::vector<Gesture> _gestures;
     std::vector<const ScriptCommand*> _due;       // refilled before each frame
     std::vector<const ScriptCommand*> _nodeTaps;  // due, their node not yet on the frame
+    std::vector<const ScriptCommand*> _typings;   // due, no keyboard open yet
     bool _endRequested = false;
     std::uint64_t _engineLogRead = 0;  // records of each log looked at so far
     std::uint64_t _androidLogRead = 0;

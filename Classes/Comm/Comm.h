@@ -138,6 +138,14 @@ public:
     void processProfileImageList(Json::Value& data);
     void processGetUserProfile(Json::Value& data);
 
+    // --- the player's portrait ------------------------------------------------------------------------------
+    // Both leave with the next batch. The login account's picture becomes the portrait.
+    bool useProfileURL();
+    // That portrait number becomes the player's; false, nothing queued, for a negative number.
+    bool profileImgChoice(int imageId);
+    void processUseProfileURL(Json::Value& data);
+    void processProfileImgChoice(Json::Value& data);
+
     // --- home --------------------------------------------------------------------------------------------------
     bool getUserHome(long targetId, bool first);
     void processGetUserHome(Json::Value& data);
@@ -220,6 +228,30 @@ public:
     bool toyRepresent(int64_t toyClientActionId, int toyId);
     // Nothing of an accepted answer is read; the first refused element restarts.
     void processToyRepresent(Json::Value& data);
+    // The friends popup's lists and the friend requests: each is sent at once while the player waits
+    // behind the wait layer, and its handler hides the layer first. A refused element ends the walk with
+    // one restart, except the refusals of a request or an acceptance that the player is told of.
+    bool friendListGet();
+    bool friendWaitListGet();
+    bool friendRecommendListGet();
+    bool visitorListGet();
+    // The text goes as sent, an empty one too.
+    bool friendSearch(const char* text);
+    bool friendApply(int64_t userId);
+    bool friendAccept(int64_t userId);
+    bool friendReject(int64_t userId);
+    bool friendBookmarkAdd(int64_t userId);
+    bool friendBookmarkRemove(int64_t userId);
+    void processFriendListGet(Json::Value& data);
+    void processFriendWaitListGet(Json::Value& data);
+    void processFriendRecommendListGet(Json::Value& data);
+    void processVisitorListGet(Json::Value& data);
+    void processFriendSearch(Json::Value& data);
+    void processFriendApply(Json::Value& data);
+    void processFriendAccept(Json::Value& data);
+    void processFriendReject(Json::Value& data);
+    void processFriendBookmarkAdd(Json::Value& data);
+    void processFriendBookmarkRemove(Json::Value& data);
     // --- gifts and the stamp card ---
     // A gift box to the receiver's town, carried by that toy; the analytics event goes now, the action with
     // the next batch, stamped with the time it was made.

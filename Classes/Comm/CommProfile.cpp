@@ -29,6 +29,27 @@ void Comm::processProfileImageList(Json::Value& data) {
     });
 }
 
+bool Comm::useProfileURL() {
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommProfile::kUse3rdPartyProfileImage, Json::Value(), false);
+}
+
+void Comm::processUseProfileURL(Json::Value& data) {
+    CommResponse::logData("processUseProfileURL", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processUseProfileURL failure.", data, [](Json::Value&) {});
+}
+
+bool Comm::profileImgChoice(int imageId) {
+    if (imageId < 0) return false;
+    Json::Value data(Json::objectValue);
+    data["choice_img_id"] = imageId;
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommProfile::kChoiceMyProfileImage, data, false);
+}
+
+void Comm::processProfileImgChoice(Json::Value& data) {
+    CommResponse::logData("processProfileImgChoice", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processProfileImgChoice failure.", data, [](Json::Value&) {});
+}
+
 bool Comm::getUserProfile(int64_t userId) {
     Json::Value data(Json::objectValue);
     data["data"] = Json::Int64(userId);
@@ -58,6 +79,8 @@ const CommFeatureTable& CommProfile::table() {
         {
             {kProfileImageListGet, &Comm::processProfileImageList},
             {kUserProfileGet, &Comm::processGetUserProfile},
+            {kUse3rdPartyProfileImage, &Comm::processUseProfileURL},
+            {kChoiceMyProfileImage, &Comm::processProfileImgChoice},
         },
         {},
     };

@@ -7,6 +7,8 @@ namespace CommProfile {
 
 inline constexpr char kProfileImageListGet[] = "profile_image_list_get";
 inline constexpr char kUserProfileGet[] = "user_profile_get";
+inline constexpr char kUse3rdPartyProfileImage[] = "use_3rdParty_profile_image";
+inline constexpr char kChoiceMyProfileImage[] = "choice_my_profile_image";
 
 // Its rows, joined by the dispatcher.
 const CommFeatureTable& table();

@@ -2,8 +2,11 @@
 
 #include "Comm/CommLogMask.h"
 #include "Frame/GameLog.h"
+#include "Frame/STR.h"
 #include "Frame/SafeJson.h"
 #include "Town/StageInterface.h"
+#include "UI/MsgBox.h"
+#include "engine/actions/ActionInstant.h"
 
 namespace {
 
@@ -76,6 +79,29 @@ bool CommResponse::walk(Shape shape, const std::string& failureText, Json::Value
     const bool runClosing = (shape != Shape::FIRST_ONLY && shape != Shape::LAST_RESULT) || lastAccepted;
     if (runClosing && closingStep) closingStep();
     return true;
+}
+
+bool CommResponse::walkTellingRefusals(const std::string& failureText, Json::Value& data,
+                                       std::initializer_list<ToldRefusal> told, const EntryStep& entryStep) {
+    Json::Value* list = data.isObject() && data.isMember(kResultList) ? &data[kResultList] : nullptr;
+    const ToldRefusal* tell = nullptr;
+    Json::ArrayIndex refused = 0;
+    if (list && list->isArray()) {
+        while (refused < list->size() && isAccepted((*list)[refused])) ++refused;
+        if (refused < list->size()) {
+            const int64_t code = SafeJson::getInt64((*list)[refused], "error_code");
+            for (const ToldRefusal& refusal : told) {
+                if (refusal.errorCode == code) tell = &refusal;
+            }
+        }
+    }
+    if (!tell) return walk(Shape::STANDARD, failureText, data, entryStep);
+    list->resize(refused);
+    walk(Shape::STANDARD, failureText, data, entryStep);
+    if (StageInterface* stage = StageInterface::instance()) {
+        stage->showMessage(STR::getUIText(tell->textKey), MsgBox::TYPE_OK, "", 0.f);
+    }
+    return false;
 }
 
 bool CommResponse::walkNested(const std::string& failureText, Json::Value& data, const EntryStep& listStep) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include <json/value.h>
@@ -24,6 +25,11 @@ public:
     };
     using EntryStep = std::function<void(Json::Value& entry)>;
     using ClosingStep = std::function<void()>;
+    // A refusal the player is told of instead of a restart: its "error_code" and the UI text key shown.
+    struct ToldRefusal {
+        int64_t errorCode;
+        const char* textKey;
+    };
 
     // "<handler> : <styled data>", credentials masked, on the screen log (level 16) and the engine log.
     static void logData(const char* handler, const Json::Value& data);
@@ -32,6 +38,10 @@ public:
     // true when the walk ended without a refusal that stopped it.
     static bool walk(Shape shape, const std::string& failureText, Json::Value& data, const EntryStep& entryStep,
                      const ClosingStep& closingStep = ClosingStep(), const char* tolerantText = nullptr);
+    // As walk in shape STANDARD, except that a first refusal with one of the told codes shows its text in an
+    // OK box (when a stage exists) and ends the walk without a restart; the entries from it on go unread.
+    static bool walkTellingRefusals(const std::string& failureText, Json::Value& data,
+                                    std::initializer_list<ToldRefusal> told, const EntryStep& entryStep);
     // The data logged under the handler's name and walked with its first maxSteps entries only: entries
     // that start requests or work of their own must not multiply with the server's list. The entries past
     // them are dropped unread, before anything else touches them (a drop is logged); the kept ones are

@@ -235,7 +235,7 @@ void StageTownHud::setVisibleMissionNew(bool visible) { CommonUtil::setVisible(_
 
 void StageTownHud::setVisibleInviteNew(bool visible) { CommonUtil::setVisible(_inviteNew, visible); }
 
-void StageTownHud::refreshSocialNew() { CommonUtil::setVisible(_socialNew, SocialMgr::instance()->isNewFlag()); }
+void StageTownHud::refreshSocialNew() { CommonUtil::setVisible(_socialNew, SocialMgr::instance()->getNewFlag()); }
 
 // --- event buttons ----------------------------------------------------------------------------------------
 

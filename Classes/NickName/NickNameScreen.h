@@ -5,7 +5,7 @@
 
 class NickNameScreen : public PlainScreen {
 public:
-    void save() { _saved = true; }
+    virtual void save() { _saved = true; }
     void showUnavailable() { _unavailable = true; }
     bool isSaved() const { return _saved; }
     bool isShowingUnavailable() const { return _unavailable; }

@@ -1,5 +1,6 @@
 #pragma once
-// The nickname editor with its price, as far as the town opens it and passes on the save answer.
+// The nickname editor with its price, as far as the town opens it and passes on the save answer, and as far
+// as the open profile card follows it: the card's name after a save, its background tap back on at the close.
 #include "Data/CurrencyType.h"
 #include "NickName/NickNameScreen.h"
 
@@ -17,6 +18,10 @@ public:
     }
     CURRENCY_TYPE getCurrency() const { return _currency; }
     int getPrice() const { return _price; }
+
+    // The server took the name: the open profile card shows it.
+    void save() override;
+    bool close() override;
 
 protected:
     NickNameUI() = default;

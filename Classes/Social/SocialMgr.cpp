@@ -52,8 +52,6 @@ TownMapLayer* stageMap() {
     return stage ? stage->getTownMapLayer() : nullptr;
 }
 
-void logRequest(const char* request, long userId) { GameLog::info("SocialMgr::%s %ld", request, userId); }
-
 }  // namespace
 
 // --- representative toy -------------------------------------------------------------------------------
@@ -278,11 +276,3 @@ void SocialMgr::clearGiftList() {
 }
 
 // --- friends ------------------------------------------------------------------------------------------
-
-void SocialMgr::reqFriendApply(long userId) { logRequest("reqFriendApply", userId); }
-
-void SocialMgr::reqFriendAccept(long userId) { logRequest("reqFriendAccept", userId); }
-
-void SocialMgr::reqFriendBookmarkAdd(long userId) { logRequest("reqFriendBookmarkAdd", userId); }
-
-void SocialMgr::reqFriendBookmarkRemove(long userId) { logRequest("reqFriendBookmarkRemove", userId); }

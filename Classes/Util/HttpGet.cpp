@@ -67,10 +67,11 @@ void applyStop(CURL* handle, const std::atomic<bool>* stop) {
 }  // namespace
 
 bool HttpGet::perform(const std::string& url, const Limits& limits, Redirects redirects, Writer writer,
-                      void* target, const std::atomic<bool>* stop) {
+                      void* target, const std::atomic<bool>* stop, const char* shownAs) {
+    const char* logName = shownAs ? shownAs : url.c_str();
     CURL* handle = threadHandle();
     if (!handle) {
-        GameLog::error("no transfer handle for %s", url.c_str());
+        GameLog::error("no transfer handle for %s", logName);
         return false;
     }
     applyStandardOptions(handle, url);
@@ -81,7 +82,7 @@ bool HttpGet::perform(const std::string& url, const Limits& limits, Redirects re
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, target);
     const CURLcode result = curl_easy_perform(handle);
     if (result != CURLE_OK) {
-        GameLog::error("GET %s failed (%d: %s)", url.c_str(), static_cast<int>(result), curl_easy_strerror(result));
+        GameLog::error("GET %s failed (%d: %s)", logName, static_cast<int>(result), curl_easy_strerror(result));
     }
     return result == CURLE_OK;
 }

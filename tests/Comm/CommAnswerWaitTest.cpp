@@ -69,6 +69,22 @@ const AwaitedRequest kAwaited[] = {
          std::vector<int> ids{201};
          client->candyShopBuyCost(ids);
      }},
+    {"friend_list_get", "the friend list", "friend_list_get failure.", [](Comm* client) { client->friendListGet(); }},
+    {"friend_wait_list_get", "the friend requests received", "friend_wait_list_get failure.",
+     [](Comm* client) { client->friendWaitListGet(); }},
+    {"friend_recommend_list_get", "the recommended users", "friend_recommend_list_get failure.",
+     [](Comm* client) { client->friendRecommendListGet(); }},
+    {"visitor_list_get", "the visitors", "visitor_list_get failure.", [](Comm* client) { client->visitorListGet(); }},
+    {"friend_search", "the friend search", "friend_search failure.", [](Comm* client) { client->friendSearch("ab"); }},
+    {"friend_apply", "the friend request", "friend_apply failure.", [](Comm* client) { client->friendApply(2001); }},
+    {"friend_accept", "the friend acceptance", "friend_accept failure.",
+     [](Comm* client) { client->friendAccept(2001); }},
+    {"friend_reject", "the friend rejection", "friend_reject failure.",
+     [](Comm* client) { client->friendReject(2001); }},
+    {"friend_bookmark_add", "the bookmark", "friend_bookmark_add failure.",
+     [](Comm* client) { client->friendBookmarkAdd(2001); }},
+    {"friend_bookmark_remove", "the bookmark removal", "friend_bookmark_remove failure.",
+     [](Comm* client) { client->friendBookmarkRemove(2001); }},
 };
 
 class CommAnswerWaitThread : public CommFixture, public ::testing::WithParamInterface<AwaitedRequest> {

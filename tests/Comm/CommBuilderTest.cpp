@@ -387,6 +387,33 @@ TEST_F(CommBuilderThread, ToyLabActionsAreQueuedOnlyOnceLoggedIn) {
     for (const BuilderCase& c : cases) expectBuilt(c);
 }
 
+TEST_F(CommBuilderThread, FriendListAndRequestActions) {
+    logInAsDeveloper();
+    const BuilderCase cases[] = {
+        {"friends", [](Comm* c) { return c->friendListGet(); }, "/api/actions", true, R"({"name": "friend_list_get"})"},
+        {"requests received", [](Comm* c) { return c->friendWaitListGet(); }, "/api/actions", true,
+         R"({"name": "friend_wait_list_get"})"},
+        {"recommended", [](Comm* c) { return c->friendRecommendListGet(); }, "/api/actions", true,
+         R"({"name": "friend_recommend_list_get"})"},
+        {"visitors", [](Comm* c) { return c->visitorListGet(); }, "/api/actions", true, R"({"name": "visitor_list_get"})"},
+        {"search, the text as a JSON string", [](Comm* c) { return c->friendSearch("ab\"'; --"); }, "/api/actions", true,
+         R"({"name": "friend_search", "data": {"data": "ab\"'; --"}})"},
+        {"search of nothing", [](Comm* c) { return c->friendSearch(""); }, "/api/actions", true,
+         R"({"name": "friend_search", "data": {"data": ""}})"},
+        {"request", [](Comm* c) { return c->friendApply(2001); }, "/api/actions", true,
+         R"({"name": "friend_apply", "data": {"list": [2001]}})"},
+        {"acceptance", [](Comm* c) { return c->friendAccept(2001); }, "/api/actions", true,
+         R"({"name": "friend_accept", "data": {"list": [2001]}})"},
+        {"rejection", [](Comm* c) { return c->friendReject(5000000001); }, "/api/actions", true,
+         R"({"name": "friend_reject", "data": {"list": [5000000001]}})"},
+        {"bookmark", [](Comm* c) { return c->friendBookmarkAdd(2001); }, "/api/actions", true,
+         R"({"name": "friend_bookmark_add", "data": {"list": [2001]}})"},
+        {"bookmark removed", [](Comm* c) { return c->friendBookmarkRemove(2001); }, "/api/actions", true,
+         R"({"name": "friend_bookmark_remove", "data": {"list": [2001]}})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
 TEST_F(CommBuilderThread, GiftActions) {
     logInAsDeveloper();
     const std::size_t givenBefore = platform::analyticsRecorder().eventsNamed("te_give_gift").size();

@@ -222,7 +222,7 @@ TEST_F(CommHomeThread, OwnHomeFillsSocialMailAndEnergyShopAndAVisitOnlyTheReceiv
     EXPECT_EQ(social->getUserSendGiftList()[0].person.userId, 7);
     EXPECT_EQ(social->getUserStampCount(), 1);
     EXPECT_TRUE(hasBoxSaying(STR::getUIText("SOCIAL_COMEBACK_GIFT_TEXT"))) << "the type-1 badge tells of the gifts received";
-    EXPECT_TRUE(social->isNewFlag());
+    EXPECT_TRUE(social->getNewFlag());
     EXPECT_EQ(MailMgr::instance()->getReceiveTime(), 5000000000);
     EXPECT_TRUE(MailMgr::instance()->hasNewMail());
     EXPECT_EQ(DataMgr::instance()->getEnergyShopInfoById(1)->purchasedCount, 1);

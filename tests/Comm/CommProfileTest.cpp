@@ -41,7 +41,7 @@ TEST_F(CommProfileThread, TheOwnersProfileIsAskedForUnderDataAndItsAnswerOpensTh
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->isOpen());
     EXPECT_EQ(card->getLocalZOrder(), ZLayer::kPopup);
-    EXPECT_EQ(card->getProfileInfo()["status"]["user_id"].asInt64(), 1001);
+    EXPECT_EQ(card->getUserId(), 1001);
     EXPECT_FALSE(stage->isPacketLoadingVisible());
 }
 
@@ -66,7 +66,7 @@ TEST_F(CommProfileThread, OnlyTheShownTownsOwnerCardMovesItsCollectionPoints) {
         Comm::instance()->processGetUserProfile(answer);
         ProfilePopup* card = profileOn(stage);
         ASSERT_NE(card, nullptr);
-        EXPECT_EQ(card->getProfileInfo()["status"]["user_id"].asInt64(), c.cardUser);
+        EXPECT_EQ(card->getUserId(), c.cardUser);
         EXPECT_EQ(EnvMgr::instance()->getTownCollectionPoint(), c.pointsAfter);
         card->close();
     }

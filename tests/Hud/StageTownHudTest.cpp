@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Comm/Comm.h"
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
 #include "Data/TbFactor.h"
@@ -265,12 +266,20 @@ TEST_F(StageTownHudTest, BookmarksOnlyForAFriendAndNeverInTheGuideTown) {
     hud()->refreshFriendBookmark(true);
     EXPECT_FALSE(shown("btn_bookmark"));
     EXPECT_TRUE(shown("btn_bookmark_cancel"));
+    SocialMgr* social = SocialMgr::instance();
     press("btn_bookmark_cancel");
-    EXPECT_TRUE(engineLogContains("SocialMgr::reqFriendBookmarkRemove 2002"));
-    hud()->refreshFriendBookmark(false);
+    EXPECT_EQ(social->getPendingUserId(), kNeighbour);
+    Json::Value accepted = testkit::json(R"({"result_list": [{"result": true}]})");
+    Comm::instance()->processFriendBookmarkRemove(accepted);
     EXPECT_TRUE(shown("btn_bookmark"));
+    EXPECT_FALSE(shown("btn_bookmark_cancel"));
     press("btn_bookmark");
-    EXPECT_TRUE(engineLogContains("SocialMgr::reqFriendBookmarkAdd 2002"));
+    EXPECT_EQ(social->getPendingUserId(), kNeighbour);
+    accepted = testkit::json(R"({"result_list": [{"result": true}]})");
+    Comm::instance()->processFriendBookmarkAdd(accepted);
+    EXPECT_FALSE(shown("btn_bookmark"));
+    EXPECT_TRUE(shown("btn_bookmark_cancel"));
+    EXPECT_EQ(social->getPendingUserId(), 0);
 
     StageTown::instance()->removeFromParentAndCleanup(true);
     buildTown(kGuideTown);
@@ -280,8 +289,7 @@ TEST_F(StageTownHudTest, BookmarksOnlyForAFriendAndNeverInTheGuideTown) {
     EXPECT_FALSE(node("btn_bookmark_cancel")->isVisible());
     hud()->onBookmark(nullptr);
     hud()->onBookmarkCancel(nullptr);
-    EXPECT_FALSE(engineLogContains("SocialMgr::reqFriendBookmarkAdd 100"));
-    EXPECT_FALSE(engineLogContains("SocialMgr::reqFriendBookmarkRemove 100"));
+    EXPECT_EQ(social->getPendingUserId(), 0) << "no request for the guide town";
 }
 
 TEST_F(StageTownHudTest, AddFriendAppliesOrAcceptsByTheRelation) {
@@ -293,12 +301,13 @@ TEST_F(StageTownHudTest, AddFriendAppliesOrAcceptsByTheRelation) {
     for (const Case& c : {Case{FriendInfo::FRIEND, 0, 0}, Case{FriendInfo::APPLY, 0, 0}, Case{FriendInfo::NONE, 1, 0},
                           Case{FriendInfo::WAIT, 1, 1}}) {
         SCOPED_TRACE(c.status);
+        SocialMgr::destroyInstance();
         hud()->refreshFriendStatus(c.status);
         hud()->onAddFriend(nullptr);
         EXPECT_EQ(tracked("te_apply_friend"), c.applied);
         EXPECT_EQ(tracked("te_add_friend"), c.accepted);
-        EXPECT_EQ(engineLogContains("SocialMgr::reqFriendApply 2002"), c.applied > 0);
-        EXPECT_EQ(engineLogContains("SocialMgr::reqFriendAccept 2002"), c.accepted > 0);
+        const bool asks = c.status == FriendInfo::NONE || c.status == FriendInfo::WAIT;
+        EXPECT_EQ(SocialMgr::instance()->getPendingUserId(), asks ? kNeighbour : 0);
     }
 }
 

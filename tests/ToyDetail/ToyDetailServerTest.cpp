@@ -104,7 +104,7 @@ TEST_F(ToyDetailServerThread, SellingTheRepresentativeToyAsksForTheRepresentativ
     Toy* other = heldToy(kOtherToyAction, 2, 0);
     ASSERT_NE(other, nullptr);
     server.scriptAction("tb_toy_represent_get", devserver::ScriptedReply::answer(json(R"({"result_list": [
-        {"result": true, "client_action_id": 4103, "toy_id": 31, "toy_level": 2}]})")));
+        {"result": true, "client_action_id": 4103, "toy_id": 31, "toy_level": 2, "is_represent": true}]})")));
     struct Case {
         const char* name;
         long sold;

@@ -12,14 +12,18 @@
 #include <system_error>
 
 #include "Hud/StageTownHud.h"
+#include "Notice/NoticeUI.h"
 #include "Town/TownMapLayer.h"
 #include "ToyAdmin/ToyAdminDataManager.h"
 #include "ToyAdmin/ToyAdminUI.h"
+#include "engine/actions/ActionInstant.h"  // the message box holds call-function actions
+#include "UI/MsgBox.h"
 #include "UI/UILayerMgr.h"
 #include "engine/core/Director.h"
 #include "engine/image/Image.h"
 #include "engine/render/Screenshot.h"
 #include "tests/support/CommFixture.h"
+#include "tests/support/MessageBoxButtons.h"
 #include "tests/UI/CommonPopupCases.h"
 #include "tests/support/TouchInjector.h"
 
@@ -62,11 +66,25 @@ protected:
         EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
         stage->getTown();
         EXPECT_TRUE(tickUntil([&] { return stage->getHomeArrivals() > 0; })) << "no home";
-        stepSeconds(3.8);  // the loading screen goes 2.33 s after the home, the notice screen comes a second later
+        stepSeconds(3.0);  // the loading screen goes 2.33 s after the home
+        // The home's gift badge tells of the gifts received while away; the player takes its OK.
+        MsgBox* badge = nullptr;
+        for (engine::Node* child : stage->getChildren()) {
+            if (auto* box = dynamic_cast<MsgBox*>(child)) badge = box;
+        }
+        EXPECT_NE(badge, nullptr) << "no message of the gifts received";
+        if (badge) testkit::tap(testkit::messageBoxButton(badge, 0));
+        // The notice screen comes a second after the loading screen, once the message has closed.
+        for (int frame = 0; frame < kFramesToWait && !noticeOnTop(); ++frame) step();
+        EXPECT_TRUE(noticeOnTop()) << "no notice screen";
+        stepSeconds(0.5);  // past its opening
         testkit::tapAt(engine::Vec2(284.f, 10.f));  // beside the notice board, as the player closes it
         stepSeconds(1.0);
         return stage;
     }
+
+    static constexpr int kFramesToWait = 600;
+    static bool noticeOnTop() { return dynamic_cast<NoticeUI*>(UILayerMgr::instance()->getTopUiLayerModal()) != nullptr; }
 
     std::string folder;
 };

@@ -50,6 +50,48 @@ TEST_F(DevServerActionsThreadTest, AnActionWithAFixtureIsAnsweredFromIt) {
     EXPECT_TRUE(home["result"].asBool());
 }
 
+// A friend's town has a fixture of its own; any other town asked for is the player's.
+TEST_F(DevServerActionsThreadTest, AFriendsHomeAndItsToysComeFromItsOwnFixtureElseTheOwnHome) {
+    HttpClient client;
+    logIn(client);
+    const struct {
+        const char* users;
+        int64_t homeUser;
+        int64_t firstToy;
+    } cases[] = {
+        {R"([{"target_id": 2001}])", 2001, 310001},
+        {R"([{"target_id": 2002}])", 1001, 300001},
+        {R"([{"target_id": "2001"}])", 1001, 300001},
+        {R"([])", 1001, 300001},
+        {R"([{"target_id": 1001}, {"target_id": 2001}])", 1001, 300001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.users);
+        const Json::Value answer = json(client.post(url("/api/actions"), batchBody({
+            std::string(R"({"name": "user_home_get", "data": {"user_list": )") + c.users + "}}",
+            R"({"name": "tb_toy_all_get", "data": {"user_list": [2001]}})"})).body);
+        const Json::Value& result = answer["result"];
+        ASSERT_EQ(result.size(), 3u);
+        const Json::Value& home = result[0]["data"]["user_home_list"][0];
+        EXPECT_EQ(home["user_info"]["user_id"].asInt64(), c.homeUser);
+        EXPECT_EQ(result[1]["data"]["result_list"][0]["toy_list"][0]["client_action_id"].asInt64(), c.firstToy)
+            << "the home's toys follow its town";
+        EXPECT_EQ(result[2]["data"]["result_list"][0]["toy_list"][0]["client_action_id"].asInt64(), 310001)
+            << "asked by a bare id";
+    }
+}
+
+TEST_F(DevServerActionsThreadTest, MirasTownShowsHerPictureAndRoomInHerGiftBox) {
+    HttpClient client;
+    logIn(client);
+    const Json::Value answer = json(client.post(url("/api/actions"), batchBody({
+        R"({"name": "user_home_get", "data": {"user_list": [{"target_id": 2001}]}})"})).body);
+    const Json::Value& home = answer["result"][0]["data"]["user_home_list"][0];
+    EXPECT_EQ(home["user_info"]["nickname"].asString(), "Mira");
+    EXPECT_EQ(home["user_info"]["img_url"].asString(), url("/cdn/portrait_2001.png"));
+    EXPECT_LT(home["user_receive_gift_list"].size(), 5u);
+}
+
 TEST_F(DevServerActionsThreadTest, CandyActionsNameThePostedFactoryAndItsProductsComeFromTheBaseData) {
     HttpClient client;
     logIn(client);

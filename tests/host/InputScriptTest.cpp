@@ -49,6 +49,7 @@ TEST(InputScript, ReadsEachCommandWithItsTimeOrFrame) {
         {"at 4 background", When::Seconds, 4.0, 0, Action::Background, {}, {}},
         {"frame 0 foreground", When::Frame, 0.0, 0, Action::Foreground, {}, {}},
         {"at 9 end", When::Seconds, 9.0, 0, Action::End, {}, {}},
+        {"at 2 type \"a b\"", When::Seconds, 2.0, 0, Action::Type, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -96,6 +97,12 @@ TEST(InputScript, ReadsATapOnANodeByItsClassIdOrName) {
     EXPECT_FALSE(byName.node->id);
 }
 
+TEST(InputScript, ReadsTheTextToTypeWholeWithItsBlanksAndHashes) {
+    EXPECT_EQ(onlyCommand("at 2 type \"ab\"").text, "ab");
+    EXPECT_EQ(onlyCommand("at 2 type \"a b # c\"  # typed").text, "a b # c");
+    EXPECT_EQ(onlyCommand("at 2 type \"ê°ë\"").text, "ê°ë");
+}
+
 TEST(InputScript, RefusesABadLineNamingItAndKeepsNothing) {
     constexpr const char* kTapOnShape =
         "line 1: tap on takes a class name, optionally 'id N' or 'named \"NAME\"', and then optionally 'in' and the "
@@ -130,6 +137,11 @@ TEST(InputScript, RefusesABadLineNamingItAndKeepsNothing) {
         {"at 1 tap on Toy named icon", kTapOnShape},
         {"at 1 tap on Toy named \"\"", kTapOnShape},
         {"at 1 tap on Balloon in Toy id 3 id 4", kTapOnShape},
+        {"at 1 type", "line 1: type takes one quoted, non-empty text"},
+        {"at 1 type ab", "line 1: type takes one quoted, non-empty text"},
+        {"at 1 type \"\"", "line 1: type takes one quoted, non-empty text"},
+        {"at 1 type \"a\" \"b\"", "line 1: type takes one quoted, non-empty text"},
+        {"at 1 \"type\" \"a\"", "line 1: unknown action 'type'"},
     };
     for (const Case& c : cases) {
         host::InputScript script;

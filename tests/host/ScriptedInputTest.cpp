@@ -16,6 +16,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/extensions/EditBox.h"
 #include "engine/menu/MenuItem.h"
 #include "host/FrameLoop.h"
 #include "host/InputScript.h"
@@ -312,6 +313,55 @@ TEST_F(ScriptedInput, BackgroundAndForegroundReachTheApplicationSlots) {
     RecordingApplication application;
     play("at 0.1 background\nframe 12 foreground", 20);
     EXPECT_EQ(application.calls, (std::vector<std::string>{"background@6", "foreground@12"}));
+}
+
+// What a text field's delegate hears, in order.
+class FieldEvents : public engine::EditBoxDelegate {
+public:
+    void editBoxTextChanged(engine::EditBox*, const std::string& text) override { events.push_back("changed " + text); }
+    void editBoxEditingDidEnd(engine::EditBox*) override { events.push_back("ended"); }
+    void editBoxReturn(engine::EditBox*) override { events.push_back("return"); }
+    std::vector<std::string> events;
+};
+
+TEST_F(ScriptedInput, TypedTextWaitsForAnOpenKeyboardAndGoesToThatFieldThenDone) {
+    play("", 1);  // the scene runs from its first frame
+    FieldEvents closedEvents;
+    FieldEvents openEvents;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::EditBox* closed = engine::EditBox::create(engine::Size(100.f, 20.f), nullptr);
+    engine::EditBox* open = engine::EditBox::create(engine::Size(100.f, 20.f), nullptr);
+    closed->setDelegate(&closedEvents);
+    open->setDelegate(&openEvents);
+    scene->addChild(closed);
+    scene->addChild(open);
+    // The keyboard opens 0.5 s after the text comes due.
+    scene->runAction(engine::Sequence::create(engine::DelayTime::create(0.6f),
+                                              engine::CallFunc::create([open] { open->openKeyboard(); }), nullptr));
+    play("at 0.1 type \"ab\"", 60);
+    EXPECT_EQ(open->getText(), "ab");
+    EXPECT_EQ(openEvents.events, (std::vector<std::string>{"changed ab", "ended", "return"}));
+    EXPECT_FALSE(open->isKeyboardOpen());
+    EXPECT_TRUE(closedEvents.events.empty());
+    EXPECT_TRUE(platform::androidLog().contains("script line 1: type \"ab\", then Done"));
+}
+
+TEST_F(ScriptedInput, TextWithNoKeyboardEverOpenIsNeverTypedAndTheScriptStaysUnfinished) {
+    play("", 1);
+    FieldEvents events;
+    engine::EditBox* field = engine::EditBox::create(engine::Size(100.f, 20.f), nullptr);
+    field->setDelegate(&events);
+    engine::Director::getInstance()->getRunningScene()->addChild(field);
+    host::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("at 0 type \"ab\"", error)) << error;
+    host::ScriptPlayer player(std::move(script));
+    host::FrameLoop loop(host::Pacing::Fast, host::FrameLimits{10, -1.0});
+    loop.setScriptPlayer(&player);
+    loop.run();
+    EXPECT_FALSE(player.isFinished());
+    EXPECT_EQ(field->getText(), "");
+    EXPECT_TRUE(events.events.empty());
 }
 
 TEST_F(ScriptedInput, LifecycleWithoutAnApplicationIsLoggedAndSkipped) {
