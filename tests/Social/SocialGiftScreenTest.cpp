@@ -186,7 +186,9 @@ TEST_F(SocialGiftScreenTest, ARowShowsTodaysCountAgainstItsLimitAndItsPriceOrThe
         const bool free = *c.price == '\0';
         EXPECT_EQ(testkit::shown(row, ("lbl_free" + done).c_str()), free);
         EXPECT_EQ(testkit::shown(row, ("lbl_price_count" + done).c_str()), !free);
-        if (!free) EXPECT_EQ(testkit::labelText(row, ("lbl_price_count" + done).c_str()), c.price);
+        if (!free) {
+            EXPECT_EQ(testkit::labelText(row, ("lbl_price_count" + done).c_str()), c.price);
+        }
     }
     EXPECT_TRUE(showsImage(rowOf(kCoinBox), "gift_icon", "gift_box_coin.png"));
     EXPECT_TRUE(logged("Gift box 3 has no plain picture name.")) << "a picture name with a path is not loaded";
