@@ -11,6 +11,7 @@
 #include "Hud/StageTownHud.h"
 #include "Mission/MissionMgr.h"
 #include "Social/RepresentToySelectPopup.h"
+#include "Social/SocialGiftRewardShow.h"
 #include "Social/SocialGiftStamp.h"
 #include "Social/SocialGiftStamping.h"
 #include "Social/SocialGiftTableCell.h"
@@ -286,6 +287,30 @@ TEST_F(SocialGiftScreenTest, TheGiftTabShowsTheCarryingToyAndItsExchangeButtonOp
     step(2);
     EXPECT_EQ(shownToy(), 12);
     EXPECT_EQ(testkit::labelText(gift, "lbl_name"), "Cat");
+}
+
+TEST_F(SocialGiftScreenTest, AStampWithARewardShowsItAndTheScreenClosesASecondAfterTheShow) {
+    shownStamps(4);  // the card's reward waits on slot 5
+    ASSERT_NE(openGiftTab(), nullptr);
+    sendCoinGift();
+    const auto rewardShow = [this]() -> SocialGiftRewardShow* {
+        for (engine::Node* child : stage->getChildren())
+            if (auto* show = dynamic_cast<SocialGiftRewardShow*>(child)) return show;
+        return nullptr;
+    };
+    step(36);  // "stamp", then the stamping of slot 5
+    SocialGiftRewardShow* show = rewardShow();
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->getLocalZOrder(), ZLayer::kPopup);
+    EXPECT_EQ(testkit::labelText(show, "count"), "x1");
+    stepSeconds(2.5);
+    EXPECT_NE(screen(), nullptr) << "the screen waits for the show";
+    for (int frame = 0; frame < 600 && rewardShow(); ++frame) step();
+    ASSERT_EQ(rewardShow(), nullptr) << "the show closes by itself";
+    ASSERT_NE(screen(), nullptr);
+    stepSeconds(1.1);
+    EXPECT_EQ(screen(), nullptr);
+    EXPECT_EQ(walkingPlayerToys(), 1);
 }
 
 TEST_F(SocialGiftScreenTest, ASendWithoutThePriceInHandOpensTheTopUpAndWithoutAToyDoesNothing) {
