@@ -747,7 +747,7 @@ TEST_F(TownEditProgram, TheEnergyShopFromTheMoneyHudSellsTheFillOnceForTenGemsAn
 // Then the ticker's visit button, once it shows Mira, visits her town ("user_home_get" for her), whose HUD's gift
 // button opens the gift screen; the coin gift's row and the confirmation's OK send it ("send_gift_box" with the
 // next batch, carried by the representative toy), the stamp tab stamps the card and the screen closes by itself;
-// the HUD's stamp button then shows the card, and the run ends on it.
+// the HUD's stamp button then shows the card, and the run ends on it once the batch has gone.
 TEST_F(TownEditProgram, TheTickersVisitSendsMiraACoinGiftAndTheCardShowsItsStamp) {
     // This server hears of no store purchase: a copy of the fixtures gives the home the gem pack the embedded
     // one counts (the energy shop's fill needs it), and keeps Mira's town of her own.
@@ -786,9 +786,11 @@ TEST_F(TownEditProgram, TheTickersVisitSendsMiraACoinGiftAndTheCardShowsItsStamp
                                "tap on engine::MenuItemImage named \"btn_visit\" in HudGlobalMessage at",
                                "\"target_id\" : 2001", "StageTown::onGetUserHome",
                                "tap on JellButton named \"btn_gift\" in StageTownHud at", "SocialGiftUI onEnter",
-                               "MsgBox onEnter", "MsgBox onExit", "SocialGiftUI onExit", "processSendSocialGift",
+                               "MsgBox onEnter", "MsgBox onExit", "SocialGiftUI onExit",
                                "tap on JellButton named \"btn_stamp\" in StageTownHud at", "SocialGiftUI onEnter",
                                "the script ended the run"});
+    // The gift rides whichever batch comes first after the send: before the run's end either way.
+    expectInOrder(run.output, {"MsgBox onExit", "processSendSocialGift", "the script ended the run"});
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
