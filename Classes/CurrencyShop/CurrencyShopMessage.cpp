@@ -9,7 +9,7 @@ MsgBox* CurrencyShopMessage::open(const std::string& text, MsgBox::TYPE type, co
     if (!stage) return nullptr;
     MsgBox* box = MsgBox::createWithFormat(text, type, "", "", "", false, caution);
     if (!box) return nullptr;
-    stage->addScreen(box, ZLayer::kShopMessage);
+    stage->addScreen(box, ZLayer::kMessage);
     box->open();
     return box;
 }

@@ -82,7 +82,7 @@ void RepresentToySelectItem::onSelect(engine::Ref*) {
                          if (auto* shown = static_cast<RepresentToySelectItem*>(card.get())) shown->doSelect();
                      }),
                      nullptr);
-    if (!stage->addScreen(box, ZLayer::kSocialMessage)) return;
+    if (!stage->addScreen(box, ZLayer::kMessage)) return;
     box->open();
 }
 

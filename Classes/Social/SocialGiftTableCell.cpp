@@ -114,7 +114,7 @@ void SocialGiftTableCell::onSend(engine::Ref*) {
     engine::RefPtr<SocialGiftTableCell> self(this);
     box->setSelector(engine::CallFunc::create([self] { self->send(); }), nullptr);
     StageTown* stage = StageTown::instance();
-    if (stage && stage->addScreen(box, ZLayer::kSocialMessage)) box->open();
+    if (stage && stage->addScreen(box, ZLayer::kMessage)) box->open();
 }
 
 void SocialGiftTableCell::send() {

@@ -15,7 +15,6 @@
 #include "Social/SocialGiftRewardShow.h"
 #include "Social/SocialGiftStamp.h"
 #include "Social/SocialGiftStamping.h"
-#include "Social/SocialGiftTableCell.h"
 #include "Social/SocialGiftTableLayer.h"
 #include "Social/SocialMgr.h"
 #include "Town/StageTown.h"
@@ -30,7 +29,6 @@
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
 #include "Util/CommonUtil.h"
-#include "Util/make_string.h"
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -138,7 +136,7 @@ void SocialGiftUI::setRepresentToy(int toyId, int level) {
         return;
     }
     if (_toyNode) {
-        _toyNode->removeChildByTag(kToyTag, true);
+        if (engine::Node* shown = _toyNode->getChildByTag(kToyTag)) shown->removeFromParentAndCleanup(true);
         if (Toy* figure = ToyFigure::create(*record, level, ToyFigure::Pose::Still)) {
             figure->animateRandomIdle();
             _toyNode->addChild(figure, 0, kToyTag);

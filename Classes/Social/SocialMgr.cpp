@@ -261,7 +261,7 @@ void SocialMgr::setGiftBadgeList(const Json::Value& list) {
 void SocialMgr::showAutoReceiveMsg() {
     MsgBox* box = MsgBox::createWithFormat(STR::getUIText("SOCIAL_COMEBACK_GIFT_TEXT"), MsgBox::TYPE_OK);
     StageTown* stage = StageTown::instance();
-    if (box && stage && stage->addScreen(box, ZLayer::kSocialMessage)) box->open();
+    if (box && stage && stage->addScreen(box, ZLayer::kMessage)) box->open();
     Comm::instance()->confirmGiftBadge(kAutoReceiveBadge);
 }
 

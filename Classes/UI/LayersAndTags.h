@@ -21,9 +21,7 @@ constexpr int kCurrencyShop = 256;
 constexpr int kScreenLockUnderTutorial = 256;  // the lock curtain that goes with the tutorial overlay
 constexpr int kTutorial = 257;
 constexpr int kLoading = 259;                  // the loading, download and wait layers
-constexpr int kShopMessage = 259;              // the currency shop's message boxes, level with the wait layer
-constexpr int kSocialMessage = 259;            // the gift badge's notice, a friend's deletion asked, a chosen toy confirmed
-constexpr int kMessage = 259;                  // confirmations asked over a popup, level with the wait layer
+constexpr int kMessage = 259;                  // message boxes and confirmations over a popup, level with the wait layer
 
 // Any scene or layer.
 constexpr int kScreenLog = 2147483646;  // the screen log overlay: under the top only

@@ -164,7 +164,7 @@ TEST_F(CurrencyShopWindowTest, ACoinCellAsksFirstAndOffersGemsWhenTheWholePriceI
         MsgBox* box = newestBox();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->getMessage(), c.text);
-        EXPECT_EQ(box->getLocalZOrder(), ZLayer::kShopMessage);
+        EXPECT_EQ(box->getLocalZOrder(), ZLayer::kMessage);
         testkit::tap(testkit::messageBoxButton(box, 0));
         step(2);
         ASSERT_TRUE(handleUntil([] { return !StageTown::instance()->isPacketLoadingVisible(); }));

@@ -63,7 +63,7 @@ TEST_F(RepresentToySelectThread, CancelChangesNothingAndOkSendsRecordsAndHandsTh
     testkit::tap(button);
     MsgBox* box = messageBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getLocalZOrder(), ZLayer::kSocialMessage);
+    EXPECT_EQ(box->getLocalZOrder(), ZLayer::kMessage);
     testkit::tap(testkit::messageBoxButton(box, 1));
     step();
     EXPECT_EQ(messageBox(), nullptr);

@@ -68,6 +68,9 @@ constexpr int kCrossFlashGem = 10;       // ball 501's price of a whole cross
 constexpr int kBear = 11;                // ball 501's toy
 constexpr int kStoneRoad = 3201;         // the decoration tab's fourth card, 10 coins
 constexpr int kEnergyFill = 1;            // the energy shop's fill: 10 gems
+constexpr Json::Int64 kMira = 2001;        // the ticker's first player, whose town has a fixture of its own
+constexpr Json::Int64 kCoinGift = 2;       // 200 coins
+constexpr Json::Int64 kTopLevelToy = 300005;  // the representative toy while none is chosen
 
 // The actions the game posted to a path, in order.
 std::vector<Json::Value> postedActions(const devserver::DevServer& server, const std::string& path = "/api/actions") {
@@ -809,6 +812,57 @@ TEST_F(TownEditProgram, TheMailboxTakesOneLetterThenTheRestAndCloses) {
     EXPECT_EQ(takes, (std::vector<std::vector<int64_t>>{{9001}, {9002, 9004, 9003}})) << run.output;
     expectInOrder(run.output, {"SocialListPopupUI onExit", "MailUI onEnter", "processMailGet : ", "MailDetailUI onEnter",
                                "MailDetailUI onExit", "processMailTakeAttach : ", "MailUI onExit", "the script ended the run"});
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
+// Then the ticker's visit button, once it shows Mira, visits her town ("user_home_get" for her), whose HUD's gift
+// button opens the gift screen; the coin gift's row and the confirmation's OK send it ("send_gift_box" with the
+// next batch, carried by the representative toy), the stamp tab stamps the card and the screen closes by itself;
+// the HUD's stamp button then shows the card, and the run ends on it once the batch has gone.
+TEST_F(TownEditProgram, TheTickersVisitSendsMiraACoinGiftAndTheCardShowsItsStamp) {
+    // This server hears of no store purchase: a copy of the fixtures gives the home the gem pack the embedded
+    // one counts (the energy shop's fill needs it), and keeps Mira's town of her own.
+    server.stop();
+    const std::filesystem::path fixtures = std::filesystem::path(folder) / "server";
+    std::filesystem::copy(kContent + "server", fixtures, std::filesystem::copy_options::recursive);
+    const std::filesystem::path homeFile = fixtures / "actions" / "user_home_get.json";
+    std::ostringstream homeText;
+    homeText << std::ifstream(homeFile).rdbuf();
+    std::string home = homeText.str();
+    const std::string gems = "\"free_gem\": 40,";
+    ASSERT_NE(home.find(gems), std::string::npos);
+    home.replace(home.find(gems), gems.size(), "\"free_gem\": 140,");
+    std::ofstream(homeFile) << home;
+    devserver::DevServerOptions options;
+    options.fixtures = fixtures.string() + "/";
+    ASSERT_TRUE(server.start(options));
+
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> visits;
+    std::vector<Json::Value> gifts;
+    for (const Json::Value& action : postedActions(server)) {
+        const std::string name = action["name"].asString();
+        if (name == "user_home_get" && action["data"]["user_list"][0]["target_id"].asInt64() == kMira) visits.push_back(action);
+        if (name == "send_gift_box") gifts.push_back(action);
+    }
+    EXPECT_EQ(visits.size(), 1u) << run.output;
+    ASSERT_EQ(gifts.size(), 1u) << run.output;
+    const Json::Value& gift = gifts[0]["data"]["gift_send"][0];
+    EXPECT_EQ(gift["receiver_id"].asInt64(), kMira) << gift.toStyledString();
+    EXPECT_EQ(gift["gift_box_id"].asInt64(), kCoinGift) << gift.toStyledString();
+    EXPECT_EQ(gift["toy_client_action_id"].asInt64(), kTopLevelToy) << gift.toStyledString();
+
+    expectInOrder(run.output, {"EnergyShopUI onExit", "HudGlobalMessage::showMsg : Mira",
+                               "tap on engine::MenuItemImage named \"btn_visit\" in HudGlobalMessage at",
+                               "\"target_id\" : 2001", "StageTown::onGetUserHome",
+                               "tap on JellButton named \"btn_gift\" in StageTownHud at", "SocialGiftUI onEnter",
+                               "MsgBox onEnter", "MsgBox onExit", "SocialGiftUI onExit",
+                               "tap on JellButton named \"btn_stamp\" in StageTownHud at", "SocialGiftUI onEnter",
+                               "the script ended the run"});
+    // The gift rides whichever batch comes first after the send: before the run's end either way.
+    expectInOrder(run.output, {"MsgBox onExit", "processSendSocialGift", "the script ended the run"});
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
