@@ -744,6 +744,10 @@ TEST_F(TownEditProgram, TheEnergyShopFromTheMoneyHudSellsTheFillOnceForTenGemsAn
 // After the energy shop: the bottom HUD's portrait asks for the player's own profile, whose answer opens the
 // own card; the run ends on it.
 TEST_F(TownEditProgram, TheHudsPortraitOpensThePlayersOwnProfileCard) {
+    // This server hears of no store purchase: the gem pack the embedded one counts is given at the home.
+    Json::Value home = homeAsAnswered();
+    for (Json::Value& element : home["user_home_list"]) element["user_currency"]["free_gem"] = 140;
+    server.scriptAction("user_home_get", devserver::ScriptedReply::answer(home));
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> asked;
@@ -761,6 +765,10 @@ TEST_F(TownEditProgram, TheHudsPortraitOpensThePlayersOwnProfileCard) {
 // From the own profile card: its portrait button opens the portrait chooser, whose second portrait, confirmed
 // through its box, is saved as number 2 with the next batch; the run ends back on the card.
 TEST_F(TownEditProgram, TheOwnCardsPortraitButtonChoosesPortraitTwo) {
+    // This server hears of no store purchase: the gem pack the embedded one counts is given at the home.
+    Json::Value home = homeAsAnswered();
+    for (Json::Value& element : home["user_home_list"]) element["user_currency"]["free_gem"] = 140;
+    server.scriptAction("user_home_get", devserver::ScriptedReply::answer(home));
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> chosen;
