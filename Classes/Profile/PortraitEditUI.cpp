@@ -70,7 +70,7 @@ void PortraitEditUI::onOk(engine::Ref*) {
     if (!box || !stage) return;
     engine::RefPtr<PortraitEditUI> self(this);
     box->setSelector(engine::CallFunc::create([self] { self->doChange(); }), nullptr);
-    if (stage->addScreen(box, ZLayer::kShopMessage)) box->open();
+    if (stage->addScreen(box, ZLayer::kMessage)) box->open();
 }
 
 void PortraitEditUI::doChange() {

@@ -32,7 +32,6 @@
 #include "NickName/NickNameUIContract.h"
 #include "Notice/NoticeUI.h"
 #include "PortraitMgr.h"
-#include "tests/support/JsonText.h"
 #include "Profile/PortraitEditTableCell.h"
 #include "Profile/PortraitEditTableItem.h"
 #include "Profile/PortraitEditTableLayer.h"
@@ -67,6 +66,7 @@
 #include "engine/menu/MenuItem.h"
 #include "tests/Town/HudLayouts.h"
 #include "tests/Town/StageFixture.h"
+#include "tests/support/JsonText.h"
 
 namespace {
 
@@ -314,17 +314,23 @@ TEST_F(StageTownFeatureScreensTest, TheGiftScreenSwitchesToTheStampTabWithoutReo
     SocialGiftUI* gift = only<SocialGiftUI>();
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(gift->getOpenType(), SocialGiftUI::GIFT);
-    const int refreshes = gift->getRefreshCount();
+    // A tab's button is disabled while its tab shows: what the last refresh drew.
+    const auto stampTabShown = [gift] {
+        auto* giftTab = CommonUtil::getChildByName<engine::MenuItem>(gift, "btn_gift_tab");
+        auto* stampTab = CommonUtil::getChildByName<engine::MenuItem>(gift, "btn_stamp_tab");
+        return giftTab && stampTab && giftTab->isEnabled() && !stampTab->isEnabled();
+    };
+    EXPECT_FALSE(stampTabShown());
 
     stage->openSocialGiftUI(false);
     EXPECT_EQ(only<SocialGiftUI>(), gift);
     EXPECT_EQ(gift->getOpenType(), SocialGiftUI::STAMP);
-    EXPECT_EQ(gift->getRefreshCount(), refreshes + 1);
+    EXPECT_TRUE(stampTabShown()) << "the open screen refreshes for the stamp tab";
 
     stage->openSocialGiftUI(true);
     EXPECT_EQ(only<SocialGiftUI>(), gift);
     EXPECT_EQ(gift->getOpenType(), SocialGiftUI::GIFT);
-    EXPECT_EQ(gift->getRefreshCount(), refreshes + 1);
+    EXPECT_TRUE(stampTabShown()) << "the gift tab is drawn by the screen's own tab button, not by the stage";
     EXPECT_EQ(stage->getCurUI(), gift);
 }
 
