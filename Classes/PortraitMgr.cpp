@@ -55,13 +55,6 @@ bool decodesAsImage(const std::string& path) {
            image.initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
-// The host of a server domain ("host", "host:port" or "scheme://host:port/..."), as configured.
-std::string hostOfDomain(const std::string& domain) {
-    const std::size_t scheme = domain.find("://");
-    const std::string rest = scheme == std::string::npos ? domain : domain.substr(scheme + 3);
-    return rest.substr(0, rest.find_first_of(":/"));
-}
-
 }  // namespace
 
 PortraitMgr::~PortraitMgr() {
@@ -106,15 +99,8 @@ std::string PortraitMgr::getPortrait(const std::string& reference, bool big) {
 }
 
 std::string PortraitMgr::getPortrait(long id) {
-    const std::string host = hostOfDomain(zeloDefaults::ZELOCURL_DOMAIN());
-    std::string base;
-    if (host == zeloDefaults::developmentHost()) {
-        base = zeloDefaults::ZELOCURL_BASE_URL();
-    } else if (startsWith(host, zeloDefaults::internalNetworkPrefix())) {
-        base = zeloDefaults::ZELOCURL_DEV_URL();
-    } else {
-        return kDefaultPortrait;
-    }
+    const std::string base = zeloDefaults::DEV_PICTURE_BASE_URL();
+    if (base.empty()) return kDefaultPortrait;
     return getPortrait(base + "/images/" + std::to_string(id) + ".png", false);
 }
 

@@ -98,6 +98,14 @@ std::string zeloDefaults::ZELOCURL_GELPA_ACTION_URL() { return withPath("/api/ge
 std::string zeloDefaults::ZELOCURL_HOUSE_ACTION_URL() { return withPath("/api/house_actions"); }
 std::string zeloDefaults::ZELOCURL_DEV_URL() { return std::string(zeloCurlText::SCHEME_HTTP) + developmentHost(); }
 
+std::string zeloDefaults::DEV_PICTURE_BASE_URL() {
+    const std::string domain = ZELOCURL_DOMAIN();
+    const std::string host = hostOf(domain.find("://") == std::string::npos ? zeloCurlText::SCHEME_HTTP + domain : domain);
+    if (host == developmentHost()) return ZELOCURL_BASE_URL();
+    if (startsWith(host, internalNetworkPrefix())) return ZELOCURL_DEV_URL();
+    return "";
+}
+
 bool zeloDefaults::mayCarrySessionCookie(const std::string& url) {
     if (startsWithIgnoringCase(url, zeloCurlText::SCHEME_HTTPS)) return true;
     if (!startsWithIgnoringCase(url, zeloCurlText::SCHEME_HTTP)) return false;

@@ -20,6 +20,9 @@ public:
     static std::string ZELOCURL_GELPA_ACTION_URL();
     static std::string ZELOCURL_HOUSE_ACTION_URL();
     static std::string ZELOCURL_DEV_URL();
+    // Where a development server keeps its players' pictures: the API base for the development host, the
+    // development base for the internal network, empty for any other server. Hosts compare whole.
+    static std::string DEV_PICTURE_BASE_URL();
 
     // Build settings.
     static const char* developmentHost();

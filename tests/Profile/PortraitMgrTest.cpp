@@ -9,8 +9,10 @@
 #include <fstream>
 #include <string>
 
+#include "Frame/EnvMgr.h"
 #include "PortraitMgr.h"
 #include "Town/StageTown.h"
+#include "Comm/zeloDefaults.h"
 #include "Util/TimeUtil.h"
 #include "Util/WorkerThread.h"
 #include "devserver/DevServer.h"
@@ -201,6 +203,35 @@ TEST_F(PortraitMgrTest, AFailedDownloadThreadLeavesNeitherFileNorPartAndIsTriedA
         EXPECT_EQ(loggedCount(address), 0) << "no log line holds the address";
         server.clearFaults();
     }
+}
+
+// Only the configured development hosts have pictures by id; a domain that merely holds "dev" has none.
+TEST_F(PortraitMgrTest, PicturesByIdComeOnlyFromTheConfiguredDevelopmentHosts) {
+    struct Case {
+        std::string domain;
+        std::string picture;  // empty: the default icon
+    };
+    const std::string devHost = zeloDefaults::developmentHost();
+    const std::string internal = std::string(zeloDefaults::internalNetworkPrefix()) + "4.20";
+    const Case cases[] = {
+        {devHost, "http://" + devHost + "/images/7.png"},
+        {"http://" + devHost + ":8080", "http://" + devHost + ":8080/images/7.png"},
+        {internal + ":9000", zeloDefaults::ZELOCURL_DEV_URL() + "/images/7.png"},
+        {"devices.example.com", ""},
+        {"alpha.example.com", ""},
+        {"game.example.com/" + devHost, ""},
+        {"10." + internal, ""},
+    };
+    ::mkdir(PortraitMgr::cacheFolder().c_str(), 0777);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.domain);
+        EnvMgr::instance()->setGameServerDomain(c.domain.c_str());
+        // A stored picture answers at once: nothing is fetched from the host.
+        if (!c.picture.empty()) writeFile(PortraitMgr::cachePath(c.picture, false));
+        const std::string expected = c.picture.empty() ? PortraitMgr::kDefaultPortrait : PortraitMgr::cachePath(c.picture, false);
+        EXPECT_EQ(portraits()->getPortrait(7L), expected);
+    }
+    EXPECT_EQ(WorkerThread::runningCount(), 0);
 }
 
 TEST_F(PortraitMgrTest, CleanUpDeletesFilesOlderThanFourteenDaysOnly) {

@@ -34,7 +34,6 @@
 #include "NickName/NickNameUIContract.h"
 #include "Notice/NoticeUI.h"
 #include "PortraitMgr.h"
-#include "tests/support/JsonText.h"
 #include "Profile/PortraitEditTableCell.h"
 #include "Profile/PortraitEditTableItem.h"
 #include "Profile/PortraitEditTableLayer.h"
@@ -69,6 +68,7 @@
 #include "engine/menu/MenuItem.h"
 #include "tests/Town/HudLayouts.h"
 #include "tests/Town/StageFixture.h"
+#include "tests/support/JsonText.h"
 
 namespace {
 

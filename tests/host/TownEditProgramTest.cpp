@@ -766,6 +766,28 @@ TEST_F(TownEditProgram, TheHudsPortraitOpensThePlayersOwnProfileCard) {
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
+// From the own profile card: its portrait button opens the portrait chooser, whose second portrait, confirmed
+// through its box, is saved as number 2 with the next batch; the run ends back on the card.
+TEST_F(TownEditProgram, TheOwnCardsPortraitButtonChoosesPortraitTwo) {
+    // This server hears of no store purchase: the gem pack the embedded one counts is given at the home.
+    Json::Value home = homeAsAnswered();
+    for (Json::Value& element : home["user_home_list"]) element["user_currency"]["free_gem"] = 140;
+    server.scriptAction("user_home_get", devserver::ScriptedReply::answer(home));
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> chosen;
+    for (const Json::Value& action : postedActions(server)) {
+        if (action["name"].asString() == "choice_my_profile_image") chosen.push_back(action["data"]);
+    }
+    ASSERT_EQ(chosen.size(), 1u) << run.output;
+    EXPECT_EQ(chosen[0], testkit::json(R"({"choice_img_id": 2})"));
+    expectInOrder(run.output, {"ProfilePopup onEnter", "tap on JellButton named \"btn_change_portrait\" in ProfilePopup at",
+                               "PortraitEditUI onEnter", "tap on JellButton named \"btn_ok\" in PortraitEditUI at",
+                               "MsgBox onEnter", "PortraitEditUI onExit", "MsgBox onExit", "processProfileImgChoice",
+                               "the script ended the run"});
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
 // Back in the town: the bottom HUD's social button opens the friends popup, its recommended tab lists the
 // recommended users, "ab" typed into the search field is searched and the user found gets a friend request.
 TEST_F(TownEditProgram, TheFriendsPopupSearchesTheTypedTextAndSendsARequestToTheUserFound) {
