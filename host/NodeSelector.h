@@ -1,6 +1,7 @@
 #pragma once
 // Which node a script's "tap on" means: a class (the game's or the engine's own name), and, where two
-// nodes of the class can stand, the one of a map object's or toy's id or of a node's name.
+// nodes of the class can stand, the one of a map object's or toy's id (the ticker's: the user its message
+// is about) or of a node's name.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +14,7 @@ namespace host {
 
 struct NodeSelector {
     std::string className;
-    std::optional<std::int64_t> id;  // a map object's or toy's id
+    std::optional<std::int64_t> id;  // a map object's or toy's id, the ticker's user
     std::string name;                // a node's name; empty: any
 
     // `nodeClass` is the node's class name, found once by the caller.

@@ -146,6 +146,24 @@ protected:
         server.scriptAction("tb_toy_all_get", devserver::ScriptedReply::answer(noToys));
         server.scriptAction("user_home_get", devserver::ScriptedReply::answer(homeWithoutGifts()));
     }
+    // This server hears of no store purchase: a copy of the fixtures gives the home the gem pack the embedded
+    // one counts (the energy shop's fill needs it); unlike a scripted home it leaves a friend's town her own.
+    void withStoreGems() {
+        server.stop();
+        const std::filesystem::path fixtures = std::filesystem::path(folder) / "server";
+        std::filesystem::copy(kContent + "server", fixtures, std::filesystem::copy_options::recursive);
+        const std::filesystem::path homeFile = fixtures / "actions" / "user_home_get.json";
+        std::ostringstream homeText;
+        homeText << std::ifstream(homeFile).rdbuf();
+        std::string home = homeText.str();
+        const std::string gems = "\"free_gem\": 40,";
+        ASSERT_NE(home.find(gems), std::string::npos);
+        home.replace(home.find(gems), gems.size(), "\"free_gem\": 140,");
+        std::ofstream(homeFile) << home;
+        devserver::DevServerOptions options;
+        options.fixtures = fixtures.string() + "/";
+        ASSERT_TRUE(server.start(options));
+    }
     // The home fixture without its received gifts; its server-clock marks read at the login's server time,
     // as a scripted answer is not filled in.
     static Json::Value homeWithoutGifts() {
@@ -720,10 +738,7 @@ TEST_F(TownEditProgram, AGemPackTheServerDidNotCountIsNotCreditedAndCoinsAreBoug
 // After the road: the money HUD's energy button opens the energy shop, and only its fill's buy button and
 // the confirmation's OK buy the fill, once, for 10 gems; the shop then closes and the run ends.
 TEST_F(TownEditProgram, TheEnergyShopFromTheMoneyHudSellsTheFillOnceForTenGemsAndCloses) {
-    // This server hears of no store purchase: the gem pack the embedded one counts is given at the home.
-    Json::Value home = homeAsAnswered();
-    for (Json::Value& element : home["user_home_list"]) element["user_currency"]["free_gem"] = 140;
-    server.scriptAction("user_home_get", devserver::ScriptedReply::answer(home));
+    withStoreGems();
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> fills;
@@ -748,10 +763,7 @@ TEST_F(TownEditProgram, TheEnergyShopFromTheMoneyHudSellsTheFillOnceForTenGemsAn
 // After the energy shop: the bottom HUD's portrait asks for the player's own profile, whose answer opens the
 // own card; the run ends on it.
 TEST_F(TownEditProgram, TheHudsPortraitOpensThePlayersOwnProfileCard) {
-    // The gems the energy shop's fill needs before it: the gem pack this server counts nowhere, given at the home.
-    Json::Value home = homeAsAnswered();
-    for (Json::Value& element : home["user_home_list"]) element["user_currency"]["free_gem"] = 140;
-    server.scriptAction("user_home_get", devserver::ScriptedReply::answer(home));
+    withStoreGems();
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> asked;
@@ -769,10 +781,7 @@ TEST_F(TownEditProgram, TheHudsPortraitOpensThePlayersOwnProfileCard) {
 // From the own profile card: its portrait button opens the portrait chooser, whose second portrait, confirmed
 // through its box, is saved as number 2 with the next batch; the run ends back on the card.
 TEST_F(TownEditProgram, TheOwnCardsPortraitButtonChoosesPortraitTwo) {
-    // This server hears of no store purchase: the gem pack the embedded one counts is given at the home.
-    Json::Value home = homeAsAnswered();
-    for (Json::Value& element : home["user_home_list"]) element["user_currency"]["free_gem"] = 140;
-    server.scriptAction("user_home_get", devserver::ScriptedReply::answer(home));
+    withStoreGems();
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> chosen;
@@ -791,10 +800,7 @@ TEST_F(TownEditProgram, TheOwnCardsPortraitButtonChoosesPortraitTwo) {
 // Back in the town: the bottom HUD's social button opens the friends popup, its recommended tab lists the
 // recommended users, "ab" typed into the search field is searched and the user found gets a friend request.
 TEST_F(TownEditProgram, TheFriendsPopupSearchesTheTypedTextAndSendsARequestToTheUserFound) {
-    // The gems of the store's pack, which this server does not count, for the energy fill before.
-    Json::Value home = homeAsAnswered();
-    for (Json::Value& element : home["user_home_list"]) element["user_currency"]["free_gem"] = 140;
-    server.scriptAction("user_home_get", devserver::ScriptedReply::answer(home));
+    withStoreGems();
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> friendActions;
@@ -818,10 +824,7 @@ TEST_F(TownEditProgram, TheFriendsPopupSearchesTheTypedTextAndSendsARequestToThe
 // After the friends popup: the HUD's mail button opens the mailbox, which asks for its mail; the newest mail's
 // letter takes its coins alone, take-all the other three in the list's order, and the mailbox closes.
 TEST_F(TownEditProgram, TheMailboxTakesOneLetterThenTheRestAndCloses) {
-    // The energy shop's fill before it needs the gems the embedded server's store purchase would give.
-    Json::Value home = homeAsAnswered();
-    for (Json::Value& element : home["user_home_list"]) element["user_currency"]["free_gem"] = 140;
-    server.scriptAction("user_home_get", devserver::ScriptedReply::answer(home));
+    withStoreGems();
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<std::vector<int64_t>> takes;
@@ -842,23 +845,7 @@ TEST_F(TownEditProgram, TheMailboxTakesOneLetterThenTheRestAndCloses) {
 // next batch, carried by the representative toy), the stamp tab stamps the card and the screen closes by itself;
 // the HUD's stamp button then shows the card, and the run ends on it once the batch has gone.
 TEST_F(TownEditProgram, TheTickersVisitSendsMiraACoinGiftAndTheCardShowsItsStamp) {
-    // This server hears of no store purchase: a copy of the fixtures gives the home the gem pack the embedded
-    // one counts (the energy shop's fill needs it), and keeps Mira's town of her own.
-    server.stop();
-    const std::filesystem::path fixtures = std::filesystem::path(folder) / "server";
-    std::filesystem::copy(kContent + "server", fixtures, std::filesystem::copy_options::recursive);
-    const std::filesystem::path homeFile = fixtures / "actions" / "user_home_get.json";
-    std::ostringstream homeText;
-    homeText << std::ifstream(homeFile).rdbuf();
-    std::string home = homeText.str();
-    const std::string gems = "\"free_gem\": 40,";
-    ASSERT_NE(home.find(gems), std::string::npos);
-    home.replace(home.find(gems), gems.size(), "\"free_gem\": 140,");
-    std::ofstream(homeFile) << home;
-    devserver::DevServerOptions options;
-    options.fixtures = fixtures.string() + "/";
-    ASSERT_TRUE(server.start(options));
-
+    withStoreGems();
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> visits;
@@ -876,7 +863,7 @@ TEST_F(TownEditProgram, TheTickersVisitSendsMiraACoinGiftAndTheCardShowsItsStamp
     EXPECT_EQ(gift["toy_client_action_id"].asInt64(), kTopLevelToy) << gift.toStyledString();
 
     expectInOrder(run.output, {"EnergyShopUI onExit", "HudGlobalMessage::showMsg : Mira",
-                               "tap on engine::MenuItemImage named \"btn_visit\" in HudGlobalMessage at",
+                               "tap on engine::MenuItemImage named \"btn_visit\" in HudGlobalMessage id 2001 at",
                                "\"target_id\" : 2001", "StageTown::onGetUserHome",
                                "tap on JellButton named \"btn_gift\" in StageTownHud at", "SocialGiftUI onEnter",
                                "MsgBox onEnter", "MsgBox onExit", "SocialGiftUI onExit",
