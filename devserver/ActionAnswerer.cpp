@@ -73,6 +73,16 @@ bool isOneOf(const std::string& action, const char* const (&names)[N]) {
     return false;
 }
 
+// Actions about another user, by the key of "data" that names the user: answered from that user's fixture,
+// "actions/<action>_<user id>.json", when there is one, else from the action's own.
+struct PerUserFixture {
+    const char* action;
+    const char* userKey;
+};
+constexpr PerUserFixture kPerUserFixtures[] = {
+    {"user_profile_get", "data"},
+};
+
 constexpr char kToyOpenAction[] = "tb_map_toy_open";
 constexpr char kToyGatherAction[] = "tb_map_toy_gather";
 constexpr char kToyCompositeAction[] = "toy_composite";
@@ -249,8 +259,20 @@ Json::Value ActionAnswerer::homeToys(const std::string& path) const {
     return element(toys, scripted ? &reply : nullptr);
 }
 
+std::string ActionAnswerer::fixtureOf(const PostedAction& posted) const {
+    const std::string own = "actions/" + posted.name + ".json";
+    for (const PerUserFixture& perUser : kPerUserFixtures) {
+        if (posted.name != perUser.action) continue;
+        const Json::Value& user = member(member(posted.action, "data"), perUser.userKey);
+        if (!user.isIntegral()) return own;
+        const std::string theirs = "actions/" + posted.name + "_" + std::to_string(user.asInt64()) + ".json";
+        return _fixtures.has(theirs) ? theirs : own;
+    }
+    return own;
+}
+
 Json::Value ActionAnswerer::defaultData(const PostedAction& posted) const {
-    const std::string fixture = "actions/" + posted.name + ".json";
+    const std::string fixture = fixtureOf(posted);
     Json::Value data;
     if (_fixtures.has(fixture) && _fixtures.json(fixture, data)) {
         _clock.fillTimes(data);

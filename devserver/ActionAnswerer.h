@@ -1,6 +1,6 @@
 #pragma once
 // Builds the answer envelope for posted actions: one result element per action, from the
-// scripts, else the action's fixture (its time marks filled in), else an accepted "result_list"; a home element is followed by the
+// scripts, else the action's fixture (or that of the user it asks about; its time marks filled in), else an accepted "result_list"; a home element is followed by the
 // home's toys ("tb_toy_all_get"), which have no request of their own. Every client action id posted or
 // answered is noted for the toys that gathering makes.
 #include <json/json.h>
@@ -34,6 +34,8 @@ public:
 private:
     Json::Value element(const PostedAction& posted, const ScriptedReply* reply) const;
     Json::Value defaultData(const PostedAction& posted) const;
+    // The action's fixture file, or the one of the user it names (kPerUserFixtures) when that exists.
+    std::string fixtureOf(const PostedAction& posted) const;
     // "tb_map_toy_open": each slot's toy keeps the slot's id, not new, no set events.
     Json::Value toyOpenData(const PostedAction& posted) const;
     // "tb_map_toy_gather": each gathered toy the next id after every one seen since the login.

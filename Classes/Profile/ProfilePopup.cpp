@@ -8,6 +8,7 @@
 #include "Data/InventoryMgr.h"
 #include "Data/TbToy.h"
 #include "Frame/EnvMgr.h"
+#include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "PortraitMgr.h"
 #include "Profile/ProfileInvitationPopup.h"
@@ -87,6 +88,7 @@ void ProfilePopup::refresh() {
 }
 
 void ProfilePopup::showMode() {
+    GameLog::info("ProfilePopup of user %lld: %s", static_cast<long long>(_userId), openTimeline());
     if (engine::AnimationManager* manager = getAnimationManager()) {
         manager->runAnimationsForSequenceNamed(openTimeline());
         manager->setAnimationCompletedCallback(this, callfunc_selector(ProfilePopup::openAniCallback));

@@ -1,11 +1,13 @@
 // The profile card of a user: the request the stage sends and the answer that opens the card.
 #include <gtest/gtest.h>
 
+#include "Frame/STR.h"
 #include "Profile/ProfilePopup.h"
 #include "UI/LayersAndTags.h"
 #include "devserver/ScriptedReply.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/CommFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace comm_test {
 namespace {
@@ -42,7 +44,26 @@ TEST_F(CommProfileThread, TheOwnersProfileIsAskedForUnderDataAndItsAnswerOpensTh
     EXPECT_TRUE(card->isOpen());
     EXPECT_EQ(card->getLocalZOrder(), ZLayer::kPopup);
     EXPECT_EQ(card->getUserId(), 1001);
+    EXPECT_EQ(testkit::labelText(card, "lbl_title"), STR::getUIText("MY_PROFILE"));
+    EXPECT_EQ(testkit::labelText(card, "lbl_name"), "Dev");
+    EXPECT_EQ(testkit::labelText(card, "lbl_level"), "Lv.3");
     EXPECT_FALSE(stage->isPacketLoadingVisible());
+}
+
+TEST_F(CommProfileThread, AnotherUsersCardIsTheirsWithTheRelationTheServerGives) {
+    CountingStage* stage = logInAsDeveloper();
+    EnvMgr::instance()->setUserId(1001);
+    EnvMgr::instance()->setToyCollectionPoint(7);
+    stage->openProfilePopupUserId(2001);
+    answerAndTick();  // Mira's card: a bookmarked friend
+    ProfilePopup* card = profileOn(stage);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getUserId(), 2001);
+    EXPECT_EQ(card->getProfileInfo().friendStatus, FriendInfo::FRIEND);
+    EXPECT_EQ(testkit::labelText(card, "lbl_title"), STR::getUIText("PROFILE"));
+    EXPECT_EQ(testkit::labelText(card, "lbl_name"), "Mira");
+    EXPECT_TRUE(logged("ProfilePopup of user 2001: open_friend"));
+    EXPECT_EQ(EnvMgr::instance()->getTownCollectionPoint(), 7) << "another user's points stay off the HUD";
 }
 
 struct ProfileCase {

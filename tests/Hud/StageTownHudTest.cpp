@@ -139,6 +139,14 @@ TEST_F(StageTownHudTest, HomeAndVisitorLayoutsShowTheirOwnersLevelAndPoints) {
     EXPECT_EQ(runningTimeline(), "master");
 }
 
+TEST_F(StageTownHudTest, ThePortraitComesBackWithTheButtonsAfterTheWholeHudWent) {
+    StageTown* stage = buildTown(kPlayer);
+    stage->hideHud(StageTown::HUD_BOTH);  // an edit bar's
+    EXPECT_FALSE(shown("btn_profile"));
+    stage->showHud(StageTown::HUD_BOTH);
+    EXPECT_TRUE(shown("btn_profile"));
+}
+
 TEST_F(StageTownHudTest, MailCountBadgeStopsAt99Plus) {
     buildTown(kPlayer);
     struct Case {

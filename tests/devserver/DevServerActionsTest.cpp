@@ -50,6 +50,33 @@ TEST_F(DevServerActionsThreadTest, AnActionWithAFixtureIsAnsweredFromIt) {
     EXPECT_TRUE(home["result"].asBool());
 }
 
+TEST_F(DevServerActionsThreadTest, AProfileIsTheAskedUsersOwnFixtureWhenThereIsOneElseTheOwnCard) {
+    struct Case {
+        const char* data;
+        int64_t shownUser;
+    };
+    const Case cases[] = {
+        {R"({"data": 2001})", 2001},  // Mira's own fixture
+        {R"({"data": 2002})", 1001},  // no fixture of hers
+        {R"({"data": 1001})", 1001},
+        {R"({"data": "2001"})", 1001},  // not an id
+        {R"({})", 1001},
+    };
+    HttpClient client;
+    logIn(client);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        const std::string action = std::string(R"({"name": "user_profile_get", "data": )") + c.data + "}";
+        const Json::Value answer = json(client.post(url("/api/actions"), batchBody({action})).body);
+        const Json::Value& card = answer["result"][0]["data"]["result_list"][0];
+        EXPECT_EQ(card["status"]["user_id"].asInt64(), c.shownUser);
+        EXPECT_TRUE(card["result"].asBool());
+    }
+    const Json::Value mira = json(client.post(url("/api/actions"), batchBody({
+        R"({"name": "user_profile_get", "data": {"data": 2001}})"})).body);
+    EXPECT_EQ(mira["result"][0]["data"]["result_list"][0]["img_url"].asString(), url("/cdn/portrait_2001.png"));
+}
+
 TEST_F(DevServerActionsThreadTest, CandyActionsNameThePostedFactoryAndItsProductsComeFromTheBaseData) {
     HttpClient client;
     logIn(client);

@@ -741,5 +741,22 @@ TEST_F(TownEditProgram, TheEnergyShopFromTheMoneyHudSellsTheFillOnceForTenGemsAn
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
+// After the energy shop: the bottom HUD's portrait asks for the player's own profile, whose answer opens the
+// own card; the run ends on it.
+TEST_F(TownEditProgram, TheHudsPortraitOpensThePlayersOwnProfileCard) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> asked;
+    for (const Json::Value& action : postedActions(server)) {
+        if (action["name"].asString() == "user_profile_get") asked.push_back(action["data"]);
+    }
+    ASSERT_FALSE(asked.empty()) << run.output;
+    EXPECT_EQ(asked.back(), testkit::json(R"({"data": 1001})"));
+    expectInOrder(run.output, {"EnergyShopUI onExit", "tap on engine::MenuItemImage named \"btn_profile\" in StageTownHud at",
+                               "processGetUserProfile", "ProfilePopup of user 1001: open_my", "ProfilePopup onEnter",
+                               "the script ended the run"});
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
 }  // namespace
 }  // namespace host_test
