@@ -304,7 +304,13 @@ void ProfilePopup::onBookmarkCancel(engine::Ref*) {
 
 void ProfilePopup::onChangeToy(engine::Ref*) { showToySelectPopup(); }
 
-void ProfilePopup::showToySelectPopup() {}
+// The chooser stands over the card; the one already open is reused with this card's callback.
+void ProfilePopup::showToySelectPopup() {
+    StageTown* stage = StageTown::instance();
+    if (!stage) return;
+    engine::RefPtr<ProfilePopup> self(this);
+    stage->openRepresentToySelectPopup(ZLayer::kInfoPopup, [self](Toy* toy) { self->refreshRepresentToyUI(toy); });
+}
 
 void ProfilePopup::onChangePortrait(engine::Ref*) {
     if (StageTown* stage = StageTown::instance()) stage->openPortraitEditUI();

@@ -15,6 +15,7 @@
 #include "NickName/NickNameUI.h"
 #include "Profile/ProfileInvitationPopup.h"
 #include "Profile/ProfilePopup.h"
+#include "Social/RepresentToySelectPopup.h"
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "Util/make_string.h"
@@ -320,6 +321,31 @@ TEST_F(ProfilePopupTest, TheToyChosenInTheChooserBecomesTheCardsToy) {
     EXPECT_EQ(labelText(popup, "lbl_toy_level"), "Lv.3");
     EXPECT_EQ(popup->getProfileInfo().representToy.client_action_id, 5001);
     EXPECT_TRUE(popup->getProfileInfo().representToy.is_represent);
+}
+
+TEST_F(ProfilePopupTest, TheToyButtonOpensOneChooserOverTheCardWhoseChoiceTheCardShows) {
+    Toy* cat = add(5001, toy_test::kCat, 3);
+    Json::Value more;
+    more["represent_toy"]["toy_id"] = toy_test::kBear;
+    more["represent_toy"]["toy_level"] = 4;
+    ProfilePopup* popup = open(profileOf(kMe, "", more));
+    ASSERT_NE(popup, nullptr);
+    press(popup, "btn_change_toy");
+    auto* chooser = dynamic_cast<RepresentToySelectPopup*>(stage->getChildByTag(StageTag::kRepresentToySelect));
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->isOpen());
+    EXPECT_EQ(chooser->getLocalZOrder(), ZLayer::kInfoPopup);
+    popup->onChangeToy(nullptr);
+    int choosers = 0;
+    for (engine::Node* child : stage->getChildren()) choosers += dynamic_cast<RepresentToySelectPopup*>(child) != nullptr;
+    EXPECT_EQ(choosers, 1);
+
+    chooser->onSelect(cat);
+    step();
+    EXPECT_EQ(stage->getChildByTag(StageTag::kRepresentToySelect), nullptr);
+    EXPECT_EQ(labelText(popup, "lbl_toy_level"), "Lv.3");
+    EXPECT_EQ(labelText(popup, "lbl_toy_name"), DataMgr::instance()->getTbToy(toy_test::kCat)->getName());
+    EXPECT_EQ(popup->getProfileInfo().representToy.client_action_id, 5001);
 }
 
 TEST_F(ProfilePopupTest, AddSendsARequestOrAcceptsAWaitingOneByTheRelation) {
