@@ -761,6 +761,10 @@ TEST_F(TownEditProgram, TheHudsPortraitOpensThePlayersOwnProfileCard) {
 // On the own profile card: its toy button opens the representative-toy chooser, whose first card is confirmed
 // in its box; one "tb_toy_represent" names that toy, the chooser closes and the run ends on the answer.
 TEST_F(TownEditProgram, TheProfileCardsToyButtonMakesTheFirstToyTheRepresentative) {
+    // The energy shop's fill before it needs the gems that the embedded server's store purchase brings.
+    Json::Value home = homeAsAnswered();
+    for (Json::Value& element : home["user_home_list"]) element["user_currency"]["free_gem"] = 140;
+    server.scriptAction("user_home_get", devserver::ScriptedReply::answer(home));
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> chosen;
