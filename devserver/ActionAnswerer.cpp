@@ -110,6 +110,24 @@ bool isHome(const std::string& action) {
     return false;
 }
 
+// The town an action asks for: the first of its "user_list", a bare id or {"target_id": id}; 0 for none.
+int64_t targetTown(const Json::Value& action) {
+    const Json::Value& users = member(member(action, "data"), "user_list");
+    if (!users.isArray() || users.empty()) return 0;
+    const Json::Value& first = users[0u];
+    const Json::Value& id = first.isObject() ? member(first, "target_id") : first;
+    return id.isIntegral() ? id.asInt64() : 0;
+}
+
+// A town's home and toys come from "actions/<name>_<town>.json" when there is one (a friend's town),
+// else from the action's own fixture (the player's town).
+std::string townFixture(const FixtureFolder& fixtures, const std::string& name, int64_t town) {
+    const std::string own = "actions/" + name + ".json";
+    if (town <= 0 || (!isHome(name) && name != kHomeToysAction)) return own;
+    const std::string friends = "actions/" + name + "_" + std::to_string(town) + ".json";
+    return fixtures.has(friends) ? friends : own;
+}
+
 const EchoedRecord* echoedRecordOf(const std::string& action) {
     for (const EchoedRecord& echoed : kEchoedRecords) {
         if (action == echoed.action) return &echoed;
@@ -218,7 +236,7 @@ Json::Value ActionAnswerer::answer(const std::string& path, const std::vector<Po
     for (std::size_t i = 0; i < actions.size(); ++i) {
         _ids.note(member(actions[i].action, "data"));
         result.append(element(actions[i], scripted[i] ? &replies[i] : nullptr));
-        if (isHome(actions[i].name)) result.append(homeToys(path));
+        if (isHome(actions[i].name)) result.append(homeToys(path, targetTown(actions[i].action)));
     }
     _ids.note(result);
     return answer;
@@ -250,10 +268,11 @@ Json::Value ActionAnswerer::element(const PostedAction& posted, const ScriptedRe
     return element;
 }
 
-Json::Value ActionAnswerer::homeToys(const std::string& path) const {
+Json::Value ActionAnswerer::homeToys(const std::string& path, int64_t town) const {
     PostedAction toys;
     toys.name = kHomeToysAction;
     toys.action["name"] = kHomeToysAction;
+    if (town > 0) toys.action["data"]["user_list"].append(static_cast<Json::Int64>(town));
     ScriptedReply reply;
     const bool scripted = _scripts.find(toys.name, path, reply);
     return element(toys, scripted ? &reply : nullptr);
@@ -268,7 +287,7 @@ std::string ActionAnswerer::fixtureOf(const PostedAction& posted) const {
         const std::string theirs = "actions/" + posted.name + "_" + std::to_string(user.asInt64()) + ".json";
         return _fixtures.has(theirs) ? theirs : own;
     }
-    return own;
+    return townFixture(_fixtures, posted.name, targetTown(posted.action));
 }
 
 Json::Value ActionAnswerer::defaultData(const PostedAction& posted) const {

@@ -5,6 +5,8 @@
 // answered is noted for the toys that gathering makes.
 #include <json/json.h>
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -34,7 +36,7 @@ public:
 private:
     Json::Value element(const PostedAction& posted, const ScriptedReply* reply) const;
     Json::Value defaultData(const PostedAction& posted) const;
-    // The action's fixture file, or the one of the user it names (kPerUserFixtures) when that exists.
+    // The action's fixture file, or the one of the user (kPerUserFixtures) or the town it names when that exists.
     std::string fixtureOf(const PostedAction& posted) const;
     // "tb_map_toy_open": each slot's toy keeps the slot's id, not new, no set events.
     Json::Value toyOpenData(const PostedAction& posted) const;
@@ -45,8 +47,9 @@ private:
     Json::Value toyCompositeData(const PostedAction& posted) const;
     // "tb_gemshop_get" from its fixture, each entry's "user_count" raised by its product's booked purchases.
     void countStorePurchases(Json::Value& data) const;
-    // The "tb_toy_all_get" element that follows every home element (its script, else its fixture).
-    Json::Value homeToys(const std::string& path) const;
+    // The "tb_toy_all_get" element that follows every home element (its script, else the fixture of the
+    // town asked for).
+    Json::Value homeToys(const std::string& path, int64_t town) const;
 
     const FixtureFolder& _fixtures;
     const ScriptBook& _scripts;

@@ -8,6 +8,8 @@ constexpr std::string_view kCredentialKeys[] = {
     "pennant_token", "user_key",     "device_ad_id", "idfa_gaid",   "adid",          "user_token",
     "user_ticket",   "ticket",       "token",        "access_token", "session_id",   "friend_code",
     "invite_url",    "friend_invite_url",
+    // Other users' picture addresses, which may carry their platform's tokens.
+    "img_url",       "sender_img_url",
 };
 
 constexpr int kMaxDepth = 64;

@@ -200,13 +200,14 @@ bool SocialMgr::checkPossibleSendGift(bool showReason) {
 
 void SocialMgr::sendToy() {
     _reservationSendToy = false;
-    if (_representToy.toy_id == 0) return;
+    const RepresentToyData* represent = getRepresentToy();
+    if (!represent || represent->toy_id == 0) return;
     // The player's own toy: it carries the player and no box.
     EnvMgr* env = EnvMgr::instance();
     Person player;
     player.userId = env->getLoginId();
     player.imageUrl = env->getLoginPictureUrl();
-    ToySocialGift* toy = ToyMgr::instance()->addSocialGiftToy(_representToy.toy_id, _representToy.toy_level, 0, &player);
+    ToySocialGift* toy = ToyMgr::instance()->addSocialGiftToy(represent->toy_id, represent->toy_level, 0, &player);
     if (!toy) {
         GAME_FAILED_CHECK("Social toy info nullptr.");
         return;

@@ -7,6 +7,7 @@
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
 #include "Hud/StageTownHud.h"
+#include "Profile/ProfilePopup.h"
 #include "Social/SocialListPopupUI.h"
 #include "Social/SocialMgr.h"
 #include "Town/StageInterface.h"
@@ -18,6 +19,13 @@ namespace {
 SocialListPopupUI* openSocialListPopup() {
     StageTown* stage = StageTown::instance();
     return stage ? dynamic_cast<SocialListPopupUI*>(stage->getChildByTag(StageTag::kSocialList)) : nullptr;
+}
+
+// The open profile card when it shows the user.
+ProfilePopup* profileShowing(int64_t userId) {
+    StageTown* stage = StageTown::instance();
+    auto* profile = stage ? dynamic_cast<ProfilePopup*>(stage->getChildByTag(StageTag::kProfile)) : nullptr;
+    return profile && profile->getUserId() == userId ? profile : nullptr;
 }
 
 // The HUD of the visited town when that town is the user's.
@@ -218,10 +226,12 @@ void SocialMgr::resFriendBookmarkRemove() {
 }
 
 void SocialMgr::showRelation(int64_t userId, FriendInfo::FriendStatus status) {
+    if (ProfilePopup* profile = profileShowing(userId)) profile->refreshFriendStatus(status);
     if (StageTownHud* hud = visitedTownHudOf(userId)) hud->refreshFriendStatus(status);
 }
 
 void SocialMgr::showBookmark(int64_t userId, bool bookmarked) {
+    if (ProfilePopup* profile = profileShowing(userId)) profile->refreshFriendBookmark(bookmarked);
     if (StageTownHud* hud = visitedTownHudOf(userId)) hud->refreshFriendBookmark(bookmarked);
 }
 

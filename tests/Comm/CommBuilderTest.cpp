@@ -12,6 +12,7 @@
 #include "Toy/ToyMgr.h"
 #include "Tutorial/TutorialMgr.h"
 #include "tests/support/CommFixture.h"
+#include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/support/LayoutFiles.h"
 
 namespace comm_test {
@@ -413,6 +414,35 @@ TEST_F(CommBuilderThread, FriendListAndRequestActions) {
          R"({"name": "friend_bookmark_remove", "data": {"list": [2001]}})"},
     };
     for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
+TEST_F(CommBuilderThread, GiftActions) {
+    logInAsDeveloper();
+    const std::size_t givenBefore = platform::analyticsRecorder().eventsNamed("te_give_gift").size();
+    EnvMgr::instance()->setUserId(2001);
+    const BuilderCase cases[] = {
+        {"gift sent", [](Comm* c) { return c->sendSocialGift(2001, 300001, 2); }, "/api/actions", false,
+         R"({"name": "send_gift_box", "data": {"gift_send": [{"receiver_id": 2001, "gift_box_id": 2,
+             "toy_client_action_id": 300001, "request_time": NOW}]}})"},
+        {"gift badge seen", [](Comm* c) { return c->confirmGiftBadge(1); }, "/api/actions", false,
+         R"({"name": "confirm_gift_badge", "data": {"gift_badge": [{"badge_type": 1}]}})"},
+        {"sent gifts", [](Comm* c) { return c->sendSocialGiftBoxList(); }, "/api/actions", true,
+         R"({"name": "send_gift_box_list"})"},
+        {"gifts sent to the guide town", [](Comm* c) { return c->sendSocialGiftBoxListGuideTown(); }, "/api/actions", true,
+         R"({"name": "send_gift_guide_box_list"})"},
+        {"received gifts", [](Comm* c) { return c->receiveSocialGiftBoxList(); }, "/api/actions", true,
+         R"({"name": "receive_gift_box_list"})"},
+        {"gifts of the guide town", [](Comm* c) { return c->receiveSocialGiftBoxListGuideTown(); }, "/api/actions", true,
+         R"({"name": "receive_gift_guide_box_list"})"},
+        {"stamp card", [](Comm* c) { return c->socialGiftStampList(); }, "/api/actions", true,
+         R"({"name": "gift_stamp_list_get"})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+    // The analytics event names the receiver and the box, not the toy.
+    const std::vector<Json::Value> given = platform::analyticsRecorder().eventsNamed("te_give_gift");
+    ASSERT_EQ(given.size(), givenBefore + 1);
+    EXPECT_EQ(given.back()["properties"]["friend_id"].asInt64(), 2001);
+    EXPECT_EQ(given.back()["properties"]["gift_id"].asInt64(), 2);
 }
 
 }  // namespace

@@ -75,15 +75,17 @@ protected:
         Json::Value record = home(userId);
         record["user_info"]["mail_receive_time"] = static_cast<Json::Int64>(5000000000);
         record["user_info"]["mail_read_time"] = 4000;
-        record["tb_toy_represent"] = json(R"({"toy_id": 11, "toy_level": 4})");
-        record["user_send_gift_list"][0]["friend_id"] = static_cast<Json::Int64>(sentTo);
-        record["user_send_gift_guide_list"][0]["friend_id"] = 99;
+        record["tb_toy_represent"] = json(R"({"toy_id": 11, "toy_level": 4, "is_represent": true})");
+        record["user_send_gift_list"][0]["receiver_id"] = static_cast<Json::Int64>(sentTo);
+        record["user_send_gift_guide_list"][0]["receiver_id"] = 99;
         record["user_stamp_list"][0]["stamp_id"] = 1;
-        record["user_gift_badge_list"][0]["badge_type"] = "GIFT";
+        record["user_gift_badge_list"][0]["badge_type"] = 1;
         record["user_gift_badge_list"][0]["badge_count"] = badgeCount;
         record["is_flag_friend"] = true;
-        record["user_receive_gift_list"][0]["friend_id"] = static_cast<Json::Int64>(userId + 1);
-        record["user_receive_gift_guide_list"][0]["friend_id"] = 98;
+        record["user_receive_gift_list"][0]["sender_id"] = static_cast<Json::Int64>(userId + 1);
+        record["user_receive_gift_list"][0]["status"] = 2;
+        record["user_receive_gift_guide_list"][0]["sender_id"] = 98;
+        record["user_receive_gift_guide_list"][0]["status"] = 2;
         record["tb_user_energy_shop_list"] = json(R"([{"shop_id": 1, "purchased_count": 1}])");
         return record;
     }
@@ -95,6 +97,14 @@ protected:
     }
 
     std::size_t objectsOnMap(StageTown* stage) const { return stage->getTownMapLayer()->getMapObjects().size(); }
+
+    static bool hasBoxSaying(const std::string& text) {
+        for (engine::Node* child : StageTown::instance()->getChildren()) {
+            auto* box = dynamic_cast<MsgBox*>(child);
+            if (box && box->getMessage() == text) return true;
+        }
+        return false;
+    }
 
     // {"tb_map_object_list": [map object 77]}.
     static std::string localRecordText() {
@@ -209,9 +219,9 @@ TEST_F(CommHomeThread, OwnHomeFillsSocialMailAndEnergyShopAndAVisitOnlyTheReceiv
     ASSERT_NE(social->getRepresentToy(), nullptr);
     EXPECT_EQ(social->getRepresentToy()->toy_level, 4);
     ASSERT_EQ(social->getUserSendGiftList().size(), 2u);
-    EXPECT_EQ(social->getUserSendGiftList()[0]["friend_id"].asInt64(), 7);
-    EXPECT_EQ(social->getStampList().size(), 1u);
-    EXPECT_EQ(social->getGiftBadgeCount("GIFT"), 2);
+    EXPECT_EQ(social->getUserSendGiftList()[0].person.userId, 7);
+    EXPECT_EQ(social->getUserStampCount(), 1);
+    EXPECT_TRUE(hasBoxSaying(STR::getUIText("SOCIAL_COMEBACK_GIFT_TEXT"))) << "the type-1 badge tells of the gifts received";
     EXPECT_TRUE(social->getNewFlag());
     EXPECT_EQ(MailMgr::instance()->getReceiveTime(), 5000000000);
     EXPECT_TRUE(MailMgr::instance()->hasNewMail());
@@ -228,12 +238,12 @@ TEST_F(CommHomeThread, OwnHomeFillsSocialMailAndEnergyShopAndAVisitOnlyTheReceiv
     Json::Value visit = answerOf(visitRecord);
     Comm::instance()->processGetUserHome(visit);
     EXPECT_EQ(social->getRepresentToy()->toy_id, 11);
-    EXPECT_EQ(social->getUserSendGiftList()[0]["friend_id"].asInt64(), 7);
-    EXPECT_EQ(social->getGiftBadgeCount("GIFT"), 2);
+    EXPECT_EQ(social->getUserSendGiftList()[0].person.userId, 7);
+    EXPECT_EQ(social->getUserStampCount(), 1);
     EXPECT_TRUE(MailMgr::instance()->hasNewMail());
     EXPECT_EQ(DataMgr::instance()->getEnergyShopInfoById(1)->purchasedCount, 2);
     tick(3);
-    EXPECT_EQ(social->getReceiveGiftList()[0]["friend_id"].asInt64(), 2003);
+    EXPECT_EQ(social->getReceiveGiftList()[0].person.userId, 2003);
 }
 
 TEST_F(CommHomeThread, FailedPlacementsAreSkippedAndTheHomeStillArrives) {

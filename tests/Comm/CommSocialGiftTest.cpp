@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,6 +150,181 @@ TEST_F(CommSocialGiftThread, ARefusedClaimRestartsOnceAtTheFirstRefusedElement) 
     EXPECT_TRUE(logged("ERRMSG SERVER:GIFT_GONE"));
     EXPECT_FALSE(logged("ERRMSG SERVER:GIFT_AGAIN"));
 }
+
+// A sent gift and the badge confirmation are acknowledgements: the first refusal restarts, once.
+struct AcknowledgementCase {
+    const char* action;
+    const char* handler;
+    bool (*send)(Comm*);
+};
+
+class CommGiftAcknowledgement : public CommSocialGiftThread, public ::testing::WithParamInterface<AcknowledgementCase> {};
+
+TEST_P(CommGiftAcknowledgement, RefusedTwiceRestartsOnce) {
+    const AcknowledgementCase& c = GetParam();
+    logInAsDeveloper();
+    server.scriptAction(c.action, devserver::ScriptedReply::answer(json(R"({"result_list": [
+        {"result": false, "message": "FIRST_NO"}, {"result": false, "message": "SECOND_NO"}]})")));
+    ASSERT_TRUE(c.send(Comm::instance()));
+    Comm::instance()->flush();
+    ASSERT_TRUE(tickUntil([&] { return logged(c.handler) && logged("ERRMSG SERVER:FIRST_NO"); }));
+    tick(2);
+    EXPECT_EQ(loggedCount(std::string("ERRMSG CLIENT:") + c.action + " failure."), 1);
+    EXPECT_FALSE(logged("ERRMSG SERVER:SECOND_NO"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GiftAndBadge, CommGiftAcknowledgement,
+    ::testing::Values(AcknowledgementCase{"send_gift_box", "processSendSocialGift : ",
+                                          [](Comm* c) { return c->sendSocialGift(kFixtureSender, 300001, 2); }},
+                      AcknowledgementCase{"confirm_gift_badge", "processConfirmGiftBadge : ",
+                                          [](Comm* c) { return c->confirmGiftBadge(1); }}),
+    [](const ::testing::TestParamInfo<AcknowledgementCase>& info) { return std::string(info.param.action); });
+
+TEST_F(CommSocialGiftThread, AnAcceptedGiftChangesNothingOfTheGiftsAppliedAlready) {
+    logInAsDeveloper();
+    SocialMgr::instance()->addUserSendGift(DataMgr::instance()->getSocialGiftInfo(2), kFixtureSender);
+    SocialMgr::instance()->addStamp();
+    ASSERT_TRUE(Comm::instance()->sendSocialGift(kFixtureSender, 300001, 2));
+    Comm::instance()->flush();
+    ASSERT_TRUE(tickUntil([this] { return logged("processSendSocialGift : "); }));
+    EXPECT_FALSE(logged("ERRMSG CLIENT:"));
+    EXPECT_EQ(SocialMgr::instance()->getUserSendGiftList().size(), 1u);
+    EXPECT_FALSE(SocialMgr::instance()->isStamping(1)) << "the stamp still waits for the gift screen";
+}
+
+// The gift and stamp lists nest their list in the answer's first element; the fixtures answer each.
+TEST_F(CommSocialGiftThread, GiftAndStampListsFromTheFixturesFillTheStore) {
+    logInAsDeveloper();
+    SocialMgr* social = SocialMgr::instance();
+    Comm* comm = Comm::instance();
+    comm->sendSocialGiftBoxList();
+    ASSERT_TRUE(tickUntil([this] { return logged("processSendSocialGiftBoxList : "); }));
+    comm->sendSocialGiftBoxListGuideTown();
+    ASSERT_TRUE(tickUntil([this] { return logged("processSendSocialGiftBoxListGuideTown : "); }));
+    comm->socialGiftStampList();
+    ASSERT_TRUE(tickUntil([this] { return logged("processSocialGiftStampList : "); }));
+    EXPECT_FALSE(logged("ERRMSG CLIENT:"));
+    ASSERT_EQ(social->getUserSendGiftList().size(), 2u) << "the guide town's joins the friends'";
+    EXPECT_EQ(social->getUserSendGiftList()[0].person.userId, 2002);
+    EXPECT_EQ(social->getUserSendGiftList()[1].person.userId, 100);
+    EXPECT_FALSE(social->isSendGift(kFixtureSender));
+    EXPECT_TRUE(social->isSendGift(2002));
+    EXPECT_EQ(social->getUserStampCount(), 3);
+}
+
+struct NestedListCase {
+    const char* label;
+    const char* answer;    // the element's data
+    bool refused;          // ends in one restart
+    std::size_t received;  // gifts held afterwards; two were held before
+};
+
+class CommReceivedGiftList : public CommSocialGiftThread, public ::testing::WithParamInterface<NestedListCase> {};
+
+TEST_P(CommReceivedGiftList, IsStoredWholeOrNotAtAll) {
+    const NestedListCase& c = GetParam();
+    logInAsDeveloper();
+    SocialMgr* social = SocialMgr::instance();
+    social->setReceiveGiftList(json(R"([{"gift_id": 8, "sender_id": 4001, "status": 2},
+                                        {"gift_id": 9, "sender_id": 4002, "status": 2}])"));
+    server.scriptAction("receive_gift_box_list", devserver::ScriptedReply::answer(json(c.answer)));
+    ASSERT_TRUE(Comm::instance()->receiveSocialGiftBoxList());
+    ASSERT_TRUE(tickUntil([this] { return logged("processReceiveSocialGiftBoxList : "); }));
+    EXPECT_EQ(loggedCount("ERRMSG CLIENT:receive_gift_box_list failure."), c.refused ? 1 : 0);
+    EXPECT_EQ(social->getReceiveGiftList().size(), c.received);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CommReceivedGiftList,
+    ::testing::Values(
+        NestedListCase{"ThreeAccepted", R"({"result_list": [[
+            {"result": true, "gift_id": 1, "sender_id": 3001, "status": 2},
+            {"result": true, "gift_id": 2, "sender_id": 3002, "status": 2},
+            {"result": true, "gift_id": 3, "sender_id": 3003, "status": 2}]]})", false, 3},
+        NestedListCase{"OneRefusedAmongAccepted", R"({"result_list": [[
+            {"result": true, "gift_id": 1, "sender_id": 3001, "status": 2},
+            {"result": false, "message": "FAR"},
+            {"result": true, "gift_id": 3, "sender_id": 3003, "status": 2}]]})", true, 2},
+        NestedListCase{"AnEmptyList", R"({"result_list": [[]]})", false, 0},
+        NestedListCase{"NoElement", R"({"result_list": []})", true, 2},
+        NestedListCase{"NoResultList", R"({"result": true})", true, 2},
+        NestedListCase{"AnElementThatIsNoList", R"({"result_list": [{"result": true, "gift_id": 1}]})", true, 2},
+        NestedListCase{"ALaterElementUnread", R"({"result_list": [
+            [{"result": true, "gift_id": 1, "sender_id": 3001, "status": 2}], [{"result": false, "message": "FAR"}]]})",
+                       false, 1}),
+    [](const ::testing::TestParamInfo<NestedListCase>& info) { return std::string(info.param.label); });
+
+TEST_F(CommSocialGiftThread, ARefusedListEntryRestartsWithItsOwnMessage) {
+    logInAsDeveloper();
+    server.scriptAction("receive_gift_box_list", devserver::ScriptedReply::answer(json(R"({"message": "WHOLE", "result_list": [[
+        {"result": true}, {"result": false, "message": "FAR"}, {"result": false, "message": "FARTHER"}]]})")));
+    Comm::instance()->receiveSocialGiftBoxList();
+    ASSERT_TRUE(tickUntil([this] { return logged("processReceiveSocialGiftBoxList : "); }));
+    EXPECT_TRUE(logged("ERRMSG SERVER:FAR"));
+    EXPECT_FALSE(logged("ERRMSG SERVER:FARTHER"));
+    EXPECT_FALSE(logged("ERRMSG SERVER:WHOLE"));
+}
+
+// The other lists: each answer goes to its own list, the set answers replacing, the guide town's appending;
+// a refusal names its action and stores nothing.
+struct ListAnswerCase {
+    const char* action;
+    const char* handler;
+    bool (*ask)(Comm*);
+    std::size_t (*held)();
+    std::size_t heldAfterOne;  // after an answer of one accepted entry, one being held before
+    bool refused;
+};
+
+class CommGiftListAnswer : public CommSocialGiftThread, public ::testing::WithParamInterface<ListAnswerCase> {};
+
+TEST_P(CommGiftListAnswer, GoesToItsOwnList) {
+    const ListAnswerCase& c = GetParam();
+    logInAsDeveloper();
+    SocialMgr* social = SocialMgr::instance();
+    social->setUserSendGiftList(json(R"([{"gift_id": 8, "receiver_id": 4001, "status": 2}])"));
+    social->setReceiveGiftList(json(R"([{"gift_id": 9, "sender_id": 4002, "status": 2}])"));
+    social->setStampList(json(R"([{}])"));
+    const char* const entries = c.refused ? R"({"result_list": [[
+        {"result": true, "gift_id": 1, "receiver_id": 5, "sender_id": 5, "status": 2}, {"result": false, "message": "NOT_NOW"}]]})"
+                                          : R"({"result_list": [[
+        {"result": true, "gift_id": 1, "receiver_id": 5, "sender_id": 5, "status": 2}]]})";
+    server.scriptAction(c.action, devserver::ScriptedReply::answer(json(entries)));
+    ASSERT_TRUE(c.ask(Comm::instance()));
+    ASSERT_TRUE(tickUntil([&] { return logged(c.handler); }));
+    EXPECT_EQ(loggedCount(std::string("ERRMSG CLIENT:") + c.action + " failure."), c.refused ? 1 : 0);
+    EXPECT_EQ(c.held(), c.refused ? 1u : c.heldAfterOne);
+}
+
+std::size_t sentHeld() { return SocialMgr::instance()->getUserSendGiftList().size(); }
+std::size_t receivedHeld() { return SocialMgr::instance()->getReceiveGiftList().size(); }
+std::size_t stampsHeld() { return static_cast<std::size_t>(SocialMgr::instance()->getUserStampCount()); }
+
+std::vector<ListAnswerCase> listAnswerCases() {
+    const ListAnswerCase lists[] = {
+        {"send_gift_box_list", "processSendSocialGiftBoxList : ", [](Comm* c) { return c->sendSocialGiftBoxList(); },
+         sentHeld, 1, false},
+        {"send_gift_guide_box_list", "processSendSocialGiftBoxListGuideTown : ",
+         [](Comm* c) { return c->sendSocialGiftBoxListGuideTown(); }, sentHeld, 2, false},
+        {"receive_gift_guide_box_list", "processReceiveSocialGiftBoxListGuideTown : ",
+         [](Comm* c) { return c->receiveSocialGiftBoxListGuideTown(); }, receivedHeld, 2, false},
+        {"gift_stamp_list_get", "processSocialGiftStampList : ", [](Comm* c) { return c->socialGiftStampList(); },
+         stampsHeld, 1, false},
+    };
+    std::vector<ListAnswerCase> cases;
+    for (ListAnswerCase c : lists) {
+        cases.push_back(c);
+        c.refused = true;
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, CommGiftListAnswer, ::testing::ValuesIn(listAnswerCases()),
+                         [](const ::testing::TestParamInfo<ListAnswerCase>& info) {
+                             return std::string(info.param.action) + (info.param.refused ? "_refused" : "_accepted");
+                         });
 
 }  // namespace
 }  // namespace comm_test

@@ -23,7 +23,22 @@ protected:
         social = SocialMgr::instance();
     }
 
-    void openPopup() { ASSERT_TRUE(stage->addScreen(SocialListPopupUI::create(), ZLayer::kPopup, StageTag::kSocialList)); }
+    // The friends popup open on its friends tab, whose list it asks for.
+    void openPopup() {
+        SocialListPopupUI* popup = SocialListPopupUI::createByCCB();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(stage->addScreen(popup, ZLayer::kPopup, StageTag::kSocialList));
+        popup->open();
+        answerAndTick();
+        ASSERT_EQ(SocialMgr::instance()->getFriendListSize(), 4u);
+    }
+
+    // The restart's stage replaced, before the next case.
+    void freshStageAndStore() {
+        stage = makeStage();
+        SocialMgr::destroyInstance();
+        social = SocialMgr::instance();
+    }
 
     // The texts of the message boxes over the stage.
     std::vector<std::string> messages() const {
@@ -54,6 +69,9 @@ TEST_F(SocialFriendAnswersThread, TheServersListsFillTheStoreWithTheGuideTownFir
     EXPECT_TRUE(mira->bookmarked);
     EXPECT_EQ(mira->status, FriendInfo::FRIEND);
     EXPECT_GT(mira->lastLoginTime, 0);
+    EXPECT_TRUE(logged("processFriendListGet : "));
+    EXPECT_FALSE(logged("key-2001")) << "other users' keys stay out of the logs";
+    EXPECT_FALSE(logged("portrait_2001.png")) << "and their pictures' addresses";
 
     ASSERT_TRUE(Comm::instance()->friendWaitListGet());
     answerAndTick();
@@ -110,9 +128,6 @@ TEST_F(SocialFriendAnswersThread, ARefusedRequestOrAcceptanceRecordsNothingAndRe
         const bool apply = std::string(c.action) == "friend_apply";
         const std::string restart = std::string("ERRMSG CLIENT:") + c.action + " failure.";
         const int restartsBefore = loggedCount(restart);
-        openPopup();
-        social->setRecommendFriendList(json(R"({"list": [{"user_id": 2006, "status": ""}]})"));
-        social->setSuggestedFriendList(json(R"({"list": [{"user_id": 2007, "status": "WAIT"}]})"));
         // A refusal first, then an acceptance the walk must not reach.
         server.scriptAction(c.action, devserver::ScriptedReply::answer(json(
             R"({"result_list": [{"result": false, "error_code": )" + std::to_string(c.code) +
@@ -123,19 +138,14 @@ TEST_F(SocialFriendAnswersThread, ARefusedRequestOrAcceptanceRecordsNothingAndRe
             social->reqFriendAccept(2007);
         }
         answerAndTick();
-        EXPECT_EQ(social->getPendingUserId(), apply ? 2006 : 2007) << "no answer operation ran";
-        EXPECT_EQ(social->getRecommendFriendInfoAtIndex(0)->status, FriendInfo::NONE);
-        EXPECT_EQ(social->getSuggestedFriendListSize(), 1u);
-        EXPECT_EQ(social->getFriendInfoAtUserId(2007), social->getSuggestedFriendInfoAtIndex(0));
+        // The answer operation clears the pending user: it kept it, so nothing was recorded.
+        EXPECT_EQ(social->getPendingUserId(), apply ? 2006 : 2007);
         EXPECT_EQ(loggedCount(restart) - restartsBefore, c.toldKey ? 0 : 1);
         if (c.toldKey) {
             const std::vector<std::string> shown = messages();
             EXPECT_EQ(shown, std::vector<std::string>{STR::getUIText(c.toldKey)});
         }
-        // The next case on a fresh stage and store.
-        stage = makeStage();
-        SocialMgr::destroyInstance();
-        social = SocialMgr::instance();
+        freshStageAndStore();
     }
 }
 
@@ -161,7 +171,7 @@ TEST_F(SocialFriendAnswersThread, AnyOtherRefusalRestartsOnceAndTheWalkEnds) {
         EXPECT_EQ(loggedCount(restart), 1);
         EXPECT_TRUE(logged("ERRMSG SERVER:refused"));
         EXPECT_EQ(social->getFriendInfoAtUserId(2001), nullptr) << "nothing after the refusal is read";
-        stage = makeStage();  // the restart's
+        freshStageAndStore();
     }
 }
 

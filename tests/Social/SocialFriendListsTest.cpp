@@ -266,9 +266,12 @@ protected:
         social = SocialMgr::instance();
     }
 
+    // Open on its friends tab; the list it asks for stays unanswered here.
     void openPopup() {
-        popup = SocialListPopupUI::create();
+        popup = SocialListPopupUI::createByCCB();
+        ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(stage->addScreen(popup, ZLayer::kPopup, StageTag::kSocialList));
+        popup->open();
     }
 
     SocialMgr* social = nullptr;

@@ -343,7 +343,7 @@ TEST_F(ToySocialGiftTest, ReceivedGiftsNotYetClaimedWalkTheTownWithTheirBox) {
         {"gift_id": 3, "gift_box_id": 1, "toy_id": 11, "toy_level": 5, "sender_id": 2003, "status": 0},
         {"gift_id": 4, "gift_box_id": 1, "toy_id": 99, "sender_id": 2004, "status": 1},
         "not a gift"])"));
-    EXPECT_EQ(SocialMgr::instance()->getReceiveGiftList().size(), 5u) << "every gift stays listed";
+    EXPECT_EQ(SocialMgr::instance()->getReceiveGiftList().size(), 4u) << "every gift stays listed, what is none goes";
     EXPECT_TRUE(engineLogContains("Assert failed: Social toy info nullptr."));
     ToyMgr* toys = ToyMgr::instance();
     const struct {

@@ -69,6 +69,7 @@ protected:
         record["client_action_id"] = static_cast<Json::Int64>(clientActionId);
         record["toy_id"] = kSellable;
         record["toy_level"] = 3;
+        record["is_represent"] = true;
         SocialMgr::instance()->setRepresentToy(record);
     }
 
