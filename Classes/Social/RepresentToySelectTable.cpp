@@ -16,11 +16,7 @@ namespace {
 
 constexpr int kColumns = RepresentToySelectCell::kColumns;
 
-}  // namespace
-
 // --- the orders ------------------------------------------------------------------------------------------
-
-namespace {
 
 // The later registration first.
 bool byPlace(const Toy* a, const Toy* b) { return a->getRegTime() > b->getRegTime(); }
@@ -76,8 +72,6 @@ void RepresentToySelectTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 void RepresentToySelectTable::reload() {
     initToys();
     initFilter();
-    // What is on show is every colour; a colour chosen before must narrow the list again when chosen anew.
-    _color = COLOR_ALL;
     if (_tableView) {
         const float x = _tableView->getContentOffset().x;
         _tableView->reloadData();

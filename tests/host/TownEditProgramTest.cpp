@@ -797,6 +797,29 @@ TEST_F(TownEditProgram, TheOwnCardsPortraitButtonChoosesPortraitTwo) {
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
+// On the own profile card: its toy button opens the representative-toy chooser, whose first card is confirmed
+// in its box; one "tb_toy_represent" names that toy, the chooser closes and the run ends on the answer.
+TEST_F(TownEditProgram, TheProfileCardsToyButtonMakesTheFirstToyTheRepresentative) {
+    withStoreGems();
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> chosen;
+    for (const Json::Value& action : postedActions(server)) {
+        if (action["name"].asString() == "tb_toy_represent") chosen.push_back(action["data"]["toy_client_action_id_list"]);
+    }
+    ASSERT_EQ(chosen.size(), 1u) << run.output;
+    ASSERT_EQ(chosen[0].size(), 1u) << chosen[0].toStyledString();
+    EXPECT_GT(chosen[0][0]["toy_client_action_id"].asInt64(), 0) << chosen[0].toStyledString();
+    EXPECT_GT(chosen[0][0]["toy_id"].asInt(), 0) << chosen[0].toStyledString();
+    expectInOrder(run.output, {"ProfilePopup onEnter", "tap on JellButton named \"btn_change_toy\" in ProfilePopup at",
+                               "RepresentToySelectPopup onEnter",
+                               "tap on engine::MenuItemImage named \"btn_select\" in RepresentToySelectItem at",
+                               "MsgBox onEnter", "RepresentToySelectPopup onExit", "MsgBox onExit", "processToyRepresent",
+                               "the script ended the run"});
+    EXPECT_EQ(run.output.find("tb_toy_represent failure."), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
 // Back in the town: the bottom HUD's social button opens the friends popup, its recommended tab lists the
 // recommended users, "ab" typed into the search field is searched and the user found gets a friend request.
 TEST_F(TownEditProgram, TheFriendsPopupSearchesTheTypedTextAndSendsARequestToTheUserFound) {
