@@ -10,7 +10,6 @@
 #include "Mail/MailMgr.h"
 #include "PortraitMgr.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/IconUtil.h"
 #include "UI/JellButton.h"
 #include "UI/LayersAndTags.h"
@@ -84,7 +83,7 @@ void openLetter(MailInfo* mail) {
 
 MailCell* MailCell::createByCCB() {
     MailCell* row = LayoutFile::read<MailCell>(
-        kLayoutFile, {{kClassName, MailCellLoader::loader()}, {"BypassMenu", BypassMenuLoader::loader()}});
+        kLayoutFile, {{kClassName, MailCellLoader::loader()}});
     if (row) row->setAnimationManager(LayoutFile::animationManagerOf(row));
     return row;
 }

@@ -16,7 +16,6 @@
 #include "Mail/MailMgr.h"
 #include "PortraitMgr.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/CommonRewardEffect.h"
 #include "UI/IconUtil.h"
 #include "UI/LayersAndTags.h"
@@ -126,7 +125,7 @@ AttachShown attachmentShown(const MailInfo& mail) {
 
 MailDetailUI* MailDetailUI::createByCCB(MailInfo* mail) {
     MailDetailUI* letter = LayoutScreen::read<MailDetailUI, MailDetailUILoader>(
-        {{"BypassMenu", BypassMenuLoader::loader()}, {"CommonRewardEffect", CommonRewardEffectLoader::loader()}});
+        {{"CommonRewardEffect", CommonRewardEffectLoader::loader()}});
     if (letter) letter->setInfo(mail);
     return letter;
 }

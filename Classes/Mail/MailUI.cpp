@@ -9,7 +9,6 @@
 #include "Mail/MailMgr.h"
 #include "Mail/MailTableView.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
 #include "UI/MsgBox.h"
@@ -33,7 +32,7 @@ MailCell* rowOf(engine::TableViewCell* cell) {
 }  // namespace
 
 MailUI* MailUI::createByCCB() {
-    return LayoutScreen::read<MailUI, MailUILoader>({{"BypassMenu", BypassMenuLoader::loader()}});
+    return LayoutScreen::read<MailUI, MailUILoader>();
 }
 
 // --- open, close and refresh ------------------------------------------------------------------------------------

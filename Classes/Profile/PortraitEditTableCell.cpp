@@ -3,7 +3,6 @@
 #include "Frame/GameLog.h"
 #include "PortraitMgr.h"
 #include "Profile/PortraitEditTableItem.h"
-#include "UI/BypassMenu.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "engine/events/Touch.h"
@@ -11,8 +10,7 @@
 PortraitEditTableCell* PortraitEditTableCell::createByCCB() {
     auto* cell = LayoutFile::read<PortraitEditTableCell>(kLayoutFile,
                                                          {{"PortraitEditCell", PortraitEditTableCellLoader::loader()},
-                                                          {"PortraitEditItem", PortraitEditTableItemLoader::loader()},
-                                                          {"BypassMenu", BypassMenuLoader::loader()}});
+                                                          {"PortraitEditItem", PortraitEditTableItemLoader::loader()}});
     if (!cell) {
         GAME_FAILED_CHECK("Failed to load PortraitEditTableCell");
         return nullptr;

@@ -2,7 +2,6 @@
 
 #include "Frame/GameLog.h"
 #include "Social/RepresentToySelectItem.h"
-#include "UI/BypassMenu.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/ListReveal.h"
@@ -11,8 +10,7 @@
 RepresentToySelectCell* RepresentToySelectCell::createByCCB() {
     auto* row = LayoutFile::read<RepresentToySelectCell>(
         kLayoutFile, {{"RepresentToySelectCell", RepresentToySelectCellLoader::loader()},
-                      {"RepresentToySelectItem", RepresentToySelectItemLoader::loader()},
-                      {"BypassMenu", BypassMenuLoader::loader()}});
+                      {"RepresentToySelectItem", RepresentToySelectItemLoader::loader()}});
     if (!row) {
         GAME_FAILED_CHECK("Failed to load SocialGiftToySelectTableCell.");
         return nullptr;

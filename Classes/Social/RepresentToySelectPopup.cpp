@@ -3,7 +3,6 @@
 #include "Frame/STR.h"
 #include "Social/RepresentToySelectTable.h"
 #include "UI/AttributePopup.h"
-#include "UI/BypassMenu.h"
 #include "UI/CommonToyballAttributePopup.h"
 #include "UI/IconUtil.h"
 #include "UI/LayoutFile.h"
@@ -30,8 +29,7 @@ constexpr float kCountGapPad = 6.5f;
 RepresentToySelectPopup* RepresentToySelectPopup::createByCCB() {
     auto* popup = LayoutScreen::read<RepresentToySelectPopup, RepresentToySelectPopupLoader>(
         {{"RepresentToySelectTable", RepresentToySelectTableLoader::loader()},
-         {"ScrollBar", ScrollBarLoader::loader()},
-         {"BypassMenu", BypassMenuLoader::loader()}});
+         {"ScrollBar", ScrollBarLoader::loader()}});
     if (!popup) return nullptr;
     if (ScrollBar* bar = popup->_scrollThumb) {
         bar->setAnimationManager(LayoutFile::animationManagerOf(bar));

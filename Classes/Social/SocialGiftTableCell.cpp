@@ -15,7 +15,6 @@
 #include "Social/SocialGiftTableLayer.h"
 #include "Social/SocialMgr.h"
 #include "Town/StageTown.h"
-#include "UI/BypassMenu.h"
 #include "UI/IconUtil.h"
 #include "UI/JellButton.h"
 #include "UI/LayersAndTags.h"
@@ -39,7 +38,7 @@ SocialGiftTableCell::SocialGiftTableCell() {
 
 SocialGiftTableCell* SocialGiftTableCell::createByCCB() {
     auto* cell = LayoutFile::read<SocialGiftTableCell>(
-        kLayoutFile, {{kClassName, SocialGiftTableCellLoader::loader()}, {"BypassMenu", BypassMenuLoader::loader()}});
+        kLayoutFile, {{kClassName, SocialGiftTableCellLoader::loader()}});
     if (!cell) GAME_FAILED_CHECK("SocialGiftTableCell loading failed.");
     return cell;
 }

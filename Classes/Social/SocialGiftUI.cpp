@@ -21,7 +21,6 @@
 #include "Toy/Toy.h"
 #include "Toy/ToyFigure.h"
 #include "Tutorial/TutorialMgr.h"
-#include "UI/BypassMenu.h"
 #include "UI/IconUtil.h"
 #include "UI/JellButton.h"
 #include "UI/LayersAndTags.h"
@@ -65,8 +64,7 @@ SocialGiftUI* SocialGiftUI::createByCCB() {
     SocialGiftUI* screen = LayoutScreen::read<SocialGiftUI, SocialGiftUILoader>(
         {{"Social_tableLayer", SocialGiftTableLayerLoader::loader()},
          {"SocalGiftStampItem", SocialGiftStampLoader::loader()},
-         {"Stamping_effect", SocialGiftStampingLoader::loader()},
-         {"BypassMenu", BypassMenuLoader::loader()}});
+         {"Stamping_effect", SocialGiftStampingLoader::loader()}});
     if (!screen) return nullptr;
     // Each slot and its stamping effect is a layout of its own: each root holds its file's manager.
     for (SocialGiftStamp* slot : screen->_stamps) {
