@@ -70,7 +70,6 @@ constexpr int kStoneRoad = 3201;         // the decoration tab's fourth card, 10
 constexpr int kEnergyFill = 1;            // the energy shop's fill: 10 gems
 constexpr Json::Int64 kMira = 2001;        // the ticker's first player, whose town has a fixture of its own
 constexpr Json::Int64 kCoinGift = 2;       // 200 coins
-constexpr Json::Int64 kTopLevelToy = 300005;  // the representative toy while none is chosen
 
 // The actions the game posted to a path, in order.
 std::vector<Json::Value> postedActions(const devserver::DevServer& server, const std::string& path = "/api/actions") {
@@ -832,8 +831,9 @@ TEST_F(TownEditProgram, TheFriendsPopupSearchesTheTypedTextAndSendsARequestToThe
     }
     std::vector<std::string> names;
     for (const Json::Value& action : friendActions) names.push_back(action["name"].asString());
+    // The last is the visit to Mira's town later on, asking how she stands to the player.
     ASSERT_EQ(names, (std::vector<std::string>{"friend_list_get", "friend_recommend_list_get", "friend_search",
-                                               "friend_apply"}))
+                                               "friend_apply", "friend_status_get"}))
         << run.output;
     EXPECT_EQ(friendActions[2]["data"]["data"].asString(), "ab") << friendActions[2].toStyledString();
     EXPECT_EQ(friendActions[3]["data"]["list"][0].asInt64(), 2006) << friendActions[3].toStyledString();
@@ -873,17 +873,21 @@ TEST_F(TownEditProgram, TheTickersVisitSendsMiraACoinGiftAndTheCardShowsItsStamp
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> visits;
     std::vector<Json::Value> gifts;
+    Json::Int64 representative = 0;
     for (const Json::Value& action : postedActions(server)) {
         const std::string name = action["name"].asString();
         if (name == "user_home_get" && action["data"]["user_list"][0]["target_id"].asInt64() == kMira) visits.push_back(action);
         if (name == "send_gift_box") gifts.push_back(action);
+        if (name == "tb_toy_represent") {
+            representative = action["data"]["toy_client_action_id_list"][0]["toy_client_action_id"].asInt64();
+        }
     }
     EXPECT_EQ(visits.size(), 1u) << run.output;
     ASSERT_EQ(gifts.size(), 1u) << run.output;
     const Json::Value& gift = gifts[0]["data"]["gift_send"][0];
     EXPECT_EQ(gift["receiver_id"].asInt64(), kMira) << gift.toStyledString();
     EXPECT_EQ(gift["gift_box_id"].asInt64(), kCoinGift) << gift.toStyledString();
-    EXPECT_EQ(gift["toy_client_action_id"].asInt64(), kTopLevelToy) << gift.toStyledString();
+    EXPECT_EQ(gift["toy_client_action_id"].asInt64(), representative) << "the toy the profile card made the representative";
 
     expectInOrder(run.output, {"EnergyShopUI onExit", "HudGlobalMessage::showMsg : Mira",
                                "tap on engine::MenuItemImage named \"btn_visit\" in HudGlobalMessage id 2001 at",
