@@ -10,6 +10,9 @@ constexpr std::string_view kCredentialKeys[] = {
     "invite_url",    "friend_invite_url",
 };
 
+// Other players' pictures: hidden when they are web addresses (a portrait number stays).
+constexpr std::string_view kPictureKeys[] = {"img_url", "sender_img_url"};
+
 constexpr int kMaxDepth = 64;
 
 bool isCredential(const char* key, std::size_t length) {
@@ -20,16 +23,29 @@ bool isCredential(const char* key, std::size_t length) {
     return false;
 }
 
+bool isPictureAddress(const char* key, std::size_t length, const Json::Value& member) {
+    const std::string_view name(key, length);
+    bool picture = false;
+    for (const std::string_view pictureKey : kPictureKeys) picture = picture || pictureKey == name;
+    if (!picture || !member.isString()) return false;
+    const std::string text = member.asString();
+    return text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
+}
+
 }  // namespace
 
 std::string CommLogMask::text(const std::string& value) { return value.empty() ? value : kMask; }
 
-// A text, number or boolean under a credential key; an empty text stays so that a missing value shows.
+// A text, number or boolean under a credential key, or a picture's web address; an empty text stays so that a
+// missing value shows.
 bool CommLogMask::isHidden(const Json::ValueIteratorBase& at, const Json::Value& member) {
     if (member.isNull() || member.isObject() || member.isArray()) return false;
     const char* end = nullptr;
     const char* key = at.memberName(&end);
-    if (!key || !isCredential(key, static_cast<std::size_t>(end - key))) return false;
+    if (!key) return false;
+    const std::size_t length = static_cast<std::size_t>(end - key);
+    if (isPictureAddress(key, length, member)) return true;
+    if (!isCredential(key, length)) return false;
     return !(member.isString() && member.asString().empty());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Log texts of requests and answers with the values that act as credentials (tokens, tickets, user
-// keys, advertising ids) masked, wherever they sit in the value.
+// keys, advertising ids) and the web addresses of players' pictures masked, wherever they sit in the value.
 #include <string>
 
 #include <json/value.h>

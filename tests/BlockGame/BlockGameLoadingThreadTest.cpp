@@ -75,7 +75,9 @@ TEST_F(BlockGameLoadingThread, AnAnswerOfSeveralElementsOrOfNoneMovesTheLoadingO
         const std::size_t before = craneActionsPosted().size();
         ASSERT_TRUE(loadGame());
         EXPECT_EQ(craneActionsPosted().size() - before, 3u) << "each request sent once, none skipped";
-        if (std::string(c.action) == "tb_crane_game_start") EXPECT_EQ(BlockGameMgr::instance()->getGameId(), c.gameId);
+        if (std::string(c.action) == "tb_crane_game_start") {
+            EXPECT_EQ(BlockGameMgr::instance()->getGameId(), c.gameId);
+        }
         layerOnStage()->backToLobby();
         server.clearScripts();
         setCurrency(CURRENCY_ENERGY, 12);

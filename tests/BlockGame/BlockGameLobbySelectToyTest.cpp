@@ -245,7 +245,9 @@ TEST_F(BlockGameLobbySelectToyTest, TheListHasARowPerThreeToysAndALastRowWithout
         EXPECT_EQ(list->numberOfCellsInTableView(view), c.rows);
         EXPECT_EQ(list->tableCellSizeForIndex(view, 0).height, 70.f);
         EXPECT_EQ(list->tableCellSizeForIndex(view, 0).width, 500.f);
-        if (c.rows > 1) EXPECT_EQ(list->tableCellSizeForIndex(view, c.rows - 1).height, 0.f);
+        if (c.rows > 1) {
+            EXPECT_EQ(list->tableCellSizeForIndex(view, c.rows - 1).height, 0.f);
+        }
         // A row's cards past the toys are hidden.
         engine::TableViewCell* last = view->cellAtIndex(c.rows > 1 ? c.rows - 2 : 0);
         auto* row = last ? dynamic_cast<BlockGameLobbySelectToyCell*>(last->getChildByTag(BlockGameLobbySelectToyTableLayer::kRowTag)) : nullptr;

@@ -68,7 +68,9 @@ TEST_F(BlockGameResultScreen, AchievementLinesFillFromTheTopInTheirOrder) {
             const bool expected = static_cast<std::size_t>(n) <= c.lines.size();
             const std::string line = "node_achieve_" + std::to_string(n);
             EXPECT_EQ(testkit::shown(screen, line), expected) << line;
-            if (expected) EXPECT_EQ(testkit::labelText(screen, "lbl_achieve_" + std::to_string(n)), c.lines[n - 1]);
+            if (expected) {
+                EXPECT_EQ(testkit::labelText(screen, "lbl_achieve_" + std::to_string(n)), c.lines[n - 1]);
+            }
         }
         EXPECT_EQ(rewardPopups(screen), c.popups);
         screen->removeFromParent();

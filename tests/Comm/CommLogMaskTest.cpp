@@ -20,6 +20,17 @@ TEST(CommLogMask, CredentialsAreMaskedWhereverTheySitAndTheRestStays) {
     EXPECT_EQ(CommLogMask::text("secret"), CommLogMask::kMask);
 }
 
+TEST(CommLogMask, PicturesAreMaskedOnlyAsWebAddresses) {
+    Json::Value value;
+    ASSERT_TRUE(SafeJson::parse(R"({"result_list": [{"nickname": "Mira", "img_url": "https://cdn.example/mira.png",
+        "list": [{"img_url": "http://127.0.0.1/cdn/bob.png"}, {"img_url": "3"}, {"img_url": ""}],
+        "gifts": [{"sender_img_url": "https://cdn.example/dana.png", "gift_box_img": "gift_box_01"}]}]})", value));
+    const std::string text = CommLogMask::styled(value);
+    for (const char* hidden : {"mira.png", "bob.png", "dana.png"}) EXPECT_EQ(text.find(hidden), std::string::npos) << hidden;
+    for (const char* kept : {"\"Mira\"", "\"img_url\" : \"3\"", "\"img_url\" : \"\"", "gift_box_01"})
+        EXPECT_NE(text.find(kept), std::string::npos) << kept;
+}
+
 TEST(CommLogMask, OnlyAValueHoldingACredentialIsCopiedToBeMasked) {
     const char* const holding[] = {R"({"a": [{"b": {"user_key": "k"}}]})", R"([{"token": 5}])", R"({"adid": true})"};
     const char* const clean[] = {R"({"name": "tb_object_open", "data": {"list": [1, 2]}})", R"({"token": ""})",

@@ -346,7 +346,9 @@ TEST_F(MailboxServerThread, TheLetterShowsEachAttachmentKindsPictureNameAndAmoun
         ASSERT_TRUE(opened->open());
         for (const char* icon : {"sp_icon_price", "sp_icon_toyball", "sp_icon_item"})
             EXPECT_EQ(testkit::shown(opened, icon), std::string(icon) == c.icon) << icon;
-        if (std::string(c.icon) != "sp_icon_toyball") EXPECT_EQ(testkit::labelText(opened, "attach_string"), c.name);
+        if (std::string(c.icon) != "sp_icon_toyball") {
+            EXPECT_EQ(testkit::labelText(opened, "attach_string"), c.name);
+        }
         EXPECT_EQ(testkit::labelText(opened, "attach_count"), c.amount);
         opened->close();
     }

@@ -231,7 +231,9 @@ TEST_F(ProfilePopupTest, TheGaugeFollowsTheLevelPercentAndTheOwnCardShowsTheSpan
         EXPECT_EQ(gauge->isVisible(), c.width > 0.f);
         EXPECT_EQ(shown(popup, "lbl_exp"), c.width > 0.f);
         EXPECT_EQ(shown(popup, "lbl_lv_max"), c.width == 0.f);
-        if (c.width > 0.f) EXPECT_FLOAT_EQ(gauge->getPreferredSize().width, c.width);
+        if (c.width > 0.f) {
+            EXPECT_FLOAT_EQ(gauge->getPreferredSize().width, c.width);
+        }
         EXPECT_FLOAT_EQ(gauge->getPreferredSize().height, 12.f);
         EXPECT_EQ(labelText(popup, "lbl_exp"), c.exp);
         popup->close();

@@ -332,7 +332,9 @@ TEST_F(RepresentToySelectTest, TheListTakesNoDragWhileCardsComeInAndUnlocksWithA
         EXPECT_EQ(viewOf(chooser)->isOpenAnimationLocked(), c.lockedAtOnce);
         stepSeconds(1.0);
         EXPECT_FALSE(viewOf(chooser)->isOpenAnimationLocked());
-        if (c.toys == 0) EXPECT_EQ(testkit::labelText(chooser, "lbl_toy_count"), "0");
+        if (c.toys == 0) {
+            EXPECT_EQ(testkit::labelText(chooser, "lbl_toy_count"), "0");
+        }
         chooser->close();
     }
 }

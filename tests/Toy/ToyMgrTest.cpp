@@ -206,7 +206,9 @@ TEST_F(ToyMgrTest, OrdersAreTotalWithToysWithoutARecordLast) {
         for (Toy* x : {a, b, c, d, static_cast<Toy*>(nullptr)}) {
             EXPECT_FALSE(compare(x, x)) << "irreflexive";
             for (Toy* y : {a, b, c, d, static_cast<Toy*>(nullptr)})
-                if (x != y) EXPECT_NE(compare(x, y), compare(y, x)) << "every two toys in one order";
+                if (x != y) {
+                    EXPECT_NE(compare(x, y), compare(y, x)) << "every two toys in one order";
+                }
         }
     }
 }

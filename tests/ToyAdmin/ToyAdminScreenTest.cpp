@@ -255,7 +255,9 @@ TEST_F(ToyAdminScreenTest, TabsShowTheirToysOrTheirEmptyTextAndTheSameTabDoesNot
             EXPECT_EQ(part<engine::MenuItem>(screen, button)->isEnabled(), !current) << button;
             // the item's own pictures follow its state; the named parts follow the tab
             for (engine::Node* child : part(screen, button)->getChildren())
-                if (!child->getName().empty()) EXPECT_EQ(child->isVisible(), current) << child->getName();
+                if (!child->getName().empty()) {
+                    EXPECT_EQ(child->isVisible(), current) << child->getName();
+                }
         }
         stepSeconds(0.6);
     }

@@ -131,7 +131,9 @@ TEST_F(ToyAdminTableTest, RowsOfFiveWithAnExtraShortRowAndNoneWithoutToys) {
         EXPECT_FLOAT_EQ(table->tableCellSizeForIndex(view(), 0).height, measured);
         EXPECT_FLOAT_EQ(table->tableCellSizeForIndex(view(), c.rows - 1).height, 40.f);
         // the extra row, when in view
-        if (ToyAdminCell* extra = row(c.rows - 1)) EXPECT_FALSE(extra->isVisible());
+        if (ToyAdminCell* extra = row(c.rows - 1)) {
+            EXPECT_FALSE(extra->isVisible());
+        }
         EXPECT_TRUE(c.rows > 3 || row(c.rows - 1));
         stepSeconds(0.6);
         if (c.cardsInSecondRow >= 0) {
@@ -158,8 +160,12 @@ TEST_F(ToyAdminTableTest, CardsAreRevealedEveryTwentiethOfASecondRowAfterRow) {
                 SCOPED_TRACE(testing::Message() << "frame " << frame << " row " << r << " card " << c);
                 const double due = (r * 5 + c) * 0.02;
                 ASSERT_NE(card(r, c), nullptr);
-                if (due < now - 0.005) EXPECT_TRUE(card(r, c)->isVisible());
-                if (due > now + 0.005 || frame == 0) EXPECT_FALSE(card(r, c)->isVisible());
+                if (due < now - 0.005) {
+                    EXPECT_TRUE(card(r, c)->isVisible());
+                }
+                if (due > now + 0.005 || frame == 0) {
+                    EXPECT_FALSE(card(r, c)->isVisible());
+                }
             }
         }
         step(1);
@@ -187,7 +193,9 @@ TEST_F(ToyAdminTableTest, TheTouchLockClearsWithTheRowAboveTheLastRowInView) {
         }
         EXPECT_GT(frames, 0);
         EXPECT_FALSE(view()->isOpenAnimationLocked()) << "free in the frame the row's last card came out";
-        if (toys == 40) EXPECT_FALSE(allRevealed()) << "the last row in view is still coming out";
+        if (toys == 40) {
+            EXPECT_FALSE(allRevealed()) << "the last row in view is still coming out";
+        }
     }
 }
 

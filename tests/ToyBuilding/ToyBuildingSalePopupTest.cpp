@@ -197,10 +197,14 @@ TEST_F(ToyBuildingSalePopupTest, ConfirmRunsTheSaleWhileThePopupStandsThenSounds
         const engine::RefPtr<ToyBuildingSalePopup> held(popup);
         press(popup, c.button);
         EXPECT_EQ(runs, c.runs);
-        if (c.runs > 0) EXPECT_TRUE(stoodDuringSale) << "the sale runs first, before the sound and the close";
+        if (c.runs > 0) {
+            EXPECT_TRUE(stoodDuringSale) << "the sale runs first, before the sound and the close";
+        }
         EXPECT_FALSE(onStage(popup));
         ASSERT_EQ(sounds().size(), c.sound ? 1u : 0u);
-        if (c.sound) EXPECT_EQ(sounds()[0].rfind("playEffect(build_sell.mp3) -> ", 0), 0u) << sounds()[0];
+        if (c.sound) {
+            EXPECT_EQ(sounds()[0].rfind("playEffect(build_sell.mp3) -> ", 0), 0u) << sounds()[0];
+        }
     }
 }
 

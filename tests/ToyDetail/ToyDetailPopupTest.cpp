@@ -210,7 +210,9 @@ TEST_F(ToyDetailPopupTest, TheTowerShortcutMovesTheTowerOfTheToysColourOrOpensTh
         SCOPED_TRACE(c.name);
         ToyTower* blue = placed<ToyTower>(20, 0, ++id, 30, 60);
         ToyTower* red = c.towerOnMap ? placed<ToyTower>(19, 0, ++id, 34, 60) : nullptr;
-        Toy* shown = heldToy(showcase(5, ++id), ++id, 10);
+        const long showcaseId = ++id;
+        const long toyId = ++id;
+        Toy* shown = heldToy(showcase(5, showcaseId), toyId, 10);
         ToyBuildingToyPopup* popup = openDetail(stage, shown->getBuilding(), shown);
         ASSERT_NE(popup, nullptr);
         int closed = 0;
@@ -253,7 +255,9 @@ TEST_F(ToyDetailPopupTest, ALockedToyOrOneInTheLabIsNotOfferedForSale) {
     long id = 800;
     for (const Case& c : {Case{"locked", true, false, "Unlock it first."}, Case{"in the lab", false, true, "An error occurred."}}) {
         SCOPED_TRACE(c.name);
-        Toy* shown = heldToy(showcase(5, ++id), ++id, 2);
+        const long showcaseId = ++id;
+        const long toyId = ++id;
+        Toy* shown = heldToy(showcase(5, showcaseId), toyId, 2);
         shown->setLock(c.locked);
         shown->setInToyLab(c.inLab);
         ToyBuildingToyPopup* popup = openDetail(stage, shown->getBuilding(), shown);

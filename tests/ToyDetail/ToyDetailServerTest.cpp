@@ -124,7 +124,9 @@ TEST_F(ToyDetailServerThread, SellingTheRepresentativeToyAsksForTheRepresentativ
         EXPECT_EQ(record["toy_client_action_id"].asInt64(), c.sold);
         EXPECT_EQ(record["map_object_client_action_id"].asInt64(), kShowcaseAction);
         EXPECT_EQ(ToyMgr::instance()->getToyFromClientActionId(c.sold), nullptr);
-        if (c.asksAgain) ASSERT_TRUE(tickUntil([this] { return logged("processToyRepresentGet : "); }));
+        if (c.asksAgain) {
+            ASSERT_TRUE(tickUntil([this] { return logged("processToyRepresentGet : "); }));
+        }
         EXPECT_EQ(postedActions("tb_toy_represent_get").size(), asked + (c.asksAgain ? 1 : 0));
         EXPECT_FALSE(logged("ERRMSG CLIENT:"));
     }

@@ -222,9 +222,12 @@ TEST_F(ToyFactoryTest, TheToyRoadFromBallToShowcaseSendsEachStepInOrder) {
         const std::string name = entry.action["name"].asString();
         if (name.rfind("tb_map_toy_", 0) == 0) names.push_back(name);
         const Json::Value& record = entry.action["data"]["map_toy_list"][0];
-        if (name == "tb_map_toy_make") EXPECT_EQ(record["client_action_id"].asInt64(), slotToy);
-        if (name == "tb_map_toy_finish_cost" || name == "tb_map_toy_gather")
+        if (name == "tb_map_toy_make") {
+            EXPECT_EQ(record["client_action_id"].asInt64(), slotToy);
+        }
+        if (name == "tb_map_toy_finish_cost" || name == "tb_map_toy_gather") {
             EXPECT_EQ(record["map_toy_client_action_id"].asInt64(), slotToy);
+        }
         if (name == "tb_map_toy_open") {
             EXPECT_EQ(entry.action["attachment"]["attachClientActionId"].asInt64(), kFactoryId);
         }

@@ -183,7 +183,9 @@ TEST_F(ToyLabServerThread, AReceiveWithNoFactoryNoItemRowOrOnAVisitSendsNothingA
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        if (c.factory && !stage->getValidToyFactory()) ASSERT_NE(placeFactory(), nullptr);
+        if (c.factory && !stage->getValidToyFactory()) {
+            ASSERT_NE(placeFactory(), nullptr);
+        }
         EnvMgr::instance()->setUserId(c.userId);
         finished(c.ball);
         lab->onTouched(nullptr);

@@ -240,7 +240,9 @@ TEST_F(DevServerActionsThreadTest, EveryHomeIsFollowedByItsToysInTheirBuildings)
            "stored coins and the toy box";
     for (const Json::Value& object : home["tb_map_object_list"]) {
         const auto held = inBuilding.find(object["client_action_id"].asInt64());
-        if (held != inBuilding.end()) EXPECT_LE(held->second, object["slot_count"].asInt()) << held->first;
+        if (held != inBuilding.end()) {
+            EXPECT_LE(held->second, object["slot_count"].asInt()) << held->first;
+        }
     }
     EXPECT_EQ(pastTheHour, 1);
     bool start = false;
