@@ -53,6 +53,8 @@ public:
     // The empty name for a type that is no board.
     static const char* getLayoutFile(int type);
     static const char* getItemLayoutFile(int type);
+    // Boards 3 and 4 show the settlement count, the others points.
+    static bool isSettlementBoard(int type);
     // 50 for the settlement boards, else 100.
     static int getMaxRankLimitByType(int type);
     // "TOP", "MY", "UNKNOWN".
@@ -66,7 +68,7 @@ public:
     bool open() override;
     void refresh() override {}
     // The hall of fame's tabs.
-    virtual void selectTab(unsigned long index) {}
+    virtual void selectTab(unsigned long) {}
     // Both lists emptied, the top view.
     virtual void initUI();
 
