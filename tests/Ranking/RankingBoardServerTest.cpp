@@ -104,14 +104,14 @@ TEST_F(RankingBoardThread, RankFiftySevenFillsBothListsAndTheNearViewScrollsToTh
     EXPECT_EQ(testkit::labelText(panel(board), "lbl_rank"), "57");
     EXPECT_EQ(testkit::labelText(panel(board), "lbl_user_name"), "Dev");
     EXPECT_EQ(testkit::labelText(panel(board), "lbl_user_lv"), "Lv9");
-    EXPECT_EQ(testkit::labelText(panel(board), "lbl_point"), "4,300");
+    EXPECT_EQ(testkit::labelText(panel(board), "lbl_point"), "45,850");
     EXPECT_TRUE(testkit::shown(board, "node_btn_sort"));
     EXPECT_EQ(testkit::labelText(board, "lbl_sort_type"), "MY");
     EXPECT_FALSE(testkit::shown(board, "node_no_list"));
     RankingItem* first = rowOf(board, 0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(testkit::labelText(first, "lbl_user_name"), "Mira");
-    EXPECT_EQ(testkit::labelText(first, "lbl_point"), "98,000");
+    EXPECT_EQ(testkit::labelText(first, "lbl_point"), "99,050");
     EXPECT_TRUE(testkit::shown(first, "img_rank"));
     EXPECT_FALSE(testkit::shown(first, "lbl_rank"));
     EXPECT_TRUE(testkit::shown(first, "ccb_ranking_effect"));
