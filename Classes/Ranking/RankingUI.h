@@ -109,6 +109,7 @@ protected:
     RankingUI() = default;
     // The set-up shared with the hall of fame: managers of the effect and the scroll bar, the sub type.
     void setUp(int subType);
+    void setLeaderboardId(const std::string& leaderboardId) { _leaderboardId = leaderboardId; }
 
 private:
     void requestNear();

@@ -1,6 +1,6 @@
 // The ranking boards through the real dispatcher and the development server: the top of a board and the
 // player's own panel, the near view, the rows' opening and touch lock, the visit from a row, the boards
-// without a season, and the answers' refusals and late arrivals.
+// without a season, the hall of fame's season tabs, and the answers' refusals and late arrivals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,11 +9,16 @@
 #include <vector>
 
 #include "Frame/EnvMgr.h"
+#include "Event/EventMgr.h"
 #include "Ranking/RankingItem.h"
+#include "Ranking/RankingLegendsHallUI.h"
 #include "Ranking/RankingTable.h"
 #include "Ranking/RankingTableView.h"
 #include "Ranking/RankingUI.h"
+#include "SettlementEvent/SettlementEventToyItem.h"
+#include "SettlementEvent/SettlementEventToyTable.h"
 #include "UI/LayersAndTags.h"
+#include "Util/TimeUtil.h"
 #include "devserver/ScriptedReply.h"
 #include "engine/base/RefPtr.h"
 #include "engine/extensions/TableViewCell.h"
@@ -313,6 +318,92 @@ TEST_F(RankingBoardThread, EveryRankingAnswerRestartsOnceOnItsFirstRefusal) {
         stage = dynamic_cast<CountingStage*>(StageTown::instance());
         if (!stage) break;
     }
+}
+
+// The hall's events come in another order than the board's seasons: each tab asks for the season whose link
+// id is its event's id, not the season at its position.
+class RankingHallThread : public RankingBoardThread {
+protected:
+    void SetUp() override {
+        RankingBoardThread::SetUp();
+        const int64_t now = EnvMgr::instance()->getCurrentTime();
+        DataMgr::instance()->clearTbLeaderboard();
+        Json::Value board = json(R"({"leaderboard_id": "lb_settlement", "ranking_factor": 3, "is_seasonal": true,
+            "status": "PROGRESS", "season_list": [
+              {"leaderboard_id": "lb_701", "is_seasonal": true, "status": "PROGRESS", "link_id": "settle_701"},
+              {"leaderboard_id": "lb_702", "is_seasonal": true, "status": "PROGRESS", "link_id": "settle_702"},
+              {"leaderboard_id": "lb_703", "is_seasonal": true, "status": "PROGRESS", "link_id": "settle_703"}]})");
+        for (Json::Value& season : board["season_list"]) season["end_time"] = static_cast<Json::Int64>(now + 86400);
+        board["season_list"][2]["end_time"] = static_cast<Json::Int64>(now - 60);
+        Json::Value map(Json::objectValue);
+        map["settlement"] = board;
+        DataMgr::instance()->setTbLeaderboard(map);
+        Json::Value events(Json::objectValue);
+        for (int id : {702, 701, 703}) {
+            Json::Value event = json(R"({"event_type": "TOY_PLACED", "device_type": ["android"],
+                "event_detail": [{"condition": {"toy_id": 11, "ranking_factor": 3}}]})");
+            event["event_id"] = id;
+            event["start_time"] = static_cast<Json::Int64>(now - 86400 * 10 - id);
+            event["end_time"] = static_cast<Json::Int64>(now - 86400);
+            events["eventinfo"]["TOY_PLACED"].append(event);
+        }
+        EventMgr::instance()->initInfo(events);
+    }
+    static SettlementEventToyItem* tab(engine::Node* node, unsigned long index) {
+        auto* item = dynamic_cast<SettlementEventToyItem*>(node);
+        if (item && item->getIndex() == index) return item;
+        for (engine::Node* child : node->getChildren()) {
+            if (SettlementEventToyItem* found = tab(child, index)) return found;
+        }
+        return nullptr;
+    }
+    static SettlementEventToyItem* tab(RankingLegendsHallUI* hall, unsigned long index) {
+        auto* tabs = CommonUtil::getChildByName<SettlementEventToyTable>(hall, "table_toy");
+        return tabs ? tab(static_cast<engine::Node*>(tabs), index) : nullptr;
+    }
+    std::vector<std::string> askedBoards() const {
+        std::vector<std::string> ids;
+        for (const Json::Value& action : postedActions("tb_ranking_top_range_get"))
+            ids.push_back(action["data"]["leaderboard_get_data"]["leaderboard_id"].asString());
+        return ids;
+    }
+};
+
+TEST_F(RankingHallThread, EachTabAsksForItsEventsSeasonAndAnEndedSeasonClosesTheHall) {
+    auto* hall = dynamic_cast<RankingLegendsHallUI*>(openBoard(RANKING_SETTLEMENT_HALL_OF_FAME));
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(askedBoards(), (std::vector<std::string>{"lb_702"}));
+    EXPECT_EQ(postedActions("tb_ranking_top_range_get")[0]["data"]["leaderboard_get_data"]["count"].asInt(), 50);
+    EXPECT_EQ(hall->getSubType(), 702);
+    const SettlementEvent* first = EventMgr::instance()->getExpairSettlementEvents()[0];
+    EXPECT_EQ(testkit::labelText(hall, "lbl_time"), TimeUtil::toDateRangeString(first->start_time, first->end_time));
+    EXPECT_EQ(hall->getTopList().size(), 100u);
+    ASSERT_NE(tab(hall, 2), nullptr) << "a tab per ended event";
+
+    const int answers = loggedCount("processRankingTopRangeGet : ");
+    tab(hall, 1)->onTab(nullptr);
+    EXPECT_TRUE(hall->getTopList().empty()) << "the previous season's rows go at once";
+    ASSERT_TRUE(handleUntil([answers] { return loggedCount("processRankingTopRangeGet : ") > answers; }));
+    EXPECT_EQ(askedBoards(), (std::vector<std::string>{"lb_702", "lb_701"}));
+    EXPECT_EQ(hall->getTopList().size(), 100u);
+    hall->selectTab(1);
+    tick(3);
+    EXPECT_EQ(askedBoards().size(), 2u) << "the selected tab asks nothing";
+
+    engine::RefPtr<RankingLegendsHallUI> held(hall);
+    hall->selectTab(2);
+    step(2);
+    EXPECT_EQ(askedBoards().size(), 2u);
+    EXPECT_EQ(stage->getRankingUI(), nullptr) << "the third event's season has ended";
+}
+
+TEST_F(RankingHallThread, WithoutAnEndedEventTheHallAsksForNothing) {
+    EventMgr::instance()->initInfo(json(R"({"eventinfo": {}})"));
+    stage->openRankingUI(RANKING_SETTLEMENT_HALL_OF_FAME, 0);
+    ASSERT_NE(dynamic_cast<RankingLegendsHallUI*>(stage->getRankingUI()), nullptr);
+    EXPECT_FALSE(stage->isPacketLoadingVisible());
+    tick(3);
+    EXPECT_TRUE(askedBoards().empty());
 }
 
 }  // namespace
