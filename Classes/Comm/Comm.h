@@ -214,6 +214,25 @@ public:
     // refusal, restarts.
     void processMailTakeAttach(Json::Value& data);
 
+    // --- ranking boards ------------------------------------------------------------------------------------
+    bool leaderboardActiveGet(int rankingFactor);
+    bool rankingScorePut(const std::string& leaderboardId, int score);
+    bool rankingMyscoreGet(const std::string& leaderboardId);
+    // Both board queries are awaited (the bound restarts): the board waits behind the wait layer.
+    bool rankingTopRangeGet(const std::string& leaderboardId, int start, int count);
+    bool rankingMynearGet(const std::string& leaderboardId, int count);
+    // No keys send a null lookup.
+    bool rankingUserGet(const std::vector<std::string>& userKeys);
+    // Acknowledgements; the first refusal restarts.
+    void processLeaderboardActiveGet(Json::Value& data);
+    void processRankingScorePut(Json::Value& data);
+    void processRankingMyscoreGet(Json::Value& data);
+    void processRankingUserGet(Json::Value& data);
+    // Each accepted element fills the board the stage holds (dropped without one); the wait layer goes
+    // whatever the answer held. The first refusal restarts.
+    void processRankingTopRangeGet(Json::Value& data);
+    void processRankingMynearGet(Json::Value& data);
+
     // --- missions, events and the global messages ---------------------------------------------------------
     bool tbUserEventAllGet();
     bool tbAchieveGet();

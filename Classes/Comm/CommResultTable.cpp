@@ -11,6 +11,7 @@
 #include "Comm/CommMission.h"
 #include "Comm/CommProfile.h"
 #include "Comm/CommPush.h"
+#include "Comm/CommRanking.h"
 #include "Comm/CommShop.h"
 #include "Comm/CommSocial.h"
 #include "Comm/CommToy.h"
@@ -20,6 +21,7 @@ const std::vector<const CommFeatureTable*>& CommResultTable::features() {
         &CommLogin::table(), &CommPush::table(), &CommProfile::table(), &CommHome::table(),
         &CommMapObject::table(), &CommToy::table(), &CommShop::table(), &CommMission::table(),
         &CommEvent::table(), &CommGlobalMessage::table(), &CommMiniGame::table(), &CommSocial::table(),
+        &CommRanking::table(),
     };
     return tables;
 }

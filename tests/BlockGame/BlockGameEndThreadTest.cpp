@@ -209,8 +209,8 @@ TEST_F(BlockGameEndThread, TheRankingButtonOpensTheBlockGameBoardOverTheResult) 
     tapButton(layer->getResultUI(), "btn_ranking");
     auto* board = dynamic_cast<RankingUI*>(stage->getChildByTag(StageTag::kRanking));
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->getType(), RANKING_BLOCK_GAME);
-    EXPECT_EQ(board->getArg(), 0);
+    EXPECT_EQ(g_uiType, RANKING_BLOCK_GAME);
+    EXPECT_EQ(board->getSubType(), 0);
     EXPECT_NE(layer->getResultUI(), nullptr) << "the result stays";
 }
 

@@ -105,8 +105,8 @@ TEST_F(GameCycleLobbyTest, TheRankingButtonOpensTheBlockGameBoard) {
     tapButton("btn_ranking");
     RankingUI* board = stage->getRankingUI();
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->getType(), RANKING_BLOCK_GAME);
-    EXPECT_EQ(board->getArg(), 0);
+    EXPECT_EQ(g_uiType, RANKING_BLOCK_GAME);
+    EXPECT_EQ(board->getSubType(), 0);
 }
 
 TEST_F(GameCycleLobbyTest, ATapBesideTheBoardLeavesTheMenuOpenAndAnOpenMenuIsNotOpenedTwice) {

@@ -86,6 +86,10 @@ const AwaitedRequest kAwaited[] = {
     {"friend_bookmark_remove", "the bookmark removal", "friend_bookmark_remove failure.",
      [](Comm* client) { client->friendBookmarkRemove(2001); }},
     {"tb_mail_get", "the mail list", "processMailGet failure.", [](Comm* client) { client->mailGet(); }},
+    {"tb_ranking_top_range_get", "the ranking board", "tb_ranking_top_range_get failure.",
+     [](Comm* client) { client->rankingTopRangeGet("lb_toy_collection", 0, 100); }},
+    {"tb_ranking_mynear_get", "the near ranks", "processRankingMynearGet failure.",
+     [](Comm* client) { client->rankingMynearGet("lb_toy_collection", 100); }},
 };
 
 class CommAnswerWaitThread : public CommFixture, public ::testing::WithParamInterface<AwaitedRequest> {

@@ -462,5 +462,30 @@ TEST_F(CommBuilderThread, GiftActions) {
     EXPECT_EQ(given.back()["properties"]["gift_id"].asInt64(), 2);
 }
 
+TEST_F(CommBuilderThread, RankingActions) {
+    const BuilderCase cases[] = {
+        {"active board", [](Comm* c) { return c->leaderboardActiveGet(3); }, "/api/actions", true,
+         R"({"name": "tb_leaderboard_active_get", "data": {"leaderboard_get_data": {"ranking_factor": 3}}})"},
+        {"score", [](Comm* c) { return c->rankingScorePut("lb_block_game", 1200); }, "/api/actions", true,
+         R"({"name": "tb_ranking_score_put", "data": {"leaderboard_put_data": {"leaderboard_id": "lb_block_game", "score": 1200}}})"},
+        {"own score", [](Comm* c) { return c->rankingMyscoreGet("lb_block_game"); }, "/api/actions", true,
+         R"({"name": "tb_ranking_myscore_get", "data": {"leaderboard_get_data": {"leaderboard_id": "lb_block_game"}}})"},
+        {"top from 0", [](Comm* c) { return c->rankingTopRangeGet("lb_toy_collection", 0, 100); }, "/api/actions", true,
+         R"({"name": "tb_ranking_top_range_get", "data": {"leaderboard_get_data": {"leaderboard_id": "lb_toy_collection",
+             "start": 0, "count": 100}}})"},
+        {"top further down", [](Comm* c) { return c->rankingTopRangeGet("lb_settlement_s2", 50, 50); }, "/api/actions", true,
+         R"({"name": "tb_ranking_top_range_get", "data": {"leaderboard_get_data": {"leaderboard_id": "lb_settlement_s2",
+             "start": 50, "count": 50}}})"},
+        {"near", [](Comm* c) { return c->rankingMynearGet("lb_toy_collection", 100); }, "/api/actions", true,
+         R"({"name": "tb_ranking_mynear_get", "data": {"leaderboard_get_data": {"leaderboard_id": "lb_toy_collection",
+             "count": 100}}})"},
+        {"users", [](Comm* c) { return c->rankingUserGet({"key-1", "key-2"}); }, "/api/actions", true,
+         R"({"name": "tb_ranking_user_get", "data": {"ranking_user_get_data": {"user_key_list": ["key-1", "key-2"]}}})"},
+        {"no users", [](Comm* c) { return c->rankingUserGet({}); }, "/api/actions", true,
+         R"({"name": "tb_ranking_user_get", "data": {"ranking_user_get_data": null}})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
 }  // namespace
 }  // namespace comm_test

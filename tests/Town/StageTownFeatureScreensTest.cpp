@@ -240,12 +240,13 @@ TEST_F(StageTownFeatureScreensTest, AnInfoPopupOfAnotherClassStaysOpen) {
 TEST_F(StageTownFeatureScreensTest, TheHallOfFameReplacesARankingBoard) {
     stage->openRankingUI(RANKING_SETTLEMENT_EVENT, 9);
     ASSERT_NE(stage->getRankingUI(), nullptr);
-    EXPECT_EQ(stage->getRankingUI()->getType(), RANKING_SETTLEMENT_EVENT);
-    EXPECT_EQ(stage->getRankingUI()->getArg(), 9);
+    EXPECT_EQ(g_uiType, RANKING_SETTLEMENT_EVENT);
+    EXPECT_EQ(stage->getRankingUI()->getSubType(), 9);
     stage->openRankingUI(RANKING_SETTLEMENT_HALL_OF_FAME, 9);
-    EXPECT_TRUE(childrenOf<RankingUI>().empty());
-    EXPECT_EQ(stage->getRankingUI(), nullptr);
+    EXPECT_EQ(childrenOf<RankingUI>().size(), 1u);
     ASSERT_NE(only<RankingLegendsHallUI>(), nullptr);
+    EXPECT_EQ(stage->getRankingUI(), only<RankingLegendsHallUI>()) << "the hall is a ranking board";
+    EXPECT_EQ(g_uiType, RANKING_SETTLEMENT_HALL_OF_FAME);
 }
 
 struct RetainedCase {

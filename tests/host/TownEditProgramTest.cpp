@@ -193,7 +193,7 @@ protected:
     // The new player's script; without toys it has no coin toy to tap and ends once the collection book
     // has closed.
     HostRun play(std::vector<std::string> more = {}) {
-        std::string script = kNewPlayerScript;
+        std::string script = ownScript.empty() ? kNewPlayerScript : ownScript;
         if (toyless) {
             script = folder + "/toyless.script";
             std::ostringstream text;
@@ -209,6 +209,7 @@ protected:
     std::string folder;
     devserver::DevServer server;
     bool toyless = false;
+    std::string ownScript;  // a script of the test's own in place of the new player's
 };
 
 TEST_F(TownEditProgram, EachEditReachesTheServerInOrderAndTheRunEndsOnBothHudsAndTheTicker) {
@@ -899,6 +900,54 @@ TEST_F(TownEditProgram, TheTickersVisitSendsMiraACoinGiftAndTheCardShowsItsStamp
     // The gift rides whichever batch comes first after the send: before the run's end either way.
     expectInOrder(run.output, {"MsgBox onExit", "processSendSocialGift", "the script ended the run"});
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
+// Last, back home, the HUD's rank button opens board 1, which asks for its top 100; the player ranks 57th, so
+// its near tab shows the top's rows scrolled to the player's own, without asking again.
+TEST_F(TownEditProgram, TheRankButtonOpensBoardOneAndItsNearTabShowsThePlayersOwnRow) {
+    withStoreGems();
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> tops;
+    int nears = 0;
+    for (const Json::Value& action : postedActions(server)) {
+        if (action["name"].asString() == "tb_ranking_top_range_get") tops.push_back(action["data"]);
+        nears += action["name"].asString() == "tb_ranking_mynear_get";
+    }
+    ASSERT_EQ(tops.size(), 1u) << run.output;
+    EXPECT_EQ(tops[0], testkit::json(R"({"leaderboard_get_data": {"leaderboard_id": "lb_toy_collection", "start": 0,
+                                        "count": 100}})"));
+    EXPECT_EQ(nears, 0) << "the near list of a player in the top 100 is the top's";
+    expectInOrder(run.output, {"tap on JellButton named \"btn_rank\" in StageTownHud at", "RankingUI onEnter",
+                               "processRankingTopRangeGet : ", "tap on JellButton named \"btn_sort\" in RankingUI at",
+                               "the script ended the run"});
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
+// A row of the board visits that player: the first row, Mira's, loads her town ("user_home_get" for her).
+TEST_F(TownEditProgram, ARankingRowVisitsThatPlayersTown) {
+    withStoreGems();
+    std::ostringstream text;
+    text << std::ifstream(kNewPlayerScript).rdbuf();
+    std::string script = text.str();
+    const std::size_t sortStep = script.find("when \"processRankingTopRangeGet\" +1.5 tap on JellButton named \"btn_sort\"");
+    ASSERT_NE(sortStep, std::string::npos);
+    script.erase(sortStep);
+    script += "when \"processRankingTopRangeGet\" +1.5 tap on JellButton named \"btn_visit\" in RankingItem\n"
+              "when \"in RankingItem at\" +8 end\n";
+    ownScript = folder + "/ranking_visit.script";
+    std::ofstream(ownScript) << script;
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    int miraVisits = 0;
+    for (const Json::Value& action : postedActions(server)) {
+        miraVisits += action["name"].asString() == "user_home_get" &&
+                      action["data"]["user_list"][0]["target_id"].asInt64() == kMira;
+    }
+    EXPECT_EQ(miraVisits, 2) << "the ticker's visit, then the row's";
+    expectInOrder(run.output, {"processRankingTopRangeGet : ", "tap on JellButton named \"btn_visit\" in RankingItem at",
+                               "\"target_id\" : 2001", "StageTown::onGetUserHome", "the script ended the run"});
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
