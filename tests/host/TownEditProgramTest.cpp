@@ -844,9 +844,11 @@ TEST_F(TownEditProgram, TheFriendsPopupSearchesTheTypedTextAndSendsARequestToThe
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
 }
 
-// After the friends popup: the HUD's mail button opens the mailbox, which asks for its mail; the newest mail's
-// letter takes its coins alone, take-all the other three in the list's order, and the mailbox closes.
-TEST_F(TownEditProgram, TheMailboxTakesOneLetterThenTheRestAndCloses) {
+// Home from Mira's town: the HUD's mail button opens the mailbox, which asks for its mail; the experience mail's
+// letter takes its 400 experience alone, whose fly-in raises the town to level 4: the notice, the unlock popup
+// and the reward popup are tapped through, the reward's 1,500 coins and three red blocks granted in the
+// inventory. Take-all then takes the other three in the list's order, and the mailbox closes.
+TEST_F(TownEditProgram, TheMailboxsExperienceMailRaisesTheLevelThroughItsPopupsThenTakeAllTakesTheRest) {
     withStoreGems();
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
@@ -857,9 +859,13 @@ TEST_F(TownEditProgram, TheMailboxTakesOneLetterThenTheRestAndCloses) {
         for (const Json::Value& id : action["data"]["mail_id_list"]) ids.push_back(id.asInt64());
         takes.push_back(ids);
     }
-    EXPECT_EQ(takes, (std::vector<std::vector<int64_t>>{{9001}, {9002, 9004, 9003}})) << run.output;
-    expectInOrder(run.output, {"SocialListPopupUI onExit", "MailUI onEnter", "processMailGet : ", "MailDetailUI onEnter",
-                               "MailDetailUI onExit", "processMailTakeAttach : ", "MailUI onExit", "the script ended the run"});
+    EXPECT_EQ(takes, (std::vector<std::vector<int64_t>>{{9004}, {9001, 9002, 9003}})) << run.output;
+    expectInOrder(run.output, {"SocialGiftUI onExit", "MailUI onEnter", "processMailGet : ", "MailDetailUI onEnter",
+                               "MailDetailUI onExit", "LevelUpNotice onEnter", "LevelUpNotice onExit",
+                               "LevelUpUnlockPopup onEnter", "LevelUpUnlockPopup onExit", "LevelUpRewardPopup onEnter",
+                               "LevelUpRewardPopup onExit", "processMailTakeAttach : ", "MailUI onExit",
+                               "the script ended the run"});
+    EXPECT_EQ(run.output.find("LevelUpNotice onEnter"), run.output.rfind("LevelUpNotice onEnter")) << "one level-up";
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
