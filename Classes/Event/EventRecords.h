@@ -36,6 +36,12 @@ class LoginStampEvent : public EventInfo {
 public:
     // Day entries ascending by id.
     bool setInfo(const Json::Value& entry) override;
+    // The server's flags of each day, "currency_login" keyed by the day's id; any day reached and not
+    // received makes the event claimable. Only the board clears that again, after its claim.
+    void setClaimed(const Json::Value& eventValue);
+    // The time-limit text: the time from "today_date" to "next_reset_date" ("%y-%m-%d"), empty when either
+    // does not parse.
+    void setResetDate(const Json::Value& resetValue);
 
     std::vector<LoginStampReward> rewards;
     int32_t login_cnt = 0;
