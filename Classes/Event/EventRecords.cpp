@@ -22,6 +22,20 @@ bool InviteFriendEvent::setInfo(const Json::Value& entry) {
     return true;
 }
 
+void InviteFriendEvent::setUserData(const Json::Value& eventValue) {
+    count = SafeJson::getInt(eventValue, "count");
+    const int32_t rewardCount = SafeJson::getInt(eventValue, "reward_count");
+    const auto highestTierMet = [this](int32_t reachedCount) {
+        int32_t index = -1;
+        for (std::size_t tier = 0; tier < reward_tiers.size() && reward_tiers[tier].first <= reachedCount; ++tier) {
+            index = static_cast<int32_t>(tier);
+        }
+        return index;
+    };
+    reached_index = highestTierMet(count);
+    rewarded_index = highestTierMet(rewardCount);
+}
+
 bool LoginStampEvent::setInfo(const Json::Value& entry) {
     if (!EventInfo::setInfo(entry)) return false;
     skin_img = SafeJson::getString(entry, "skin_img");

@@ -15,6 +15,9 @@ class InviteFriendEvent : public EventInfo {
 public:
     // Tiers ascending by need.
     bool setInfo(const Json::Value& entry) override;
+    // The server's {"count": invited, "reward_count": rewarded}: the reached and rewarded indices become
+    // the highest tiers those counts meet, -1 below the first.
+    void setUserData(const Json::Value& eventValue);
 
     std::vector<std::pair<int32_t, Reward>> reward_tiers;  // (need, reward)
     int32_t count = 0;
