@@ -35,6 +35,14 @@ void applyInviteFriendData(EventInfo& event, const Json::Value& entry) {
     if (StageTown* stage = StageTown::instance()) stage->refreshInviteFriendEventUI();
 }
 
+// The days' flags, and the time-limit text when the reset dates come with them.
+void applyLoginStampData(EventInfo& event, const Json::Value& entry) {
+    auto* stamp = dynamic_cast<LoginStampEvent*>(&event);
+    if (!stamp) return;
+    stamp->setClaimed(SafeJson::member(entry, "event_value"));
+    if (SafeJson::has(entry, "reset_value")) stamp->setResetDate(SafeJson::member(entry, "reset_value"));
+}
+
 // These kinds' screens do not read their user data yet.
 void dropUnreadData(EventInfo& event, const Json::Value&) {
     GameLog::info("user data of event %d (%s) not applied", event.event_id, event.event_type.c_str());
@@ -47,6 +55,7 @@ struct EventDataKind {
 
 const EventDataKind kEventDataKinds[] = {
     {kFriendInvite, applyInviteFriendData},
+    {"USER_CURRENCY_LOGIN", applyLoginStampData},
     {"TOY_PLACED", dropUnreadData},
     {"TOY_SET", dropUnreadData},
     {"WELCOME_MISSION", dropUnreadData},
