@@ -195,6 +195,29 @@ TEST_F(LoginStampBoardTest, ATapStampsTheFirstClaimableDayAndTheBoardClosesThree
     EXPECT_NE(notice(), nullptr) << "no board left: the notices";
 }
 
+TEST_F(LoginStampBoardTest, TheUserEventAnswerReadiesTheDayAndARefusedClaimKeepsTheStamp) {
+    setEvents({kStampEvent});
+    EXPECT_EQ(LoginStampUI::createByCCB(), nullptr) << "no day reached before the user data";
+    server.scriptAction("tb_user_event_all_get", devserver::ScriptedReply::answer(json(R"({"result_list": [
+        {"result": true, "user_event_list": [{"event_id": 301, "event_value": {"currency_login": {
+            "1": {"is_reward": true, "is_get": true}, "2": {"is_reward": true, "is_get": false}}}}]}]})")));
+    Comm::instance()->tbUserEventAllGet();
+    ASSERT_TRUE(handleUntil([this] { return logged("processTbUserEventAllGet : "); }));
+    stage->openLoginStampUI();
+    step(30);
+    ASSERT_NE(board(), nullptr);
+    EXPECT_EQ(effectOf(board()->getItem(1)), "today");
+
+    server.scriptAction("tb_user_event_reward_check_by_id",
+                        devserver::ScriptedReply::answer(json(R"({"result_list": [{"result": false, "event_id": 301}]})")));
+    tapBoard();
+    EXPECT_TRUE(handleUntil([this] { return logged("Assert failed: UserEventRewardCheckById failed"); }));
+    auto* event = dynamic_cast<LoginStampEvent*>(EventMgr::instance()->getEventById(kStampEvent));
+    EXPECT_TRUE(event->rewards[1].is_get) << "the stamp stays";
+    EXPECT_FALSE(event->claimable);
+    EXPECT_FALSE(logged("tb_user_event_reward_check_by_id failure.")) << "no restart";
+}
+
 struct StepCase {
     const char* name;
     bool buttonFirst;    // the first action is the close button, not a tap

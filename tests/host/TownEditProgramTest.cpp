@@ -902,5 +902,26 @@ TEST_F(TownEditProgram, TheTickersVisitSendsMiraACoinGiftAndTheCardShowsItsStamp
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
+// Then the visitor HUD's home button brings the player home, where the login stamp board greets: its event starts
+// after the run's earlier homes, so only this return meets it. A tap stamps day 1 ("tb_user_event_reward_check_by_id"
+// for the event) and the board closes by itself, and the run ends on the home.
+TEST_F(TownEditProgram, TheHomeButtonBringsThePlayerHomeWhereTheLoginStampBoardStampsItsDay) {
+    withStoreGems();
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> claims;
+    for (const Json::Value& action : postedActions(server)) {
+        if (action["name"].asString() == "tb_user_event_reward_check_by_id") claims.push_back(action["data"]);
+    }
+    ASSERT_EQ(claims.size(), 1u) << run.output;
+    EXPECT_EQ(claims[0]["event_id_list"], testkit::json("[5001]")) << claims[0].toStyledString();
+    expectInOrder(run.output, {"SocialGiftUI onExit", "tap on JellButton named \"btn_mytown\" in StageTownHud at",
+                               "StageTown::onGetUserHome", "LoginStampUI onEnter", "processTbUserEventRewardCheckById : ",
+                               "LoginStampUI onExit", "the script ended the run"});
+    const std::size_t greeting = run.output.find("LoginStampUI onEnter");
+    EXPECT_EQ(run.output.find("LoginStampUI onEnter", greeting + 1), std::string::npos) << "one greeting";
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
 }  // namespace
 }  // namespace host_test
