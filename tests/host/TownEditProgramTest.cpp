@@ -844,10 +844,11 @@ TEST_F(TownEditProgram, TheFriendsPopupSearchesTheTypedTextAndSendsARequestToThe
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
 }
 
-// Home from Mira's town, once the login stamp board has closed: the HUD's mail button opens the mailbox, which asks for its mail; the experience mail's
-// letter takes its 400 experience alone, whose fly-in raises the town to level 4: the notice, the unlock popup
-// and the reward popup are tapped through, the reward's 1,500 coins and three red blocks granted in the
-// inventory. Take-all then takes the other three in the list's order, and the mailbox closes.
+// Home from Mira's town, once the login stamp board has closed: the HUD's mail button opens the mailbox, which
+// asks for its mail; the experience mail's letter takes its 400 experience alone, whose fly-in raises the town
+// to level 4: the notice, the unlock popup and the reward popup are tapped through, the reward's 1,500 coins
+// and three red blocks granted in the inventory. Take-all then takes the other three in the list's order, and
+// the mailbox closes.
 TEST_F(TownEditProgram, TheMailboxsExperienceMailRaisesTheLevelThroughItsPopupsThenTakeAllTakesTheRest) {
     withStoreGems();
     const HostRun run = play();
