@@ -18,7 +18,9 @@ void showStorageNewMark() {
 
 }  // namespace
 
-LevelUpRewardPopup* LevelUpRewardPopup::createByCCB() { return readWithList<LevelUpRewardPopup, LevelUpRewardPopupLoader>(); }
+LevelUpRewardPopup* LevelUpRewardPopup::createByCCB() {
+    return readWithList<LevelUpRewardPopup, LevelUpRewardPopupLoader>();
+}
 
 bool LevelUpRewardPopup::createPopup() {
     if (!DataMgr::instance()->isTbTownRewardList(InventoryMgr::instance()->getLevel())) return false;

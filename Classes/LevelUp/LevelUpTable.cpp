@@ -70,14 +70,16 @@ void LevelUpTable::fillUnlockEntries() {
     DataMgr* data = DataMgr::instance();
     const tbTownUnlockInfo* row = data->getTbTownUnlockList(InventoryMgr::instance()->getLevel());
     for (const tbTownUnlockInfo::objectCountInfo& count : row->objectCounts) {
-        if (isListableObject(count.objectId)) m_unlockEntries.emplace_back(count.objectId, LevelUpTableItem::UNLOCK_OBJECT_COUNT);
+        if (isListableObject(count.objectId))
+            m_unlockEntries.emplace_back(count.objectId, LevelUpTableItem::UNLOCK_OBJECT_COUNT);
     }
     for (int objectId : row->objects) {
         if (isListableObject(objectId)) m_unlockEntries.emplace_back(objectId, LevelUpTableItem::UNLOCK_OBJECT);
     }
     for (int itemId : row->items) {
         const TbItem* item = data->getTbItem(itemId);
-        if (item && item->getType() != TbItem::ITEM_TOY_BALL) m_unlockEntries.emplace_back(itemId, LevelUpTableItem::UNLOCK_ITEM);
+        if (item && item->getType() != TbItem::ITEM_TOY_BALL)
+            m_unlockEntries.emplace_back(itemId, LevelUpTableItem::UNLOCK_ITEM);
     }
 }
 

@@ -8,16 +8,19 @@
 #include "LevelUp/LevelUpRewardPopup.h"
 #include "Town/StageTown.h"
 
-LevelUpUnlockPopup* LevelUpUnlockPopup::createByCCB() { return readWithList<LevelUpUnlockPopup, LevelUpUnlockPopupLoader>(); }
+LevelUpUnlockPopup* LevelUpUnlockPopup::createByCCB() {
+    return readWithList<LevelUpUnlockPopup, LevelUpUnlockPopupLoader>();
+}
 
 bool LevelUpUnlockPopup::hasListableUnlock(int level) {
     DataMgr* data = DataMgr::instance();
     if (!data->isTbTownUnlockList(level)) return false;
     const tbTownUnlockInfo* row = data->getTbTownUnlockList(level);
     if (!row) return false;
-    const bool counted = std::any_of(row->objectCounts.begin(), row->objectCounts.end(),
-                                     [](const tbTownUnlockInfo::objectCountInfo& count) { return LevelUpTable::isListableObject(count.objectId); });
-    return counted || std::any_of(row->objects.begin(), row->objects.end(), LevelUpTable::isListableObject);
+    for (const tbTownUnlockInfo::objectCountInfo& count : row->objectCounts) {
+        if (LevelUpTable::isListableObject(count.objectId)) return true;
+    }
+    return std::any_of(row->objects.begin(), row->objects.end(), LevelUpTable::isListableObject);
 }
 
 bool LevelUpUnlockPopup::createPopup() {

@@ -6,7 +6,8 @@
 #include "UI/LayersAndTags.h"
 
 bool StoreReviewPopup::showPopupIfNeeded() {
-    if (InventoryMgr::instance()->getLevel() % kLevelStep != 0 || EnvMgr::instance()->getStoreReviewComplete()) return false;
+    if (InventoryMgr::instance()->getLevel() % kLevelStep != 0) return false;
+    if (EnvMgr::instance()->getStoreReviewComplete()) return false;
     StageTown* stage = StageTown::instance();
     StoreReviewPopup* popup = stage ? createByCCB() : nullptr;
     if (!popup) return false;
