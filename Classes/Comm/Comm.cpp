@@ -165,6 +165,8 @@ Json::Value Comm::listOf(const char* listKey, Json::Value record) {
     return data;
 }
 
+Json::Value Comm::userListOf(int64_t userId) { return listOf("user_list", static_cast<Json::Int64>(userId)); }
+
 bool Comm::addTownTutorial(Json::Value& record) {
     int tutorialId = 0;
     int orderIndex = 0;

@@ -235,6 +235,21 @@ public:
 
     // --- missions, events and the global messages ---------------------------------------------------------
     bool tbUserEventAllGet();
+    // The invitation screen's fresh user data; no wait layer.
+    bool tbUserEventGet(int eventId);
+    // The reward of the event's reached steps or days: the server sends it as mail.
+    bool tbUserEventRewardCheckById(int eventId);
+    // Every entry of each accepted element's "user_event_list" applied, the event new mark refreshed after
+    // each; a refused element is a failed check and the walk goes on.
+    void processTbUserEventAllGet(Json::Value& data);
+    // Each accepted element applied, then the event new mark; a refused element is a failed check.
+    void processTbUserEventGet(Json::Value& data);
+    // An accepted invitation's reward is on its way as mail: the HUD's mail mark shows. The walk ends
+    // without a word at the first accepted element whose event is unknown; refusals are failed checks.
+    void processTbUserEventRewardCheckById(Json::Value& data);
+    // One user-event entry ("event_id", "event_value", "reset_value") applied to its event's record by the
+    // event's type; an unknown id is logged and changes nothing.
+    static void setEventDetailInfo(const Json::Value& entry);
     bool tbAchieveGet();
     bool tbDailyMissionGet();
     bool getGlobalMessage();
@@ -506,6 +521,8 @@ private:
 
     // {listKey: [record]}: the one-record list most actions carry.
     static Json::Value listOf(const char* listKey, Json::Value record);
+    // {"user_list": [userId]}: the player's or a town's queries.
+    static Json::Value userListOf(int64_t userId);
     // While a town tutorial runs, its id and order index go on the record; true then.
     static bool addTownTutorial(Json::Value& record);
     // Queues {"name", "data" unless null, "attachment" unless null} on the address.

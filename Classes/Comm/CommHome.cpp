@@ -119,8 +119,7 @@ bool Comm::getUserHome(long targetId, bool first) {
     }
     Json::Value target(Json::objectValue);
     target["target_id"] = static_cast<Json::Int64>(targetId);
-    Json::Value data(Json::objectValue);
-    data["user_list"].append(target);
+    const Json::Value data = listOf("user_list", target);
     // The loading screen stays up until the home arrives.
     awaitAnswer(kHomeAwaited, kHomeFailure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), first ? CommHome::kUserHomeFirstGet : CommHome::kUserHomeGet, data,
@@ -283,9 +282,8 @@ void Comm::doStartScene() {
 }
 
 bool Comm::tbToyAllGet() {
-    Json::Value data(Json::objectValue);
-    data["user_list"].append(static_cast<Json::Int64>(EnvMgr::instance()->getUserId()));
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommHome::kTbToyAllGet, data);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommHome::kTbToyAllGet,
+                       userListOf(static_cast<int64_t>(EnvMgr::instance()->getUserId())));
 }
 
 void Comm::processTbToyAllGet(Json::Value& data) {

@@ -7,9 +7,8 @@
 
 // The achievements are the player's own: named by the login id, never by the town shown.
 bool Comm::tbAchieveGet() {
-    Json::Value data(Json::objectValue);
-    data["user_list"].append(static_cast<Json::Int64>(EnvMgr::instance()->getLoginId()));
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMission::kTbAchieveMissionGet, data);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMission::kTbAchieveMissionGet,
+                       userListOf(static_cast<int64_t>(EnvMgr::instance()->getLoginId())));
 }
 
 bool Comm::tbDailyMissionGet() {

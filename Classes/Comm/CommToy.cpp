@@ -198,7 +198,7 @@ bool Comm::tbToyCollectionGetReward(int collectionId) {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbToyCollectionGetReward, listOf("collection_id_list", collectionId));
 }
 
-bool Comm::tbToyMaxLevelListGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbToyMaxLevelListGet, listOf("user_list", loginId())); }
+bool Comm::tbToyMaxLevelListGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbToyMaxLevelListGet, userListOf(loginId())); }
 
 bool Comm::tbToyCollectionPointAllGet() { return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbTcpAllMaxLevelGet, Json::Value()); }
 

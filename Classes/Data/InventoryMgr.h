@@ -100,6 +100,9 @@ public:
     bool adjustObjectCount(int objectId, int level, int slotCount, int mappedDelta, int mappableDelta,
                            int maxDelta);
     bool adjustObjectCount(int objectId, int mappedDelta, int mappableDelta, int maxDelta);
+    // A gift of new objects: `amount` more into storage at level 1, with that level's balance slot count (1
+    // without a balance row); false, changing nothing, as adjustObjectCount.
+    bool storeNewObjects(int objectId, int amount);
     // False, leaving the outputs alone, for an unknown object.
     bool getObjectCount(int objectId, int level, int& mapped, int& mappable, int& max) const;
     bool getObjectCount(int objectId, int& mapped, int& mappable, int& max) const;

@@ -4,6 +4,7 @@
 #include "Data/InventoryMgr.h"
 #include "Data/TbItem.h"
 #include "Data/TbObject.h"
+#include "Data/TbObjectRecords.h"
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
 #include "Frame/ScreenLog.h"
@@ -103,6 +104,11 @@ bool InventoryMgr::setObjectCount(int objectId, int level, int mapped, int mappa
 
 bool InventoryMgr::adjustObjectCount(int objectId, int mappedDelta, int mappableDelta, int maxDelta) {
     return adjustObjectCount(objectId, 0, 0, mappedDelta, mappableDelta, maxDelta);
+}
+
+bool InventoryMgr::storeNewObjects(int objectId, int amount) {
+    const TbObjectBalance* balance = DataMgr::instance()->getTbObjectBalance(objectId, 1);
+    return adjustObjectCount(objectId, 1, balance ? balance->slotCount : 1, 0, amount, amount);
 }
 
 bool InventoryMgr::adjustObjectCount(int objectId, int level, int slotCount, int mappedDelta, int mappableDelta,

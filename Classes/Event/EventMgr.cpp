@@ -107,6 +107,13 @@ LoginStampEvent* EventMgr::getValidLoginStampEvent() {
     return nullptr;
 }
 
+InviteFriendEvent* EventMgr::getValidInviteFriendEvent() {
+    for (InviteFriendEvent& event : invite_friend_events) {
+        if (event.isEnable()) return &event;
+    }
+    return nullptr;
+}
+
 // --- the HUD's event list ----------------------------------------------------------------------------------
 
 namespace {

@@ -36,6 +36,8 @@ public:
     ObjectDiscountEvent* getObjectDiscountEvent(int objectId);
     // The first enabled login stamp with a day to claim whose level the player has reached, or null.
     LoginStampEvent* getValidLoginStampEvent();
+    // The first enabled invitation, or null.
+    InviteFriendEvent* getValidInviteFriendEvent();
 
     // --- the HUD's event list ----------------------------------------------------------------------------
     // Drops the invitations and toy sets that are over, moves the settlements that are over to the ended

@@ -1,8 +1,10 @@
 #include "Event/EventRecords.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "Frame/SafeJson.h"
+#include "Util/TimeUtil.h"
 
 bool InviteFriendEvent::setInfo(const Json::Value& entry) {
     if (!EventInfo::setInfo(entry)) return false;
@@ -18,6 +20,20 @@ bool InviteFriendEvent::setInfo(const Json::Value& entry) {
     std::stable_sort(reward_tiers.begin(), reward_tiers.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     return true;
+}
+
+void InviteFriendEvent::setUserData(const Json::Value& eventValue) {
+    count = SafeJson::getInt(eventValue, "count");
+    const int32_t rewardCount = SafeJson::getInt(eventValue, "reward_count");
+    const auto highestTierMet = [this](int32_t reachedCount) {
+        int32_t index = -1;
+        for (std::size_t tier = 0; tier < reward_tiers.size() && reward_tiers[tier].first <= reachedCount; ++tier) {
+            index = static_cast<int32_t>(tier);
+        }
+        return index;
+    };
+    reached_index = highestTierMet(count);
+    rewarded_index = highestTierMet(rewardCount);
 }
 
 bool LoginStampEvent::setInfo(const Json::Value& entry) {
@@ -37,6 +53,42 @@ bool LoginStampEvent::setInfo(const Json::Value& entry) {
     }
     std::stable_sort(rewards.begin(), rewards.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
     return true;
+}
+
+void LoginStampEvent::setClaimed(const Json::Value& eventValue) {
+    const Json::Value& days = SafeJson::member(eventValue, "currency_login");
+    for (LoginStampReward& day : rewards) {
+        const Json::Value& flags = SafeJson::member(days, std::to_string(day.id).c_str());
+        if (!flags.isObject()) continue;
+        day.is_reward = SafeJson::getBool(flags, "is_reward");
+        day.is_get = SafeJson::getBool(flags, "is_get");
+        if (day.is_reward && !day.is_get) claimable = true;
+    }
+}
+
+namespace {
+
+// Midnight UTC of a "%y-%m-%d" date, false when it does not parse.
+bool readDate(const Json::Value& object, const char* key, int64_t& out) {
+    const std::string text = SafeJson::getString(object, key);
+    std::tm date{};
+    const char* end = strptime(text.c_str(), "%y-%m-%d", &date);
+    if (!end || *end != '\0') return false;
+    out = static_cast<int64_t>(timegm(&date));
+    return true;
+}
+
+constexpr int64_t kDaySeconds = 24 * 60 * 60;
+
+}  // namespace
+
+void LoginStampEvent::setResetDate(const Json::Value& resetValue) {
+    reset_text.clear();
+    int64_t today = 0;
+    int64_t reset = 0;
+    if (!readDate(resetValue, "today_date", today) || !readDate(resetValue, "next_reset_date", reset)) return;
+    if (today >= reset) today = reset - kDaySeconds;
+    reset_text = TimeUtil::toLimitString(static_cast<int>(reset - today), false);
 }
 
 bool SettlementEvent::setInfo(const Json::Value& entry) {

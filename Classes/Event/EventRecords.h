@@ -15,6 +15,9 @@ class InviteFriendEvent : public EventInfo {
 public:
     // Tiers ascending by need.
     bool setInfo(const Json::Value& entry) override;
+    // The server's {"count": invited, "reward_count": rewarded}: the reached and rewarded indices become
+    // the highest tiers those counts meet, -1 below the first.
+    void setUserData(const Json::Value& eventValue);
 
     std::vector<std::pair<int32_t, Reward>> reward_tiers;  // (need, reward)
     int32_t count = 0;
@@ -36,6 +39,12 @@ class LoginStampEvent : public EventInfo {
 public:
     // Day entries ascending by id.
     bool setInfo(const Json::Value& entry) override;
+    // The server's flags of each day, "currency_login" keyed by the day's id; any day reached and not
+    // received makes the event claimable. Only the board clears that again, after its claim.
+    void setClaimed(const Json::Value& eventValue);
+    // The time-limit text: the time from "today_date" to "next_reset_date" ("%y-%m-%d"), empty when either
+    // does not parse.
+    void setResetDate(const Json::Value& resetValue);
 
     std::vector<LoginStampReward> rewards;
     int32_t login_cnt = 0;

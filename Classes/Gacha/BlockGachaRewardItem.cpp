@@ -8,9 +8,7 @@
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
 #include "Util/make_string.h"
-#include "engine/core/Director.h"
 #include "engine/label/Label.h"
-#include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
 
 namespace {
@@ -29,15 +27,6 @@ const char* toyGradeTimeline(TbToy::TbToyGradeType grade) {
         case TbToy::GRADE_B: return "item_b";
         default: return "item_c";
     }
-}
-
-// The picture when its file loads, over the whole texture; the layout's picture otherwise.
-void showPicture(engine::Sprite* sprite, const std::string& picture) {
-    engine::TextureCache* cache = engine::Director::getInstance()->getTextureCache();
-    engine::Texture2D* texture = cache && !picture.empty() ? cache->addImage(picture) : nullptr;
-    if (!texture || !sprite) return;
-    sprite->setTexture(texture);
-    sprite->setTextureRect(engine::Rect(engine::Vec2(0, 0), texture->getContentSize()));
 }
 
 }  // namespace
@@ -79,7 +68,7 @@ void BlockGachaRewardItem::setUI(const std::string& kind, const std::string& nam
     } else {
         GAME_FAILED_CHECK("Unknown type");
     }
-    showPicture(sprite, picture);
+    CommonUtil::showPicture(sprite, picture);
     CommonUtil::setString(nameLabel, name);
     CommonUtil::setString(countLabel, "+" + make_string::formatNumber(count));
 }

@@ -51,12 +51,6 @@ void showStorageBadge() {
     if (StageTown* stage = StageTown::instance()) stage->showStorageNewMark(true);
 }
 
-// The level-1 balance row's slots; 1 without a row.
-int objectSlotCount(int objectId) {
-    const TbObjectBalance* balance = DataMgr::instance()->getTbObjectBalance(objectId, 1);
-    return balance ? balance->slotCount : 1;
-}
-
 bool applyOne(const Reward& reward) {
     InventoryMgr* inventory = InventoryMgr::instance();
     const int id = static_cast<int>(reward.id);
@@ -66,7 +60,7 @@ bool applyOne(const Reward& reward) {
         inventory->increaseItemCount(id, reward.value);
         showStorageBadge();
     } else if (reward.type == "OBJECT") {
-        inventory->adjustObjectCount(id, 1, objectSlotCount(id), 0, reward.value, reward.value);
+        inventory->storeNewObjects(id, reward.value);
         showStorageBadge();
     } else {
         GAME_FAILED_CHECK("Unknown box gacha reward type.");

@@ -85,11 +85,8 @@ void applyCurrency(const MailInfo& mail, StageTown* stage, engine::Vec2 start) {
 
 void applyObject(const MailInfo& mail) {
     const int objectId = static_cast<int>(mail.attach.id);
-    DataMgr* data = DataMgr::instance();
-    if (mail.attach.id == objectId && data->getTbObject(objectId)) {
-        const TbObjectBalance* balance = data->getTbObjectBalance(objectId, 1);
-        const int slots = balance ? balance->slotCount : 1;
-        InventoryMgr::instance()->adjustObjectCount(objectId, 1, slots, 0, mail.attach.value, mail.attach.value);
+    if (mail.attach.id == objectId && DataMgr::instance()->getTbObject(objectId)) {
+        InventoryMgr::instance()->storeNewObjects(objectId, mail.attach.value);
     }
 }
 

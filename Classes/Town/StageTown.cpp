@@ -21,6 +21,7 @@
 #include "Hud/StageTownHud.h"
 #include "Hud/StageTownMoneyHud.h"
 #include "Event/EventMgr.h"
+#include "LoginStamp/LoginStampUI.h"
 #include "Loading/LoadingLayer.h"
 #include "Mission/MissionMgr.h"
 #include "Mission/WelcomeMissionMgr.h"
@@ -363,8 +364,13 @@ void StageTown::hideLoading(bool remove) {
 }
 
 void StageTown::openLoginStampUI() {
-    // The board of a valid event comes with the login-stamp screen; until then it shows nothing.
-    if (EventMgr::instance()->getValidLoginStampEvent()) return;
+    if (EventMgr::instance()->getValidLoginStampEvent()) {
+        if (LoginStampUI* board = LoginStampUI::createByCCB()) {
+            addScreen(board, ZLayer::kPopup);
+            if (board->open()) return;
+            board->removeFromParentAndCleanup(true);
+        }
+    }
     afterCloseLoginStampUI();
 }
 

@@ -127,7 +127,7 @@ public:
     // other leaves it standing). Another kind, a failed load or no map adds nothing.
     void addMoveObject(const std::string& kind, const std::string& layoutFile, const std::string& loaderName,
                        const std::string& direction);
-    // The board of the valid login-stamp event; without one, the step after it.
+    // The board of the valid login-stamp event; when none opens, the step after it. Each closed board asks again.
     void openLoginStampUI();
     // The notice screen, once per run and never over a tutorial.
     void afterCloseLoginStampUI();

@@ -16,7 +16,7 @@
 #include "Hud/OutputIcon.h"
 #include "Hud/StageTownHud.h"
 #include "Hud/StageTownMoneyHud.h"
-#include "Mission/LevelUpNotice.h"
+#include "LevelUp/LevelUpNotice.h"
 #include "Mission/MissionMgr.h"
 #include "Town/TownMapLayer.h"
 #include "UI/IconUtil.h"

@@ -147,6 +147,13 @@ void CommonUtil::setTexture(engine::Sprite* sprite, const std::string& fileName)
     setTexture(sprite, loadTexture(fileName));
 }
 
+void CommonUtil::showPicture(engine::Sprite* sprite, const std::string& fileName) {
+    engine::Texture2D* texture = sprite && !fileName.empty() ? loadTexture(fileName) : nullptr;
+    if (!texture) return;
+    sprite->setTexture(texture);
+    sprite->setTextureRect(engine::Rect(engine::Vec2(0, 0), texture->getContentSize()));
+}
+
 void CommonUtil::setEnableButton(engine::MenuItem* item, bool enabled) {
     if (item) item->setEnabled(enabled);
 }

@@ -39,6 +39,8 @@ public:
     static void setTexture(engine::Sprite* sprite, engine::Texture2D* texture);
     // Through the texture cache; an image that cannot be loaded leaves the sprite blank.
     static void setTexture(engine::Sprite* sprite, const std::string& fileName);
+    // The picture over its whole texture when its file loads; otherwise the sprite keeps the one it had.
+    static void showPicture(engine::Sprite* sprite, const std::string& fileName);
     static void setEnableButton(engine::MenuItem* item, bool enabled);
     // The texture rect keeps its origin and takes the whole texture's size.
     static void spriteUseTextureOriginSize(engine::Sprite* sprite);

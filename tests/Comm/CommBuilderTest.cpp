@@ -232,6 +232,12 @@ TEST_F(CommBuilderThread, HomeFollowUpActions) {
     const BuilderCase cases[] = {
         {"user events", [](Comm* c) { return c->tbUserEventAllGet(); }, "/api/actions", true,
          R"({"name": "tb_user_event_all_get", "data": {"user_list": [1001]}})"},
+        {"one event's user data", [](Comm* c) { return c->tbUserEventGet(9001); }, "/api/actions", true,
+         R"({"name": "tb_user_event_get", "data": {"event_id_list": [9001]}})"},
+        {"an event's reward", [](Comm* c) { return c->tbUserEventRewardCheckById(9001); }, "/api/actions", true,
+         R"({"name": "tb_user_event_reward_check_by_id", "data": {"event_id_list": [9001]}})"},
+        {"toys of the shown town", [](Comm* c) { return c->tbToyAllGet(); }, "/api/actions", true,
+         R"({"name": "tb_toy_all_get", "data": {"user_list": [2002]}})"},
         {"achievements", [](Comm* c) { return c->tbAchieveGet(); }, "/api/actions", true,
          R"({"name": "tb_achieve_mission_get", "data": {"user_list": [1001]}})"},
         {"daily missions", [](Comm* c) { return c->tbDailyMissionGet(); }, "/api/actions", true,

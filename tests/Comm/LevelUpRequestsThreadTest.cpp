@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Hud/OutputIcon.h"
-#include "Mission/LevelUpNotice.h"
+#include "LevelUp/LevelUpNotice.h"
 #include "UI/LayersAndTags.h"
 #include "engine/platform/FileUtils.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"

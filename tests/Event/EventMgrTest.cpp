@@ -4,6 +4,7 @@
 
 #include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
+#include "Frame/STR.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/JsonText.h"
 
@@ -177,6 +178,51 @@ TEST_F(EventMgrTest, EachKindReadsItsDefinition) {
     EXPECT_TRUE(engineLogContains("discount key 'x' of event 0 is not a number."));
 }
 
+
+TEST_F(EventMgrTest, ALoginStampTakesItsDaysFlagsAndTimeLimitFromTheUserData) {
+    LoginStampEvent stamp;
+    stamp.setInfo(json(R"({"event_detail": [{"condition": {"login_cnt": 3}, "reward": {"event_reward_list": [
+        {"id": 1}, {"id": 2}, {"id": 3}]}}]})"));
+    stamp.setClaimed(json(R"({"currency_login": {"1": {"is_reward": true, "is_get": true}, "2": "broken",
+        "9": {"is_reward": true}}})"));
+    EXPECT_TRUE(stamp.rewards[0].is_get);
+    EXPECT_FALSE(stamp.rewards[1].is_reward);
+    EXPECT_FALSE(stamp.claimable) << "every reached day received";
+    stamp.setClaimed(json(R"({"currency_login": {"2": {"is_reward": true, "is_get": false}}})"));
+    EXPECT_TRUE(stamp.claimable);
+    stamp.setClaimed(json(R"({"currency_login": {"2": {"is_reward": true, "is_get": true}}})"));
+    EXPECT_TRUE(stamp.claimable) << "only the board clears the flag";
+    stamp.setClaimed(json(R"([1, 2])"));
+    EXPECT_TRUE(stamp.rewards[1].is_get) << "a value of another form changes nothing";
+
+    Json::Value texts;
+    for (const char* key : {"LEFT_TIME_STYLE_D", "LEFT_TIME_STYLE_H"}) {
+        Json::Value entry;
+        entry["id"] = key;
+        entry["name"] = std::string(key) == "LEFT_TIME_STYLE_D" ? "%dd left" : "%dh left";
+        entry["type"] = "UI";
+        texts["langinfo"].append(entry);
+    }
+    STR::setLangInfo(texts);
+    struct Reset {
+        const char* value;
+        const char* text;
+    };
+    const Reset resets[] = {
+        {R"({"today_date": "23-11-14", "next_reset_date": "23-11-17"})", "3d left"},
+        {R"({"today_date": "23-11-17", "next_reset_date": "23-11-17"})", "1d left"},
+        {R"({"today_date": "23-11-20", "next_reset_date": "23-11-17"})", "1d left"},
+        {R"({"today_date": "23-11-14", "next_reset_date": "soon"})", ""},
+        {R"({"today_date": 20231114, "next_reset_date": "23-11-17"})", ""},
+        {R"("23-11-17")", ""},
+    };
+    for (const Reset& r : resets) {
+        SCOPED_TRACE(r.value);
+        stamp.reset_text = "earlier";
+        stamp.setResetDate(json(r.value));
+        EXPECT_EQ(stamp.reset_text, r.text);
+    }
+}
 TEST_F(EventMgrTest, WelcomeMissionsAreSplitByPlayerGroupInOrder) {
     WelcomeMissionEvent event;
     ASSERT_TRUE(event.setInfo(json(R"({"event_id": 7, "device_type": ["android"], "start_time": 0,

@@ -12,7 +12,7 @@
 #include "Hud/IconGetEffect.h"
 #include "Hud/OutputIcon.h"
 #include "Hud/StageTownMoneyHud.h"
-#include "Mission/LevelUpNotice.h"
+#include "LevelUp/LevelUpNotice.h"
 #include "UI/LayersAndTags.h"
 #include "engine/base/Log.h"
 #include "engine/label/Label.h"

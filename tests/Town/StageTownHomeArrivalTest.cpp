@@ -28,6 +28,7 @@
 #include "MapEdit/MapObjectDeleteUI.h"
 #include "MapEdit/MapObjectEditUI.h"
 #include "Mission/WelcomeMissionMgr.h"
+#include "LoginStamp/LoginStampUI.h"
 #include "Notice/NoticeUI.h"
 #include "Toy/ToyMgr.h"
 #include "ToyCollection/ToyCollectionDataManager.h"
@@ -212,12 +213,12 @@ TEST_F(StageTownArrivalTest, NoticesFollowTheLoadingScreenASecondLaterOncePerRun
     stepSeconds(2.0);
     EXPECT_EQ(notice(), nullptr) << "once per run";
 
-    // A login stamp to claim comes first; its board is not in the game yet, so nothing opens.
+    // A login stamp to claim comes first: its board greets, and the notices wait for its close.
     EnvMgr::instance()->setIsNoticeOpen(false);
     const int64_t now = EnvMgr::instance()->getCurrentTime();
     EventMgr::instance()->initInfo(json(R"({"eventinfo": {"USER_CURRENCY_LOGIN": [{"event_id": 1,
         "event_type": "USER_CURRENCY_LOGIN", "device_type": ["android"], "start_time": )" + std::to_string(now - 60) +
-        R"(, "end_time": )" + std::to_string(now + 3600) + R"(, "event_detail": [{"condition": {"level": 0}}]}]}})"));
+        R"(, "end_time": )" + std::to_string(now + 3600) + R"(, "event_detail": [{"condition": {"level": 0, "login_cnt": 7}}]}]}})"));
     auto* stamp = dynamic_cast<LoginStampEvent*>(EventMgr::instance()->getEventById(1));
     ASSERT_NE(stamp, nullptr);
     stamp->claimable = true;
@@ -225,6 +226,7 @@ TEST_F(StageTownArrivalTest, NoticesFollowTheLoadingScreenASecondLaterOncePerRun
     stage->hideLoading(true);
     stepSeconds(2.0);
     EXPECT_EQ(notice(), nullptr);
+    EXPECT_NE(dynamic_cast<LoginStampUI*>(stage->getChildren().back()), nullptr);
     stamp->claimable = false;
     EXPECT_EQ(EventMgr::instance()->getValidLoginStampEvent(), nullptr) << "no day left to claim";
 }

@@ -845,9 +845,12 @@ TEST_F(TownEditProgram, TheFriendsPopupSearchesTheTypedTextAndSendsARequestToThe
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
 }
 
-// After the friends popup: the HUD's mail button opens the mailbox, which asks for its mail; the newest mail's
-// letter takes its coins alone, take-all the other three in the list's order, and the mailbox closes.
-TEST_F(TownEditProgram, TheMailboxTakesOneLetterThenTheRestAndCloses) {
+// Home from Mira's town, once the login stamp board has closed: the HUD's mail button opens the mailbox, which
+// asks for its mail; the experience mail's letter takes its 400 experience alone, whose fly-in raises the town
+// to level 4: the notice, the unlock popup and the reward popup are tapped through, the reward's 1,500 coins
+// and three red blocks granted in the inventory. Take-all then takes the other three in the list's order, and
+// the mailbox closes.
+TEST_F(TownEditProgram, TheMailboxsExperienceMailRaisesTheLevelThroughItsPopupsThenTakeAllTakesTheRest) {
     withStoreGems();
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
@@ -858,9 +861,13 @@ TEST_F(TownEditProgram, TheMailboxTakesOneLetterThenTheRestAndCloses) {
         for (const Json::Value& id : action["data"]["mail_id_list"]) ids.push_back(id.asInt64());
         takes.push_back(ids);
     }
-    EXPECT_EQ(takes, (std::vector<std::vector<int64_t>>{{9001}, {9002, 9004, 9003}})) << run.output;
-    expectInOrder(run.output, {"SocialListPopupUI onExit", "MailUI onEnter", "processMailGet : ", "MailDetailUI onEnter",
-                               "MailDetailUI onExit", "processMailTakeAttach : ", "MailUI onExit", "the script ended the run"});
+    EXPECT_EQ(takes, (std::vector<std::vector<int64_t>>{{9004}, {9001, 9002, 9003}})) << run.output;
+    expectInOrder(run.output, {"LoginStampUI onExit", "MailUI onEnter", "processMailGet : ", "MailDetailUI onEnter",
+                               "MailDetailUI onExit", "LevelUpNotice onEnter", "LevelUpNotice onExit",
+                               "LevelUpUnlockPopup onEnter", "LevelUpUnlockPopup onExit", "LevelUpRewardPopup onEnter",
+                               "LevelUpRewardPopup onExit", "processMailTakeAttach : ", "MailUI onExit",
+                               "the script ended the run"});
+    EXPECT_EQ(run.output.find("LevelUpNotice onEnter"), run.output.rfind("LevelUpNotice onEnter")) << "one level-up";
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
@@ -900,6 +907,27 @@ TEST_F(TownEditProgram, TheTickersVisitSendsMiraACoinGiftAndTheCardShowsItsStamp
     // The gift rides whichever batch comes first after the send: before the run's end either way.
     expectInOrder(run.output, {"MsgBox onExit", "processSendSocialGift", "the script ended the run"});
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
+// Then the visitor HUD's home button brings the player home, where the login stamp board greets: its event starts
+// after the run's earlier homes, so only this return meets it. A tap stamps day 1 ("tb_user_event_reward_check_by_id"
+// for the event) and the board closes by itself, and the run ends on the home.
+TEST_F(TownEditProgram, TheHomeButtonBringsThePlayerHomeWhereTheLoginStampBoardStampsItsDay) {
+    withStoreGems();
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> claims;
+    for (const Json::Value& action : postedActions(server)) {
+        if (action["name"].asString() == "tb_user_event_reward_check_by_id") claims.push_back(action["data"]);
+    }
+    ASSERT_EQ(claims.size(), 1u) << run.output;
+    EXPECT_EQ(claims[0]["event_id_list"], testkit::json("[5001]")) << claims[0].toStyledString();
+    expectInOrder(run.output, {"SocialGiftUI onExit", "tap on JellButton named \"btn_mytown\" in StageTownHud at",
+                               "StageTown::onGetUserHome", "LoginStampUI onEnter", "processTbUserEventRewardCheckById : ",
+                               "LoginStampUI onExit", "the script ended the run"});
+    const std::size_t greeting = run.output.find("LoginStampUI onEnter");
+    EXPECT_EQ(run.output.find("LoginStampUI onEnter", greeting + 1), std::string::npos) << "one greeting";
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
