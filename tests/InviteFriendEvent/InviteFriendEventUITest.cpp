@@ -115,6 +115,9 @@ TEST_F(InviteFriendEventThread, StepsMarksAndTheGaugeFollowTheInvitedCount) {
         {4, {true, true, false, false, false},
          {"item_currency_get", "item_currency_get", "item_default", "item_default", "default"}, 200.f},
         {12, {true, true, true, true, true}, {"item_currency_get", "item_currency_get", "item_get", "item_get", "get"}, 400.f},
+        // A count below zero from the server leaves the gauge empty, never of a negative width.
+        {-3, {false, false, false, false, false},
+         {"item_currency_default", "item_currency_default", "item_default", "item_default", "default"}, 0.f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
