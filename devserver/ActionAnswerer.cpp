@@ -43,6 +43,7 @@ constexpr EchoedRecord kEchoedRecords[] = {
     {"tb_coinshop_buy_cost", {"shop_id", nullptr}},
     {"tb_candyshop_buy_cost", {"shop_id", nullptr}},
     {"tb_energy_shop_buy_cost", {"shop_id", nullptr}},
+    {"tb_user_event_reward_check_by_id", {"event_id", nullptr}},
 };
 
 // An energy offer bought: answered as its first purchase.

@@ -81,6 +81,21 @@ void cutAtUnknownEvent(Json::Value& data) {
     }
 }
 
+// The claim moved the invitation's received step before the answer: a refusal asks for the server's
+// counts again, once per answer.
+void refetchRefusedInvitation(const Json::Value& data) {
+    const InviteFriendEvent* invite = EventMgr::instance()->getValidInviteFriendEvent();
+    const Json::Value& list = SafeJson::member(data, "result_list");
+    if (!invite || !list.isArray()) return;
+    for (const Json::Value& element : list) {
+        if (CommResponse::isAccepted(element)) continue;
+        const int eventId = SafeJson::getInt(element, "event_id");
+        if (eventId != 0 && eventId != invite->event_id) continue;
+        Comm::instance()->tbUserEventGet(invite->event_id);
+        return;
+    }
+}
+
 }  // namespace
 
 // The events are the player's own: named by the login id, never by the town shown.
@@ -143,6 +158,7 @@ void Comm::processTbUserEventRewardCheckById(Json::Value& data) {
     static constexpr char kFailed[] = "UserEventRewardCheckById failed";
     CommResponse::logData("processTbUserEventRewardCheckById", data);
     cutAtUnknownEvent(data);
+    refetchRefusedInvitation(data);
     CommResponse::walk(
         CommResponse::Shape::TOLERANT, kFailed, data,
         [](Json::Value& element) {

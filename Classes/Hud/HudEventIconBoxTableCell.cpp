@@ -6,7 +6,7 @@
 #include "Event/EventRecords.h"
 #include "Frame/GameLog.h"
 #include "Hud/HudEventPopup.h"
-#include "Event/InviteFriendEventUI.h"
+#include "InviteFriendEvent/InviteFriendEventUI.h"
 #include "SettlementEvent/SettlementEventUI.h"
 #include "ToySetEvent/ToySetEventUI.h"
 #include "UI/LayoutFile.h"

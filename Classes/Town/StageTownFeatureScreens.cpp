@@ -15,7 +15,7 @@
 #include "Data/DataMgr.h"
 #include "Data/GachaInfo.h"
 #include "Data/InventoryMgr.h"
-#include "Event/InviteFriendEventUI.h"
+#include "InviteFriendEvent/InviteFriendEventUI.h"
 #include "Exchanger/BlockExchangerUI.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"

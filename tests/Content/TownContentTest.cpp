@@ -612,6 +612,17 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
          {"board", "icon", "tx_desc", "ccb_event_tag", "node_remainTime", "lbl_remainTime", "node_price", "tx_price",
           "node_price_sale", "tx_sale_original_price", "tx_sale_discounted_price"},
          {"open"}, {"onClose", "onPurchased"}},
+        {"event_invite_popup.ccbi", "InviteFriendEventUI",
+         {"board", "lbl_title", "lbl_desc", "lbl_invite_friend", "lbl_count", "lbl_url", "lbl_remain_time", "gauge",
+          "lbl_num1", "lbl_num2", "lbl_num3", "lbl_num4", "lbl_num5", "reward1", "reward2", "reward3", "reward4",
+          "reward5", "mark1", "mark2", "mark3", "mark4", "mark5"},
+         {"open"}, {"onClose", "copy_invite_url"}},
+        {"event_invite_reward_item.ccbi", "InviteFriendEventRewardItem",
+         {"icon_currency", "lbl_currency_count", "icon_item", "grade", "node_toy"},
+         {"default", "get", "complete", "item_default", "item_get", "item_complete", "item_currency_default",
+          "item_currency_get", "item_currency_complete"},
+         {"onClick"}},
+        {"event_invite_mark.ccbi", "InviteFriendMark", {}, {"default", "check"}, {}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);

@@ -334,4 +334,33 @@ TEST_F(EventMgrTest, ServerProgressReachesOnlyTheNamedEventAndToysItLists) {
     EXPECT_EQ(other->count, 0);
 }
 
+TEST_F(EventMgrTest, InvitationUserDataReachesTheHighestStepsItsCountsMeet) {
+    const char* steps = "[{\"condition\": {\"count\": 7}}, {\"condition\": {\"count\": 1}}, {\"condition\": {\"count\": 3}},"
+                        " {\"condition\": {\"count\": 10}}, {\"condition\": {\"count\": 5}}]";
+    events()->initInfo(json("{\"eventinfo\": {\"FRIEND_INVITE\": [" + entry(8, "FRIEND_INVITE", kNow - 1, steps) + ", " +
+                            entry(9, "FRIEND_INVITE", kNow + 3600, steps) + "]}}"));
+    InviteFriendEvent* invite = events()->getValidInviteFriendEvent();
+    ASSERT_NE(invite, nullptr);
+    EXPECT_EQ(invite->event_id, 9) << "the ended one is passed over";
+    struct Case {
+        const char* userData;
+        int count, reached, rewarded;
+    };
+    const Case cases[] = {
+        {R"({"count": 0, "reward_count": 0})", 0, -1, -1},
+        {R"({"count": 4, "reward_count": 1})", 4, 1, 0},
+        {R"({"count": 12, "reward_count": 12})", 12, 4, 4},
+        {R"({"count": 5, "reward_count": 3})", 5, 2, 1},
+        {R"({"count": "many", "reward_count": null})", 0, -1, -1},
+        {R"([4, 1])", 0, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.userData);
+        invite->setUserData(json(c.userData));
+        EXPECT_EQ(invite->count, c.count);
+        EXPECT_EQ(invite->reached_index, c.reached);
+        EXPECT_EQ(invite->rewarded_index, c.rewarded);
+    }
+}
+
 }  // namespace

@@ -14,7 +14,8 @@
 #include "CandyFactory/CandyFactoryUI.h"
 #include "EnergyShop/EnergyShopUI.h"
 #include "Data/InventoryMgr.h"
-#include "Event/InviteFriendEventUI.h"
+#include "Event/EventMgr.h"
+#include "InviteFriendEvent/InviteFriendEventUI.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
 #include "Gacha/BlockGachaProgress.h"
@@ -443,9 +444,17 @@ TEST_F(StageTownFeatureScreensTest, RefreshersAndClosersReachTheScreenUnderTheir
              auto* ok = CommonUtil::getChildByName<engine::MenuItem>(t.template only<BlockGameLobbySelectToyUI>(), "btn_ok");
              return ok && ok->isEnabled();
          }},
-        {"invitation reward", addUnder<InviteFriendEventUI>(StageTag::kInviteFriendEvent),
+        {"invitation reward",
+         [](StageTown* s) {
+             EventMgr::instance()->initInfo(testkit::json(R"({"eventinfo": {"FRIEND_INVITE": [{"event_id": 7,
+                 "event_type": "FRIEND_INVITE", "device_type": ["android"], "start_time": 0, "end_time": 4000000000,
+                 "event_detail": [{"condition": {"count": 1}}, {"condition": {"count": 2}}, {"condition": {"count": 3}},
+                                  {"condition": {"count": 4}}, {"condition": {"count": 5}}]}]}})"));
+             EventMgr::instance()->getValidInviteFriendEvent()->setUserData(testkit::json(R"({"count": 2})"));
+             addUnder<InviteFriendEventUI>(StageTag::kInviteFriendEvent)(s);
+         },
          [](StageTown* s) { s->getRewardInviteFriendEvent(); },
-         [](auto& t) { return t.template only<InviteFriendEventUI>()->getRewardCount() == 1; }},
+         [](auto&) { return EventMgr::instance()->getValidInviteFriendEvent()->rewarded_index == 1; }},
         {"notices, new marks", [](StageTown* s) { s->openNoticeUI(false); }, [](StageTown* s) { s->refreshNoticeUI(true); },
          [](auto& t) { return refreshesOf<NoticeUI>(t) == 1 && t.template only<NoticeUI>()->getNewRefreshCount() == 1; }},
         {"missions, new marks", [](StageTown* s) { s->openMissionUI(); }, [](StageTown* s) { s->refreshMissionUI(true); },

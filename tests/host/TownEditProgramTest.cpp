@@ -931,6 +931,26 @@ TEST_F(TownEditProgram, TheHomeButtonBringsThePlayerHomeWhereTheLoginStampBoardS
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
+// Then at home the HUD's event box opens the friend invitation, which asks for its counts: 4 friends invited and
+// step 1 received, so a tap on step 2 claims it ("tb_user_event_reward_check_by_id" for the invitation) and its
+// reward flies to the mail button; the popup closes and the run ends on the home.
+TEST_F(TownEditProgram, AtHomeTheEventBoxOpensTheInvitationAndItsReachedStepIsClaimed) {
+    withStoreGems();
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> claims;
+    for (const Json::Value& action : postedActions(server)) {
+        if (action["name"].asString() != "tb_user_event_reward_check_by_id") continue;
+        if (action["data"]["event_id_list"] == testkit::json("[9101]")) claims.push_back(action);
+    }
+    EXPECT_EQ(claims.size(), 1u) << run.output;
+    expectInOrder(run.output, {"tap on HudEventIconBoxTableItem at", "InviteFriendEventUI onEnter",
+                               "processTbUserEventGet : ", "tap on InviteFriendEventRewardItem named \"reward2\" at",
+                               "\"name\" : \"tb_user_event_reward_check_by_id\"", "InviteFriendEventUI onExit",
+                               "the script ended the run"});
+    EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
+}
+
 // Last, back home, the HUD's rank button opens board 1, which asks for its top 100; the player ranks 57th, so
 // its near tab shows the top's rows scrolled to the player's own, without asking again.
 TEST_F(TownEditProgram, TheRankButtonOpensBoardOneAndItsNearTabShowsThePlayersOwnRow) {

@@ -1,0 +1,3 @@
+#include "InviteFriendEvent/InviteFriendMark.h"
+
+void InviteFriendMark::runAnimation(bool checked) { runTimeline(checked ? "check" : "default"); }
