@@ -125,6 +125,8 @@ public:
     bool profileImageList();
     // The profile card of that user; its answer opens the card on the stage.
     bool getUserProfile(int64_t userId);
+    // The player's new name at its price (0 for a free rename); the wait layer stays up until the answer.
+    bool userNicknameSave(const char* nickname, int price);
     bool pennantVerifyAuth(bool billing);
     void processLogin(Json::Value& data);
     void processLoginGuest(Json::Value& data);
@@ -137,6 +139,7 @@ public:
     void processSetUserPushConfig(Json::Value& data);
     void processProfileImageList(Json::Value& data);
     void processGetUserProfile(Json::Value& data);
+    void processUserNicknameSave(Json::Value& data);
 
     // --- the player's portrait ------------------------------------------------------------------------------
     // Both leave with the next batch. The login account's picture becomes the portrait.

@@ -1,4 +1,4 @@
-// The selectable profile images of the portrait chooser and the profile card of a user.
+// The selectable profile images of the portrait chooser, the profile card of a user and the own nickname.
 #include "Comm/CommProfile.h"
 
 #include "Comm/Comm.h"
@@ -7,6 +7,8 @@
 #include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
 #include "Hud/StageTownHud.h"
+#include "Profile/ProfilePopup.h"
+#include "UI/LayersAndTags.h"
 #include "PortraitMgr.h"
 #include "Town/StageTown.h"
 
@@ -14,6 +16,9 @@ namespace {
 
 const char* const kProfileAwaited = "the profile card";
 const char* const kProfileFailure = "user_profile_get failure.";
+const char* const kNicknameAwaited = "the nickname save";
+const char* const kNicknameFailure = "tb_user_nickname_save failure.";
+const int64_t kNicknameUnavailable = 11007;
 
 }  // namespace
 
@@ -74,6 +79,40 @@ void Comm::processGetUserProfile(Json::Value& data) {
     });
 }
 
+bool Comm::userNicknameSave(const char* nickname, int price) {
+    if (StageInterface* stage = StageInterface::instance()) stage->showPacketLoading(false, true);
+    Json::Value entry(Json::objectValue);
+    entry["nickname"] = nickname ? nickname : "";
+    entry["request_price"] = price;
+    Json::Value data(Json::objectValue);
+    data["nickname_list"].append(entry);
+    awaitAnswer(kNicknameAwaited, kNicknameFailure);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommProfile::kTbUserNicknameSave, data, true);
+}
+
+// Each accepted name is saved in the open nickname screen, the open own card taking the next rename's price;
+// a name the server does not allow is marked unavailable there.
+void Comm::processUserNicknameSave(Json::Value& data) {
+    stopAwaitingAnswer(kNicknameAwaited);
+    if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
+    CommResponse::logData("processUserNicknameSave", data);
+    CommResponse::walkTakingRefusals(
+        kNicknameFailure, data, {kNicknameUnavailable},
+        [](int64_t) {
+            if (StageTown* stage = StageTown::instance()) stage->showNickNameUnavilable();
+        },
+        [](Json::Value& element) {
+            StageTown* stage = StageTown::instance();
+            if (!stage) return;
+            auto* card = dynamic_cast<ProfilePopup*>(stage->getChildByTag(StageTag::kProfile));
+            if (card && card->isOpen()) {
+                card->refreshNickNameChangeCurrencyInfo(SafeJson::getInt(element, "nickname_change_currency_type_id"),
+                                                        SafeJson::getInt(element, "nickname_change_currency_value"));
+            }
+            stage->saveNickName();
+        });
+}
+
 const CommFeatureTable& CommProfile::table() {
     static const CommFeatureTable kTable{
         {
@@ -81,6 +120,7 @@ const CommFeatureTable& CommProfile::table() {
             {kUserProfileGet, &Comm::processGetUserProfile},
             {kUse3rdPartyProfileImage, &Comm::processUseProfileURL},
             {kChoiceMyProfileImage, &Comm::processProfileImgChoice},
+            {kTbUserNicknameSave, &Comm::processUserNicknameSave},
         },
         {},
     };

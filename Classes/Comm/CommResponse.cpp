@@ -1,5 +1,8 @@
 #include "Comm/CommResponse.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Comm/CommLogMask.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
@@ -83,24 +86,36 @@ bool CommResponse::walk(Shape shape, const std::string& failureText, Json::Value
 
 bool CommResponse::walkTellingRefusals(const std::string& failureText, Json::Value& data,
                                        std::initializer_list<ToldRefusal> told, const EntryStep& entryStep) {
+    std::vector<int64_t> codes;
+    for (const ToldRefusal& refusal : told) codes.push_back(refusal.errorCode);
+    return walkTakingRefusals(failureText, data, codes, [told](int64_t code) {
+        const ToldRefusal* tell = nullptr;
+        for (const ToldRefusal& refusal : told) {
+            if (refusal.errorCode == code) tell = &refusal;
+        }
+        StageInterface* stage = StageInterface::instance();
+        if (tell && stage) stage->showMessage(STR::getUIText(tell->textKey), MsgBox::TYPE_OK, "", 0.f);
+    }, entryStep);
+}
+
+bool CommResponse::walkTakingRefusals(const std::string& failureText, Json::Value& data,
+                                      const std::vector<int64_t>& codes, const RefusalStep& refusalStep,
+                                      const EntryStep& entryStep) {
     Json::Value* list = data.isObject() && data.isMember(kResultList) ? &data[kResultList] : nullptr;
-    const ToldRefusal* tell = nullptr;
+    bool taken = false;
+    int64_t code = 0;
     Json::ArrayIndex refused = 0;
     if (list && list->isArray()) {
         while (refused < list->size() && isAccepted((*list)[refused])) ++refused;
         if (refused < list->size()) {
-            const int64_t code = SafeJson::getInt64((*list)[refused], "error_code");
-            for (const ToldRefusal& refusal : told) {
-                if (refusal.errorCode == code) tell = &refusal;
-            }
+            code = SafeJson::getInt64((*list)[refused], "error_code");
+            taken = std::find(codes.begin(), codes.end(), code) != codes.end();
         }
     }
-    if (!tell) return walk(Shape::STANDARD, failureText, data, entryStep);
+    if (!taken) return walk(Shape::STANDARD, failureText, data, entryStep);
     list->resize(refused);
     walk(Shape::STANDARD, failureText, data, entryStep);
-    if (StageInterface* stage = StageInterface::instance()) {
-        stage->showMessage(STR::getUIText(tell->textKey), MsgBox::TYPE_OK, "", 0.f);
-    }
+    refusalStep(code);
     return false;
 }
 

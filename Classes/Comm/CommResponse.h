@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <json/value.h>
 
@@ -42,6 +43,12 @@ public:
     // OK box (when a stage exists) and ends the walk without a restart; the entries from it on go unread.
     static bool walkTellingRefusals(const std::string& failureText, Json::Value& data,
                                     std::initializer_list<ToldRefusal> told, const EntryStep& entryStep);
+    // As walkTellingRefusals, a first refusal with one of the codes handed to refusalStep with its code
+    // instead of a box: for refusals a screen shows in its own way.
+    using RefusalStep = std::function<void(int64_t errorCode)>;
+    static bool walkTakingRefusals(const std::string& failureText, Json::Value& data,
+                                   const std::vector<int64_t>& codes, const RefusalStep& refusalStep,
+                                   const EntryStep& entryStep);
     // The data logged under the handler's name and walked with its first maxSteps entries only: entries
     // that start requests or work of their own must not multiply with the server's list. The entries past
     // them are dropped unread, before anything else touches them (a drop is logged); the kept ones are

@@ -1,8 +1,17 @@
 #pragma once
-// The nickname editor with its price, as far as the town opens it and passes on the save answer, and as far
-// as the open profile card follows it: the card's name after a save, its background tap back on at the close.
-#include "Data/CurrencyType.h"
+// The nickname editor of the own profile card: the new name, checked, confirmed at its price and sent; the
+// server's answer saves it (the price taken, both names changed, the card redrawn) or marks it unavailable.
+// A name that costs more than the player holds opens the currency shortage prompt instead.
 #include "NickName/NickNameScreen.h"
+#include "UI/LayoutLoader.h"
+#include "UI/UILayerLoader.h"
+
+namespace engine {
+class Label;
+class MenuItemImage;
+class Sprite;
+}  // namespace engine
+class JellButton;
 
 class NickNameUI : public NickNameScreen {
 public:
@@ -11,7 +20,8 @@ public:
 
     ENGINE_CREATE_FUNC(NickNameUI)
     // Not yet opened; null (a failed check) when the layout yields no NickNameUI.
-    static NickNameUI* createByCCB() { return LayoutScreen::read<NickNameUI>(); }
+    static NickNameUI* createByCCB();
+    // Before open.
     void setCurrencyInfo(CURRENCY_TYPE currency, int price) {
         _currency = currency;
         _price = price;
@@ -19,14 +29,43 @@ public:
     CURRENCY_TYPE getCurrency() const { return _currency; }
     int getPrice() const { return _price; }
 
-    // The server took the name: the open profile card shows it.
-    void save() override;
+    // --- open and close -------------------------------------------------------------------------------
+    // Opens the keyboard and shows the free or the priced button.
+    bool open() override;
+    // The open profile card takes touches again.
     bool close() override;
+
+    // --- handlers -------------------------------------------------------------------------------------
+    // A touch-down on "ok_btn" is the OK.
+    bool quonTouchBegan(engine::Touch* touch) override;
+    bool quonTouchEnded(engine::Touch* touch) override;
+    bool quonTouchCancelled(engine::Touch* touch) override;
+    void onOk();
+    void onClose(engine::Ref* sender);
+    // The confirmation's OK: sent when the player holds the price, else the shortage prompt and close.
+    void doChange();
+    void onEditBegin() override;
+
+    // --- the answer -----------------------------------------------------------------------------------
+    void save() override;
+    void showUnavailable() override;
+
+    // --- layout ---------------------------------------------------------------------------------------
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 protected:
     NickNameUI() = default;
 
 private:
+    JellButton* _okBtn = nullptr;
+    engine::Label* _lblInfo = nullptr;
+    engine::Label* _lblInfo2 = nullptr;
+    engine::MenuItemImage* _btnFree = nullptr;
+    engine::MenuItemImage* _btnPaid = nullptr;
+    engine::Label* _lblPrice = nullptr;
+    engine::Sprite* _lblPriceIcon = nullptr;
     CURRENCY_TYPE _currency = CURRENCY_NONE;
     int _price = 0;
 };

@@ -19,9 +19,7 @@ public:
 
 class SocialSearchEdit : public engine::Node, public engine::NodeLoaderListener, public engine::EditBoxDelegate {
 public:
-    static constexpr const char* kBackground = "dummy_blank.png";
     static constexpr float kFontSize = 10.f;
-    static constexpr int kMaxLength = 13;
 
     ENGINE_CREATE_FUNC(SocialSearchEdit)
 

@@ -279,6 +279,14 @@ bool make_string::containsWhitespace(const std::string& text) {
     return text.find(kIdeographicSpace) != std::string::npos;
 }
 
+std::size_t make_string::lengthInCodePoints(const std::string& text) {
+    std::size_t count = 0;
+    for (unsigned char byte : text) {
+        if ((byte & 0xC0) != 0x80) ++count;
+    }
+    return count;
+}
+
 std::string make_string::removeHtmlTags(const std::string& text, bool replaceNbsp) {
     std::string out;
     out.reserve(text.size());

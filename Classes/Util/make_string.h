@@ -54,6 +54,8 @@ public:
     static std::string toupper(std::string text);
     // A "C"-locale white-space byte, or the ideographic space U+3000.
     static bool containsWhitespace(const std::string& text);
+    // The number of UTF-8 characters (code points): every byte but the continuation bytes counts.
+    static std::size_t lengthInCodePoints(const std::string& text);
     // Removes every "<...>"; with replaceNbsp, then every "&nbsp;" becomes a space. A "<" without a later
     // ">" stays. One linear pass, whatever the length.
     static std::string removeHtmlTags(const std::string& text, bool replaceNbsp);

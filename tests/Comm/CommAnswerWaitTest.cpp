@@ -27,6 +27,8 @@ const AwaitedRequest kAwaited[] = {
     {"login_gamepot", "the login", "Pennant Login Failure", [](Comm* client) { client->loginGamePot(); }},
     {"user_profile_get", "the profile card", "user_profile_get failure.",
      [](Comm* client) { client->getUserProfile(1001); }},
+    {"tb_user_nickname_save", "the nickname save", "tb_user_nickname_save failure.",
+     [](Comm* client) { client->userNicknameSave("Pell2", 0); }},
     {"tb_toy_collection_get_reward", "the collection reward", "processTbToyCollectionGetReward failure.",
      [](Comm* client) { client->tbToyCollectionGetReward(3); }},
     {"tb_energy_shop_buy_cost", "the energy purchase", "processTbEnergyShopBuyCost failure!",

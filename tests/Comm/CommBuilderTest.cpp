@@ -114,6 +114,8 @@ TEST_F(CommBuilderThread, ShopItemEnergyGachaAndMailActions) {
          R"({"name": "tb_mail_take_attach", "data": {"mail_id_list": [70000000001]}})"},
         {"all attachments", [](Comm* c) { return c->mailTakeAttachAll({1, 2}); }, "/api/actions", false,
          R"({"name": "tb_mail_take_attach", "data": {"mail_id_list": [1, 2]}})"},
+        {"nickname at its price", [](Comm* c) { return c->userNicknameSave("Pell2", 100); }, "/api/actions", true,
+         R"({"name": "tb_user_nickname_save", "data": {"nickname_list": [{"nickname": "Pell2", "request_price": 100}]}})"},
     };
     for (const BuilderCase& c : cases) expectBuilt(c);
 }

@@ -529,12 +529,15 @@ TEST_F(ProfilePopupTest, TheNicknameEditorTakesTheCardsPriceAndKeepsTheCardOpenU
     EXPECT_EQ(editor->getPrice(), 80);
     EXPECT_FALSE(popup->isCloseOnBackground());
 
-    EnvMgr::instance()->setLoginName("A name longer than the name label is wide");
-    stage->saveNickName();
-    EXPECT_EQ(labelText(popup, "lbl_name"), "A name longer than the name label is wide");  // not truncated
-    editor->close();
+    editor->getNickNameEdit()->setNickName("Pellmoorshire");
+    stage->saveNickName();  // the server took it: the card shows it and the editor closes
+    EXPECT_EQ(labelText(popup, "lbl_name"), "Pellmoorshire");
+    EXPECT_EQ(stage->getChildByTag(StageTag::kNickName), nullptr);
     EXPECT_TRUE(popup->isCloseOnBackground());
     EXPECT_EQ(card(), popup);
+    EnvMgr::instance()->setLoginName("A name longer than the name label is wide");
+    popup->refreshNickName();
+    EXPECT_EQ(labelText(popup, "lbl_name"), "A name longer than the name label is wide");  // not truncated
 }
 
 TEST_F(ProfilePopupTest, ATapBesideTheBoardClosesTheCardOnlyWhileItsTouchIsEnabled) {

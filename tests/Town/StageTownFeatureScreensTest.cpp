@@ -33,6 +33,8 @@
 #include "Mission/WelcomeMissionUI.h"
 #include "NickName/NickNameUI.h"
 #include "NickName/NickNameUIContract.h"
+#include "UI/MsgBox.h"
+#include "Frame/STR.h"
 #include "Notice/NoticeUI.h"
 #include "PortraitMgr.h"
 #include "Profile/PortraitEditTableCell.h"
@@ -480,11 +482,15 @@ TEST_F(StageTownFeatureScreensTest, RefreshersAndClosersReachTheScreenUnderTheir
              engine::Node* mark = item ? CommonUtil::getChildByName<engine::Node>(item, "mark") : nullptr;
              return mark && mark->isVisible();
          }},
-        {"nickname saved", [](StageTown* s) { s->openNickNameUI(false, CURRENCY_GEM, 50); },
-         [](StageTown* s) { s->saveNickName(); }, [](auto& t) { return t.template only<NickNameUI>()->isSaved(); }},
-        {"first nickname unavailable", [](StageTown* s) { s->openNickNameUI(true, CURRENCY_NONE, 0); },
+        {"nickname saved, the editor closed", [](StageTown* s) { s->openNickNameUI(false, CURRENCY_NONE, 0); },
+         [](StageTown* s) { s->saveNickName(); },
+         [](auto& t) { return t.template childrenOf<NickNameUI>().empty(); }},
+        {"town name unavailable, told by a box", [](StageTown* s) { s->openNickNameUI(true, CURRENCY_NONE, 0); },
          [](StageTown* s) { s->showNickNameUnavilable(); },
-         [](auto& t) { return t.template only<NickNameUIContract>()->isShowingUnavailable(); }},
+         [](auto& t) {
+             const std::vector<MsgBox*> boxes = t.template childrenOf<MsgBox>();
+             return boxes.size() == 1 && boxes[0]->getMessage() == STR::getUIText("PROFLIE_NAME_PROHIBIT");
+         }},
     };
     for (const FoundCase& c : cases) {
         SCOPED_TRACE(c.name);

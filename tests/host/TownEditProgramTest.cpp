@@ -951,6 +951,28 @@ TEST_F(TownEditProgram, AtHomeTheEventBoxOpensTheInvitationAndItsReachedStepIsCl
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
+// Then the card closed, the visiting HUD's home button brings the player home, where the own card's edit button
+// opens the nickname editor on the own name; "Pell2" typed after it is sent free, and its answer names the
+// player and the town.
+TEST_F(TownEditProgram, BackHomeTheOwnCardsEditButtonRenamesThePlayerForFree) {
+    withStoreGems();
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> saves;
+    for (const Json::Value& action : postedActions(server)) {
+        if (action["name"].asString() == "tb_user_nickname_save") saves.push_back(action["data"]);
+    }
+    ASSERT_EQ(saves.size(), 1u) << run.output;
+    EXPECT_EQ(saves[0], testkit::json(R"({"nickname_list": [{"nickname": "DevPell2", "request_price": 0}]})"))
+        << saves[0].toStyledString();
+    expectInOrder(run.output, {"SocialGiftUI onExit", "tap on JellButton named \"btn_mytown\" in StageTownHud at",
+                               "StageTown::onGetUserHome", "ProfilePopup of user 1001",
+                               "tap on JellButton named \"btn_edit_nickname\" in ProfilePopup at", "NickNameUI onEnter",
+                               "type \"Pell2\", then Done", "tap on JellButton named \"ok_btn\" in NickNameUI at",
+                               "processUserNicknameSave : ", "NickNameUI onExit", "the script ended the run"});
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+}
+
 // Last, back home, the HUD's rank button opens board 1, which asks for its top 100; the player ranks 57th, so
 // its near tab shows the top's rows scrolled to the player's own, without asking again.
 TEST_F(TownEditProgram, TheRankButtonOpensBoardOneAndItsNearTabShowsThePlayersOwnRow) {
