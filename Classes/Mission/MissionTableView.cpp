@@ -1,0 +1,19 @@
+#include "Mission/MissionTableView.h"
+
+#include <new>
+
+#include "engine/extensions/TableViewCell.h"
+
+MissionTableView* MissionTableView::create(engine::TableViewDataSource* dataSource, const engine::Size& viewSize) {
+    return createView(new (std::nothrow) MissionTableView(), dataSource, viewSize, nullptr);
+}
+
+std::vector<engine::TableViewCell*> MissionTableView::getUsedCell() const {
+    const auto& used = getCellsInUse();
+    return std::vector<engine::TableViewCell*>(used.begin(), used.end());
+}
+
+bool MissionTableView::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    if (m_touchLock) return false;
+    return KovaTableView::onTouchBegan(touch, event);
+}
