@@ -45,7 +45,8 @@ bool Comm::tbAchieveRewardGet(int slot) {
 // What the player gains was credited when taken; the answer's content is not read.
 void Comm::processTbDailyMissionRewardGet(Json::Value& data) {
     CommResponse::logData("processTbDailyMissionRewardGet", data);
-    CommResponse::walk(CommResponse::Shape::TOLERANT, "DailyMissionRewardGet failed", data, [](Json::Value&) {});
+    CommResponse::walk(CommResponse::Shape::TOLERANT, "DailyMissionRewardGet failed", data, [](Json::Value&) {}, {},
+                       "DailyMissionRewardGet failed");
 }
 
 void Comm::processTbAchieveRewardGet(Json::Value& data) {

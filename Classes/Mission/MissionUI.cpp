@@ -13,6 +13,9 @@ MissionUI* MissionUI::createByCCB() {
 void MissionUI::refresh() {
     PlainScreen::refresh();
     MissionMgr::instance()->reorderMission();
+    // Both lists lie in one place: only the selected tab's shows and takes touches.
+    if (_daily) _daily->setVisible(_tab == TAB_DAILY);
+    if (_achieve) _achieve->setVisible(_tab == TAB_ACHIEVE);
     if (_tab == TAB_DAILY && _daily) _daily->refresh();
     if (_tab == TAB_ACHIEVE && _achieve) _achieve->refresh();
 }
