@@ -12,8 +12,3 @@ std::vector<engine::TableViewCell*> MissionTableView::getUsedCell() const {
     const auto& used = getCellsInUse();
     return std::vector<engine::TableViewCell*>(used.begin(), used.end());
 }
-
-bool MissionTableView::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    if (m_touchLock) return false;
-    return KovaTableView::onTouchBegan(touch, event);
-}
