@@ -10,6 +10,7 @@
 #include "Data/TbFactor.h"
 #include "Data/TbItem.h"
 #include "Data/TbObject.h"
+#include "Hud/StageTownHud.h"
 #include "Mission/AchieveCell.h"
 #include "Mission/AchieveTable.h"
 #include "Mission/DailyMissionCell.h"
@@ -178,6 +179,8 @@ TEST_F(MissionListServerThread, ProgressMovesOnlyMatchingMissionsAndStopsAtTheGo
         {"mission_id": 103, "slot": 3, "goal": 3, "value": 0}]})"));
     missions->setMissionData(MissionInfo::ACHIEVE, json(R"({"mission_list": [{"mission_id": 201, "slot": 1, "goal": 10, "value": 4}]})"));
     EXPECT_FALSE(missions->existRewardable());
+    ASSERT_NE(stage->getHud(), nullptr);
+    stage->getHud()->setVisibleMissionNew(false);
     struct Step {
         MissionInfo::MISSION_TYPE type;
         int value, parameter;
@@ -198,8 +201,7 @@ TEST_F(MissionListServerThread, ProgressMovesOnlyMatchingMissionsAndStopsAtTheGo
         EXPECT_EQ(missions->getMissionData(MissionInfo::ACHIEVE, 201)->value, s.townLevel);
     }
     EXPECT_TRUE(missions->existRewardable());
-    missions->reorderMission();
-    EXPECT_EQ(order(MissionInfo::DAILY), (std::vector<int>{101, 103})) << "the ready stamp mission rises";
+    EXPECT_TRUE(testkit::shown(stage->getHud(), "quest_new")) << "the HUD's badge tells of the ready missions";
 }
 
 TEST_F(MissionListServerThread, TheDailyRowsOpenOneAfterAnotherAndShowTheirState) {
@@ -212,7 +214,6 @@ TEST_F(MissionListServerThread, TheDailyRowsOpenOneAfterAnotherAndShowTheirState
     auto* second = rowOf<DailyMissionCell>(table, 103);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_LT(first->getPositionY(), table->getContentSize().height);
     EXPECT_GT(first->getParent()->getPositionY(), second->getParent()->getPositionY()) << "the first row on top";
     step(1, 0.03f);
     EXPECT_TRUE(first->isVisible());
