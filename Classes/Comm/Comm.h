@@ -255,6 +255,13 @@ public:
     static void setEventDetailInfo(const Json::Value& entry);
     bool tbAchieveGet();
     bool tbDailyMissionGet();
+    // A taken mission's reward, by its slot and the server action id of its list's last answer.
+    bool tbDailyMissionRewardGet(int slot);
+    bool tbAchieveRewardGet(int slot);
+    // A refused daily reward is only a failed check: the mission stays taken.
+    void processTbDailyMissionRewardGet(Json::Value& data);
+    // A refused achievement reward restarts; the rest of the answer is not read.
+    void processTbAchieveRewardGet(Json::Value& data);
     bool getGlobalMessage();
     // Queues every answered message for the HUD's ticker and lets it show the first.
     void processGetGlobalMessage(Json::Value& data);

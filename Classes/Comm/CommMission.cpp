@@ -2,8 +2,24 @@
 #include "Comm/CommMission.h"
 
 #include "Comm/Comm.h"
+#include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
 #include "Frame/EnvMgr.h"
+#include "Mission/MissionMgr.h"
+
+namespace {
+
+// Both reward actions name one mission by its slot and echo the server action id of its list.
+Json::Value rewardData(MissionInfo::MISSION_INFO_TYPE kind, int slot) {
+    Json::Value mission(Json::objectValue);
+    mission["slot"] = slot;
+    mission["server_action_id"] = static_cast<Json::UInt64>(MissionMgr::instance()->getServerActionId(kind));
+    Json::Value data(Json::objectValue);
+    data["mission_list"].append(mission);
+    return data;
+}
+
+}  // namespace
 
 // The achievements are the player's own: named by the login id, never by the town shown.
 bool Comm::tbAchieveGet() {
@@ -15,9 +31,34 @@ bool Comm::tbDailyMissionGet() {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMission::kTbDailyMissionGet, Json::Value());
 }
 
+bool Comm::tbDailyMissionRewardGet(int slot) {
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMission::kTbDailyMissionReward,
+                       rewardData(MissionInfo::DAILY, slot));
+}
+
+bool Comm::tbAchieveRewardGet(int slot) {
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMission::kTbAchieveMissionReward,
+                       rewardData(MissionInfo::ACHIEVE, slot));
+}
+
+// What the player gains was credited when taken; the answer's content is not read.
+void Comm::processTbDailyMissionRewardGet(Json::Value& data) {
+    CommResponse::logData("processTbDailyMissionRewardGet", data);
+    CommResponse::walk(CommResponse::Shape::TOLERANT, "DailyMissionRewardGet failed", data, [](Json::Value&) {}, {},
+                       "DailyMissionRewardGet failed");
+}
+
+void Comm::processTbAchieveRewardGet(Json::Value& data) {
+    CommResponse::logData("processTbAchieveRewardGet", data);
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbAchieveRewardGet failure.", data, [](Json::Value&) {});
+}
+
 const CommFeatureTable& CommMission::table() {
     static const CommFeatureTable kTable{
-        {},
+        {
+            {kTbDailyMissionReward, &Comm::processTbDailyMissionRewardGet},
+            {kTbAchieveMissionReward, &Comm::processTbAchieveRewardGet},
+        },
         {kTbAchieveMissionGet, kTbDailyMissionGet},
     };
     return kTable;

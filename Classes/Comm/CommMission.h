@@ -6,6 +6,8 @@ namespace CommMission {
 
 inline constexpr char kTbAchieveMissionGet[] = "tb_achieve_mission_get";
 inline constexpr char kTbDailyMissionGet[] = "tb_daily_mission_get";
+inline constexpr char kTbDailyMissionReward[] = "tb_daily_mission_reward";
+inline constexpr char kTbAchieveMissionReward[] = "tb_achieve_mission_reward";
 
 // Its rows, joined by the dispatcher.
 const CommFeatureTable& table();

@@ -67,6 +67,19 @@ int64_t SafeJson::getNumberInt64(const Json::Value& object, const char* key, int
     return value.isInt64() ? value.asInt64() : fallback;
 }
 
+uint64_t SafeJson::getUInt64(const Json::Value& object, const char* key, uint64_t fallback) {
+    const Json::Value& value = member(object, key);
+    if (value.isUInt64()) return value.asUInt64();
+    if (!value.isString()) return fallback;
+    const std::string text = value.asString();
+    if (text.empty() || text[0] < '0' || text[0] > '9') return fallback;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long read = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return fallback;
+    return read;
+}
+
 int SafeJson::getInt(const Json::Value& object, const char* key, int fallback) {
     return toInt(member(object, key), fallback);
 }

@@ -36,6 +36,8 @@ public:
     static int64_t getInt64(const Json::Value& object, const char* key, int64_t fallback = 0);
     // A JSON number only, where a text would be a fault (a 64-bit id the server must send as a number).
     static int64_t getNumberInt64(const Json::Value& object, const char* key, int64_t fallback = 0);
+    // An unsigned 64-bit id (a number or a decimal text without sign), the whole range up to 2^64 - 1.
+    static uint64_t getUInt64(const Json::Value& object, const char* key, uint64_t fallback = 0);
     static int getInt(const Json::Value& object, const char* key, int fallback = 0);
     static bool getBool(const Json::Value& object, const char* key, bool fallback = false);
     static double getDouble(const Json::Value& object, const char* key, double fallback = 0.0);

@@ -6,6 +6,7 @@
 #include "Data/DataMgr.h"
 #include "Comm/CommResultTable.h"
 #include "Event/EventMgr.h"
+#include "Mission/MissionMgr.h"
 #include "Frame/STR.h"
 #include "Showcase/Showcase.h"
 #include "Toy/Toy.h"
@@ -491,6 +492,20 @@ TEST_F(CommBuilderThread, RankingActions) {
          R"({"name": "tb_ranking_user_get", "data": {"ranking_user_get_data": {"user_key_list": ["key-1", "key-2"]}}})"},
         {"no users", [](Comm* c) { return c->rankingUserGet({}); }, "/api/actions", true,
          R"({"name": "tb_ranking_user_get", "data": {"ranking_user_get_data": null}})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
+// The reward actions echo their own list's server action id, which may pass 2^63.
+TEST_F(CommBuilderThread, MissionRewardActions) {
+    logInAsDeveloper();
+    MissionMgr::instance()->setMissionData(MissionInfo::DAILY, json(R"({"server_action_id": 9223372036854775813})"));
+    MissionMgr::instance()->setMissionData(MissionInfo::ACHIEVE, json(R"({"server_action_id": "18446744073709551615"})"));
+    const BuilderCase cases[] = {
+        {"daily reward", [](Comm* c) { return c->tbDailyMissionRewardGet(3); }, "/api/actions", true,
+         R"({"name": "tb_daily_mission_reward", "data": {"mission_list": [{"slot": 3, "server_action_id": 9223372036854775813}]}})"},
+        {"achievement reward", [](Comm* c) { return c->tbAchieveRewardGet(7); }, "/api/actions", true,
+         R"({"name": "tb_achieve_mission_reward", "data": {"mission_list": [{"slot": 7, "server_action_id": 18446744073709551615}]}})"},
     };
     for (const BuilderCase& c : cases) expectBuilt(c);
 }

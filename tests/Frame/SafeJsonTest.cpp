@@ -50,6 +50,19 @@ TEST(SafeJson, ReadsEachKindOrItsFallback) {
     EXPECT_FALSE(SafeJson::has(object, "missing"));
 }
 
+TEST(SafeJson, UnsignedIdsReadTheWholeRangeAndNothingSigned) {
+    const Json::Value object = json(R"({"above": 9223372036854775809, "top": "18446744073709551615",
+        "over": "18446744073709551616", "negative": -1, "signedText": "-1", "plus": "+5", "bad": "7x", "real": 2.5,
+        "small": 7})");
+    EXPECT_EQ(SafeJson::getUInt64(object, "above"), 9223372036854775809ull);
+    EXPECT_EQ(SafeJson::getUInt64(object, "top"), 18446744073709551615ull);
+    EXPECT_EQ(SafeJson::getUInt64(object, "small"), 7u);
+    for (const char* key : {"over", "negative", "signedText", "plus", "bad", "real", "missing"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(SafeJson::getUInt64(object, key, 3), 3u);
+    }
+}
+
 TEST(SafeJson, MembersOfValuesThatAreNotObjectsAreNull) {
     for (const Json::Value& value : {json("[1, 2]"), Json::Value("text"), Json::Value(3), Json::Value()}) {
         EXPECT_TRUE(SafeJson::member(value, "a").isNull());

@@ -1,0 +1,5 @@
+#include "Mission/AchieveTable.h"
+
+#include "Mission/AchieveCell.h"
+
+MissionCell* AchieveTable::makeRow() const { return AchieveCell::createByCCB(); }

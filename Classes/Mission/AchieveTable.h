@@ -1,0 +1,19 @@
+#pragma once
+// The mission window's list of the player's achievements, one AchieveCell a mission.
+#include "Mission/MissionTable.h"
+#include "UI/LayoutLoader.h"
+#include "engine/layout/LayerLoader.h"
+
+class AchieveTable : public MissionTable {
+public:
+    static constexpr const char* kClassName = "AchieveTable";
+
+    ENGINE_CREATE_FUNC(AchieveTable)
+
+protected:
+    AchieveTable() : MissionTable(MissionInfo::ACHIEVE) {}
+    MissionCell* makeRow() const override;
+};
+
+// Makes the layout class "AchieveTable".
+using AchieveTableLoader = LayoutLoader<AchieveTable, engine::LayerLoader>;

@@ -1,0 +1,14 @@
+#include "Mission/MissionTableView.h"
+
+#include <new>
+
+#include "engine/extensions/TableViewCell.h"
+
+MissionTableView* MissionTableView::create(engine::TableViewDataSource* dataSource, const engine::Size& viewSize) {
+    return createView(new (std::nothrow) MissionTableView(), dataSource, viewSize, nullptr);
+}
+
+std::vector<engine::TableViewCell*> MissionTableView::getUsedCell() const {
+    const auto& used = getCellsInUse();
+    return std::vector<engine::TableViewCell*>(used.begin(), used.end());
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The table view of the mission window's two lists, which replay the opening of the rows in use.
+#include <vector>
+
+#include "UI/KovaTableView.h"
+
+class MissionTableView : public KovaTableView {
+public:
+    // A new, autoreleased view of that size asking that data source.
+    static MissionTableView* create(engine::TableViewDataSource* dataSource, const engine::Size& viewSize);
+
+    // Copies of the cells in use, in the view's order.
+    std::vector<engine::TableViewCell*> getUsedCell() const;
+
+protected:
+    MissionTableView() = default;
+};
