@@ -917,12 +917,13 @@ TEST_F(TownEditProgram, TheHomeButtonBringsThePlayerHomeWhereTheLoginStampBoardS
     withStoreGems();
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
+    // The invitation's step, claimed later on, sends the same action for its own event.
     std::vector<Json::Value> claims;
     for (const Json::Value& action : postedActions(server)) {
-        if (action["name"].asString() == "tb_user_event_reward_check_by_id") claims.push_back(action["data"]);
+        if (action["name"].asString() != "tb_user_event_reward_check_by_id") continue;
+        if (action["data"]["event_id_list"] == testkit::json("[5001]")) claims.push_back(action["data"]);
     }
-    ASSERT_EQ(claims.size(), 1u) << run.output;
-    EXPECT_EQ(claims[0]["event_id_list"], testkit::json("[5001]")) << claims[0].toStyledString();
+    EXPECT_EQ(claims.size(), 1u) << run.output;
     expectInOrder(run.output, {"SocialGiftUI onExit", "tap on JellButton named \"btn_mytown\" in StageTownHud at",
                                "StageTown::onGetUserHome", "LoginStampUI onEnter", "processTbUserEventRewardCheckById : ",
                                "LoginStampUI onExit", "the script ended the run"});
