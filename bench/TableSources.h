@@ -128,4 +128,39 @@ void measureRowList(benchmark::State& state, List* list, engine::Node* parent, b
     view->setDataSource(inner);
 }
 
+// A column list redrawn from its first row, then dragged to its end 20 points a frame.
+inline void fillAndScrollDown(engine::TableView* view) {
+    constexpr float kDragPerFrame = 20.f;
+    view->reloadData();
+    const float top = view->minContainerOffset().y;
+    for (float y = top; y < 0.f; y += kDragPerFrame) view->setContentOffset(engine::Vec2(0.f, y), false);
+    view->setContentOffset(engine::Vec2(0.f, 0.f), false);
+}
+
+// The fill-and-scroll rounds of a column list's view, or with `plain` of `plainCount` plain cells of `cellSize`
+// in a top-down view of its size added to `parent`: a first round makes the cells, the counted rounds fill
+// again. Counters: `listed` (under `countName`) and the layouts the first round read.
+inline void measureColumnList(benchmark::State& state, engine::TableView* view, engine::TableViewDataSource* list,
+                              engine::Node* parent, bool plain, int plainCount, const engine::Size& cellSize,
+                              const char* plainPicture, const char* countName, int listed) {
+    PlainSource plainCells(plainCount, cellSize, plainPicture);
+    engine::TableViewDataSource* inner = list;
+    if (plain) {
+        view = engine::TableView::create(&plainCells, view->getViewSize());
+        view->setDirection(engine::ScrollView::Direction::VERTICAL);
+        view->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+        parent->addChild(view);
+        inner = &plainCells;
+    }
+    CountingSource counting(inner);
+    view->setDataSource(&counting);
+    const unsigned long long readsAtStart = engine::debug::layoutFilesRead();
+    fillAndScrollDown(view);
+    const unsigned long long readsAfterFirst = engine::debug::layoutFilesRead();
+    measureFillRounds(state, counting, [view] { fillAndScrollDown(view); });
+    state.counters[countName] = listed;
+    state.counters["first_round_layout_reads"] = static_cast<double>(readsAfterFirst - readsAtStart);
+    view->setDataSource(inner);
+}
+
 }  // namespace bench

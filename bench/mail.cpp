@@ -95,15 +95,6 @@ void BM_KeyedDedupeAndSort(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyedDedupeAndSort)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// A list redrawn from its first row, then dragged to its end 20 points a frame.
-void fillAndScrollDown(engine::TableView* view) {
-    constexpr float kDragPerFrame = 20.f;
-    view->reloadData();
-    const float top = view->minContainerOffset().y;
-    for (float y = top; y < 0.f; y += kDragPerFrame) view->setContentOffset(engine::Vec2(0.f, y), false);
-    view->setContentOffset(engine::Vec2(0.f, 0.f), false);
-}
-
 // The manual time is the rounds'.
 void BM_MailList(benchmark::State& state) {
     engine::Scene* scene = bench::startTown();
@@ -118,25 +109,8 @@ void BM_MailList(benchmark::State& state) {
     scene->addChild(mail);
     const engine::Size cellSize = mail->cellSizeForTable(nullptr);
     const int listed = MailMgr::instance()->getMailCount();
-    bench::PlainSource plain(listed, cellSize, kPlainCellPicture);
-    engine::TableView* view = mail->getTableView();
-    engine::TableViewDataSource* inner = mail;
-    if (state.range(0) == kPlainTable) {
-        view = engine::TableView::create(&plain, view->getViewSize());
-        view->setDirection(engine::ScrollView::Direction::VERTICAL);
-        view->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-        scene->addChild(view);
-        inner = &plain;
-    }
-    bench::CountingSource counting(inner);
-    view->setDataSource(&counting);
-    const unsigned long long readsAtStart = engine::debug::layoutFilesRead();
-    fillAndScrollDown(view);
-    const unsigned long long readsAfterFirst = engine::debug::layoutFilesRead();
-    bench::measureFillRounds(state, counting, [view] { fillAndScrollDown(view); });
-    state.counters["mails"] = listed;
-    state.counters["first_round_layout_reads"] = static_cast<double>(readsAfterFirst - readsAtStart);
-    view->setDataSource(inner);
+    bench::measureColumnList(state, mail->getTableView(), mail, scene, state.range(0) == kPlainTable, listed, cellSize,
+                             kPlainCellPicture, "mails", listed);
     engine::resetEngine();
 }
 BENCHMARK(BM_MailList)

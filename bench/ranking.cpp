@@ -90,15 +90,6 @@ BENCHMARK(BM_RankingTopAnswer)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
-// A list redrawn from its first row, then dragged to its end 20 points a frame.
-void fillAndScrollDown(engine::TableView* view) {
-    constexpr float kDragPerFrame = 20.f;
-    view->reloadData();
-    const float top = view->minContainerOffset().y;
-    for (float y = top; y < 0.f; y += kDragPerFrame) view->setContentOffset(engine::Vec2(0.f, y), false);
-    view->setContentOffset(engine::Vec2(0.f, 0.f), false);
-}
-
 // The manual time is the rounds'.
 void BM_RankingList(benchmark::State& state) {
     engine::Scene* scene = bench::startTown();
@@ -114,24 +105,8 @@ void BM_RankingList(benchmark::State& state) {
     const int listed = static_cast<int>(board->getRankingListSize());
     engine::TableView* view = table->getTableView();
     const engine::Size cellSize = table->tableCellSizeForIndex(view, 1);
-    bench::PlainSource plain(listed + 1, cellSize, kPlainCellPicture);
-    engine::TableViewDataSource* inner = table;
-    if (state.range(0) == kPlainTable) {
-        view = engine::TableView::create(&plain, view->getViewSize());
-        view->setDirection(engine::ScrollView::Direction::VERTICAL);
-        view->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-        scene->addChild(view);
-        inner = &plain;
-    }
-    bench::CountingSource counting(inner);
-    view->setDataSource(&counting);
-    const unsigned long long readsAtStart = engine::debug::layoutFilesRead();
-    fillAndScrollDown(view);
-    const unsigned long long readsAfterFirst = engine::debug::layoutFilesRead();
-    bench::measureFillRounds(state, counting, [view] { fillAndScrollDown(view); });
-    state.counters["rows"] = listed;
-    state.counters["first_round_layout_reads"] = static_cast<double>(readsAfterFirst - readsAtStart);
-    view->setDataSource(inner);
+    bench::measureColumnList(state, view, table, scene, state.range(0) == kPlainTable, listed + 1, cellSize,
+                             kPlainCellPicture, "rows", listed);
     engine::resetEngine();
 }
 BENCHMARK(BM_RankingList)
