@@ -46,13 +46,10 @@ LoginStampUI* LoginStampUI::createByCCB() {
     LoginStampEvent* event = EventMgr::instance()->getValidLoginStampEvent();
     if (!event) return nullptr;
     const std::string file = layoutFileOf(*event);
-    auto* board = LayoutFile::read<LoginStampUI>(file.c_str(), {kClassName, LoginStampUILoader::loader()},
-                                                 {{"LoginStampItem", LoginStampItemLoader::loader()},
-                                                  {"LoginStampItemIcon", LoginStampItemIconLoader::loader()}});
-    if (!board) {
-        LayoutScreen::reportLoadingFailed(kClassName);
-        return nullptr;
-    }
+    auto* board = LayoutScreen::readFile<LoginStampUI, LoginStampUILoader>(
+        file.c_str(), {{"LoginStampItem", LoginStampItemLoader::loader()},
+                       {"LoginStampItemIcon", LoginStampItemIconLoader::loader()}});
+    if (!board) return nullptr;
     board->setTimelimit(event->reset_text);
     // Each cell and its effect layer are layouts of their own: each root holds its file's manager.
     for (LoginStampItem* cell : board->_items) {
@@ -69,9 +66,9 @@ LoginStampUI* LoginStampUI::createByCCB() {
 
 bool LoginStampUI::open() {
     if (TutorialMgr::instance()->isPlay()) return false;
-    if (!UILayerModal::open()) return false;
+    // Asked before the modal stack takes the board: a board refused here is never left on it.
     LoginStampEvent* event = EventMgr::instance()->getValidLoginStampEvent();
-    if (!event) return false;
+    if (!event || !UILayerModal::open()) return false;
     _eventId = event->event_id;
     _step = READY;
     for (int slot = 0; slot < kCellCount; ++slot) {

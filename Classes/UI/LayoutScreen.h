@@ -17,12 +17,18 @@ namespace LayoutScreen {
 
 void reportLoadingFailed(const char* className);
 
+// A screen whose layout file is chosen at run time (a skin) reads that file under Screen::kClassName.
+template <class Screen, class Loader = LayoutLoader<Screen, UILayerLoader>>
+Screen* readFile(const char* fileName, LayoutFile::Loaders nested = {}) {
+    auto* screen = LayoutFile::read<Screen>(fileName, {Screen::kClassName, Loader::loader()}, nested);
+    if (!screen) reportLoadingFailed(Screen::kClassName);
+    return screen;
+}
+
 // Screen::kLayoutFile, Screen::kClassName and the loader (UILayerLoader-based unless given) are the screen's.
 template <class Screen, class Loader = LayoutLoader<Screen, UILayerLoader>>
 Screen* read(LayoutFile::Loaders nested = {}) {
-    auto* screen = LayoutFile::read<Screen>(Screen::kLayoutFile, {Screen::kClassName, Loader::loader()}, nested);
-    if (!screen) reportLoadingFailed(Screen::kClassName);
-    return screen;
+    return readFile<Screen, Loader>(Screen::kLayoutFile, nested);
 }
 
 }  // namespace LayoutScreen
