@@ -31,7 +31,7 @@
 #include "Mission/MissionUI.h"
 #include "Mission/WelcomeMissionMgr.h"
 #include "Mission/WelcomeMissionNotice.h"
-#include "Mission/WelcomeMissionUI.h"
+#include "WelcomeMission/WelcomeMissionUI.h"
 #include "NickName/NickNameUI.h"
 #include "NickName/NickNameUIContract.h"
 #include "Notice/NoticeUI.h"

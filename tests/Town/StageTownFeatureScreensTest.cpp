@@ -30,7 +30,7 @@
 #include "Mission/MissionNotice.h"
 #include "Mission/MissionUI.h"
 #include "Mission/WelcomeMissionNotice.h"
-#include "Mission/WelcomeMissionUI.h"
+#include "WelcomeMission/WelcomeMissionUI.h"
 #include "NickName/NickNameUI.h"
 #include "NickName/NickNameUIContract.h"
 #include "UI/MsgBox.h"
