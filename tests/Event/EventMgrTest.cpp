@@ -200,6 +200,9 @@ TEST_F(EventMgrTest, EachKindReadsItsDefinition) {
         "object_discount": {"1": 5, "0": 20, "x": 50}}}]})"));
     EXPECT_EQ(discount.object_id, 10);
     EXPECT_EQ(discount.discounts, (std::vector<std::pair<int32_t, int32_t>>{{0, 20}, {1, 5}}));
+    EXPECT_FALSE(discount.isViewEventPeriod()) << "no purchase period shown";
+    discount.setInfo(json(R"({"is_purchase_period": true})"));
+    EXPECT_TRUE(discount.isViewEventPeriod());
     EXPECT_TRUE(engineLogContains("discount key 'x' of event 0 is not a number."));
 }
 
@@ -239,7 +242,9 @@ TEST_F(EventMgrTest, ALoginStampTakesItsDaysFlagsAndTimeLimitFromTheUserData) {
         {R"({"today_date": "23-11-20", "next_reset_date": "23-11-17"})", "1d left"},
         {R"({"today_date": "23-11-14", "next_reset_date": "soon"})", ""},
         {R"({"today_date": 20231114, "next_reset_date": "23-11-17"})", ""},
-        {R"("23-11-17")", ""},
+        {R"(["23-11-17"])", ""},
+        {"{}", "earlier"},  // nothing to read: kept
+        {"null", "earlier"},
     };
     for (const Reset& r : resets) {
         SCOPED_TRACE(r.value);
