@@ -240,6 +240,10 @@ TEST_F(EventMgrTest, ALoginStampTakesItsDaysFlagsAndTimeLimitFromTheUserData) {
         {R"({"today_date": "23-11-14", "next_reset_date": "23-11-17"})", "3d left"},
         {R"({"today_date": "23-11-17", "next_reset_date": "23-11-17"})", "1d left"},
         {R"({"today_date": "23-11-20", "next_reset_date": "23-11-17"})", "1d left"},
+        {R"({"today_date": "2023-11-14", "next_reset_date": "2023-11-16"})", "2d left"},  // four-digit years
+        {R"({"today_date": "23-11-14", "next_reset_date": "2023-11-16"})", "2d left"},
+        {R"({"today_date": "2023-11-14x", "next_reset_date": "2023-11-16"})", ""},
+        {R"({"today_date": "2023/11/14", "next_reset_date": "2023-11-16"})", ""},
         {R"({"today_date": "23-11-14", "next_reset_date": "soon"})", ""},
         {R"({"today_date": 20231114, "next_reset_date": "23-11-17"})", ""},
         {R"(["23-11-17"])", ""},
