@@ -24,7 +24,7 @@
 #include "LoginStamp/LoginStampUI.h"
 #include "Loading/LoadingLayer.h"
 #include "Mission/MissionMgr.h"
-#include "Mission/WelcomeMissionMgr.h"
+#include "WelcomeMission/WelcomeMissionMgr.h"
 #include "CandyFactory/CandyFactoryEditUI.h"
 #include "MapEdit/MapObjectDeleteUI.h"
 #include "MapEdit/MapObjectEditUI.h"
