@@ -149,6 +149,8 @@ protected:
 
 TEST_F(MissionListServerThread, AnswersBecomeListsOrderedByReadinessWithoutTheirMalformedEntries) {
     MissionMgr* missions = MissionMgr::instance();
+    EXPECT_EQ(order(MissionInfo::DAILY), (std::vector<int>{101, 102, 103, 104})) << "the answer's order until sorted";
+    missions->reorderMission();
     EXPECT_EQ(order(MissionInfo::DAILY), (std::vector<int>{102, 103, 101, 104})) << "ready first, taken last";
     EXPECT_EQ(missions->getMissionData(MissionInfo::DAILY, 102)->value, 3) << "never past the goal";
     EXPECT_TRUE(missions->getMissionData(MissionInfo::DAILY, 104)->is_reward);
