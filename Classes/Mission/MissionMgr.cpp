@@ -16,6 +16,7 @@
 #include "Toy/Toy.h"
 #include "UI/LayersAndTags.h"
 #include "Util/SimpleTimer.h"
+#include "WelcomeMission/WelcomeMissionMgr.h"
 #include "engine/actions/ActionInstant.h"
 
 namespace {
@@ -200,6 +201,7 @@ void MissionMgr::advance(MissionData& mission, int64_t reached) {
 }
 
 void MissionMgr::onUpdateMission(MissionInfo::MISSION_TYPE type, int value, int parameter, bool absolute) {
+    WelcomeMissionMgr::instance()->onUpdateMission(type, value, parameter, absolute);
     for (const MissionInfo::MISSION_INFO_TYPE kind : kKinds) {
         for (MissionData& mission : m_missions[kind]) {
             const MissionInfo* info = definitionOf(kind, mission.mission_id);
@@ -212,6 +214,7 @@ void MissionMgr::onUpdateMission(MissionInfo::MISSION_TYPE type, int value, int 
 
 void MissionMgr::onToyCollect(const TbToy* toy) {
     if (!toy) return;
+    WelcomeMissionMgr::instance()->onToyCollect(toy);
     for (const MissionInfo::MISSION_INFO_TYPE kind : kKinds) {
         for (MissionData& mission : m_missions[kind]) {
             const MissionInfo* info = definitionOf(kind, mission.mission_id);
@@ -223,6 +226,7 @@ void MissionMgr::onToyCollect(const TbToy* toy) {
 
 void MissionMgr::onToyLevelCollect(Toy* toy) {
     if (!toy) return;
+    WelcomeMissionMgr::instance()->onToyLevelCollect(toy);
     for (const MissionInfo::MISSION_INFO_TYPE kind : kKinds) {
         for (MissionData& mission : m_missions[kind]) {
             const MissionInfo* info = definitionOf(kind, mission.mission_id);
