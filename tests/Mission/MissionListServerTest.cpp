@@ -357,7 +357,7 @@ TEST_F(MissionListServerThread, AnAchievementRewardFliesFromFourSlotsAndCreditsT
     EXPECT_EQ(rawPostsHolding("18446744073709551615"), 1u);
 }
 
-TEST_F(MissionListServerThread, ARefusedDailyRewardIsOnlyLoggedARefusedAchievementRestarts) {
+TEST_F(MissionListServerThread, ARefusedDailyRewardAsksForTheListAgainARefusedAchievementRestarts) {
     server.scriptAction("tb_daily_mission_reward", devserver::ScriptedReply::answer(json(
         R"({"result_list": [{"result": false, "message": "A"}, {"result": false, "message": "B"}]})")));
     const int checks = loggedCount("Assert failed: DailyMissionRewardGet failed");
@@ -367,6 +367,15 @@ TEST_F(MissionListServerThread, ARefusedDailyRewardIsOnlyLoggedARefusedAchieveme
     tick(3);
     EXPECT_EQ(loggedCount("ERRMSG CLIENT:"), restarts);
     EXPECT_TRUE(logged("processTbDailyMissionRewardGet : "));
+    ASSERT_TRUE(tickUntil([this] { return postedActions("tb_daily_mission_get").size() == 1; }))
+        << "the list as the server holds it, instead of the mission left taken";
+
+    // An accepted reward asks for nothing.
+    server.clearScripts();
+    Comm::instance()->tbDailyMissionRewardGet(1);
+    ASSERT_TRUE(handleUntil([this] { return loggedCount("processTbDailyMissionRewardGet : ") == 2; }));
+    tick(3);
+    EXPECT_EQ(postedActions("tb_daily_mission_get").size(), 1u);
 
     server.scriptAction("tb_achieve_mission_reward", devserver::ScriptedReply::answer(json(
         R"({"result_list": [{"result": true}, {"result": false, "message": "SECOND"}, {"result": false, "message": "THIRD"}]})")));
