@@ -53,11 +53,8 @@ class MissionListServerThread : public CommFixture {
 protected:
     void SetUp() override {
         CommFixture::SetUp();
+        stage = logInAtHome();
         const Json::Value base = packagedContent();
-        stage = logInAsDeveloper();
-        EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
-        stage->initUI();
-        ASSERT_TRUE(handleUntil([this] { return logged("processToyCompositeEventGet : "); }));
         DataMgr* data = DataMgr::instance();
         data->loadFactor(base["factor_list"]);
         data->setTbItem(base["tb_base_item"]);

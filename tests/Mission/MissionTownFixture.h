@@ -16,11 +16,7 @@ class MissionTownFixture : public comm_test::CommFixture {
 protected:
     void SetUp() override {
         CommFixture::SetUp();
-        packagedContent();
-        stage = logInAsDeveloper();
-        EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
-        stage->initUI();
-        ASSERT_TRUE(handleUntil([this] { return logged("processToyCompositeEventGet : "); }));
+        stage = logInAtHome();
     }
 
     // A definition row: {"mission_id", "mission_type", "order_seq", "condition_conf": {"value"}}.
