@@ -188,6 +188,16 @@ protected:
         return stage;
     }
 
+    // The developer logged in at home on the packaged layouts, the HUD up and the login's first answers handled.
+    CountingStage* logInAtHome() {
+        packagedContent();
+        CountingStage* stage = logInAsDeveloper();
+        EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
+        stage->initUI();
+        if (!handleUntil([this] { return logged("processToyCompositeEventGet : "); })) ADD_FAILURE() << "no first answers";
+        return stage;
+    }
+
     // The developer logged in on the packaged base data at `now` (server seconds), with the object table
     // `objects` and the stage's edit bars.
     CountingStage* logInToEdit(const char* objects, int64_t now) {
