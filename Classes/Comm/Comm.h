@@ -258,7 +258,12 @@ public:
     // A taken mission's reward, by its slot and the server action id of its list's last answer.
     bool tbDailyMissionRewardGet(int slot);
     bool tbAchieveRewardGet(int slot);
-    // A refused daily reward is only a failed check: the mission stays taken.
+    // Each accepted element is the achievement list, then the HUD's badge; a refused one is a failed check.
+    void processTbAchieveGet(Json::Value& data);
+    // Each accepted element is the daily list, then the HUD's badge; a wait layer shown goes, and the
+    // answer the daily reset asked for closes an open mission screen with a word.
+    void processTbDailyMissionGet(Json::Value& data);
+    // A refused daily reward is a failed check and asks for the daily list again.
     void processTbDailyMissionRewardGet(Json::Value& data);
     // A refused achievement reward restarts; the rest of the answer is not read.
     void processTbAchieveRewardGet(Json::Value& data);

@@ -6,7 +6,12 @@
 #include "Comm/zeloDefaults.h"
 #include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
+#include "Hud/StageTownHud.h"
 #include "Mission/MissionMgr.h"
+#include "Town/StageTown.h"
+#include "UI/LayersAndTags.h"
+#include "UI/MsgBox.h"
+#include "engine/actions/ActionInstant.h"
 
 namespace {
 
@@ -18,6 +23,34 @@ Json::Value rewardData(MissionInfo::MISSION_INFO_TYPE kind, int slot) {
     Json::Value data(Json::objectValue);
     data["mission_list"].append(mission);
     return data;
+}
+
+void refreshMissionBadge() {
+    StageTown* stage = StageTown::instance();
+    if (StageTownHud* hud = stage ? stage->getHud() : nullptr) hud->setVisibleMissionNew(MissionMgr::instance()->existRewardable());
+}
+
+// Only the answer the daily reset asked for closes the open mission screen: the answers after the home and
+// after a level-up come while the screen may be open for good reasons.
+void updateScreenAfterDailyList(bool resetAnswer) {
+    StageTown* stage = StageTown::instance();
+    if (!stage || !stage->isPacketLoadingVisible()) return;
+    stage->hidePacketLoading();
+    if (!resetAnswer || !stage->getChildByTag(StageTag::kMission)) return;
+    stage->showMessage("DailyMission updated.", MsgBox::TYPE_OK, "", 0.f);
+    stage->closeMissionUI();
+}
+
+// Each element of the answer's list read by the step; false when the list is missing or one was refused.
+bool walkTolerantly(const char* failureText, Json::Value& data, const CommResponse::EntryStep& step) {
+    Json::ArrayIndex accepted = 0;
+    const bool walked = CommResponse::walk(CommResponse::Shape::TOLERANT, failureText, data,
+                                           [&accepted, &step](Json::Value& element) {
+                                               ++accepted;
+                                               if (step) step(element);
+                                           },
+                                           {}, failureText);
+    return walked && accepted == data["result_list"].size();
 }
 
 }  // namespace
@@ -42,11 +75,29 @@ bool Comm::tbAchieveRewardGet(int slot) {
                        rewardData(MissionInfo::ACHIEVE, slot));
 }
 
-// What the player gains was credited when taken; the answer's content is not read.
+void Comm::processTbAchieveGet(Json::Value& data) {
+    CommResponse::logData("processTbAchieveGet", data);
+    walkTolerantly("processTbAchieveGet failed", data, [](Json::Value& element) {
+        MissionMgr::instance()->setMissionData(MissionInfo::ACHIEVE, element);
+    });
+    refreshMissionBadge();
+}
+
+void Comm::processTbDailyMissionGet(Json::Value& data) {
+    CommResponse::logData("processTbDailyMissionGet", data);
+    MissionMgr* missions = MissionMgr::instance();
+    const bool resetAnswer = missions->takeResetAnswerAwaited();
+    walkTolerantly("processTbDailyMissionGet failed", data,
+                   [missions](Json::Value& element) { missions->setMissionData(MissionInfo::DAILY, element); });
+    refreshMissionBadge();
+    updateScreenAfterDailyList(resetAnswer);
+}
+
+// What the player gains was credited when taken; the answer's content is not read. A refused reward asks
+// for the daily list again, so that the mission shows as the server holds it instead of taken.
 void Comm::processTbDailyMissionRewardGet(Json::Value& data) {
     CommResponse::logData("processTbDailyMissionRewardGet", data);
-    CommResponse::walk(CommResponse::Shape::TOLERANT, "DailyMissionRewardGet failed", data, [](Json::Value&) {}, {},
-                       "DailyMissionRewardGet failed");
+    if (!walkTolerantly("DailyMissionRewardGet failed", data, {})) tbDailyMissionGet();
 }
 
 void Comm::processTbAchieveRewardGet(Json::Value& data) {
@@ -99,12 +150,14 @@ void Comm::processWelcomeMissionCompleteReward(Json::Value& data) {
 const CommFeatureTable& CommMission::table() {
     static const CommFeatureTable kTable{
         {
+            {kTbAchieveMissionGet, &Comm::processTbAchieveGet},
+            {kTbDailyMissionGet, &Comm::processTbDailyMissionGet},
             {kTbDailyMissionReward, &Comm::processTbDailyMissionRewardGet},
             {kTbAchieveMissionReward, &Comm::processTbAchieveRewardGet},
             {kWelcomeMissionReward, &Comm::processWelcomeMissionReward},
             {kWelcomeMissionCompleteReward, &Comm::processWelcomeMissionCompleteReward},
         },
-        {kTbAchieveMissionGet, kTbDailyMissionGet},
+        {},
     };
     return kTable;
 }

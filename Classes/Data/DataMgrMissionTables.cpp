@@ -7,12 +7,6 @@ namespace {
 
 bool isListKind(int kind) { return kind == MissionInfo::DAILY || kind == MissionInfo::ACHIEVE; }
 
-const MissionInfo* findMission(const std::vector<MissionInfo>& list, int missionId) {
-    const auto found = std::find_if(list.begin(), list.end(),
-                                    [missionId](const MissionInfo& mission) { return mission.missionId == missionId; });
-    return found == list.end() ? nullptr : &*found;
-}
-
 const tbLeaderboard* seasonOfLink(const tbLeaderboard& board, int link) {
     for (const tbLeaderboard& season : board.seasons) {
         if (season.linkNumber == link) return &season;
@@ -26,28 +20,33 @@ const tbLeaderboard* seasonOfLink(const tbLeaderboard& board, int link) {
 
 void DataMgr::setMissionInfo(int kind, const Json::Value& table) {
     if (!isListKind(kind)) return;
-    std::vector<MissionInfo>& list = kind == MissionInfo::DAILY ? _missionTables->daily : _missionTables->achieve;
-    list.clear();
+    MissionTables::Missions& list = kind == MissionInfo::DAILY ? _missionTables->daily : _missionTables->achieve;
+    list.rows.clear();
+    list.firstRowOfId.clear();
     if (!table.isArray()) return;
-    for (const Json::Value& row : table) list.push_back(MissionInfo::fromJson(row));
+    for (const Json::Value& row : table) {
+        list.rows.push_back(MissionInfo::fromJson(row));
+        list.firstRowOfId.emplace(list.rows.back().missionId, list.rows.size() - 1);
+    }
 }
 
 const std::vector<MissionInfo>& DataMgr::getMissionInfos(int kind) const {
-    return kind == MissionInfo::ACHIEVE ? _missionTables->achieve : _missionTables->daily;
+    return kind == MissionInfo::ACHIEVE ? _missionTables->achieve.rows : _missionTables->daily.rows;
 }
 
 const MissionInfo* DataMgr::getMissionInfo(int kind, int missionId) const {
-    return isListKind(kind) ? findMission(getMissionInfos(kind), missionId) : nullptr;
+    if (!isListKind(kind)) return nullptr;
+    return (kind == MissionInfo::DAILY ? _missionTables->daily : _missionTables->achieve).find(missionId);
 }
 
 const MissionInfo* DataMgr::getMissionInfo(int missionId) const {
-    if (const MissionInfo* daily = findMission(_missionTables->daily, missionId)) return daily;
-    return findMission(_missionTables->achieve, missionId);
+    if (const MissionInfo* daily = _missionTables->daily.find(missionId)) return daily;
+    return _missionTables->achieve.find(missionId);
 }
 
 int DataMgr::getMissionInfoType(int missionId) const {
-    if (findMission(_missionTables->daily, missionId)) return MissionInfo::DAILY;
-    if (findMission(_missionTables->achieve, missionId)) return MissionInfo::ACHIEVE;
+    if (_missionTables->daily.find(missionId)) return MissionInfo::DAILY;
+    if (_missionTables->achieve.find(missionId)) return MissionInfo::ACHIEVE;
     return -1;
 }
 

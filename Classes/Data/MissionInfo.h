@@ -53,6 +53,8 @@ public:
 
     // The type of its name (exact); NONE for any other text.
     static MISSION_TYPE getMissionTypeFromStr(const std::string& text);
+    // The static table's name of the type; empty for NONE and any other number.
+    static std::string getMissionTypeName(MISSION_TYPE type);
     // One row of a mission list; an order of 0 becomes the mission id.
     static MissionInfo fromJson(const Json::Value& row);
     // A condition value as a number, as C's atoi reads it: leading blanks and a sign, then digits up to the

@@ -2,7 +2,7 @@
 // The mission window's list of the player's achievements, one AchieveCell a mission.
 #include "Mission/MissionTable.h"
 #include "UI/LayoutLoader.h"
-#include "engine/layout/LayerLoader.h"
+#include "UI/UILayerLoader.h"
 
 class AchieveTable : public MissionTable {
 public:
@@ -16,4 +16,4 @@ protected:
 };
 
 // Makes the layout class "AchieveTable".
-using AchieveTableLoader = LayoutLoader<AchieveTable, engine::LayerLoader>;
+using AchieveTableLoader = LayoutLoader<AchieveTable, UILayerLoader>;

@@ -2,7 +2,7 @@
 // The mission window's list of the player's daily missions, one DailyMissionCell a mission.
 #include "Mission/MissionTable.h"
 #include "UI/LayoutLoader.h"
-#include "engine/layout/LayerLoader.h"
+#include "UI/UILayerLoader.h"
 
 class DailyMissionTable : public MissionTable {
 public:
@@ -16,4 +16,4 @@ protected:
 };
 
 // Makes the layout class "DailyMissionTable".
-using DailyMissionTableLoader = LayoutLoader<DailyMissionTable, engine::LayerLoader>;
+using DailyMissionTableLoader = LayoutLoader<DailyMissionTable, UILayerLoader>;

@@ -16,7 +16,6 @@
 #include "CandyFactory/CandyFactoryUpgradePopup.h"
 #include "Data/InventoryMgr.h"
 #include "Data/MissionInfo.h"
-#include "Mission/MissionMgr.h"
 #include "Tutorial/TutorialMgr.h"
 #include "UI/CommonGuidePopup.h"
 #include "UI/JellButton.h"
@@ -31,6 +30,7 @@
 #include "tests/support/MapObjects.h"
 #include "tests/support/OpeningStory.h"
 #include "tests/support/TouchInjector.h"
+#include "tests/support/MissionProgress.h"
 
 namespace {
 
@@ -514,7 +514,7 @@ TEST_F(CandyFactoryUIServerThread, AConfirmedPurchaseChargesOneUnitPricePerStart
         SCOPED_TRACE(c.action);
         server.clearScripts();
         if (c.started > 1) server.scriptAction(c.action, devserver::ScriptedReply::answer(batch));
-        MissionMgr::instance()->clear();
+        testkit::watchMission(MissionInfo::MAKE_CANDY_FACTORY_COUNT);
         InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 1000, 0);
         CandyFactoryUI* screen = openScreen(c.mode);
         ASSERT_NE(screen, nullptr);
@@ -533,7 +533,7 @@ TEST_F(CandyFactoryUIServerThread, AConfirmedPurchaseChargesOneUnitPricePerStart
         EXPECT_EQ(spent["change_num"].asInt(), charged);
         EXPECT_EQ(spent["after_num"].asInt(), 1000 - charged);
         EXPECT_EQ(loggedCount("StageTown::showInput 2 -20 after 0.5 s"), c.started);
-        EXPECT_EQ(MissionMgr::instance()->getReportedProgress(MissionInfo::MAKE_CANDY_FACTORY_COUNT, 0), c.started);
+        EXPECT_EQ(testkit::missionProgress(MissionInfo::MAKE_CANDY_FACTORY_COUNT), c.started);
         EXPECT_FALSE(screen->isOpen());
         EXPECT_EQ(screen->getParent(), nullptr);
         for (int64_t id : {kDone, kWorking, kIdle}) Manager::instance()->removeFactory(id);

@@ -10,13 +10,13 @@
 #include "CandyFactory/CandyFactoryDataManager.h"
 #include "Data/MissionInfo.h"
 #include "Data/TbTownRecords.h"
-#include "Mission/MissionMgr.h"
 #include "Title/Start.h"
 #include "devserver/ScriptedReply.h"
 #include "engine/core/Director.h"
 #include "tests/CandyFactory/CandyServerFixture.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/MapObjects.h"
+#include "tests/support/MissionProgress.h"
 
 namespace comm_test {
 namespace {
@@ -82,7 +82,7 @@ TEST_F(CommCandyFactoryThread, ABuyStartsEveryReturnedFactoryAndReportsOneMissio
         SCOPED_TRACE(c.action);
         server.clearScripts();
         if (c.started.size() > 1) server.scriptAction(c.action, devserver::ScriptedReply::answer(batch));
-        MissionMgr::instance()->clear();
+        testkit::watchMission(MissionInfo::MAKE_CANDY_FACTORY_COUNT);
         const int64_t sentAt = EnvMgr::instance()->getCurrentTime();
         buy(kIdle, kSmall, c.type, c.factoryCount);
 
@@ -96,7 +96,7 @@ TEST_F(CommCandyFactoryThread, ABuyStartsEveryReturnedFactoryAndReportsOneMissio
         EXPECT_NEAR(static_cast<double>(SafeJson::getInt64(body, "start_time")), static_cast<double>(sentAt), 1.0);
         EXPECT_FALSE(body.isMember("tutorial_id"));
 
-        EXPECT_EQ(MissionMgr::instance()->getReportedProgress(MissionInfo::MAKE_CANDY_FACTORY_COUNT, 0),
+        EXPECT_EQ(testkit::missionProgress(MissionInfo::MAKE_CANDY_FACTORY_COUNT),
                   static_cast<int>(c.started.size()));
         for (int64_t id : c.started) {
             const Manager::ProduceState* state = manager()->getProduceState(id);

@@ -4,6 +4,7 @@
 #include "devserver/ScriptedReply.h"
 #include "platform/sdk/attribution/AttributionRecorder.h"
 #include "tests/support/CommFixture.h"
+#include "tests/support/MissionProgress.h"
 
 void appCallbackNativesLinked();
 
@@ -33,7 +34,8 @@ protected:
 TEST_F(CommLoginThread, GuestLoginPostsToTheGuestPathAndItsAnswerFillsTheLoginState) {
     CountingStage* stage = makeStage();
     useAccount(platform::kLoginGuest);
-    const int missionClears = MissionMgr::instance()->getClearCount();
+    testkit::watchMission(MissionInfo::FEED_TOY_COUNT);
+    MissionMgr::instance()->onUpdateMission(MissionInfo::FEED_TOY_COUNT, 3, 0, false);
     ASSERT_TRUE(Comm::instance()->loginGamePot());
     answerAndTick();
     const auto posts = server.requestsTo("/api/login_gamepot_guest");
@@ -48,7 +50,7 @@ TEST_F(CommLoginThread, GuestLoginPostsToTheGuestPathAndItsAnswerFillsTheLoginSt
     EXPECT_TRUE(logged("processLoginGuest : "));
     EXPECT_EQ(EnvMgr::instance()->getLoginId(), 1002);
     EXPECT_EQ(EnvMgr::instance()->getCurrentTime() / 1000, 1700000000 / 1000);
-    EXPECT_EQ(MissionMgr::instance()->getClearCount(), missionClears + 1);
+    EXPECT_EQ(testkit::missionProgress(MissionInfo::FEED_TOY_COUNT), 0) << "a new login starts the missions again";
     EXPECT_EQ(stage->loggedIn, 1);
     // The token and the member id are credentials: neither reaches the log.
     EXPECT_FALSE(logged("token-7"));

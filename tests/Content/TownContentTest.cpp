@@ -592,7 +592,10 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
          {"name1", "name2", "max_num", "goods_icon", "building_icon", "toy_icon"},
          {"item_goods", "item_map", "item_toy", "open_item_goods", "open_item_map", "open_item_toy"}, {}},
         {"store_review_popup.ccbi", "StoreReviewPopup", {"board"}, {}, {}},
-        {"main_quest.ccbi", "MissionUI", {"board", "table_daily", "table_achieve"}, {}, {}},
+        {"main_quest.ccbi", "MissionUI",
+         {"achieve_table_layer", "daily_table_layer", "node_table1", "node_table2", "btn_tab1", "btn_tab2", "icon_new1",
+          "icon_new2", "lbl_tab_on1", "lbl_tab_on2", "lbl_tab_off1", "lbl_tab_off2"},
+         {"open"}, {"onClose", "onTab"}},
         {"main_quest_daily_cell.ccbi", "DailyMissionCell",
          {"icon_main", "lbl_title", "node_reward1", "icon_reward1", "lbl_reward1", "node_reward2", "icon_reward2",
           "lbl_reward2", "node_reward3", "icon_reward3", "lbl_reward3", "gauge", "lbl_gauge"},
@@ -639,6 +642,7 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
           "item_currency_get", "item_currency_complete"},
          {"onClick"}},
         {"event_invite_mark.ccbi", "InviteFriendMark", {}, {"default", "check"}, {}},
+        {"main_quest_mission_show.ccbi", "MissionNotice", {"lbl_title", "icon"}, {"open", "open_detail"}, {}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);

@@ -11,7 +11,6 @@
 #include "Exchanger/BlockExchangerProgress.h"
 #include "Exchanger/BlockExchangerUI.h"
 #include "Exchanger/ExchangerDataManager.h"
-#include "Mission/MissionMgr.h"
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "engine/label/Label.h"
@@ -19,6 +18,7 @@
 #include "tests/support/CommFixture.h"
 #include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
+#include "tests/support/MissionProgress.h"
 
 namespace comm_test {
 namespace {
@@ -53,7 +53,7 @@ protected:
         ASSERT_TRUE(tickUntil([] { return held(701) == 9; }));
         EXPECT_EQ(postedActions("tb_block_inventory_get").size(), 1u);
         InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 1000, 0);
-        MissionMgr::instance()->clear();
+        testkit::watchMission(MissionInfo::COMBINE_BLOCK_GAME_CENTER_COUNT);
     }
     void TearDown() override {
         Singleton<ExchangerDataManager>::destruct();
@@ -63,7 +63,7 @@ protected:
     static int coins() { return InventoryMgr::instance()->getCurrency(CURRENCY_COIN); }
     static std::size_t costEvents() { return platform::analyticsRecorder().eventsNamed("resource_cost").size(); }
     static int combineSteps() {
-        return MissionMgr::instance()->getReportedProgress(MissionInfo::COMBINE_BLOCK_GAME_CENTER_COUNT, 0);
+        return testkit::missionProgress(MissionInfo::COMBINE_BLOCK_GAME_CENTER_COUNT);
     }
     void tapNamed(engine::Node* root, const std::string& name) {
         engine::Node* node = CommonUtil::getChildByName<engine::Node>(root, name);

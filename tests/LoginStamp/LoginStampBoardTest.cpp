@@ -11,7 +11,6 @@
 #include "LoginStamp/LoginStampItemIcon.h"
 #include "LoginStamp/LoginStampUI.h"
 #include "Mail/MailMgr.h"
-#include "Mission/MissionMgr.h"
 #include "Notice/NoticeUI.h"
 #include "UI/LayersAndTags.h"
 #include "engine/label/Label.h"
@@ -19,6 +18,7 @@
 #include "engine/sprites/Sprite.h"
 #include "tests/support/CommFixture.h"
 #include "tests/support/TouchInjector.h"
+#include "tests/support/MissionProgress.h"
 
 namespace {
 
@@ -170,6 +170,7 @@ TEST_F(LoginStampBoardTest, ATapStampsTheFirstClaimableDayAndTheBoardClosesThree
     LoginStampEvent* event = setDays(kStampEvent, 1, 3);
     ASSERT_TRUE(event->claimable);
     const int mails = MailMgr::instance()->getMailViewCount();
+    testkit::watchMission(MissionInfo::ATTENDANCE_STAMP_COUNT);
     stage->openLoginStampUI();
     step(30);
     ASSERT_NE(board(), nullptr);
@@ -183,7 +184,7 @@ TEST_F(LoginStampBoardTest, ATapStampsTheFirstClaimableDayAndTheBoardClosesThree
     EXPECT_FALSE(event->claimable);
     EXPECT_EQ(effectOf(open->getItem(1)), "stamping");
     EXPECT_EQ(MailMgr::instance()->getMailViewCount(), mails + 1);
-    EXPECT_EQ(MissionMgr::instance()->getReportedProgress(MissionInfo::ATTENDANCE_STAMP_COUNT, 0), 1);
+    EXPECT_EQ(testkit::missionProgress(MissionInfo::ATTENDANCE_STAMP_COUNT), 1);
     ASSERT_EQ(claimsSent(), 1u);
     const Json::Value claim = postedActions("tb_user_event_reward_check_by_id").front();
     EXPECT_EQ(claim["data"]["event_id_list"], json("[301]"));

@@ -21,6 +21,8 @@
 #include "Social/SocialListPopupUI.h"
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
+#include "UI/NewMarkLabel.h"
+#include "UI/NewMarkLabelRepeat.h"
 #include "Util/CommonUtil.h"
 #include "devserver/ScriptedReply.h"
 #include "engine/extensions/TableViewCell.h"
@@ -80,11 +82,11 @@ protected:
     }
 
     // The mission window opened on a tab, its rows' opening played out.
-    MissionUI* openMissions(MissionUI::Tab tab) {
+    MissionUI* openMissions(int tab) {
         stage->openMissionUI();
         auto* missions = dynamic_cast<MissionUI*>(stage->getChildByTag(StageTag::kMission));
         if (!missions) return nullptr;
-        missions->selectTab(tab);
+        missions->setTab(tab);
         step(30);
         return missions;
     }
@@ -128,6 +130,12 @@ protected:
         testkit::tap(CommonUtil::getChildByName<engine::Node>(row, button));
         step(1);
     }
+    // The count a tab's mark shows; empty while it is hidden.
+    static std::string markText(MissionUI* missions, const char* mark) {
+        auto* label = CommonUtil::getChildByName<NewMarkLabel>(missions, mark);
+        if (!label || !label->isVisible() || !label->getRepeat()) return "";
+        return label->getRepeat()->getCountLabel()->getString();
+    }
     static int currency(CURRENCY_TYPE type) { return InventoryMgr::instance()->getCurrency(type); }
     MsgBox* newestBox() const {
         MsgBox* found = nullptr;
@@ -141,6 +149,8 @@ protected:
 
 TEST_F(MissionListServerThread, AnswersBecomeListsOrderedByReadinessWithoutTheirMalformedEntries) {
     MissionMgr* missions = MissionMgr::instance();
+    EXPECT_EQ(order(MissionInfo::DAILY), (std::vector<int>{101, 102, 103, 104})) << "the answer's order until sorted";
+    missions->reorderMission();
     EXPECT_EQ(order(MissionInfo::DAILY), (std::vector<int>{102, 103, 101, 104})) << "ready first, taken last";
     EXPECT_EQ(missions->getMissionData(MissionInfo::DAILY, 102)->value, 3) << "never past the goal";
     EXPECT_TRUE(missions->getMissionData(MissionInfo::DAILY, 104)->is_reward);
@@ -151,7 +161,7 @@ TEST_F(MissionListServerThread, AnswersBecomeListsOrderedByReadinessWithoutTheir
     EXPECT_EQ(missions->getMissionCount(other), 0);
     EXPECT_EQ(missions->getMissionData(other, 102), nullptr);
     EXPECT_EQ(missions->getServerActionId(other), 0u);
-    EXPECT_TRUE(logged("MissionMgr::setMissionData : an entry without a mission id is dropped."));
+    EXPECT_EQ(missions->getMissionCount(MissionInfo::DAILY), 4) << "the entries without a definition are dropped";
 
     struct Case {
         const char* answer;
@@ -208,7 +218,7 @@ TEST_F(MissionListServerThread, TheDailyRowsOpenOneAfterAnotherAndShowTheirState
     stage->openMissionUI();
     auto* missions = dynamic_cast<MissionUI*>(stage->getChildByTag(StageTag::kMission));
     ASSERT_NE(missions, nullptr);
-    missions->selectTab(MissionUI::TAB_DAILY);
+    missions->setTab(MissionInfo::DAILY);
     DailyMissionTable* table = missions->getDailyTable();
     auto* first = rowOf<DailyMissionCell>(table, 102);
     auto* second = rowOf<DailyMissionCell>(table, 103);
@@ -242,7 +252,7 @@ TEST_F(MissionListServerThread, TheDailyRowsOpenOneAfterAnotherAndShowTheirState
 
 TEST_F(MissionListServerThread, TextsNameWhatTheMissionAsksAndTakeNoFormatFromOutside) {
     loadLangInfo(R"([{"id": "101", "name": "Stamp %n times %d", "type": "ACHIEVE_TEXT"}])");
-    MissionUI* missions = openMissions(MissionUI::TAB_DAILY);
+    MissionUI* missions = openMissions(MissionInfo::DAILY);
     ASSERT_NE(missions, nullptr);
     const std::string ball = DataMgr::instance()->getTbItem(501)->getName();
     const std::string tower = DataMgr::instance()->getTbObject(9101)->getName();
@@ -254,7 +264,7 @@ TEST_F(MissionListServerThread, TextsNameWhatTheMissionAsksAndTakeNoFormatFromOu
         SCOPED_TRACE(c.missionId);
         EXPECT_EQ(testkit::labelText(rowOf<DailyMissionCell>(missions->getDailyTable(), c.missionId), "lbl_title"), c.title);
     }
-    missions->selectTab(MissionUI::TAB_ACHIEVE);
+    missions->setTab(MissionInfo::ACHIEVE);
     step(30);
     struct AchieveCase {
         int missionId;
@@ -280,12 +290,12 @@ TEST_F(MissionListServerThread, TextsNameWhatTheMissionAsksAndTakeNoFormatFromOu
 }
 
 TEST_F(MissionListServerThread, ATakenRewardCreditsEveryCurrencyAndExperienceAndIsSentOnce) {
-    MissionUI* missions = openMissions(MissionUI::TAB_DAILY);
+    MissionUI* missions = openMissions(MissionInfo::DAILY);
     ASSERT_NE(missions, nullptr);
     const int coins = currency(CURRENCY_COIN), gems = currency(CURRENCY_GEM), candy = currency(CURRENCY_CANDY);
     const int energy = currency(CURRENCY_ENERGY);
     const int64_t exp = InventoryMgr::instance()->getExp();
-    const int marks = missions->getNewMarkRefreshCount();
+    EXPECT_EQ(markText(missions, "icon_new1"), "2");
 
     // Four rewards in three slots: the fourth flies nowhere but is credited all the same.
     DailyMissionCell* toyBall = rowOf<DailyMissionCell>(missions->getDailyTable(), 103);
@@ -297,7 +307,7 @@ TEST_F(MissionListServerThread, ATakenRewardCreditsEveryCurrencyAndExperienceAnd
     EXPECT_EQ(InventoryMgr::instance()->getExp(), exp + 5);
     EXPECT_TRUE(MissionMgr::instance()->getMissionData(MissionInfo::DAILY, 103)->is_reward);
     EXPECT_EQ(timelineOf(toyBall), "complete");
-    EXPECT_EQ(missions->getNewMarkRefreshCount(), marks + 1);
+    EXPECT_EQ(markText(missions, "icon_new1"), "1") << "the marks follow at once";
     ASSERT_TRUE(waitForPosts("/api/actions", 1));
     ASSERT_TRUE(tickUntil([this] { return !postedRewards("tb_daily_mission_reward").empty(); }));
     const std::vector<Json::Value> sent = postedRewards("tb_daily_mission_reward");
@@ -331,7 +341,7 @@ TEST_F(MissionListServerThread, ATakenRewardCreditsEveryCurrencyAndExperienceAnd
 }
 
 TEST_F(MissionListServerThread, AnAchievementRewardFliesFromFourSlotsAndCreditsTheFifth) {
-    MissionUI* missions = openMissions(MissionUI::TAB_ACHIEVE);
+    MissionUI* missions = openMissions(MissionInfo::ACHIEVE);
     ASSERT_NE(missions, nullptr);
     const int coins = currency(CURRENCY_COIN), gems = currency(CURRENCY_GEM), candy = currency(CURRENCY_CANDY);
     const int64_t exp = InventoryMgr::instance()->getExp();
@@ -379,7 +389,7 @@ TEST_F(MissionListServerThread, TheMoveButtonLeadsToTheFriendListOrSaysThereIsNo
         {"mission_id": 104, "slot": 4, "goal": 2}]})"));
     for (const Case& c : {Case{101, false}, Case{102, false}, Case{104, true}}) {
         SCOPED_TRACE(c.missionId);
-        MissionUI* missions = openMissions(MissionUI::TAB_DAILY);
+        MissionUI* missions = openMissions(MissionInfo::DAILY);
         ASSERT_NE(missions, nullptr);
         DailyMissionCell* row = rowOf<DailyMissionCell>(missions->getDailyTable(), c.missionId);
         ASSERT_NE(row, nullptr);

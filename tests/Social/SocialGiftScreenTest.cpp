@@ -9,7 +9,6 @@
 #include "Data/TbFactor.h"
 #include "Data/TbSocialRecords.h"
 #include "Hud/StageTownHud.h"
-#include "Mission/MissionMgr.h"
 #include "Social/RepresentToySelectPopup.h"
 #include "Social/SocialGiftRewardShow.h"
 #include "Social/SocialGiftStamp.h"
@@ -36,6 +35,7 @@
 #include "tests/support/MessageBoxButtons.h"
 #include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
+#include "tests/support/MissionProgress.h"
 
 namespace {
 
@@ -197,6 +197,7 @@ TEST_F(SocialGiftScreenTest, ARowShowsTodaysCountAgainstItsLimitAndItsPriceOrThe
 
 TEST_F(SocialGiftScreenTest, ASentGiftPaysSendsRecordsStampsAndReservesTheToyAndASecondOneToTheSameTownIsRefused) {
     shownStamps(9);
+    testkit::watchMission(MissionInfo::SEND_GIFT_FRIEND_TOWN_COUNT);
     ASSERT_NE(openGiftTab(), nullptr);
     sendCoinGift();
 
@@ -213,7 +214,7 @@ TEST_F(SocialGiftScreenTest, ASentGiftPaysSendsRecordsStampsAndReservesTheToyAnd
     EXPECT_TRUE(testkit::shown(stage->getHud(), "sp_gift_complete")) << "the HUD's gift button redrawn after the record";
     EXPECT_EQ(screen()->getOpenType(), SocialGiftUI::STAMP);
     EXPECT_TRUE(social->getReservationSendToy());
-    EXPECT_EQ(MissionMgr::instance()->getReportedProgress(MissionInfo::SEND_GIFT_FRIEND_TOWN_COUNT, 0), 1);
+    EXPECT_EQ(testkit::missionProgress(MissionInfo::SEND_GIFT_FRIEND_TOWN_COUNT), 1);
     EXPECT_EQ(walkingPlayerToys(), 0) << "the toy walks only when the screen closes";
 
     // The gift page shown again: the same town takes no second gift today.
@@ -229,7 +230,7 @@ TEST_F(SocialGiftScreenTest, ASentGiftPaysSendsRecordsStampsAndReservesTheToyAnd
     EXPECT_EQ(queuedGifts().size(), 1u);
     EXPECT_EQ(coins(), 800);
     EXPECT_EQ(social->getUserSendCount(kCoinBox), 1);
-    EXPECT_EQ(MissionMgr::instance()->getReportedProgress(MissionInfo::SEND_GIFT_FRIEND_TOWN_COUNT, 0), 1);
+    EXPECT_EQ(testkit::missionProgress(MissionInfo::SEND_GIFT_FRIEND_TOWN_COUNT), 1);
 }
 
 TEST_F(SocialGiftScreenTest, TheTenthStampFillsTheCardAndTheNextGiftStartsANewOne) {

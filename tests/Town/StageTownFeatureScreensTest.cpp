@@ -27,6 +27,7 @@
 #include "Mail/MailMgr.h"
 #include "Mail/MailTableView.h"
 #include "Mail/MailUI.h"
+#include "Mission/MissionMgr.h"
 #include "Mission/MissionNotice.h"
 #include "Mission/MissionUI.h"
 #include "WelcomeMission/WelcomeMissionNotice.h"
@@ -72,6 +73,7 @@
 #include "tests/Town/HudLayouts.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
+#include "tests/support/MissionProgress.h"
 
 namespace {
 
@@ -188,13 +190,15 @@ TEST_F(StageTownFeatureScreensTest, EachOpenerPutsItsScreenUnderItsTagAndZOrderA
     }
 }
 
-TEST_F(StageTownFeatureScreensTest, AToastShowsItselfAFrameAfterItIsAdded) {
+TEST_F(StageTownFeatureScreensTest, AToastWaitsHiddenForItsTurnAndOneWithoutAMissionGoesAgain) {
     stage->showMissionNotice(nullptr);
     MissionNotice* toast = only<MissionNotice>();
     ASSERT_NE(toast, nullptr);
     EXPECT_FALSE(toast->isVisible());
-    step();
-    EXPECT_TRUE(toast->isVisible());
+    EXPECT_FLOAT_EQ(MissionToast::ms_delay, MissionToast::DELAY);
+    step(3);
+    EXPECT_EQ(only<MissionNotice>(), nullptr) << "nothing to show: it removed itself";
+    EXPECT_FLOAT_EQ(MissionToast::ms_delay, 0.f);
 }
 
 struct RepeatCase {
@@ -459,8 +463,19 @@ TEST_F(StageTownFeatureScreensTest, RefreshersAndClosersReachTheScreenUnderTheir
          [](auto&) { return EventMgr::instance()->getValidInviteFriendEvent()->rewarded_index == 1; }},
         {"notices, new marks", [](StageTown* s) { s->openNoticeUI(false); }, [](StageTown* s) { s->refreshNoticeUI(true); },
          [](auto& t) { return refreshesOf<NoticeUI>(t) == 1 && t.template only<NoticeUI>()->getNewRefreshCount() == 1; }},
-        {"missions, new marks", [](StageTown* s) { s->openMissionUI(); }, [](StageTown* s) { s->refreshMissionUI(true); },
-         [](auto& t) { return refreshesOf<MissionUI>(t) == 1 && t.template only<MissionUI>()->getNewMarkRefreshCount() == 1; }},
+        {"missions, new marks",
+         [](StageTown* s) {
+             testkit::watchMission(MissionInfo::FEED_TOY_COUNT);
+             s->openMissionUI();
+             // Ready behind the screen's back: only the marks' refresh can tell.
+             MissionData* mission = MissionMgr::instance()->getMissionDataByIndex(MissionInfo::DAILY, 0);
+             mission->value = mission->goal;
+         },
+         [](StageTown* s) { s->refreshMissionUI(true); },
+         [](auto& t) {
+             auto* mark = CommonUtil::getChildByName<engine::Node>(t.template only<MissionUI>(), "icon_new1");
+             return mark && mark->isVisible();
+         }},
         {"welcome missions close", [](StageTown* s) { s->openWelcomeMissionUI(); },
          [](StageTown* s) { s->closeWelcomeMissionUI(); },
          [](auto& t) { return t.template childrenOf<WelcomeMissionUI>().empty(); }},

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Hud/StageTownHud.h"
-#include "Mission/MissionMgr.h"
 #include "ToyCollection/ToyCollectionDataManager.h"
 #include "ToyCollection/ToyCollectionUI.h"
 #include "UI/LayersAndTags.h"
@@ -15,6 +14,7 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/support/CommFixture.h"
 #include "tests/Hud/DrawnNode.h"
+#include "tests/support/MissionProgress.h"
 
 namespace toy_collection_test {
 
@@ -31,6 +31,8 @@ protected:
         stage->initUI();
         Singleton<ToyCollectionDataManager>::construct<ToyCollectionDataManager>();
         books = Books::instance();
+        testkit::watchMission(MissionInfo::COMPLETE_SETBOOK_ID, "1");
+        testkit::watchMission(MissionInfo::COMPLETE_SETBOOK_ID, "2");
     }
     void TearDown() override {
         Singleton<ToyCollectionDataManager>::destruct();
@@ -38,7 +40,7 @@ protected:
     }
 
     bool badgeShown() const { return hud_test::drawnUnder(stage->getHud(), "collect_new"); }
-    static int setMission(int setId) { return MissionMgr::instance()->getReportedProgress(MissionInfo::COMPLETE_SETBOOK_ID, setId); }
+    static int setMission(int setId) { return testkit::missionProgress(MissionInfo::COMPLETE_SETBOOK_ID, std::to_string(setId)); }
 
     // The posts of one action, in order.
     std::vector<Json::Value> posted(const std::string& name) const {

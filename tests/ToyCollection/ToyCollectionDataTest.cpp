@@ -7,10 +7,10 @@
 #include "Data/DataMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
-#include "Mission/MissionMgr.h"
 #include "ToyCollection/ToyCollectionDataManager.h"
 #include "engine/base/Log.h"
 #include "tests/ToyCollection/BooksTest.h"
+#include "tests/support/MissionProgress.h"
 
 namespace {
 
@@ -130,8 +130,10 @@ TEST_F(ToyCollectionData, AColourListsEachToyOnceAndTheGradeOrderIsStrictWithUnk
 TEST_F(ToyCollectionData, AClaimMarksEveryRecordOfItsSetAndASetCountsOnceAtHomeOnly) {
     const Json::Value answer = json(R"({"result_list": [{"result": true, "collection_type": "SET_BOOK", "collection_reward_list": [
         {"collection_id": 4, "status": "COMPLETE"}, {"collection_id": 4, "status": "COMPLETE"}, {"collection_id": 5, "status": "COMPLETE"}]}]})");
+    testkit::watchMission(MissionInfo::COMPLETE_SETBOOK_ID, "4");
+    testkit::watchMission(MissionInfo::COMPLETE_SETBOOK_ID, "5");
     const auto progress = [](int setId) {
-        return MissionMgr::instance()->getReportedProgress(MissionInfo::COMPLETE_SETBOOK_ID, setId);
+        return testkit::missionProgress(MissionInfo::COMPLETE_SETBOOK_ID, std::to_string(setId));
     };
     EnvMgr::instance()->setUserId(2002);  // a visit: the same answer reports nothing
     books->resGetInfo(answer);

@@ -9,7 +9,6 @@
 #include "Comm/CommToy.h"
 #include "Data/MissionInfo.h"
 #include "Frame/EnvMgr.h"
-#include "Mission/MissionMgr.h"
 #include "CurrencyShop/CurrencyShopUI.h"
 #include "Toy/ToyMgr.h"
 #include "UI/SingleEffect.h"
@@ -20,6 +19,7 @@
 #include "tests/ToyDetail/ToyDetailFixture.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/MessageBoxButtons.h"
+#include "tests/support/MissionProgress.h"
 
 namespace toy_detail_test {
 namespace {
@@ -32,7 +32,11 @@ protected:
         ToyBuildingFixture::SetUp();
         loadDetailTables();
         setCandy(1000);
-        MissionMgr::instance()->clear();
+        watchFeeding();
+    }
+    static void watchFeeding() {
+        testkit::watchMission(MissionInfo::FEED_TOY_COUNT);
+        testkit::watchMission(MissionInfo::ACHIEVE_TOY_POINT);
     }
     // A toy of the showcase at the level with the experience, in its open detail popup.
     ToyBuildingToyPopup* feeding(int level, int exp, int toyId = kSellable) {
@@ -44,7 +48,7 @@ protected:
         building->addToy(shown, false);
         return openDetail(stage, building, shown);
     }
-    static int fed() { return MissionMgr::instance()->getReportedProgress(MissionInfo::FEED_TOY_COUNT, 0); }
+    static int fed() { return testkit::missionProgress(MissionInfo::FEED_TOY_COUNT); }
     static std::vector<int> batches() {
         std::vector<int> counts;
         for (const Json::Value& action : queued(CommToy::kTbToyFeedBatch))
@@ -93,7 +97,7 @@ TEST_F(ToyDetailFeedingTest, CandyEqualToTheCostIsEnoughAndOneLessShowsTheShorta
         ToyBuildingToyPopup* popup = feeding(3, 200);
         ASSERT_NE(popup, nullptr);
         setCandy(c.candy);
-        MissionMgr::instance()->clear();
+        watchFeeding();
         popup->doAddCandy();
         step(1);
         EXPECT_EQ(shown->getExp(), c.applied ? 210 : 200);
@@ -221,7 +225,7 @@ TEST_F(ToyDetailFeedingTest, ALevelWithCollectionPointsSendsThePressesAtOnceAndA
     ASSERT_EQ(shown->getLevel(), 5);
     EXPECT_EQ(batches(), (std::vector<int>{2})) << "the press that reached the points included";
     EXPECT_EQ(EnvMgr::instance()->getToyCollectionPoint(), 150);
-    EXPECT_EQ(MissionMgr::instance()->getReportedProgress(MissionInfo::ACHIEVE_TOY_POINT, 0), 150);
+    EXPECT_EQ(testkit::missionProgress(MissionInfo::ACHIEVE_TOY_POINT), 150);
     EXPECT_TRUE(testkit::shown(popup, "ccb_point_effect"));
     EXPECT_EQ(testkit::labelText(popup, "label"), "+50");
     EXPECT_TRUE(testkit::shown(popup, "new_mark"));

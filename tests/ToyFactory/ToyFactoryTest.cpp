@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Data/TbToy.h"
-#include "Mission/MissionMgr.h"
 #include "Toy/Toy.h"
 #include "Toy/ToyMgr.h"
 #include "ToyFactory/ToyFactoryToyPicture.h"
@@ -15,6 +14,7 @@
 #include "UI/MsgBox.h"
 #include "engine/sprites/Scale9Sprite.h"
 #include "tests/ToyFactory/ToyFactoryFixture.h"
+#include "tests/support/MissionProgress.h"
 
 namespace toyfactory_test {
 namespace {
@@ -209,8 +209,9 @@ TEST_F(ToyFactoryTest, TheToyRoadFromBallToShowcaseSendsEachStepInOrder) {
     const long newToy = EnvMgr::instance()->getClientActionId();
     const TbToy* bear = DataMgr::instance()->getTbToy(kBear);
     ASSERT_NE(bear, nullptr);
+    testkit::watchMission(MissionInfo::COLLECT_TOY_GRADE_COUNT, bear->getGradeName());
     const auto gradeMissions = [bear] {
-        return MissionMgr::instance()->getReportedProgress(MissionInfo::COLLECT_TOY_GRADE_COUNT, bear->getGrade());
+        return testkit::missionProgress(MissionInfo::COLLECT_TOY_GRADE_COUNT, bear->getGradeName());
     };
     const int gradeBefore = gradeMissions();
     ASSERT_TRUE(factory->gatherToy(0, target));
