@@ -43,44 +43,47 @@ int32_t advanced(const WelcomeMission& mission, int value, bool absolute) {
 // --- progress ------------------------------------------------------------------------------------------------
 
 void WelcomeMissionMgr::onUpdateMission(MissionInfo::MISSION_TYPE type, int value, int parameter, bool absolute) {
-    WelcomeMissionEvent* event = validEvent();
-    std::vector<WelcomeMission>* list = missionList(event);
-    if (!list) return;
-    for (WelcomeMission& mission : *list) {
-        if (mission.mission_type != type) continue;
-        if (parameter != 0 && MissionInfo::parseConditionValue(mission.condition_value) != parameter) continue;
-        mission.value = advanced(mission, value, absolute);
-        if (checkNotice(mission)) event->needs_reorder = true;
-    }
+    advance(
+        [type, parameter](const WelcomeMission& mission) {
+            return mission.mission_type == type &&
+                   (parameter == 0 || MissionInfo::parseConditionValue(mission.condition_value) == parameter);
+        },
+        value, absolute);
 }
 
+// A toy counts once for a colour mission, whichever of its colours matches.
 void WelcomeMissionMgr::onToyCollect(const TbToy* toy) {
     if (!toy) return;
     const std::vector<COLOR_TYPE>& colors = toy->getColors();
-    advanceEach([toy, &colors](const WelcomeMission& mission) {
-        if (mission.mission_type == MissionInfo::COLLECT_TOY_GRADE_COUNT)
-            return toy->getGrade() == TbToy::getToyGradeType(mission.condition_value);
-        if (mission.mission_type != MissionInfo::COLLECT_TOY_COLOR_COUNT) return false;
-        return std::find(colors.begin(), colors.end(), TbToy::getToyColorType(mission.condition_value)) != colors.end();
-    });
+    advance(
+        [toy, &colors](const WelcomeMission& mission) {
+            if (mission.mission_type == MissionInfo::COLLECT_TOY_GRADE_COUNT)
+                return toy->getGrade() == TbToy::getToyGradeType(mission.condition_value);
+            if (mission.mission_type != MissionInfo::COLLECT_TOY_COLOR_COUNT) return false;
+            return std::find(colors.begin(), colors.end(), TbToy::getToyColorType(mission.condition_value)) !=
+                   colors.end();
+        },
+        1, false);
 }
 
 void WelcomeMissionMgr::onToyLevelCollect(Toy* toy) {
     if (!toy) return;
     const int level = toy->getLevel();
-    advanceEach([level](const WelcomeMission& mission) {
-        return mission.mission_type == MissionInfo::COLLECT_TOY_LEVEL_COUNT &&
-               MissionInfo::parseConditionValue(mission.condition_value) == level;
-    });
+    advance(
+        [level](const WelcomeMission& mission) {
+            return mission.mission_type == MissionInfo::COLLECT_TOY_LEVEL_COUNT &&
+                   MissionInfo::parseConditionValue(mission.condition_value) == level;
+        },
+        1, false);
 }
 
-void WelcomeMissionMgr::advanceEach(const std::function<bool(const WelcomeMission&)>& matches) {
+void WelcomeMissionMgr::advance(const std::function<bool(const WelcomeMission&)>& matches, int value, bool absolute) {
     WelcomeMissionEvent* event = validEvent();
     std::vector<WelcomeMission>* list = missionList(event);
     if (!list) return;
     for (WelcomeMission& mission : *list) {
         if (!matches(mission)) continue;
-        mission.value = advanced(mission, 1, false);
+        mission.value = advanced(mission, value, absolute);
         if (checkNotice(mission)) event->needs_reorder = true;
     }
 }

@@ -64,11 +64,12 @@ protected:
     virtual ~WelcomeMissionMgr() { clear(); }
 
 private:
-    // The valid event's missions for the player's group; null without a valid event.
     static WelcomeMissionEvent* validEvent();
+    // The event's missions for the player's group; null without an event or a group.
     static std::vector<WelcomeMission>* missionList(WelcomeMissionEvent* event);
-    // Each mission of the list that matches gains one, never past its goal, and may be announced.
-    void advanceEach(const std::function<bool(const WelcomeMission&)>& matches);
+    // Each mission of the valid event's list that matches gains the value (or takes it, when absolute),
+    // never past its goal, and may be announced.
+    void advance(const std::function<bool(const WelcomeMission&)>& matches, int value, bool absolute);
     // A new character on the map's named point; null without a stage, a map or its layout.
     WelcomeMissionNPC* placeNPC();
     // What the programme waits for: a reward, the goodbye, a greeting for one just come, or idling.
