@@ -18,6 +18,8 @@ public:
     virtual bool isEnable() const;
     // Seconds until end_time; negative once over.
     virtual int64_t getRemainTime() const;
+    // Cached state a kind derives from its user data; none keeps any today.
+    virtual void clearData() {}
 
     int32_t event_id = 0;
     std::string event_type;

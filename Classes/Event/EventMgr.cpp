@@ -114,6 +114,18 @@ InviteFriendEvent* EventMgr::getValidInviteFriendEvent() {
     return nullptr;
 }
 
+WelcomeMissionEvent* EventMgr::getValidWelcomeMissionEvent() { return nullptr; }
+
+std::vector<ToySetEvent*> EventMgr::getValidtoySetEvent() { return {}; }
+
+int EventMgr::getToyCountFromSetEvent(int) const { return 0; }
+
+int64_t EventMgr::getLoginStampEventRefreshTime() { return -1; }
+
+int64_t EventMgr::getInviteFriendEventRefreshTime() { return -1; }
+
+int64_t EventMgr::getWelcomeMissionEventRefreshTime() { return -1; }
+
 // --- the HUD's event list ----------------------------------------------------------------------------------
 
 namespace {
@@ -202,6 +214,11 @@ bool EventMgr::isExpairSettlementEvent() const {
     return std::any_of(expired_settlement_events.begin(), expired_settlement_events.end(), isRankingRunning);
 }
 
+SettlementEvent* EventMgr::getExpairSettlementEventFromIdx(std::size_t index) {
+    const std::vector<SettlementEvent*> events = getExpairSettlementEvents();
+    return index < events.size() ? events[index] : nullptr;
+}
+
 std::vector<SettlementEvent*> EventMgr::getExpairSettlementEvents() {
     std::vector<SettlementEvent*> events;
     for (SettlementEvent& event : expired_settlement_events) {
@@ -210,16 +227,15 @@ std::vector<SettlementEvent*> EventMgr::getExpairSettlementEvents() {
     return events;
 }
 
-// The entered marks come with the events' own screens.
 namespace {
 
 const char kEnteredEventsFile[] = "event_entered_list";
 
 }  // namespace
 
-// Read when the manager is made, so an id entered before the event data arrives never saves a list
-// that forgot the earlier ones.
-EventMgr::EventMgr() {
+void EventMgr::loadEnteredEventIds() {
+    entered_event_ids.clear();
+    entered_loaded = true;
     std::string text;
     Json::Value saved;
     if (!FileMgr::loadFile(kEnteredEventsFile, text) || !SafeJson::parse(text, saved)) return;
@@ -227,6 +243,8 @@ EventMgr::EventMgr() {
     if (!ids.isArray()) return;
     for (const Json::Value& id : ids) entered_event_ids.push_back(SafeJson::toInt64(id));
 }
+
+void EventMgr::saveEnteredEventIds() const {}
 
 bool EventMgr::isEnteredEvent(int64_t eventId) const {
     return std::find(entered_event_ids.begin(), entered_event_ids.end(), eventId) != entered_event_ids.end();

@@ -28,6 +28,8 @@ public:
     // The first login stamp, invitation, settlement (running, then ended), toy set or welcome-mission
     // record with the id, or null; discounts are not searched.
     EventInfo* getEventById(int id);
+    // A settlement event is running (not yet over when last refreshed).
+    bool isValidSettlementEvent() const { return !settlement_events.empty(); }
     std::size_t getSettlementEventCnt() const { return settlement_events.size(); }
     // Null past the end.
     SettlementEvent* getSettlementEventFromIdx(std::size_t index);
@@ -38,6 +40,18 @@ public:
     LoginStampEvent* getValidLoginStampEvent();
     // The first enabled invitation, or null.
     InviteFriendEvent* getValidInviteFriendEvent();
+    // The first welcome-mission record enabled for the player, or null.
+    WelcomeMissionEvent* getValidWelcomeMissionEvent();
+    // Every enabled toy set, in list order.
+    std::vector<ToySetEvent*> getValidtoySetEvent();
+    // Got toys over the toy sets with the id.
+    int getToyCountFromSetEvent(int eventId) const;
+
+    // Seconds until the valid event of the kind ends, else until the first of the kind starts; -1 when
+    // there is neither.
+    int64_t getLoginStampEventRefreshTime();
+    int64_t getInviteFriendEventRefreshTime();
+    int64_t getWelcomeMissionEventRefreshTime();
 
     // --- the HUD's event list ----------------------------------------------------------------------------
     // Drops the invitations and toy sets that are over, moves the settlements that are over to the ended
@@ -54,12 +68,18 @@ public:
     bool isNewMarkToySetEvent() const;
     // An ended settlement event still has its ranking running.
     bool isExpairSettlementEvent() const;
+    // The ended settlement events whose ranking season (factor 3, linked by the event id) runs.
     std::vector<SettlementEvent*> getExpairSettlementEvents();
+    // Null past the end.
+    SettlementEvent* getExpairSettlementEventFromIdx(std::size_t index);
     // Whether the player has opened the event's screen: the id is in the entered list.
     bool isEnteredEvent(int64_t eventId) const;
     // Adds the id to the entered list, saves it ("event_entered_list") and refreshes the stage's new mark;
-    // nothing for an id already there.
+    // nothing for an id already there. Reads the file first when no initInfo has yet.
     void enterEvent(int64_t eventId);
+    // The entered list from "event_entered_list" (empty when missing or unreadable), and back.
+    void loadEnteredEventIds();
+    void saveEnteredEventIds() const;
     // "INVITE", "COLLECT", "E.RANK", "SET"; empty for another type.
     static std::string getEventNameByType(int type);
     // The type's entry picture; empty for another type.
@@ -70,7 +90,7 @@ public:
     void addSettlementEvent(int eventId, int count, int rewardCount);
 
 private:
-    EventMgr();
+    EventMgr() = default;
     static void refreshStageNewMark();
 
     std::vector<LoginStampEvent> login_stamp_events;
@@ -82,5 +102,6 @@ private:
     std::vector<ItemDiscountEvent> item_discount_events;
     std::vector<ObjectDiscountEvent> object_discount_events;
     std::vector<int> hud_event_types;
-    std::vector<int64_t> entered_event_ids;  // as saved, read when the manager is made
+    std::vector<int64_t> entered_event_ids;  // as saved, read by initInfo
+    bool entered_loaded = false;  // entered_event_ids holds the file's list
 };

@@ -122,3 +122,23 @@ bool ToySetEvent::setInfo(const Json::Value& entry) {
     }
     return true;
 }
+
+void InviteFriendEvent::userDataReset() {}
+
+void LoginStampEvent::updateStatus() {}
+
+void SettlementEvent::setUserData(const Json::Value&) {}
+
+const Reward* SettlementEvent::getRewardInfoFromIdx(std::size_t index) const {
+    return index < reward_tiers.size() ? &reward_tiers[index].second : nullptr;
+}
+
+int32_t SettlementEvent::getNeedCntFromIdx(std::size_t index) const {
+    return index < reward_tiers.size() ? reward_tiers[index].first : -1;
+}
+
+bool SettlementEvent::isYetReward() const { return false; }
+
+void ToySetEvent::setUserData(const Json::Value&) {}
+
+bool ToySetEvent::isYetReward() const { return false; }

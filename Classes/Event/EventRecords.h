@@ -3,6 +3,7 @@
 // reads its definition from the "event_detail" array of its entry, whose scalar fields take the last
 // element's values and whose lists collect over all elements. The progress fields start neutral and
 // belong to the server's user-event data.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -18,6 +19,8 @@ public:
     // The server's {"count": invited, "reward_count": rewarded}: the reached and rewarded indices become
     // the highest tiers those counts meet, -1 below the first.
     void setUserData(const Json::Value& eventValue);
+    // Back to a record without tiers or progress.
+    void userDataReset();
 
     std::vector<std::pair<int32_t, Reward>> reward_tiers;  // (need, reward)
     int32_t count = 0;
@@ -42,9 +45,11 @@ public:
     // The server's flags of each day, "currency_login" keyed by the day's id; any day reached and not
     // received makes the event claimable. Only the board clears that again, after its claim.
     void setClaimed(const Json::Value& eventValue);
-    // The time-limit text: the time from "today_date" to "next_reset_date" ("%y-%m-%d"), empty when either
-    // does not parse.
+    // The time-limit text: the time from "today_date" to "next_reset_date" ("%y-%m-%d" or "%Y-%m-%d"),
+    // empty when either does not parse.
     void setResetDate(const Json::Value& resetValue);
+    // The first day not yet earned is earned.
+    void updateStatus();
 
     std::vector<LoginStampReward> rewards;
     int32_t login_cnt = 0;
@@ -59,6 +64,14 @@ class SettlementEvent : public EventInfo {
 public:
     // Tiers in the data's order.
     bool setInfo(const Json::Value& entry) override;
+    // The server's {"count": placed, "reward_count": highest need paid out}.
+    void setUserData(const Json::Value& eventValue);
+    // Null past the last tier.
+    const Reward* getRewardInfoFromIdx(std::size_t index) const;
+    // -1 past the last tier.
+    int32_t getNeedCntFromIdx(std::size_t index) const;
+    // Some tier is reached and not yet paid out.
+    bool isYetReward() const;
 
     int32_t level = 0;
     int32_t toy_id = 0;
@@ -72,6 +85,11 @@ public:
 class ToySetEvent : public EventInfo {
 public:
     bool setInfo(const Json::Value& entry) override;
+    // The server's {"is_received_reward", "toy_get_info": [{"toy_id", "is_get"}, ...]}; a null or empty
+    // value changes nothing.
+    void setUserData(const Json::Value& eventValue);
+    // Every toy the server lists is got and the reward not yet received; false while it lists none.
+    bool isYetReward() const;
 
     int32_t level = 0;
     int32_t toy_id_1 = 0;  // 0 leaves the slot empty

@@ -66,3 +66,28 @@ int64_t WelcomeMissionEvent::getRemainTime() const {
     const int64_t personalEnd = target_start_time + static_cast<int32_t>(static_cast<uint32_t>(limit_day) * 86400u);
     return personalEnd < end_time ? personalEnd - current : end_time - current;
 }
+
+WelcomeMission* WelcomeMissionEvent::getMission(int missionId) {
+    if (target_type < WelcomeMission::NONE || target_type >= kTargetTypes) return nullptr;
+    for (WelcomeMission& mission : missions[target_type]) {
+        if (mission.mission_id == missionId) return &mission;
+    }
+    return nullptr;
+}
+
+WelcomeMission* WelcomeMissionEvent::getMission(WelcomeMission::WME_TARGETTYPE targetType, int index) {
+    if (targetType < WelcomeMission::NONE || targetType >= kTargetTypes) return nullptr;
+    std::vector<WelcomeMission>& list = missions[targetType];
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
+    return &list[static_cast<std::size_t>(index)];
+}
+
+void WelcomeMissionEvent::setData(const Json::Value&) {}
+
+void WelcomeMissionEvent::reorderMission() {}
+
+void WelcomeMissionEvent::userDataReset() {}
+
+void WelcomeMissionEvent::load() {}
+
+void WelcomeMissionEvent::save() const {}

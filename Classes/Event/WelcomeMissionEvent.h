@@ -42,6 +42,21 @@ public:
     // Up to the player's own end (limit_day days after its start) when that comes before end_time.
     int64_t getRemainTime() const override;
 
+    // The first mission with the id in the player's group, or null.
+    WelcomeMission* getMission(int missionId);
+    // Entry index of the group's list, or null out of range.
+    WelcomeMission* getMission(WelcomeMission::WME_TARGETTYPE targetType, int index);
+    // The player's group, start and progress from the server's "event_value"; the map character follows.
+    void setData(const Json::Value& eventValue);
+    // Once progress changed: the groups' lists by sort_key (waiting rewards, open, rewarded).
+    void reorderMission();
+    // Back to a record without a player: no group, start or progress.
+    void userDataReset();
+    // The notified missions of the player's group, in the file "welcome_mission", and back; a stale or
+    // missing file changes nothing.
+    void load();
+    void save() const;
+
     int32_t level = 0;
     int32_t limit_day = 0;
     Reward reward;  // for completing the whole programme
