@@ -1,5 +1,8 @@
 #include "Data/MissionInfo.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "Frame/SafeJson.h"
 
 MissionInfo::MISSION_TYPE MissionInfo::getMissionTypeFromStr(const std::string& text) {
@@ -46,4 +49,18 @@ MissionInfo MissionInfo::fromJson(const Json::Value& row) {
         }
     }
     return mission;
+}
+
+int MissionInfo::parseConditionValue(const std::string& text) {
+    std::size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || (text[at] >= '\t' && text[at] <= '\r'))) ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+    // Held wide and cut to the int range, so that an overlong number reads as a bound, never overflows.
+    int64_t number = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        number = std::min<int64_t>(number * 10 + (text[at] - '0'), int64_t{INT32_MAX} + 1);
+    }
+    if (negative) number = -number;
+    return static_cast<int>(std::clamp<int64_t>(number, INT32_MIN, INT32_MAX));
 }

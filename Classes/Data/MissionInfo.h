@@ -55,6 +55,9 @@ public:
     static MISSION_TYPE getMissionTypeFromStr(const std::string& text);
     // One row of a mission list; an order of 0 becomes the mission id.
     static MissionInfo fromJson(const Json::Value& row);
+    // A condition value as a number, as C's atoi reads it: leading blanks and a sign, then digits up to the
+    // first other character; no digits is 0. Daily, achievement and welcome missions all read it so.
+    static int parseConditionValue(const std::string& text);
 
     int32_t missionId = 0;
     std::string missionTypeName;

@@ -58,7 +58,7 @@ MissionData* MissionCell::mission() const { return MissionMgr::instance()->getMi
 
 const char* MissionCell::stateTimeline(const MissionData& mission, bool opening) {
     if (mission.value < mission.goal) return opening ? "normal_open" : "normal";
-    if (!mission.received) return opening ? "reward_open" : "reward";
+    if (!mission.is_reward) return opening ? "reward_open" : "reward";
     return opening ? "complete_open" : "complete";
 }
 

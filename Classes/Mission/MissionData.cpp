@@ -4,21 +4,21 @@
 
 #include "Frame/SafeJson.h"
 
-bool MissionData::fromJson(const Json::Value& entry, MissionData& out) {
-    MissionData read;
-    read.missionId = SafeJson::getInt(entry, "mission_id");
-    if (read.missionId <= 0) return false;
-    read.slot = SafeJson::getInt(entry, "slot");
-    read.goal = SafeJson::getInt(entry, "goal");
-    read.value = std::min(SafeJson::getInt(entry, "value"), read.goal);
-    read.received = SafeJson::getBool(entry, "is_reward");
-    // A mission already ready when it arrives is not news.
-    read.announced = read.value >= read.goal;
-    out = read;
-    return true;
-}
-
-int MissionData::sortKeyFor(int order) const {
-    if (received) return order + kSortShift;
-    return getEnableReward() ? order - kSortShift : order;
+MissionData MissionData::fromJson(const Json::Value& entry, int32_t orderSeq) {
+    MissionData mission;
+    mission.mission_id = SafeJson::getInt(entry, "mission_id");
+    mission.slot = SafeJson::getInt(entry, "slot");
+    mission.goal = SafeJson::getInt(entry, "goal");
+    mission.value = std::min(SafeJson::getInt(entry, "value"), mission.goal);
+    mission.is_reward = SafeJson::getBool(entry, "is_reward");  // a number, non-zero when taken
+    // A mission already complete when it arrives is not news.
+    mission.notified = mission.value >= mission.goal;
+    if (mission.is_reward) {
+        mission.sort_key = orderSeq + kSortShift;
+    } else if (mission.value >= mission.goal) {
+        mission.sort_key = orderSeq - kSortShift;
+    } else {
+        mission.sort_key = orderSeq;
+    }
+    return mission;
 }

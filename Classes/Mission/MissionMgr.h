@@ -1,10 +1,9 @@
 #pragma once
 // Daily missions and achievements: the two lists the server's mission answers give, their progress from
-// what the player does, their order in the mission window and the taking of a reward. Main thread.
+// what the player does (every report handed first to the welcome missions), the announcement of a mission
+// the moment it can be rewarded, the reward actions, the HUD's badge and the daily reset. Main thread.
 #include <array>
 #include <cstdint>
-#include <map>
-#include <utility>
 #include <vector>
 
 #include <json/value.h>
@@ -20,47 +19,72 @@ class MissionMgr : public LazySingleton<MissionMgr> {
     friend class LazySingleton<MissionMgr>;
 
 public:
-    // Both lists and every reported progress emptied (a new login).
-    void clear();
-    int getClearCount() const { return _clearCount; }
+    static constexpr const char* kResetTimer = "MissionMgr::onResetTime";
+    // The local files of the announced missions, daily and achievement.
+    static constexpr const char* kDailyFile = "daily_mission";
+    static constexpr const char* kAchieveFile = "achieve_mission";
 
-    // Replaces the kind's list with the element's "mission_list" (entries without a mission id are logged
-    // and dropped) and keeps its "server_action_id" for the reward actions.
+    // Kinds other than daily and achievement give none, 0 or nothing done.
+
+    // Replaces the kind's list from an answer element: its "server_action_id", "next_reset_time" and
+    // "mission_list" (entries without a definition dropped); the daily list arms its reset timer.
     void setMissionData(MissionInfo::MISSION_INFO_TYPE kind, const Json::Value& element);
-    // 0, null or 0 for a kind other than daily and achievement, an id not in the list, a position outside it.
-    int getMissionCount(MissionInfo::MISSION_INFO_TYPE kind) const;
+    // The values of an array of {"mission_id", "value"} for missions of the list.
+    void updateMissionData(MissionInfo::MISSION_INFO_TYPE kind, const Json::Value& array);
+
     MissionData* getMissionData(MissionInfo::MISSION_INFO_TYPE kind, int missionId);
+    // Daily first, then achievement.
+    MissionData* getMissionData(int missionId);
     MissionData* getMissionDataByIndex(MissionInfo::MISSION_INFO_TYPE kind, int index);
+    MissionData* getMissionDataBySlot(MissionInfo::MISSION_INFO_TYPE kind, int64_t slot);
+    int getMissionCount(MissionInfo::MISSION_INFO_TYPE kind) const;
+    int getRewardableCount(MissionInfo::MISSION_INFO_TYPE kind) const;
     uint64_t getServerActionId(MissionInfo::MISSION_INFO_TYPE kind) const;
 
-    // Progress of a mission type: every mission of both lists of that type whose condition is the
-    // parameter (parameter 0 matches every one) gains the value, or takes it when set; never past its goal.
-    void onUpdateMission(MissionInfo::MISSION_TYPE type, int value, int parameter, bool set);
-    // A toy was collected: the grade and colour collection missions.
-    void onToyCollect(const TbToy* toy);
-    // A toy reached a new level (the toy detail popup's feeding).
-    void onToyLevelCollect(Toy* toy);
-    // The progress reported for a type and condition since the last clear, whatever the lists hold.
-    int getReportedProgress(MissionInfo::MISSION_TYPE type, int parameter) const;
-    // A mission of either list whose reward can be taken.
     bool existRewardable() const;
+    // These three take 0 or 1 only; an empty list is all completed and all received.
+    bool existRewardable(MissionInfo::MISSION_INFO_TYPE kind) const;
+    bool isAllCompleted(MissionInfo::MISSION_INFO_TYPE kind) const;
+    bool isAllReceived(MissionInfo::MISSION_INFO_TYPE kind) const;
 
+    // Progress of a type: every mission of that type whose condition reads as the parameter (0 matches
+    // every one) gains the value, or takes it when absolute; never past its goal.
+    void onUpdateMission(MissionInfo::MISSION_TYPE type, int value, int parameter, bool absolute);
+    // A toy was obtained: the grade and colour missions, each at most once for the toy.
+    void onToyCollect(const TbToy* toy);
+    // A toy reached a new level: the level missions of that level.
+    void onToyLevelCollect(Toy* toy);
+    // Whether its reward can be taken; the first time, the town shows its toast.
+    bool checkRewardable(MissionData* mission);
+    // Null gives false; a mission not ready is left alone (true). Otherwise taken and its action sent.
+    bool takeReward(MissionData* mission);
     // Sorts both lists by their sort keys, once after each change that asked for it.
     void reorderMission();
-    // Null gives false; a mission not ready is left alone. Otherwise it is received, its action sent with
-    // its slot, the open mission window's marks and the HUD's badge redrawn; true.
-    bool takeReward(MissionData* mission);
+
+    // A new login: every mission back to no progress, not announced, not taken; the entries stay.
+    void clear();
+    // The daily reset: the daily list asked for again.
+    void onResetTime();
+    // Whether a daily answer is the one the reset asked for; asking forgets it.
+    bool takeResetAnswerAwaited();
+
+    // The announced missions of both lists in their files, and back.
+    void save() const;
+    void load();
 
 private:
     MissionMgr() = default;
 
     std::vector<MissionData>* listOf(MissionInfo::MISSION_INFO_TYPE kind);
     const std::vector<MissionData>* listOf(MissionInfo::MISSION_INFO_TYPE kind) const;
+    // The value reached, never past the goal, and the mission announced when it just became ready.
+    void advance(MissionData& mission, int64_t reached);
+    void armResetTimer();
     void refreshBadge() const;
 
-    std::array<std::vector<MissionData>, 2> _lists;
-    std::array<uint64_t, 2> _serverActionIds{};
-    std::map<std::pair<int, int>, int> _reported;  // (type, condition) to progress
-    bool _reorder = false;
-    int _clearCount = 0;
+    std::array<std::vector<MissionData>, 2> m_missions;
+    std::array<uint64_t, 2> m_serverActionIds{};
+    std::array<int64_t, 2> m_nextResetTimes{};
+    bool m_needsReorder = false;
+    bool m_resetAnswerAwaited = false;
 };

@@ -32,7 +32,7 @@ engine::TableViewCell* MissionTable::tableCellAtIndex(engine::TableView* table, 
     MissionCell* row = nullptr;
     engine::TableViewCell* cell = cellWithItem(table, kRowTag, [this] { return makeRow(); }, row);
     // A row at a place without a mission keeps what it showed.
-    if (row && mission) row->setData(mission->missionId);
+    if (row && mission) row->setData(mission->mission_id);
     return cell;
 }
 

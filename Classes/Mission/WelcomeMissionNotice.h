@@ -16,6 +16,7 @@ public:
     static WelcomeMissionNotice* createByCCB();
     void setWelcomeMission(WelcomeMission* mission) { _mission = mission; }
     WelcomeMission* getWelcomeMission() const { return _mission; }
+    void run() override { playThenClose("open"); }
 
 protected:
     WelcomeMissionNotice() = default;

@@ -24,6 +24,7 @@
 #include "LoginStamp/LoginStampUI.h"
 #include "Loading/LoadingLayer.h"
 #include "Mission/MissionMgr.h"
+#include "Mission/MissionToast.h"
 #include "Mission/WelcomeMissionMgr.h"
 #include "CandyFactory/CandyFactoryEditUI.h"
 #include "MapEdit/MapObjectDeleteUI.h"
@@ -480,6 +481,8 @@ void StageTown::clear() {
     CurrencyShopMgr::instance()->clearPurchaseInfo();
     BlockGameMgr::instance()->clear();
     WelcomeMissionMgr::instance()->clear();
+    // The toasts go with the stage's children, their turns with them.
+    MissionToast::resetDelay();
     ToyBoxUI::setToyBox(nullptr);
     // The count-down goes with the stage's children; the next town makes its own.
     Toy::releaseProgress();

@@ -100,7 +100,7 @@ protected:
     static std::vector<int> order(MissionInfo::MISSION_INFO_TYPE kind) {
         std::vector<int> ids;
         for (int i = 0; i < MissionMgr::instance()->getMissionCount(kind); ++i)
-            ids.push_back(MissionMgr::instance()->getMissionDataByIndex(kind, i)->missionId);
+            ids.push_back(MissionMgr::instance()->getMissionDataByIndex(kind, i)->mission_id);
         return ids;
     }
     // The timeline running, else the last one that ran to its end.
@@ -143,7 +143,7 @@ TEST_F(MissionListServerThread, AnswersBecomeListsOrderedByReadinessWithoutTheir
     MissionMgr* missions = MissionMgr::instance();
     EXPECT_EQ(order(MissionInfo::DAILY), (std::vector<int>{102, 103, 101, 104})) << "ready first, taken last";
     EXPECT_EQ(missions->getMissionData(MissionInfo::DAILY, 102)->value, 3) << "never past the goal";
-    EXPECT_TRUE(missions->getMissionData(MissionInfo::DAILY, 104)->received);
+    EXPECT_TRUE(missions->getMissionData(MissionInfo::DAILY, 104)->is_reward);
     EXPECT_EQ(missions->getMissionDataByIndex(MissionInfo::DAILY, -1), nullptr);
     EXPECT_EQ(missions->getMissionDataByIndex(MissionInfo::DAILY, 4), nullptr);
     EXPECT_EQ(missions->getMissionData(MissionInfo::ACHIEVE, 102), nullptr) << "another list's mission";
@@ -295,7 +295,7 @@ TEST_F(MissionListServerThread, ATakenRewardCreditsEveryCurrencyAndExperienceAnd
     EXPECT_EQ(currency(CURRENCY_GEM), gems + 1);
     EXPECT_EQ(currency(CURRENCY_CANDY), candy + 10);
     EXPECT_EQ(InventoryMgr::instance()->getExp(), exp + 5);
-    EXPECT_TRUE(MissionMgr::instance()->getMissionData(MissionInfo::DAILY, 103)->received);
+    EXPECT_TRUE(MissionMgr::instance()->getMissionData(MissionInfo::DAILY, 103)->is_reward);
     EXPECT_EQ(timelineOf(toyBall), "complete");
     EXPECT_EQ(missions->getNewMarkRefreshCount(), marks + 1);
     ASSERT_TRUE(waitForPosts("/api/actions", 1));
@@ -324,7 +324,7 @@ TEST_F(MissionListServerThread, ATakenRewardCreditsEveryCurrencyAndExperienceAnd
 
     // A row in progress takes nothing; the next full refresh sinks the taken ones.
     press(rowOf<DailyMissionCell>(missions->getDailyTable(), 101), "btn_reward");
-    EXPECT_FALSE(MissionMgr::instance()->getMissionData(MissionInfo::DAILY, 101)->received);
+    EXPECT_FALSE(MissionMgr::instance()->getMissionData(MissionInfo::DAILY, 101)->is_reward);
     EXPECT_EQ(order(MissionInfo::DAILY), (std::vector<int>{102, 103, 101, 104})) << "until the window refreshes";
     missions->refresh();
     EXPECT_EQ(order(MissionInfo::DAILY), (std::vector<int>{101, 102, 103, 104}));
