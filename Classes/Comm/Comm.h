@@ -262,6 +262,13 @@ public:
     void processTbDailyMissionRewardGet(Json::Value& data);
     // A refused achievement reward restarts; the rest of the answer is not read.
     void processTbAchieveRewardGet(Json::Value& data);
+    // --- the welcome programme's rewards
+    // Each names the valid welcome-mission event; false, nothing queued, without one.
+    bool welcomeMissionReward(int missionId);
+    bool welcomeMissionCompleteReward();
+    // Nothing of an accepted answer is read; the first refusal restarts.
+    void processWelcomeMissionReward(Json::Value& data);
+    void processWelcomeMissionCompleteReward(Json::Value& data);
     bool getGlobalMessage();
     // Queues every answered message for the HUD's ticker and lets it show the first.
     void processGetGlobalMessage(Json::Value& data);

@@ -25,7 +25,7 @@
 #include "Loading/LoadingLayer.h"
 #include "Mission/MissionMgr.h"
 #include "Mission/MissionToast.h"
-#include "Mission/WelcomeMissionMgr.h"
+#include "WelcomeMission/WelcomeMissionMgr.h"
 #include "CandyFactory/CandyFactoryEditUI.h"
 #include "MapEdit/MapObjectDeleteUI.h"
 #include "MapEdit/MapObjectEditUI.h"

@@ -29,8 +29,8 @@
 #include "Mail/MailUI.h"
 #include "Mission/MissionNotice.h"
 #include "Mission/MissionUI.h"
-#include "Mission/WelcomeMissionMgr.h"
-#include "Mission/WelcomeMissionNotice.h"
+#include "WelcomeMission/WelcomeMissionMgr.h"
+#include "WelcomeMission/WelcomeMissionNotice.h"
 #include "WelcomeMission/WelcomeMissionUI.h"
 #include "NickName/NickNameUI.h"
 #include "NickName/NickNameUIContract.h"
@@ -474,7 +474,7 @@ void StageTown::closeWelcomeMissionUI() {
 }
 
 void StageTown::showWelcomeMissionNotice(WelcomeMission* mission) {
-    showToast<WelcomeMissionNotice>(this, [mission](WelcomeMissionNotice* toast) { toast->setWelcomeMission(mission); });
+    showToast<WelcomeMissionNotice>(this, [mission](WelcomeMissionNotice* toast) { toast->setWelcomeMissionData(mission); });
 }
 
 // --- nicknames -----------------------------------------------------------------------------------------------

@@ -29,7 +29,7 @@
 #include "Mail/MailUI.h"
 #include "Mission/MissionNotice.h"
 #include "Mission/MissionUI.h"
-#include "Mission/WelcomeMissionNotice.h"
+#include "WelcomeMission/WelcomeMissionNotice.h"
 #include "WelcomeMission/WelcomeMissionUI.h"
 #include "NickName/NickNameUI.h"
 #include "NickName/NickNameUIContract.h"

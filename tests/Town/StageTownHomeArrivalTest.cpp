@@ -27,7 +27,7 @@
 #include "Loading/LoadingLayer.h"
 #include "MapEdit/MapObjectDeleteUI.h"
 #include "MapEdit/MapObjectEditUI.h"
-#include "Mission/WelcomeMissionMgr.h"
+#include "WelcomeMission/WelcomeMissionMgr.h"
 #include "LoginStamp/LoginStampUI.h"
 #include "Notice/NoticeUI.h"
 #include "Toy/ToyMgr.h"

@@ -14,15 +14,17 @@ public:
     ENGINE_CREATE_FUNC(WelcomeMissionNotice)
     // Not yet added; null (a failed check) when the layout yields no WelcomeMissionNotice.
     static WelcomeMissionNotice* createByCCB();
-    void setWelcomeMission(WelcomeMission* mission) { _mission = mission; }
-    WelcomeMission* getWelcomeMission() const { return _mission; }
+    // Null changes nothing; otherwise the mission's title. The icon keeps the layout's picture.
+    void setWelcomeMissionData(WelcomeMission* mission);
+    // The mission announced; 0 before setWelcomeMissionData.
+    int getMissionId() const { return _missionId; }
     void run() override { playThenClose("open"); }
 
 protected:
     WelcomeMissionNotice() = default;
 
 private:
-    WelcomeMission* _mission = nullptr;
+    int _missionId = 0;
 };
 
 // Makes the layout class "WelcomeMissionNotice".
