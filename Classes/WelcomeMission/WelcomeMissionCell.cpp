@@ -49,10 +49,6 @@ constexpr const char* kSlotIcons[WelcomeMissionCell::kSlots] = {"icon_reward1", 
 constexpr const char* kSlotAmounts[WelcomeMissionCell::kSlots] = {"lbl_reward1", "lbl_reward2", "lbl_reward3"};
 // The analytics' name of the screen the next one is reached from.
 constexpr const char* kCallerName = "P18WelcomeMissionCell";
-// The shop's decoration categories.
-constexpr int kDecoDecoration = 1;
-constexpr int kDecoRoad = 2;
-constexpr int kDecoNature = 3;
 
 int parameterOf(const WelcomeMission& mission) { return MissionInfo::parseConditionValue(mission.condition_value); }
 
@@ -224,9 +220,9 @@ void move(StageTown& stage, MissionInfo::MISSION_TYPE type, int parameter) {
         case MissionInfo::BUY_SHOP_CANDY_FACTORY_COUNT: return openFacilityOfType(stage, TbObject::CANDY_FACTORY);
         case MissionInfo::BUY_SHOP_TOWER_COUNT: return openFacilityOfType(stage, TbObject::TOY_TOWER);
         case MissionInfo::BUY_SHOP_SHOWCASE_COUNT: return openShopTab(stage, ShopUI::SHOWCASE);
-        case MissionInfo::BUY_SHOP_DECO_ROAD_FENCE_COUNT: return openDecorations(stage, kDecoRoad);
-        case MissionInfo::BUY_SHOP_DECO_DECORATION_COUNT: return openDecorations(stage, kDecoDecoration);
-        case MissionInfo::BUY_SHOP_DECO_NATURE_COUNT: return openDecorations(stage, kDecoNature);
+        case MissionInfo::BUY_SHOP_DECO_ROAD_FENCE_COUNT: return openDecorations(stage, TbObject::DECO_ROADFENCE);
+        case MissionInfo::BUY_SHOP_DECO_DECORATION_COUNT: return openDecorations(stage, TbObject::DECO_DECORATION);
+        case MissionInfo::BUY_SHOP_DECO_NATURE_COUNT: return openDecorations(stage, TbObject::DECO_NATURE);
         case MissionInfo::EXPAND_NEW_AREA_COUNT: return moveTo(stage, nearestOnMap<MapExpand>(map));
         case MissionInfo::GATHER_COIN_SHOWCASE_COUNT: return moveTo(stage, firstOnMap<Showcase>(map, holdsToy));
         case MissionInfo::PLACE_TOY_TOWNHALL_COUNT: return moveTo(stage, firstOnMap<TownHall>(map));
