@@ -2,6 +2,7 @@
 // The welcome programme's missions: progress from the mission manager's reports, the toast when one is
 // reached, the collect action, and the programme's character on the town map while its event runs. The
 // missions live in the valid welcome-mission event (EventMgr); this manager owns none. Main thread.
+#include <functional>
 #include <vector>
 
 #include "Data/MissionInfo.h"
@@ -66,6 +67,14 @@ private:
     // The valid event's missions for the player's group; null without a valid event.
     static WelcomeMissionEvent* validEvent();
     static std::vector<WelcomeMission>* missionList(WelcomeMissionEvent* event);
+    // Each mission of the list that matches gains one, never past its goal, and may be announced.
+    void advanceEach(const std::function<bool(const WelcomeMission&)>& matches);
+    // A new character on the map's named point; null without a stage, a map or its layout.
+    WelcomeMissionNPC* placeNPC();
+    // What the programme waits for: a reward, the goodbye, a greeting for one just come, or idling.
+    void animate(WelcomeMissionNPC* npc, bool appeared);
+    // The character, if any, says goodbye and leaves; the manager forgets it and its timer.
+    void closeNPC();
 
     // The map layer owns the character; the pointer turns null when the character is destroyed with it.
     engine::WeakNodePtr _npc;
