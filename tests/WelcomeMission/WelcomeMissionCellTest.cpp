@@ -298,6 +298,7 @@ protected:
         return object;
     }
     Toy* toyIn(ToyBuilding* building) {
+        building->setSlotCount(3);
         Toy* toy = ToyMgr::instance()->addToy(++_nextClientActionId, 31, 0, 1, -1, 0, 0, 0, 0, 0, 0);
         if (toy) building->addToy(toy, false);
         return toy;
@@ -310,21 +311,22 @@ protected:
         npcColumn = static_cast<int>(character->getTilePos().x);
         npcRow = static_cast<int>(character->getTilePos().y);
     }
-    // The map with one of each building; the obstacles and plots at their distances from the character.
+    // One of each building where the camera can centre it (the character stands near the map's lower
+    // edge); a stone and a plot near the character, and one of each farther away.
     void buildTown() {
         standCharacter();
-        lab = place<ToyLab>(15, npcColumn - 6, npcRow - 6);
-        factory = place<CandyFactory>(16, npcColumn - 6, npcRow + 6);
-        emptyShowcase = place<Showcase>(11, npcColumn + 6, npcRow - 6);
-        fullShowcase = place<Showcase>(11, npcColumn + 6, npcRow + 6);
+        lab = place<ToyLab>(15, 14, 62);
+        factory = place<CandyFactory>(16, 18, 62);
+        emptyShowcase = place<Showcase>(11, 14, 66);
+        fullShowcase = place<Showcase>(11, 18, 66);
         toyIn(fullShowcase);
-        hall = place<TownHall>(13, npcColumn - 9, npcRow);
-        box = place<ToyBox>(14, npcColumn + 9, npcRow);
-        blockFactory = place<BlockFactory>(17, npcColumn, npcRow - 9);
-        farPlot = place<MapExpand>(18, npcColumn, npcRow + 12);
-        nearPlot = place<MapExpand>(18, npcColumn + 3, npcRow + 3);
-        farStone = place<Obstacle>(19, npcColumn - 12, npcRow - 12);
-        nearStone = place<Obstacle>(19, npcColumn - 2, npcRow - 2);
+        hall = place<TownHall>(13, 14, 70);
+        box = place<ToyBox>(14, 18, 70);
+        blockFactory = place<BlockFactory>(17, 20, 64);
+        farPlot = place<MapExpand>(18, 16, 60);
+        nearPlot = place<MapExpand>(18, 22, 76);  // a plot is an obstacle too: farther than the near stone
+        farStone = place<Obstacle>(19, 12, 68);
+        nearStone = place<Obstacle>(19, 24, 74);
     }
     static Vec2 designCentre() {
         const engine::Size design = engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize();
@@ -450,12 +452,14 @@ TEST_F(WelcomeMissionMoveTest, EachMissionTypeLeadsToItsPlaceOrSaysThereIsNone) 
 TEST_F(WelcomeMissionMoveTest, TheFirstTargetFollowsTheChildOrderAndTheNearestKeepsTheEarlierOnATie) {
     install(mission(500, "FEED_TOY_COUNT", 3, 1));
     standCharacter();
-    // A tie: two of each at the same distance from the character; the earlier child wins.
-    Obstacle* firstStone = place<Obstacle>(19, npcColumn + 2, npcRow);
-    place<Obstacle>(19, npcColumn - 2, npcRow);
-    MapExpand* firstPlot = place<MapExpand>(18, npcColumn, npcRow + 4);
-    place<MapExpand>(18, npcColumn, npcRow - 4);
-    Showcase* empty = place<Showcase>(11, npcColumn + 7, npcRow + 7);
+    ASSERT_EQ(npcColumn, 25);
+    ASSERT_EQ(npcRow, 87);
+    // A tie: two of each mirrored about the character; the earlier child wins.
+    Obstacle* firstStone = place<Obstacle>(19, 23, 75);
+    place<Obstacle>(19, 27, 75);
+    MapExpand* firstPlot = place<MapExpand>(18, 23, 71);
+    place<MapExpand>(18, 27, 71);
+    Showcase* empty = place<Showcase>(11, 18, 66);
 
     struct Case {
         const char* type;
@@ -466,9 +470,14 @@ TEST_F(WelcomeMissionMoveTest, TheFirstTargetFollowsTheChildOrderAndTheNearestKe
     EXPECT_EQ(messages(STR::getUIText("NOT_ABLE_TO_MOVE")).size(), 1u);
     EXPECT_NE(screen(), nullptr) << "the window stays open under the message";
     EXPECT_FALSE(centred(empty));
+    // Its OK closes the message only.
+    testkit::tap(testkit::messageBoxButton(messages(STR::getUIText("NOT_ABLE_TO_MOVE")).front(), 0));
+    step(1);
+    EXPECT_TRUE(messages(STR::getUIText("NOT_ABLE_TO_MOVE")).empty());
+    ASSERT_NE(screen(), nullptr);
     screen()->close();
 
-    TownHall* townHall = place<TownHall>(13, npcColumn - 7, npcRow - 7);
+    TownHall* townHall = place<TownHall>(13, 16, 70);
     const Case cases[] = {
         {"FEED_TOY_COUNT", [townHall] { return townHall; }},
         {"REMOVE_OBSTACLE_COUNT", [firstStone] { return firstStone; }},
@@ -486,9 +495,8 @@ TEST_F(WelcomeMissionMoveTest, TheFirstTargetFollowsTheChildOrderAndTheNearestKe
     openScreen();
     WelcomeMissionMgr::instance()->getWelcomeMissionNPC()->removeFromParent();
     ASSERT_EQ(WelcomeMissionMgr::instance()->getWelcomeMissionNPC(), nullptr);
-    const std::size_t shown = messages(STR::getUIText("NOT_ABLE_TO_MOVE")).size();
     ASSERT_TRUE(tapButton(row(500), "btn_move"));
-    EXPECT_EQ(messages(STR::getUIText("NOT_ABLE_TO_MOVE")).size(), shown + 1);
+    EXPECT_EQ(messages(STR::getUIText("NOT_ABLE_TO_MOVE")).size(), 1u);
     EXPECT_NE(screen(), nullptr);
 }
 
