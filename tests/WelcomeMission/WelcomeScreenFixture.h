@@ -64,18 +64,23 @@ protected:
     // player a new one with `progress` ({"id": value}) and `rewarded` ({"id": true}).
     void install(const std::string& missions, const std::string& progress = "{}", const std::string& rewarded = "{}",
                  const std::string& bonus = reward("CURRENCY", 2, 100), bool bonusTaken = false,
-                 int64_t end = kProgrammeEnd) {
-        const std::string entry = "{\"event_id\": " + std::to_string(kEventId) +
-                                  ", \"event_type\": \"WELCOME_MISSION\", \"device_type\": [\"android\"], "
-                                  "\"start_time\": 1700000000, \"end_time\": " + std::to_string(end) +
-                                  ", \"event_detail\": [{\"condition\": {\"level\": 1, \"limit_day\": 14, "
-                                  "\"mission_list\": [" + missions + "]}, \"reward\": {\"event_reward_list\": [" +
-                                  bonus + "]}}]}";
-        EventMgr::instance()->initInfo(testkit::json("{\"eventinfo\": {\"WELCOME_MISSION\": [" + entry + "]}}"));
+                 int64_t end = kProgrammeEnd, const std::string& laterProgramme = "") {
+        std::string entries = programme(kEventId, 1700000000, end, missions, bonus);
+        if (!laterProgramme.empty()) entries += ", " + laterProgramme;
+        EventMgr::instance()->initInfo(testkit::json("{\"eventinfo\": {\"WELCOME_MISSION\": [" + entries + "]}}"));
         auto* event = dynamic_cast<WelcomeMissionEvent*>(EventMgr::instance()->getEventById(kEventId));
         ASSERT_NE(event, nullptr);
         event->setData(testkit::json("{\"target_type\": \"NEW\", \"mission\": " + progress + ", \"mission_reward\": " +
                                      rewarded + ", \"complete_reward\": " + (bonusTaken ? "true" : "false") + "}"));
+    }
+    // One entry of the static data's welcome programmes.
+    static std::string programme(int id, int64_t start, int64_t end, const std::string& missions,
+                                 const std::string& bonus) {
+        return "{\"event_id\": " + std::to_string(id) +
+               ", \"event_type\": \"WELCOME_MISSION\", \"device_type\": [\"android\"], \"start_time\": " +
+               std::to_string(start) + ", \"end_time\": " + std::to_string(end) +
+               ", \"event_detail\": [{\"condition\": {\"level\": 1, \"limit_day\": 14, \"mission_list\": [" + missions +
+               "]}, \"reward\": {\"event_reward_list\": [" + bonus + "]}}]}";
     }
     static WelcomeMissionEvent* event() { return EventMgr::instance()->getValidWelcomeMissionEvent(); }
     static WelcomeMission* missionOf(int id) { return event() ? event()->getMission(id) : nullptr; }
