@@ -2,7 +2,7 @@
 // reward claim with its fly-ins and analytics, and where the move button leads for every mission type.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -315,18 +315,19 @@ protected:
     // edge); a stone and a plot near the character, and one of each farther away.
     void buildTown() {
         standCharacter();
-        lab = place<ToyLab>(15, 14, 62);
-        factory = place<CandyFactory>(16, 18, 62);
-        emptyShowcase = place<Showcase>(11, 14, 66);
         fullShowcase = place<Showcase>(11, 18, 66);
         toyIn(fullShowcase);
-        hall = place<TownHall>(13, 14, 70);
-        box = place<ToyBox>(14, 18, 70);
-        blockFactory = place<BlockFactory>(17, 20, 64);
-        farPlot = place<MapExpand>(18, 16, 60);
-        nearPlot = place<MapExpand>(18, 22, 76);  // a plot is an obstacle too: farther than the near stone
-        farStone = place<Obstacle>(19, 12, 68);
-        nearStone = place<Obstacle>(19, 24, 74);
+        town = {{"lab", place<ToyLab>(15, 14, 62)},
+                {"factory", place<CandyFactory>(16, 18, 62)},
+                {"empty showcase", place<Showcase>(11, 14, 66)},
+                {"full showcase", fullShowcase},
+                {"hall", place<TownHall>(13, 14, 70)},
+                {"box", place<ToyBox>(14, 18, 70)},
+                {"block factory", place<BlockFactory>(17, 20, 64)},
+                {"far plot", place<MapExpand>(18, 16, 60)},
+                {"near plot", place<MapExpand>(18, 22, 76)},  // a plot is an obstacle too: farther than the stone
+                {"far stone", place<Obstacle>(19, 12, 68)},
+                {"near stone", place<Obstacle>(19, 24, 74)}};
     }
     static Vec2 designCentre() {
         const engine::Size design = engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize();
@@ -346,21 +347,11 @@ protected:
 
     long _nextClientActionId = 900;
 
-public:
     WelcomeMissionNPC* character = nullptr;
     int npcColumn = 0;
     int npcRow = 0;
-    ToyLab* lab = nullptr;
-    CandyFactory* factory = nullptr;
-    Showcase* emptyShowcase = nullptr;
     Showcase* fullShowcase = nullptr;
-    TownHall* hall = nullptr;
-    ToyBox* box = nullptr;
-    BlockFactory* blockFactory = nullptr;
-    MapExpand* farPlot = nullptr;
-    MapExpand* nearPlot = nullptr;
-    Obstacle* farStone = nullptr;
-    Obstacle* nearStone = nullptr;
+    std::map<std::string, engine::Node*> town;
 };
 
 TEST_F(WelcomeMissionMoveTest, EachMissionTypeLeadsToItsPlaceOrSaysThereIsNone) {
@@ -369,28 +360,19 @@ TEST_F(WelcomeMissionMoveTest, EachMissionTypeLeadsToItsPlaceOrSaysThereIsNone) 
         int type;
         const char* name;
         Goes goes;
-        std::function<engine::Node*(WelcomeMissionMoveTest&)> target;  // the map object centred
+        const char* target;  // the building centred, by its name in the town
         int shopTab;
         int decoCategory;
         const char* condition;
     };
-    using T = WelcomeMissionMoveTest;
-    const auto labAt = [](T& t) -> engine::Node* { return t.lab; };
-    const auto factoryAt = [](T& t) -> engine::Node* { return t.factory; };
-    const auto fullShowcaseAt = [](T& t) -> engine::Node* { return t.fullShowcase; };
-    const auto blockAt = [](T& t) -> engine::Node* { return t.blockFactory; };
-    const auto hallAt = [](T& t) -> engine::Node* { return t.hall; };
-    const auto boxAt = [](T& t) -> engine::Node* { return t.box; };
-    const auto nearPlotAt = [](T& t) -> engine::Node* { return t.nearPlot; };
-    const auto nearStoneAt = [](T& t) -> engine::Node* { return t.nearStone; };
     const Case cases[] = {
         {0, "NO_SUCH_TYPE", Goes::Nowhere, nullptr, 0, 0, "0"},
         {1, "ATTENDANCE_STAMP_COUNT", Goes::Nowhere, nullptr, 0, 0, "0"},
-        {2, "COMBI_TOY_LABORATORY_COUNT", Goes::Map, labAt, 0, 0, "0"},
-        {3, "MAKE_CANDY_FACTORY_COUNT", Goes::Map, factoryAt, 0, 0, "0"},
-        {4, "FEED_TOY_COUNT", Goes::Map, fullShowcaseAt, 0, 0, "0"},
+        {2, "COMBI_TOY_LABORATORY_COUNT", Goes::Map, "lab", 0, 0, "0"},
+        {3, "MAKE_CANDY_FACTORY_COUNT", Goes::Map, "factory", 0, 0, "0"},
+        {4, "FEED_TOY_COUNT", Goes::Map, "full showcase", 0, 0, "0"},
         {5, "SEND_GIFT_FRIEND_TOWN_COUNT", Goes::Friends, nullptr, 0, 0, "0"},
-        {6, "COMBINE_BLOCK_GAME_CENTER_COUNT", Goes::Map, blockAt, 0, 0, "0"},
+        {6, "COMBINE_BLOCK_GAME_CENTER_COUNT", Goes::Map, "block factory", 0, 0, "0"},
         {7, "VISIT_FRIEND_TOWN_COUNT", Goes::Friends, nullptr, 0, 0, "0"},
         {8, "COLLECT_TOY_GRADE_COUNT", Goes::Nowhere, nullptr, 0, 0, "A"},
         {9, "COLLECT_TOY_LEVEL_COUNT", Goes::Nowhere, nullptr, 0, 0, "3"},
@@ -406,15 +388,15 @@ TEST_F(WelcomeMissionMoveTest, EachMissionTypeLeadsToItsPlaceOrSaysThereIsNone) 
         {19, "BUY_SHOP_DECO_ROAD_FENCE_COUNT", Goes::Shop, nullptr, ShopUI::DECORATION, 2, "0"},
         {20, "BUY_SHOP_DECO_DECORATION_COUNT", Goes::Shop, nullptr, ShopUI::DECORATION, 1, "0"},
         {21, "BUY_SHOP_DECO_NATURE_COUNT", Goes::Shop, nullptr, ShopUI::DECORATION, 3, "0"},
-        {22, "EXPAND_NEW_AREA_COUNT", Goes::Map, nearPlotAt, 0, 0, "0"},
-        {23, "GATHER_COIN_SHOWCASE_COUNT", Goes::Map, fullShowcaseAt, 0, 0, "0"},
+        {22, "EXPAND_NEW_AREA_COUNT", Goes::Map, "near plot", 0, 0, "0"},
+        {23, "GATHER_COIN_SHOWCASE_COUNT", Goes::Map, "full showcase", 0, 0, "0"},
         {24, "BUY_SHOP_TOYBALL_COUNT", Goes::Shop, nullptr, ShopUI::TOY_BALL, 0, "0"},
-        {25, "PLACE_TOY_TOWNHALL_COUNT", Goes::Map, hallAt, 0, 0, "0"},
-        {26, "PLACE_TOY_TOYBOX_COUNT", Goes::Map, boxAt, 0, 0, "0"},
-        {27, "REMOVE_OBSTACLE_COUNT", Goes::Map, nearStoneAt, 0, 0, "0"},
+        {25, "PLACE_TOY_TOWNHALL_COUNT", Goes::Map, "hall", 0, 0, "0"},
+        {26, "PLACE_TOY_TOYBOX_COUNT", Goes::Map, "box", 0, 0, "0"},
+        {27, "REMOVE_OBSTACLE_COUNT", Goes::Map, "near stone", 0, 0, "0"},
         {28, "ACHIEVE_TOWN_LEVEL", Goes::Nowhere, nullptr, 0, 0, "0"},
         {29, "ACHIEVE_TOY_POINT", Goes::Nowhere, nullptr, 0, 0, "0"},
-        {30, "PLAY_BLOCK_GAME_CENTER_COUNT", Goes::Map, blockAt, 0, 0, "0"},
+        {30, "PLAY_BLOCK_GAME_CENTER_COUNT", Goes::Map, "block factory", 0, 0, "0"},
         {31, "ATTENDANCE_COUNT", Goes::Nowhere, nullptr, 0, 0, "0"},
         {32, "COMPLETE_SETBOOK_ID", Goes::SetBook, nullptr, 0, 0, "7"},
         {33, "BUY_SHOP_TOWER_ID", Goes::Shop, nullptr, ShopUI::FACILITY, 0, "555"},  // no such object: the tab alone
@@ -432,7 +414,7 @@ TEST_F(WelcomeMissionMoveTest, EachMissionTypeLeadsToItsPlaceOrSaysThereIsNone) 
         EXPECT_EQ(screen() == nullptr, c.goes != Goes::Nowhere) << "the window closes once it led somewhere";
         EXPECT_EQ(messages(STR::getUIText("NOT_ABLE_TO_MOVE")).size(), c.goes == Goes::Nowhere ? 1u : 0u);
         if (c.goes == Goes::Map) {
-            EXPECT_TRUE(centred(c.target(*this)));
+            EXPECT_TRUE(centred(town.at(c.target)));
         }
         ShopUI* shop = stage->getShopUI();
         const bool shopOpen = shop && shop->isOpen() && shop->getParent() == stage;
@@ -461,10 +443,6 @@ TEST_F(WelcomeMissionMoveTest, TheFirstTargetFollowsTheChildOrderAndTheNearestKe
     place<MapExpand>(18, 27, 71);
     Showcase* empty = place<Showcase>(11, 18, 66);
 
-    struct Case {
-        const char* type;
-        std::function<engine::Node*()> target;  // null: nowhere to go
-    };
     // Only an empty showcase: no town hall to fall back on.
     tapMove("FEED_TOY_COUNT");
     EXPECT_EQ(messages(STR::getUIText("NOT_ABLE_TO_MOVE")).size(), 1u);
@@ -478,16 +456,20 @@ TEST_F(WelcomeMissionMoveTest, TheFirstTargetFollowsTheChildOrderAndTheNearestKe
     screen()->close();
 
     TownHall* townHall = place<TownHall>(13, 16, 70);
+    struct Case {
+        const char* type;
+        engine::Node* centred;
+    };
     const Case cases[] = {
-        {"FEED_TOY_COUNT", [townHall] { return townHall; }},
-        {"REMOVE_OBSTACLE_COUNT", [firstStone] { return firstStone; }},
-        {"EXPAND_NEW_AREA_COUNT", [firstPlot] { return firstPlot; }},
+        {"FEED_TOY_COUNT", townHall},
+        {"REMOVE_OBSTACLE_COUNT", firstStone},
+        {"EXPAND_NEW_AREA_COUNT", firstPlot},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         tapMove(c.type);
         EXPECT_EQ(screen(), nullptr);
-        EXPECT_TRUE(centred(c.target()));
+        EXPECT_TRUE(centred(c.centred));
     }
 
     // Without the character there is nothing to be nearest to.
