@@ -83,17 +83,13 @@ bool describe(const WelcomeMission& mission, std::string& title) {
         case MissionInfo::COMPLETE_SETBOOK_ID:
             title = make_string::format(text, std::string(STR::getCollectionNameText(parameter)));
             return true;
-        case MissionInfo::NONE:
-            title = text ? text : "";
-            return true;
         default:
-            if (mission.mission_type > MissionInfo::BUY_SHOP_TOWER_ID) {
-                title = text ? text : "";
-            } else {
-                title = make_string::format(text, mission.mission_count);
-            }
-            return true;
+            break;
     }
+    // The counting types show their goal; a type of no known kind shows its text as written.
+    const bool counts = mission.mission_type > MissionInfo::NONE && mission.mission_type < MissionInfo::COMPLETE_SETBOOK_ID;
+    title = counts ? make_string::format(text, mission.mission_count) : std::string(text ? text : "");
+    return true;
 }
 
 // --- where the move button leads ----------------------------------------------------------------------------

@@ -95,6 +95,25 @@ TEST_F(WelcomeMissionUITest, OpeningListsTheMissionsInDisplayOrderAndRevealsTheR
     EXPECT_EQ(screen(), nullptr);
 }
 
+TEST_F(WelcomeMissionUITest, ALockedTableRefusesADragThatBeginsOnIt) {
+    std::string missions;
+    for (int i = 1; i <= 8; ++i) missions += (i > 1 ? ", " : "") + mission(10 + i, "FEED_TOY_COUNT", 5, i);
+    install(missions);
+    WelcomeMissionUI* shown = openScreen();
+    ASSERT_NE(shown, nullptr);
+    WelcomeMissionTableView* table = shown->getTableView();
+    const engine::Size size = table->getViewSize();
+    const Vec2 middle = table->convertToWorldSpace(Vec2(size.width / 2.f, size.height / 2.f));
+    for (bool locked : {true, false}) {
+        SCOPED_TRACE(locked);
+        table->setTouchLock(locked);
+        const float before = table->getContentOffset().y;
+        testkit::drag(middle, middle + Vec2(0.f, 60.f), 6);
+        stepSeconds(0.5);
+        EXPECT_EQ(table->getContentOffset().y == before, locked);
+    }
+}
+
 TEST_F(WelcomeMissionUITest, TheCompletionBonusShowsItsToyOrObject) {
     struct Case {
         const char* name;
