@@ -5,7 +5,6 @@
 // there is no such place. The row keeps only the mission's id and finds the mission again on every use.
 // Main thread.
 #include <array>
-#include <string>
 
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
@@ -54,10 +53,6 @@ public:
     // To where the mission is done, closing the window; the cannot-move message when there is no such place.
     void onMoveBtn(engine::Ref* sender);
 
-    // The title of a mission: its text used as a format only when it holds exactly the one conversion its
-    // argument needs; otherwise the text as written.
-    static std::string titleOf(const WelcomeMission& mission);
-
     // --- layout ------------------------------------------------------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
@@ -78,6 +73,8 @@ private:
     void drawGauge(const WelcomeMission& mission);
     // Where reward i's fly-in starts: its slot's icon, or the row's centre past the slots.
     engine::Vec2 flightStart(int index) const;
+    // The share of the player's missions rewarded, in whole percent.
+    static int completeRate();
 
     int m_missionId = 0;
     engine::Sprite* m_icon = nullptr;

@@ -11,8 +11,8 @@ public:
     static WelcomeMissionTableView* create(engine::TableViewDataSource* dataSource, const engine::Size& viewSize);
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    // While locked, a touch that begins on the table is refused.
     void setTouchLock(bool locked) { m_touchLock = locked; }
-    bool isTouchLock() const { return m_touchLock; }
     // Copies of the cells in use, in the view's order.
     std::vector<engine::TableViewCell*> getUsedCell() const;
 

@@ -36,6 +36,7 @@ public:
     static constexpr int kToyTag = 11;
     static constexpr float kRevealStep = 0.06f;
     static constexpr float kTimeLeftInterval = 1.0f;
+    static constexpr int kColorMarks = 3;
     static constexpr float kColorGap = 3.f;
     static constexpr int kToyLevel = 10;
 
@@ -98,7 +99,7 @@ private:
     engine::Sprite* m_toyCard = nullptr;
     engine::Node* m_toyNode = nullptr;
     engine::Sprite* m_toyGrade = nullptr;
-    engine::Sprite* m_colors[3] = {};
+    engine::Sprite* m_colors[kColorMarks] = {};
     engine::MenuItem* m_bonusBtn = nullptr;
     engine::Sprite* m_clear = nullptr;
     engine::Label* m_bonusText = nullptr;

@@ -648,6 +648,14 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
         {"main_welcome_mission_show.ccbi", "WelcomeMissionNotice", {"lbl_title", "icon"}, {"open"}, {}},
         {"welcome_bonus_item_get.ccbi", "WelcomeMissionBonusShowUI", {"bg", "icon", "name", "count"}, {"item_count_1"},
          {"onBg"}},
+        {"main_welcome_mission.ccbi", "WelcomeMissionUI",
+         {"board", "table_layer", "lbl_remain_time", "notice", "sp_toy_card", "node_toy", "sp_toy_grade", "sp_color_1",
+          "sp_color_2", "sp_color_3", "btn_bonus", "img_clear", "lbl_bonus", "node_complete"},
+         {"open"}, {"onReward", "onClose"}},
+        {"main_welcome_mission_cell.ccbi", "WelcomeMissionCell",
+         {"icon_main", "lbl_title", "node_reward1", "icon_reward1", "lbl_reward1", "node_reward2", "icon_reward2",
+          "lbl_reward2", "node_reward3", "icon_reward3", "lbl_reward3", "gauge", "lbl_gauge"},
+         {"normal", "reward", "complete", "normal_open", "reward_open", "complete_open"}, {"onReward", "onMove"}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);
