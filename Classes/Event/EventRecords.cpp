@@ -130,9 +130,9 @@ bool ToySetEvent::setInfo(const Json::Value& entry) {
     return true;
 }
 
+// The tiers are the event's definition, not the player's data: they stay for the next user data.
 void InviteFriendEvent::userDataReset() {
     clearData();
-    reward_tiers.clear();
     count = 0;
     reached_index = -1;
     rewarded_index = -1;

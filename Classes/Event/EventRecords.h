@@ -19,7 +19,7 @@ public:
     // The server's {"count": invited, "reward_count": rewarded}: the reached and rewarded indices become
     // the highest tiers those counts meet, -1 below the first.
     void setUserData(const Json::Value& eventValue);
-    // Back to a record without tiers or progress.
+    // Back to a record without the player's progress; the tiers stay.
     void userDataReset();
 
     std::vector<std::pair<int32_t, Reward>> reward_tiers;  // (need, reward)

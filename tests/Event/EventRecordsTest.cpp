@@ -94,23 +94,27 @@ TEST_F(EventRecordsTest, AToySetTakesTheServersToysAndWaitsForItsRewardOnlyWhenA
     }
 }
 
-TEST_F(EventRecordsTest, AnInvitationResetEmptiesItsTiersAndProgressAndLaterDataKeepsTheIndexes) {
+TEST_F(EventRecordsTest, AnInvitationResetForgetsTheProgressButKeepsItsTiersForTheNextData) {
     InviteFriendEvent event;
     event.setInfo(json(R"({"event_detail": [{"condition": {"count": 1}}, {"condition": {"count": 3}}]})"));
     event.setUserData(json(R"({"count": 3, "reward_count": 1})"));
     ASSERT_EQ(event.reached_index, 1);
     event.userDataReset();
-    EXPECT_TRUE(event.reward_tiers.empty());
+    EXPECT_EQ(event.reward_tiers.size(), 2u);
     EXPECT_EQ(event.count, 0);
     EXPECT_EQ(event.reached_index, -1);
     EXPECT_EQ(event.rewarded_index, -1);
+    event.setUserData(json(R"({"count": 1, "reward_count": 0})"));
+    EXPECT_EQ(event.reached_index, 0) << "the tiers still count";
+    EXPECT_EQ(event.rewarded_index, -1);
 
     // Without tiers the indexes stay as they are.
-    event.reached_index = 0;
-    event.setUserData(json(R"({"count": 4, "reward_count": 2})"));
-    EXPECT_EQ(event.count, 4);
-    EXPECT_EQ(event.reached_index, 0);
-    EXPECT_EQ(event.rewarded_index, -1);
+    InviteFriendEvent noTiers;
+    noTiers.reached_index = 0;
+    noTiers.setUserData(json(R"({"count": 4, "reward_count": 2})"));
+    EXPECT_EQ(noTiers.count, 4);
+    EXPECT_EQ(noTiers.reached_index, 0);
+    EXPECT_EQ(noTiers.rewarded_index, -1);
 }
 
 TEST_F(EventRecordsTest, ALoginStampEarnsItsDaysInOrder) {
