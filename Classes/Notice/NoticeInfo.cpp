@@ -61,7 +61,7 @@ void NoticeInfo::init(const Json::Value& record) {
     isNew = true;
 }
 
-void NoticeInfo::readJsonContents() {
+std::string NoticeInfo::readJsonContents() {
     Json::Value settings;
     SafeJson::parse(text, settings);
     eventId = SafeJson::getInt(settings, "event_id");
@@ -76,4 +76,5 @@ void NoticeInfo::readJsonContents() {
     detailFontSize = SafeJson::getInt(font, "size");
     const Json::Value& color = SafeJson::member(font, "color");
     detailFontColor = engine::Color4B(lowByte(color, "r"), lowByte(color, "g"), lowByte(color, "b"), 255);
+    return SafeJson::getString(settings, "image");
 }

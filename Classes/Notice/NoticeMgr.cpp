@@ -84,3 +84,5 @@ int NoticeMgr::isExistNewNotice() const {
 bool NoticeMgr::isExistNewBanner() const {
     return std::any_of(_banners.begin(), _banners.end(), [](const NoticeInfo& banner) { return banner.isNew; });
 }
+
+NoticeMgr::~NoticeMgr() = default;
