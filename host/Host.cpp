@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "Classes/Adjust/GameApiBaseUrl.h"
+#include "Classes/Adjust/HelpDeskSettings.h"
 #include "Classes/Util/GameRandom.h"
 #include "engine/core/TimeSource.h"
 #include "engine/render/Screenshot.h"
@@ -57,6 +58,8 @@ int Host::run() {
     if (!_server.start(_options.serverUrl, fixtures)) return kExitFailed;
     // The game reads its server's address from the environment when it logs in.
     setenv(kGameApiBaseUrlVariable, _server.baseUrl().c_str(), 1);
+    // The help-desk stories come from the same server.
+    setenv(kHelpDeskBaseUrlVariable, _server.baseUrl().c_str(), 1);
     passRandomSeed(_options.seed);
     prepareEngine(_contentRoot, _writablePath);
     startView();

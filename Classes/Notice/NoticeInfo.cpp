@@ -1,9 +1,50 @@
 #include "Notice/NoticeInfo.h"
 
+#include <ctime>
+
+#include "Data/InventoryMgr.h"
+#include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
 
 namespace {
+
+constexpr int64_t kDaySeconds = 86400;
+constexpr std::size_t kMaxNameLength = 128;
+
+bool isIdCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+bool toLocal(int64_t seconds, std::tm& parts) {
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    return localtime_r(&time, &parts) != nullptr;
+}
+
+// The local midnight that starts the day of `seconds`; the moment itself when it does not convert.
+int64_t startOfLocalDay(int64_t seconds) {
+    std::tm parts{};
+    if (!toLocal(seconds, parts)) return seconds;
+    parts.tm_hour = 0;
+    parts.tm_min = 0;
+    parts.tm_sec = 0;
+    parts.tm_isdst = -1;
+    return static_cast<int64_t>(std::mktime(&parts));
+}
+
+// The server's answer names the picture; it becomes an address only as a bare file name under the CDN's
+// picture folder.
+std::string pictureAddress(const std::string& cdn, const std::string& picture) {
+    return NoticeInfo::isBarePictureName(picture) ? cdn + "/images/" + picture : std::string();
+}
+
+// A whole address is taken only when it lies in the CDN's picture folder.
+std::string popupAddress(const std::string& cdn, const std::string& picture) {
+    if (picture.compare(0, 4, "http") != 0) return pictureAddress(cdn, picture);
+    const std::string folder = cdn + "/images/";
+    if (picture.compare(0, folder.size(), folder) != 0) return std::string();
+    return pictureAddress(cdn, picture.substr(folder.size()));
+}
 
 int32_t tagTypeOf(const std::string& tag) {
     const char* const kTags[] = {"NEW", "HOT", "SALE", "LIMITED"};
@@ -25,15 +66,16 @@ void NoticeInfo::init(const Json::Value& record) {
     title = SafeJson::getString(contents, "type");
     eventId = 0;
     text = SafeJson::getString(contents, "contents");
-    const bool shownAsItIs = title.compare(0, 5, "IMAGE") == 0 || title.compare(0, 4, "HTML") == 0 || title == "URL";
-    if (title == "JSON") readJsonContents();
+    const bool isImage = title.compare(0, 5, "IMAGE") == 0;
+    const bool shownAsItIs = isImage || title.compare(0, 4, "HTML") == 0 || title == "URL";
+    std::string popupPicture;
+    if (title == "JSON") popupPicture = readJsonContents();
+    else if (isImage) popupPicture = text;
     else if (!shownAsItIs) GameLog::info("Notice Type NONE!");
-    bigImageUrl.clear();
-    smallImageUrl.clear();
-    popupImageUrl.clear();
     bigImage = SafeJson::getString(record, "big_image_name");
     smallImage = SafeJson::getString(record, "small_image_name");
     detailImage = SafeJson::getString(record, "detail_image_name");
+    setPictureSources(popupPicture);
     noticeId = SafeJson::getInt(record, "notice_id");
     noticeType = SafeJson::getString(record, "notice_type");
     countryCode = SafeJson::getString(record, "country_code");
@@ -77,4 +119,64 @@ std::string NoticeInfo::readJsonContents() {
     const Json::Value& color = SafeJson::member(font, "color");
     detailFontColor = engine::Color4B(lowByte(color, "r"), lowByte(color, "g"), lowByte(color, "b"), 255);
     return SafeJson::getString(settings, "image");
+}
+
+void NoticeInfo::setPictureSources(const std::string& popupPicture) {
+    const std::string cdn = EnvMgr::instance()->getCdnServerAddress();
+    // Without a CDN (before login) the names stay as they are, to be looked up among the resources.
+    if (cdn.empty()) {
+        bigImageUrl.clear();
+        smallImageUrl.clear();
+        popupImageUrl.clear();
+        return;
+    }
+    bigImageUrl = pictureAddress(cdn, bigImage);
+    smallImageUrl = pictureAddress(cdn, smallImage);
+    popupImageUrl = popupPicture.empty() ? std::string() : popupAddress(cdn, popupPicture);
+    if (popupImageUrl.empty()) popupImageUrl = pictureAddress(cdn, detailImage);
+}
+
+bool NoticeInfo::needToShow() const {
+    const int64_t now = EnvMgr::instance()->getCurrentTime();
+    if (!isActive || !forAndroid || now < startTime || now > endTime) return false;
+    std::tm today{};
+    if (!toLocal(now, today)) return false;
+    const int level = InventoryMgr::instance()->getLevel();
+    if (minLevel != 0 && level < minLevel) return false;
+    if (maxLevel != 0 && level > maxLevel) return false;
+    if (hiddenDayTime == 0) return true;
+    std::tm hidden{};
+    if (!toLocal(hiddenDayTime, hidden)) return false;
+    return hidden.tm_year != today.tm_year || hidden.tm_yday != today.tm_yday;
+}
+
+int64_t NoticeInfo::getTimeToDisable() const {
+    const int64_t now = EnvMgr::instance()->getCurrentTime();
+    const int64_t left = endTime - now;
+    if (left <= 0) return 0;
+    const int64_t midnight = startOfLocalDay(now + kDaySeconds);
+    return midnight < endTime ? midnight - now : left;
+}
+
+int64_t NoticeInfo::getTimeToEnable() const {
+    const int64_t now = EnvMgr::instance()->getCurrentTime();
+    if (startTime - now <= 0) return 0;
+    // Until the midnight that ends the start's day, not until the start itself.
+    return startOfLocalDay(startTime + kDaySeconds) - now;
+}
+
+bool NoticeInfo::isSafeId(const std::string& id) {
+    if (id.size() > kMaxNameLength) return false;
+    for (char c : id) {
+        if (!isIdCharacter(c)) return false;
+    }
+    return true;
+}
+
+bool NoticeInfo::isBarePictureName(const std::string& name) {
+    if (name.empty() || name.size() > kMaxNameLength || name[0] == '.') return false;
+    for (char c : name) {
+        if (!isIdCharacter(c) && c != '.') return false;
+    }
+    return true;
 }

@@ -20,6 +20,11 @@ public:
     // Seconds until the local midnight that ends its start's day; 0 once started.
     int64_t getTimeToEnable() const;
 
+    // Outside names become file names only in these forms: an id of [A-Za-z0-9_-] (empty allowed), and a
+    // bare picture name of those and dots, not starting with one.
+    static bool isSafeId(const std::string& id);
+    static bool isBarePictureName(const std::string& name);
+
     std::string title;  // a server record's contents kind: "IMAGE", "HTML", "JSON" or "URL"
     std::string text;   // a server record's contents body
     // Download sources of the three pictures (empty: none); the images become their local files.

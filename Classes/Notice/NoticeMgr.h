@@ -93,7 +93,7 @@ public:
     // --- test kit --------------------------------------------------------------------------------------
     void setSettings(const Settings& settings);
     Settings getSettings();
-    // Joins the workers that have ended their work (their pause cut short).
+    // Joins the workers (their transfers and pauses run out).
     void waitForThreads();
     bool isStoriesReady() const { return _storiesReady.load(std::memory_order_acquire); }
 
@@ -157,6 +157,8 @@ private:
     // One queue per image kind, each guarded by its lock; the workers take entries from the back.
     static std::array<std::vector<ImageDownload>, IMAGE_TYPE_COUNT> ms_download_image_list;
     static std::array<std::mutex, IMAGE_TYPE_COUNT> ms_download_image_lock;
+    // A kind's worker is at its queue; guarded by the kind's lock.
+    static std::array<bool, IMAGE_TYPE_COUNT> ms_imageThreadRunning;
     // The kind numbers 0, 1, 2, one handed to each image worker.
     static const int ms_noticeImageType[IMAGE_TYPE_COUNT];
 };
