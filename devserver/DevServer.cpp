@@ -83,6 +83,18 @@ RecordedRequest recordOf(const httplib::Request& request) {
     return recorded;
 }
 
+HelpDeskRequest helpDeskRequestOf(const httplib::Request& request) {
+    HelpDeskRequest asked;
+    asked.path = request.path;
+    asked.filter = request.get_param_value("filter");
+    asked.sort = request.get_param_value("sort");
+    asked.option = request.get_param_value("option");
+    asked.hasHeaders = request.has_header("x-project-id") && request.has_header("x-api-key");
+    asked.accept = request.get_header_value("accept");
+    asked.acceptLanguage = request.get_header_value("accept-language");
+    return asked;
+}
+
 // The library's default also shares the port with other listeners; a taken port must fail instead.
 void allowRebindOnly(socket_t socket) {
     const int on = 1;
@@ -218,6 +230,12 @@ void DevServer::install(Running& running) {
     }
     http.Get("/cdn/([^/]+)", exchange([&routes](const httplib::Request& request) {
         return routes.archive(request.matches[1].str());
+    }));
+    http.Get("/cdn/images/([^/]+)", exchange([&routes](const httplib::Request& request) {
+        return routes.archive("images/" + request.matches[1].str());
+    }));
+    http.Get("/v2/stories/cs_notice", exchange([&routes](const httplib::Request& request) {
+        return routes.helpDeskStories(helpDeskRequestOf(request));
     }));
     for (const PostRoute& route : kPostRoutes) {
         const PostRoute chosen = route;

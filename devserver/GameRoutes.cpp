@@ -75,6 +75,17 @@ HttpReply GameRoutes::archive(const std::string& fileName) const {
     return reply;
 }
 
+// The game asks for every story, newest first, from the first one on, in its own language.
+HttpReply GameRoutes::helpDeskStories(const HelpDeskRequest& request) const {
+    if (request.filter != "{}" || request.sort != R"({"createdAt":"-1"})" || request.option != R"({"offset":0})") {
+        return badRequest(request.path, "the query is not filter {}, sort by createdAt -1, offset 0");
+    }
+    if (!request.hasHeaders) return badRequest(request.path, "x-project-id or x-api-key is missing");
+    if (request.accept != "application/json") return badRequest(request.path, "accept is not application/json");
+    if (request.acceptLanguage.empty()) return badRequest(request.path, "accept-language is missing");
+    return document(request.path, "help_desk_stories.json");
+}
+
 HttpReply GameRoutes::batch(const std::string& path, const std::string& body, const std::string& cookie) const {
     Json::Value envelope;
     HttpReply refusal;

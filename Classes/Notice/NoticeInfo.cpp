@@ -32,18 +32,23 @@ int64_t startOfLocalDay(int64_t seconds) {
     return static_cast<int64_t>(std::mktime(&parts));
 }
 
-// The server's answer names the picture; it becomes an address only as a bare file name under the CDN's
-// picture folder.
-std::string pictureAddress(const std::string& cdn, const std::string& picture) {
-    return NoticeInfo::isBarePictureName(picture) ? cdn + "/images/" + picture : std::string();
+// The CDN's picture folder; the login may give the CDN address with a final "/".
+std::string pictureFolderOf(std::string cdn) {
+    while (!cdn.empty() && cdn.back() == '/') cdn.pop_back();
+    return cdn + "/images/";
 }
 
-// A whole address is taken only when it lies in the CDN's picture folder.
-std::string popupAddress(const std::string& cdn, const std::string& picture) {
-    if (picture.compare(0, 4, "http") != 0) return pictureAddress(cdn, picture);
-    const std::string folder = cdn + "/images/";
+// The server's answer names the picture; it becomes an address only as a bare file name in the CDN's
+// picture folder.
+std::string pictureAddress(const std::string& folder, const std::string& picture) {
+    return NoticeInfo::isBarePictureName(picture) ? folder + picture : std::string();
+}
+
+// A whole address is taken only when it lies in that folder.
+std::string popupAddress(const std::string& folder, const std::string& picture) {
+    if (picture.compare(0, 4, "http") != 0) return pictureAddress(folder, picture);
     if (picture.compare(0, folder.size(), folder) != 0) return std::string();
-    return pictureAddress(cdn, picture.substr(folder.size()));
+    return pictureAddress(folder, picture.substr(folder.size()));
 }
 
 int32_t tagTypeOf(const std::string& tag) {
@@ -56,6 +61,14 @@ int32_t tagTypeOf(const std::string& tag) {
 
 uint8_t lowByte(const Json::Value& color, const char* key) {
     return static_cast<uint8_t>(static_cast<uint32_t>(SafeJson::getInt(color, key)) & 0xffu);
+}
+
+// The screens look a picture up by its name: one that is no bare file name is dropped.
+std::string pictureNameOf(const Json::Value& record, const char* key) {
+    std::string name = SafeJson::getString(record, key);
+    if (name.empty() || NoticeInfo::isBarePictureName(name)) return name;
+    GameLog::error("notice picture name %s dropped: no bare file name", name.c_str());
+    return std::string();
 }
 
 }  // namespace
@@ -72,9 +85,9 @@ void NoticeInfo::init(const Json::Value& record) {
     if (title == "JSON") popupPicture = readJsonContents();
     else if (isImage) popupPicture = text;
     else if (!shownAsItIs) GameLog::info("Notice Type NONE!");
-    bigImage = SafeJson::getString(record, "big_image_name");
-    smallImage = SafeJson::getString(record, "small_image_name");
-    detailImage = SafeJson::getString(record, "detail_image_name");
+    bigImage = pictureNameOf(record, "big_image_name");
+    smallImage = pictureNameOf(record, "small_image_name");
+    detailImage = pictureNameOf(record, "detail_image_name");
     setPictureSources(popupPicture);
     noticeId = SafeJson::getInt(record, "notice_id");
     noticeType = SafeJson::getString(record, "notice_type");
@@ -130,10 +143,11 @@ void NoticeInfo::setPictureSources(const std::string& popupPicture) {
         popupImageUrl.clear();
         return;
     }
-    bigImageUrl = pictureAddress(cdn, bigImage);
-    smallImageUrl = pictureAddress(cdn, smallImage);
-    popupImageUrl = popupPicture.empty() ? std::string() : popupAddress(cdn, popupPicture);
-    if (popupImageUrl.empty()) popupImageUrl = pictureAddress(cdn, detailImage);
+    const std::string folder = pictureFolderOf(cdn);
+    bigImageUrl = pictureAddress(folder, bigImage);
+    smallImageUrl = pictureAddress(folder, smallImage);
+    popupImageUrl = popupPicture.empty() ? std::string() : popupAddress(folder, popupPicture);
+    if (popupImageUrl.empty()) popupImageUrl = pictureAddress(folder, detailImage);
 }
 
 bool NoticeInfo::needToShow() const {

@@ -639,6 +639,9 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
           "item_currency_get", "item_currency_complete"},
          {"onClick"}},
         {"event_invite_mark.ccbi", "InviteFriendMark", {}, {"default", "check"}, {}},
+        {"event_notice_popup_tab1_detail.ccbi", "NoticePopup",
+         {"board", "table_layer", "scrollThumb", "scrollBar", "lbl_title", "lbl_date"}, {"open_event_detail"},
+         {"onClose"}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);
