@@ -89,7 +89,8 @@ HelpDeskRequest helpDeskRequestOf(const httplib::Request& request) {
     asked.filter = request.get_param_value("filter");
     asked.sort = request.get_param_value("sort");
     asked.option = request.get_param_value("option");
-    asked.hasHeaders = request.has_header("x-project-id") && request.has_header("x-api-key");
+    asked.projectId = request.get_header_value("x-project-id");
+    asked.apiKey = request.get_header_value("x-api-key");
     asked.accept = request.get_header_value("accept");
     asked.acceptLanguage = request.get_header_value("accept-language");
     return asked;

@@ -15,13 +15,14 @@ class SessionBook;
 class StorePurchaseBook;
 
 // What the help-desk story service checks of a request: the query's three parts as decoded, and the
-// headers it needs (absent ones empty, `hasHeader` false).
+// headers it needs (empty when absent).
 struct HelpDeskRequest {
     std::string path;
     std::string filter;
     std::string sort;
     std::string option;
-    bool hasHeaders = false;  // x-project-id and x-api-key both sent
+    std::string projectId;
+    std::string apiKey;
     std::string accept;
     std::string acceptLanguage;
 };

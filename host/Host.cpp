@@ -25,6 +25,10 @@
 namespace host {
 namespace {
 
+// What the development server's help desk takes: an id and a key of the service's forms, no real ones.
+constexpr const char* kDevHelpDeskProjectId = "00000000-0000-4000-8000-000000000000";
+constexpr const char* kDevHelpDeskApiKey = "000000000000000000000000";
+
 std::string fullPath(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::absolute(path, ignored).lexically_normal().string();
@@ -58,8 +62,10 @@ int Host::run() {
     if (!_server.start(_options.serverUrl, fixtures)) return kExitFailed;
     // The game reads its server's address from the environment when it logs in.
     setenv(kGameApiBaseUrlVariable, _server.baseUrl().c_str(), 1);
-    // The help-desk stories come from the same server.
+    // The help-desk stories come from the same server, asked with stand-in credentials.
     setenv(kHelpDeskBaseUrlVariable, _server.baseUrl().c_str(), 1);
+    setenv(kHelpDeskProjectIdVariable, kDevHelpDeskProjectId, 1);
+    setenv(kHelpDeskApiKeyVariable, kDevHelpDeskApiKey, 1);
     passRandomSeed(_options.seed);
     prepareEngine(_contentRoot, _writablePath);
     startView();

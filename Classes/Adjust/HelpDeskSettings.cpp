@@ -4,12 +4,20 @@
 
 #include "Adjust/SdkSettings.h"
 
-std::string helpDeskBaseUrl() {
-    const char* fromEnvironment = std::getenv(kHelpDeskBaseUrlVariable);
+namespace {
+
+std::string fromEnvironmentOr(const char* variable, const char* built) {
+    const char* fromEnvironment = std::getenv(variable);
     if (fromEnvironment && *fromEnvironment) return fromEnvironment;
-    return PELLMOOR_HELPDESK_BASE_URL;
+    return built;
 }
 
-std::string helpDeskProjectId() { return PELLMOOR_HELPDESK_PROJECT_ID; }
+}  // namespace
 
-std::string helpDeskApiKey() { return PELLMOOR_HELPDESK_API_KEY; }
+std::string helpDeskBaseUrl() { return fromEnvironmentOr(kHelpDeskBaseUrlVariable, PELLMOOR_HELPDESK_BASE_URL); }
+
+std::string helpDeskProjectId() {
+    return fromEnvironmentOr(kHelpDeskProjectIdVariable, PELLMOOR_HELPDESK_PROJECT_ID);
+}
+
+std::string helpDeskApiKey() { return fromEnvironmentOr(kHelpDeskApiKeyVariable, PELLMOOR_HELPDESK_API_KEY); }

@@ -35,8 +35,9 @@
 #define PELLMOOR_ATTRIBUTION_EVENT_TOKENS ""
 #endif
 
-// The help-desk story service: its base address, the project id (a UUID) and the API key. A build that
-// supplies none fetches no stories; a desktop host may name its own server (Adjust/HelpDeskSettings.h).
+// The help-desk story service: its base address, the project id (a UUID) and the API key (24 lowercase
+// hexadecimal digits). A build that supplies no address fetches no stories; a desktop host may name its own
+// server and stand-in credentials (Adjust/HelpDeskSettings.h).
 #ifndef PELLMOOR_HELPDESK_BASE_URL
 #define PELLMOOR_HELPDESK_BASE_URL ""
 #endif
