@@ -32,9 +32,12 @@ void placeInCell(engine::Node* node, const engine::Size& cell, float topSpace) {
 
 NoticePopupTableLayer::~NoticePopupTableLayer() { unscheduleUpdate(); }
 
+// The two entries are made before the list asks for their sizes: a list of empty cells would show none.
 void NoticePopupTableLayer::reloadData(NoticeInfo* banner) {
     if (!banner || !_tableView) return;
     _banner = banner;
+    makeImage();
+    makeText();
     _tableView->reloadData();
 }
 
@@ -60,14 +63,18 @@ engine::TableViewCell* NoticePopupTableLayer::tableCellAtIndex(engine::TableView
     if (!table) return nullptr;
     engine::TableViewCell* cell = table->dequeueCell();
     if (!cell) cell = engine::TableViewCell::create();
-    if (!_banner) return cell;
-    if (idx == kImageCell) makeImage(cell);
-    else if (idx == kTextCell) makeText(cell);
+    engine::Node* content = idx == kImageCell ? static_cast<engine::Node*>(_image.get())
+                            : idx == kTextCell ? static_cast<engine::Node*>(_text.get())
+                                               : nullptr;
+    // Made once: the entry goes to whichever cell the list hands out for its index.
+    if (content && content->getParent() != cell) {
+        content->removeFromParent();
+        cell->addChild(content);
+    }
     return cell;
 }
 
-// Made once: later requests get back the cell it was added to.
-void NoticePopupTableLayer::makeImage(engine::TableViewCell* cell) {
+void NoticePopupTableLayer::makeImage() {
     if (_image || _banner->detailImage.empty()) return;
     const bool arrived = fileExists(_banner->detailImage);
     _image = engine::Sprite::create(arrived ? _banner->detailImage : kPlaceholderImage);
@@ -75,10 +82,9 @@ void NoticePopupTableLayer::makeImage(engine::TableViewCell* cell) {
     // The picture may still be on its way from the notice store's worker.
     if (!arrived) scheduleUpdate();
     placeImage();
-    cell->addChild(_image);
 }
 
-void NoticePopupTableLayer::makeText(engine::TableViewCell* cell) {
+void NoticePopupTableLayer::makeText() {
     if (_text) return;
     const std::string text = STR::getPopupText(_banner->detailImageTextLangId);
     _text = engine::Label::createWithSystemFont(text, _banner->detailFontName,
@@ -87,19 +93,19 @@ void NoticePopupTableLayer::makeText(engine::TableViewCell* cell) {
     if (!_text) return;
     _text->setTextColor(_banner->detailFontColor);
     _cellSizes[kTextCell] = engine::Size(getContentSize().width, _text->getContentSize().height + 2 * kTextSpace);
-    placeInCell(_text, _cellSizes[kTextCell], kTextSpace);
-    cell->addChild(_text);
+    placeInCell(_text.get(), _cellSizes[kTextCell], kTextSpace);
 }
 
 void NoticePopupTableLayer::placeImage() {
     _cellSizes[kImageCell] = engine::Size(getContentSize().width, _image->getContentSize().height + kImageTopSpace);
-    placeInCell(_image, _cellSizes[kImageCell], kImageTopSpace);
+    placeInCell(_image.get(), _cellSizes[kImageCell], kImageTopSpace);
 }
 
 // The stored size takes effect at the next reload; the list is not laid out again here.
 void NoticePopupTableLayer::update(float) {
     if (!_tableView || !_banner || !_image || !fileExists(_banner->detailImage)) return;
-    CommonUtil::setTexture(_image, _banner->detailImage);
+    // At its own size: the placeholder's would keep the picture at 4 points.
+    CommonUtil::showPicture(_image.get(), _banner->detailImage);
     placeImage();
     unscheduleUpdate();
 }

@@ -14,10 +14,8 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/NodeLoaderListener.h"
 
-namespace engine {
-class Label;
-class Sprite;
-}  // namespace engine
+#include "engine/label/Label.h"
+#include "engine/sprites/Sprite.h"
 class NoticeInfo;
 class ScrollBar;
 
@@ -58,16 +56,17 @@ protected:
     NoticePopupTableLayer() = default;
 
 private:
-    void makeImage(engine::TableViewCell* cell);
-    void makeText(engine::TableViewCell* cell);
+    void makeImage();
+    void makeText();
     // The picture's cell takes its height, the picture its place 15 points below the cell's top.
     void placeImage();
 
     NoticeInfo* _banner = nullptr;
     engine::TableView* _tableView = nullptr;  // a child
     engine::RefPtr<engine::CallFunc> _onDidScroll;
-    engine::Sprite* _image = nullptr;  // a child of cell 0 once made
-    engine::Label* _text = nullptr;    // a child of cell 1 once made
+    // Made once, held while the list moves them between cells.
+    engine::RefPtr<engine::Sprite> _image;
+    engine::RefPtr<engine::Label> _text;
     engine::Size _cellSizes[2];
 };
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -22,10 +21,12 @@
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/JsonText.h"
+#include "tests/Notice/KoreanTimeZone.h"
 
 namespace {
 
 using devserver::Fault;
+using notice_test::kMayFirstKst;
 using devserver::ScriptedReply;
 
 constexpr auto json = &testkit::json;
@@ -47,38 +48,11 @@ std::string fixtureText(const std::string& name) {
     return text.str();
 }
 
-// Local times in these tests are Korean: nine hours east of UTC, no daylight saving.
-class KoreanTimeZone {
-public:
-    KoreanTimeZone() {
-        const char* zone = std::getenv("TZ");
-        _had = zone != nullptr;
-        if (_had) _saved = zone;
-        setZone("KST-9");
-    }
-    ~KoreanTimeZone() {
-        if (_had) setZone(_saved.c_str());
-        else unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    static void setZone(const char* zone) {
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    bool _had = false;
-    std::string _saved;
-};
-
-// 2024-05-01 00:00:00 in Korea.
-constexpr int64_t kMayFirstKst = 1714489200;
-
 class NoticeMgrTest : public testkit::GameTest {
 protected:
     static NoticeMgr* notices() { return NoticeMgr::instance(); }
     static void saveReadState(const char* text) { saveText(NoticeMgr::kReadStateFile, text); }
-    KoreanTimeZone zone;
+    notice_test::KoreanTimeZone zone;
 };
 
 const char* const kTable = R"({"noticeinfo_version": 2, "noticeinfo": [
