@@ -183,6 +183,7 @@ NoticeMgr::~NoticeMgr() {
 bool NoticeMgr::initInfo(const Json::Value& table) {
     GameLog::info("NOTICE_INFO : %s", table.toStyledString().c_str());
     _version = SafeJson::getInt(table, "noticeinfo_version");
+    _storiesApplied = false;
     _notices.clear();
     _banners.clear();
     const Json::Value& records = SafeJson::member(table, "noticeinfo");
@@ -244,9 +245,22 @@ void NoticeMgr::save() {
     Json::Value& list = state["list"];
     list = Json::Value(Json::arrayValue);
     for (const NoticeInfo& notice : _notices) list.append(stateEntry(notice, notice.idStr.empty() ? kKindNotice : kKindStory));
+    // Until this run's stories are in, what was read of them stays as the file has it.
+    if (!_storiesApplied) keepStoryEntries(list);
     for (const NoticeInfo& banner : _banners) list.append(stateEntry(banner, kKindBanner));
     const std::string text = state.toStyledString();
     FileMgr::saveFile(kReadStateFile, text.data(), text.size());
+}
+
+void NoticeMgr::keepStoryEntries(Json::Value& list) {
+    std::string text;
+    Json::Value state;
+    if (!FileMgr::loadFile(kReadStateFile, text) || !SafeJson::parse(text, state)) return;
+    const Json::Value& entries = SafeJson::member(state, "list");
+    if (!entries.isArray()) return;
+    for (const Json::Value& entry : entries) {
+        if (kindOf(entry) == kKindStory) list.append(entry);
+    }
 }
 
 void NoticeMgr::setRead(NoticeInfo* record) {
@@ -359,6 +373,7 @@ bool NoticeMgr::initGamePot() {
         return false;
     }
     _notices = std::move(stories);
+    _storiesApplied = true;
     sortByOrder(_notices);
     load();
     startDownloadImage();

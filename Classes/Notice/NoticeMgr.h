@@ -126,6 +126,8 @@ private:
     // The record an entry of "notice_option" names, by its kind, or null.
     NoticeInfo* recordOf(const Json::Value& entry);
     void refreshHudMark();
+    // The story entries of the file as it stands, appended to the list.
+    void keepStoryEntries(Json::Value& list);
     // A poll step (or a retry) after `seconds` on the running scene; one chain of each at a time.
     void schedulePoll();
     void scheduleRetry();
@@ -142,6 +144,7 @@ private:
     std::atomic<bool> _storiesReady{false};
     std::vector<NoticeInfo> _notices;
     std::vector<NoticeInfo> _banners;
+    bool _storiesApplied = false;  // the notice list holds this table's stories
     float _retrySeconds = 0.0f;  // the next retry's delay; 0 before the first
 
     std::mutex _settingsLock;

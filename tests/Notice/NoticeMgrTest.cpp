@@ -176,11 +176,13 @@ TEST_F(NoticeMgrTest, ReadStateEntriesFindOnlyRecordsOfTheirKind) {
     Json::Value saved;
     ASSERT_TRUE(SafeJson::parse(loadText(NoticeMgr::kReadStateFile), saved));
     EXPECT_EQ(saved["version"].asInt(), 2);
-    ASSERT_EQ(saved["list"].size(), 5u);  // three notices, then two banners
+    // Three notices, the story's entry kept until the stories come, then two banners.
+    ASSERT_EQ(saved["list"].size(), 6u);
     EXPECT_EQ(saved["list"][0]["kind"].asString(), "notice");
     EXPECT_EQ(saved["list"][0]["id"].asInt(), 8);
-    EXPECT_EQ(saved["list"][3]["kind"].asString(), "banner");
-    EXPECT_EQ(saved["list"][3]["id"].asInt(), 9);
+    EXPECT_EQ(saved["list"][3]["id_str"].asString(), "gone");
+    EXPECT_EQ(saved["list"][4]["kind"].asString(), "banner");
+    EXPECT_EQ(saved["list"][4]["id"].asInt(), 9);
     NoticeMgr::destroyInstance();
     notices()->initInfo(json(kTable));
     EXPECT_EQ(notices()->isExistNewNotice(), 1);
@@ -315,13 +317,20 @@ protected:
         setenv(kHelpDeskProjectIdVariable, kProjectId, 1);
         setenv(kHelpDeskApiKeyVariable, kApiKey, 1);
         EnvMgr::instance()->setCdnServerAddress((server.baseUrl() + "/cdn/").c_str());
+        STR::g_locale = "ko";
+        restart();
+    }
+    // A new process's store, with short transfer limits and no pause after them.
+    void restart() {
+        if (NoticeMgr::hasInstance()) notices()->waitForThreads();
+        NoticeMgr::destroyInstance();
         NoticeMgr::Settings settings;
         settings.connectMs = 1000;
         settings.totalMs = 2000;
         settings.threadEndPauseMs = 0;
         notices()->setSettings(settings);
-        STR::g_locale = "ko";
     }
+
     void TearDown() override {
         notices()->waitForThreads();
         for (const char* variable : {kHelpDeskBaseUrlVariable, kHelpDeskProjectIdVariable, kHelpDeskApiKeyVariable}) {
@@ -440,6 +449,18 @@ TEST_F(NoticeStoriesThreadTest, TheReadStateOfAStoryFollowsItsId) {
     EXPECT_EQ(saved["list"][0]["kind"].asString(), "story");
     EXPECT_EQ(saved["list"][0]["id_str"].asString(), "6551d2a0c1f4e8a9b0c3d101");
     EXPECT_EQ(notices()->isExistNewNotice(), 0);
+
+    // A banner read before the next run's stories come (here: never) keeps what was read of them.
+    server.injectFault("/v2/stories/", Fault::httpStatus(503), 1);
+    restart();
+    FileMgr::removeFile(NoticeMgr::kStoriesFile);
+    notices()->initInfo(json(kTable));
+    notices()->setRead(notices()->getBannerById(9));
+    restart();
+    notices()->initInfo(json(kTable));
+    ASSERT_TRUE(applyStories());
+    EXPECT_EQ(notices()->isExistNewNotice(), 0);
+    EXPECT_FALSE(notices()->getBannerById(9)->isNew);
 }
 
 // Whatever goes wrong with a later answer, the stories received before stay, on disk and on screen.
