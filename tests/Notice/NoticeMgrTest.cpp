@@ -68,6 +68,7 @@ const char* const kTable = R"({"noticeinfo_version": 2, "noticeinfo": [
 TEST_F(NoticeMgrTest, BannersSplitOffAndEachListIsInOrder) {
     EXPECT_TRUE(notices()->initInfo(json(kTable)));
     EXPECT_TRUE(engineLogContains("NOTICE_INFO : "));
+    EXPECT_TRUE(engineLogContains("no help-desk address: the notices stay the server's"));
     ASSERT_EQ(notices()->getBannerCount(), 2);
     EXPECT_EQ(notices()->getBanner(0)->noticeId, 9);
     EXPECT_EQ(notices()->getBanner(1)->noticeId, 7);
