@@ -6,6 +6,7 @@
 // (initInfo both, applied stories the notices). Main thread, except the worker bodies at the end.
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -52,7 +53,8 @@ public:
     // The read state of "notice_option", then the HUD's mark; a file of another table version also
     // empties the folder "notice".
     void load();
-    // Writes the read state of every record to "notice_option".
+    // Writes the read state of every record to "notice_option"; until the stories of this table are in,
+    // the file's entries of stories stay in it.
     void save();
     // Marks the record read, saves, refreshes the marks and reports the reading; nothing for null or read.
     void setRead(NoticeInfo* record);
@@ -95,7 +97,6 @@ public:
     Settings getSettings();
     // Joins the workers (their transfers and pauses run out).
     void waitForThreads();
-    bool isStoriesReady() const { return _storiesReady.load(std::memory_order_acquire); }
 
 private:
     // What a stories worker needs, copied on the main thread.
