@@ -83,6 +83,19 @@ RecordedRequest recordOf(const httplib::Request& request) {
     return recorded;
 }
 
+HelpDeskRequest helpDeskRequestOf(const httplib::Request& request) {
+    HelpDeskRequest asked;
+    asked.path = request.path;
+    asked.filter = request.get_param_value("filter");
+    asked.sort = request.get_param_value("sort");
+    asked.option = request.get_param_value("option");
+    asked.projectId = request.get_header_value("x-project-id");
+    asked.apiKey = request.get_header_value("x-api-key");
+    asked.accept = request.get_header_value("accept");
+    asked.acceptLanguage = request.get_header_value("accept-language");
+    return asked;
+}
+
 // The library's default also shares the port with other listeners; a taken port must fail instead.
 void allowRebindOnly(socket_t socket) {
     const int on = 1;
@@ -218,6 +231,12 @@ void DevServer::install(Running& running) {
     }
     http.Get("/cdn/([^/]+)", exchange([&routes](const httplib::Request& request) {
         return routes.archive(request.matches[1].str());
+    }));
+    http.Get("/cdn/images/([^/]+)", exchange([&routes](const httplib::Request& request) {
+        return routes.archive("images/" + request.matches[1].str());
+    }));
+    http.Get("/v2/stories/cs_notice", exchange([&routes](const httplib::Request& request) {
+        return routes.helpDeskStories(helpDeskRequestOf(request));
     }));
     for (const PostRoute& route : kPostRoutes) {
         const PostRoute chosen = route;

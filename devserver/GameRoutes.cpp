@@ -1,5 +1,8 @@
 #include "devserver/GameRoutes.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "devserver/ErrorCodes.h"
 #include "devserver/FixtureFolder.h"
 #include "devserver/JsonText.h"
@@ -27,6 +30,22 @@ HttpReply badRequest(const std::string& path, const std::string& reason) {
     HttpReply reply = jsonReply(body);
     reply.status = kBadRequestStatus;
     return reply;
+}
+
+bool isLowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+// 8-4-4-4-12 hexadecimal digits.
+bool isProjectId(const std::string& id) {
+    if (id.size() != 36) return false;
+    for (std::size_t at = 0; at < id.size(); ++at) {
+        const bool dash = at == 8 || at == 13 || at == 18 || at == 23;
+        if (dash ? id[at] != '-' : !std::isxdigit(static_cast<unsigned char>(id[at]))) return false;
+    }
+    return true;
+}
+
+bool isApiKey(const std::string& key) {
+    return key.size() == 24 && std::all_of(key.begin(), key.end(), isLowerHex);
 }
 
 bool readPostedActions(const Json::Value& envelope, std::vector<PostedAction>& out, std::string& problem) {
@@ -73,6 +92,18 @@ HttpReply GameRoutes::archive(const std::string& fileName) const {
     reply.contentType = picture ? "image/png" : "application/zip";
     if (!_fixtures.bytes("cdn/" + fileName, reply.body)) return notFound("/cdn/" + fileName);
     return reply;
+}
+
+// The game asks for every story, newest first, from the first one on, in its own language, as its project.
+HttpReply GameRoutes::helpDeskStories(const HelpDeskRequest& request) const {
+    if (request.filter != "{}" || request.sort != R"({"createdAt":"-1"})" || request.option != R"({"offset":0})") {
+        return badRequest(request.path, "the query is not filter {}, sort by createdAt -1, offset 0");
+    }
+    if (!isProjectId(request.projectId)) return badRequest(request.path, "x-project-id is missing or no UUID");
+    if (!isApiKey(request.apiKey)) return badRequest(request.path, "x-api-key is missing or not 24 hex digits");
+    if (request.accept != "application/json") return badRequest(request.path, "accept is not application/json");
+    if (request.acceptLanguage.empty()) return badRequest(request.path, "accept-language is missing");
+    return document(request.path, "help_desk_stories.json");
 }
 
 HttpReply GameRoutes::batch(const std::string& path, const std::string& body, const std::string& cookie) const {

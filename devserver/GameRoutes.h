@@ -14,6 +14,19 @@ class ServerClock;
 class SessionBook;
 class StorePurchaseBook;
 
+// What the help-desk story service checks of a request: the query's three parts as decoded, and the
+// headers it needs (empty when absent).
+struct HelpDeskRequest {
+    std::string path;
+    std::string filter;
+    std::string sort;
+    std::string option;
+    std::string projectId;
+    std::string apiKey;
+    std::string accept;
+    std::string acceptLanguage;
+};
+
 // A path whose body is one flat entry rather than a batch.
 struct SingleEntryRoute {
     const char* resultName;
@@ -29,6 +42,8 @@ public:
     HttpReply document(const std::string& path, const std::string& fixtureName) const;
     // GET of a resource archive or a player's picture (".png") from the fixtures' "cdn/" folder.
     HttpReply archive(const std::string& fileName) const;
+    // GET of the help-desk stories: "help_desk_stories.json" for a well-formed request, else 400.
+    HttpReply helpDeskStories(const HelpDeskRequest& request) const;
     // POST of "actions" to a batching path.
     HttpReply batch(const std::string& path, const std::string& body, const std::string& cookie) const;
     HttpReply singleEntry(const SingleEntryRoute& route, const std::string& path, const std::string& body,

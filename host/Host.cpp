@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "Classes/Adjust/GameApiBaseUrl.h"
+#include "Classes/Adjust/HelpDeskSettings.h"
 #include "Classes/Util/GameRandom.h"
 #include "engine/core/TimeSource.h"
 #include "engine/render/Screenshot.h"
@@ -23,6 +24,10 @@
 
 namespace host {
 namespace {
+
+// What the development server's help desk takes: an id and a key of the service's forms, no real ones.
+constexpr const char* kDevHelpDeskProjectId = "00000000-0000-4000-8000-000000000000";
+constexpr const char* kDevHelpDeskApiKey = "000000000000000000000000";
 
 std::string fullPath(const std::string& path) {
     std::error_code ignored;
@@ -57,6 +62,10 @@ int Host::run() {
     if (!_server.start(_options.serverUrl, fixtures)) return kExitFailed;
     // The game reads its server's address from the environment when it logs in.
     setenv(kGameApiBaseUrlVariable, _server.baseUrl().c_str(), 1);
+    // The help-desk stories come from the same server, asked with stand-in credentials.
+    setenv(kHelpDeskBaseUrlVariable, _server.baseUrl().c_str(), 1);
+    setenv(kHelpDeskProjectIdVariable, kDevHelpDeskProjectId, 1);
+    setenv(kHelpDeskApiKeyVariable, kDevHelpDeskApiKey, 1);
     passRandomSeed(_options.seed);
     prepareEngine(_contentRoot, _writablePath);
     startView();

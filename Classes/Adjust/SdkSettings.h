@@ -34,3 +34,18 @@
 #ifndef PELLMOOR_ATTRIBUTION_EVENT_TOKENS
 #define PELLMOOR_ATTRIBUTION_EVENT_TOKENS ""
 #endif
+
+// The help-desk story service: its base address, the project id (a UUID) and the API key (24 lowercase
+// hexadecimal digits). A build that supplies no address fetches no stories; a desktop host may name its own
+// server and stand-in credentials (Adjust/HelpDeskSettings.h).
+#ifndef PELLMOOR_HELPDESK_BASE_URL
+#define PELLMOOR_HELPDESK_BASE_URL ""
+#endif
+
+#ifndef PELLMOOR_HELPDESK_PROJECT_ID
+#define PELLMOOR_HELPDESK_PROJECT_ID ""
+#endif
+
+#ifndef PELLMOOR_HELPDESK_API_KEY
+#define PELLMOOR_HELPDESK_API_KEY ""
+#endif

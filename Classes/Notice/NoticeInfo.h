@@ -1,6 +1,6 @@
 #pragma once
-// One banner or notice: a record of the server's notice table (or, later, a help-desk story). A plain
-// value copied into the notice store's lists. Main thread.
+// One banner or notice: a record of the server's notice table or a help-desk story. A plain value
+// copied into the notice store's lists. Main thread.
 #include <cstdint>
 #include <string>
 
@@ -13,14 +13,27 @@ public:
     // Fills the record from one entry of the server's notice table.
     void init(const Json::Value& record);
 
+    // Active, for this platform, within its display window and not hidden for today (server time, local days).
+    bool needToShow() const;
+    // Seconds until it hides: to the next local midnight when that comes first; 0 once ended.
+    int64_t getTimeToDisable() const;
+    // Seconds until the local midnight that ends its start's day; 0 once started.
+    int64_t getTimeToEnable() const;
+
+    // Outside names become file names only in these forms: an id of [A-Za-z0-9_-] (empty allowed), and a
+    // bare picture name of those and dots, not starting with one.
+    static bool isSafeId(const std::string& id);
+    static bool isBarePictureName(const std::string& name);
+
     std::string title;  // a server record's contents kind: "IMAGE", "HTML", "JSON" or "URL"
     std::string text;   // a server record's contents body
+    // Download sources of the three pictures (empty: none); the images become their local files.
     std::string bigImageUrl;
     std::string smallImageUrl;
     std::string popupImageUrl;
     std::string bigImage;
     std::string smallImage;
-    std::string detailImage;
+    std::string detailImage;  // the popup picture
     int32_t noticeId = 0;
     std::string idStr;
     std::string noticeType;  // "BANNER" puts the record in the banner list
@@ -50,9 +63,11 @@ public:
     engine::Color4B detailFontColor{0, 0, 0, 0};
     bool isNew = true;  // unread
     bool expanded = false;
-    int32_t extraHeight = 0;
+    int32_t extraHeight = 0;  // an open notice row's height beyond its closed one
 
 private:
-    // The settings of a "JSON" contents body; a body that does not parse reads as empty.
-    void readJsonContents();
+    // The settings of a "JSON" contents body; a body that does not parse reads as empty. Returns its "image".
+    std::string readJsonContents();
+    // The pictures' sources under the CDN address; a picture name that is no bare file name is dropped.
+    void setPictureSources(const std::string& popupPicture);
 };

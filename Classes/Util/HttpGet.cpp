@@ -64,10 +64,33 @@ void applyStop(CURL* handle, const std::atomic<bool>* stop) {
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
 }
 
+// Held for the transfer: libcurl reads the list while it runs.
+class HeaderList {
+public:
+    explicit HeaderList(const std::vector<std::string>& headers) {
+        for (const std::string& header : headers) _list = curl_slist_append(_list, sendable(header).c_str());
+    }
+    ~HeaderList() { curl_slist_free_all(_list); }
+    HeaderList(const HeaderList&) = delete;
+    HeaderList& operator=(const HeaderList&) = delete;
+    curl_slist* list() const { return _list; }
+
+private:
+    // libcurl drops a header given as "name:" with no value; "name;" sends it empty.
+    static std::string sendable(const std::string& header) {
+        const std::size_t colon = header.find(':');
+        if (colon == std::string::npos || header.find_first_not_of(' ', colon + 1) != std::string::npos) return header;
+        return header.substr(0, colon) + ";";
+    }
+
+    curl_slist* _list = nullptr;
+};
+
 }  // namespace
 
 bool HttpGet::perform(const std::string& url, const Limits& limits, Redirects redirects, Writer writer,
-                      void* target, const std::atomic<bool>* stop, const char* shownAs) {
+                      void* target, const std::atomic<bool>* stop, const char* shownAs,
+                      const std::vector<std::string>& headers) {
     const char* logName = shownAs ? shownAs : url.c_str();
     CURL* handle = threadHandle();
     if (!handle) {
@@ -80,6 +103,8 @@ bool HttpGet::perform(const std::string& url, const Limits& limits, Redirects re
     applyStop(handle, stop);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writer);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, target);
+    const HeaderList headerList(headers);
+    if (headerList.list()) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerList.list());
     const CURLcode result = curl_easy_perform(handle);
     if (result != CURLE_OK) {
         GameLog::error("GET %s failed (%d: %s)", logName, static_cast<int>(result), curl_easy_strerror(result));

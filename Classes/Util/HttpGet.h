@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace HttpGet {
 
@@ -29,7 +30,9 @@ using Writer = std::size_t (*)(char* data, std::size_t size, std::size_t count, 
 // True when the transfer completed with a status below 400; a failure is logged with libcurl's reason.
 // With a stop flag, raising it from another thread ends the transfer as failed within about a second.
 // The log names the transfer `shownAs` when given: an address of another player's is never logged.
+// Extra request headers ("name: value") go out in their order and are never logged.
 bool perform(const std::string& url, const Limits& limits, Redirects redirects, Writer writer, void* target,
-             const std::atomic<bool>* stop = nullptr, const char* shownAs = nullptr);
+             const std::atomic<bool>* stop = nullptr, const char* shownAs = nullptr,
+             const std::vector<std::string>& headers = {});
 
 }  // namespace HttpGet

@@ -656,6 +656,9 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
          {"icon_main", "lbl_title", "node_reward1", "icon_reward1", "lbl_reward1", "node_reward2", "icon_reward2",
           "lbl_reward2", "node_reward3", "icon_reward3", "lbl_reward3", "gauge", "lbl_gauge"},
          {"normal", "reward", "complete", "normal_open", "reward_open", "complete_open"}, {"onReward", "onMove"}},
+        {"event_notice_popup_tab1_detail.ccbi", "NoticePopup",
+         {"board", "table_layer", "scrollThumb", "scrollBar", "lbl_title", "lbl_date"}, {"open_event_detail"},
+         {"onClose"}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);
