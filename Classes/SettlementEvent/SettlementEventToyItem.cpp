@@ -24,7 +24,10 @@ constexpr int kProfileLevel = INT_MAX;
 }  // namespace
 
 SettlementEventToyItem* SettlementEventToyItem::createByCCB() {
-    return LayoutFile::read<SettlementEventToyItem>(kLayoutFile, {{kClassName, SettlementEventToyItemLoader::loader()}});
+    auto* tab = LayoutFile::read<SettlementEventToyItem>(
+        kLayoutFile, {{kClassName, SettlementEventToyItemLoader::loader()}, {"NewMark", NewMarkLoader::loader()}});
+    if (tab && tab->_iconNew) tab->_iconNew->setAnimationManager(LayoutFile::animationManagerOf(tab->_iconNew));
+    return tab;
 }
 
 void SettlementEventToyItem::setInfo(std::size_t selected, std::size_t index, const SettlementEvent* event) {

@@ -584,7 +584,6 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
          {"img_rank", "lbl_rank", "ccb_ranking_effect", "sp_profile", "sp_profile_no", "lbl_lv", "lbl_user_name",
           "lbl_settle_collect_name", "lbl_settle_collect_count"},
          {"my_rank", "user_rank", "my_rank_open", "user_rank_open"}, {"onVisit"}},
-        {"event_settler_toy_tab.ccbi", "SettlementEventToyItem", {"lbl_toy_name"}, {"on", "default"}, {"onTab"}},
         {"levelup_popup.ccbi", "LevelUpNotice", {"board", "level"}, {"open", "close"}, {}},
         {"level_up_content_unlock.ccbi", "LevelUpUnlockPopup", {"board", "table_layer"}, {"open"}, {"onClose"}},
         {"level_up_reward_compensation.ccbi", "LevelUpRewardPopup", {"board", "table_layer"}, {"open"}, {"onClose"}},
@@ -639,6 +638,15 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
           "item_currency_get", "item_currency_complete"},
          {"onClick"}},
         {"event_invite_mark.ccbi", "InviteFriendMark", {}, {"default", "check"}, {}},
+        {"event_settler_popup.ccbi", "SettlementEventUI",
+         {"board", "table_toy", "table_mission", "lbl_content_title", "lbl_toy_name", "node_toy", "sp_toy_card",
+          "sp_toy_grade", "sp_color_1", "sp_color_2", "sp_color_3", "lbl_toy_num", "node_remain_time",
+          "lbl_remain_time", "lbl_event_rank"},
+         {"default_open", "default_tab_open", "default_tab"}, {"onClose", "onToyInfo", "onRankingInfo"}},
+        {"event_settler_popup_item.ccbi", "SettlementEventMissionItem", {"ccb_stamp_ani"},
+         {"default", "default_last_item", "on", "done"}, {"onTab"}},
+        {"event_settler_popup_stamp.ccbi", "SettlementEventMissionStampAni", {}, {"stamping"}, {}},
+        {"event_settler_popup_tab.ccbi", "SettlementEventToyItem", {"icon_new"}, {"on", "default"}, {"onTab"}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);
