@@ -7,6 +7,7 @@
 #include "Frame/FileMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
+#include "WelcomeMission/WelcomeMissionMgr.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ void WelcomeMissionEvent::setData(const Json::Value& eventValue) {
         mission.sort_key = mission.order_seq + (mission.is_reward ? kSortBand : mission.notified ? -kSortBand : 0);
     }
     needs_reorder = true;
+    WelcomeMissionMgr::instance()->refreshNPC();
 }
 
 void WelcomeMissionEvent::reorderMission() {
