@@ -222,8 +222,9 @@ TEST_F(SettlementEventThread, AClaimTakesTheTiersInListOrderAndReportsTheTabAndT
         if (c.rate >= 0) {
             EXPECT_EQ(rewardReports().back()["properties"]["complete_rate"].asInt(), c.rate);
         }
-        tick(3);
-        EXPECT_EQ(postedActions("tb_user_event_reward_check_by_id").size(), checks + (c.rate >= 0 ? 1 : 0));
+        const std::size_t sent = checks + (c.rate >= 0 ? 1 : 0);
+        EXPECT_TRUE(handleUntil([this, sent] { return postedActions("tb_user_event_reward_check_by_id").size() >= sent; }));
+        EXPECT_EQ(postedActions("tb_user_event_reward_check_by_id").size(), sent);
         shown->close();
     }
 }
