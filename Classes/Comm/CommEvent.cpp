@@ -86,18 +86,26 @@ void cutAtUnknownEvent(Json::Value& data) {
     }
 }
 
-// The claim moved the invitation's received step before the answer: a refusal asks for the server's
-// counts again, once per answer.
-void refetchRefusedInvitation(const Json::Value& data) {
-    const InviteFriendEvent* invite = EventMgr::instance()->getValidInviteFriendEvent();
+// A claim moves the event's paid-out progress before the answer: a refusal asks for the server's counts
+// again, once per answer. The invitation asks for its own; a settlement or toy set, or a refusal naming
+// no event while no invitation runs, asks for all the user events.
+void refetchRefusedEvents(const Json::Value& data) {
     const Json::Value& list = SafeJson::member(data, "result_list");
-    if (!invite || !list.isArray()) return;
+    if (!list.isArray()) return;
+    const InviteFriendEvent* invite = EventMgr::instance()->getValidInviteFriendEvent();
+    bool inviteAsked = false;
+    bool allAsked = false;
     for (const Json::Value& element : list) {
         if (CommResponse::isAccepted(element)) continue;
         const int eventId = SafeJson::getInt(element, "event_id");
-        if (eventId != 0 && eventId != invite->event_id) continue;
-        Comm::instance()->tbUserEventGet(invite->event_id);
-        return;
+        const bool ofInvite = invite && (eventId == 0 || eventId == invite->event_id);
+        if (ofInvite && !inviteAsked) {
+            Comm::instance()->tbUserEventGet(invite->event_id);
+            inviteAsked = true;
+        } else if (!ofInvite && !allAsked) {
+            Comm::instance()->tbUserEventAllGet();
+            allAsked = true;
+        }
     }
 }
 
@@ -163,7 +171,7 @@ void Comm::processTbUserEventRewardCheckById(Json::Value& data) {
     static constexpr char kFailed[] = "UserEventRewardCheckById failed";
     CommResponse::logData("processTbUserEventRewardCheckById", data);
     cutAtUnknownEvent(data);
-    refetchRefusedInvitation(data);
+    refetchRefusedEvents(data);
     CommResponse::walk(
         CommResponse::Shape::TOLERANT, kFailed, data,
         [](Json::Value& element) {

@@ -46,7 +46,7 @@ RankingLegendsHallUI* RankingLegendsHallUI::createByCCB() {
 bool RankingLegendsHallUI::open() {
     if (!UILayerModal::open()) return false;
     runTimeline("open");
-    if (_tableToy) _tableToy->setEnterType(SettlementEventToyTable::kRankingHall);
+    if (_tableToy) _tableToy->setEnterType(SettlementEventToyTable::HALL_OF_FAME);
     _events = EventMgr::instance()->getExpairSettlementEvents();
     if (!_events.empty()) updateSeasonAndRequestRanking(_selectedTab);
     initUI();

@@ -1,6 +1,9 @@
 #pragma once
-// The settlement events' row of toy tabs. In the ranking hall's mode it shows one tab per ended event whose
-// ranking season still runs, the selected one marked. Main thread.
+// The column of settlement event tabs, one per event in the event manager's order, the selected one drawn
+// "on". The settlement popup lists the running events; the ranking hall of fame (enter type 1) the ended
+// ones whose ranking season still runs. A tap on a tab selects it on whichever of the two screens the
+// stage holds; the screen then reloads the list. Main thread.
+#include <cstddef>
 #include <sys/types.h>
 
 #include "UI/LayoutLoader.h"
@@ -9,7 +12,8 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/NodeLoaderListener.h"
 
-class KovaTableView;
+class SettlementEvent;
+class SettlementEventToyTableView;
 
 class SettlementEventToyTable : public engine::Layer,
                                 public engine::TableViewDataSource,
@@ -18,16 +22,23 @@ class SettlementEventToyTable : public engine::Layer,
 public:
     static constexpr const char* kClassName = "SettlementEventToyTable";
     static constexpr int kItemTag = 0;
-    // The entry type of the ranking hall.
-    static constexpr int kRankingHall = 1;
+
+    // Which events the tabs list; any other value lists the running ones.
+    enum ENTER_TYPE : int32_t { SETTLEMENT_POPUP = 0, HALL_OF_FAME = 1 };
 
     ENGINE_CREATE_FUNC(SettlementEventToyTable)
 
-    void setEnterType(int enterType) { _enterType = enterType; }
-    // Marks the tab at that position and reloads the tabs, keeping the scroll.
-    void reload(unsigned long selected);
-    KovaTableView* getTableView() const { return _tableView; }
+    // Taken at the next reload.
+    void setEnterType(ENTER_TYPE type) { _enterType = type; }
+    // Marks the tab at that index and lists the tabs again from the first.
+    void reload(std::size_t index);
+    // The tabs in view redraw their new marks.
+    void refresh();
+    // The event of a tab by the enter type; null past the end.
+    SettlementEvent* eventAt(std::size_t index) const;
+    SettlementEventToyTableView* getTableView() const { return _tableView; }
 
+    // --- data source and delegate ---------------------------------------------------------------------
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
@@ -35,16 +46,17 @@ public:
     void scrollViewDidScroll(engine::ScrollView*) override {}
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
+    // --- layout: measures one tab and builds the view -------------------------------------------------
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 protected:
     SettlementEventToyTable() = default;
 
 private:
-    KovaTableView* _tableView = nullptr;  // a child
-    engine::Rect _tabRect;
-    int _enterType = 0;
-    unsigned long _selected = 0;
+    SettlementEventToyTableView* _tableView = nullptr;  // a child
+    engine::Rect _cellRect;
+    std::size_t _selected = 0;
+    ENTER_TYPE _enterType = SETTLEMENT_POPUP;
 };
 
 // Makes the layout class "SettlementEventToyTable".

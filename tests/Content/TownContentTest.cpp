@@ -402,7 +402,6 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
         {"toy_lab_cross_popup_item.ccbi", "ToyLabCrossPreviewTableItem",
          {"sp_toyball", "node_info", "node_probability", "lbl_probability"}, {"collected", "basics"}, {}},
         {"toy_lab_cross_popup_info.ccbi", "CommonGuidePopup", {"board", "bg_dark"}, {"open"}, {"onOk"}},
-        {"event_settler_popup.ccbi", "SettlementEventUI", {"board"}, {}, {}},
         {"event_toyset_popup.ccbi", "ToySetEventUI", {"board"}, {}, {}},
         {"shop_scroll.ccbi", "DecoShop",
          {"bg", "node_btnFilter", "node_showcaseInfo", "lbl_showcaseCurCnt", "lbl_showcaseMaxCnt", "toyball_table",
@@ -584,7 +583,6 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
          {"img_rank", "lbl_rank", "ccb_ranking_effect", "sp_profile", "sp_profile_no", "lbl_lv", "lbl_user_name",
           "lbl_settle_collect_name", "lbl_settle_collect_count"},
          {"my_rank", "user_rank", "my_rank_open", "user_rank_open"}, {"onVisit"}},
-        {"event_settler_toy_tab.ccbi", "SettlementEventToyItem", {"lbl_toy_name"}, {"on", "default"}, {"onTab"}},
         {"levelup_popup.ccbi", "LevelUpNotice", {"board", "level"}, {"open", "close"}, {}},
         {"level_up_content_unlock.ccbi", "LevelUpUnlockPopup", {"board", "table_layer"}, {"open"}, {"onClose"}},
         {"level_up_reward_compensation.ccbi", "LevelUpRewardPopup", {"board", "table_layer"}, {"open"}, {"onClose"}},
@@ -659,6 +657,15 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
         {"event_notice_popup_tab1_detail.ccbi", "NoticePopup",
          {"board", "table_layer", "scrollThumb", "scrollBar", "lbl_title", "lbl_date"}, {"open_event_detail"},
          {"onClose"}},
+        {"event_settler_popup.ccbi", "SettlementEventUI",
+         {"board", "table_toy", "table_mission", "lbl_content_title", "lbl_toy_name", "node_toy", "sp_toy_card",
+          "sp_toy_grade", "sp_color_1", "sp_color_2", "sp_color_3", "lbl_toy_num", "node_remain_time",
+          "lbl_remain_time", "lbl_event_rank"},
+         {"default_open", "default_tab_open", "default_tab"}, {"onClose", "onToyInfo", "onRankingInfo"}},
+        {"event_settler_popup_item.ccbi", "SettlementEventMissionItem", {"ccb_stamp_ani"},
+         {"default", "default_last_item", "on", "done"}, {"onTab"}},
+        {"event_settler_popup_stamp.ccbi", "SettlementEventMissionStampAni", {}, {"stamping"}, {}},
+        {"event_settler_popup_tab.ccbi", "SettlementEventToyItem", {"icon_new"}, {"on", "default"}, {"onTab"}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);

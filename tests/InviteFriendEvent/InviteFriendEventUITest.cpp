@@ -36,19 +36,7 @@ class InviteFriendEventThread : public CommFixture {
 protected:
     void SetUp() override {
         CommFixture::SetUp();
-        const Json::Value base = packagedContent();
-        stage = logInAsDeveloper();
-        EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
-        stage->initUI();
-        ASSERT_TRUE(handleUntil([this] { return logged("processToyCompositeEventGet : "); }));
-        DataMgr* data = DataMgr::instance();
-        data->setTbItem(base["tb_base_item"]);
-        data->setTbObject(base["tb_object"]);
-        data->setTbToy(base["toy_list"]);
-        EnvMgr::instance()->setCurrentTime(kNow);
-        Json::Value events;
-        SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/event_info.json"), events);
-        EventMgr::instance()->initInfo(events);
+        stage = logInToEvents(kNow);
     }
 
     void answerUserData(int count, int rewardCount) {

@@ -198,6 +198,22 @@ protected:
         return stage;
     }
 
+    // The developer logged in on the packaged content with the town's HUD up and its first requests
+    // answered; the item, object and toy tables and the event data packaged, the server time at `now`.
+    CountingStage* logInToEvents(int64_t now) {
+        CountingStage* stage = logInAtHome();
+        const Json::Value base = packagedContent();
+        DataMgr* data = DataMgr::instance();
+        data->setTbItem(base["tb_base_item"]);
+        data->setTbObject(base["tb_object"]);
+        data->setTbToy(base["toy_list"]);
+        EnvMgr::instance()->setCurrentTime(now);
+        Json::Value events;
+        SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/event_info.json"), events);
+        EventMgr::instance()->initInfo(events);
+        return stage;
+    }
+
     // The developer logged in on the packaged base data at `now` (server seconds), with the object table
     // `objects` and the stage's edit bars.
     CountingStage* logInToEdit(const char* objects, int64_t now) {

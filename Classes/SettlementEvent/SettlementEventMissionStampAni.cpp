@@ -1,0 +1,3 @@
+#include "SettlementEvent/SettlementEventMissionStampAni.h"
+
+void SettlementEventMissionStampAni::play() { runTimeline("stamping"); }
