@@ -639,6 +639,19 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
           "item_currency_get", "item_currency_complete"},
          {"onClick"}},
         {"event_invite_mark.ccbi", "InviteFriendMark", {}, {"default", "check"}, {}},
+        {"event_toyset_popup.ccbi", "ToySetEventUI",
+         {"board", "table_layer", "lbl_title", "lbl_desc", "str_caution", "scrollThumb", "scrollBar"}, {"open"},
+         {"onClose"}},
+        {"event_toyset_popup_list_cell.ccbi", "ToySetEventCell",
+         {"item1", "item2", "item3", "item4", "reward_effect", "stamp_effect", "tx_time", "tx_cur_count", "tx_slash",
+          "tx_total_count", "node_reward", "icon_obj", "icon_currency", "icon_item", "img_complete", "node_reward_count",
+          "tx_reward_count", "btn_receive", "tx_receive", "icon_toy", "node_toy", "img_toy_grade"},
+         {"normal", "mission_complete", "complete", "normal_open", "mission_complete_open", "complete_open"},
+         {"onTake"}},
+        {"event_toyset_popup_list_item.ccbi", "ToySetEventItem",
+         {"selected", "selected_name", "bg", "node_toyball", "frame", "level", "sp_toyballColor_1", "sp_toyballColor_2",
+          "sp_toyballColor_3", "name"},
+         {"normal"}, {"onClick"}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);
