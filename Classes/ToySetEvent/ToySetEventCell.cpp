@@ -6,10 +6,6 @@
 #include "Adjust/TDManager.h"
 #include "Adjust/TDManagerHelper.h"
 #include "Comm/Comm.h"
-#include "Data/DataMgr.h"
-#include "Data/TbItem.h"
-#include "Data/TbObject.h"
-#include "Data/TbToy.h"
 #include "Event/EventMgr.h"
 #include "Event/EventRecords.h"
 #include "Frame/EnvMgr.h"
@@ -17,15 +13,12 @@
 #include "Frame/STR.h"
 #include "Hud/StageTownHud.h"
 #include "Mail/MailMgr.h"
-#include "Toy/Toy.h"
-#include "Toy/ToyFigure.h"
 #include "ToyCollection/ToyCollectionSetCell.h"
 #include "ToySetEvent/ToySetEventItem.h"
 #include "ToySetEvent/ToySetEventTable.h"
 #include "Town/StageTown.h"
 #include "UI/BypassMenu.h"
 #include "UI/CommonRewardEffect.h"
-#include "UI/IconUtil.h"
 #include "UI/JellButton.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
@@ -41,8 +34,6 @@
 
 namespace {
 
-constexpr int kRewardToyLevel = 10;
-constexpr int kRewardToyIconStep = 3;
 // The attribution events of a claim start here, one per row.
 constexpr int kClaimGameEvent = 41;
 constexpr const char* kActivityType = "ToySetEvent";
@@ -93,18 +84,10 @@ bool ToySetEventCell::onAssignCCBMemberVariable(engine::Ref* target, const char*
     if (UI_BIND_MEMBER(target, memberName, node, "tx_cur_count", m_txCurCount)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "tx_slash", m_txSlash)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "tx_total_count", m_txTotalCount)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "node_reward", m_nodeReward)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "icon_obj", m_iconObj)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "icon_currency", m_iconCurrency)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "icon_item", m_iconItem)) return true;
+    if (m_rewardArea.bind(this, target, memberName, node)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "img_complete", m_imgComplete)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "node_reward_count", m_nodeRewardCount)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "tx_reward_count", m_txRewardCount)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "btn_receive", m_btnReceive)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "tx_receive", m_txReceive)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "icon_toy", m_iconToy)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "node_toy", m_nodeToy)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "img_toy_grade", m_imgToyGrade)) return true;
     return false;
 }
 
@@ -136,7 +119,7 @@ void ToySetEventCell::setData(const ToySetEvent* event, int rowIndex) {
     runAnimation();
     // A set without rewards shows none: there is nothing to picture.
     if (m_hasReward) setReward(m_reward.type, m_reward.id, m_reward.value);
-    else CommonUtil::setVisible(m_nodeReward, false);
+    else CommonUtil::setVisible(m_rewardArea.nodeReward, false);
     CommonUtil::setEnableButton(m_btnReceive, m_state == COMPLETE);
     fillSlots(*event);
     m_shownRemain = -1;
@@ -164,76 +147,19 @@ void ToySetEventCell::updateRemainTime(float) {
     int64_t remaining = event->end_time - EnvMgr::instance()->getCurrentTime();
     const bool over = remaining < 0;
     if (over) remaining = 0;
-    if (remaining != m_shownRemain) {
+    // Every frame asks; the text is made once a second and set only when it reads otherwise.
+    if (remaining != m_shownRemain && m_txTime) {
         m_shownRemain = remaining;
-        CommonUtil::setString(m_txTime, std::string(STR::getUIText("REMAIN_TIME")) + TimeUtil::toString(static_cast<int>(remaining)));
+        const std::string text = std::string(STR::getUIText("REMAIN_TIME")) + TimeUtil::toString(static_cast<int>(remaining));
+        if (text != m_txTime->getString()) m_txTime->setString(text);
     }
     if (!over) return;
     unschedule(schedule_selector(ToySetEventCell::updateRemainTime));
     if (m_table) m_table->closePopup();
 }
 
-void ToySetEventCell::removeToyFigure() {
-    if (!m_nodeToy) return;
-    if (auto* figure = dynamic_cast<Toy*>(m_nodeToy->getChildByTag(kToyTag))) figure->removeFromParentAndCleanup(true);
-}
-
 void ToySetEventCell::setReward(const std::string& type, int64_t id, int value) {
-    removeToyFigure();
-    CommonUtil::setVisible(m_nodeReward, true);
-    for (engine::Sprite* icon : {m_iconToy, m_iconObj, m_iconCurrency, m_iconItem}) CommonUtil::setVisible(icon, false);
-    std::string picture;
-    engine::Sprite* target = nullptr;
-    bool isToy = false;
-    switch (CommonUtil::replaceStr2ProductType(type)) {
-        case PRODUCT_CURRENCY:
-            picture = IconUtil::getTypeForCurrenyValue(static_cast<CURRENCY_TYPE>(id), value);
-            target = m_iconCurrency;
-            break;
-        case PRODUCT_ITEM:
-            if (const TbItem* item = DataMgr::instance()->getTbItem(static_cast<int>(id))) {
-                isToy = item->getType() == TbItem::ITEM_TOY_BALL;
-                if (isToy) {
-                    setToyInfo(static_cast<int>(id));
-                } else {
-                    picture = item->getResourceCode();
-                    target = m_iconItem;
-                }
-            }
-            break;
-        case PRODUCT_OBJECT:
-            if (const TbObject* object = DataMgr::instance()->getTbObject(static_cast<int>(id))) {
-                picture = IconUtil::getObjectFromResourceCode(object->getResourceCode(), 1);
-                target = m_iconObj;
-            }
-            break;
-        default: GAME_FAILED_CHECK("undefined type"); break;
-    }
-    CommonUtil::setVisible(m_imgToyGrade, isToy);
-    CommonUtil::setVisible(m_nodeRewardCount, !isToy);
-    if (!isToy) {
-        if (target) {
-            CommonUtil::setVisible(target, true);
-            CommonUtil::setTexture(target, picture);
-        }
-        CommonUtil::setString(m_txRewardCount, make_string::format("+%d", value));
-    }
-    m_isToyReward = isToy;
-}
-
-void ToySetEventCell::setToyInfo(int itemId) {
-    const TbToy* toy = DataMgr::instance()->getTbToyLinkItemId(itemId);
-    if (!toy || !m_nodeToy) return;
-    const bool received = m_state == RECEIVED;
-    if (!received) {
-        if (Toy* figure = ToyFigure::create(*toy, kRewardToyLevel)) m_nodeToy->addChild(figure, 0, kToyTag);
-    }
-    const TbItem* item = DataMgr::instance()->getTbItem(itemId);
-    if (!item) return;
-    CommonUtil::setTexture(m_iconToy, IconUtil::getToyFromResourceCode(item->getResourceCode(), kRewardToyIconStep));
-    CommonUtil::setVisible(m_nodeToy, !received);
-    CommonUtil::setVisible(m_iconToy, received);
-    CommonUtil::setTexture(m_imgToyGrade, IconUtil::getToyGradeIconFromType(toy->getGrade(), false));
+    m_isToyReward = m_rewardArea.show(CommonUtil::replaceStr2ProductType(type), id, value, m_state == RECEIVED);
 }
 
 // --- the claim -------------------------------------------------------------------------------------------
@@ -245,18 +171,15 @@ void ToySetEventCell::onTake(engine::Ref*) {
     CommonUtil::setEnableButton(m_btnReceive, false);
     Comm::instance()->tbUserEventRewardCheckById(m_eventId);
     StageTown* stage = StageTown::instance();
-    if (m_hasReward && m_iconItem && m_iconItem->getParent() && stage) {
-        stage->showEffect(NodeUtil::worldPositionOf(m_iconItem), m_reward.type, static_cast<long>(m_reward.id), m_reward.value,
+    engine::Sprite* start = m_rewardArea.iconItem;
+    if (m_hasReward && start && start->getParent() && stage) {
+        stage->showEffect(NodeUtil::worldPositionOf(start), m_reward.type, static_cast<long>(m_reward.id), m_reward.value,
                           true, 0.f);
     }
     event->is_received_reward = true;
     m_state = RECEIVED;
     openAnimation();
-    if (m_isToyReward) {
-        removeToyFigure();
-        CommonUtil::setVisible(m_nodeToy, false);
-        CommonUtil::setVisible(m_iconToy, true);
-    }
+    if (m_isToyReward) m_rewardArea.showReceivedToy();
     for (ToySetEventItem* item : m_items) {
         if (item) item->setCheck(false);
     }
@@ -298,7 +221,7 @@ void ToySetEventCell::openAnimation() {
 
 void ToySetEventCell::setLabelColors() {
     const char* const* colours = kLabelColours[m_state == COMPLETE ? COMPLETE : m_state == RECEIVED ? RECEIVED : IN_PROGRESS];
-    engine::Label* const labels[] = {m_txCurCount, m_txSlash, m_txTotalCount, m_txRewardCount};
+    engine::Label* const labels[] = {m_txCurCount, m_txSlash, m_txTotalCount, m_rewardArea.txRewardCount};
     for (int k = 0; k < 4; ++k) CommonUtil::setTextColor(labels[k], colours[k]);
 }
 

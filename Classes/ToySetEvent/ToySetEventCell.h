@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Data/Reward.h"
+#include "UI/SetRewardArea.h"
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
@@ -39,7 +40,7 @@ public:
     // Between two toys of the reveal, row after row.
     static constexpr double kRevealStep = 0.08;
     // The child of "node_toy" that is a toy reward's live figure.
-    static constexpr int kToyTag = 1;
+    static constexpr int kToyTag = SetRewardArea::kToyTag;
     // Some toy not got; every toy got, the reward waiting; the reward received.
     enum State : int { IN_PROGRESS = 0, COMPLETE = 1, RECEIVED = 2 };
 
@@ -55,7 +56,6 @@ public:
     // Shows the set and starts the per-frame time left; nothing for a null event.
     void setData(const ToySetEvent* event, int rowIndex);
     void setReward(const std::string& type, int64_t id, int value);
-    void setToyInfo(int itemId);
     // The time left, its label set only when its text changes; once the event is over the screen closes.
     void updateRemainTime(float dt);
     int getEventId() const { return m_eventId; }
@@ -83,7 +83,6 @@ protected:
 
 private:
     int toyCount() const;
-    void removeToyFigure();
     void fillSlots(const ToySetEvent& event);
     void trackClaim(const ToySetEvent& event) const;
     void onOpenAnimationEnd() { runAnimation(); }
@@ -95,18 +94,10 @@ private:
     engine::Label* m_txCurCount = nullptr;
     engine::Label* m_txSlash = nullptr;
     engine::Label* m_txTotalCount = nullptr;
-    engine::Node* m_nodeReward = nullptr;
-    engine::Sprite* m_iconObj = nullptr;
-    engine::Sprite* m_iconCurrency = nullptr;
-    engine::Sprite* m_iconItem = nullptr;
+    SetRewardArea m_rewardArea;
     engine::Sprite* m_imgComplete = nullptr;
-    engine::Node* m_nodeRewardCount = nullptr;
-    engine::Label* m_txRewardCount = nullptr;
     engine::MenuItem* m_btnReceive = nullptr;
     engine::Label* m_txReceive = nullptr;
-    engine::Sprite* m_iconToy = nullptr;
-    engine::Node* m_nodeToy = nullptr;
-    engine::Sprite* m_imgToyGrade = nullptr;
     // A copy of the set's first reward; none for a set without rewards.
     Reward m_reward;
     bool m_hasReward = false;
