@@ -78,14 +78,14 @@ bool ToySetEventCell::onAssignCCBMemberVariable(engine::Ref* target, const char*
     for (int slot = 0; slot < kSlots; ++slot) {
         if (UI_BIND_MEMBER(target, memberName, node, kSlotNames[slot], m_items[slot])) return true;
     }
-    if (UI_BIND_MEMBER(target, memberName, node, "reward_effect", m_rewardEffect)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "stamp_effect", m_stampEffect)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "tx_time", m_txTime)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "tx_cur_count", m_txCurCount)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "tx_slash", m_txSlash)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "tx_total_count", m_txTotalCount)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "tx_time", m_txTime)) return true;
     if (m_rewardArea.bind(this, target, memberName, node)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "reward_effect", m_rewardEffect)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "img_complete", m_imgComplete)) return true;
+    if (UI_BIND_MEMBER(target, memberName, node, "stamp_effect", m_stampEffect)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "btn_receive", m_btnReceive)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "tx_receive", m_txReceive)) return true;
     return false;

@@ -54,15 +54,7 @@ class ToySetEventThread : public CommFixture {
 protected:
     void SetUp() override {
         CommFixture::SetUp();
-        const Json::Value base = packagedContent();
-        stage = logInAsDeveloper();
-        EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
-        stage->initUI();
-        ASSERT_TRUE(handleUntil([this] { return logged("processToyCompositeEventGet : "); }));
-        DataMgr* data = DataMgr::instance();
-        data->setTbItem(base["tb_base_item"]);
-        data->setTbObject(base["tb_object"]);
-        data->setTbToy(base["toy_list"]);
+        stage = logInWithHud();
         EnvMgr::instance()->setCurrentTime(kNow);
     }
 

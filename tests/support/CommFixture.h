@@ -188,6 +188,21 @@ protected:
         return stage;
     }
 
+    // The developer logged in on the packaged content, the town's HUD up and the start requests it sends
+    // answered; the base data's items, objects and toys in the tables.
+    CountingStage* logInWithHud() {
+        const Json::Value base = packagedContent();
+        CountingStage* stage = logInAsDeveloper();
+        EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
+        stage->initUI();
+        if (!handleUntil([this] { return logged("processToyCompositeEventGet : "); })) ADD_FAILURE() << "no start answers";
+        DataMgr* data = DataMgr::instance();
+        data->setTbItem(base["tb_base_item"]);
+        data->setTbObject(base["tb_object"]);
+        data->setTbToy(base["toy_list"]);
+        return stage;
+    }
+
     // The developer logged in on the packaged base data at `now` (server seconds), with the object table
     // `objects` and the stage's edit bars.
     CountingStage* logInToEdit(const char* objects, int64_t now) {
