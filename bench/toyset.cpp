@@ -101,17 +101,25 @@ int figuresUnder(const engine::Node* node) {
     return count;
 }
 
-// From the first row to the last, a row at a time; the figures of every row in view counted after each step.
-int scrollEndToEnd(ToySetEventTable* list) {
+// Counts the figures in every cell the table fills, as bench::CountingSource counts the cells.
+class FigureCountingSource : public bench::CountingSource {
+public:
+    using CountingSource::CountingSource;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override {
+        engine::TableViewCell* cell = CountingSource::tableCellAtIndex(table, idx);
+        if (cell) figures += figuresUnder(cell);
+        return cell;
+    }
+    long figures = 0;
+};
+
+// From the first row to the last, a row at a time.
+void scrollEndToEnd(ToySetEventTable* list) {
     engine::TableView* view = list->getTableView();
     const float rowHeight = list->tableCellSizeForIndex(view, 0).height;
-    int figures = figuresUnder(view);
     for (float at = view->getContentOffset().y + rowHeight; at <= 0.f; at += rowHeight) {
         view->setContentOffset(engine::Vec2(0.f, at), false);
-        const std::vector<engine::TableViewCell*> used = list->getTableView()->getUsedCell();
-        if (!used.empty()) figures += figuresUnder(used.back());
     }
-    return figures;
 }
 
 void BM_ToySetScreenOpening(benchmark::State& state) {
@@ -130,11 +138,15 @@ void BM_ToySetScreenOpening(benchmark::State& state) {
             ToySetEventUI* screen = openScreen(scene);
             ToySetEventTable* list = screen ? screen->getTable() : nullptr;
             if (list && list->getTableView()) {
-                bench::CountingSource counting(list);
+                // The rows in view were filled by the opening.
+                rows += static_cast<long>(list->getTableView()->getUsedCell().size());
+                figures += figuresUnder(list->getTableView());
+                FigureCountingSource counting(list);
                 list->getTableView()->setDataSource(&counting);
-                figures += scrollEndToEnd(list);
+                scrollEndToEnd(list);
                 list->getTableView()->setDataSource(list);
                 rows += counting.fills;
+                figures += counting.figures;
             }
             if (screen) screen->close();
         }

@@ -134,6 +134,7 @@ void ToySetEventCell::fillSlots(const ToySetEvent& event) {
         if (!item) continue;
         const bool shown = slot < m_toyCount;
         if (shown) item->setData(event.toy_ids[static_cast<std::size_t>(slot)], &event);
+        else item->removeFigure();
         item->setVisible(shown);
     }
 }

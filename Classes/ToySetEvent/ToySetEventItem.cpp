@@ -49,9 +49,14 @@ void ToySetEventItem::setData(int toyId, const ToySetEvent* event) {
 }
 
 void ToySetEventItem::showFigure(const TbToy& toy) {
+    removeFigure();
+    if (!m_nodeToyball) return;
+    if (Toy* figure = ToyFigure::create(toy, kShownToyLevel)) m_nodeToyball->addChild(figure, 0, kToyTag);
+}
+
+void ToySetEventItem::removeFigure() {
     if (!m_nodeToyball) return;
     if (auto* shown = dynamic_cast<Toy*>(m_nodeToyball->getChildByTag(kToyTag))) shown->removeFromParentAndCleanup(true);
-    if (Toy* figure = ToyFigure::create(toy, kShownToyLevel)) m_nodeToyball->addChild(figure, 0, kToyTag);
 }
 
 void ToySetEventItem::refreshCheck() {

@@ -43,6 +43,8 @@ public:
     static std::string getBgNameFromGrade(TbToy::TbToyGradeType grade);
     // The pop-in of the row's reveal.
     void runOpenAnimation();
+    // A slot left without a toy keeps no figure animating out of sight.
+    void removeFigure();
     void onBtn(engine::Ref* sender);
     int getToyId() const { return m_toyId; }
 
