@@ -8,7 +8,6 @@
 
 bool DiscountEvent::setDiscountInfo(const Json::Value& entry, const char* idKey, const char* tableKey, int32_t& id) {
     if (!EventInfo::setInfo(entry)) return false;
-    is_view_event_period = SafeJson::getBool(entry, "is_view_event_period", true);
     for (const Json::Value& detail : elements(entry, "event_detail")) {
         const Json::Value& condition = SafeJson::member(detail, "condition");
         id = SafeJson::getInt(condition, idKey);

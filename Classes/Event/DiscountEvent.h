@@ -15,10 +15,8 @@ public:
     int getDiscountRate() const;
     // price x (100 - rate) / 100, truncated.
     int calcDiscountPrice(int price) const;
-    // Whether the lists show the time left ("is_view_event_period", shown when absent).
-    bool isViewEventPeriod() const { return is_view_event_period; }
-
-    bool is_view_event_period = true;
+    // Whether the lists show the time left: the event's purchase period is shown.
+    bool isViewEventPeriod() const { return is_purchase_period; }
 
 protected:
     // The shared fields, then per "event_detail" element the condition's id and the members of its

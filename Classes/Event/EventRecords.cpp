@@ -89,6 +89,7 @@ constexpr int64_t kDaySeconds = 24 * 60 * 60;
 }  // namespace
 
 void LoginStampEvent::setResetDate(const Json::Value& resetValue) {
+    if (resetValue.empty()) return;
     reset_text.clear();
     int64_t today = 0;
     int64_t reset = 0;

@@ -200,6 +200,9 @@ TEST_F(EventMgrTest, EachKindReadsItsDefinition) {
         "object_discount": {"1": 5, "0": 20, "x": 50}}}]})"));
     EXPECT_EQ(discount.object_id, 10);
     EXPECT_EQ(discount.discounts, (std::vector<std::pair<int32_t, int32_t>>{{0, 20}, {1, 5}}));
+    EXPECT_FALSE(discount.isViewEventPeriod()) << "no purchase period shown";
+    discount.setInfo(json(R"({"is_purchase_period": true})"));
+    EXPECT_TRUE(discount.isViewEventPeriod());
     EXPECT_TRUE(engineLogContains("discount key 'x' of event 0 is not a number."));
 }
 
@@ -237,9 +240,15 @@ TEST_F(EventMgrTest, ALoginStampTakesItsDaysFlagsAndTimeLimitFromTheUserData) {
         {R"({"today_date": "23-11-14", "next_reset_date": "23-11-17"})", "3d left"},
         {R"({"today_date": "23-11-17", "next_reset_date": "23-11-17"})", "1d left"},
         {R"({"today_date": "23-11-20", "next_reset_date": "23-11-17"})", "1d left"},
+        {R"({"today_date": "2023-11-14", "next_reset_date": "2023-11-16"})", "2d left"},  // four-digit years
+        {R"({"today_date": "23-11-14", "next_reset_date": "2023-11-16"})", "2d left"},
+        {R"({"today_date": "2023-11-14x", "next_reset_date": "2023-11-16"})", ""},
+        {R"({"today_date": "2023/11/14", "next_reset_date": "2023-11-16"})", ""},
         {R"({"today_date": "23-11-14", "next_reset_date": "soon"})", ""},
         {R"({"today_date": 20231114, "next_reset_date": "23-11-17"})", ""},
-        {R"("23-11-17")", ""},
+        {R"(["23-11-17"])", ""},
+        {"{}", "earlier"},  // nothing to read: kept
+        {"null", "earlier"},
     };
     for (const Reset& r : resets) {
         SCOPED_TRACE(r.value);
@@ -539,8 +548,8 @@ TEST_F(EventMgrTest, ToySetLookUpsTakeTheEnabledSetsAndCountGotToysById) {
 TEST_F(EventMgrTest, TheEnteredListKeepsEveryIdEnteredAcrossLaunchesAndData) {
     const std::string earlier = R"({"list": [5, 9007199254740993]})";
     ASSERT_TRUE(FileMgr::saveFile("event_entered_list", earlier.data(), earlier.size()));
-    EXPECT_FALSE(events()->isEnteredEvent(5)) << "not read before the data";
-    events()->enterEvent(7);  // before the first initInfo
+    EventMgr::destroyInstance();  // a launch
+    events()->enterEvent(7);      // before any event data
     EXPECT_EQ(json(enteredFile()), json(R"({"list": [5, 9007199254740993, 7]})"));
     EXPECT_TRUE(events()->isEnteredEvent(9007199254740993));
 

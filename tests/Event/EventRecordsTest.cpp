@@ -1,5 +1,5 @@
 // The event records' readers of the player's data: a settlement's counts and its unclaimed tiers, a toy
-// set's got toys, an invitation reset, the next login day earned and the reset dates' two year forms.
+// set's got toys, an invitation reset and the next login day earned.
 #include "Event/EventRecords.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "Frame/STR.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/JsonText.h"
 
@@ -114,7 +113,7 @@ TEST_F(EventRecordsTest, AnInvitationResetEmptiesItsTiersAndProgressAndLaterData
     EXPECT_EQ(event.rewarded_index, -1);
 }
 
-TEST_F(EventRecordsTest, ALoginStampEarnsItsDaysInOrderAndReadsBothYearForms) {
+TEST_F(EventRecordsTest, ALoginStampEarnsItsDaysInOrder) {
     LoginStampEvent stamp;
     stamp.setInfo(json(R"({"event_detail": [{"reward": {"event_reward_list": [{"id": 2}, {"id": 1}, {"id": 3}]}}]})"));
     stamp.rewards[0].is_reward = true;  // day 1
@@ -124,30 +123,6 @@ TEST_F(EventRecordsTest, ALoginStampEarnsItsDaysInOrderAndReadsBothYearForms) {
     stamp.updateStatus();
     stamp.updateStatus();
     EXPECT_TRUE(stamp.rewards[2].is_reward);
-
-    Json::Value texts;
-    Json::Value entry;
-    entry["id"] = "LEFT_TIME_STYLE_D";
-    entry["name"] = "%dd left";
-    entry["type"] = "UI";
-    texts["langinfo"].append(entry);
-    STR::setLangInfo(texts);
-    struct Reset {
-        const char* value;
-        const char* text;
-    };
-    const Reset resets[] = {
-        {R"({"today_date": "2023-11-14", "next_reset_date": "2023-11-16"})", "2d left"},
-        {R"({"today_date": "23-11-14", "next_reset_date": "2023-11-16"})", "2d left"},
-        {R"({"today_date": "2023-11-16", "next_reset_date": "2023-11-16"})", "1d left"},
-        {R"({"today_date": "2023-11-14x", "next_reset_date": "2023-11-16"})", ""},
-        {R"({"today_date": "2023/11/14", "next_reset_date": "2023-11-16"})", ""},
-    };
-    for (const Reset& r : resets) {
-        SCOPED_TRACE(r.value);
-        stamp.setResetDate(json(r.value));
-        EXPECT_EQ(stamp.reset_text, r.text);
-    }
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ protected:
     }
     static void discount(int objectId) {
         EventMgr::instance()->initInfo(json(std::string(R"({"eventinfo": {"OBJECT_DISCOUNT": [
-            {"event_id": 47, "device_type": ["android"], "start_time": 0, "end_time": )") +
+            {"event_id": 47, "device_type": ["android"], "is_purchase_period": true, "start_time": 0, "end_time": )") +
                                             std::to_string(kDiscountEnd) + R"(,
              "event_detail": [{"condition": {"object_id": )" + std::to_string(objectId) +
                                             R"(, "object_discount": {"0": 50}}}]}]}})"));
