@@ -2,18 +2,11 @@
 
 #include <algorithm>
 
-#include "Data/DataMgr.h"
-#include "Data/TbItem.h"
-#include "Data/TbObject.h"
-#include "Data/TbToy.h"
 #include "Data/TbTownRecords.h"
 #include "Frame/STR.h"
-#include "Toy/Toy.h"
-#include "Toy/ToyFigure.h"
 #include "ToyCollection/ToyCollectionItem.h"
 #include "Town/StageTown.h"
 #include "UI/CommonRewardEffect.h"
-#include "UI/IconUtil.h"
 #include "UI/JellButton.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
@@ -24,14 +17,6 @@
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/sprites/Sprite.h"
-
-namespace {
-
-// A toy reward shows the figure of the last level band.
-constexpr int kRewardToyLevel = 10;
-constexpr int kRewardToyIconStep = 3;
-
-}  // namespace
 
 // --- the stamp -------------------------------------------------------------------------------------------
 
@@ -75,18 +60,10 @@ bool ToyCollectionSetCell::onAssignCCBMemberVariable(engine::Ref* target, const 
     if (UI_BIND_MEMBER(target, memberName, node, "tx_cur_count", m_txCurCount)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "tx_slash", m_txSlash)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "tx_total_count", m_txTotalCount)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "node_reward", m_nodeReward)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "icon_obj", m_iconObj)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "icon_currency", m_iconCurrency)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "icon_item", m_iconItem)) return true;
+    if (m_rewardArea.bind(this, target, memberName, node)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "img_complete", m_imgComplete)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "node_reward_count", m_nodeRewardCount)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "tx_reward_count", m_txRewardCount)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "btn_receive", m_btnReceive)) return true;
     if (UI_BIND_MEMBER(target, memberName, node, "tx_receive", m_txReceive)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "icon_toy", m_iconToy)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "node_toy", m_nodeToy)) return true;
-    if (UI_BIND_MEMBER(target, memberName, node, "img_toy_grade", m_imgToyGrade)) return true;
     return false;
 }
 
@@ -135,70 +112,9 @@ void ToyCollectionSetCell::setData(int index, const ToyCollectionDataManager::Co
     m_collectionId = entry->m_collectionId;
 }
 
-void ToyCollectionSetCell::removeToyFigure() {
-    if (!m_nodeToy) return;
-    if (engine::Node* figure = m_nodeToy->getChildByTag(kToyTag)) figure->removeFromParent();
-}
-
 void ToyCollectionSetCell::setReward(PRODUCT_TYPE type, int id, int value, int status) {
-    removeToyFigure();
-    CommonUtil::setVisible(m_nodeReward, true);
-    for (engine::Sprite* icon : {m_iconToy, m_iconObj, m_iconCurrency, m_iconItem}) CommonUtil::setVisible(icon, false);
-    const std::string amount = make_string::format("+%d", value);
-    std::string picture;
-    engine::Sprite* target = nullptr;
-    bool toyReward = false;
-    switch (type) {
-        case PRODUCT_CURRENCY:
-            picture = IconUtil::getTypeForCurrenyValue(static_cast<CURRENCY_TYPE>(id), value);
-            target = m_iconCurrency;
-            break;
-        case PRODUCT_ITEM:
-            if (const TbItem* item = DataMgr::instance()->getTbItem(id)) {
-                if (item->getType() == TbItem::ITEM_TOY_BALL) {
-                    toyReward = true;
-                    m_isToyReward = true;
-                    setToyInfo(id);
-                } else {
-                    picture = item->getResourceCode();
-                    target = m_iconItem;
-                }
-            }
-            break;
-        case PRODUCT_OBJECT:
-            if (const TbObject* object = DataMgr::instance()->getTbObject(id)) {
-                picture = IconUtil::getObjectFromResourceCode(object->getResourceCode(), 1);
-                target = m_iconObj;
-            }
-            break;
-        default: GAME_FAILED_CHECK("undefined type"); break;
-    }
-    CommonUtil::setVisible(m_imgToyGrade, toyReward);
-    CommonUtil::setVisible(m_nodeRewardCount, !toyReward);
-    if (!toyReward) {
-        if (target) {
-            CommonUtil::setVisible(target, true);
-            CommonUtil::setTexture(target, picture);
-        }
-        CommonUtil::setString(m_txRewardCount, amount);
-    }
+    m_isToyReward = m_rewardArea.show(type, id, value, status == tbToyCollection::RECEIVED);
     CommonUtil::setEnableButton(m_btnReceive, status == tbToyCollection::COMPLETE);
-    m_isToyReward = toyReward;
-}
-
-void ToyCollectionSetCell::setToyInfo(int itemId) {
-    const TbToy* toy = DataMgr::instance()->getTbToyLinkItemId(itemId);
-    if (!toy || !m_nodeToy || !m_hasRewardInfo) return;
-    const bool received = m_rewardInfo.m_status == tbToyCollection::RECEIVED;
-    if (!received) {
-        if (Toy* figure = ToyFigure::create(*toy, kRewardToyLevel)) m_nodeToy->addChild(figure, 0, kToyTag);
-    }
-    if (const TbItem* item = DataMgr::instance()->getTbItem(itemId)) {
-        CommonUtil::setTexture(m_iconToy, IconUtil::getToyFromResourceCode(item->getResourceCode(), kRewardToyIconStep));
-        CommonUtil::setVisible(m_nodeToy, !received);
-        CommonUtil::setVisible(m_iconToy, received);
-        CommonUtil::setTexture(m_imgToyGrade, IconUtil::getToyGradeIconFromType(toy->getGrade(), false));
-    }
 }
 
 // --- timelines -------------------------------------------------------------------------------------------
@@ -237,7 +153,7 @@ void ToyCollectionSetCell::setLabelColors() {
     const std::vector<std::string>& colours = status == tbToyCollection::COMPLETE   ? m_completeColors
                                               : status == tbToyCollection::RECEIVED ? m_receivedColors
                                                                                     : m_normalColors;
-    engine::Label* const labels[] = {m_txTitle, m_txCurCount, m_txSlash, m_txTotalCount, m_txRewardCount};
+    engine::Label* const labels[] = {m_txTitle, m_txCurCount, m_txSlash, m_txTotalCount, m_rewardArea.txRewardCount};
     for (int k = 0; k < 5; ++k) CommonUtil::setTextColor(labels[k], colours[k]);
 }
 
@@ -259,11 +175,7 @@ void ToyCollectionSetCell::onTake(engine::Ref*) {
     if (!m_btnReceive || !m_btnReceive->isEnabled()) return;
     CommonUtil::setEnableButton(m_btnReceive, false);
     if (ToyCollectionDataManager::checkInstance()) ToyCollectionDataManager::instance()->reqGetReward(m_collectionId);
-    if (m_isToyReward) {
-        removeToyFigure();
-        CommonUtil::setVisible(m_nodeToy, false);
-        CommonUtil::setVisible(m_iconToy, true);
-    }
+    if (m_isToyReward) m_rewardArea.showReceivedToy();
     for (ToyCollectionItem* item : m_items) {
         if (item) item->setCheck(false);
     }
@@ -274,8 +186,9 @@ void ToyCollectionSetCell::applyReceivedReward(int collectionId) {
     const ToyCollectionDataManager::RewardInfo* reward = ToyCollectionDataManager::instance()->getRewardInfo(collectionId);
     if (!reward) return;
     StageTown* stage = StageTown::instance();
-    if (m_iconItem && m_iconItem->getParent() && stage) {
-        stage->showEffect(NodeUtil::worldPositionOf(m_iconItem), reward->m_rewardTypeText, reward->m_rewardId,
+    engine::Sprite* start = m_rewardArea.iconItem;
+    if (start && start->getParent() && stage) {
+        stage->showEffect(NodeUtil::worldPositionOf(start), reward->m_rewardTypeText, reward->m_rewardId,
                           reward->m_rewardValue, true, 0.f);
     }
     m_rewardInfo = *reward;

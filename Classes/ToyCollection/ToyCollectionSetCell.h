@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ToyCollection/ToyCollectionDataManager.h"
+#include "UI/SetRewardArea.h"
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
@@ -52,7 +53,7 @@ public:
     // Between two cards of the reveal, row after row.
     static constexpr double kRevealStep = 0.03;
     // The child of "node_toy" that is a toy reward's live figure.
-    static constexpr int kToyTag = 1;
+    static constexpr int kToyTag = SetRewardArea::kToyTag;
 
     ENGINE_CREATE_FUNC(ToyCollectionSetCell)
     // Null (a failed check) when the layout yields no row.
@@ -62,7 +63,6 @@ public:
     void setData(int index, const ToyCollectionDataManager::CollectionInfo* entry,
                  const std::vector<ToyCollectionDataManager::CollectionInfo>& entries);
     void setReward(PRODUCT_TYPE type, int id, int value, int status);
-    void setToyInfo(int itemId);
     void runAnimation();
     void openAnimation();
     void setLabelColors();
@@ -86,7 +86,6 @@ protected:
     ToyCollectionSetCell();
 
 private:
-    void removeToyFigure();
     void onOpenAnimationEnd();
 
     ToyCollectionItem* m_items[kCards] = {};
@@ -96,18 +95,10 @@ private:
     engine::Label* m_txCurCount = nullptr;
     engine::Label* m_txSlash = nullptr;
     engine::Label* m_txTotalCount = nullptr;
-    engine::Node* m_nodeReward = nullptr;
-    engine::Sprite* m_iconObj = nullptr;
-    engine::Sprite* m_iconCurrency = nullptr;
-    engine::Sprite* m_iconItem = nullptr;
+    SetRewardArea m_rewardArea;
     engine::Sprite* m_imgComplete = nullptr;
-    engine::Node* m_nodeRewardCount = nullptr;
-    engine::Label* m_txRewardCount = nullptr;
     engine::MenuItem* m_btnReceive = nullptr;
     engine::Label* m_txReceive = nullptr;
-    engine::Sprite* m_iconToy = nullptr;
-    engine::Node* m_nodeToy = nullptr;
-    engine::Sprite* m_imgToyGrade = nullptr;
     int m_collectionId = 0;
     int m_toyCount = 0;
     bool m_isToyReward = false;

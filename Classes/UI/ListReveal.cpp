@@ -4,17 +4,18 @@
 #include "engine/extensions/TableViewCell.h"
 
 void ListReveal::run(CommonToySelectTableView* view, int rowTag, const RowEnd& endOf, const RowStart& start,
-                     const std::function<void()>& unlock) {
+                     const std::function<void()>& unlock, EndCarrier carrier) {
     if (!view) return;
     ++m_revealId;
     std::vector<engine::Node*> rows;
     for (engine::TableViewCell* cell : view->getUsedCell()) {
         if (cell) rows.push_back(cell->getChildByTag(rowTag));
     }
-    // The row above the last row in view carries the end (with the list's end in view, the last row of
-    // cards above the empty row). When it shows no card, or fewer than two rows are in view, no card
+    // By default the row above the last row in view carries the end (with the list's end in view, the last
+    // row of cards above the empty row). When the carrier shows no card, or there is none in view, no card
     // would end the reveal: the list unlocks at once instead of staying locked.
-    m_carrier = rows.size() >= 2 ? static_cast<int>(rows.size()) - 2 : -1;
+    const std::size_t fromEnd = carrier == EndCarrier::LastRow ? 1 : 2;
+    m_carrier = rows.size() >= fromEnd ? static_cast<int>(rows.size() - fromEnd) : -1;
     if (m_carrier >= 0) {
         engine::Node* row = rows[static_cast<std::size_t>(m_carrier)];
         if (!row || !row->isVisible() || endOf(row, m_carrier) < 0.0) m_carrier = -1;

@@ -1,7 +1,8 @@
 #pragma once
 // The toy lists' reveal after a reload: the cards of the rows in view appear one after another, and the
-// list takes no touch until the last card of the row above the last row in view has appeared (a short
-// row too). A reload that cuts a reveal short cannot end the next one. Main thread.
+// list takes no touch until the last card of the row that carries the end has appeared (a short row too):
+// the row above the last row in view, or, for a list without an empty last row, the last row. A reload
+// that cuts a reveal short cannot end the next one. Main thread.
 #include <functional>
 #include <vector>
 
@@ -31,13 +32,15 @@ public:
                             engine::FiniteTimeAction* completion);
 
     // --- the list ---------------------------------------------------------------------------------------
+    // Which row in view carries the end: the one above the last (lists that end with an empty row), or the last.
+    enum class EndCarrier { RowAboveLast, LastRow };
     using RowEnd = std::function<double(engine::Node* row, int runningIndex)>;
     using RowStart = std::function<void(engine::Node* row, int runningIndex, bool carriesEnd)>;
     // A new reveal: `start` for each row in use (the child under `rowTag` of each cell in use, in order);
-    // the row above the last one in use carries the end. `unlock` at once when that row shows no card
-    // (`endOf` negative) or fewer than two rows are in use. Nothing without a view.
+    // the `carrier` row carries the end. `unlock` at once when that row shows no card (`endOf` negative) or
+    // there is no such row in use. Nothing without a view.
     void run(CommonToySelectTableView* view, int rowTag, const RowEnd& endOf, const RowStart& start,
-             const std::function<void()>& unlock);
+             const std::function<void()>& unlock, EndCarrier carrier = EndCarrier::RowAboveLast);
     // A row's start locks the view; false (nothing locked) without the row or the view.
     static bool lock(CommonToySelectTableView* view, engine::Node* row);
     // The carrier's end of the reveal under way: `unlock`, unless another reveal has begun since. Empty

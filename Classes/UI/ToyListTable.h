@@ -49,10 +49,11 @@ protected:
     template <class Row>
     static engine::TableViewCell* cellWithRow(engine::TableView* table, int tag, Row*& row);
     // The reveal over rows of one class under `rowTag`, each answering revealEnd(order) and
-    // startRunAction(order, end): `start` begins a row, `unlock` runs once the last row has ended.
+    // startRunAction(order, end): `start` begins a row, `unlock` runs once the carrier row has ended.
     template <class Row>
     void revealRows(CommonToySelectTableView* view, int rowTag, const ListReveal::RowStart& start,
-                    const std::function<void()>& unlock);
+                    const std::function<void()>& unlock,
+                    ListReveal::EndCarrier carrier = ListReveal::EndCarrier::RowAboveLast);
     // One row's start: the view locked and the row's cards shown in turn; the carrier's end unlocks.
     template <class Row>
     void startRowReveal(CommonToySelectTableView* view, engine::Node* row, int order, bool carriesEnd,
@@ -74,14 +75,14 @@ View* ToyListTable::showList(View* view) {
 
 template <class Row>
 void ToyListTable::revealRows(CommonToySelectTableView* view, int rowTag, const ListReveal::RowStart& start,
-                              const std::function<void()>& unlock) {
+                              const std::function<void()>& unlock, ListReveal::EndCarrier carrier) {
     m_reveal.run(
         view, rowTag,
         [](engine::Node* row, int order) {
             auto* cards = dynamic_cast<Row*>(row);
             return cards ? cards->revealEnd(order) : -1.0;
         },
-        start, unlock);
+        start, unlock, carrier);
 }
 
 template <class Row>

@@ -402,7 +402,6 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
         {"toy_lab_cross_popup_item.ccbi", "ToyLabCrossPreviewTableItem",
          {"sp_toyball", "node_info", "node_probability", "lbl_probability"}, {"collected", "basics"}, {}},
         {"toy_lab_cross_popup_info.ccbi", "CommonGuidePopup", {"board", "bg_dark"}, {"open"}, {"onOk"}},
-        {"event_toyset_popup.ccbi", "ToySetEventUI", {"board"}, {}, {}},
         {"shop_scroll.ccbi", "DecoShop",
          {"bg", "node_btnFilter", "node_showcaseInfo", "lbl_showcaseCurCnt", "lbl_showcaseMaxCnt", "toyball_table",
           "showcase_table", "facility_table", "deco_table", "toyball_btn", "showcase_btn", "facility_btn", "deco_btn",
@@ -666,6 +665,18 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
          {"default", "default_last_item", "on", "done"}, {"onTab"}},
         {"event_settler_popup_stamp.ccbi", "SettlementEventMissionStampAni", {}, {"stamping"}, {}},
         {"event_settler_popup_tab.ccbi", "SettlementEventToyItem", {"icon_new"}, {"on", "default"}, {"onTab"}},
+        {"event_toyset_popup.ccbi", "ToySetEventUI",
+         {"board", "table_layer", "lbl_title", "lbl_desc", "str_caution", "scrollThumb", "scrollBar"}, {"open"},
+        {"event_toyset_popup_list_cell.ccbi", "ToySetEventCell",
+         {"item1", "item2", "item3", "item4", "reward_effect", "stamp_effect", "tx_time", "tx_cur_count", "tx_slash",
+          "tx_total_count", "node_reward", "icon_obj", "icon_currency", "icon_item", "img_complete", "node_reward_count",
+          "tx_reward_count", "btn_receive", "tx_receive", "icon_toy", "node_toy", "img_toy_grade"},
+         {"normal", "mission_complete", "complete", "normal_open", "mission_complete_open", "complete_open"},
+         {"onTake"}},
+        {"event_toyset_popup_list_item.ccbi", "ToySetEventItem",
+         {"selected", "selected_name", "bg", "node_toyball", "frame", "level", "sp_toyballColor_1", "sp_toyballColor_2",
+          "sp_toyballColor_3", "name"},
+         {"normal"}, {"onClick"}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);

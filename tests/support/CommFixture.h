@@ -198,15 +198,20 @@ protected:
         return stage;
     }
 
-    // The developer logged in on the packaged content with the town's HUD up and its first requests
-    // answered; the item, object and toy tables and the event data packaged, the server time at `now`.
-    CountingStage* logInToEvents(int64_t now) {
+    // As logInAtHome, with the base data's items, objects and toys in the tables.
+    CountingStage* logInWithHud() {
         CountingStage* stage = logInAtHome();
         const Json::Value base = packagedContent();
         DataMgr* data = DataMgr::instance();
         data->setTbItem(base["tb_base_item"]);
         data->setTbObject(base["tb_object"]);
         data->setTbToy(base["toy_list"]);
+        return stage;
+    }
+
+    // As logInWithHud, with the packaged event data applied at the server time `now`.
+    CountingStage* logInToEvents(int64_t now) {
+        CountingStage* stage = logInWithHud();
         EnvMgr::instance()->setCurrentTime(now);
         Json::Value events;
         SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/event_info.json"), events);
