@@ -43,9 +43,14 @@ void applyLoginStampData(EventInfo& event, const Json::Value& entry) {
     if (SafeJson::has(entry, "reset_value")) stamp->setResetDate(SafeJson::member(entry, "reset_value"));
 }
 
-// These kinds' screens do not read their user data yet.
-void dropUnreadData(EventInfo& event, const Json::Value&) {
-    GameLog::info("user data of event %d (%s) not applied", event.event_id, event.event_type.c_str());
+// The settlement's and toy set's progress.
+template <class Record>
+void applyUserData(EventInfo& event, const Json::Value& entry) {
+    if (auto* record = dynamic_cast<Record*>(&event)) record->setUserData(SafeJson::member(entry, "event_value"));
+}
+
+void applyWelcomeMissionData(EventInfo& event, const Json::Value& entry) {
+    if (auto* welcome = dynamic_cast<WelcomeMissionEvent*>(&event)) welcome->setData(SafeJson::member(entry, "event_value"));
 }
 
 struct EventDataKind {
@@ -56,9 +61,9 @@ struct EventDataKind {
 const EventDataKind kEventDataKinds[] = {
     {kFriendInvite, applyInviteFriendData},
     {"USER_CURRENCY_LOGIN", applyLoginStampData},
-    {"TOY_PLACED", dropUnreadData},
-    {"TOY_SET", dropUnreadData},
-    {"WELCOME_MISSION", dropUnreadData},
+    {"TOY_PLACED", applyUserData<SettlementEvent>},
+    {"TOY_SET", applyUserData<ToySetEvent>},
+    {"WELCOME_MISSION", applyWelcomeMissionData},
 };
 
 // The rewards of an invitation arrive as mail.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
+#include "Data/TbLeaderboard.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
 #include "Frame/GameLog.h"
@@ -29,13 +31,16 @@ void readSection(const Json::Value& sections, const char* name, std::vector<Reco
     readSection<Record>(sections, name, [&list](const Record& record) { list.push_back(record); });
 }
 
-template <class Record, class Match>
-Record* firstOf(std::vector<Record>& list, Match match) {
-    for (Record& record : list) {
+// A pointer into the list (const for a const list), or null.
+template <class List, class Match>
+auto firstOf(List& list, Match match) -> decltype(&list.front()) {
+    for (auto& record : list) {
         if (match(record)) return &record;
     }
     return nullptr;
 }
+
+bool enabled(const EventInfo& event) { return event.isEnable(); }
 
 template <class Record>
 Record* firstWithId(std::vector<Record>& list, int id) {
@@ -60,6 +65,8 @@ bool EventMgr::initInfo(const Json::Value& doc) {
     readSection(sections, "WELCOME_MISSION", welcome_mission_events);
     readSection(sections, "ITEM_DISCOUNT", item_discount_events);
     readSection(sections, "OBJECT_DISCOUNT", object_discount_events);
+    refreshHud();
+    loadEnteredEventIds();
     return true;
 }
 
@@ -73,6 +80,8 @@ void EventMgr::clear() {
     item_discount_events.clear();
     object_discount_events.clear();
     hud_event_types.clear();
+    entered_event_ids.clear();
+    entered_loaded = false;
 }
 
 EventInfo* EventMgr::getEventById(int id) {
@@ -107,33 +116,61 @@ LoginStampEvent* EventMgr::getValidLoginStampEvent() {
     return nullptr;
 }
 
-InviteFriendEvent* EventMgr::getValidInviteFriendEvent() {
-    for (InviteFriendEvent& event : invite_friend_events) {
-        if (event.isEnable()) return &event;
-    }
-    return nullptr;
+InviteFriendEvent* EventMgr::getValidInviteFriendEvent() { return firstOf(invite_friend_events, enabled); }
+
+WelcomeMissionEvent* EventMgr::getValidWelcomeMissionEvent() {
+    return firstOf(welcome_mission_events, enabled);
 }
 
-WelcomeMissionEvent* EventMgr::getValidWelcomeMissionEvent() { return nullptr; }
+std::vector<ToySetEvent*> EventMgr::getValidtoySetEvent() {
+    std::vector<ToySetEvent*> events;
+    for (ToySetEvent& event : toy_set_events) {
+        if (event.isEnable()) events.push_back(&event);
+    }
+    return events;
+}
 
-std::vector<ToySetEvent*> EventMgr::getValidtoySetEvent() { return {}; }
+int EventMgr::getToyCountFromSetEvent(int eventId) const {
+    int got = 0;
+    for (const ToySetEvent& event : toy_set_events) {
+        if (event.event_id != eventId) continue;
+        got += static_cast<int>(std::count_if(event.toy_get_info.begin(), event.toy_get_info.end(),
+                                              [](const auto& toy) { return toy.second; }));
+    }
+    return got;
+}
 
-int EventMgr::getToyCountFromSetEvent(int) const { return 0; }
+namespace {
 
-int64_t EventMgr::getLoginStampEventRefreshTime() { return -1; }
+// The valid record's time left while it runs, else the time until the first of the kind starts.
+template <class Record>
+int64_t refreshTime(const std::vector<Record>& list, const EventInfo* valid) {
+    if (list.empty()) return -1;
+    if (valid && valid->getRemainTime() > 0) return valid->getRemainTime();
+    const int64_t now = EnvMgr::instance()->getCurrentTime();
+    for (const Record& record : list) {
+        if (record.start_time - now > 0) return record.start_time - now;
+    }
+    return -1;
+}
 
-int64_t EventMgr::getInviteFriendEventRefreshTime() { return -1; }
+}  // namespace
 
-int64_t EventMgr::getWelcomeMissionEventRefreshTime() { return -1; }
+int64_t EventMgr::getLoginStampEventRefreshTime() {
+    return refreshTime(login_stamp_events, getValidLoginStampEvent());
+}
+
+int64_t EventMgr::getInviteFriendEventRefreshTime() {
+    return refreshTime(invite_friend_events, getValidInviteFriendEvent());
+}
+
+int64_t EventMgr::getWelcomeMissionEventRefreshTime() {
+    return refreshTime(welcome_mission_events, getValidWelcomeMissionEvent());
+}
 
 // --- the HUD's event list ----------------------------------------------------------------------------------
 
 namespace {
-
-template <class Record>
-bool anyEnabled(const std::vector<Record>& list) {
-    return std::any_of(list.begin(), list.end(), [](const Record& record) { return record.isEnable(); });
-}
 
 template <class Record>
 void dropOver(std::vector<Record>& list) {
@@ -141,19 +178,13 @@ void dropOver(std::vector<Record>& list) {
                list.end());
 }
 
-// Every tier whose need the count has reached, in order, past those already rewarded.
-bool hasUnclaimedTier(const SettlementEvent& event) {
-    const auto reached = std::count_if(event.reward_tiers.begin(), event.reward_tiers.end(),
-                                       [&event](const auto& tier) { return tier.first <= event.count; });
-    return reached > event.reward_count;
-}
+// The ranking of an ended settlement event runs as a season of the settlement board, linked by its id.
+constexpr int kSettlementRankingFactor = 3;
 
-// The ranking seasons come with the rankings; until then an ended event with a ranking counts as in season.
-bool isRankingRunning(const SettlementEvent& event) { return event.ranking_factor != 0; }
-
-bool hasUnclaimedReward(const ToySetEvent& event) {
-    if (event.is_received_reward || event.toy_get_info.empty()) return false;
-    return std::all_of(event.toy_get_info.begin(), event.toy_get_info.end(), [](const auto& toy) { return toy.second; });
+bool isRankingRunning(const SettlementEvent& event) {
+    if (event.ranking_factor == 0) return false;
+    const tbLeaderboard* season = DataMgr::instance()->getSeasonBySeasonLinkId(kSettlementRankingFactor, event.event_id);
+    return season && season->isProgress();
 }
 
 }  // namespace
@@ -175,7 +206,7 @@ void EventMgr::refreshInfo() {
 void EventMgr::refreshHud() {
     hud_event_types.clear();
     if (!invite_friend_events.empty()) hud_event_types.push_back(INVITE_FRIEND);
-    if (anyEnabled(settlement_events)) hud_event_types.push_back(SETTLEMENT);
+    if (!settlement_events.empty()) hud_event_types.push_back(SETTLEMENT);
     if (isExpairSettlementEvent()) hud_event_types.push_back(SETTLEMENT_RANKING);
     if (!toy_set_events.empty()) hud_event_types.push_back(TOY_SET);
 }
@@ -193,21 +224,26 @@ bool EventMgr::isNewMarkHudEvent() const {
 }
 
 bool EventMgr::isNewMarkInviteFriendEvent() const {
-    return std::any_of(invite_friend_events.begin(), invite_friend_events.end(), [this](const InviteFriendEvent& event) {
-        return event.isEnable() && !isEnteredEvent(event.event_id);
-    });
+    const InviteFriendEvent* invite = firstOf(invite_friend_events, enabled);
+    if (!invite) return false;
+    return invite->rewarded_index < invite->reached_index || !isEnteredEvent(invite->event_id);
 }
 
+// The running list is in the data's order: the search ends at the first event not running yet.
 bool EventMgr::isNewMarkSettlementEvent() const {
-    return std::any_of(settlement_events.begin(), settlement_events.end(), [this](const SettlementEvent& event) {
-        return event.isEnable() && (hasUnclaimedTier(event) || !isEnteredEvent(event.event_id));
-    });
+    for (const SettlementEvent& event : settlement_events) {
+        if (!event.isEnable()) return false;
+        if (event.isYetReward() || !isEnteredEvent(event.event_id)) return true;
+    }
+    return false;
 }
 
 bool EventMgr::isNewMarkToySetEvent() const {
-    return std::any_of(toy_set_events.begin(), toy_set_events.end(), [this](const ToySetEvent& event) {
-        return event.isEnable() && (hasUnclaimedReward(event) || !isEnteredEvent(event.event_id));
-    });
+    for (const ToySetEvent& event : toy_set_events) {
+        if (!event.isEnable()) continue;
+        if (event.isYetReward() || !isEnteredEvent(event.event_id)) return true;
+    }
+    return false;
 }
 
 bool EventMgr::isExpairSettlementEvent() const {
@@ -244,20 +280,24 @@ void EventMgr::loadEnteredEventIds() {
     for (const Json::Value& id : ids) entered_event_ids.push_back(SafeJson::toInt64(id));
 }
 
-void EventMgr::saveEnteredEventIds() const {}
-
-bool EventMgr::isEnteredEvent(int64_t eventId) const {
-    return std::find(entered_event_ids.begin(), entered_event_ids.end(), eventId) != entered_event_ids.end();
-}
-
-void EventMgr::enterEvent(int64_t eventId) {
-    if (isEnteredEvent(eventId)) return;
-    entered_event_ids.push_back(eventId);
+void EventMgr::saveEnteredEventIds() const {
     Json::Value saved(Json::objectValue);
     Json::Value& ids = saved["list"] = Json::Value(Json::arrayValue);
     for (int64_t id : entered_event_ids) ids.append(static_cast<Json::Int64>(id));
     const std::string text = saved.toStyledString();
     if (!FileMgr::saveFile(kEnteredEventsFile, text.data(), text.size())) GameLog::error("event_entered_list not saved.");
+}
+
+bool EventMgr::isEnteredEvent(int64_t eventId) const {
+    return std::find(entered_event_ids.begin(), entered_event_ids.end(), eventId) != entered_event_ids.end();
+}
+
+// Before the first initInfo the list is not read yet: saving it then would forget every earlier id.
+void EventMgr::enterEvent(int64_t eventId) {
+    if (!entered_loaded) loadEnteredEventIds();
+    if (isEnteredEvent(eventId)) return;
+    entered_event_ids.push_back(eventId);
+    saveEnteredEventIds();
     refreshStageNewMark();
 }
 

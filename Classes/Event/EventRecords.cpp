@@ -32,6 +32,7 @@ void InviteFriendEvent::setUserData(const Json::Value& eventValue) {
         }
         return index;
     };
+    if (reward_tiers.empty()) return;
     reached_index = highestTierMet(count);
     rewarded_index = highestTierMet(rewardCount);
 }
@@ -68,14 +69,19 @@ void LoginStampEvent::setClaimed(const Json::Value& eventValue) {
 
 namespace {
 
-// Midnight UTC of a "%y-%m-%d" date, false when it does not parse.
-bool readDate(const Json::Value& object, const char* key, int64_t& out) {
-    const std::string text = SafeJson::getString(object, key);
+// Midnight UTC of the whole text read with the pattern, false when it does not parse.
+bool readDate(const std::string& text, const char* pattern, int64_t& out) {
     std::tm date{};
-    const char* end = strptime(text.c_str(), "%y-%m-%d", &date);
+    const char* end = strptime(text.c_str(), pattern, &date);
     if (!end || *end != '\0') return false;
     out = static_cast<int64_t>(timegm(&date));
     return true;
+}
+
+// A date may carry a two- or a four-digit year.
+bool readDate(const Json::Value& object, const char* key, int64_t& out) {
+    const std::string text = SafeJson::getString(object, key);
+    return readDate(text, "%y-%m-%d", out) || readDate(text, "%Y-%m-%d", out);
 }
 
 constexpr int64_t kDaySeconds = 24 * 60 * 60;
@@ -123,11 +129,23 @@ bool ToySetEvent::setInfo(const Json::Value& entry) {
     return true;
 }
 
-void InviteFriendEvent::userDataReset() {}
+void InviteFriendEvent::userDataReset() {
+    clearData();
+    reward_tiers.clear();
+    count = 0;
+    reached_index = -1;
+    rewarded_index = -1;
+}
 
-void LoginStampEvent::updateStatus() {}
+void LoginStampEvent::updateStatus() {
+    const auto unearned = std::find_if(rewards.begin(), rewards.end(), [](const auto& day) { return !day.is_reward; });
+    if (unearned != rewards.end()) unearned->is_reward = true;
+}
 
-void SettlementEvent::setUserData(const Json::Value&) {}
+void SettlementEvent::setUserData(const Json::Value& eventValue) {
+    count = SafeJson::getInt(eventValue, "count");
+    reward_count = SafeJson::getInt(eventValue, "reward_count");
+}
 
 const Reward* SettlementEvent::getRewardInfoFromIdx(std::size_t index) const {
     return index < reward_tiers.size() ? &reward_tiers[index].second : nullptr;
@@ -137,8 +155,25 @@ int32_t SettlementEvent::getNeedCntFromIdx(std::size_t index) const {
     return index < reward_tiers.size() ? reward_tiers[index].first : -1;
 }
 
-bool SettlementEvent::isYetReward() const { return false; }
+bool SettlementEvent::isYetReward() const {
+    for (std::size_t tier = 0; tier < reward_tiers.size(); ++tier) {
+        const int32_t need = getNeedCntFromIdx(tier);
+        if (reward_count < need && need <= count) return true;
+    }
+    return false;
+}
 
-void ToySetEvent::setUserData(const Json::Value&) {}
+void ToySetEvent::setUserData(const Json::Value& eventValue) {
+    if (eventValue.empty()) return;
+    toy_get_info.clear();
+    is_received_reward = SafeJson::getBool(eventValue, "is_received_reward");
+    for (const Json::Value& toy : elements(eventValue, "toy_get_info")) {
+        toy_get_info.emplace_back(SafeJson::getInt(toy, "toy_id"), SafeJson::getBool(toy, "is_get"));
+    }
+}
 
-bool ToySetEvent::isYetReward() const { return false; }
+// A set the server lists no toys of is nothing to claim yet.
+bool ToySetEvent::isYetReward() const {
+    if (is_received_reward || toy_get_info.empty()) return false;
+    return std::all_of(toy_get_info.begin(), toy_get_info.end(), [](const auto& toy) { return toy.second; });
+}

@@ -1,8 +1,13 @@
 #include "Event/WelcomeMissionEvent.h"
 
 #include <algorithm>
+#include <ctime>
+#include <utility>
 
+#include "Frame/FileMgr.h"
+#include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
+#include "WelcomeMission/WelcomeMissionMgr.h"
 
 namespace {
 
@@ -82,12 +87,118 @@ WelcomeMission* WelcomeMissionEvent::getMission(WelcomeMission::WME_TARGETTYPE t
     return &list[static_cast<std::size_t>(index)];
 }
 
-void WelcomeMissionEvent::setData(const Json::Value&) {}
+namespace {
 
-void WelcomeMissionEvent::reorderMission() {}
+// The members of an object keyed by mission id: their names are ids in decimal.
+std::vector<std::pair<int64_t, const Json::Value*>> byMissionId(const Json::Value& object) {
+    std::vector<std::pair<int64_t, const Json::Value*>> members;
+    if (!object.isObject()) return members;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        int64_t id = 0;
+        if (SafeJson::parseDecimal(it.name(), id)) members.emplace_back(id, &*it);
+    }
+    return members;
+}
 
-void WelcomeMissionEvent::userDataReset() {}
+const Json::Value* memberOf(const std::vector<std::pair<int64_t, const Json::Value*>>& members, int32_t id) {
+    for (const auto& member : members) {
+        if (member.first == id) return member.second;
+    }
+    return nullptr;
+}
 
-void WelcomeMissionEvent::load() {}
+constexpr int32_t kSortBand = 100000;
 
-void WelcomeMissionEvent::save() const {}
+}  // namespace
+
+void WelcomeMissionEvent::setData(const Json::Value& eventValue) {
+    GameLog::info("setData WelcomeMissionEvent : %s", eventValue.toStyledString().c_str());
+    // A value of another form would take the player's group away.
+    if (eventValue.empty() || !eventValue.isObject()) return;
+    target_start_time = SafeJson::getInt64(eventValue, "target_start_time");
+    target_type = WelcomeMission::getTargetType2Enum(SafeJson::getString(eventValue, "target_type"));
+    complete_reward = SafeJson::getBool(eventValue, "complete_reward");
+    const auto progress = byMissionId(SafeJson::member(eventValue, "mission"));
+    const auto rewarded = byMissionId(SafeJson::member(eventValue, "mission_reward"));
+    for (WelcomeMission& mission : missions[target_type]) {
+        const Json::Value* value = memberOf(progress, mission.mission_id);
+        if (!value) continue;
+        mission.value = std::min(SafeJson::toInt(*value), mission.mission_count);
+        if (const Json::Value* reward = memberOf(rewarded, mission.mission_id)) mission.is_reward = SafeJson::toBool(*reward);
+        mission.notified = mission.value >= mission.mission_count;
+        mission.sort_key = mission.order_seq + (mission.is_reward ? kSortBand : mission.notified ? -kSortBand : 0);
+    }
+    needs_reorder = true;
+    WelcomeMissionMgr::instance()->refreshNPC();
+}
+
+void WelcomeMissionEvent::reorderMission() {
+    if (!needs_reorder) return;
+    needs_reorder = false;
+    for (int group : {WelcomeMission::NEW, WelcomeMission::COME_BACK}) {
+        std::stable_sort(missions[group].begin(), missions[group].end(),
+                         [](const auto& a, const auto& b) { return a.sort_key < b.sort_key; });
+    }
+}
+
+void WelcomeMissionEvent::userDataReset() {
+    target_start_time = 0;
+    target_type = WelcomeMission::NONE;
+    for (std::vector<WelcomeMission>& list : missions) {
+        for (WelcomeMission& mission : list) {
+            mission.value = 0;
+            mission.is_reward = false;
+            mission.notified = false;
+            mission.sort_key = 0;
+        }
+    }
+}
+
+namespace {
+
+const char kNotifiedFile[] = "welcome_mission";
+
+std::tm localDate(int64_t seconds) {
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm date{};
+    localtime_r(&time, &date);
+    return date;
+}
+
+}  // namespace
+
+void WelcomeMissionEvent::save() const {
+    Json::Value saved(Json::objectValue);
+    saved["date"] = static_cast<Json::Int64>(now());
+    Json::Value& list = saved["list"];
+    if (target_type >= WelcomeMission::NONE && target_type < kTargetTypes) {
+        for (const WelcomeMission& mission : missions[target_type]) {
+            if (!mission.notified) continue;
+            Json::Value entry(Json::objectValue);
+            entry["id"] = mission.mission_id;
+            entry["notified"] = true;
+            list.append(entry);
+        }
+    }
+    const std::string text = saved.toStyledString();
+    if (!FileMgr::saveFile(kNotifiedFile, text.data(), text.size())) GameLog::error("welcome_mission not saved.");
+}
+
+void WelcomeMissionEvent::load() {
+    std::string text;
+    if (!FileMgr::loadFile(kNotifiedFile, text)) return;
+    Json::Value saved;
+    SafeJson::parse(text, saved);
+    const std::tm saveDate = localDate(SafeJson::getInt64(saved, "date"));
+    const std::tm today = localDate(now());
+    if (saveDate.tm_year < today.tm_year || saveDate.tm_mon < today.tm_mon ||
+        saveDate.tm_mday + limit_day < today.tm_mday) {
+        return;
+    }
+    const Json::Value& list = elements(saved, "list");
+    for (const Json::Value& entry : list) {
+        if (WelcomeMission* mission = getMission(SafeJson::getInt(entry, "id"))) {
+            mission->notified = SafeJson::getBool(entry, "notified");
+        }
+    }
+}

@@ -2,6 +2,7 @@
 // The welcome programme's missions: progress from the mission manager's reports, the toast when one is
 // reached, the collect action, and the programme's character on the town map while its event runs. The
 // missions live in the valid welcome-mission event (EventMgr); this manager owns none. Main thread.
+#include <functional>
 #include <vector>
 
 #include "Data/MissionInfo.h"
@@ -63,9 +64,18 @@ protected:
     virtual ~WelcomeMissionMgr() { clear(); }
 
 private:
-    // The valid event's missions for the player's group; null without a valid event.
     static WelcomeMissionEvent* validEvent();
+    // The event's missions for the player's group; null without an event or a group.
     static std::vector<WelcomeMission>* missionList(WelcomeMissionEvent* event);
+    // Each mission of the valid event's list that matches gains the value (or takes it, when absolute),
+    // never past its goal, and may be announced.
+    void advance(const std::function<bool(const WelcomeMission&)>& matches, int value, bool absolute);
+    // A new character on the map's named point; null without a stage, a map or its layout.
+    WelcomeMissionNPC* placeNPC();
+    // What the programme waits for: a reward, the goodbye, a greeting for one just come, or idling.
+    void animate(WelcomeMissionNPC* npc, bool appeared);
+    // The character, if any, says goodbye and leaves; the manager forgets it and its timer.
+    void closeNPC();
 
     // The map layer owns the character; the pointer turns null when the character is destroyed with it.
     engine::WeakNodePtr _npc;

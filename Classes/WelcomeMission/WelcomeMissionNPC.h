@@ -20,7 +20,6 @@ public:
     MAP_OBJECT_CREATE_FUNC(WelcomeMissionNPC)
     // Read from its layout; null, logged, when the file gives no character.
     static WelcomeMissionNPC* load();
-    ~WelcomeMissionNPC() override;
 
     using MapObject::isSelected;
     // The sign sprite's box first, then the map object's own hit test.
@@ -37,11 +36,8 @@ public:
     void reward();  // "gift"
     // "bye", then off the map when it ends.
     void close();
-    // Off its parent, which destroys it; the completion callback dropped first.
+    // Off its parent (in the next frame), which destroys it; the completion callback dropped first.
     void end();
-
-    engine::Layer* getSign() const { return _sign; }
-    engine::Node* getSignSprite() const { return _signSprite; }
 
 protected:
     WelcomeMissionNPC() = default;

@@ -510,5 +510,24 @@ TEST_F(CommBuilderThread, MissionRewardActions) {
     for (const BuilderCase& c : cases) expectBuilt(c);
 }
 
+// Both welcome rewards name the valid welcome-mission event: without one nothing is queued.
+TEST_F(CommBuilderThread, WelcomeMissionRewardActions) {
+    EXPECT_FALSE(Comm::instance()->welcomeMissionReward(8001));
+    EXPECT_FALSE(Comm::instance()->welcomeMissionCompleteReward());
+    EXPECT_EQ(Comm::getRequestQueueSize(), 0u);
+
+    logInAsDeveloper();
+    EventMgr::instance()->initInfo(json(R"({"eventinfo": {"WELCOME_MISSION": [{"event_id": 9501,
+        "device_type": ["android"], "start_time": 0, "end_time": 4102444800}]}})"));
+    static_cast<WelcomeMissionEvent*>(EventMgr::instance()->getEventById(9501))->setData(json(R"({"target_type": "NEW"})"));
+    const BuilderCase cases[] = {
+        {"a mission's reward", [](Comm* c) { return c->welcomeMissionReward(8001); }, "/api/actions", true,
+         R"({"name": "welcome_mission_reward", "data": {"event_id_list": [{"event_id": 9501, "mission_id": 8001}]}})"},
+        {"the completion bonus", [](Comm* c) { return c->welcomeMissionCompleteReward(); }, "/api/actions", true,
+         R"({"name": "welcome_mission_complete_reward", "data": {"event_id_list": [{"event_id": 9501}]}})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
 }  // namespace
 }  // namespace comm_test

@@ -59,8 +59,7 @@ TEST_F(CommUserEventThread, EveryEntryReachesItsEventAndAnUnknownOneIsOnlyLogged
     sendAndHandle([](Comm* c) { c->tbUserEventAllGet(); }, "processTbUserEventAllGet");
     EXPECT_TRUE(logged("Assert failed: UserEventAllGet failed"));
     EXPECT_TRUE(logged("UserEventInfo is null (4242)"));
-    EXPECT_TRUE(logged("user data of event 9301 (TOY_PLACED) not applied"));
-    EXPECT_EQ(static_cast<SettlementEvent*>(EventMgr::instance()->getEventById(9301))->count, 0);
+    EXPECT_EQ(static_cast<SettlementEvent*>(EventMgr::instance()->getEventById(9301))->count, 6);
     EXPECT_EQ(invite()->count, 4);
     EXPECT_EQ(invite()->reached_index, 1);
     EXPECT_EQ(invite()->rewarded_index, 0);

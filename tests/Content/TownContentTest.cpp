@@ -643,6 +643,11 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
          {"onClick"}},
         {"event_invite_mark.ccbi", "InviteFriendMark", {}, {"default", "check"}, {}},
         {"main_quest_mission_show.ccbi", "MissionNotice", {"lbl_title", "icon"}, {"open", "open_detail"}, {}},
+        {"obj_welcome_mission.ccbi", "WelcomeMissionNPC", {"node_top", "sign"}, {"open", "idle_01", "idle_02", "bye", "gift"},
+         {}},
+        {"main_welcome_mission_show.ccbi", "WelcomeMissionNotice", {"lbl_title", "icon"}, {"open"}, {}},
+        {"welcome_bonus_item_get.ccbi", "WelcomeMissionBonusShowUI", {"bg", "icon", "name", "count"}, {"item_count_1"},
+         {"onBg"}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);

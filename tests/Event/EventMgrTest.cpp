@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Data/DataMgr.h"
 #include "Frame/EnvMgr.h"
+#include "Frame/FileMgr.h"
 #include "Frame/SafeJson.h"
 #include "Frame/STR.h"
 #include "tests/support/GameTest.h"
@@ -23,9 +29,28 @@ protected:
     static constexpr auto json = &testkit::json;
     // An entry of the kind running on android from an hour ago until the end time.
     static std::string entry(int id, const char* type, int64_t endTime, const char* detail) {
+        return timed(id, type, kNow - 3600, endTime, detail);
+    }
+    static std::string timed(int id, const char* type, int64_t startTime, int64_t endTime, const char* detail) {
         return "{\"event_id\": " + std::to_string(id) + ", \"event_type\": \"" + type +
-               "\", \"device_type\": [\"ios\", \"android\"], \"start_time\": " + std::to_string(kNow - 3600) +
+               "\", \"device_type\": [\"ios\", \"android\"], \"start_time\": " + std::to_string(startTime) +
                ", \"end_time\": " + std::to_string(endTime) + ", \"event_detail\": " + detail + "}";
+    }
+    // The settlement board of ranking factor 3 with one season per (link id, status).
+    static void settlementSeasons(const std::vector<std::pair<int, const char*>>& seasons) {
+        std::string list;
+        for (const auto& season : seasons) {
+            list += std::string(list.empty() ? "" : ", ") + "{\"leaderboard_id\": \"S" + std::to_string(season.first) +
+                    "\", \"link_id\": \"" + std::to_string(season.first) + "\", \"status\": \"" + season.second +
+                    "\", \"start_time\": " + std::to_string(kNow - 3600) + ", \"end_time\": " +
+                    std::to_string(kNow + 86400) + "}";
+        }
+        DataMgr::instance()->setTbLeaderboard(
+            json("{\"settle\": {\"leaderboard_id\": \"SETTLE\", \"ranking_factor\": 3, \"season_list\": [" + list + "]}}"));
+    }
+    static std::string enteredFile() {
+        std::string text;
+        return FileMgr::loadFile("event_entered_list", text) ? text : "";
     }
 };
 
@@ -281,6 +306,7 @@ TEST_F(EventMgrTest, HudListFollowsTheEventsAsTheyEnd) {
     EXPECT_TRUE(events()->isNewMarkHudEvent());
     EXPECT_FALSE(events()->isExpairSettlementEvent());
 
+    settlementSeasons({{3, "PROGRESS"}});
     EnvMgr::instance()->setCurrentTime(kNow + 60);
     events()->refreshInfo();
     ASSERT_EQ(events()->getHudEventTypeCount(), 1);
@@ -361,6 +387,191 @@ TEST_F(EventMgrTest, InvitationUserDataReachesTheHighestStepsItsCountsMeet) {
         EXPECT_EQ(invite->reached_index, c.reached);
         EXPECT_EQ(invite->rewarded_index, c.rewarded);
     }
+}
+
+// Each kind's refresh time: the valid record's time left, else the wait for the first of the kind to start.
+TEST_F(EventMgrTest, RefreshTimesCountDownTheValidEventOrUpToTheNextStart) {
+    const int64_t later = kNow + 86400;
+    const char* stampDays = R"([{"condition": {"level": 0}, "reward": {"event_reward_list": [{"id": 1}]}}])";
+    const std::string doc = "{\"eventinfo\": {"
+        "\"USER_CURRENCY_LOGIN\": [" + timed(1, "USER_CURRENCY_LOGIN", kNow - 10, later, stampDays) + ", " +
+            timed(2, "USER_CURRENCY_LOGIN", kNow + 500, later, stampDays) + "],"
+        "\"FRIEND_INVITE\": [" + timed(3, "FRIEND_INVITE", kNow - 100, kNow - 1, "[]") + ", " +
+            timed(4, "FRIEND_INVITE", kNow + 700, later, "[]") + ", " + timed(5, "FRIEND_INVITE", kNow + 300, later, "[]") + "],"
+        "\"WELCOME_MISSION\": [" + timed(6, "WELCOME_MISSION", kNow - 10, kNow + 900, "[]") + ", " +
+            timed(7, "WELCOME_MISSION", kNow - 10, later, "[]") + "]}}";
+    events()->initInfo(json(doc));
+
+    // No stamp to claim, an ended invitation, no welcome group: the next starts.
+    EXPECT_EQ(events()->getLoginStampEventRefreshTime(), 500);
+    EXPECT_EQ(events()->getInviteFriendEventRefreshTime(), 700) << "the first in list order that starts later";
+    EXPECT_EQ(events()->getWelcomeMissionEventRefreshTime(), -1) << "both started, neither valid";
+    EXPECT_EQ(events()->getValidWelcomeMissionEvent(), nullptr);
+
+    static_cast<LoginStampEvent*>(events()->getEventById(1))->claimable = true;
+    auto* welcome = static_cast<WelcomeMissionEvent*>(events()->getEventById(7));
+    welcome->setData(json(R"({"target_type": "COME_BACK"})"));
+    EXPECT_EQ(events()->getLoginStampEventRefreshTime(), 86400 - 10 + 10);
+    EXPECT_EQ(events()->getValidWelcomeMissionEvent(), welcome);
+    EXPECT_EQ(events()->getWelcomeMissionEventRefreshTime(), 86400);
+
+    EnvMgr::instance()->setCurrentTime(kNow + 800);
+    EXPECT_EQ(events()->getInviteFriendEventRefreshTime(), 86400 - 800) << "the first valid one";
+    EnvMgr::instance()->setCurrentTime(later + 1);
+    EXPECT_EQ(events()->getInviteFriendEventRefreshTime(), -1);
+
+    events()->initInfo(json("{}"));
+    EXPECT_EQ(events()->getLoginStampEventRefreshTime(), -1);
+    EXPECT_EQ(events()->getInviteFriendEventRefreshTime(), -1);
+    EXPECT_EQ(events()->getWelcomeMissionEventRefreshTime(), -1);
+}
+
+TEST_F(EventMgrTest, NewMarksFollowEachKindsOwnSearch) {
+    const int64_t later = kNow + 86400;
+    const char* tiers = R"([{"reward": {"event_reward_list": [{"id": 3}]}}])";
+    struct Case {
+        const char* name;
+        std::string sections;
+        std::vector<int64_t> entered;
+        const char* toySetData;  // of set 42
+        bool invite, settlement, toySet;
+    };
+    const char* allGot = R"({"toy_get_info": [{"toy_id": 11, "is_get": true}]})";
+    const Case cases[] = {
+        {"a settlement not started ends the search before one with a reward",
+         "\"TOY_PLACED\": [" + timed(31, "TOY_PLACED", kNow + 60, later, tiers) + ", " + entry(32, "TOY_PLACED", later, tiers) + "]",
+         {31, 32}, nullptr, false, false, false},
+        {"a toy set not started is passed over",
+         "\"TOY_SET\": [" + timed(41, "TOY_SET", kNow + 60, later, "[]") + ", " + entry(42, "TOY_SET", later, "[]") + "]",
+         {41}, allGot, false, false, true},
+        {"every one entered and nothing waiting",
+         "\"TOY_PLACED\": [" + entry(31, "TOY_PLACED", later, tiers) + "], \"TOY_SET\": [" + entry(42, "TOY_SET", later, "[]") +
+             "], \"FRIEND_INVITE\": [" + entry(21, "FRIEND_INVITE", later, "[]") + "]",
+         {21, 31, 42}, R"({"toy_get_info": []})", false, false, false},
+        {"an ended invitation not entered",
+         "\"FRIEND_INVITE\": [" + timed(21, "FRIEND_INVITE", kNow - 60, kNow, "[]") + "]", {}, nullptr, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileMgr::removeFile("event_entered_list");
+        events()->initInfo(json("{\"eventinfo\": {" + c.sections + "}}"));
+        for (int64_t id : c.entered) events()->enterEvent(id);
+        // The second settlement has its reward waiting.
+        if (auto* settlement = events()->getSettlementEventFromIdx(1)) settlement->setUserData(json(R"({"count": 3})"));
+        if (c.toySetData) static_cast<ToySetEvent*>(events()->getEventById(42))->setUserData(json(c.toySetData));
+        EXPECT_EQ(events()->isNewMarkInviteFriendEvent(), c.invite);
+        EXPECT_EQ(events()->isNewMarkSettlementEvent(), c.settlement);
+        EXPECT_EQ(events()->isNewMarkToySetEvent(), c.toySet);
+        EXPECT_EQ(events()->isNewMarkHudEvent(), c.invite || c.settlement || c.toySet);
+    }
+
+    // An invitation step reached and not rewarded marks the event though it was entered.
+    events()->initInfo(json("{\"eventinfo\": {\"FRIEND_INVITE\": [" +
+                            entry(21, "FRIEND_INVITE", later, R"([{"condition": {"count": 1}}])") + "]}}"));
+    events()->enterEvent(21);
+    InviteFriendEvent* invite = events()->getValidInviteFriendEvent();
+    invite->setUserData(json(R"({"count": 1, "reward_count": 0})"));
+    EXPECT_TRUE(events()->isNewMarkInviteFriendEvent());
+    invite->setUserData(json(R"({"count": 1, "reward_count": 1})"));
+    EXPECT_FALSE(events()->isNewMarkInviteFriendEvent());
+}
+
+TEST_F(EventMgrTest, TheHudListsSettlementsByTheListAndTheirRankingByARunningSeason) {
+    const int64_t later = kNow + 86400;
+    struct Case {
+        const char* name;
+        const char* rankingFactor;
+        const char* seasonStatus;  // of the season linked to event 32; null: none
+        bool ranking;
+    };
+    const Case cases[] = {
+        {"in progress", "2", "PROGRESS", true},
+        {"reserved", "2", "RESERVED", true},
+        {"finished", "2", "FINISHED", false},
+        {"no season", "2", nullptr, false},
+        {"no ranking", "0", "PROGRESS", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<int, const char*>> seasons{{99, "PROGRESS"}};
+        if (c.seasonStatus) seasons.emplace_back(32, c.seasonStatus);
+        settlementSeasons(seasons);
+        const std::string ranked = std::string(R"([{"condition": {"ranking_factor": )") + c.rankingFactor + "}}]";
+        // One settlement yet to start, one ended; no other kind.
+        events()->initInfo(json("{\"eventinfo\": {\"TOY_PLACED\": [" + timed(31, "TOY_PLACED", kNow + 60, later, "[]") +
+                                ", " + timed(32, "TOY_PLACED", kNow - 60, kNow, ranked.c_str()) + "]}}"));
+        EXPECT_TRUE(events()->isValidSettlementEvent());
+        std::vector<int> listed;
+        for (int i = 0; i < events()->getHudEventTypeCount(); ++i) listed.push_back(events()->getHudEventTypeByIdx(i));
+        std::vector<int> expected{EventMgr::SETTLEMENT};
+        if (c.ranking) expected.push_back(EventMgr::SETTLEMENT_RANKING);
+        EXPECT_EQ(listed, expected);
+        EXPECT_EQ(events()->isExpairSettlementEvent(), c.ranking);
+        SettlementEvent* ended = events()->getExpairSettlementEventFromIdx(0);
+        EXPECT_EQ(ended ? ended->event_id : 0, c.ranking ? 32 : 0);
+        EXPECT_EQ(events()->getExpairSettlementEventFromIdx(1), nullptr);
+    }
+}
+
+TEST_F(EventMgrTest, ToySetLookUpsTakeTheEnabledSetsAndCountGotToysById) {
+    const int64_t later = kNow + 86400;
+    events()->initInfo(json("{\"eventinfo\": {\"TOY_SET\": [" + entry(41, "TOY_SET", later, "[]") + ", " +
+                            timed(42, "TOY_SET", kNow + 60, later, "[]") + ", " + entry(43, "TOY_SET", later, "[]") + ", " +
+                            entry(41, "TOY_SET", later, "[]") + "]}}"));
+    std::vector<int> valid;
+    for (const ToySetEvent* set : events()->getValidtoySetEvent()) valid.push_back(set->event_id);
+    EXPECT_EQ(valid, (std::vector<int>{41, 43, 41}));
+    EXPECT_TRUE(events()->isNewMarkToySetEvent());
+
+    const Json::Value got = json(R"({"toy_get_info": [{"toy_id": 11, "is_get": true}, {"toy_id": 12, "is_get": false},
+                                                      {"toy_id": 13, "is_get": true}]})");
+    events()->getValidtoySetEvent()[0]->setUserData(got);
+    events()->getValidtoySetEvent()[2]->setUserData(got);
+    EXPECT_EQ(events()->getToyCountFromSetEvent(41), 4) << "over both records of the id";
+    EXPECT_EQ(events()->getToyCountFromSetEvent(43), 0);
+    EXPECT_EQ(events()->getToyCountFromSetEvent(7), 0);
+    events()->addToyToSetEvent(41, 12);
+    EXPECT_EQ(events()->getToyCountFromSetEvent(41), 6);
+}
+
+// The entered list is the player's across launches: nothing entered before or after the event data
+// arrives is ever lost from the file.
+TEST_F(EventMgrTest, TheEnteredListKeepsEveryIdEnteredAcrossLaunchesAndData) {
+    const std::string earlier = R"({"list": [5, 9007199254740993]})";
+    ASSERT_TRUE(FileMgr::saveFile("event_entered_list", earlier.data(), earlier.size()));
+    EXPECT_FALSE(events()->isEnteredEvent(5)) << "not read before the data";
+    events()->enterEvent(7);  // before the first initInfo
+    EXPECT_EQ(json(enteredFile()), json(R"({"list": [5, 9007199254740993, 7]})"));
+    EXPECT_TRUE(events()->isEnteredEvent(9007199254740993));
+
+    FileMgr::removeFile("event_entered_list");
+    events()->enterEvent(5);
+    EXPECT_EQ(enteredFile(), "") << "an id already entered writes nothing";
+
+    // A document without events still reads the file.
+    const std::string saved = R"({"list": [5, 7, 8]})";
+    ASSERT_TRUE(FileMgr::saveFile("event_entered_list", saved.data(), saved.size()));
+    events()->initInfo(json(R"({"eventinfo_version": 2})"));
+    EXPECT_EQ(events()->getHudEventTypeCount(), 0);
+    EXPECT_TRUE(events()->isEnteredEvent(8));
+
+    // After a clear the list is read again before the next id joins it.
+    events()->clear();
+    EXPECT_FALSE(events()->isEnteredEvent(8));
+    events()->enterEvent(9);
+    EXPECT_EQ(json(enteredFile()), json(R"({"list": [5, 7, 8, 9]})"));
+
+    struct Broken {
+        const char* text;
+    };
+    for (const Broken& broken : {Broken{"{\"list\": [5"}, Broken{"{\"list\": 5}"}, Broken{"[5]"}}) {
+        SCOPED_TRACE(broken.text);
+        ASSERT_TRUE(FileMgr::saveFile("event_entered_list", broken.text, std::string(broken.text).size()));
+        events()->loadEnteredEventIds();
+        EXPECT_FALSE(events()->isEnteredEvent(5));
+    }
+    events()->saveEnteredEventIds();
+    EXPECT_EQ(json(enteredFile()), json(R"({"list": []})"));
 }
 
 }  // namespace
