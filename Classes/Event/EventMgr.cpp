@@ -269,6 +269,9 @@ const char kEnteredEventsFile[] = "event_entered_list";
 
 }  // namespace
 
+// Read when made as well: the toy lab's cross events ask before any event data arrives.
+EventMgr::EventMgr() { loadEnteredEventIds(); }
+
 void EventMgr::loadEnteredEventIds() {
     entered_event_ids.clear();
     entered_loaded = true;
@@ -292,7 +295,7 @@ bool EventMgr::isEnteredEvent(int64_t eventId) const {
     return std::find(entered_event_ids.begin(), entered_event_ids.end(), eventId) != entered_event_ids.end();
 }
 
-// Before the first initInfo the list is not read yet: saving it then would forget every earlier id.
+// After a clear the list is not the file's: saving it then would forget every earlier id.
 void EventMgr::enterEvent(int64_t eventId) {
     if (!entered_loaded) loadEnteredEventIds();
     if (isEnteredEvent(eventId)) return;

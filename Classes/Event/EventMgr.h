@@ -75,7 +75,7 @@ public:
     // Whether the player has opened the event's screen: the id is in the entered list.
     bool isEnteredEvent(int64_t eventId) const;
     // Adds the id to the entered list, saves it ("event_entered_list") and refreshes the stage's new mark;
-    // nothing for an id already there. Reads the file first when no initInfo has yet.
+    // nothing for an id already there. Reads the file first when a clear emptied the list.
     void enterEvent(int64_t eventId);
     // The entered list from "event_entered_list" (empty when missing or unreadable), and back.
     void loadEnteredEventIds();
@@ -90,7 +90,7 @@ public:
     void addSettlementEvent(int eventId, int count, int rewardCount);
 
 private:
-    EventMgr() = default;
+    EventMgr();
     static void refreshStageNewMark();
 
     std::vector<LoginStampEvent> login_stamp_events;
@@ -102,6 +102,6 @@ private:
     std::vector<ItemDiscountEvent> item_discount_events;
     std::vector<ObjectDiscountEvent> object_discount_events;
     std::vector<int> hud_event_types;
-    std::vector<int64_t> entered_event_ids;  // as saved, read by initInfo
+    std::vector<int64_t> entered_event_ids;  // as saved, read when made and by initInfo
     bool entered_loaded = false;  // entered_event_ids holds the file's list
 };

@@ -539,8 +539,8 @@ TEST_F(EventMgrTest, ToySetLookUpsTakeTheEnabledSetsAndCountGotToysById) {
 TEST_F(EventMgrTest, TheEnteredListKeepsEveryIdEnteredAcrossLaunchesAndData) {
     const std::string earlier = R"({"list": [5, 9007199254740993]})";
     ASSERT_TRUE(FileMgr::saveFile("event_entered_list", earlier.data(), earlier.size()));
-    EXPECT_FALSE(events()->isEnteredEvent(5)) << "not read before the data";
-    events()->enterEvent(7);  // before the first initInfo
+    EventMgr::destroyInstance();  // a launch
+    events()->enterEvent(7);      // before any event data
     EXPECT_EQ(json(enteredFile()), json(R"({"list": [5, 9007199254740993, 7]})"));
     EXPECT_TRUE(events()->isEnteredEvent(9007199254740993));
 

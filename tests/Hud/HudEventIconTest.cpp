@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/DataMgr.h"
 #include "Event/EventMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/SafeJson.h"
@@ -31,6 +32,7 @@
 #include "engine/menu/MenuItemImage.h"
 #include "tests/Hud/HudTest.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/JsonText.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -47,7 +49,7 @@ std::string event(int id, const char* type, int64_t endTime, const char* conditi
 const int64_t kLater = kNow + 86400;
 const std::string kInvite = "\"FRIEND_INVITE\": [" + event(2, "FRIEND_INVITE", kLater) + "]";
 const std::string kSettlement = "\"TOY_PLACED\": [" + event(3, "TOY_PLACED", kLater) + "]";
-// A settlement running and one ended whose ranking goes on.
+// A settlement running and one ended whose ranking goes on (its season runs, see rankingSeason).
 const std::string kSettlementAndRanking = "\"TOY_PLACED\": [" + event(3, "TOY_PLACED", kLater) + ", " +
                                           event(4, "TOY_PLACED", kNow - 10, R"({"ranking_factor": 1})") + "]";
 const std::string kToySet = "\"TOY_SET\": [" + event(5, "TOY_SET", kLater) + "]";
@@ -75,6 +77,11 @@ protected:
         HudTest::TearDown();
     }
 
+    // The settlement board's season of the ended event 4, running.
+    static void rankingSeason() {
+        DataMgr::instance()->setTbLeaderboard(testkit::json(R"({"settle": {"ranking_factor": 3, "season_list": [
+            {"leaderboard_id": "S4", "link_id": "4", "status": "PROGRESS", "end_time": 2000000000}]}})"));
+    }
     static void runningEvents(const std::string& sections) {
         Json::Value doc;
         ASSERT_TRUE(SafeJson::parse("{\"eventinfo\": {" + sections + "}}", doc));
@@ -190,6 +197,7 @@ TEST_F(HudEventIconTest, BoxOpensTheVariantAndEntriesOfTheRunningEvents) {
          {"box_1_1"}, "table_1_1", {"E.RANK"}},
     };
     icon->setIconType(HudEventIcon::EVENT_BOX);
+    rankingSeason();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         runningEvents(c.sections);

@@ -334,7 +334,7 @@ protected:
               {"leaderboard_id": "lb_702", "is_seasonal": true, "status": "PROGRESS", "link_id": "settle_702"},
               {"leaderboard_id": "lb_703", "is_seasonal": true, "status": "PROGRESS", "link_id": "settle_703"}]})");
         for (Json::Value& season : board["season_list"]) season["end_time"] = static_cast<Json::Int64>(now + 86400);
-        board["season_list"][2]["end_time"] = static_cast<Json::Int64>(now - 60);
+        board["season_list"][2]["end_time"] = static_cast<Json::Int64>(now + 60);  // ends while the hall is open
         Json::Value map(Json::objectValue);
         map["settlement"] = board;
         DataMgr::instance()->setTbLeaderboard(map);
@@ -391,6 +391,7 @@ TEST_F(RankingHallThread, EachTabAsksForItsEventsSeasonAndAnEndedSeasonClosesThe
     EXPECT_EQ(askedBoards().size(), 2u) << "the selected tab asks nothing";
 
     engine::RefPtr<RankingLegendsHallUI> held(hall);
+    EnvMgr::instance()->setCurrentTime(EnvMgr::instance()->getCurrentTime() + 120);
     hall->selectTab(2);
     step(2);
     EXPECT_EQ(askedBoards().size(), 2u);
