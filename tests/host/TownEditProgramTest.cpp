@@ -1022,5 +1022,48 @@ TEST_F(TownEditProgram, ARankingRowVisitsThatPlayersTown) {
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
+// After the board the welcome character, standing at the map's "welcome_mission_npc" since the home, opens its
+// screen, whose complete row pays; the quest button's mission screen collects its complete daily mission; then
+// a tree stump is removed and the obstacle mission, back at 1 of 2 since the level-up's list, shows its toast.
+TEST_F(TownEditProgram, TheWelcomeCharacterPaysItsCompleteRowTheDailyRowIsCollectedAndAnObstacleShowsItsToast) {
+    withStoreGems();
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> welcome, daily;
+    for (const Json::Value& action : postedActions(server)) {
+        if (action["name"].asString() == "welcome_mission_reward") welcome.push_back(action["data"]);
+        if (action["name"].asString() == "tb_daily_mission_reward") daily.push_back(action["data"]);
+    }
+    ASSERT_EQ(welcome.size(), 1u) << run.output;
+    EXPECT_EQ(welcome[0], testkit::json(R"({"event_id_list": [{"event_id": 9501, "mission_id": 8001}]})"));
+    ASSERT_EQ(daily.size(), 1u) << run.output;
+    EXPECT_EQ(daily[0], testkit::json(R"({"mission_list": [{"slot": 1, "server_action_id": 7001}]})"));
+    expectInOrder(run.output, {"setData WelcomeMissionEvent : ", "WelcomeMissionNPC placed at (25, 87)",
+                               "tap on JellButton named \"btn_close\" in RankingUI at", "tap on WelcomeMissionNPC at",
+                               "WelcomeMissionUI onEnter", "tap on JellButton named \"btn_reward\" in WelcomeMissionCell at",
+                               "processWelcomeMissionReward : ", "WelcomeMissionUI onExit", "MissionUI onEnter",
+                               "processTbDailyMissionRewardGet : ", "MissionUI onExit", "tap on Obstacle id 200105 at",
+                               "MissionNotice run 106", "the script ended the run"});
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+}
+
+// Then the event box's settlement popup claims its waiting tier and its toy-set screen the set whose toys are all
+// got: each a reward check of its own event.
+TEST_F(TownEditProgram, TheEventBoxClaimsTheSettlementsWaitingTierAndTheCompleteToySet) {
+    withStoreGems();
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<Json::Value> checks;
+    for (const Json::Value& action : postedActions(server)) {
+        if (action["name"].asString() == "tb_user_event_reward_check_by_id") checks.push_back(action["data"]);
+    }
+    ASSERT_GE(checks.size(), 2u) << run.output;
+    EXPECT_EQ(checks[checks.size() - 2], testkit::json(R"({"event_id_list": [9651]})"));
+    EXPECT_EQ(checks.back(), testkit::json(R"({"event_id_list": [9601]})"));
+    expectInOrder(run.output, {"MissionNotice run 106", "SettlementEventUI onEnter", "SettlementEventUI onExit",
+                               "ToySetEventUI onEnter", "ToySetEventUI onExit", "the script ended the run"});
+    EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+}
+
 }  // namespace
 }  // namespace host_test
