@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -1063,6 +1064,28 @@ TEST_F(TownEditProgram, TheEventBoxClaimsTheSettlementsWaitingTierAndTheComplete
     expectInOrder(run.output, {"MissionNotice run 106", "SettlementEventUI onEnter", "SettlementEventUI onExit",
                                "ToySetEventUI onEnter", "ToySetEventUI onExit", "the script ended the run"});
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
+}
+
+// From the start the notice store asks the help-desk service, here the development server, for its stories with
+// the project's id and key, the answer's type and the player's language.
+TEST_F(TownEditProgram, TheStoriesAreAskedForWithTheHelpDesksFourHeaders) {
+    withStoreGems();
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::vector<devserver::RecordedRequest> asks = server.requestsTo("/v2/stories/cs_notice");
+    ASSERT_FALSE(asks.empty()) << run.output;
+    std::map<std::string, std::string> headers;
+    for (const auto& [name, value] : asks.front().headers) {
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        headers[lower] = value;
+    }
+    for (const char* name : {"x-project-id", "x-api-key", "accept", "accept-language"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(headers[name].empty());
+    }
+    EXPECT_EQ(headers["accept"], "application/json");
+    expectInOrder(run.output, {"downloadGamePotNotice thread creating...", "StageTown::onGetUserHome"});
 }
 
 }  // namespace
