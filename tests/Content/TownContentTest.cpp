@@ -667,6 +667,7 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
         {"event_settler_popup_tab.ccbi", "SettlementEventToyItem", {"icon_new"}, {"on", "default"}, {"onTab"}},
         {"event_toyset_popup.ccbi", "ToySetEventUI",
          {"board", "table_layer", "lbl_title", "lbl_desc", "str_caution", "scrollThumb", "scrollBar"}, {"open"},
+         {"onClose"}},
         {"event_toyset_popup_list_cell.ccbi", "ToySetEventCell",
          {"item1", "item2", "item3", "item4", "reward_effect", "stamp_effect", "tx_time", "tx_cur_count", "tx_slash",
           "tx_total_count", "node_reward", "icon_obj", "icon_currency", "icon_item", "img_complete", "node_reward_count",
