@@ -122,7 +122,8 @@ TEST_F(BlockGachaDrawThread, TwoFastTapsMakeOneDrawAndTheNextWaitsForItsAnswer) 
     shop->onBuy(nullptr);
     shop->onBuy(nullptr);
     EXPECT_EQ(tickets(), 1) << "one spend";
-    EXPECT_EQ(queuedDraws(), 1u);
+    // The worker may have sent the draw already: what stays until its answer is the pending mark.
+    EXPECT_TRUE(Comm::instance()->isGachaDrawPending());
     ASSERT_TRUE(handleUntil([this] { return rewardScreen() != nullptr; }));
     EXPECT_EQ(postedActions("tb_gacha_pick").size(), 1u);
 
