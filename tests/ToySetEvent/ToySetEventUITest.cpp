@@ -245,8 +245,8 @@ TEST_F(ToySetEventThread, ACompleteSetIsClaimedOnceAndItsRewardComesByMail) {
         EXPECT_FALSE(testkit::shown(slot(row, 0), "selected"));
         tapTake(row);
         row->onTake(nullptr);  // even called again, the row claims nothing more
-        ASSERT_TRUE(handleUntil([this] { return logged("processTbUserEventRewardCheckById : "); }));
         ++claims;
+        ASSERT_TRUE(handleUntil([claims] { return loggedCount("processTbUserEventRewardCheckById : ") == claims; }));
         const std::vector<Json::Value> sent = postedActions(kCheck);
         ASSERT_EQ(sent.size(), static_cast<std::size_t>(claims));
         EXPECT_EQ(sent.back()["data"]["event_id_list"], json("[9801]"));
