@@ -6,11 +6,6 @@ GachaShopTableView* GachaShopTableView::create(engine::TableViewDataSource* data
     return createView(new (std::nothrow) GachaShopTableView(), dataSource, viewSize, nullptr);
 }
 
-std::vector<engine::TableViewCell*> GachaShopTableView::getUsedCell() const {
-    const auto& used = getCellsInUse();
-    return std::vector<engine::TableViewCell*>(used.begin(), used.end());
-}
-
 bool GachaShopTableView::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     if (m_scrollLock) return false;
     return KovaTableView::onTouchBegan(touch, event);

@@ -10,8 +10,6 @@ public:
     // A new, autoreleased view of that size asking that data source.
     static GachaShopTableView* create(engine::TableViewDataSource* dataSource, const engine::Size& viewSize);
 
-    // Copies of the cells in use, in the view's order.
-    std::vector<engine::TableViewCell*> getUsedCell() const;
 
     void setScrollLock(bool locked) { m_scrollLock = locked; }
     bool isScrollLock() const { return m_scrollLock; }

@@ -11,10 +11,6 @@ HudEventIconBoxTableView* HudEventIconBoxTableView::create(engine::TableViewData
     return createView(new (std::nothrow) HudEventIconBoxTableView(), dataSource, viewSize, nullptr);
 }
 
-std::vector<engine::TableViewCell*> HudEventIconBoxTableView::getUsedCell() const {
-    return std::vector<engine::TableViewCell*>(getCellsInUse().begin(), getCellsInUse().end());
-}
-
 void HudEventIconBoxTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     if (HudEventIconBoxTableCell* sample = HudEventIconBoxTableCell::createByCCB()) {
         NodeUtil::getNodeContentsRect(sample, _cellRect, false, -1);

@@ -16,8 +16,6 @@ class HudEventIconBoxTableView : public KovaTableView {
 public:
     // Initialised and autoreleased, with that data source (not held); null when it cannot be made.
     static HudEventIconBoxTableView* create(engine::TableViewDataSource* dataSource, const engine::Size& viewSize);
-    // A copy of the rows in use.
-    std::vector<engine::TableViewCell*> getUsedCell() const;
 
 protected:
     HudEventIconBoxTableView() = default;

@@ -8,7 +8,3 @@ MailTableView* MailTableView::create(engine::TableViewDataSource* dataSource, co
     return createView(new (std::nothrow) MailTableView(), dataSource, viewSize, nullptr);
 }
 
-std::vector<engine::TableViewCell*> MailTableView::getUsedCell() const {
-    const auto& used = getCellsInUse();
-    return std::vector<engine::TableViewCell*>(used.begin(), used.end());
-}

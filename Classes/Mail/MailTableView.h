@@ -10,8 +10,6 @@ public:
     // A new, autoreleased view of that size asking that data source.
     static MailTableView* create(engine::TableViewDataSource* dataSource, const engine::Size& viewSize);
 
-    // Copies of the cells in use, in the view's order.
-    std::vector<engine::TableViewCell*> getUsedCell() const;
 
 protected:
     MailTableView() = default;

@@ -13,12 +13,10 @@
 #include "UI/LayoutScreen.h"
 #include "UI/MsgBox.h"
 #include "UI/TableCells.h"
+#include "UI/TableRowReveal.h"
 #include "Util/CommonUtil.h"
 #include "Util/NodeUtil.h"
-#include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
-#include "engine/base/RefPtr.h"
 #include "engine/extensions/TableViewCell.h"
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItemImage.h"
@@ -65,21 +63,7 @@ void MailUI::refresh() {
     const float x = m_view->getContentOffset().x;
     m_view->reloadData();
     m_view->setContentOffset(engine::Vec2(x, m_view->minContainerOffset().y), false);
-    const std::vector<engine::TableViewCell*> used = m_view->getUsedCell();
-    for (engine::TableViewCell* cell : used) {
-        if (MailCell* row = rowOf(cell)) row->setVisible(false);
-    }
-    int order = 0;
-    for (engine::TableViewCell* cell : used) {
-        MailCell* row = rowOf(cell);
-        if (!row) continue;
-        engine::RefPtr<MailCell> held(row);
-        row->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(order++ * kRevealStep), engine::CallFunc::create([held] {
-                 held->setVisible(true);
-                 held->showOpenAni();
-             })}));
-    }
+    TableRowReveal::run<MailCell>(m_view, kRowTag, kRevealStep);
 }
 
 void MailUI::refreshExisting() {

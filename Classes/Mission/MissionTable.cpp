@@ -1,25 +1,12 @@
 #include "Mission/MissionTable.h"
 
-#include <vector>
-
 #include "Mission/MissionCell.h"
 #include "Mission/MissionMgr.h"
 #include "Mission/MissionTableView.h"
 #include "UI/TableCells.h"
+#include "UI/TableRowReveal.h"
 #include "Util/NodeUtil.h"
-#include "engine/actions/ActionComposite.h"
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
-#include "engine/base/RefPtr.h"
 #include "engine/extensions/TableViewCell.h"
-
-namespace {
-
-MissionCell* rowOf(engine::TableViewCell* cell) {
-    return cell ? dynamic_cast<MissionCell*>(cell->getChildByTag(MissionTable::kRowTag)) : nullptr;
-}
-
-}  // namespace
 
 ssize_t MissionTable::numberOfCellsInTableView(engine::TableView*) {
     return MissionMgr::instance()->getMissionCount(m_kind);
@@ -39,18 +26,7 @@ engine::TableViewCell* MissionTable::tableCellAtIndex(engine::TableView* table, 
 void MissionTable::refresh() {
     if (!m_view) return;
     m_view->reloadData();
-    int order = 0;
-    for (engine::TableViewCell* cell : m_view->getUsedCell()) {
-        const int place = order++;
-        MissionCell* row = rowOf(cell);
-        if (!row) continue;
-        row->setVisible(false);
-        engine::RefPtr<MissionCell> held(row);
-        row->runAction(engine::Sequence::create({engine::DelayTime::create(place * kOpenStep), engine::CallFunc::create([held] {
-                                                     held->setVisible(true);
-                                                     held->showOpenAni();
-                                                 })}));
-    }
+    TableRowReveal::run<MissionCell>(m_view, kRowTag, kOpenStep);
 }
 
 void MissionTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

@@ -8,7 +8,3 @@ MissionTableView* MissionTableView::create(engine::TableViewDataSource* dataSour
     return createView(new (std::nothrow) MissionTableView(), dataSource, viewSize, nullptr);
 }
 
-std::vector<engine::TableViewCell*> MissionTableView::getUsedCell() const {
-    const auto& used = getCellsInUse();
-    return std::vector<engine::TableViewCell*>(used.begin(), used.end());
-}

@@ -322,11 +322,6 @@ void CommonToySelectTableView::onTouchMoved(engine::Touch* touch, engine::Event*
     KovaTableView::onTouchMoved(touch, event);
 }
 
-std::vector<engine::TableViewCell*> CommonToySelectTableView::getUsedCell() const {
-    const engine::Vector<engine::TableViewCell*>& used = getCellsInUse();
-    return std::vector<engine::TableViewCell*>(used.begin(), used.end());
-}
-
 // --- the grid --------------------------------------------------------------------------------------------------
 
 void CommonToySelectTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

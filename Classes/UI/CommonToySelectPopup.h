@@ -42,8 +42,6 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
 
-    // A copy of the cells in use, in row order.
-    std::vector<engine::TableViewCell*> getUsedCell() const;
     void setOpenAnimationLock(bool locked) { _openAnimationLock = locked; }
     bool isOpenAnimationLocked() const { return _openAnimationLock; }
 

@@ -39,3 +39,8 @@ void KovaTableView::showAsRow(engine::Node* parent, engine::TableViewDelegate* d
     reloadData();
     if (parent) parent->addChild(this);
 }
+
+std::vector<engine::TableViewCell*> KovaTableView::getUsedCell() const {
+    const auto& used = getCellsInUse();
+    return std::vector<engine::TableViewCell*>(used.begin(), used.end());
+}

@@ -3,6 +3,8 @@
 // touch, in-place refresh of the rows in use, and the view's touch list for screens that open over it.
 #include <sys/types.h>
 
+#include <vector>
+
 #include "engine/extensions/TableView.h"
 
 class KovaTableView : public engine::TableView {
@@ -20,6 +22,8 @@ public:
     void showAsRow(engine::Node* parent, engine::TableViewDelegate* delegate);
     // Redraws the rows in use whose content (the cell's first child) is a KovaTableItem, in the view's order.
     void refreshCells();
+    // Copies of the cells in use, in the view's order (after a reload, from the first row in view on).
+    std::vector<engine::TableViewCell*> getUsedCell() const;
     // clearTouches() (the layer's) forgets a touch left over from an earlier screen.
 
 protected:

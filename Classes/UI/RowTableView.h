@@ -9,8 +9,7 @@
 
 class RowTableView : public KovaTableView {
 public:
-    // Copies of the cells in use (the view's order) and of the rows' start offsets by index.
-    std::vector<engine::TableViewCell*> getUsedCell() const;
+    // Copies of the rows' start offsets by index.
     std::vector<float> getCellsPosition() const { return getCellStarts(); }
 
     void setTouchLocked(bool locked) { m_isTouchLocked = locked; }

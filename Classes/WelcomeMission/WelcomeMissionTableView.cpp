@@ -13,7 +13,3 @@ bool WelcomeMissionTableView::onTouchBegan(engine::Touch* touch, engine::Event* 
     return !m_touchLock && KovaTableView::onTouchBegan(touch, event);
 }
 
-std::vector<engine::TableViewCell*> WelcomeMissionTableView::getUsedCell() const {
-    const auto& used = getCellsInUse();
-    return std::vector<engine::TableViewCell*>(used.begin(), used.end());
-}

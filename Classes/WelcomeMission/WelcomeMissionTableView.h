@@ -13,8 +13,6 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     // While locked, a touch that begins on the table is refused.
     void setTouchLock(bool locked) { m_touchLock = locked; }
-    // Copies of the cells in use, in the view's order.
-    std::vector<engine::TableViewCell*> getUsedCell() const;
 
 protected:
     WelcomeMissionTableView() = default;

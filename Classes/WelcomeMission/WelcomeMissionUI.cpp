@@ -22,6 +22,7 @@
 #include "UI/LayoutScreen.h"
 #include "UI/MsgBox.h"
 #include "UI/TableCells.h"
+#include "UI/TableRowReveal.h"
 #include "Util/CommonUtil.h"
 #include "Util/NodeUtil.h"
 #include "Util/TimeUtil.h"
@@ -29,10 +30,7 @@
 #include "WelcomeMission/WelcomeMissionMgr.h"
 #include "WelcomeMission/WelcomeMissionReward.h"
 #include "WelcomeMission/WelcomeMissionTableView.h"
-#include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
-#include "engine/base/RefPtr.h"
 #include "engine/extensions/TableViewCell.h"
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItem.h"
@@ -47,10 +45,6 @@ constexpr int kBonusGameEvent = 2;
 const std::vector<WelcomeMission>* listOf(const WelcomeMissionEvent& event) {
     if (event.target_type < 0 || event.target_type >= WelcomeMissionEvent::kTargetTypes) return nullptr;
     return &event.missions[event.target_type];
-}
-
-WelcomeMissionCell* rowOf(engine::TableViewCell* cell) {
-    return cell ? dynamic_cast<WelcomeMissionCell*>(cell->getChildByTag(WelcomeMissionUI::kRowTag)) : nullptr;
 }
 
 }  // namespace
@@ -111,19 +105,7 @@ void WelcomeMissionUI::showTimeLeft(int64_t seconds) {
 }
 
 void WelcomeMissionUI::revealRows() {
-    if (!m_view) return;
-    int order = 0;
-    for (engine::TableViewCell* cell : m_view->getUsedCell()) {
-        const int place = order++;
-        WelcomeMissionCell* row = rowOf(cell);
-        if (!row) continue;
-        row->setVisible(false);
-        engine::RefPtr<WelcomeMissionCell> held(row);
-        row->runAction(engine::Sequence::create({engine::DelayTime::create(place * kRevealStep), engine::CallFunc::create([held] {
-                                                     held->setVisible(true);
-                                                     held->showOpenAni();
-                                                 })}));
-    }
+    TableRowReveal::run<WelcomeMissionCell>(m_view, kRowTag, kRevealStep);
 }
 
 // --- the completion bonus -------------------------------------------------------------------------------------

@@ -36,6 +36,7 @@
 #include "NickName/NickNameUIContract.h"
 #include "UI/MsgBox.h"
 #include "Frame/STR.h"
+#include "Notice/NoticeMgr.h"
 #include "Notice/NoticeUI.h"
 #include "PortraitMgr.h"
 #include "Profile/PortraitEditTableCell.h"
@@ -461,8 +462,18 @@ TEST_F(StageTownFeatureScreensTest, RefreshersAndClosersReachTheScreenUnderTheir
          },
          [](StageTown* s) { s->getRewardInviteFriendEvent(); },
          [](auto&) { return EventMgr::instance()->getValidInviteFriendEvent()->rewarded_index == 1; }},
-        {"notices, new marks", [](StageTown* s) { s->openNoticeUI(false); }, [](StageTown* s) { s->refreshNoticeUI(true); },
-         [](auto& t) { return refreshesOf<NoticeUI>(t) == 1 && t.template only<NoticeUI>()->getNewRefreshCount() == 1; }},
+        {"notices, new marks",
+         [](StageTown* s) {
+             s->openNoticeUI(false);
+             // Unread behind the screen's back: only the marks' refresh can tell.
+             NoticeMgr::instance()->initInfo(testkit::json(
+                 R"({"noticeinfo_version": 1, "noticeinfo": [{"notice_id": 8, "notice_type": "NOTICE", "order_seq": 1}]})"));
+         },
+         [](StageTown* s) { s->refreshNoticeUI(true); },
+         [](auto& t) {
+             auto* mark = CommonUtil::getChildByName<engine::Node>(t.template only<NoticeUI>(), "icon_new_notice");
+             return mark && mark->isVisible();
+         }},
         {"missions, new marks",
          [](StageTown* s) {
              testkit::watchMission(MissionInfo::FEED_TOY_COUNT);

@@ -205,7 +205,7 @@ TEST_F(StageTownArrivalTest, NoticesFollowTheLoadingScreenASecondLaterOncePerRun
     step(10);
     ASSERT_NE(notice(), nullptr);
     EXPECT_TRUE(notice()->isOpen());
-    EXPECT_EQ(notice()->getTab(), NoticeUI::EVENT_TAB);
+    EXPECT_EQ(notice()->getTab(), NoticeUI::NOTICE_TAB) << "no banner to show";
     EXPECT_TRUE(EnvMgr::instance()->isNoticeOpen());
 
     notice()->close();
