@@ -2,10 +2,12 @@
 // each list sorted, the read state of 1,000 entries applied) beside std::stable_sort of the same keys;
 // and 50, 200 and 1,000 help-desk stories of about 2 KB applied on the main thread (the poll step that
 // reads, parses and measures them) beside parsing the same file alone (instructions per step:
-// scripts/bench-instructions notices).
+// scripts/bench-instructions notices); and a frame of the notice screen whose ten banner rows await their
+// pictures (one file check a row and the big banner's each frame) beside the same rows with their pictures.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,15 +17,18 @@
 
 #include "BenchEngine.h"
 #include "CollectedInstructions.h"
+#include "StepTimes.h"
 #include "Adjust/HelpDeskSettings.h"
 #include "Frame/FileMgr.h"
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
 #include "Notice/NoticeMgr.h"
+#include "Notice/NoticeUI.h"
 #include "Util/GameReset.h"
 #include "devserver/DevServer.h"
 #include "devserver/ScriptedReply.h"
 #include "devserver/ServerLog.h"
+#include "engine/core/Director.h"
 #include "engine/core/EngineReset.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/base/Log.h"
@@ -205,6 +210,73 @@ void BM_StoriesParsedAlone(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_StoriesParsedAlone)->ArgNames({"stories"})->Arg(50)->Arg(200)->Arg(1000)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// Ten banners, each with a small and a big picture under the writable folder, there or not yet.
+Json::Value bannerTable(bool withPictures) {
+    Json::Value records(Json::arrayValue);
+    for (int index = 0; index < 10; ++index) {
+        const std::string name = "bench_banner_" + std::to_string(index);
+        Json::Value record;
+        record["notice_id"] = 100 + index;
+        record["notice_type"] = "BANNER";
+        record["order_seq"] = index;
+        record["notice_tag_type"] = "NEW";
+        record["small_image_name"] = name + "_small.png";
+        record["big_image_name"] = name + "_big.png";
+        record["contents"]["type"] = "JSON";
+        record["contents"]["contents"] = R"({"small_image_name_lang_id": "T", "small_image_text_lang_id": "D"})";
+        records.append(record);
+        if (!withPictures) continue;
+        const std::string picture = engine::FileUtils::getInstance()->getStringFromFile(
+            engine::FileUtils::getInstance()->fullPathForFilename("dummy.png"));
+        for (const char* suffix : {"_small.png", "_big.png"}) {
+            FileMgr::saveFile((name + suffix).c_str(), picture.data(), picture.size());
+        }
+    }
+    Json::Value table;
+    table["noticeinfo_version"] = 1;
+    table["noticeinfo"] = records;
+    return table;
+}
+
+// A round is 120 frames of the open screen on its event tab, its rows revealed before the first.
+void BM_NoticeScreenFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    NoticeSetUp setUp;
+    NoticeMgr::instance()->initInfo(bannerTable(state.range(0) == 1));
+    // The pictures are found under the writable folder, as the store's downloads leave them.
+    for (int index = 0; index < NoticeMgr::instance()->getBannerCount(); ++index) {
+        NoticeInfo* banner = NoticeMgr::instance()->getBanner(index);
+        banner->smallImage = FileMgr::writablePath() + banner->smallImage;
+        banner->bigImage = FileMgr::writablePath() + banner->bigImage;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    NoticeUI* screen = NoticeUI::createByCCB();
+    if (!screen) {
+        state.SkipWithError("no notice screen");
+        return;
+    }
+    director->getRunningScene()->addChild(screen);
+    screen->open();
+    for (int f = 0; f < 120; ++f) director->mainLoop(bench::kFrameDt);
+    bench::StepTimes frames;
+    for (auto _ : state) {
+        Clock::duration round{0};
+        for (int f = 0; f < 120; ++f) {
+            const Clock::time_point start = Clock::now();
+            {
+                bench::Collected collected;
+                director->mainLoop(bench::kFrameDt);
+            }
+            const Clock::duration one = Clock::now() - start;
+            frames.add(one);
+            round += one;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(round).count());
+    }
+    frames.report(state, "frame");
+}
+BENCHMARK(BM_NoticeScreenFrame)->ArgName("pictures")->Arg(0)->Arg(1)->Iterations(10)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1067,8 +1067,9 @@ TEST_F(TownEditProgram, TheEventBoxClaimsTheSettlementsWaitingTierAndTheComplete
 }
 
 // From the start the notice store asks the help-desk service, here the development server, for its stories with
-// the project's id and key, the answer's type and the player's language.
-TEST_F(TownEditProgram, TheStoriesAreAskedForWithTheHelpDesksFourHeaders) {
+// the project's id and key, the answer's type and the player's language; at the end the notice button's screen
+// shows the first banner, whose picture came from the CDN, opens its detail page and then a story in place.
+TEST_F(TownEditProgram, TheStoriesAreAskedForWithTheHelpDesksFourHeadersAndTheNoticeScreenShowsThem) {
     withStoreGems();
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
@@ -1086,6 +1087,12 @@ TEST_F(TownEditProgram, TheStoriesAreAskedForWithTheHelpDesksFourHeaders) {
     }
     EXPECT_EQ(headers["accept"], "application/json");
     expectInOrder(run.output, {"downloadGamePotNotice thread creating...", "StageTown::onGetUserHome"});
+    EXPECT_FALSE(server.requestsTo("/cdn/images/notice_banner_101_big.png").empty());
+    expectInOrder(run.output, {"ToySetEventUI onExit", "tap on JellButton named \"btn_notice\" in StageTownHud at",
+                               "NoticeUI onEnter", "tap on JellButton named \"btn_go_date\" in NoticeUI at",
+                               "NoticePopup onEnter", "NoticePopup onExit",
+                               "tap on engine::MenuItemImage named \"btn_item\" in NoticeTableItem at",
+                               "the script ended the run"});
 }
 
 }  // namespace
