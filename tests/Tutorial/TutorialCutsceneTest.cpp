@@ -392,6 +392,24 @@ TEST_F(TutorialCutsceneTest, ALayoutOfAnotherClassGivesNoScene) {
       engineLogContains("Assert failed: Failed to load tutorial cutscene."));
 }
 
+TEST_F(TutorialCutsceneTest,
+       TheGamesOpeningSceneTypesItsTextAndEndsWithItsTimeline) {
+  record.ccb_name = "tutorial_cutscene_01.ccbi";
+  record.target_type = TutorialCutscene::kEndByAnimation;
+  record.animation_name = "play";
+  record.comment = "CUT_1";
+  TutorialCutscene *cutscene =
+      TutorialCutscene::createByCCB(record.ccb_name, &record);
+  ASSERT_NE(cutscene, nullptr);
+  engine::RefPtr<TutorialCutscene> keep(cutscene);
+  scene()->addChild(cutscene);
+  ASSERT_NE(comment(cutscene), nullptr);
+  EXPECT_EQ(comment(cutscene)->getFullText(),
+            "Long ago, the town was only a field.");
+  EXPECT_NEAR(secondsUntilRemoved(cutscene, 5.0), 2.0, 0.1);
+  EXPECT_TRUE(ended(cutscene));
+}
+
 // The cut scene over a town with its HUDs.
 class TutorialCutsceneHudTest : public town_test::StageFixture {};
 
