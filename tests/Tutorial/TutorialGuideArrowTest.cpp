@@ -6,6 +6,7 @@
 #include "engine/layout/AnimationManager.h"
 #include "engine/menu/MenuItemImage.h"
 #include "tests/Tutorial/TutorialScreenFixture.h"
+#include "tests/support/JsonText.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/TouchInjector.h"
 
@@ -86,6 +87,30 @@ TEST_F(TutorialGuideArrowTest, WithoutATutorialSequenceATapOnlySounds) {
     EXPECT_FALSE(arrow->isTouchQueued());
     step();
     EXPECT_EQ(soundsPlayed(TutorialGuideArrow::kTapSound), 1);
+}
+
+TEST_F(TutorialGuideArrowTest, TheTapIsSilentWhileAResultTutorialPlays) {
+    struct Case {
+        const char* category;
+        int sounds;
+    };
+    for (const Case& c : std::vector<Case>{{"RESULT", 0}, {"GUIDE_POPUP", 1}}) {
+        SCOPED_TRACE(c.category);
+        TutorialMgr::instance()->clear();
+        Json::Value definitions = testkit::json(R"([{"category": "", "tutorial_id": 50, "save_type": 0,
+                                                         "list": [{"type": "ARROW"}, {"type": "GUIDE"}]}])");
+        definitions[0]["category"] = c.category;
+        ASSERT_TRUE(TutorialMgr::instance()->setData(TutorialMgr::TUTORIAL_TUTORIAL, definitions));
+        ASSERT_TRUE(TutorialMgr::instance()->excuteTutorial(c.category, 50, {}));
+        engine::SimpleAudioEngine::getInstance()->clearCallLog();
+        TutorialGuideArrow* arrow = showArrow();
+        ASSERT_NE(arrow, nullptr);
+        testkit::tapAt(kTarget);
+        EXPECT_TRUE(arrow->isTouchQueued());
+        step();
+        EXPECT_EQ(soundsPlayed(TutorialGuideArrow::kTapSound), c.sounds);
+        arrow->removeFromParent();
+    }
 }
 
 TEST_F(TutorialGuideArrowTest, ALayoutOfAnotherClassGivesNoArrow) {
