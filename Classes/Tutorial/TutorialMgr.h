@@ -15,7 +15,7 @@ class TutorialMgr : public LazySingleton<TutorialMgr> {
     friend class LazySingleton<TutorialMgr>;
 
 public:
-    enum eTutorialType { TUTORIAL_STORY = 1, TUTORIAL_TUTORIAL = 2, TUTORIAL_STORY_EVENT = 3 };
+    enum eTutorialType { TUTORIAL_NONE = 0, TUTORIAL_STORY = 1, TUTORIAL_TUTORIAL = 2, TUTORIAL_STORY_EVENT = 3 };
 
     // The definitions of one sequence kind from the base document; an empty or absent list changes nothing
     // and gives false.
