@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Exchanger/OrderCharacterUI.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
@@ -268,6 +269,7 @@ TEST_F(StoryEventUITest, CharactersEnterLeaveAndMirrorInTheirSlots) {
         EXPECT_EQ(right->getChildrenCount(), 0u);
         if (c.leftFigures == 0) continue;
         engine::Node* figure = left->getChildren().front();
+        EXPECT_EQ(dynamic_cast<OrderCharacterUI*>(figure), nullptr) << "a figure is read as a plain layer";
         EXPECT_EQ(runningTimeline(figure), c.leftTimeline);
         EXPECT_EQ(figure->getChildren().front()->getScaleX() < 0.f, c.mirrored);
     }

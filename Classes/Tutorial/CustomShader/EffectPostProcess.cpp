@@ -38,7 +38,9 @@ bool EffectPostProcess::initProgram(const std::string& vertexFile, const std::st
         GameLog::error("EffectPostProcess: no program of %s and %s", vertexFile.c_str(), fragmentFile.c_str());
         return false;
     }
-    _programState.reset(engine::GLProgramState::getOrCreateWithGLProgram(_program.get()));
+    // A state of the pass's own, not the shared cache's: it goes with the pass, and a story that shows a
+    // new background at every step leaves nothing behind.
+    _programState.reset(engine::GLProgramState::create(_program.get()));
     return _programState.get() != nullptr;
 }
 
