@@ -198,7 +198,8 @@ TEST_F(StoryEventUITest, TheNarrationBoxTakesExplanationsAndTheSpeechBoxComesBac
     EXPECT_EQ(screen->getSpeechText()->getFullText(), "Welcome to @TOWN_NAME@!");
 
     // A narration still typing completes first, like speech.
-    const sStoryEventProgress told = stepOf(R"({"talk_dialog": "EXPLANATION", "talk_text": "Once upon a time, far away"})");
+    const sStoryEventProgress told =
+        stepOf(R"({"talk_dialog": "EXPLANATION", "talk_text": "Once upon a time, far away"})");
     showStep(screen, told);
     stepSeconds(0.6);
     ASSERT_FALSE(screen->getNarrationText()->isShowingAll());

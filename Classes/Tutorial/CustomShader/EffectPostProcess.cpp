@@ -46,7 +46,9 @@ bool EffectPostProcess::initProgram(const std::string& vertexFile, const std::st
 
 bool EffectPostProcess::initRenderTarget() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    _renderTarget.reset(engine::RenderTexture::create(static_cast<int>(visible.width), static_cast<int>(visible.height)));
+    const int width = static_cast<int>(visible.width);
+    const int height = static_cast<int>(visible.height);
+    _renderTarget.reset(engine::RenderTexture::create(width, height));
     if (!_renderTarget) GameLog::error("EffectPostProcess: no render target for a visible size of %.0f x %.0f",
                                        visible.width, visible.height);
     return _renderTarget.get() != nullptr;
