@@ -9,6 +9,9 @@
 #include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
 #include "Frame/SafeJson.h"
+#include "Tutorial/TutorialSeq.h"
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
 #include "Util/make_string.h"
 
 namespace {
@@ -134,4 +137,30 @@ void TutorialMgr::endStory() {
     engine::RefPtr<engine::CallFunc> onEnd = std::move(_onStoryEnd);
     _play = false;
     if (onEnd) onEnd->execute();
+}
+
+std::map<TutorialMgr::eTutorialType, engine::RefPtr<TutorialSeq>> TutorialMgr::g_mapEventSeq;
+
+bool TutorialMgr::actionEventClick() {
+    auto* sequence = getEventSeq<TutorialSeq>(_curTutorialType);
+    if (!sequence || sequence->isComplete()) return false;
+    sequence->action_event_click();
+    return true;
+}
+
+void TutorialMgr::setBackgroundScale(engine::Node* node) {
+    if (!node) return;
+    const engine::Size design = engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize();
+    const engine::Size size = node->getContentSize();
+    if (size.width > 0.f) node->setScaleX(design.width / size.width);
+    if (size.height > 0.f) node->setScaleY(design.height / size.height);
+}
+
+engine::Vec2 TutorialMgr::getResolutionPos(int x, int y, int mode) {
+    const engine::Size design = engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize();
+    const float fx = static_cast<float>(x);
+    const float fy = static_cast<float>(y);
+    if (mode == 1) return engine::Vec2(fx + (design.width - 568.f) / 2.f, fy + (design.height - 320.f) / 2.f);
+    if (mode == 2) return engine::Vec2(fx * design.width / 568.f, fy * design.height / 320.f);
+    return engine::Vec2(fx, fy);
 }

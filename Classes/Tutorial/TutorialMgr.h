@@ -9,7 +9,13 @@
 
 #include "Util/LazySingleton.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
+
+class TutorialSeq;
+namespace engine {
+class Node;
+}
 
 class TutorialMgr : public LazySingleton<TutorialMgr> {
     friend class LazySingleton<TutorialMgr>;
@@ -57,8 +63,28 @@ public:
     // step waits for it. The sequences' steps do not wait for game actions yet, so it is always false.
     bool actionNextEvent(int64_t actionId);
 
+    // --- the screens' side (stand-in until the sequences land) ----------------------------------------------
+    template <class Seq>
+    Seq* getEventSeq(eTutorialType type) const {
+        auto found = g_mapEventSeq.find(type);
+        return found == g_mapEventSeq.end() ? nullptr : dynamic_cast<Seq*>(found->second.get());
+    }
+    eTutorialType getCurTutorialType() const { return _curTutorialType; }
+    void setCurTutorialType(eTutorialType type) { _curTutorialType = type; }
+    // A tap for the sequence of the current kind; false when there is none or it is complete.
+    bool actionEventClick();
+    static void setBackgroundScale(engine::Node* node);
+    static engine::Vec2 getResolutionPos(int x, int y, int mode);
+    static std::map<eTutorialType, engine::RefPtr<TutorialSeq>> g_mapEventSeq;
+
+    // The cut scenes' auto-play switch and their shared countdown to the next page (seconds).
+    static constexpr float kAutoWaitSeconds = 0.5f;
+    static bool g_autoRun;
+    static float g_autoWait;
+
 private:
     TutorialMgr() = default;
+    eTutorialType _curTutorialType = TUTORIAL_NONE;
     bool isPlaying(const std::string& category) const;
     // Whether the definition of the kind with that id exists, and its finished flag from the progress.
     bool findDefinition(eTutorialType type, const char* idKey, int id, bool& finished) const;
