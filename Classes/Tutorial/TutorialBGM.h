@@ -6,13 +6,13 @@
 
 class TutorialBGM : public TutorialStep {
 public:
-  ENGINE_CREATE_FUNC(TutorialBGM)
+    ENGINE_CREATE_FUNC(TutorialBGM)
 
-  bool execute(const sTutorialEventProgress *step) override;
+    bool execute(const sTutorialEventProgress* step) override;
 
 protected:
-  TutorialBGM() = default;
+    TutorialBGM() = default;
 
 private:
-  static void changeMusic(const sTutorialEventProgress &step);
+    static void changeMusic(const sTutorialEventProgress& step);
 };

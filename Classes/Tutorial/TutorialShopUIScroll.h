@@ -5,11 +5,11 @@
 
 class TutorialShopUIScroll : public TutorialStep {
 public:
-  ENGINE_CREATE_FUNC(TutorialShopUIScroll)
+    ENGINE_CREATE_FUNC(TutorialShopUIScroll)
 
-  // Gives up while the stage has no shop screen.
-  bool execute(const sTutorialEventProgress *step) override;
+    // Gives up while the stage has no shop screen.
+    bool execute(const sTutorialEventProgress* step) override;
 
 protected:
-  TutorialShopUIScroll() = default;
+    TutorialShopUIScroll() = default;
 };

@@ -18,11 +18,14 @@
 
 namespace {
 
-template <class Step> TutorialStep *make() { return Step::create(); }
+template <class Step>
+TutorialStep* make() {
+    return Step::create();
+}
 
 struct StepKind {
-  const char *word;
-  TutorialStep *(*make)();
+    const char* word;
+    TutorialStep* (*make)();
 };
 
 // Tested in this order; the first word the type holds names its class.
@@ -37,57 +40,51 @@ const StepKind kKinds[] = {
     {"_BGM", make<TutorialBGM>},
 };
 
-} // namespace
+}  // namespace
 
-TutorialStep *TutorialStep::createByType(const std::string &type) {
-  for (const StepKind &kind : kKinds)
-    if (type.find(kind.word) != std::string::npos)
-      return kind.make();
-  return nullptr;
+TutorialStep* TutorialStep::createByType(const std::string& type) {
+    for (const StepKind& kind : kKinds)
+        if (type.find(kind.word) != std::string::npos) return kind.make();
+    return nullptr;
 }
 
-bool TutorialStep::execute(const sTutorialEventProgress *step) {
-  if (!step)
-    return false;
-  _step = step;
-  return true;
+bool TutorialStep::execute(const sTutorialEventProgress* step) {
+    if (!step) return false;
+    _step = step;
+    return true;
 }
 
 void TutorialStep::complete() {
-  // The tutorial may close this node while it advances.
-  const engine::RefPtr<TutorialStep> alive(this);
-  TutorialMgr::instance()->actionNextEvent(0);
+    // The tutorial may close this node while it advances.
+    const engine::RefPtr<TutorialStep> alive(this);
+    TutorialMgr::instance()->actionNextEvent(0);
 }
 
 void TutorialStep::completeAfter(float seconds) {
-  runAction(engine::Sequence::create(
-      engine::DelayTime::create(seconds),
-      engine::CallFunc::create([this] { complete(); }), nullptr));
+    runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
+                                       engine::CallFunc::create([this] { complete(); }), nullptr));
 }
 
-StageTown *TutorialStep::stage() { return StageTown::instance(); }
+StageTown* TutorialStep::stage() { return StageTown::instance(); }
 
-TownMapLayer *TutorialStep::mapLayer() {
-  StageTown *town = stage();
-  return town ? town->getTownMapLayer() : nullptr;
+TownMapLayer* TutorialStep::mapLayer() {
+    StageTown* town = stage();
+    return town ? town->getTownMapLayer() : nullptr;
 }
 
 void TutorialStep::lockTouches() {
-  StageTown *town = stage();
-  if (!town)
-    return;
-  town->lockAllTouch();
-  _touchesLocked = true;
+    StageTown* town = stage();
+    if (!town) return;
+    town->lockAllTouch();
+    _touchesLocked = true;
 }
 
 void TutorialStep::unlockTouches() {
-  _touchesLocked = false;
-  if (StageTown *town = stage())
-    town->unlockAllTouch();
+    _touchesLocked = false;
+    if (StageTown* town = stage()) town->unlockAllTouch();
 }
 
 void TutorialStep::onExit() {
-  if (_touchesLocked)
-    unlockTouches();
-  engine::Node::onExit();
+    if (_touchesLocked) unlockTouches();
+    engine::Node::onExit();
 }

@@ -14,32 +14,32 @@ class TownMapLayer;
 
 class TutorialStep : public engine::Node {
 public:
-  // A new step of the class the type word names (the first word of the table it
-  // contains, case as written); null for a word that names none.
-  static TutorialStep *createByType(const std::string &type);
+    // A new step of the class the type word names (the first word of the table it
+    // contains, case as written); null for a word that names none.
+    static TutorialStep* createByType(const std::string& type);
 
-  // Keeps the record (a reference into the running definition); false for a
-  // missing one. Subclasses call it first and answer whether they started:
-  // false means the step gave up and never completes.
-  virtual bool execute(const sTutorialEventProgress *step);
-  // Reports the step done; the tutorial moves on.
-  virtual void complete();
-  // A step closed while it holds the all-touch lock lets it go.
-  void onExit() override;
+    // Keeps the record (a reference into the running definition); false for a
+    // missing one. Subclasses call it first and answer whether they started:
+    // false means the step gave up and never completes.
+    virtual bool execute(const sTutorialEventProgress* step);
+    // Reports the step done; the tutorial moves on.
+    virtual void complete();
+    // A step closed while it holds the all-touch lock lets it go.
+    void onExit() override;
 
 protected:
-  TutorialStep() = default;
-  // complete() after the delay, on this node's own actions (so removing the
-  // node cancels it).
-  void completeAfter(float seconds);
-  static StageTown *stage();
-  static TownMapLayer *mapLayer();
-  // The stage's all-touch lock, taken and given back by this step.
-  void lockTouches();
-  void unlockTouches();
+    TutorialStep() = default;
+    // complete() after the delay, on this node's own actions (so removing the
+    // node cancels it).
+    void completeAfter(float seconds);
+    static StageTown* stage();
+    static TownMapLayer* mapLayer();
+    // The stage's all-touch lock, taken and given back by this step.
+    void lockTouches();
+    void unlockTouches();
 
-  const sTutorialEventProgress *_step = nullptr;
+    const sTutorialEventProgress* _step = nullptr;
 
 private:
-  bool _touchesLocked = false;
+    bool _touchesLocked = false;
 };

@@ -10,19 +10,18 @@ class TownMapLayer;
 
 class TutorialStepCamera : public TutorialStep {
 public:
-  ENGINE_CREATE_FUNC(TutorialStepCamera)
+    ENGINE_CREATE_FUNC(TutorialStepCamera)
 
-  // Gives up without the town stage, its map layer or the map node.
-  bool execute(const sTutorialEventProgress *step) override;
+    // Gives up without the town stage, its map layer or the map node.
+    bool execute(const sTutorialEventProgress* step) override;
 
 protected:
-  TutorialStepCamera() = default;
+    TutorialStepCamera() = default;
 
 private:
-  void moveTo(TownMapLayer *map, const engine::Vec2 &worldPoint) const;
-  // The world position of the object the record names, or zero.
-  static engine::Vec2 objectPoint(const TownMapLayer *map,
-                                  const sTutorialEventProgress &step);
+    void moveTo(TownMapLayer* map, const engine::Vec2& worldPoint) const;
+    // The world position of the object the record names, or zero.
+    static engine::Vec2 objectPoint(const TownMapLayer* map, const sTutorialEventProgress& step);
 
-  float _duration = 0.f;
+    float _duration = 0.f;
 };

@@ -8,21 +8,21 @@
 
 class TutorialStepEaseZoom : public TutorialStep {
 public:
-  ENGINE_CREATE_FUNC(TutorialStepEaseZoom)
+    ENGINE_CREATE_FUNC(TutorialStepEaseZoom)
 
-  // Gives up, with a failed check, on a curve word it does not know.
-  bool execute(const sTutorialEventProgress *step) override;
-  void complete() override;
+    // Gives up, with a failed check, on a curve word it does not know.
+    bool execute(const sTutorialEventProgress* step) override;
+    void complete() override;
 
 protected:
-  TutorialStepEaseZoom() = default;
+    TutorialStepEaseZoom() = default;
 
 private:
-  // The map layer's ease type of the word; false for a word outside the table.
-  static bool easeTypeOf(const std::string &word, int &type);
+    // The map layer's ease type of the word; false for a word outside the table.
+    static bool easeTypeOf(const std::string& word, int& type);
 
-  int _easeType = 0;
-  float _duration = 0.f;
-  float _targetScale = 0.f;
-  float _rate = 0.f;
+    int _easeType = 0;
+    float _duration = 0.f;
+    float _targetScale = 0.f;
+    float _rate = 0.f;
 };

@@ -9,15 +9,14 @@ class TownMapLayer;
 
 class TutorialStepShowcaseShowToyPic : public TutorialStep {
 public:
-  ENGINE_CREATE_FUNC(TutorialStepShowcaseShowToyPic)
+    ENGINE_CREATE_FUNC(TutorialStepShowcaseShowToyPic)
 
-  // Gives up when there is no such showcase on the town map.
-  bool execute(const sTutorialEventProgress *step) override;
+    // Gives up when there is no such showcase on the town map.
+    bool execute(const sTutorialEventProgress* step) override;
 
 protected:
-  TutorialStepShowcaseShowToyPic() = default;
+    TutorialStepShowcaseShowToyPic() = default;
 
 private:
-  static Showcase *findShowcase(const TownMapLayer &map,
-                                const sTutorialEventProgress &step);
+    static Showcase* findShowcase(const TownMapLayer& map, const sTutorialEventProgress& step);
 };

@@ -7,28 +7,24 @@
 
 namespace {
 
-template <class Screen> void closeIfOpen(StageTown *town, int tag) {
-  auto *screen = dynamic_cast<Screen *>(town->getChildByTag(tag));
-  if (screen && screen->isOpen())
-    screen->close();
+template <class Screen>
+void closeIfOpen(StageTown* town, int tag) {
+    auto* screen = dynamic_cast<Screen*>(town->getChildByTag(tag));
+    if (screen && screen->isOpen()) screen->close();
 }
 
-} // namespace
+}  // namespace
 
-bool TutorialStepUIClose::execute(const sTutorialEventProgress *step) {
-  if (!TutorialStep::execute(step))
-    return false;
-  closeScreen(step->target_type);
-  complete();
-  return true;
+bool TutorialStepUIClose::execute(const sTutorialEventProgress* step) {
+    if (!TutorialStep::execute(step)) return false;
+    closeScreen(step->target_type);
+    complete();
+    return true;
 }
 
-void TutorialStepUIClose::closeScreen(const std::string &word) {
-  StageTown *town = stage();
-  if (!town)
-    return;
-  if (word == "TOYBUILDING_TOYPOPUP")
-    closeIfOpen<ToyBuildingToyPopup>(town, StageTag::kToyBuildingToy);
-  if (word == "TOYLAB_CROSS_UI")
-    closeIfOpen<ToyLabCrossUI>(town, StageTag::kToyLabCross);
+void TutorialStepUIClose::closeScreen(const std::string& word) {
+    StageTown* town = stage();
+    if (!town) return;
+    if (word == "TOYBUILDING_TOYPOPUP") closeIfOpen<ToyBuildingToyPopup>(town, StageTag::kToyBuildingToy);
+    if (word == "TOYLAB_CROSS_UI") closeIfOpen<ToyLabCrossUI>(town, StageTag::kToyLabCross);
 }

@@ -7,13 +7,13 @@
 
 class TutorialStepUIClose : public TutorialStep {
 public:
-  ENGINE_CREATE_FUNC(TutorialStepUIClose)
+    ENGINE_CREATE_FUNC(TutorialStepUIClose)
 
-  bool execute(const sTutorialEventProgress *step) override;
+    bool execute(const sTutorialEventProgress* step) override;
 
 protected:
-  TutorialStepUIClose() = default;
+    TutorialStepUIClose() = default;
 
 private:
-  static void closeScreen(const std::string &word);
+    static void closeScreen(const std::string& word);
 };

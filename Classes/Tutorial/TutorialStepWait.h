@@ -5,18 +5,18 @@
 
 class TutorialStepWait : public TutorialStep {
 public:
-  ENGINE_CREATE_FUNC(TutorialStepWait)
+    ENGINE_CREATE_FUNC(TutorialStepWait)
 
-  bool execute(const sTutorialEventProgress *step) override;
-  void complete() override;
-  // A wait closed before its end gives the HUD back too.
-  void onExit() override;
+    bool execute(const sTutorialEventProgress* step) override;
+    void complete() override;
+    // A wait closed before its end gives the HUD back too.
+    void onExit() override;
 
 protected:
-  TutorialStepWait() = default;
+    TutorialStepWait() = default;
 
 private:
-  void showHudAgain();
+    void showHudAgain();
 
-  bool _hudHidden = false;
+    bool _hudHidden = false;
 };

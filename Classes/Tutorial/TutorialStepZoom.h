@@ -5,18 +5,18 @@
 
 class TutorialStepZoom : public TutorialStep {
 public:
-  ENGINE_CREATE_FUNC(TutorialStepZoom)
+    ENGINE_CREATE_FUNC(TutorialStepZoom)
 
-  // Gives up without the town stage or its map layer.
-  bool execute(const sTutorialEventProgress *step) override;
-  // Spreads what is left of the zoom over the time left, so uneven frames still
-  // end on the target.
-  void update(float dt) override;
+    // Gives up without the town stage or its map layer.
+    bool execute(const sTutorialEventProgress* step) override;
+    // Spreads what is left of the zoom over the time left, so uneven frames still
+    // end on the target.
+    void update(float dt) override;
 
 protected:
-  TutorialStepZoom() = default;
+    TutorialStepZoom() = default;
 
 private:
-  float _remainTime = 0.f;
-  float _targetScale = 0.f;
+    float _remainTime = 0.f;
+    float _targetScale = 0.f;
 };
