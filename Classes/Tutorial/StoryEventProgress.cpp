@@ -25,3 +25,11 @@ sStoryEventProgress sStoryEventProgress::fromJson(const Json::Value& step) {
     progress.save = SafeJson::getBool(step, "save");
     return progress;
 }
+
+std::vector<sStoryEventProgress> sStoryEventProgress::listFromJson(const Json::Value& steps) {
+    std::vector<sStoryEventProgress> list;
+    if (!steps.isArray()) return list;
+    list.reserve(steps.size());
+    for (const Json::Value& step : steps) list.push_back(fromJson(step));
+    return list;
+}

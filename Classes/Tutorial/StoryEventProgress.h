@@ -1,10 +1,10 @@
 #pragma once
-// One step of a story ("story_list") or of a generic event
-// ("story_event_list"). A plain value: screens hold a pointer into the
-// sequence's definitions, never their own copy.
-#include <json/value.h>
-
+// One step of a story ("story_list") or of a generic event ("story_event_list"). A plain value: screens hold
+// a pointer into the sequence's definitions, never their own copy.
 #include <string>
+#include <vector>
+
+#include <json/value.h>
 
 enum eStoryFadeType { STORY_FADE_NONE = 0, STORY_FADE_IN = 1, STORY_FADE_OUT = 2 };
 
@@ -28,4 +28,6 @@ struct sStoryEventProgress {
     eStoryFadeType getFadeType() const;
     // A missing or mistyped key reads as the empty text or false.
     static sStoryEventProgress fromJson(const Json::Value& step);
+    // Every element of a "list"; nothing for a value that is no array.
+    static std::vector<sStoryEventProgress> listFromJson(const Json::Value& steps);
 };

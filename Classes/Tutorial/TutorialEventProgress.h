@@ -1,15 +1,13 @@
 #pragma once
-// One step of a tutorial definition ("list" of an element of "tutorial_list").
-// A plain value: screens and steps hold a reference into the tutorial
-// sequence's definition, never their own copy.
-#include <json/value.h>
-
+// One step of a tutorial definition ("list" of an element of "tutorial_list"). A plain value: screens and
+// steps hold a reference into the tutorial sequence's definition, never their own copy.
 #include <cstdint>
 #include <string>
 
-// The kind of a step, from its "type" word in capital letters. NONE, after a
-// failed check, for a word that names no kind: no show or close branch handles
-// it, so such a step shows nothing.
+#include <json/value.h>
+
+// The kind of a step, from its "type" word in capital letters. NONE, after a failed check, for a word that
+// names no kind: no show or close branch handles it, so such a step shows nothing.
 enum eTutorialEventType {
     TUTORIAL_EVENT_NONE = 0,
     TUTORIAL_EVENT_GUIDE = 1,
@@ -38,8 +36,7 @@ struct sTutorialEventProgress {
     std::string custom_vals;
     int custom_flag = 0;
 
-    // "GUIDE", "ARROW", "CUTSCENE", "STORY", "EVENT" in any case, or any word
-    // containing "STEP".
+    // "GUIDE", "ARROW", "CUTSCENE", "STORY", "EVENT" in any case, or any word containing "STEP".
     static eTutorialEventType eventTypeOf(const std::string& type);
     // A missing or mistyped key reads as 0, 0.0, false or the empty text.
     static sTutorialEventProgress fromJson(const Json::Value& step);

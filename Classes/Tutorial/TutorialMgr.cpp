@@ -1,166 +1,217 @@
 #include "Tutorial/TutorialMgr.h"
 
-#include <cstdlib>
-
 #include "Adjust/TDManager.h"
 #include "Data/DataMgr.h"
 #include "Data/InventoryMgr.h"
 #include "Data/TbFactor.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
+#include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
-#include "Tutorial/TutorialSeq.h"
-#include "engine/core/Director.h"
-#include "engine/core/GLView.h"
-#include "Util/make_string.h"
+#include "Tutorial/GenericEventSeq.h"
+#include "Tutorial/StoryEventSeq.h"
+#include "Tutorial/TutorialEventSeq.h"
+#include "Util/CommonUtil.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
 
 constexpr char kTownCategory[] = "TOWN";
+constexpr int kFirstTutorialId = 1;
+constexpr char kTutorialSaveFile[] = "tutorial_save_data.json";
+constexpr char kLocalDataIncorrect[] = "Local data is incorrect.";
+// The layout size the tutorial screens' positions are authored on.
+constexpr float kAuthoredWidth = 568.0f;
+constexpr float kAuthoredHeight = 320.0f;
 
-// The finished flag of one id in a progress string of "id:step:T," records; false when it is not named.
-// A record whose id is not a number is skipped.
-bool finishedInProgress(const std::string& progress, int id) {
-    bool finished = false;
-    for (const std::string& record : make_string::split(progress, ',')) {
-        const std::size_t colon = record.find(':');
-        if (colon == std::string::npos || colon == 0) continue;
-        char* end = nullptr;
-        const long recordId = std::strtol(record.c_str(), &end, 10);
-        if (end != record.c_str() + colon) continue;
-        if (recordId == id) finished = record.back() == 'T';
+TutorialSeq* createSeq(TutorialMgr::eTutorialType type) {
+    switch (type) {
+        case TutorialMgr::TUTORIAL_STORY:
+            return StoryEventSeq::create();
+        case TutorialMgr::TUTORIAL_TUTORIAL:
+            return TutorialEventSeq::create();
+        case TutorialMgr::TUTORIAL_STORY_EVENT:
+            return GenericEventSeq::create();
+        default:
+            return nullptr;
     }
-    return finished;
+}
+
+bool pastSkipLevel() {
+    const TbFactor* factor = DataMgr::instance()->getTbFactor();
+    const int skipLevel = factor ? factor->tutorialSkipLevel : 0;
+    return InventoryMgr::instance()->getLevel() >= skipLevel;
 }
 
 }  // namespace
 
-bool TutorialMgr::setData(eTutorialType type, const Json::Value& list) {
-    if (!list.isArray() || list.empty()) return false;
-    _definitions[type] = list;
+std::map<TutorialMgr::eTutorialType, engine::RefPtr<TutorialSeq>> TutorialMgr::g_mapEventSeq;
+
+TutorialMgr::~TutorialMgr() { clear(); }
+
+TutorialSeq* TutorialMgr::findSeq(eTutorialType type) const {
+    const auto found = g_mapEventSeq.find(type);
+    return found == g_mapEventSeq.end() ? nullptr : found->second.get();
+}
+
+bool TutorialMgr::setData(eTutorialType type, const Json::Value& definitions) {
+    if (!definitions.isArray() || definitions.empty()) return false;
+    if (existData(type)) return true;
+    TutorialSeq* seq = createSeq(type);
+    if (!seq) return true;
+    seq->setTutorialType(type);
+    seq->setData(definitions);
+    g_mapEventSeq.emplace(type, seq);
     return true;
 }
 
-void TutorialMgr::clear() {
-    _definitions.clear();
-    _records.clear();
-    setCurTutorialEvent("", 0, 0);
-    _play = false;
-    _onTutorialDone = nullptr;
-    _onStoryEnd = nullptr;
-}
+void TutorialMgr::setEventRecord(eTutorialType type, const Json::Value& progress) { loadData(type, progress); }
 
-void TutorialMgr::resetTutorial() { FileMgr::removeFile("tutorial_save_data.json"); }
-
-bool TutorialMgr::isCurFlag(const std::string& category) {
-    const TutorialMgr* manager = instance();
-    return manager->hasData(TUTORIAL_TUTORIAL) && manager->isPlaying(category);
-}
-
-bool TutorialMgr::isPlaying(const std::string& category) const {
-    return !_runningCategory.empty() && _runningCategory == category;
-}
-
-bool TutorialMgr::getCurTutorialEvent(const std::string& category, int& tutorialId, int& orderIndex) const {
-    if (!isPlaying(category)) return false;
-    tutorialId = _tutorialId;
-    orderIndex = _orderIndex;
+bool TutorialMgr::loadData(eTutorialType type, const Json::Value& progress) {
+    TutorialSeq* seq = findSeq(type);
+    if (!seq) return false;
+    seq->loadData(progress);
     return true;
 }
 
-void TutorialMgr::setCurTutorialEvent(const std::string& category, int tutorialId, int orderIndex) {
-    _runningCategory = category;
-    _tutorialId = tutorialId;
-    _orderIndex = orderIndex;
+bool TutorialMgr::saveData(eTutorialType type) {
+    TutorialSeq* seq = findSeq(type);
+    if (!seq) return false;
+    seq->saveData();
+    return true;
 }
 
-void TutorialMgr::setEventRecord(eTutorialType type, const Json::Value& record) { _records[type] = record; }
-
-const Json::Value& TutorialMgr::getEventRecord(eTutorialType type) const {
-    static const Json::Value none;
-    const auto found = _records.find(type);
-    return found == _records.end() ? none : found->second;
-}
-
-bool TutorialMgr::findDefinition(eTutorialType type, const char* idKey, int id, bool& finished) const {
-    const auto definitions = _definitions.find(type);
-    if (definitions == _definitions.end()) return false;
-    for (const Json::Value& definition : definitions->second) {
-        if (SafeJson::getInt(definition, idKey) != id) continue;
-        finished = finishedInProgress(SafeJson::getString(getEventRecord(type), "data"), id);
-        return true;
+bool TutorialMgr::setData(eTutorialType type, const char* fileName) {
+    if (!fileName || !*fileName) return false;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string path = files->fullPathForFilename(fileName);
+    const std::string text = files->getStringFromFile(path);
+    if (text.empty()) {
+        GameLog::error("empty file : %s,", path.c_str());
+        return false;
     }
-    return false;
+    Json::Value definitions;
+    if (!SafeJson::parse(text, definitions)) {
+        GameLog::error("%s", kLocalDataIncorrect);
+        return false;
+    }
+    setData(type, definitions);
+    return true;
+}
+
+void TutorialMgr::loadFile(eTutorialType type, const char* fileName) {
+    std::string text;
+    if (!fileName || !FileMgr::loadFile(fileName, text)) return;
+    Json::Value progress;
+    if (!SafeJson::parse(text, progress)) {
+        GameLog::error("%s", kLocalDataIncorrect);
+        return;
+    }
+    loadData(type, progress);
+}
+
+bool TutorialMgr::saveFile(eTutorialType type, const char* fileName) {
+    TutorialSeq* seq = findSeq(type);
+    if (!seq || !fileName) return false;
+    seq->saveData(std::string(fileName));
+    return true;
+}
+
+void TutorialMgr::setData() {
+    setData(TUTORIAL_STORY, "Story_Sample.json");
+    setData(TUTORIAL_TUTORIAL, "Tutorial_Sample.json");
+    setData(TUTORIAL_STORY_EVENT, "Event_Sample.json");
+    loadFile(TUTORIAL_STORY, "story_save_data.json");
+    loadFile(TUTORIAL_TUTORIAL, kTutorialSaveFile);
+    loadFile(TUTORIAL_STORY_EVENT, "event_save_data.json");
+}
+
+void TutorialMgr::resetTutorial() { FileMgr::removeFile(kTutorialSaveFile); }
+
+void TutorialMgr::clear() { g_mapEventSeq.clear(); }
+
+void TutorialMgr::refresh() { clear(); }
+
+bool TutorialMgr::existData(eTutorialType type) const { return findSeq(type) != nullptr; }
+
+bool TutorialMgr::excuteTutorial(const std::string& category, int tutorialId, std::function<void()> onDone) {
+    if (!EnvMgr::instance()->getTutorialOn()) return false;
+    if (category == kTownCategory && pastSkipLevel()) return false;
+    TutorialEventSeq* seq = getEventSeq<TutorialEventSeq>(TUTORIAL_TUTORIAL);
+    if (!seq) return false;
+    seq->setCallback(std::move(onDone));
+    if (tutorialId == kFirstTutorialId) TDManager::instance()->trackTutorialStart();
+    return seq->excute(category, tutorialId);
+}
+
+bool TutorialMgr::excuteStory(int storyId, engine::CallFunc* onEnd) {
+    StoryEventSeq* seq = getEventSeq<StoryEventSeq>(TUTORIAL_STORY);
+    return seq && seq->excute(storyId, false, false, onEnd);
+}
+
+bool TutorialMgr::excuteEvent(int eventId, engine::CallFunc* onEnd) {
+    GenericEventSeq* seq = getEventSeq<GenericEventSeq>(TUTORIAL_STORY_EVENT);
+    return seq && seq->excute(eventId, onEnd);
+}
+
+bool TutorialMgr::actionEventClick() {
+    TutorialSeq* seq = findSeq(_curTutorialType);
+    if (!seq || !seq->isPlay() || seq->isComplete()) return false;
+    seq->action_event_click();
+    return true;
+}
+
+bool TutorialMgr::actionNextEvent(long value) {
+    TutorialSeq* seq = findSeq(_curTutorialType);
+    if (!seq || !seq->isPlay() || seq->isComplete()) return false;
+    seq->action_next_event(value);
+    return true;
 }
 
 bool TutorialMgr::isClear(const std::string& category, int tutorialId) const {
     if (category == kTownCategory && _openingCompleted) return true;
-    if (!hasData(TUTORIAL_TUTORIAL)) return false;
-    bool finished = false;
-    // A tutorial the definitions lack counts as finished.
-    return !findDefinition(TUTORIAL_TUTORIAL, "tutorial_id", tutorialId, finished) || finished;
+    const TutorialEventSeq* seq = getEventSeq<TutorialEventSeq>(TUTORIAL_TUTORIAL);
+    return seq && seq->isClearEvent(category, tutorialId);
 }
 
-bool TutorialMgr::excuteTutorial(const std::string& category, int tutorialId, std::function<void()> onDone) {
-    if (!EnvMgr::instance()->getTutorialOn()) return false;
-    if (category == kTownCategory) {
-        const TbFactor* factor = DataMgr::instance()->getTbFactor();
-        const int skipLevel = factor ? factor->tutorialSkipLevel : 0;
-        if (InventoryMgr::instance()->getLevel() >= skipLevel) return false;
-    }
-    if (!hasData(TUTORIAL_TUTORIAL)) return false;
-    _onTutorialDone = std::move(onDone);
-    if (tutorialId == 1) TDManager::instance()->trackTutorialStart();
-    bool finished = false;
-    if (!findDefinition(TUTORIAL_TUTORIAL, "tutorial_id", tutorialId, finished) || finished) return false;
-    setCurTutorialEvent(category, tutorialId, 0);
-    _play = true;
-    return true;
+bool TutorialMgr::isClear(int eventId) const {
+    const GenericEventSeq* seq = getEventSeq<GenericEventSeq>(TUTORIAL_STORY_EVENT);
+    return !seq || seq->isClearEvent(eventId);
 }
-
-bool TutorialMgr::actionNextEvent(int64_t) { return false; }
 
 bool TutorialMgr::isClearStory(int storyId) const {
-    bool finished = false;
-    return findDefinition(TUTORIAL_STORY, "story_id", storyId, finished) && finished;
+    const StoryEventSeq* seq = getEventSeq<StoryEventSeq>(TUTORIAL_STORY);
+    return seq && seq->isClearEvent(storyId);
 }
 
-bool TutorialMgr::excuteStory(int storyId, engine::CallFunc* onEnd) {
-    bool finished = false;
-    if (!findDefinition(TUTORIAL_STORY, "story_id", storyId, finished) || finished) return false;
-    _onStoryEnd = onEnd;
-    _play = true;
-    return true;
+bool TutorialMgr::isCurFlag(const std::string& category) {
+    const TutorialEventSeq* seq = instance()->getEventSeq<TutorialEventSeq>(TUTORIAL_TUTORIAL);
+    return seq && seq->isPlay() && seq->getCategory() == category;
 }
 
-void TutorialMgr::endStory() {
-    engine::RefPtr<engine::CallFunc> onEnd = std::move(_onStoryEnd);
-    _play = false;
-    if (onEnd) onEnd->execute();
-}
-
-std::map<TutorialMgr::eTutorialType, engine::RefPtr<TutorialSeq>> TutorialMgr::g_mapEventSeq;
-
-bool TutorialMgr::actionEventClick() {
-    auto* sequence = getEventSeq<TutorialSeq>(_curTutorialType);
-    if (!sequence || sequence->isComplete()) return false;
-    sequence->action_event_click();
+bool TutorialMgr::getCurTutorialEvent(const std::string& category, int& tutorialId, int& orderIndex) const {
+    if (!isCurFlag(category)) return false;
+    const TutorialEventSeq* seq = getEventSeq<TutorialEventSeq>(TUTORIAL_TUTORIAL);
+    tutorialId = seq->getId();
+    orderIndex = seq->getCurIdx();
     return true;
 }
 
 void TutorialMgr::setBackgroundScale(engine::Node* node) {
     if (!node) return;
-    const engine::Size design = engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize();
-    const engine::Size size = node->getContentSize();
-    if (size.width > 0.f) node->setScaleX(design.width / size.width);
-    if (size.height > 0.f) node->setScaleY(design.height / size.height);
+    const engine::Size design = CommonUtil::getDesignSize();
+    const engine::Size& content = node->getContentSize();
+    // A node without a size has nothing to stretch.
+    if (content.width <= 0.0f || content.height <= 0.0f) return;
+    node->setScaleX(design.width / content.width);
+    node->setScaleY(design.height / content.height);
 }
 
 engine::Vec2 TutorialMgr::getResolutionPos(int x, int y, int mode) {
-    const engine::Size design = engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize();
+    const engine::Size design = CommonUtil::getDesignSize();
     const float fx = static_cast<float>(x);
     const float fy = static_cast<float>(y);
-    if (mode == 1) return engine::Vec2(fx + (design.width - 568.f) / 2.f, fy + (design.height - 320.f) / 2.f);
-    if (mode == 2) return engine::Vec2(fx * design.width / 568.f, fy * design.height / 320.f);
-    return engine::Vec2(fx, fy);
+    if (mode == 1) return {fx + (design.width - kAuthoredWidth) / 2.0f, fy + (design.height - kAuthoredHeight) / 2.0f};
+    if (mode == 2) return {fx * design.width / kAuthoredWidth, fy * design.height / kAuthoredHeight};
+    return {fx, fy};
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Tutorial and story state, as far as the server client needs it. Main thread.
-#include <cstdint>
+// The registry and front door of the scripted guidance: one sequence per kind (stories, tutorials, generic
+// events) built from the static data, restored from the home answer, started when the game asks and driven by
+// the player's taps and the game's notices. Main thread.
 #include <functional>
 #include <map>
 #include <string>
@@ -9,10 +10,11 @@
 
 #include "Util/LazySingleton.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/Geometry.h"
 
 class TutorialSeq;
+
 namespace engine {
 class Node;
 }
@@ -21,60 +23,69 @@ class TutorialMgr : public LazySingleton<TutorialMgr> {
     friend class LazySingleton<TutorialMgr>;
 
 public:
-    enum eTutorialType { TUTORIAL_NONE = 0, TUTORIAL_STORY = 1, TUTORIAL_TUTORIAL = 2, TUTORIAL_STORY_EVENT = 3 };
+    enum eTutorialType : int { TUTORIAL_NONE = 0, TUTORIAL_STORY = 1, TUTORIAL_TUTORIAL = 2, TUTORIAL_STORY_EVENT = 3 };
 
-    // The definitions of one sequence kind from the base document; an empty or absent list changes nothing
-    // and gives false.
-    bool setData(eTutorialType type, const Json::Value& list);
-    bool hasData(eTutorialType type) const { return _definitions.count(type) != 0; }
-    // Drops every loaded sequence, with its progress and the running tutorial.
-    void clear();
+    // Creates, stamps and registers the kind's sequence with the definitions; a registered kind keeps its
+    // first sequence. False only for an empty (or absent) list.
+    bool setData(eTutorialType type, const Json::Value& definitions);
+    // The home answer's progress of a kind; nothing without its sequence.
+    void setEventRecord(eTutorialType type, const Json::Value& progress);
+    bool loadData(eTutorialType type, const Json::Value& progress);
+    // Sends the kind's progress to the server.
+    bool saveData(eTutorialType type);
+    // Definitions from a file of the search paths.
+    bool setData(eTutorialType type, const char* fileName);
+    // A progress object from a file of the writable folder.
+    void loadFile(eTutorialType type, const char* fileName);
+    bool saveFile(eTutorialType type, const char* fileName);
+    // The sample definitions and the local progress files of all three kinds.
+    void setData();
     // Deletes the local progress file "tutorial_save_data.json" of the writable folder.
     static void resetTutorial();
-    // True while the tutorial sequence is loaded and plays the category (for example "TOWN").
-    static bool isCurFlag(const std::string& category);
+    // Empty the registry.
+    void clear();
+    void refresh();
+    bool existData(eTutorialType type) const;
+    template <class Seq>
+    Seq* getEventSeq(eTutorialType type) const;
 
-    // True, with the running sequence's id and step, while a tutorial of the category runs.
-    bool getCurTutorialEvent(const std::string& category, int& tutorialId, int& orderIndex) const;
-    // Starts (or, with an empty category, ends) the running town tutorial.
-    void setCurTutorialEvent(const std::string& category, int tutorialId, int orderIndex);
-    // The progress record of a sequence kind from the home answer.
-    void setEventRecord(eTutorialType type, const Json::Value& record);
-    const Json::Value& getEventRecord(eTutorialType type) const;
-    void setOpeningCompleted(bool completed) { _openingCompleted = completed; }
-    bool isOpeningCompleted() const { return _openingCompleted; }
-
-    // "TOWN" counts as finished once the opening is complete; otherwise the tutorial's finished flag
-    // (true for an id the definitions lack); false without tutorial definitions.
-    bool isClear(const std::string& category, int tutorialId) const;
-    // Starts an unfinished tutorial of the definitions; false when tutorials are off, the player is past
-    // the opening flow's skip level ("TOWN"), there are no definitions or it does not start.
+    // False when tutorials are off, the player is past the opening flow's skip level ("TOWN"), there is no
+    // tutorial sequence or the tutorial does not start. The callback replaces the earlier one either way.
     bool excuteTutorial(const std::string& category, int tutorialId, std::function<void()> onDone);
-    // The story's finished flag; false without story definitions.
-    bool isClearStory(int storyId) const;
-    // Starts an unfinished story of the definitions; its end action is kept for the story's end.
+    // The story's end action runs once when it ends.
     bool excuteStory(int storyId, engine::CallFunc* onEnd);
-    // The running story ended: play stops and its end action runs, once.
-    void endStory();
+    bool excuteEvent(int eventId, engine::CallFunc* onEnd);
+    // A tap for the sequence of the current kind; false when there is none or it is complete.
+    bool actionEventClick();
+    // The game did what the running step waits for (every caller passes 0).
+    bool actionNextEvent(long value);
+
+    // "TOWN" counts as finished once the opening is complete; otherwise the tutorial's finished flag (true
+    // for an id the definitions lack); false without a tutorial sequence.
+    bool isClear(const std::string& category, int tutorialId) const;
+    // The generic event's finished flag; true without the sequence or the id.
+    bool isClear(int eventId) const;
+    // The story's finished flag; false without a story sequence.
+    bool isClearStory(int storyId) const;
+    // The tutorial sequence plays a tutorial of the category (for example "TOWN").
+    static bool isCurFlag(const std::string& category);
+    // The running tutorial's id and step index while isCurFlag holds; else false, outputs untouched.
+    bool getCurTutorialEvent(const std::string& category, int& tutorialId, int& orderIndex) const;
+
+    eTutorialType getCurTutorialType() const { return _curTutorialType; }
+    void setCurTutorialType(eTutorialType type) { _curTutorialType = type; }
     // A sequence of any kind is playing.
     bool isPlay() const { return _play; }
     void setPlay(bool play) { _play = play; }
-    // The game did the action the running sequence's step waits for: that step goes on; false when no
-    // step waits for it. The sequences' steps do not wait for game actions yet, so it is always false.
-    bool actionNextEvent(int64_t actionId);
+    bool isOpeningCompleted() const { return _openingCompleted; }
+    void setOpeningCompleted(bool completed) { _openingCompleted = completed; }
 
-    // --- the screens' side (stand-in until the sequences land) ----------------------------------------------
-    template <class Seq>
-    Seq* getEventSeq(eTutorialType type) const {
-        auto found = g_mapEventSeq.find(type);
-        return found == g_mapEventSeq.end() ? nullptr : dynamic_cast<Seq*>(found->second.get());
-    }
-    eTutorialType getCurTutorialType() const { return _curTutorialType; }
-    void setCurTutorialType(eTutorialType type) { _curTutorialType = type; }
-    // A tap for the sequence of the current kind; false when there is none or it is complete.
-    bool actionEventClick();
+    // Stretches a background over the whole design area; nothing for null.
     static void setBackgroundScale(engine::Node* node);
+    // A position authored on a 568 by 320 layout: mode 1 keeps it centred, mode 2 scales it, others return it
+    // unchanged.
     static engine::Vec2 getResolutionPos(int x, int y, int mode);
+
     static std::map<eTutorialType, engine::RefPtr<TutorialSeq>> g_mapEventSeq;
 
     // The cut scenes' auto-play switch and their shared countdown to the next page (seconds).
@@ -84,18 +95,15 @@ public:
 
 private:
     TutorialMgr() = default;
-    eTutorialType _curTutorialType = TUTORIAL_NONE;
-    bool isPlaying(const std::string& category) const;
-    // Whether the definition of the kind with that id exists, and its finished flag from the progress.
-    bool findDefinition(eTutorialType type, const char* idKey, int id, bool& finished) const;
+    ~TutorialMgr();
+    TutorialSeq* findSeq(eTutorialType type) const;
 
-    std::string _runningCategory;
-    int _tutorialId = 0;
-    int _orderIndex = 0;
-    std::map<int, Json::Value> _definitions;
-    std::map<int, Json::Value> _records;
-    bool _openingCompleted = false;
+    eTutorialType _curTutorialType = TUTORIAL_NONE;
     bool _play = false;
-    std::function<void()> _onTutorialDone;
-    engine::RefPtr<engine::CallFunc> _onStoryEnd;
+    bool _openingCompleted = true;
 };
+
+template <class Seq>
+Seq* TutorialMgr::getEventSeq(eTutorialType type) const {
+    return dynamic_cast<Seq*>(findSeq(type));
+}

@@ -1,11 +1,10 @@
 #pragma once
-// The base of the three sequence kinds the tutorial manager registers (stories,
-// tutorials, generic events), and the one progress format they exchange with
-// the server: "%d:%d:%c," records of definition id, step and T (finished) or F,
-// in ascending id order. Main thread.
-#include <json/value.h>
-
+// The base of the three sequence kinds the tutorial manager registers (stories, tutorials, generic events),
+// and the one progress format they exchange with the server: "%d:%d:%c," records of definition id, step and T
+// (finished) or F, in ascending id order. Main thread.
 #include <string>
+
+#include <json/value.h>
 
 #include "Tutorial/TutorialMgr.h"
 #include "engine/core/Node.h"
@@ -37,13 +36,12 @@ public:
     int getCurIdx() const { return _curIdx; }
     int getStepCount() const { return _stepCount; }
 
-    // Calls apply(id, step, finished) for each record of the text; a record whose
-    // id or step is not a decimal number is skipped, a remainder without a
-    // closing comma is read as the last record.
+    // Calls apply(id, step, finished) for each record of the text; a record whose id or step is not a decimal
+    // number is skipped, a remainder without a closing comma is read as the last record.
     template <class Apply>
     static void readProgress(const std::string& text, Apply&& apply);
-    // Appends one record; an unfinished definition at step 0 is not written. A
-    // finished one is written whatever its step, so the server learns of it.
+    // Appends one record; an unfinished definition at step 0 is not written. A finished one is written
+    // whatever its step, so the server learns of it.
     static void appendProgress(std::string& out, int id, int step, bool finished);
     // The "data" text of a progress object; empty for anything else.
     static std::string progressText(const Json::Value& progress);
@@ -51,6 +49,13 @@ public:
     static Json::Value progressObject(const std::string& text);
     // Writes a progress object, styled, to the file in the writable folder.
     static bool saveProgressFile(const std::string& fileName, const std::string& text);
+
+    // The progress of an ordered map from id to a definition with `step` and `finished`; records for ids the
+    // map lacks are ignored, definitions not named keep what they had.
+    template <class Definitions>
+    static void applyProgress(Definitions& definitions, const std::string& text);
+    template <class Definitions>
+    static std::string progressOf(const Definitions& definitions);
 
 protected:
     TutorialSeq();
@@ -82,4 +87,21 @@ void TutorialSeq::readProgress(const std::string& text, Apply&& apply) {
         if (comma == end) return;
         cursor = comma + 1;
     }
+}
+
+template <class Definitions>
+void TutorialSeq::applyProgress(Definitions& definitions, const std::string& text) {
+    readProgress(text, [&definitions](int id, int step, bool finished) {
+        const auto found = definitions.find(id);
+        if (found == definitions.end()) return;
+        found->second.step = step;
+        found->second.finished = finished;
+    });
+}
+
+template <class Definitions>
+std::string TutorialSeq::progressOf(const Definitions& definitions) {
+    std::string text;
+    for (const auto& [id, definition] : definitions) appendProgress(text, id, definition.step, definition.finished);
+    return text;
 }

@@ -393,7 +393,7 @@ TEST_F(CandyFactoryUITest, TheGuideStoryRunsAfterTheOpeningUntilClearedAndItsEnd
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(tutorial->isPlay(), c.plays);
         if (c.plays) {
-            tutorial->endStory();
+            tutorial->actionEventClick();
             CommonGuidePopup* guide = nullptr;
             for (engine::Node* child : stage->getChildren()) {
                 if (auto* found = dynamic_cast<CommonGuidePopup*>(child)) guide = found;

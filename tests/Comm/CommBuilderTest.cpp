@@ -12,6 +12,7 @@
 #include "Toy/Toy.h"
 #include "Toy/ToyMgr.h"
 #include "Tutorial/TutorialMgr.h"
+#include "tests/support/RunningTutorial.h"
 #include "tests/support/CommFixture.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/support/LayoutFiles.h"
@@ -168,10 +169,10 @@ TEST_F(CommBuilderThread, DiscountAndLoginGuards) {
          R"({"name": "tb_object_discount_make", "data": {"object_list": [{"object_id": 10, "client_action_id": 5, "event_id": 45}]}})"},
         {"tutorial make with a discount",
          [](Comm* c) {
-             TutorialMgr::instance()->setCurTutorialEvent("TOWN", 3, 2);
+             testkit::startTutorial("TOWN", 3, 2);
              Json::Value r = json(R"({"object_id": 10})");
              const bool queued = c->tbObjectMake(r);
-             TutorialMgr::instance()->setCurTutorialEvent("", 0, 0);
+             testkit::endTutorial();
              return queued && r["event_id"].asInt() == 45 && r["tutorial_id"].asInt() == 3;
          },
          "/api/actions", false,
@@ -262,9 +263,9 @@ TEST_F(CommBuilderThread, HomeFollowUpActions) {
              "start_time": NOW, "product_id": 301, "factory_count": 3}]}})"},
         {"candy make in the town tutorial, whatever the mode",
          [](Comm* c) {
-             TutorialMgr::instance()->setCurTutorialEvent("TOWN", 3, 2);
+             testkit::startTutorial("TOWN", 3, 2);
              const bool queued = c->tbCandyFactoryMake(5, 4001, 301, 3, false);
-             TutorialMgr::instance()->setCurTutorialEvent("", 0, 0);
+             testkit::endTutorial();
              return queued;
          },
          "/api/actions", true,

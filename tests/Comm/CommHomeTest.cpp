@@ -170,6 +170,8 @@ TEST_F(CommHomeThread, HomeAnswerPlacesOneObjectPerListPerFrameAndArrivesOnce) {
 
 TEST_F(CommHomeThread, OwnHomeFillsTheEnvironmentTutorialAndLevel) {
     CountingStage* stage = stageAtHome();
+    TutorialMgr::instance()->setData(TutorialMgr::TUTORIAL_TUTORIAL, json(R"([{"tutorial_id": 1, "category": "GUIDE_POPUP"}])"));
+    ASSERT_FALSE(TutorialMgr::instance()->isClear("GUIDE_POPUP", 1));
     Json::Value data = answerOf(home(1001));
     Comm::instance()->processGetUserHome(data);
     EXPECT_EQ(EnvMgr::instance()->getUserId(), 1001);
@@ -177,7 +179,7 @@ TEST_F(CommHomeThread, OwnHomeFillsTheEnvironmentTutorialAndLevel) {
     EXPECT_EQ(InventoryMgr::instance()->getExp(), 900);
     EXPECT_EQ(InventoryMgr::instance()->getUserStarPoint(), 12);
     EXPECT_EQ(EnvMgr::instance()->getFriendCode(), "CODE1001");
-    EXPECT_EQ(TutorialMgr::instance()->getEventRecord(TutorialMgr::TUTORIAL_TUTORIAL)["data"].asString(), "1:2:T,");
+    EXPECT_TRUE(TutorialMgr::instance()->isClear("GUIDE_POPUP", 1)) << "the home's progress 1:2:T,";
     EXPECT_TRUE(TutorialMgr::instance()->isOpeningCompleted());
     step(2);
     EXPECT_EQ(stage->getHomeArrivals(), 1);
@@ -194,6 +196,7 @@ TEST_F(CommHomeThread, VisitLeavesThePlayersOwnStateAlone) {
     InventoryMgr::instance()->setLevel(4);
     EnvMgr::instance()->setFriendCode("MINE");
     TutorialMgr::destroyInstance();
+    TutorialMgr::instance()->setData(TutorialMgr::TUTORIAL_TUTORIAL, json(R"([{"tutorial_id": 1, "category": "GUIDE_POPUP"}])"));
     Json::Value visit = home(2002);
     visit["tb_inven_item_list"] = json(R"([{"item_id": 501, "item_count": 40, "update_time": 2}])");
     visit["tb_map_object_list"] = objects({{10, 501}});
@@ -204,7 +207,7 @@ TEST_F(CommHomeThread, VisitLeavesThePlayersOwnStateAlone) {
     EXPECT_EQ(InventoryMgr::instance()->getLevel(), 4);
     EXPECT_EQ(InventoryMgr::instance()->getItemCount(501), 3);
     EXPECT_EQ(EnvMgr::instance()->getFriendCode(), "MINE");
-    EXPECT_TRUE(TutorialMgr::instance()->getEventRecord(TutorialMgr::TUTORIAL_TUTORIAL).isNull());
+    EXPECT_FALSE(TutorialMgr::instance()->isClear("GUIDE_POPUP", 1)) << "a visit's progress is not the player's";
     step(3);
     EXPECT_EQ(objectsOnMap(stage), 1u);
     EXPECT_EQ(stage->getHomeArrivals(), 2);

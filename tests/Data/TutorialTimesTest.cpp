@@ -8,6 +8,7 @@
 #include "Frame/FileMgr.h"
 #include "Toy/ToyMgr.h"
 #include "Tutorial/TutorialMgr.h"
+#include "tests/support/RunningTutorial.h"
 #include "engine/base/Log.h"
 #include "tests/Data/DataTest.h"
 
@@ -54,10 +55,7 @@ TEST_F(TutorialTimesTest, OnlyTheRunningTownTutorialShortensItsOwnObjectsItemAnd
     for (const TutorialStateCase& c : cases) {
         SCOPED_TRACE(c.name);
         TutorialMgr::destroyInstance();
-        if (c.tutorialsLoaded) {
-            TutorialMgr::instance()->setData(TutorialMgr::TUTORIAL_TUTORIAL, json(R"([{"tutorial_id": 1}])"));
-        }
-        TutorialMgr::instance()->setCurTutorialEvent(c.runningCategory, 1, 0);
+        if (c.tutorialsLoaded && *c.runningCategory) testkit::startTutorial(c.runningCategory, 1, 0);
         EXPECT_EQ(TutorialMgr::isCurFlag("TOWN"), c.expected != stored);
         EXPECT_EQ(times(), c.expected);
     }
@@ -66,8 +64,7 @@ TEST_F(TutorialTimesTest, OnlyTheRunningTownTutorialShortensItsOwnObjectsItemAnd
 TEST_F(TutorialTimesTest, WithoutConstantsTheIdZeroIsNoTutorialId) {
     data()->loadFactor(json(R"({"TUTORIAL_PROCESS_TIME": 5})"));
     data()->setTbObject(json(R"([{"object_id": 0, "object_type": "SHOWCASE", "build_time": 600}])"));
-    TutorialMgr::instance()->setData(TutorialMgr::TUTORIAL_TUTORIAL, json(R"([{"tutorial_id": 1}])"));
-    TutorialMgr::instance()->setCurTutorialEvent("TOWN", 1, 0);
+    ASSERT_TRUE(testkit::startTutorial("TOWN", 1, 0));
     EXPECT_EQ(data()->getTbObject(0)->getBuildTime(), 600);
 }
 
@@ -75,13 +72,12 @@ TEST_F(TutorialTimesTest, BaseDocumentLoadsTheSequencesAndAClearDropsThemWithThe
     TutorialMgr* tutorial = TutorialMgr::instance();
     EXPECT_FALSE(tutorial->setData(TutorialMgr::TUTORIAL_STORY, json("[]")));
     EXPECT_FALSE(tutorial->setData(TutorialMgr::TUTORIAL_STORY, json(R"({"story_id": 1})")));
-    EXPECT_FALSE(tutorial->hasData(TutorialMgr::TUTORIAL_STORY));
-    EXPECT_TRUE(tutorial->setData(TutorialMgr::TUTORIAL_TUTORIAL, json(R"([{"tutorial_id": 1}])")));
-    tutorial->setCurTutorialEvent("TOWN", 1, 2);
+    EXPECT_FALSE(tutorial->existData(TutorialMgr::TUTORIAL_STORY));
+    ASSERT_TRUE(testkit::startTutorial("TOWN", 1, 2));
     const std::string progress = "{}";
     ASSERT_TRUE(FileMgr::saveFile("tutorial_save_data.json", progress.data(), progress.size()));
     data()->clear();
-    EXPECT_FALSE(tutorial->hasData(TutorialMgr::TUTORIAL_TUTORIAL));
+    EXPECT_FALSE(tutorial->existData(TutorialMgr::TUTORIAL_TUTORIAL));
     EXPECT_FALSE(TutorialMgr::isCurFlag("TOWN"));
     int id = -1;
     int step = -1;

@@ -170,7 +170,7 @@ TEST_F(ShowcasePopupTest, TheFirstTouchAfterTheOpeningPlaysItsStoryWhoseEndOpens
             EXPECT_EQ(guides().size(), before);
             continue;
         }
-        tutorial->endStory();
+        tutorial->actionEventClick();
         ASSERT_EQ(guides().size(), before + 1);
         CommonGuidePopup* guide = guides().back();
         EXPECT_TRUE(guide->isOpen());

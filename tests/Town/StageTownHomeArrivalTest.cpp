@@ -131,8 +131,9 @@ protected:
 
     NoticeUI* notice() const { return dynamic_cast<NoticeUI*>(stage->getChildByTag(StageTag::kNotice)); }
 
-    // The seven town tutorials, those listed finished.
+    // The seven town tutorials alone, those listed finished.
     static void townTutorials(const char* progress) {
+        TutorialMgr::instance()->clear();
         Json::Value list(Json::arrayValue);
         for (int id = 1; id <= 7; ++id) {
             Json::Value definition;
@@ -165,8 +166,7 @@ TEST_F(StageTownArrivalTest, FirstUnfinishedTownTutorialStartsAndHoldsTheNotices
     EXPECT_FALSE(EnvMgr::instance()->isNoticeOpen());
 
     // Past the opening flow's level no town tutorial starts, and the notices follow.
-    TutorialMgr::instance()->setPlay(false);
-    TutorialMgr::instance()->setCurTutorialEvent("", 0, 0);
+    testkit::endTutorial();
     InventoryMgr::instance()->setLevel(5);
     stage->hideLoading(true);
     EXPECT_FALSE(TutorialMgr::instance()->getCurTutorialEvent("TOWN", id, stepIndex));

@@ -308,7 +308,7 @@ TEST_F(TownHallScreenTest, TheStoryOfTheFirstOpeningPlaysUntilClearedAndItsEndOp
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(tutorial->isPlay(), c.plays);
         if (c.plays) {
-            tutorial->endStory();
+            tutorial->actionEventClick();
             auto* guide = stageChild<CommonGuidePopup>();
             ASSERT_NE(guide, nullptr);
             EXPECT_TRUE(guide->isOpen());

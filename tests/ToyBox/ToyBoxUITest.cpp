@@ -123,7 +123,7 @@ TEST_F(ToyBoxUITest, TheGuideStoryRunsAtTheFirstOpeningAfterTheTutorialAndItsEnd
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(tutorial->isPlay(), c.plays);
         if (c.plays) {
-            tutorial->endStory();
+            tutorial->actionEventClick();
             CommonGuidePopup* guide = nullptr;
             for (engine::Node* child : stage->getChildren())
                 if (auto* found = dynamic_cast<CommonGuidePopup*>(child)) guide = found;

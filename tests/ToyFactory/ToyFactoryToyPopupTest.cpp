@@ -10,6 +10,7 @@
 #include "Toy/Toy.h"
 #include "ToyFactory/ToyFactoryToyPopup.h"
 #include "Tutorial/TutorialMgr.h"
+#include "tests/support/RunningTutorial.h"
 #include "UI/IconUtil.h"
 #include "UI/LayersAndTags.h"
 #include "engine/actions/ActionInstant.h"
@@ -177,8 +178,7 @@ TEST_F(ToyFactoryToyPopupTest, RightAfterTheOpeningSceneItPlaysTheResultAndGives
                  {"from a slot tap", "1:3:T,", false, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        TutorialMgr::instance()->setPlay(false);
-        TutorialMgr::instance()->setCurTutorialEvent("", 0, 0);
+        testkit::endTutorial();
         townTutorials(c.progress);
         ToyFactoryToyPopup* popup = show(31, true, c.afterOpen);
         ASSERT_NE(popup, nullptr);

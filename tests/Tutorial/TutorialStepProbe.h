@@ -23,6 +23,9 @@ public:
     void callbackEvent_completeFadeIn() override { ++fadesIn; }
     void callbackEvent_completeFadeOut() override { ++fadesOut; }
 
+    // The manager hands taps and notices only to a playing sequence.
+    void setPlaying(bool playing) { _play = playing; }
+
     int notices = 0;
     int fadesIn = 0;
     int fadesOut = 0;
@@ -38,6 +41,7 @@ public:
     void install() {
         _seq = ProbeSeq::create();
         _seq->setTutorialType(TutorialMgr::TUTORIAL_TUTORIAL);
+        _seq->setPlaying(true);
         TutorialMgr::g_mapEventSeq[TutorialMgr::TUTORIAL_TUTORIAL] = _seq.get();
         TutorialMgr::instance()->setCurTutorialType(TutorialMgr::TUTORIAL_TUTORIAL);
     }
