@@ -13,6 +13,8 @@
 #include "Shop/ShopUI.h"
 #include "Showcase/Showcase.h"
 #include "Town/StageTown.h"
+#include "Toy/ToyMgr.h"
+#include "ToyBuilding/ToyBuildingToyPopup.h"
 #include "Town/TownMapLayer.h"
 #include "Tutorial/TutorialBGM.h"
 #include "Tutorial/TutorialLayer.h"
@@ -23,6 +25,7 @@
 #include "Tutorial/TutorialStepUIClose.h"
 #include "Tutorial/TutorialStepWait.h"
 #include "Tutorial/TutorialStepZoom.h"
+#include "UI/LayersAndTags.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/RefPtr.h"
 #include "Showcase/ShowcaseToyPicture.h"
@@ -99,6 +102,9 @@ protected:
     }
     engine::Vec2 showcaseOnScreen() const {
         return showcase->getParent()->convertToWorldSpace(showcase->getPosition());
+    }
+    ToyBuildingToyPopup* toyPopup() const {
+        return dynamic_cast<ToyBuildingToyPopup*>(stage->getChildByTag(StageTag::kToyBuildingToy));
     }
     static engine::SimpleAudioEngine* audio() { return engine::SimpleAudioEngine::getInstance(); }
 
@@ -296,6 +302,15 @@ TEST_F(TutorialStepTest, EachStepDoesItsPartAndCompletesWhenItsTimeIsUp) {
              ASSERT_NE(showcase->getToyPicture(), nullptr);
              EXPECT_EQ(showcase->getToyPicture()->getParent(), stage);
          }},
+        {"a toy building's toy popup closes", [] { return stepRecord("STEP_CLOSE_UI", "TOYBUILDING_TOYPOPUP"); },
+         [&] {
+             ToyMgr::instance()->addToy(5001, showcase_test::kRedBear, 0, 1, -1, 0, 0, 0, 0, 0, showcase_test::kNow);
+             ASSERT_TRUE(showcase->addToy(ToyMgr::instance()->getToyFromClientActionId(5001), false));
+             showcase->onToyPicture(0);
+             ASSERT_NE(toyPopup(), nullptr);
+             ASSERT_TRUE(toyPopup()->isOpen());
+         },
+         true, 0.f, nothing, [&] { EXPECT_TRUE(!toyPopup() || !toyPopup()->isOpen()); }},
         {"closing a screen that is not open still completes",
          [] { return stepRecord("STEP_CLOSE_UI", "TOYLAB_CROSS_UI"); }, nothing, true, 0.f, nothing, nothing},
         {"the shop scrolls in the tab it names",
