@@ -13,6 +13,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ bool Node::init() { return true; }
 
 Node::~Node() {
     if (_glProgram) _glProgram->release();
+    if (_glProgramState) _glProgramState->release();
     // The facilities may already be gone while the engine goes down.
     if (Scheduler* scheduler = getScheduler()) scheduler->unscheduleAllForTarget(this);
     if (ActionManager* actions = getActionManager()) actions->removeAllActionsFromTarget(this);
@@ -642,10 +644,22 @@ ActionManager* Node::getActionManager() const { return Director::getInstance()->
 EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
 
 void Node::setGLProgram(GLProgram* program) {
+    if (_glProgramState && _glProgramState->getGLProgram() != program) {
+        _glProgramState->release();
+        _glProgramState = nullptr;
+    }
     if (program == _glProgram) return;
     if (program) program->retain();
     if (_glProgram) _glProgram->release();
     _glProgram = program;
+}
+
+void Node::setGLProgramState(GLProgramState* state) {
+    if (state == _glProgramState) return;
+    if (state) state->retain();
+    if (_glProgramState) _glProgramState->release();
+    _glProgramState = state;
+    if (state) setGLProgram(state->getGLProgram());
 }
 
 }  // namespace engine

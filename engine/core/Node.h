@@ -18,6 +18,7 @@ namespace engine {
 class Action;
 class ActionManager;
 class EventDispatcher;
+class GLProgramState;
 class GLProgram;
 class Renderer;
 class Scene;
@@ -145,9 +146,13 @@ public:
     void releaseHeldMembers();
 
     // --- shader program (recorded, never run) --------------------------------------------------------
-    // Retains the new program and releases the one it replaces; null until a program is given.
+    // Retains the new program and releases the one it replaces; null until a program is given. A program
+    // other than the program state's drops the state.
     void setGLProgram(GLProgram* program);
     GLProgram* getGLProgram() const { return _glProgram; }
+    // Retains the state and takes its program; a sprite draws with the state's uniform values applied.
+    void setGLProgramState(GLProgramState* state);
+    GLProgramState* getGLProgramState() const { return _glProgramState; }
 
     // --- life cycle -------------------------------------------------------------------------------
     // Running = in the running scene's tree after its enter.
@@ -259,7 +264,8 @@ protected:
 
     Ref* _userObject = nullptr;
     void* _userData = nullptr;
-    GLProgram* _glProgram = nullptr;  // retained
+    GLProgram* _glProgram = nullptr;            // retained
+    GLProgramState* _glProgramState = nullptr;  // retained
     std::map<std::string, Node*> _heldMembers;
 
     bool _running = false;

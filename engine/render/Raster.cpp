@@ -7,6 +7,7 @@
 #include "engine/draw/DrawNode.h"
 #include "engine/label/Label.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/render/RasterQuad.h"
 #include "engine/render/RasterShapes.h"
 #include "engine/render/RasterText.h"
@@ -192,6 +193,7 @@ void Raster::reset() {
 }
 
 void Raster::draw(RasterTarget& target, const RenderCommand& command) {
+    if (command.programState) command.programState->apply(command.transform);
     if (command.onRender) {
         command.onRender(command);
         return;

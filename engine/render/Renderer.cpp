@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/CustomCommand.h"
+#include "engine/render/GLProgramState.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ void Renderer::render() {
     // By index, on a copy of each command with work: that work may visit nodes, which adds commands.
     const std::size_t count = _commands.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (_commands[i].programState) _commands[i].programState->apply(_commands[i].transform);
         if (!_commands[i].onRender) continue;
         const RenderCommand command = _commands[i];
         command.onRender(command);

@@ -9,6 +9,7 @@
 namespace engine {
 
 class CustomCommand;
+class GLProgramState;
 class Node;
 
 struct RenderCommand {
@@ -16,6 +17,7 @@ struct RenderCommand {
     Mat4 transform;        // node to world
     float globalZOrder = 0.f;
     std::function<void(const RenderCommand&)> onRender;  // empty for a plain recorded draw
+    GLProgramState* programState = nullptr;  // the node's, applied (recorded) when the draw renders
 };
 
 class Renderer {
@@ -27,7 +29,8 @@ public:
     void addCommand(const CustomCommand* command);
     // Set while a render texture is active: the raster takes each command as it arrives.
     void setSink(std::function<void(const RenderCommand&)> sink) { _sink = std::move(sink); }
-    // Puts the commands in draw order (global z, then arrival) and runs their onRender work in that order.
+    // Puts the commands in draw order (global z, then arrival) and, in that order, applies their program
+    // states and runs their onRender work.
     void render();
     const std::vector<RenderCommand>& getCommands() const { return _commands; }
     // The recorded nodes in draw order; handy for tests.

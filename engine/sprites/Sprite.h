@@ -85,7 +85,7 @@ public:
     // displayed colour and opacity: what a custom draw hands to GL.
     V3F_C4B_T2F_Quad getQuad() const;
 
-    // Records the sprite with the renderer when it has a texture.
+    // Records the sprite with the renderer when it has a texture, with its program state when it has one.
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
 protected:
