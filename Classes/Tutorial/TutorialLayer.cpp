@@ -1,11 +1,14 @@
 #include "Tutorial/TutorialLayer.h"
 
 #include "Frame/SoundMgr.h"
+#include "Tutorial/StoryEventFadeAction.h"
 #include "Tutorial/TutorialClueFoundUI.h"
 #include "Tutorial/TutorialCutscene.h"
 #include "Tutorial/TutorialEventUI.h"
 #include "Tutorial/TutorialGuideArrow.h"
 #include "Tutorial/TutorialMgr.h"
+#include "Tutorial/TutorialSeq.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -102,3 +105,28 @@ void TutorialLayer::openClueFoundPopup(const sStoryEventProgress* step) {
 }
 
 void TutorialLayer::closeClueFoundPopup() { drop(_clueFound); }
+
+void TutorialLayer::showFadeEffect(eStoryFadeType type) {
+    if (!_fade) {
+        _fade = StoryEventFadeAction::createByCCB();
+        if (!_fade) return;
+        _fade->setDelegate(this);
+        addChild(_fade.get(), kFadeZ);
+    }
+    _fade->startAction(type);
+}
+
+void TutorialLayer::removeFadeEffect() { drop(_fade); }
+
+// --- fade ends -----------------------------------------------------------------------------------------------
+
+void TutorialLayer::completedFadeStartEffect() { relayFade(&TutorialSeq::callbackEvent_completeFadeIn); }
+
+void TutorialLayer::completedFadeEndEffect() { relayFade(&TutorialSeq::callbackEvent_completeFadeOut); }
+
+void TutorialLayer::relayFade(void (TutorialSeq::*callback)()) {
+    TutorialMgr* manager = TutorialMgr::instance();
+    engine::RefPtr<TutorialSeq> sequence(manager->getEventSeq<TutorialSeq>(manager->getCurTutorialType()));
+    if (!sequence) return;
+    runAction(engine::CallFunc::create([sequence, callback] { (sequence.get()->*callback)(); }));
+}

@@ -5,23 +5,27 @@
 // itself claims every touch that reaches it, so the player acts only through
 // the screens it hosts. Each slot holds at most one screen, held by the overlay
 // while shown.
+#include "Tutorial/StoryEventFadeDelegate.h"
 #include "Tutorial/StoryEventProgress.h"
 #include "Tutorial/TutorialEventProgress.h"
 #include "UI/LayerTouch.h"
 #include "engine/base/RefPtr.h"
 
+class StoryEventFadeAction;
 class TutorialClueFoundUI;
 class TutorialCutscene;
 class TutorialEventUI;
 class TutorialGuideArrow;
+class TutorialSeq;
 
-class TutorialLayer : public LayerTouch {
+class TutorialLayer : public LayerTouch, public StoryEventFadeDelegate {
 public:
     // Local z-orders of the slots.
     static constexpr int kGuideArrowZ = 256;
     static constexpr int kDialogueZ = 257;
     static constexpr int kCutsceneZ = 257;
     static constexpr int kClueFoundZ = 258;
+    static constexpr int kFadeZ = 260;
 
     ENGINE_CREATE_FUNC(TutorialLayer)
     bool init() override;
@@ -52,18 +56,29 @@ public:
     void closeGuideArrow();
     void openClueFoundPopup(const sStoryEventProgress* step);
     void closeClueFoundPopup();
+    // The fade layer is made once and kept until removed; each call starts a fade of the type on it.
+    void showFadeEffect(eStoryFadeType type);
+    void removeFadeEffect();
+
+    // --- the fade's end reaches the sequence of the current kind at the next action step ----------------
+    void completedFadeStartEffect() override;
+    void completedFadeEndEffect() override;
 
     TutorialEventUI* getTutorialEventUI() const { return _dialogue.get(); }
     TutorialCutscene* getTutorialCutscene() const { return _cutscene.get(); }
     TutorialGuideArrow* getGuideArrow() const { return _guideArrow.get(); }
     TutorialClueFoundUI* getClueFoundPopup() const { return _clueFound.get(); }
+    StoryEventFadeAction* getFadeEffect() const { return _fade.get(); }
 
 protected:
     TutorialLayer();
 
 private:
+    void relayFade(void (TutorialSeq::*callback)());
+
     engine::RefPtr<TutorialGuideArrow> _guideArrow;
     engine::RefPtr<TutorialEventUI> _dialogue;
     engine::RefPtr<TutorialCutscene> _cutscene;
     engine::RefPtr<TutorialClueFoundUI> _clueFound;
+    engine::RefPtr<StoryEventFadeAction> _fade;
 };

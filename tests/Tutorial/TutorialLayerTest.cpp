@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Town/StageTown.h"
+#include "Tutorial/StoryEventFadeAction.h"
 #include "Tutorial/TutorialClueFoundUI.h"
 #include "Tutorial/TutorialCutscene.h"
 #include "Tutorial/TutorialEventUI.h"
@@ -18,6 +19,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/events/Touch.h"
 #include "tests/Town/StageFixture.h"
+#include "tests/support/LayoutFiles.h"
 #include "tests/Tutorial/TutorialStepProbe.h"
 
 namespace {
@@ -38,6 +40,10 @@ sTutorialEventProgress cutsceneStep() {
     step.custom_valf = 5.f;
     return step;
 }
+
+// The fade layer's timelines, a tenth of a second each.
+constexpr const char* kFadeLayout = R"({"layout": 1, "root": {"kind": "Layer", "class": "StoryEventFadeAction"},
+    "timelines": [{"name": "fade_in", "duration": 0.1}, {"name": "fade_out", "duration": 0.1}]})";
 
 class TutorialLayerTest : public town_test::StageFixture {
 protected:
@@ -169,6 +175,37 @@ TEST_F(TutorialLayerTest, RemovingTheOverlayWithACutSceneShownReleasesItOnce) {
     EXPECT_TRUE(engineLogContains("close TutorialLayer"));
     EXPECT_EQ(held->getParent(), nullptr);
     EXPECT_EQ(held->getReferenceCount(), 1u) << "only this test still holds it";
+}
+
+TEST_F(TutorialLayerTest, AFadeEndReachesTheCurrentSequenceAfterTheFadesOwnCallbackAndNothingWithoutOne) {
+    testkit::addLayoutFile("fade_in_out_eff.ccbi", kFadeLayout);
+    tutorial_test::TutorialStepProbe probe;
+    probe.install();
+    TutorialMgr::instance()->setCurTutorialType(TutorialMgr::TUTORIAL_STORY);
+    overlay->showFadeEffect(STORY_FADE_IN);
+    StoryEventFadeAction* fade = overlay->getFadeEffect();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->getLocalZOrder(), TutorialLayer::kFadeZ);
+    EXPECT_EQ(fade->getDelegate(), overlay);
+    stepSeconds(0.3);
+    EXPECT_EQ(probe.seq()->fadesIn, 0) << "no sequence of the current kind: nothing runs";
+
+    TutorialMgr::instance()->setCurTutorialType(TutorialMgr::TUTORIAL_TUTORIAL);
+    overlay->completedFadeStartEffect();
+    EXPECT_EQ(probe.seq()->fadesIn, 0) << "not inside the fade's own callback";
+    step();
+    EXPECT_EQ(probe.seq()->fadesIn, 1);
+
+    overlay->showFadeEffect(STORY_FADE_OUT);
+    EXPECT_EQ(overlay->getFadeEffect(), fade) << "made once";
+    stepSeconds(0.3);
+    EXPECT_EQ(probe.seq()->fadesOut, 1);
+    EXPECT_EQ(probe.seq()->fadesIn, 1);
+
+    overlay->removeFadeEffect();
+    EXPECT_EQ(overlay->getFadeEffect(), nullptr);
+    EXPECT_EQ(shown<StoryEventFadeAction>(), 0);
+    probe.uninstall();
 }
 
 }  // namespace
