@@ -678,6 +678,15 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
          {"selected", "selected_name", "bg", "node_toyball", "frame", "level", "sp_toyballColor_1", "sp_toyballColor_2",
           "sp_toyballColor_3", "name"},
          {"normal"}, {"onClick"}},
+        {"tutorial_ui_npc_dialogue.ccbi", "TutorialEventUI",
+         {"bg", "bottom_highlight", "button_bg", "order_character", "char_node", "text_box", "left_char_name", "comment"},
+         {"pinhole"}, {"onBg"}},
+        {"npc_chr_wisla_assistant.ccbi", "OrderCharacterUI", {}, {"01", "01_r"}, {}},
+        {"tutorial_guide_touch.ccbi", "TutorialGuideArrow", {"bg"}, {"pinhole"}, {"onBg", "onClick"}},
+        {"clue_found_popup.ccbi", "TutorialClueFoundUI",
+         {"bg", "btn_bg", "char_node", "char_img", "object_node", "item_img", "clue_name"}, {"obj"}, {"onBg"}},
+        {"tutorial_cutscene_01.ccbi", "TutorialCutscene", {"bg", "comment", "btn_ok", "auto_btn", "lbl_btn"}, {"play"},
+         {"onBg", "onOk", "on_auto_btn"}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);
