@@ -2,6 +2,7 @@
 
 #include "Frame/SoundMgr.h"
 #include "Tutorial/StoryEventFadeAction.h"
+#include "Tutorial/StoryEventUI.h"
 #include "Tutorial/TutorialClueFoundUI.h"
 #include "Tutorial/TutorialCutscene.h"
 #include "Tutorial/TutorialEventUI.h"
@@ -105,6 +106,21 @@ void TutorialLayer::openClueFoundPopup(const sStoryEventProgress* step) {
 }
 
 void TutorialLayer::closeClueFoundPopup() { drop(_clueFound); }
+
+void TutorialLayer::openStoryEventUI(const sStoryEventProgress* step) {
+    if (_story) {
+        _story->setEventData(step);
+        _story->setDialog();
+        return;
+    }
+    _story = StoryEventUI::createByCCB();
+    if (!_story) return;
+    _story->setEventData(step);
+    _story->show();
+    addChild(_story.get(), kStoryZ);
+}
+
+void TutorialLayer::closeStoryEventUI(bool) { drop(_story); }
 
 void TutorialLayer::showFadeEffect(eStoryFadeType type) {
     if (!_fade) {

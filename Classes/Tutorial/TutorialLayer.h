@@ -12,6 +12,7 @@
 #include "engine/base/RefPtr.h"
 
 class StoryEventFadeAction;
+class StoryEventUI;
 class TutorialClueFoundUI;
 class TutorialCutscene;
 class TutorialEventUI;
@@ -25,6 +26,7 @@ public:
     static constexpr int kDialogueZ = 257;
     static constexpr int kCutsceneZ = 257;
     static constexpr int kClueFoundZ = 258;
+    static constexpr int kStoryZ = 259;
     static constexpr int kFadeZ = 260;
 
     ENGINE_CREATE_FUNC(TutorialLayer)
@@ -56,6 +58,9 @@ public:
     void closeGuideArrow();
     void openClueFoundPopup(const sStoryEventProgress* step);
     void closeClueFoundPopup();
+    // The story screen shown is kept and handed each later step; a new one is made only when none is shown.
+    void openStoryEventUI(const sStoryEventProgress* step);
+    void closeStoryEventUI(bool);
     // The fade layer is made once and kept until removed; each call starts a fade of the type on it.
     void showFadeEffect(eStoryFadeType type);
     void removeFadeEffect();
@@ -68,6 +73,7 @@ public:
     TutorialCutscene* getTutorialCutscene() const { return _cutscene.get(); }
     TutorialGuideArrow* getGuideArrow() const { return _guideArrow.get(); }
     TutorialClueFoundUI* getClueFoundPopup() const { return _clueFound.get(); }
+    StoryEventUI* getStoryEventUI() const { return _story.get(); }
     StoryEventFadeAction* getFadeEffect() const { return _fade.get(); }
 
 protected:
@@ -80,5 +86,6 @@ private:
     engine::RefPtr<TutorialEventUI> _dialogue;
     engine::RefPtr<TutorialCutscene> _cutscene;
     engine::RefPtr<TutorialClueFoundUI> _clueFound;
+    engine::RefPtr<StoryEventUI> _story;
     engine::RefPtr<StoryEventFadeAction> _fade;
 };

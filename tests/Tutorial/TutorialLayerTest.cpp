@@ -7,6 +7,7 @@
 
 #include "Town/StageTown.h"
 #include "Tutorial/StoryEventFadeAction.h"
+#include "Tutorial/StoryEventUI.h"
 #include "Tutorial/TutorialClueFoundUI.h"
 #include "Tutorial/TutorialCutscene.h"
 #include "Tutorial/TutorialEventUI.h"
@@ -175,6 +176,29 @@ TEST_F(TutorialLayerTest, RemovingTheOverlayWithACutSceneShownReleasesItOnce) {
     EXPECT_TRUE(engineLogContains("close TutorialLayer"));
     EXPECT_EQ(held->getParent(), nullptr);
     EXPECT_EQ(held->getReferenceCount(), 1u) << "only this test still holds it";
+}
+
+TEST_F(TutorialLayerTest, TheStoryScreenShownIsHandedEachLaterStepAndMadeAnewOnlyAfterItsClose) {
+    sStoryEventProgress first;
+    first.talk_text = "STORY_TEXT_1";
+    sStoryEventProgress second;
+    second.talk_text = "STORY_TEXT_2";
+    overlay->openStoryEventUI(&first);
+    StoryEventUI* story = overlay->getStoryEventUI();
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->getLocalZOrder(), TutorialLayer::kStoryZ);
+    EXPECT_EQ(story->getEventData(), &first);
+    overlay->openStoryEventUI(&second);
+    EXPECT_EQ(overlay->getStoryEventUI(), story) << "the shown screen is reused";
+    EXPECT_EQ(story->getEventData(), &second);
+    EXPECT_FALSE(story->isTouchable()) << "the new dialogue's touch lock";
+    EXPECT_EQ(shown<StoryEventUI>(), 1);
+    overlay->closeStoryEventUI(false);
+    EXPECT_EQ(overlay->getStoryEventUI(), nullptr);
+    EXPECT_EQ(shown<StoryEventUI>(), 0);
+    overlay->openStoryEventUI(&first);
+    EXPECT_NE(overlay->getStoryEventUI(), nullptr);
+    EXPECT_EQ(shown<StoryEventUI>(), 1);
 }
 
 TEST_F(TutorialLayerTest, AFadeEndReachesTheCurrentSequenceAfterTheFadesOwnCallbackAndNothingWithoutOne) {
