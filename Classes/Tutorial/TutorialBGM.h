@@ -1,6 +1,5 @@
 #pragma once
-// Changes the music by "target_type": the town's ("MAIN"), the file
-// "custom_vals" names ("OTHER"), none
+// Changes the music by "target_type": the town's ("MAIN"), the file "custom_vals" names ("OTHER"), none
 // ("STOP"); any other word leaves it. Always completes.
 #include "Tutorial/TutorialStep.h"
 

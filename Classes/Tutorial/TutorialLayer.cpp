@@ -16,8 +16,7 @@ namespace {
 
 constexpr const char* kFingerSound = "ui_guide_finger.mp3";
 
-// The slot's screen leaves the overlay with its actions stopped, and the slot
-// forgets it.
+// The slot's screen leaves the overlay with its actions stopped, and the slot forgets it.
 template <class Screen>
 void drop(engine::RefPtr<Screen>& slot) {
     if (!slot) return;
@@ -44,8 +43,7 @@ void TutorialLayer::onExit() {
     LayerTouch::onExit();
 }
 
-// --- touches
-// -------------------------------------------------------------------------------------------
+// --- touches -----------------------------------------------------------------------------------------------
 
 bool TutorialLayer::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
@@ -59,8 +57,7 @@ bool TutorialLayer::quonTouchCancelled(engine::Touch*) { return true; }
 
 bool TutorialLayer::isSelected(const engine::Vec2&) { return true; }
 
-// --- hosted screens
-// --------------------------------------------------------------------------------------
+// --- hosted screens ----------------------------------------------------------------------------------------
 
 void TutorialLayer::openTutorialEventUI(eTutorialEventType type, const sTutorialEventProgress* step) {
     drop(_dialogue);
@@ -134,7 +131,7 @@ void TutorialLayer::showFadeEffect(eStoryFadeType type) {
 
 void TutorialLayer::removeFadeEffect() { drop(_fade); }
 
-// --- fade ends -----------------------------------------------------------------------------------------------
+// --- fade ends ---------------------------------------------------------------------------------------------
 
 void TutorialLayer::completedFadeStartEffect() { relayFade(&TutorialSeq::callbackEvent_completeFadeIn); }
 

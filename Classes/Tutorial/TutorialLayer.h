@@ -1,10 +1,8 @@
 #pragma once
-// The tutorial overlay on the stage: it hosts every tutorial and story screen
-// (dialogue, cut scene, guide arrow, clue popup, story dialogue, fade) and the
-// scripted steps. The stage puts the screen-lock curtain under it; the overlay
-// itself claims every touch that reaches it, so the player acts only through
-// the screens it hosts. Each slot holds at most one screen, held by the overlay
-// while shown.
+// The tutorial overlay on the stage: it hosts every tutorial and story screen (dialogue, cut scene, guide
+// arrow, clue popup, story dialogue, fade) and the scripted steps. The stage puts the screen-lock curtain
+// under it; the overlay itself claims every touch that reaches it, so the player acts only through the
+// screens it hosts. Each slot holds at most one screen, held by the overlay while shown.
 #include "Tutorial/StoryEventFadeDelegate.h"
 #include "Tutorial/StoryEventProgress.h"
 #include "Tutorial/TutorialEventProgress.h"
@@ -34,8 +32,7 @@ public:
     ~TutorialLayer() override;
     void onExit() override;
 
-    // --- touches: every one is taken and nothing is done with it
-    // ---------------------------------------
+    // --- touches: every one is taken and nothing is done with it -------------------------------------------
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     bool quonTouchBegan(engine::Touch* touch) override;
     bool quonTouchMoved(engine::Touch* touch) override;
@@ -44,16 +41,14 @@ public:
     void onTouchLost() override {}
     bool isSelected(const engine::Vec2& location) override;
 
-    // --- hosted screens: an open replaces the screen of its slot, a close of an
-    // empty slot does nothing -- The records are not owned: they belong to the
-    // running sequence's definitions.
+    // --- hosted screens: an open replaces the screen of its slot, a close of an empty slot does nothing ----
+    // The records are not owned: they belong to the running sequence's definitions.
     void openTutorialEventUI(eTutorialEventType type, const sTutorialEventProgress* step);
     void closeTutorialEventUI();
     // Nothing for a missing record.
     void openTutorialCutscene(eTutorialEventType type, const sTutorialEventProgress* step);
     void closeTutorialCutscene();
-    // At the point authored for the mode (TutorialMgr::getResolutionPos), with
-    // the finger's sound.
+    // At the point authored for the mode (TutorialMgr::getResolutionPos), with the finger's sound.
     void showGuideArrow(float x, float y, int mode);
     void closeGuideArrow();
     void openClueFoundPopup(const sStoryEventProgress* step);
@@ -65,7 +60,7 @@ public:
     void showFadeEffect(eStoryFadeType type);
     void removeFadeEffect();
 
-    // --- the fade's end reaches the sequence of the current kind at the next action step ----------------
+    // --- the fade's end reaches the sequence of the current kind at the next action step -------------------
     void completedFadeStartEffect() override;
     void completedFadeEndEffect() override;
 

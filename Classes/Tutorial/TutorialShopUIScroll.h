@@ -1,6 +1,5 @@
 #pragma once
-// Scrolls the shop so that the cell of id "target_id" in tab "custom_flag"
-// comes first.
+// Scrolls the shop so that the cell of id "target_id" in tab "custom_flag" comes first.
 #include "Tutorial/TutorialStep.h"
 
 class TutorialShopUIScroll : public TutorialStep {

@@ -1,8 +1,7 @@
 #pragma once
-// Moves the town camera over "custom_valf" seconds: to the town centre
-// ("CENTER"), to a tile ("TILE"), or to a point, offset by a map object's
-// position for "OBJECT" (client action id) and "OBJECTID" (static object id);
-// completes when the move's time is up.
+// Moves the town camera over "custom_valf" seconds: to the town centre ("CENTER"), to a tile ("TILE"), or to
+// a point, offset by a map object's position for "OBJECT" (client action id) and "OBJECTID" (static object
+// id); completes when the move's time is up.
 #include "Tutorial/TutorialStep.h"
 #include "engine/base/Geometry.h"
 

@@ -1,7 +1,6 @@
 #pragma once
-// Eases the map to "pos_x" over "pos_y" seconds with the map layer's curve
-// named by "target_type" and the rate "custom_valf", every touch locked until
-// it completes; "custom_flag" 1 returns to the default scale.
+// Eases the map to "pos_x" over "pos_y" seconds with the map layer's curve named by "target_type" and the
+// rate "custom_valf", every touch locked until it completes; "custom_flag" 1 returns to the default scale.
 #include <string>
 
 #include "Tutorial/TutorialStep.h"

@@ -1,7 +1,6 @@
 #pragma once
-// Shows the toy picture bubble of the showcase "target_id" names: its client
-// action id ("OBJECT") or its static object id ("OBJECTID", the first such
-// showcase).
+// Shows the toy picture bubble of the showcase "target_id" names: its client action id ("OBJECT") or its
+// static object id ("OBJECTID", the first such showcase).
 #include "Tutorial/TutorialStep.h"
 
 class Showcase;

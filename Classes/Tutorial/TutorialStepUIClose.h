@@ -1,8 +1,6 @@
 #pragma once
-// Closes the screen "target_type" names when it is open: a toy building's toy
-// popup
-// ("TOYBUILDING_TOYPOPUP") or the toy lab's cross screen ("TOYLAB_CROSS_UI");
-// always completes.
+// Closes the screen "target_type" names when it is open: a toy building's toy popup ("TOYBUILDING_TOYPOPUP")
+// or the toy lab's cross screen ("TOYLAB_CROSS_UI"); always completes.
 #include "Tutorial/TutorialStep.h"
 
 class TutorialStepUIClose : public TutorialStep {

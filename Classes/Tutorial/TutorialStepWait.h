@@ -1,6 +1,5 @@
 #pragma once
-// Waits "custom_valf" seconds with the bottom and money HUD hidden, then shows
-// them again and completes.
+// Waits "custom_valf" seconds with the bottom and money HUD hidden, then shows them again and completes.
 #include "Tutorial/TutorialStep.h"
 
 class TutorialStepWait : public TutorialStep {

@@ -1,6 +1,5 @@
-// The tutorial overlay on a real town stage: the one curtain it comes with, the
-// touches it takes, its screen slots (each holding one screen, replaced and
-// released once) and the guide arrow's place and sound.
+// The tutorial overlay on a real town stage: the one curtain it comes with, the touches it takes, its screen
+// slots (each holding one screen, replaced and released once) and the guide arrow's place and sound.
 #include <gtest/gtest.h>
 
 #include <string>

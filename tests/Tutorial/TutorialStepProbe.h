@@ -1,7 +1,6 @@
 #pragma once
-// A tutorial sequence stand-in registered as the running tutorial: it counts
-// the notices (the scripted steps' completions) and the fade completions the
-// manager and the overlay hand it.
+// A tutorial sequence stand-in registered as the running tutorial: it counts the notices (the scripted steps'
+// completions) and the fade completions the manager and the overlay hand it.
 #include <string>
 
 #include <json/value.h>
@@ -34,8 +33,8 @@ protected:
     ProbeSeq() = default;
 };
 
-// Registers the stand-in under the tutorial kind and makes that kind the
-// current one; uninstall before the engine goes.
+// Registers the stand-in under the tutorial kind and makes that kind the current one; uninstall before the
+// engine goes.
 class TutorialStepProbe {
 public:
     void install() {

@@ -1,7 +1,6 @@
-// The scripted tutorial steps on a real town stage: which class a type word
-// makes, what each step does to the camera, the zoom, the HUD, the screens and
-// the music, when it reports its end, and what a step closed before its end
-// gives back.
+// The scripted tutorial steps on a real town stage: which class a type word makes, what each step does to the
+// camera, the zoom, the HUD, the screens and the music, when it reports its end, and what a step closed
+// before its end gives back.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -72,8 +71,7 @@ protected:
         StageFixture::TearDown();
     }
 
-    // The step of the record's type, on the overlay, executed; its answer in
-    // `started`.
+    // The step of the record's type, on the overlay, executed; its answer in `started`.
     TutorialStep* run(const sTutorialEventProgress& step) {
         record = step;
         node = TutorialStep::createByType(record.type);
@@ -82,8 +80,7 @@ protected:
         started = node->execute(&record);
         return node.get();
     }
-    // Frames until the step reports its end (at most `limit` seconds); the
-    // seconds it took, or -1.
+    // Frames until the step reports its end (at most `limit` seconds); the seconds it took, or -1.
     float secondsUntilComplete(float limit) {
         int frames = 0;
         while (probe.completions() == 0 && frames * testkit::kFrameDt <= limit) {
@@ -151,9 +148,8 @@ TEST_F(TutorialStepTest, TheTypeWordNamesTheClassAndAMissingRecordIsRefused) {
     EXPECT_EQ(probe.completions(), 0);
 }
 
-// Each row: the record, what is set up before it runs, whether it starts, when
-// it completes (0 at once, -1 never within 3 s) and what holds while it runs
-// and once it has completed (or given up).
+// Each row: the record, what is set up before it runs, whether it starts, when it completes (0 at once, -1
+// never within 3 s) and what holds while it runs and once it has completed (or given up).
 TEST_F(TutorialStepTest, EachStepDoesItsPartAndCompletesWhenItsTimeIsUp) {
     const engine::Vec2 nudge(30.f, 20.f);
     engine::Vec2 mapBefore;
@@ -386,8 +382,7 @@ TEST_F(TutorialStepTest, AZoomFromHalfToFullOverOneSecondEndsExactlyOnTheTargetW
         EXPECT_LT(map->getMapScale(), 1.f);
         previous = map->getMapScale();
     }
-    // The float sum of sixty 1/60 s frames may leave a sliver, which the next
-    // frame ends.
+    // The float sum of sixty 1/60 s frames may leave a sliver, which the next frame ends.
     EXPECT_GE(frames, 60);
     EXPECT_LE(frames, 61);
     EXPECT_EQ(map->getMapScale(), 1.f);
@@ -435,8 +430,7 @@ TEST_F(TutorialStepTest, ACompletedStepLeftOnTheOverlayLetsGoOfNothingItNoLonger
     ASSERT_NE(run(eased), nullptr);
     stepSeconds(0.5);
     ASSERT_EQ(probe.completions(), 1);
-    // Something else takes the lock while the idle step still stands on the
-    // overlay.
+    // Something else takes the lock while the idle step still stands on the overlay.
     stage->lockAllTouch();
     node->removeFromParent();
     EXPECT_TRUE(stage->isAllTouchLocked());
