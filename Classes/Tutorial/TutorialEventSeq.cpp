@@ -67,6 +67,12 @@ const sTutorialEventData* TutorialEventSeq::getData(int tutorialId) const {
     return found == _definitions.end() ? nullptr : &found->second;
 }
 
+eTutorialEventType TutorialEventSeq::getCurEventType() const {
+    const sTutorialEventData* data = getData(_id);
+    if (!data || _curIdx < 0 || _curIdx >= static_cast<int>(data->list.size())) return TUTORIAL_EVENT_NONE;
+    return data->list[static_cast<std::size_t>(_curIdx)].eventType;
+}
+
 sTutorialEventData* TutorialEventSeq::findData(int tutorialId) {
     const auto found = _definitions.find(tutorialId);
     return found == _definitions.end() ? nullptr : &found->second;

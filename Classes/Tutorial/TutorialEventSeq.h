@@ -30,6 +30,8 @@ public:
     const sTutorialEventData* getData(int tutorialId) const;
     // Of the running (or last run) tutorial.
     const std::string& getCategory() const { return _category; }
+    // The kind of the current step; none outside the steps.
+    eTutorialEventType getCurEventType() const;
     void setCallback(std::function<void()> onDone) { _onDone = std::move(onDone); }
     void nextEvent();
 

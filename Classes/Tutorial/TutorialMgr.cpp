@@ -146,24 +146,33 @@ bool TutorialMgr::excuteTutorial(const std::string& category, int tutorialId, st
 
 bool TutorialMgr::excuteStory(int storyId, engine::CallFunc* onEnd) {
     StoryEventSeq* seq = getEventSeq<StoryEventSeq>(TUTORIAL_STORY);
-    return seq && seq->excute(storyId, false, false, onEnd);
+    return seq && !tutorialHolds(TUTORIAL_EVENT_STORY) && seq->excute(storyId, false, false, onEnd);
 }
 
 bool TutorialMgr::excuteEvent(int eventId, engine::CallFunc* onEnd) {
     GenericEventSeq* seq = getEventSeq<GenericEventSeq>(TUTORIAL_STORY_EVENT);
-    return seq && seq->excute(eventId, onEnd);
+    return seq && !tutorialHolds(TUTORIAL_EVENT_EVENT) && seq->excute(eventId, onEnd);
 }
 
+// Only the running tutorial's own story or event step starts one: a feature screen's story would take its
+// taps and its overlay.
+bool TutorialMgr::tutorialHolds(eTutorialEventType stepKind) const {
+    const TutorialEventSeq* seq = getEventSeq<TutorialEventSeq>(TUTORIAL_TUTORIAL);
+    return seq && seq->isPlay() && seq->getCurEventType() != stepKind;
+}
+
+// Refused by the running flag, not by the stored finished flag: a sequence finished as it starts (save
+// type 1) must still take the taps that lead to its end.
 bool TutorialMgr::actionEventClick() {
     TutorialSeq* seq = findSeq(_curTutorialType);
-    if (!seq || !seq->isPlay() || seq->isComplete()) return false;
+    if (!seq || !seq->isPlay()) return false;
     seq->action_event_click();
     return true;
 }
 
 bool TutorialMgr::actionNextEvent(long value) {
     TutorialSeq* seq = findSeq(_curTutorialType);
-    if (!seq || !seq->isPlay() || seq->isComplete()) return false;
+    if (!seq || !seq->isPlay()) return false;
     seq->action_next_event(value);
     return true;
 }

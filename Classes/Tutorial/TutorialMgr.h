@@ -8,6 +8,7 @@
 
 #include <json/value.h>
 
+#include "Tutorial/TutorialEventProgress.h"
 #include "Util/LazySingleton.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/RefPtr.h"
@@ -52,10 +53,11 @@ public:
     // False when tutorials are off, the player is past the opening flow's skip level ("TOWN"), there is no
     // tutorial sequence or the tutorial does not start. The callback replaces the earlier one either way.
     bool excuteTutorial(const std::string& category, int tutorialId, std::function<void()> onDone);
-    // The story's end action runs once when it ends.
+    // The story's end action runs once when it ends. While a tutorial runs only its own story or event step
+    // starts one.
     bool excuteStory(int storyId, engine::CallFunc* onEnd);
     bool excuteEvent(int eventId, engine::CallFunc* onEnd);
-    // A tap for the sequence of the current kind; false when there is none or it is complete.
+    // A tap for the sequence of the current kind; false when there is none or it is not playing.
     bool actionEventClick();
     // The game did what the running step waits for (every caller passes 0).
     bool actionNextEvent(long value);
@@ -97,6 +99,7 @@ private:
     TutorialMgr() = default;
     ~TutorialMgr();
     TutorialSeq* findSeq(eTutorialType type) const;
+    bool tutorialHolds(eTutorialEventType stepKind) const;
 
     eTutorialType _curTutorialType = TUTORIAL_NONE;
     bool _play = false;

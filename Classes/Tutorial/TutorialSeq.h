@@ -26,7 +26,7 @@ public:
     virtual void callbackEvent_completeFadeIn() {}
     virtual void callbackEvent_completeFadeOut() {}
     virtual bool isFirstPlay() { return false; }
-    // While true the manager refuses taps and notices for this kind.
+    // The running definition is finished (the manager gates taps on isPlay instead).
     virtual bool isComplete() { return false; }
 
     void setTutorialType(TutorialMgr::eTutorialType type) { _tutorialType = type; }
