@@ -1,7 +1,5 @@
 #include "Tutorial/TutorialEventUI.h"
 
-#include <cmath>
-
 #include "Exchanger/OrderCharacterUI.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
