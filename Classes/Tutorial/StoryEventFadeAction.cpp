@@ -10,7 +10,8 @@ constexpr const char* kFadeOut = "fade_out";
 }  // namespace
 
 StoryEventFadeAction* StoryEventFadeAction::createByCCB() {
-    auto* fade = LayoutFile::read<StoryEventFadeAction>(kLayoutFile, {{kClassName, StoryEventFadeActionLoader::loader()}});
+    auto* fade =
+        LayoutFile::read<StoryEventFadeAction>(kLayoutFile, {{kClassName, StoryEventFadeActionLoader::loader()}});
     if (!fade) GAME_FAILED_CHECK("Failed to load StoryEventFadeAction ui.");
     return fade;
 }

@@ -35,10 +35,10 @@ std::string afterLastUnderscore(const std::string& text) {
 }  // namespace
 
 StoryEventUI* StoryEventUI::createByCCB() {
-    auto* screen = LayoutFile::read<StoryEventUI>(kLayoutFile, {{kClassName, StoryEventUILoader::loader()},
-                                                                {"OrderCharacterUI", OrderCharacterUILoader::loader()},
-                                                                {"StoryEventClueItem", StoryEventClueItemLoader::loader()},
-                                                                {"LabelTalk", LabelTalkLoader::loader()}});
+    auto* screen = LayoutFile::read<StoryEventUI>(kLayoutFile, {kClassName, StoryEventUILoader::loader()},
+                                                  {{"OrderCharacterUI", OrderCharacterUILoader::loader()},
+                                                   {"StoryEventClueItem", StoryEventClueItemLoader::loader()},
+                                                   {"LabelTalk", LabelTalkLoader::loader()}});
     if (!screen) {
         GAME_FAILED_CHECK("Failed to load StoryEventUI ui.");
         return nullptr;
@@ -230,9 +230,10 @@ bool StoryEventUI::onAssignCCBMemberVariable(engine::Ref* target, const char* me
 }
 
 engine::SEL_MenuHandler StoryEventUI::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
-    return UI_BIND_MENU_SELECTORS(target, selectorName, {{"onBg", menu_selector(StoryEventUI::onBg)},
-                                                         {"onOk", menu_selector(StoryEventUI::onIgnoredButton)},
-                                                         {"on_auto_btn", menu_selector(StoryEventUI::onIgnoredButton)}});
+    return UI_BIND_MENU_SELECTORS(target, selectorName,
+                                  {{"onBg", menu_selector(StoryEventUI::onBg)},
+                                   {"onOk", menu_selector(StoryEventUI::onIgnoredButton)},
+                                   {"on_auto_btn", menu_selector(StoryEventUI::onIgnoredButton)}});
 }
 
 void StoryEventUI::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

@@ -67,7 +67,9 @@ protected:
     static int usesOf(EffectPostProcess* pass) {
         const double program = pass->ProgramState()->getGLProgram()->getProgram();
         int uses = 0;
-        for (const GLCall& call : GLContext::getInstance()->getCallsNamed("glUseProgram")) uses += call.args[0] == program;
+        for (const GLCall& call : GLContext::getInstance()->getCallsNamed("glUseProgram")) {
+            uses += call.args[0] == program;
+        }
         return uses;
     }
     // The pixel at a point of the pass's target, read back as the raster left it.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Exchanger/OrderCharacterUI.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
@@ -197,7 +198,8 @@ TEST_F(StoryEventUITest, TheNarrationBoxTakesExplanationsAndTheSpeechBoxComesBac
     EXPECT_EQ(screen->getSpeechText()->getFullText(), "Welcome to @TOWN_NAME@!");
 
     // A narration still typing completes first, like speech.
-    const sStoryEventProgress told = stepOf(R"({"talk_dialog": "EXPLANATION", "talk_text": "Once upon a time, far away"})");
+    const sStoryEventProgress told =
+        stepOf(R"({"talk_dialog": "EXPLANATION", "talk_text": "Once upon a time, far away"})");
     showStep(screen, told);
     stepSeconds(0.6);
     ASSERT_FALSE(screen->getNarrationText()->isShowingAll());
@@ -268,6 +270,7 @@ TEST_F(StoryEventUITest, CharactersEnterLeaveAndMirrorInTheirSlots) {
         EXPECT_EQ(right->getChildrenCount(), 0u);
         if (c.leftFigures == 0) continue;
         engine::Node* figure = left->getChildren().front();
+        EXPECT_EQ(dynamic_cast<OrderCharacterUI*>(figure), nullptr) << "a figure is read as a plain layer";
         EXPECT_EQ(runningTimeline(figure), c.leftTimeline);
         EXPECT_EQ(figure->getChildren().front()->getScaleX() < 0.f, c.mirrored);
     }

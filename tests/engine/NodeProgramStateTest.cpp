@@ -31,7 +31,9 @@ protected:
     // The uniform values the frame's draws set, as "glUniform1f(location, value)" texts in order.
     std::vector<std::string> floatUniformCalls() {
         std::vector<std::string> texts;
-        for (const GLCall& call : GLContext::getInstance()->getCallsNamed("glUniform1f")) texts.push_back(call.toString());
+        for (const GLCall& call : GLContext::getInstance()->getCallsNamed("glUniform1f")) {
+            texts.push_back(call.toString());
+        }
         return texts;
     }
 };

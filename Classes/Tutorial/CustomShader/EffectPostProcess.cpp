@@ -38,13 +38,17 @@ bool EffectPostProcess::initProgram(const std::string& vertexFile, const std::st
         GameLog::error("EffectPostProcess: no program of %s and %s", vertexFile.c_str(), fragmentFile.c_str());
         return false;
     }
-    _programState.reset(engine::GLProgramState::getOrCreateWithGLProgram(_program.get()));
+    // A state of the pass's own, not the shared cache's: it goes with the pass, and a story that shows a
+    // new background at every step leaves nothing behind.
+    _programState.reset(engine::GLProgramState::create(_program.get()));
     return _programState.get() != nullptr;
 }
 
 bool EffectPostProcess::initRenderTarget() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    _renderTarget.reset(engine::RenderTexture::create(static_cast<int>(visible.width), static_cast<int>(visible.height)));
+    const int width = static_cast<int>(visible.width);
+    const int height = static_cast<int>(visible.height);
+    _renderTarget.reset(engine::RenderTexture::create(width, height));
     if (!_renderTarget) GameLog::error("EffectPostProcess: no render target for a visible size of %.0f x %.0f",
                                        visible.width, visible.height);
     return _renderTarget.get() != nullptr;
