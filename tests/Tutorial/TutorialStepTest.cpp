@@ -237,6 +237,18 @@ TEST_F(TutorialStepTest, EachStepDoesItsPartAndCompletesWhenItsTimeIsUp) {
              return r;
          },
          [&] { stage->lockAllTouch(); }, true, 0.f, nothing, [&] { EXPECT_FALSE(stage->isAllTouchLocked()); }},
+        {"a zoom from 0.5 to 1.0 over 1 s ends on the target with touches given back",
+         [] {
+             auto r = stepRecord("STEP_ZOOM", "");
+             r.pos_x = 1.f;
+             r.pos_y = 1.f;
+             return r;
+         },
+         [&] { map->setMapScale(0.5f); }, true, 1.f, [&] { EXPECT_EQ(map->getMapScale(), 0.5f); },
+         [&] {
+             EXPECT_EQ(map->getMapScale(), 1.f);
+             EXPECT_FALSE(stage->isAllTouchLocked());
+         }},
         {"a zoom over no time jumps to its scale on the first frame",
          [] {
              auto r = stepRecord("STEP_ZOOM", "");
