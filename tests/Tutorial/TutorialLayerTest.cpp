@@ -18,8 +18,12 @@
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/Touch.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "Util/CommonUtil.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/TouchInjector.h"
 #include "tests/Tutorial/TutorialStepProbe.h"
 
 namespace {
@@ -101,6 +105,39 @@ TEST_F(TutorialLayerTest, TheOverlayTakesEveryTouchOfferedToIt) {
     EXPECT_TRUE(overlay->quonTouchEnded(touch.get()));
     EXPECT_TRUE(overlay->quonTouchCancelled(touch.get()));
     EXPECT_FALSE(stage->onTouchBegan(touch.get(), nullptr)) << "the map refuses touches under the overlay";
+}
+
+// Real taps through the engine's dispatch: the hosted screens' buttons above the curtain reach the tutorial,
+// a popup's button beneath it gets nothing.
+TEST_F(TutorialLayerTest, OnlyTheHostedScreensButtonsReachTheTutorial) {
+    tutorial_test::TutorialStepProbe probe;
+    probe.install();
+    int pressed = 0;
+    engine::MenuItem* beneath = engine::MenuItem::create([&pressed](engine::Ref*) { ++pressed; });
+    beneath->setContentSize(engine::Size(80.f, 40.f));
+    engine::Menu* menu = engine::Menu::createWithItem(beneath);
+    stage->addChild(menu, ZLayer::kPopup);
+    testkit::tap(beneath);
+    step();
+    EXPECT_EQ(pressed, 0) << "the curtain takes the taps meant for what lies beneath it";
+
+    const sTutorialEventProgress guide = guideStep();
+    overlay->openTutorialEventUI(TUTORIAL_EVENT_GUIDE, &guide);
+    testkit::tap(CommonUtil::findNodeByNameRecursive(overlay->getTutorialEventUI(), "button_bg"));
+    step();
+    EXPECT_EQ(probe.seq()->clicks, 1);
+    overlay->closeTutorialEventUI();
+
+    overlay->showGuideArrow(200.f, 120.f, 0);
+    testkit::tap(CommonUtil::findNodeByNameRecursive(overlay->getGuideArrow(), "spot"));
+    step();
+    EXPECT_EQ(probe.seq()->arrowTaps, 1);
+    probe.uninstall();
+
+    stage->removeTutorialLayer();
+    step();
+    testkit::tap(beneath);
+    EXPECT_EQ(pressed, 1) << "without the overlay the popup's button works again";
 }
 
 TEST_F(TutorialLayerTest, AGuideArrowReplacesTheOneBeforeAtItsAuthoredPointWithTheFingerSoundEachTime) {

@@ -18,14 +18,18 @@ public:
     void loadData(const Json::Value&) override {}
     void saveData() override {}
     void saveData(const std::string&) override {}
+    void action_event_click() override { ++clicks; }
     void action_next_event(long) override { ++notices; }
+    void action_event_arrow() override { ++arrowTaps; }
     void callbackEvent_completeFadeIn() override { ++fadesIn; }
     void callbackEvent_completeFadeOut() override { ++fadesOut; }
 
     // The manager hands taps and notices only to a playing sequence.
     void setPlaying(bool playing) { _play = playing; }
 
+    int clicks = 0;
     int notices = 0;
+    int arrowTaps = 0;
     int fadesIn = 0;
     int fadesOut = 0;
 
