@@ -1,5 +1,7 @@
 #include "Tutorial/TutorialLayer.h"
 
+#include <utility>
+
 #include "Frame/SoundMgr.h"
 #include "Tutorial/StoryEventFadeAction.h"
 #include "Tutorial/StoryEventUI.h"
@@ -85,7 +87,7 @@ void TutorialLayer::showGuideArrow(float x, float y, int mode) {
     drop(_guideArrow);
     _guideArrow = TutorialGuideArrow::createByCCB();
     if (!_guideArrow) return;
-    _guideArrow->setPosition(TutorialMgr::instance()->getResolutionPos(static_cast<int>(x), static_cast<int>(y), mode));
+    _guideArrow->setPosition(TutorialMgr::getResolutionPos(static_cast<int>(x), static_cast<int>(y), mode));
     _guideArrow->show();
     SoundMgr::instance()->playEff(kFingerSound, false);
     addChild(_guideArrow.get(), kGuideArrowZ);
