@@ -128,7 +128,12 @@ void TutorialMgr::setData() {
 
 void TutorialMgr::resetTutorial() { FileMgr::removeFile(kTutorialSaveFile); }
 
-void TutorialMgr::clear() { g_mapEventSeq.clear(); }
+// A sequence dropped while it plays never ends: its play flag and kind go with it.
+void TutorialMgr::clear() {
+    g_mapEventSeq.clear();
+    _play = false;
+    _curTutorialType = TUTORIAL_NONE;
+}
 
 void TutorialMgr::refresh() { clear(); }
 

@@ -43,7 +43,7 @@ public:
     void setData();
     // Deletes the local progress file "tutorial_save_data.json" of the writable folder.
     static void resetTutorial();
-    // Empty the registry.
+    // Empty the registry; nothing plays afterwards.
     void clear();
     void refresh();
     bool existData(eTutorialType type) const;

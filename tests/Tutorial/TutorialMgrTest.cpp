@@ -161,8 +161,12 @@ TEST_F(TutorialMgrTest, SetDataRegistersOneSequencePerKindAndOnlyForDefinitions)
     EXPECT_EQ(first->getData(4), nullptr);
     EXPECT_EQ(manager()->getEventSeq<StoryEventSeq>(TutorialMgr::TUTORIAL_TUTORIAL), nullptr) << "another class";
 
+    belowSkipLevel();
+    ASSERT_TRUE(manager()->excuteTutorial("GUIDE_POPUP", 10003, nullptr));
     manager()->clear();
     EXPECT_FALSE(manager()->existData(TutorialMgr::TUTORIAL_TUTORIAL));
+    EXPECT_FALSE(manager()->isPlay()) << "the dropped tutorial plays no more";
+    EXPECT_FALSE(manager()->actionEventClick());
     EXPECT_FALSE(manager()->loadData(TutorialMgr::TUTORIAL_TUTORIAL, json(R"({"data": "3:1:T,"})")));
     EXPECT_FALSE(manager()->saveData(TutorialMgr::TUTORIAL_TUTORIAL));
     EXPECT_FALSE(manager()->saveFile(TutorialMgr::TUTORIAL_TUTORIAL, "progress.json"));
