@@ -174,19 +174,20 @@ TEST_F(TutorialMgrTest, SetDataRegistersOneSequencePerKindAndOnlyForDefinitions)
 
 TEST_F(TutorialMgrTest, TheSkipLevelRefusesTownTutorialsOnlyAndTheFirstTutorialIsTrackedBeforeItsCheck) {
     loadTutorials();
+    const size_t startsBefore = tutorialStarts();
     manager()->setOpeningCompleted(false);
     InventoryMgr::instance()->setLevel(5);
     DataMgr::instance()->getTbFactor()->tutorialSkipLevel = 5;
     EXPECT_FALSE(manager()->excuteTutorial("TOWN", 1, nullptr));
     EXPECT_FALSE(manager()->excuteTutorial("TOWN", 3, nullptr));
-    EXPECT_EQ(tutorialStarts(), 0u) << "refused before the start event";
+    EXPECT_EQ(tutorialStarts(), startsBefore) << "refused before the start event";
     EXPECT_FALSE(manager()->isPlay());
     EXPECT_TRUE(manager()->excuteTutorial("GUIDE_POPUP", 10003, nullptr));
     EXPECT_TRUE(manager()->isPlay());
 
     belowSkipLevel();
     EXPECT_FALSE(manager()->excuteTutorial("TOWN", 1, nullptr)) << "tutorial 1 does not exist";
-    EXPECT_EQ(tutorialStarts(), 1u);
+    EXPECT_EQ(tutorialStarts(), startsBefore + 1);
 }
 
 TEST_F(TutorialMgrTest, ARunningTutorialIsTheCurrentOneOfItsCategoryOnly) {
