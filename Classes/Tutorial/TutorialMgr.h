@@ -51,7 +51,7 @@ public:
     Seq* getEventSeq(eTutorialType type) const;
 
     // False when tutorials are off, the player is past the opening flow's skip level ("TOWN"), there is no
-    // tutorial sequence or the tutorial does not start. The callback replaces the earlier one either way.
+    // tutorial sequence, one plays already or the tutorial does not start; a refused start changes nothing.
     bool excuteTutorial(const std::string& category, int tutorialId, std::function<void()> onDone);
     // The story's end action runs once when it ends. While a tutorial runs only its own story or event step
     // starts one.

@@ -184,6 +184,7 @@ TEST_F(TutorialMgrTest, TheSkipLevelRefusesTownTutorialsOnlyAndTheFirstTutorialI
     EXPECT_FALSE(manager()->isPlay());
     EXPECT_TRUE(manager()->excuteTutorial("GUIDE_POPUP", 10003, nullptr));
     EXPECT_TRUE(manager()->isPlay());
+    EXPECT_TRUE(manager()->actionEventClick());
 
     belowSkipLevel();
     EXPECT_FALSE(manager()->excuteTutorial("TOWN", 1, nullptr)) << "tutorial 1 does not exist";
@@ -235,6 +236,25 @@ TEST_F(TutorialMgrTest, TapsAndNoticesMoveTheRunningTutorialToItsEndWhichRunsThe
     EXPECT_FALSE(manager()->actionEventClick());
     EXPECT_FALSE(manager()->excuteTutorial("TOWN", 7, nullptr)) << "finished";
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TutorialMgrTest, ARefusedStartLeavesTheRunningTutorialAndItsCallback) {
+    loadTutorials();
+    manager()->setOpeningCompleted(false);
+    belowSkipLevel();
+    std::vector<int> ends;
+    ASSERT_TRUE(manager()->excuteTutorial("TOWN", 3, [&ends] { ends.push_back(3); }));
+    EXPECT_FALSE(manager()->excuteTutorial("GUIDE_POPUP", 10003, [&ends] { ends.push_back(10003); }));
+    EXPECT_FALSE(manager()->excuteTutorial("GUIDE_POPUP", 10001, [&ends] { ends.push_back(10001); }));
+    int id = 0;
+    int step = -1;
+    ASSERT_TRUE(manager()->getCurTutorialEvent("TOWN", id, step));
+    EXPECT_EQ(id, 3);
+    EXPECT_EQ(step, 0);
+    while (manager()->actionEventClick()) {
+    }
+    EXPECT_EQ(ends, std::vector<int>{3});
+    EXPECT_FALSE(manager()->isClear("GUIDE_POPUP", 10003)) << "the refused one did not start";
 }
 
 TEST_F(TutorialMgrTest, ASaveTypeOneTutorialIsFinishedAsItStarts) {
