@@ -411,10 +411,12 @@ void StageInterface::showDownloadSize() {
 
 TutorialLayer* StageInterface::createTutorialLayer() {
     engine::log("createTutorialLayer");
-    onScreenLockCutton(ZLayer::kScreenLockUnderTutorial);
+    // One curtain goes with the one overlay: a second call finds both in place.
     if (TutorialLayer* existing = getTutorialLayer()) return existing;
     TutorialLayer* overlay = TutorialLayer::create();
-    if (overlay) addChild(overlay, ZLayer::kTutorial, StageTag::kTutorial);
+    if (!overlay) return nullptr;
+    onScreenLockCutton(ZLayer::kScreenLockUnderTutorial);
+    addChild(overlay, ZLayer::kTutorial, StageTag::kTutorial);
     return overlay;
 }
 

@@ -128,7 +128,12 @@ void TutorialMgr::setData() {
 
 void TutorialMgr::resetTutorial() { FileMgr::removeFile(kTutorialSaveFile); }
 
-void TutorialMgr::clear() { g_mapEventSeq.clear(); }
+// A sequence dropped while it plays never ends: its play flag and kind go with it.
+void TutorialMgr::clear() {
+    g_mapEventSeq.clear();
+    _play = false;
+    _curTutorialType = TUTORIAL_NONE;
+}
 
 void TutorialMgr::refresh() { clear(); }
 
@@ -138,10 +143,12 @@ bool TutorialMgr::excuteTutorial(const std::string& category, int tutorialId, st
     if (!EnvMgr::instance()->getTutorialOn()) return false;
     if (category == kTownCategory && pastSkipLevel()) return false;
     TutorialEventSeq* seq = getEventSeq<TutorialEventSeq>(TUTORIAL_TUTORIAL);
-    if (!seq) return false;
-    seq->setCallback(std::move(onDone));
+    // A start over a running tutorial would take its place and its callback.
+    if (!seq || seq->isPlay()) return false;
     if (tutorialId == kFirstTutorialId) TDManager::instance()->trackTutorialStart();
-    return seq->excute(category, tutorialId);
+    if (!seq->excute(category, tutorialId)) return false;
+    seq->setCallback(std::move(onDone));
+    return true;
 }
 
 bool TutorialMgr::excuteStory(int storyId, engine::CallFunc* onEnd) {
@@ -161,8 +168,8 @@ bool TutorialMgr::tutorialHolds(eTutorialEventType stepKind) const {
     return seq && seq->isPlay() && seq->getCurEventType() != stepKind;
 }
 
-// Refused by the running flag, not by the stored finished flag: a sequence finished as it starts (save
-// type 1) must still take the taps that lead to its end.
+// Refused by the running flag, not by the stored finished flag: a sequence finished as it starts (save type
+// 1) must still take the taps that lead to its end.
 bool TutorialMgr::actionEventClick() {
     TutorialSeq* seq = findSeq(_curTutorialType);
     if (!seq || !seq->isPlay()) return false;

@@ -43,7 +43,7 @@ public:
     void setData();
     // Deletes the local progress file "tutorial_save_data.json" of the writable folder.
     static void resetTutorial();
-    // Empty the registry.
+    // Empty the registry; nothing plays afterwards.
     void clear();
     void refresh();
     bool existData(eTutorialType type) const;
@@ -51,7 +51,7 @@ public:
     Seq* getEventSeq(eTutorialType type) const;
 
     // False when tutorials are off, the player is past the opening flow's skip level ("TOWN"), there is no
-    // tutorial sequence or the tutorial does not start. The callback replaces the earlier one either way.
+    // tutorial sequence, one plays already or the tutorial does not start; a refused start changes nothing.
     bool excuteTutorial(const std::string& category, int tutorialId, std::function<void()> onDone);
     // The story's end action runs once when it ends. While a tutorial runs only its own story or event step
     // starts one.

@@ -161,8 +161,12 @@ TEST_F(TutorialMgrTest, SetDataRegistersOneSequencePerKindAndOnlyForDefinitions)
     EXPECT_EQ(first->getData(4), nullptr);
     EXPECT_EQ(manager()->getEventSeq<StoryEventSeq>(TutorialMgr::TUTORIAL_TUTORIAL), nullptr) << "another class";
 
+    belowSkipLevel();
+    ASSERT_TRUE(manager()->excuteTutorial("GUIDE_POPUP", 10003, nullptr));
     manager()->clear();
     EXPECT_FALSE(manager()->existData(TutorialMgr::TUTORIAL_TUTORIAL));
+    EXPECT_FALSE(manager()->isPlay()) << "the dropped tutorial plays no more";
+    EXPECT_FALSE(manager()->actionEventClick());
     EXPECT_FALSE(manager()->loadData(TutorialMgr::TUTORIAL_TUTORIAL, json(R"({"data": "3:1:T,"})")));
     EXPECT_FALSE(manager()->saveData(TutorialMgr::TUTORIAL_TUTORIAL));
     EXPECT_FALSE(manager()->saveFile(TutorialMgr::TUTORIAL_TUTORIAL, "progress.json"));
@@ -170,19 +174,21 @@ TEST_F(TutorialMgrTest, SetDataRegistersOneSequencePerKindAndOnlyForDefinitions)
 
 TEST_F(TutorialMgrTest, TheSkipLevelRefusesTownTutorialsOnlyAndTheFirstTutorialIsTrackedBeforeItsCheck) {
     loadTutorials();
+    const size_t startsBefore = tutorialStarts();
     manager()->setOpeningCompleted(false);
     InventoryMgr::instance()->setLevel(5);
     DataMgr::instance()->getTbFactor()->tutorialSkipLevel = 5;
     EXPECT_FALSE(manager()->excuteTutorial("TOWN", 1, nullptr));
     EXPECT_FALSE(manager()->excuteTutorial("TOWN", 3, nullptr));
-    EXPECT_EQ(tutorialStarts(), 0u) << "refused before the start event";
+    EXPECT_EQ(tutorialStarts(), startsBefore) << "refused before the start event";
     EXPECT_FALSE(manager()->isPlay());
     EXPECT_TRUE(manager()->excuteTutorial("GUIDE_POPUP", 10003, nullptr));
     EXPECT_TRUE(manager()->isPlay());
+    EXPECT_TRUE(manager()->actionEventClick());
 
     belowSkipLevel();
     EXPECT_FALSE(manager()->excuteTutorial("TOWN", 1, nullptr)) << "tutorial 1 does not exist";
-    EXPECT_EQ(tutorialStarts(), 1u);
+    EXPECT_EQ(tutorialStarts(), startsBefore + 1);
 }
 
 TEST_F(TutorialMgrTest, ARunningTutorialIsTheCurrentOneOfItsCategoryOnly) {
@@ -230,6 +236,25 @@ TEST_F(TutorialMgrTest, TapsAndNoticesMoveTheRunningTutorialToItsEndWhichRunsThe
     EXPECT_FALSE(manager()->actionEventClick());
     EXPECT_FALSE(manager()->excuteTutorial("TOWN", 7, nullptr)) << "finished";
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TutorialMgrTest, ARefusedStartLeavesTheRunningTutorialAndItsCallback) {
+    loadTutorials();
+    manager()->setOpeningCompleted(false);
+    belowSkipLevel();
+    std::vector<int> ends;
+    ASSERT_TRUE(manager()->excuteTutorial("TOWN", 3, [&ends] { ends.push_back(3); }));
+    EXPECT_FALSE(manager()->excuteTutorial("GUIDE_POPUP", 10003, [&ends] { ends.push_back(10003); }));
+    EXPECT_FALSE(manager()->excuteTutorial("GUIDE_POPUP", 10001, [&ends] { ends.push_back(10001); }));
+    int id = 0;
+    int step = -1;
+    ASSERT_TRUE(manager()->getCurTutorialEvent("TOWN", id, step));
+    EXPECT_EQ(id, 3);
+    EXPECT_EQ(step, 0);
+    while (manager()->actionEventClick()) {
+    }
+    EXPECT_EQ(ends, std::vector<int>{3});
+    EXPECT_FALSE(manager()->isClear("GUIDE_POPUP", 10003)) << "the refused one did not start";
 }
 
 TEST_F(TutorialMgrTest, ASaveTypeOneTutorialIsFinishedAsItStarts) {
