@@ -43,6 +43,7 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
+#include "tests/support/RunningTutorial.h"
 
 namespace {
 
