@@ -170,7 +170,8 @@ TEST_F(CommHomeThread, HomeAnswerPlacesOneObjectPerListPerFrameAndArrivesOnce) {
 
 TEST_F(CommHomeThread, OwnHomeFillsTheEnvironmentTutorialAndLevel) {
     CountingStage* stage = stageAtHome();
-    TutorialMgr::instance()->setData(TutorialMgr::TUTORIAL_TUTORIAL, json(R"([{"tutorial_id": 1, "category": "GUIDE_POPUP"}])"));
+    TutorialMgr::instance()->setData(TutorialMgr::TUTORIAL_TUTORIAL,
+                                     json(R"([{"tutorial_id": 1, "category": "GUIDE_POPUP"}])"));
     ASSERT_FALSE(TutorialMgr::instance()->isClear("GUIDE_POPUP", 1));
     Json::Value data = answerOf(home(1001));
     Comm::instance()->processGetUserHome(data);
@@ -196,7 +197,8 @@ TEST_F(CommHomeThread, VisitLeavesThePlayersOwnStateAlone) {
     InventoryMgr::instance()->setLevel(4);
     EnvMgr::instance()->setFriendCode("MINE");
     TutorialMgr::destroyInstance();
-    TutorialMgr::instance()->setData(TutorialMgr::TUTORIAL_TUTORIAL, json(R"([{"tutorial_id": 1, "category": "GUIDE_POPUP"}])"));
+    TutorialMgr::instance()->setData(TutorialMgr::TUTORIAL_TUTORIAL,
+                                     json(R"([{"tutorial_id": 1, "category": "GUIDE_POPUP"}])"));
     Json::Value visit = home(2002);
     visit["tb_inven_item_list"] = json(R"([{"item_id": 501, "item_count": 40, "update_time": 2}])");
     visit["tb_map_object_list"] = objects({{10, 501}});
