@@ -256,6 +256,23 @@ TEST_F(NoticeUITest, TheCommunityBoxOpensTheCountrysSecureAddressOnOk) {
     step(10);
     ASSERT_EQ(app->getOpenedURLs().size(), opened + 1);
     EXPECT_EQ(app->getOpenedURLs().back(), "https://community.example.com/kr");
+
+    // An address that is not https leaves the game for nothing.
+    Json::Value table;
+    Json::Value entry;
+    entry["id"] = "COMMUNITY_LINK_KR";
+    entry["name"] = "http://community.example.com/kr";
+    entry["type"] = "UI";
+    table["langinfo"].append(entry);
+    STR::setLangInfo(table);
+    ui->onComm(nullptr);
+    step();
+    boxes = stageChildren<MsgBox>();
+    ASSERT_FALSE(boxes.empty());
+    testkit::tap(testkit::messageBoxButton(boxes.back(), 0));
+    step(10);
+    EXPECT_EQ(app->getOpenedURLs().size(), opened + 1);
+    EXPECT_TRUE(engineLogContains("The community address is not https; nothing opened."));
 }
 
 TEST_F(NoticeUITest, TheNoticeBadgeGroupsItsCountAndHidesAtNone) {
