@@ -1,6 +1,8 @@
 #pragma once
 // The engine as the benchmarks of screens and the town run it: the repository's content, the device's
-// frame of 1136 x 640 pixels at content scale 2, one empty scene running.
+// frame of 1136 x 640 pixels at content scale 2, one empty scene running; a frame of it under the callgrind marks.
+#include "CollectedInstructions.h"
+#include "StepTimes.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
@@ -23,6 +25,16 @@ inline engine::Scene* startEngine() {
     director->runWithScene(engine::Scene::create());
     director->mainLoop(0.f);
     return director->getRunningScene();
+}
+
+// One frame run under the callgrind marks; its wall time.
+inline StepTimes::Clock::duration collectedFrame() {
+    const StepTimes::Clock::time_point start = StepTimes::Clock::now();
+    {
+        Collected collected;
+        engine::Director::getInstance()->mainLoop(kFrameDt);
+    }
+    return StepTimes::Clock::now() - start;
 }
 
 }  // namespace bench

@@ -98,14 +98,4 @@ inline MapObject* replaceObject(TownMapLayer* layer, MapObject* old, int objectI
     return object;
 }
 
-// One frame run under the callgrind marks; its wall time.
-inline StepTimes::Clock::duration collectedFrame() {
-    const StepTimes::Clock::time_point start = StepTimes::Clock::now();
-    {
-        Collected collected;
-        engine::Director::getInstance()->mainLoop(kFrameDt);
-    }
-    return StepTimes::Clock::now() - start;
-}
-
 }  // namespace bench

@@ -263,12 +263,7 @@ void BM_NoticeScreenFrame(benchmark::State& state) {
     for (auto _ : state) {
         Clock::duration round{0};
         for (int f = 0; f < 120; ++f) {
-            const Clock::time_point start = Clock::now();
-            {
-                bench::Collected collected;
-                director->mainLoop(bench::kFrameDt);
-            }
-            const Clock::duration one = Clock::now() - start;
+            const Clock::duration one = bench::collectedFrame();
             frames.add(one);
             round += one;
         }

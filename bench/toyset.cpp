@@ -184,12 +184,7 @@ void BM_ToySetScreenFrame(benchmark::State& state) {
         Clock::duration round{0};
         for (int f = 0; f < kFramesPerRound; ++f, ++frame) {
             if (frame % framesPerSecond == 0) EnvMgr::instance()->setCurrentTime(++now);
-            const Clock::time_point start = Clock::now();
-            {
-                bench::Collected collected;
-                director->mainLoop(bench::kFrameDt);
-            }
-            const Clock::duration one = Clock::now() - start;
+            const Clock::duration one = bench::collectedFrame();
             frames.add(one);
             round += one;
         }
