@@ -11,6 +11,8 @@
 #include "Tutorial/TutorialGuideArrow.h"
 #include "engine/platform/FileUtils.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
+#include "Hud/StageTownHud.h"
+#include "tests/Shop/ShopFixture.h"
 #include "tests/ToyFactory/ToyFactoryFixture.h"
 #include "tests/Town/Vec2Printer.h"
 #include "tests/Tutorial/TutorialScreenFixture.h"
@@ -193,6 +195,81 @@ TEST_F(TutorialArrowTargetTest, RepeatedTapsBeforeTheArrowGoesActOnce) {
     // The same step shown again is a new arrow: its tap acts.
     ASSERT_TRUE(TutorialArrowTarget::findPoint(record, point));
     EXPECT_TRUE(TutorialArrowTarget::act(record));
+}
+
+class TutorialArrowShopTargetTest : public shop_test::ShopFixture {};
+
+// The shop's targets on the town with its HUD: the arrow's place once the screen is there, and what a tap does.
+TEST_F(TutorialArrowShopTargetTest, ShopTargetsPointAtTheirButtonsAndActAsTheyWould) {
+    struct Case {
+        const char* label;
+        sTutorialEventProgress step;
+        bool shopOpen;
+        std::function<Vec2(StageTown&)> place;
+        std::function<void(StageTown&)> check;
+    };
+    auto buyObject = [](const char* space) {
+        sTutorialEventProgress step = arrowStep("BUY_OBJECT", shop_test::kLamp);
+        step.custom_flag = ShopUI::DECORATION;
+        step.custom_vals = space;
+        step.custom_valf = 30.f;
+        step.custom_valn = 88;
+        return step;
+    };
+    const auto placedLamp = [](StageTown& s) { return s.getTownMapLayer()->getMapObjectByObjectId(shop_test::kLamp); };
+    const Case cases[] = {
+        {"the shop opened from the HUD", arrowStep("OPEN_SHOP"), false,
+         [](StageTown& s) { return s.getHud()->getShopBtnPos(); },
+         [](StageTown& s) {
+             ASSERT_NE(s.getShopUI(), nullptr);
+             EXPECT_TRUE(s.getShopUI()->isVisible());
+             const auto events = platform::analyticsRecorder().eventsNamed("open_shop");
+             ASSERT_FALSE(events.empty());
+             EXPECT_EQ(events.back()["properties"]["inflow_path"].asString(), "Tutorial");
+         }},
+        {"the showcase tab", arrowStep("SELECT_TAB_SHOWCASE"), true,
+         [](StageTown& s) { return s.getShopUI()->getShowcaseBtnPos(); },
+         [](StageTown& s) { EXPECT_EQ(s.getShopUI()->getShopType(), ShopUI::SHOWCASE); }},
+        {"the facility tab", arrowStep("SELECT_TAB_FACILITY"), true,
+         [](StageTown& s) { return s.getShopUI()->getFacilityBtnPos(); },
+         [](StageTown& s) { EXPECT_EQ(s.getShopUI()->getShopType(), ShopUI::FACILITY); }},
+        {"an object placed on a tile", buyObject("TILE"), true,
+         [](StageTown& s) { return s.getShopUI()->getTableItemBuyBtnPos(ShopUI::DECORATION, shop_test::kLamp); },
+         [placedLamp](StageTown& s) {
+             MapObject* lamp = placedLamp(s);
+             ASSERT_NE(lamp, nullptr);
+             EXPECT_EQ(lamp->getTilePos(), Vec2(30.f, 88.f));
+         }},
+        {"an object placed at a map point", buyObject("MAP"), true,
+         [](StageTown& s) { return s.getShopUI()->getTableItemBuyBtnPos(ShopUI::DECORATION, shop_test::kLamp); },
+         [placedLamp](StageTown& s) {
+             MapObject* lamp = placedLamp(s);
+             ASSERT_NE(lamp, nullptr);
+             EXPECT_NE(lamp->getTilePos(), Vec2(30.f, 88.f));
+         }},
+        {"a toy ball bought", arrowStep("BUY_TOYBALL", shop_test::kRedBall), true,
+         [](StageTown& s) { return s.getShopUI()->getTableItemBuyBtnPos(ShopUI::TOY_BALL, shop_test::kRedBall); },
+         [this](StageTown&) {
+             EXPECT_EQ(queued("item_make_cost").size(), 1u);
+             EXPECT_EQ(coins(), 950);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Comm::cleanQ();
+        if (c.shopOpen) {
+            open();
+            if (c.step.custom_flag) stage->getShopUI()->selectTab(c.step.custom_flag);
+        }
+        Vec2 point;
+        ASSERT_TRUE(TutorialArrowTarget::findPoint(c.step, point));
+        EXPECT_EQ(point, c.place(*stage) + kOffset);
+        EXPECT_TRUE(TutorialArrowTarget::act(c.step));
+        step(60);
+        c.check(*stage);
+        if (ShopUI* screen = stage->getShopUI()) screen->close();
+        step(60);
+    }
 }
 
 }  // namespace
