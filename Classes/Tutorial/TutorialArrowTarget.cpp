@@ -166,7 +166,8 @@ Place labCrossButton(const sTutorialEventProgress&) {
 ToyLabCrossUI* crossScreen() { return taggedScreen<ToyLabCrossUI>(StageTag::kToyLabCross); }
 
 Place crossCell(const sTutorialEventProgress& step) {
-    return screenPlace(crossScreen(), [&](ToyLabCrossUI& c) { return c.getTableItemPos(step.custom_valn, step.custom_flag != 0); });
+    return screenPlace(crossScreen(),
+                       [&](ToyLabCrossUI& c) { return c.getTableItemPos(step.custom_valn, step.custom_flag != 0); });
 }
 
 Place crossRun(const sTutorialEventProgress&) {
@@ -320,8 +321,10 @@ const Target kTargets[] = {
     {"OPEN_TOYBALL", openBalloon, openToyBall},
     {"TOY_POLL", placeButton, placeToy},
     {"SHOWCASE_POLL", [](auto& s) { return showcase(s, false); }, [](auto& s) { return pollIntoShowcase(s, false); }},
-    {"SHOWCASE_POLL_OBJECTID", [](auto& s) { return showcase(s, true); }, [](auto& s) { return pollIntoShowcase(s, true); }},
-    {"SHOWCASE_SHOWTOYPIC_SEL", [](auto& s) { return toyPicture(s, false); }, [](auto& s) { return pickToyPicture(s, false); }},
+    {"SHOWCASE_POLL_OBJECTID", [](auto& s) { return showcase(s, true); },
+     [](auto& s) { return pollIntoShowcase(s, true); }},
+    {"SHOWCASE_SHOWTOYPIC_SEL", [](auto& s) { return toyPicture(s, false); },
+     [](auto& s) { return pickToyPicture(s, false); }},
     {"SHOWCASE_SHOWTOYPIC_SEL_OBJECTID", [](auto& s) { return toyPicture(s, true); },
      [](auto& s) { return pickToyPicture(s, true); }},
     {"CLICK_TOYPOPUP_CANDY", candyButton, feedCandy},

@@ -6,18 +6,22 @@
 #include <functional>
 #include <string>
 
+#include "CandyFactory/CandyFactory.h"
+#include "CandyFactory/CandyFactoryEditUI.h"
+#include "Hud/StageTownHud.h"
+#include "Showcase/ShowcaseEditUI.h"
+#include "ToyFactory/ToyFactoryToyPopup.h"
+#include "ToyLab/ToyLab.h"
+#include "ToyLab/ToyLabEditUI.h"
 #include "Tutorial/TutorialArrowTarget.h"
 #include "Tutorial/TutorialEventProgress.h"
 #include "Tutorial/TutorialGuideArrow.h"
-#include "Showcase/ShowcaseEditUI.h"
-#include "ToyFactory/ToyFactoryToyPopup.h"
 #include "UI/LayersAndTags.h"
 #include "engine/platform/FileUtils.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
-#include "Hud/StageTownHud.h"
 #include "tests/Shop/ShopFixture.h"
-#include "tests/ToyFactory/ToyFactoryFixture.h"
 #include "tests/Town/Vec2Printer.h"
+#include "tests/ToyFactory/ToyFactoryFixture.h"
 #include "tests/Tutorial/TutorialScreenFixture.h"
 #include "tests/support/TouchInjector.h"
 
@@ -46,7 +50,9 @@ protected:
         TutorialMgr::g_mapEventSeq.clear();
         ToyFactoryFixture::TearDown();
     }
-    static Vec2 worldOf(const engine::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
+    static Vec2 worldOf(const engine::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
 };
 
 // On a town without a factory, a showcase, a HUD or an open screen, only the words that point at no target show
@@ -113,7 +119,8 @@ TEST_F(TutorialArrowTargetTest, MapTargetsPointAtTheirObjectAndActOrStop) {
          sent("tb_map_toy_open", 0)},
         {"a finished ball opens", arrowStep("OPEN_TOYBALL", kFactoryId), "FINISHED", balloon, true,
          sent("tb_map_toy_open", 1)},
-        {"the toy goes to the showcase", arrowStep("SHOWCASE_POLL", kShowcaseId, kFactoryId), "OPENED", showcaseAt, true,
+        {"the toy goes to the showcase", arrowStep("SHOWCASE_POLL", kShowcaseId, kFactoryId), "OPENED", showcaseAt,
+         true,
          [](ToyFactory& f, Showcase& s) {
              EXPECT_TRUE(f.isEmpty());
              EXPECT_EQ(s.getToys().size(), 1u);
@@ -123,8 +130,8 @@ TEST_F(TutorialArrowTargetTest, MapTargetsPointAtTheirObjectAndActOrStop) {
         {"a gone source factory stops", arrowStep("SHOWCASE_POLL", kShowcaseId, 12345), "OPENED", showcaseAt, false,
          sent("tb_map_toy_gather", 0)},
         {"the toy picture", arrowStep("SHOWCASE_SHOWTOYPIC_SEL", kShowcaseId), nullptr, picture, true, nullptr},
-        {"the toy picture by object id", arrowStep("SHOWCASE_SHOWTOYPIC_SEL_OBJECTID", mapedit_test::kShowcase), nullptr,
-         picture, true, nullptr},
+        {"the toy picture by object id", arrowStep("SHOWCASE_SHOWTOYPIC_SEL_OBJECTID", mapedit_test::kShowcase),
+         nullptr, picture, true, nullptr},
         {"a touched map object", arrowStep("TOUCH_MAPOBJECT", mapedit_test::kShowcase), nullptr, showcaseAt, true,
          nullptr},
         {"a ball finished with gems", arrowStep("GEM_COMPLETE_TOYBALL", kFactoryId), "MAKE", balloon, true,
@@ -217,12 +224,23 @@ TEST_F(TutorialArrowTargetTest, ScreenTargetsPointAtTheOpenScreensButtons) {
     const Case cases[] = {
         {"the toy popup's place button", "TOY_POLL", [](ToyFactory& f, Showcase&) { f.onToyPicture(0); },
          [toyPopup] { return toyPopup()->getPlaceBtnPos(); }, nullptr},
-        {"the edit bar's OK button", "SET_MAPOBJECT", showBar, [this] { return _stage->getOkBtnPosAtMapObjectEditUI(); },
+        {"the edit bar's OK button", "SET_MAPOBJECT", showBar,
+         [this] { return _stage->getOkBtnPosAtMapObjectEditUI(); },
          [this] { EXPECT_FALSE(_stage->getShowcaseEditUI()->isVisible()); }},
         {"the edit bar's gem button", "GEM_COMPLETE_OBJECT", showBar,
          [this] { return _stage->getGemBtnPosAtMapObjectEditUI(); }, nullptr},
         {"the showcase bar's toy ball button", "CLICK_SHOWCASE_TOYBALL", showBar,
          [this] { return _stage->getShowcaseEditUI()->getToyBallBtnPos(); }, nullptr},
+        {"the candy factory bar's candy button", "CLICK_CANDYFACTORY_CANDY",
+         [this](ToyFactory&, Showcase&) {
+             _stage->showMapObjectEditUI(put<CandyFactory>(mapedit_test::kShowcase, {5, 50}));
+         },
+         [this] { return _stage->getCandyFactoryEditUI()->getCandyBtnPos(); }, nullptr},
+        {"the toy lab bar's cross button", "CLICK_TOYLAB_CROSS",
+         [this](ToyFactory&, Showcase&) {
+             _stage->showMapObjectEditUI(put<ToyLab>(mapedit_test::kShowcase, {5, 50}));
+         },
+         [this] { return _stage->getToyLabEditUI()->getCrossBtnPos(); }, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
