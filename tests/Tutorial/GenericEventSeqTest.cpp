@@ -169,7 +169,8 @@ TEST_F(GenericEventSeqTest, AnInformationHookOnTheLastStepEndsTheEventAndThenOpe
         {10004, "ANY", false},
     };
     std::vector<Json::Value> events;
-    for (const Case& c : cases) events.push_back(event(c.id, {backgroundStep("story_bg_town.png"), kSentence, popupStep(c.hook)}));
+    for (const Case& c : cases)
+        events.push_back(event(c.id, {backgroundStep("story_bg_town.png"), kSentence, popupStep(c.hook)}));
     define(events);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -193,9 +194,8 @@ TEST_F(GenericEventSeqTest, AnInformationHookOnTheLastStepEndsTheEventAndThenOpe
 TEST_F(GenericEventSeqTest, AnEndActionThatStartsTheNextEventLeavesItRunning) {
     define({event(10002, {popupStep("TOYBOX_GUIDE_POPUP")}), event(11, {kSentence})});
     bool next = false;
-    ASSERT_TRUE(manager()->excuteEvent(10002, engine::CallFunc::create([&next] {
-        next = TutorialMgr::instance()->excuteEvent(11, nullptr);
-    })));
+    ASSERT_TRUE(manager()->excuteEvent(
+        10002, engine::CallFunc::create([&next] { next = TutorialMgr::instance()->excuteEvent(11, nullptr); })));
     ASSERT_TRUE(next);
     EXPECT_TRUE(seq()->isPlay());
     EXPECT_EQ(seq()->getId(), 11);
@@ -227,9 +227,19 @@ TEST_F(GenericEventSeqTest, HandBackHooksAdvanceOnlyForEventFourOrTheOpeningsNam
     }
 }
 
+// A hook step that would run on (its character leaves without a sentence) still stops the run that showed it
+// once the hook has advanced the event: the step the advance showed is not run over.
+TEST_F(GenericEventSeqTest, AHookThatAdvancesStopsTheRunThatShowedIt) {
+    define({event(
+        4, {R"({"display": "COMM", "char_pos": "LEFT_1_OUT", "display_icon": "ANY"})", kSentence, kSaveSentence})});
+    ASSERT_TRUE(start(4));
+    EXPECT_EQ(shownText(), "EVENT_3_01");
+    EXPECT_EQ(seq()->getCurIdx(), 2);
+}
+
 TEST_F(GenericEventSeqTest, ALaterBackgroundReplacesTheBlurredPictureAndTheEndRemovesIt) {
-    define({event(5, {backgroundStep("story_bg_town.png"), kSentence, backgroundStep("story_bg_night.png"),
-                      kSaveSentence})});
+    define({event(
+        5, {backgroundStep("story_bg_town.png"), kSentence, backgroundStep("story_bg_night.png"), kSaveSentence})});
     ASSERT_TRUE(start(5));
     CustomShader_Blur* first = blur();
     ASSERT_NE(first, nullptr);
@@ -276,8 +286,8 @@ TEST_F(GenericEventSeqTest, ASaveTypeOneEventIsSentFinishedAtItsStartAndStillEnd
 }
 
 TEST_F(GenericEventSeqTest, ResumesAtTheSavedStepAndRefusesStartsWithoutTouchingWhatRuns) {
-    define({event(3, {kSentence, popupStep("TOWN_NAME"), kSaveSentence}), event(9, {kSentence}),
-            event(14, {kSentence})});
+    define(
+        {event(3, {kSentence, popupStep("TOWN_NAME"), kSaveSentence}), event(9, {kSentence}), event(14, {kSentence})});
     progress("3:2:F,14:1:F,");
     ASSERT_TRUE(start(3));
     EXPECT_EQ(shownText(), "EVENT_3_02") << "the steps before the checkpoint are not shown";
