@@ -21,6 +21,7 @@
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
+#include "tests/support/TouchInjector.h"
 
 namespace {
 
@@ -76,6 +77,14 @@ protected:
         return engine::CallFunc::create([this] { ++ended; });
     }
     static void tap() { manager()->actionEventClick(); }
+    // Taps on the dialogue screen, as the player does, until the event moves past the step it shows.
+    void tapThrough() {
+        const int shown = seq()->getCurIdx();
+        for (int tries = 0; tries < 20 && seq()->isPlay() && seq()->getCurIdx() == shown; ++tries) {
+            stepSeconds(0.3);
+            testkit::tapAt(engine::Vec2(284.f, 200.f));
+        }
+    }
 
     // The progress texts queued with "my_story_event_set", oldest first.
     static std::vector<std::string> saves() {
@@ -151,6 +160,18 @@ TEST_F(GenericEventSeqTest, TheTownNameEventWaitsOnThePromptAndSavesItsCheckpoin
     EXPECT_EQ(analytics("te_nickname_start"), 2u) << "sent even when it does not start";
     EXPECT_EQ(analytics("te_nickname_end"), 1u);
     EXPECT_EQ(ended, 1) << "a refused start never runs its end action";
+}
+
+// The tap that ends the event removes the screen it came from.
+TEST_F(GenericEventSeqTest, TapsOnTheDialogueScreenPlayTheEventToItsEnd) {
+    define({event(3, {kSentence, popupStep("TOWN_NAME"), kSaveSentence})});
+    ASSERT_TRUE(start(3));
+    tapThrough();
+    ASSERT_NE(townNamePrompt(), nullptr);
+    townNamePrompt()->callbackClose();
+    EXPECT_EQ(shownText(), "EVENT_3_02");
+    tapThrough();
+    expectEnded(1);
 }
 
 // A guide-popup hook as the last step advances first: the event ends inside its own hook (overlay and blur
