@@ -307,9 +307,9 @@ TEST_F(GenericEventSeqTest, ASaveTypeOneEventIsSentFinishedAtItsStartAndStillEnd
 }
 
 TEST_F(GenericEventSeqTest, ResumesAtTheSavedStepAndRefusesStartsWithoutTouchingWhatRuns) {
-    define(
-        {event(3, {kSentence, popupStep("TOWN_NAME"), kSaveSentence}), event(9, {kSentence}), event(14, {kSentence})});
-    progress("3:2:F,14:1:F,");
+    define({event(3, {kSentence, popupStep("TOWN_NAME"), kSaveSentence}), event(9, {kSentence}), event(14, {kSentence}),
+            event(15, {kSentence})});
+    progress("3:2:F,14:1:F,9:-2:F,");
     ASSERT_TRUE(start(3));
     EXPECT_EQ(shownText(), "EVENT_3_02") << "the steps before the checkpoint are not shown";
 
@@ -323,12 +323,13 @@ TEST_F(GenericEventSeqTest, ResumesAtTheSavedStepAndRefusesStartsWithoutTouching
     tap();
     expectEnded(1);
     EXPECT_FALSE(seq()->excute(14, endAction())) << "a saved step at the end of the list";
+    EXPECT_FALSE(seq()->excute(9, endAction())) << "a saved step below the list";
 
     // Without a stage nothing starts, and the tutorial's kind stays current.
     manager()->setCurTutorialType(TutorialMgr::TUTORIAL_TUTORIAL);
     stage->removeFromParent();
     StageInterface::setInterface(nullptr);
-    EXPECT_FALSE(seq()->excute(9, endAction()));
+    EXPECT_FALSE(seq()->excute(15, endAction()));
     EXPECT_EQ(manager()->getCurTutorialType(), TutorialMgr::TUTORIAL_TUTORIAL);
     EXPECT_FALSE(manager()->isPlay());
     EXPECT_EQ(ended, 1);
