@@ -20,6 +20,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/Town/StageFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/TouchInjector.h"
 
@@ -356,6 +357,38 @@ TEST_F(GenericEventSeqTest, AnAdvanceWithoutAnEventIsAFailedCheckAndNothingElse)
     EXPECT_TRUE(engineLogContains("Assert failed: Invalid StoryEventData"));
     EXPECT_FALSE(manager()->isPlay());
     EXPECT_EQ(overlay(), nullptr);
+}
+
+class GenericEventSeqThread : public comm_test::CommFixture {
+protected:
+    void TearDown() override {
+        TutorialMgr::g_mapEventSeq.clear();
+        CommFixture::TearDown();
+    }
+};
+
+// The packaged town-name event against the development server: its checkpoint and its end are sent as
+// "my_story_event_set" and both answers are taken through the dispatcher without a restart.
+TEST_F(GenericEventSeqThread, ThePackagedTownNameEventSendsItsCheckpointAndItsEnd) {
+    comm_test::CountingStage* stage = logInAtHome();
+    TutorialMgr* manager = TutorialMgr::instance();
+    ASSERT_TRUE(manager->setData(TutorialMgr::TUTORIAL_STORY_EVENT, packagedContent()["story_event_list"]));
+    manager->setOpeningCompleted(false);
+
+    ASSERT_TRUE(manager->excuteEvent(GenericEventSeq::kTownNameEvent, nullptr));
+    manager->actionEventClick();
+    auto* prompt = dynamic_cast<NickNameUIContract*>(stage->getChildByTag(StageTag::kNickNameContract));
+    ASSERT_NE(prompt, nullptr);
+    prompt->callbackClose();
+    manager->actionEventClick();
+    EXPECT_FALSE(manager->isPlay());
+
+    ASSERT_TRUE(handleUntil([] { return loggedCount("processMyEventSet : ") >= 2; }));
+    const std::vector<Json::Value> sent = postedActions("my_story_event_set");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["data"], json(R"({"data": "3:2:F,"})"));
+    EXPECT_EQ(sent[1]["data"], json(R"({"data": "3:3:T,"})"));
+    EXPECT_FALSE(logged("processMyEventSet failure."));
 }
 
 }  // namespace
