@@ -180,6 +180,11 @@ void GenericEventSeq::openEventPopup(const std::string& hook) {
     switch (found->kind) {
         case HookKind::TownName:
             if (town) town->openNickNameUI(true, CURRENCY_NONE, 0);
+            // Only the prompt's close moves the event on; without it the overlay would hold every touch.
+            if (!town || !town->getChildByTag(StageTag::kNickNameContract)) {
+                GameLog::error("tutorial GenericEventSeq: no town-name prompt. id : %d", _id);
+                advance();
+            }
             return;
         case HookKind::Test:
             if (town) town->excuteTutorialGenericEventTest();

@@ -18,10 +18,12 @@
 #include "UI/CommonGuidePopup.h"
 #include "UI/LayersAndTags.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/platform/FileUtils.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/CommFixture.h"
 #include "tests/support/JsonText.h"
+#include "tests/support/LayoutFiles.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -56,6 +58,7 @@ protected:
         stage = townStage(false);
         // The opening is under way: the town-name prompt hands its close to the event.
         manager()->setOpeningCompleted(false);
+        platform::analyticsRecorder().reset();
     }
     void TearDown() override {
         TutorialMgr::g_mapEventSeq.clear();
@@ -161,6 +164,20 @@ TEST_F(GenericEventSeqTest, TheTownNameEventWaitsOnThePromptAndSavesItsCheckpoin
     EXPECT_EQ(analytics("te_nickname_start"), 2u) << "sent even when it does not start";
     EXPECT_EQ(analytics("te_nickname_end"), 1u);
     EXPECT_EQ(ended, 1) << "a refused start never runs its end action";
+}
+
+// Without the prompt nothing would ever move the event on under an overlay that takes every touch.
+TEST_F(GenericEventSeqTest, ATownNamePromptThatCannotOpenLetsTheEventGoOn) {
+    testkit::addLayoutFile("ccbi/town_name_input_popup.ccbi", R"({"layout": 1, "root": {"kind": "Layer"}})");
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    define({event(3, {kSentence, popupStep("TOWN_NAME"), kSaveSentence})});
+    ASSERT_TRUE(start(3));
+    tap();
+    EXPECT_EQ(townNamePrompt(), nullptr);
+    EXPECT_TRUE(engineLogContains("tutorial GenericEventSeq: no town-name prompt. id : 3"));
+    EXPECT_EQ(shownText(), "EVENT_3_02");
+    tap();
+    expectEnded(1);
 }
 
 // The tap that ends the event removes the screen it came from.
