@@ -19,9 +19,10 @@ constexpr int kFirstEvent = 1;
 constexpr int kHandBackEvent = 4;
 constexpr char kTownOpeningHook[] = "TOWN_OPENNING";
 
-enum class HookKind { TownName, Test, GuidePopup };
+enum class HookKind { TownName, Test, GuidePopup, Advance };
 
-// A "POPUP" hook: chosen by the event's id first, then by the hook name (ids without a row, 10005 among them).
+// A "POPUP" hook: chosen by the event's id first, then by the hook name (for ids without a row, and after the
+// advance of 10005).
 struct EventHook {
     int eventId;
     const char* name;  // null: reached by the id alone
@@ -35,11 +36,16 @@ constexpr EventHook kHooks[] = {
     {10002, "TOYBOX_GUIDE_POPUP", HookKind::GuidePopup, kToyBoxInfo},
     {10003, nullptr, HookKind::GuidePopup, "tutorial_expand_info_popup.ccbi"},
     {10004, nullptr, HookKind::GuidePopup, "tutorial_obstacle_info_popup.ccbi"},
+    {10005, nullptr, HookKind::Advance, nullptr},
 };
 
-const EventHook* findHook(int eventId, const std::string& name) {
+const EventHook* hookOfEvent(int eventId) {
     for (const EventHook& hook : kHooks)
         if (hook.eventId == eventId) return &hook;
+    return nullptr;
+}
+
+const EventHook* hookNamed(const std::string& name) {
     for (const EventHook& hook : kHooks)
         if (hook.name && name == hook.name) return &hook;
     return nullptr;
@@ -108,6 +114,7 @@ bool GenericEventSeq::excute(int eventId, engine::CallFunc* onEnd) {
     if (!stage->createTutorialLayer()) return false;
 
     manager()->setCurTutorialType(TutorialMgr::TUTORIAL_STORY_EVENT);
+    ++_starts;
     _id = eventId;
     _current = event;
     _curIdx = event->step;
@@ -174,7 +181,13 @@ void GenericEventSeq::openStoryPopup(const sStoryEventProgress& step) {
 }
 
 void GenericEventSeq::openEventPopup(const std::string& hook) {
-    const EventHook* found = findHook(_id, hook);
+    const unsigned start = _starts;
+    const EventHook* found = hookOfEvent(_id);
+    if (found && found->kind == HookKind::Advance) {
+        advance(start);
+        found = nullptr;
+    }
+    if (!found) found = hookNamed(hook);
     if (!found) return;
     StageTown* town = StageTown::instance();
     switch (found->kind) {
@@ -183,7 +196,7 @@ void GenericEventSeq::openEventPopup(const std::string& hook) {
             // Only the prompt's close moves the event on; without it the overlay would hold every touch.
             if (!town || !town->getChildByTag(StageTag::kNickNameContract)) {
                 GameLog::error("tutorial GenericEventSeq: no town-name prompt. id : %d", _id);
-                advance();
+                advance(start);
             }
             return;
         case HookKind::Test:
@@ -191,18 +204,22 @@ void GenericEventSeq::openEventPopup(const std::string& hook) {
             return;
         case HookKind::GuidePopup:
             // The advance may end the event and take the overlay away; the popup then opens on the town.
-            advance();
+            advance(start);
             CommonGuidePopup::openOverTown(found->layout, ZLayer::kPopup);
+            return;
+        case HookKind::Advance:  // reached by the id only
             return;
     }
 }
 
 void GenericEventSeq::runEventComm(const std::string& hook) {
-    if (_id == kHandBackEvent || hook == kTownOpeningHook) advance();
+    if (_id == kHandBackEvent || hook == kTownOpeningHook) advance(_starts);
 }
 
-void GenericEventSeq::advance() {
-    if (manager()->isPlay()) manager()->actionNextEvent(0);
+// Only while the event that ran the hook plays: once a first advance has ended it, a second one would move on
+// whatever its end action started.
+void GenericEventSeq::advance(unsigned start) {
+    if (start == _starts && _play && manager()->isPlay()) manager()->actionNextEvent(0);
 }
 
 // The sequence is idle before the end action runs: the tutorial it resumes may start the next event at once.

@@ -58,8 +58,8 @@ private:
     void openStoryPopup(const sStoryEventProgress& step);
     void openEventPopup(const std::string& hook);
     void runEventComm(const std::string& hook);
-    // A hook's hand-back: the event moves on at once, inside the hook.
-    static void advance();
+    // A hook's hand-back: the event of that start moves on at once, inside the hook.
+    void advance(unsigned start);
     void endEvent();
     void closeStoryPopup();
     void setBackground(const std::string& imageFile);
@@ -74,4 +74,6 @@ private:
     engine::RefPtr<engine::CallFunc> _onEnd;
     // Counts advances, so a run can tell that a hook advanced the event under it.
     unsigned _advances = 0;
+    // Counts starts, so a hook can tell that its event ended and another began under it.
+    unsigned _starts = 0;
 };

@@ -266,14 +266,35 @@ TEST_F(GenericEventSeqTest, HandBackHooksAdvanceOnlyForEventFourOrTheOpeningsNam
     }
 }
 
-// A hook step that would run on (its character leaves without a sentence) still stops the run that showed it
-// once the hook has advanced the event: the step the advance showed is not run over.
+// A hook that advances stops the run that showed it, even a hook step that would run on (its character leaves
+// without a sentence): the step the advance showed is not run over. 10005 advances by its id, then follows
+// the hook's name, whose own advance no longer reaches anything once the first has ended the event.
 TEST_F(GenericEventSeqTest, AHookThatAdvancesStopsTheRunThatShowedIt) {
-    define({event(
-        4, {R"({"display": "COMM", "char_pos": "LEFT_1_OUT", "display_icon": "ANY"})", kSentence, kSaveSentence})});
-    ASSERT_TRUE(start(4));
+    define({event(4, {R"({"display": "COMM", "char_pos": "LEFT_1_OUT", "display_icon": "ANY"})", kSentence,
+                      kSaveSentence}),
+            event(10005, {popupStep("ANY"), kSentence, kSaveSentence}),
+            event(10006, {popupStep("TOYBOX_GUIDE_POPUP"), kSentence, kSaveSentence})});
+    for (int id : {4, 10005, 10006}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(start(id));
+        EXPECT_EQ(shownText(), "EVENT_3_01");
+        EXPECT_EQ(seq()->getCurIdx(), 2);
+        tap();
+        tap();
+        EXPECT_FALSE(seq()->isPlay());
+    }
+    for (CommonGuidePopup* popup : guidePopups()) popup->removeFromParent();
+}
+
+// 10005 advances by its id and then by the hook's name: once the first advance has ended it, the second must
+// not move on what its end action started.
+TEST_F(GenericEventSeqTest, ASecondAdvanceOfAHookDoesNotReachWhatTheEndStarted) {
+    define({event(10005, {popupStep("TOYBOX_GUIDE_POPUP")}), event(11, {kSentence, kSaveSentence})});
+    ASSERT_TRUE(manager()->excuteEvent(
+        10005, engine::CallFunc::create([] { TutorialMgr::instance()->excuteEvent(11, nullptr); })));
+    EXPECT_EQ(seq()->getId(), 11);
     EXPECT_EQ(shownText(), "EVENT_3_01");
-    EXPECT_EQ(seq()->getCurIdx(), 2);
+    EXPECT_EQ(guidePopups().size(), 1u);
 }
 
 TEST_F(GenericEventSeqTest, ALaterBackgroundReplacesTheBlurredPictureAndTheEndRemovesIt) {
