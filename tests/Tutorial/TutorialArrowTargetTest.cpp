@@ -9,8 +9,13 @@
 #include "Tutorial/TutorialArrowTarget.h"
 #include "Tutorial/TutorialEventProgress.h"
 #include "Tutorial/TutorialGuideArrow.h"
+#include "Showcase/ShowcaseEditUI.h"
+#include "ToyFactory/ToyFactoryToyPopup.h"
+#include "UI/LayersAndTags.h"
 #include "engine/platform/FileUtils.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
+#include "Hud/StageTownHud.h"
+#include "tests/Shop/ShopFixture.h"
 #include "tests/ToyFactory/ToyFactoryFixture.h"
 #include "tests/Town/Vec2Printer.h"
 #include "tests/Tutorial/TutorialScreenFixture.h"
@@ -193,6 +198,123 @@ TEST_F(TutorialArrowTargetTest, RepeatedTapsBeforeTheArrowGoesActOnce) {
     // The same step shown again is a new arrow: its tap acts.
     ASSERT_TRUE(TutorialArrowTarget::findPoint(record, point));
     EXPECT_TRUE(TutorialArrowTarget::act(record));
+}
+
+// The screens a tap reaches: the toy result popup and the showcase's edit bar, pointed at once they are open.
+TEST_F(TutorialArrowTargetTest, ScreenTargetsPointAtTheOpenScreensButtons) {
+    engine::FileUtils::getInstance()->addSearchPath("ccbi");
+    struct Case {
+        const char* label;
+        const char* word;
+        std::function<void(ToyFactory&, Showcase&)> open;
+        std::function<Vec2()> place;
+        std::function<void()> check;
+    };
+    const auto showBar = [this](ToyFactory&, Showcase& s) { _stage->showMapObjectEditUI(&s); };
+    const auto toyPopup = [this] {
+        return dynamic_cast<ToyFactoryToyPopup*>(_stage->getChildByTag(StageTag::kToyFactoryToy));
+    };
+    const Case cases[] = {
+        {"the toy popup's place button", "TOY_POLL", [](ToyFactory& f, Showcase&) { f.onToyPicture(0); },
+         [toyPopup] { return toyPopup()->getPlaceBtnPos(); }, nullptr},
+        {"the edit bar's OK button", "SET_MAPOBJECT", showBar, [this] { return _stage->getOkBtnPosAtMapObjectEditUI(); },
+         [this] { EXPECT_FALSE(_stage->getShowcaseEditUI()->isVisible()); }},
+        {"the edit bar's gem button", "GEM_COMPLETE_OBJECT", showBar,
+         [this] { return _stage->getGemBtnPosAtMapObjectEditUI(); }, nullptr},
+        {"the showcase bar's toy ball button", "CLICK_SHOWCASE_TOYBALL", showBar,
+         [this] { return _stage->getShowcaseEditUI()->getToyBallBtnPos(); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        buildStage();
+        ToyFactory* factory = place(list({slot(0, "OPENED", 41)}));
+        Showcase* target = showcase(2, kShowcaseId);
+        ASSERT_NE(factory, nullptr);
+        ASSERT_NE(target, nullptr);
+        const sTutorialEventProgress step = arrowStep(c.word);
+        Vec2 point;
+        EXPECT_FALSE(TutorialArrowTarget::findPoint(step, point)) << "no arrow before the screen opens";
+        c.open(*factory, *target);
+        ASSERT_TRUE(TutorialArrowTarget::findPoint(step, point));
+        EXPECT_EQ(point, c.place() + kOffset);
+        EXPECT_TRUE(TutorialArrowTarget::act(step));
+        if (c.check) c.check();
+    }
+}
+
+class TutorialArrowShopTargetTest : public shop_test::ShopFixture {};
+
+// The shop's targets on the town with its HUD: the arrow's place once the screen is there, and what a tap does.
+TEST_F(TutorialArrowShopTargetTest, ShopTargetsPointAtTheirButtonsAndActAsTheyWould) {
+    struct Case {
+        const char* label;
+        sTutorialEventProgress step;
+        bool shopOpen;
+        std::function<Vec2(StageTown&)> place;
+        std::function<void(StageTown&)> check;
+    };
+    auto buyObject = [](const char* space) {
+        sTutorialEventProgress step = arrowStep("BUY_OBJECT", shop_test::kLamp);
+        step.custom_flag = ShopUI::DECORATION;
+        step.custom_vals = space;
+        step.custom_valf = 30.f;
+        step.custom_valn = 88;
+        return step;
+    };
+    const auto placedLamp = [](StageTown& s) { return s.getTownMapLayer()->getMapObjectByObjectId(shop_test::kLamp); };
+    const Case cases[] = {
+        {"the shop opened from the HUD", arrowStep("OPEN_SHOP"), false,
+         [](StageTown& s) { return s.getHud()->getShopBtnPos(); },
+         [](StageTown& s) {
+             ASSERT_NE(s.getShopUI(), nullptr);
+             EXPECT_TRUE(s.getShopUI()->isVisible());
+             const auto events = platform::analyticsRecorder().eventsNamed("open_shop");
+             ASSERT_FALSE(events.empty());
+             EXPECT_EQ(events.back()["properties"]["inflow_path"].asString(), "Tutorial");
+         }},
+        {"the showcase tab", arrowStep("SELECT_TAB_SHOWCASE"), true,
+         [](StageTown& s) { return s.getShopUI()->getShowcaseBtnPos(); },
+         [](StageTown& s) { EXPECT_EQ(s.getShopUI()->getShopType(), ShopUI::SHOWCASE); }},
+        {"the facility tab", arrowStep("SELECT_TAB_FACILITY"), true,
+         [](StageTown& s) { return s.getShopUI()->getFacilityBtnPos(); },
+         [](StageTown& s) { EXPECT_EQ(s.getShopUI()->getShopType(), ShopUI::FACILITY); }},
+        {"an object placed on a tile", buyObject("TILE"), true,
+         [](StageTown& s) { return s.getShopUI()->getTableItemBuyBtnPos(ShopUI::DECORATION, shop_test::kLamp); },
+         [placedLamp](StageTown& s) {
+             MapObject* lamp = placedLamp(s);
+             ASSERT_NE(lamp, nullptr);
+             EXPECT_EQ(lamp->getTilePos(), Vec2(30.f, 88.f));
+         }},
+        {"an object placed at a map point", buyObject("MAP"), true,
+         [](StageTown& s) { return s.getShopUI()->getTableItemBuyBtnPos(ShopUI::DECORATION, shop_test::kLamp); },
+         [placedLamp](StageTown& s) {
+             MapObject* lamp = placedLamp(s);
+             ASSERT_NE(lamp, nullptr);
+             EXPECT_NE(lamp->getTilePos(), Vec2(30.f, 88.f));
+         }},
+        {"a toy ball bought", arrowStep("BUY_TOYBALL", shop_test::kRedBall), true,
+         [](StageTown& s) { return s.getShopUI()->getTableItemBuyBtnPos(ShopUI::TOY_BALL, shop_test::kRedBall); },
+         [this](StageTown&) {
+             EXPECT_EQ(queued("item_make_cost").size(), 1u);
+             EXPECT_EQ(coins(), 950);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Comm::cleanQ();
+        if (c.shopOpen) {
+            open();
+            if (c.step.custom_flag) stage->getShopUI()->selectTab(c.step.custom_flag);
+        }
+        Vec2 point;
+        ASSERT_TRUE(TutorialArrowTarget::findPoint(c.step, point));
+        EXPECT_EQ(point, c.place(*stage) + kOffset);
+        EXPECT_TRUE(TutorialArrowTarget::act(c.step));
+        step(60);
+        c.check(*stage);
+        if (ShopUI* screen = stage->getShopUI()) screen->close();
+        step(60);
+    }
 }
 
 }  // namespace
