@@ -323,11 +323,12 @@ TEST_F(GenericEventSeqTest, FadesHoldTheEventUntilTheirEnd) {
     ASSERT_NE(overlay()->getFadeEffect(), nullptr);
     EXPECT_EQ(seq()->getCurIdx(), 1);
 
-    seq()->callbackEvent_completeFadeIn();
+    // The fade's end comes back through the overlay; the last one ends the event and takes the overlay away.
+    stepSeconds(0.6);
     EXPECT_EQ(shownText(), "EVENT_3_01");
     tap();
     EXPECT_EQ(seq()->getCurIdx(), 3);
-    seq()->callbackEvent_completeFadeOut();
+    stepSeconds(0.6);
     expectEnded(1);
 }
 
