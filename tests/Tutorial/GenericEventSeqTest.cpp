@@ -101,7 +101,7 @@ protected:
     static size_t analytics(const char* name) { return platform::analyticsRecorder().eventsNamed(name).size(); }
 
     TutorialLayer* overlay() const { return stage->getTutorialLayer(); }
-    // The talk text the story screen was last handed; empty without the overlay or the screen.
+    // The step the story screen shows; null without the overlay or the screen.
     const sStoryEventProgress* shownStep() const {
         StoryEventUI* screen = overlay() ? overlay()->getStoryEventUI() : nullptr;
         return screen ? screen->getEventData() : nullptr;
