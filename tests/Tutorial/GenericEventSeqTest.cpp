@@ -134,6 +134,26 @@ protected:
     int ended = 0;
 };
 
+TEST(GenericEventSeqSteps, CluesBackgroundsAndSilentCharacterMovesRunOnWhileSentencesAndFadesWait) {
+    const struct {
+        const char* step;
+        bool runsOn;
+    } cases[] = {
+        {R"({"display": "CLUE_IN", "talk_text": "T"})", true},
+        {R"({"display": "ITEM_OUT"})", true},
+        {R"({"display": "POPUP", "char_pos": "NONE"})", false},
+        {R"({"display": "NONE", "char_pos": "LEFT_1_IN"})", true},
+        {R"({"char_pos": "RIGHT_2_CHANGE"})", true},
+        {R"({"char_pos": "LEFT_1_OUT", "talk_text": "T"})", false},
+        {R"({"background": "story_bg_town.png", "talk_text": "T"})", true},
+        {R"({"transition": "FADE_IN"})", false},
+        {R"({})", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GenericEventSeq::isSameStep(sStoryEventProgress::fromJson(json(c.step))), c.runsOn) << c.step;
+    }
+}
+
 TEST_F(GenericEventSeqTest, TheTownNameEventWaitsOnThePromptAndSavesItsCheckpointAndEnd) {
     define({event(3, {kSentence, popupStep("TOWN_NAME"), kSaveSentence})});
 
