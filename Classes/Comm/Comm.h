@@ -278,6 +278,20 @@ public:
     // Queues every answered message for the HUD's ticker and lets it show the first.
     void processGetGlobalMessage(Json::Value& data);
 
+    // --- tutorial and story progress ------------------------------------------------------------------------
+    // Each sends the sequence's progress record unchanged ({"data": its progress string}).
+    bool reqMyStorySet(const Json::Value& record);
+    bool reqMyTutorialSet(const Json::Value& record);
+    bool reqMyEventSet(const Json::Value& record);
+    // The opening tutorial has ended.
+    bool initTutorialComplete();
+    // Nothing of an accepted answer is read; the first refused element restarts, once per answer.
+    void processMyStorySet(Json::Value& data);
+    void processMyTutorialSet(Json::Value& data);
+    void processMyEventSet(Json::Value& data);
+    // As above; an answer accepted whole, with an element, sends the analytics registration.
+    void processInitTutorialComplete(Json::Value& data);
+
     // --- friends -------------------------------------------------------------------------------------------
     bool friendStatusGet(int64_t userId);
     void processFriendStatusGet(Json::Value& data);

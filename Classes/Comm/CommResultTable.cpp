@@ -15,13 +15,14 @@
 #include "Comm/CommShop.h"
 #include "Comm/CommSocial.h"
 #include "Comm/CommToy.h"
+#include "Comm/CommTutorial.h"
 
 const std::vector<const CommFeatureTable*>& CommResultTable::features() {
     static const std::vector<const CommFeatureTable*> tables = {
         &CommLogin::table(), &CommPush::table(), &CommProfile::table(), &CommHome::table(),
         &CommMapObject::table(), &CommToy::table(), &CommShop::table(), &CommMission::table(),
         &CommEvent::table(), &CommGlobalMessage::table(), &CommMiniGame::table(), &CommSocial::table(),
-        &CommRanking::table(),
+        &CommRanking::table(), &CommTutorial::table(),
     };
     return tables;
 }
