@@ -13,6 +13,7 @@
 #include "Data/TbFactor.h"
 #include "Frame/SafeJson.h"
 #include "Tutorial/TutorialEventSeq.h"
+#include "Tutorial/TutorialEventUI.h"
 #include "Tutorial/TutorialLayer.h"
 #include "Tutorial/TutorialMgr.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
@@ -219,6 +220,74 @@ TEST_F(TutorialEventSeqTest, ASavedStepAtTheEndStartsWithoutPlayingAndAFinishedO
     EXPECT_FALSE(tutorials()->excute("GUIDE_POPUP", 4)) << "finished";
     EXPECT_FALSE(tutorials()->excute("GUIDE_POPUP", 5)) << "no definition";
     EXPECT_EQ(sentProgress(), std::vector<std::string>{});
+}
+
+TEST_F(TutorialEventSeqTest, StoryAndEventStepsHandBackWithThePlayFlagAndOnesThatDoNotStartAreSkipped) {
+    manager()->setData(TutorialMgr::TUTORIAL_STORY, testkit::json(R"([{"story_id": 10012, "save_type": 2}])"));
+    manager()->setData(TutorialMgr::TUTORIAL_STORY_EVENT, testkit::json(R"([{"event_id": 3, "save_type": 2}])"));
+    define({definition(3, "GUIDE_POPUP", 2, testkit::json(R"([{"type": "GUIDE"},
+        {"type": "STORY", "target_id": 999}, {"type": "STORY", "target_id": 10012},
+        {"type": "EVENT", "target_id": 3}, {"type": "GUIDE"}, {"type": "GUIDE"}])")),
+            definition(4, "GUIDE_POPUP", 2, dialogues(1))});
+    ASSERT_TRUE(manager()->excuteTutorial("GUIDE_POPUP", 3, nullptr));
+    manager()->actionEventClick();
+    EXPECT_TRUE(logged("tutorial STORY 999 did not start")) << "the missing story is skipped";
+    EXPECT_EQ(tutorials()->getCurIdx(), 2);
+    EXPECT_EQ(manager()->getCurTutorialType(), TutorialMgr::TUTORIAL_STORY);
+
+    // Away in the story: a refused start changes nothing, and the story takes the overlay with it.
+    EXPECT_FALSE(manager()->excuteTutorial("GUIDE_POPUP", 4, nullptr));
+    EXPECT_FALSE(tutorials()->excute("GUIDE_POPUP", 4));
+    EXPECT_EQ(tutorials()->getId(), 3);
+    EXPECT_EQ(tutorials()->getCurIdx(), 2);
+    EXPECT_EQ(manager()->getCurTutorialType(), TutorialMgr::TUTORIAL_STORY);
+    stage->removeTutorialLayer();
+
+    for (int taps = 0; manager()->getCurTutorialType() == TutorialMgr::TUTORIAL_STORY && taps < 20; ++taps)
+        manager()->actionEventClick();
+    EXPECT_EQ(manager()->getCurTutorialType(), TutorialMgr::TUTORIAL_STORY_EVENT) << "on to the event step";
+    for (int taps = 0; manager()->getCurTutorialType() == TutorialMgr::TUTORIAL_STORY_EVENT && taps < 20; ++taps)
+        manager()->actionEventClick();
+    EXPECT_EQ(manager()->getCurTutorialType(), TutorialMgr::TUTORIAL_TUTORIAL);
+    EXPECT_EQ(tutorials()->getCurIdx(), 4);
+    EXPECT_TRUE(manager()->isPlay()) << "set again on the way back";
+    EXPECT_TRUE(dialogueShown()) << "on an overlay made anew";
+
+    EXPECT_TRUE(manager()->actionNextEvent(0)) << "a construction's notice still reaches the tutorial";
+    EXPECT_EQ(tutorials()->getCurIdx(), 5);
+    tapThrough();
+    EXPECT_TRUE(tutorials()->getData(3)->finished);
+}
+
+TEST_F(TutorialEventSeqTest, ScriptedStepsThatCannotRunAreLoggedAndSkippedAndOnesEndingAtOnceGoOn) {
+    define({definition(3, "GUIDE_POPUP", 2, testkit::json(R"([{"type": "GUIDE"},
+        {"type": "NOPE_STEP"}, {"type": "STEP_SHOWCASE_SHOWTOYPIC", "target_type": "OBJECT", "target_id": 12345},
+        {"type": "STEP_BGM", "target_type": "NONE"}, {"type": "STEP_BGM", "target_type": "NONE"},
+        {"type": "GUIDE"}])"))});
+    ASSERT_TRUE(manager()->excuteTutorial("GUIDE_POPUP", 3, nullptr));
+    manager()->actionEventClick();
+    EXPECT_TRUE(logged("tutorial step skipped, no scripted step of its type. id : 3, step : 1"));
+    EXPECT_TRUE(logged("tutorial step skipped, its scripted step gave up. id : 3, step : 2"));
+    EXPECT_EQ(tutorials()->getCurIdx(), 5) << "the music steps ended inside their own start";
+    EXPECT_TRUE(dialogueShown());
+    TutorialLayer* overlay = stage->getTutorialLayer();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getChildrenCount(), 2u) << "the dialogue and the last music step, idle";
+    tapThrough();
+    EXPECT_FALSE(manager()->isPlay());
+}
+
+TEST_F(TutorialEventSeqTest, ANoticeDuringADialogueMovesOnWithoutClosingItAndTheNextDialogueReplacesIt) {
+    define({definition(3, "GUIDE_POPUP", 2, dialogues(3))});
+    ASSERT_TRUE(manager()->excuteTutorial("GUIDE_POPUP", 3, nullptr));
+    TutorialLayer* overlay = stage->getTutorialLayer();
+    ASSERT_NE(overlay, nullptr);
+    const engine::RefPtr<TutorialEventUI> first(overlay->getTutorialEventUI());
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(manager()->actionNextEvent(0));
+    EXPECT_NE(overlay->getTutorialEventUI(), first.get()) << "replaced by the next step's";
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(tutorials()->getCurIdx(), 1);
 }
 
 }  // namespace
