@@ -227,15 +227,8 @@ void Comm::processTbMapToyMake(Json::Value& data) {
 void Comm::processTbTutorialMapToyMake(Json::Value& data) {
     CommResponse::logData("processTbTutorialMapToyMake", data);
     if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
-    // Every refused element restarts; the walk goes on.
-    const Json::Value& list = SafeJson::member(data, "result_list");
-    if (!list.isArray()) {
-        CommResponse::restart("processTbTutorialMapToyMake failure.", "");
-        return;
-    }
-    for (const Json::Value& entry : list)
-        if (!CommResponse::isAccepted(entry))
-            CommResponse::restart("processTbTutorialMapToyMake failure.", SafeJson::getString(entry, "message"));
+    // One restart however many elements refuse: a second would start over the restart already under way.
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbTutorialMapToyMake failure.", data, nullptr);
 }
 
 void Comm::processTbMapToyFinishCost(Json::Value& data) {

@@ -530,5 +530,21 @@ TEST_F(CommBuilderThread, WelcomeMissionRewardActions) {
     for (const BuilderCase& c : cases) expectBuilt(c);
 }
 
+// The progress records go as the tutorial made them, other keys and all; the opening's end carries nothing.
+TEST_F(CommBuilderThread, TutorialProgressActions) {
+    logInAsDeveloper();
+    const BuilderCase cases[] = {
+        {"story progress", [](Comm* c) { return c->reqMyStorySet(json(R"({"data": "3:4:F,", "extra": [1]})")); },
+         "/api/actions", true, R"({"name": "my_story_set", "data": {"data": "3:4:F,", "extra": [1]}})"},
+        {"tutorial progress", [](Comm* c) { return c->reqMyTutorialSet(json(R"({"data": "7:12:T,"})")); },
+         "/api/actions", true, R"({"name": "my_tutorial_set", "data": {"data": "7:12:T,"}})"},
+        {"event progress", [](Comm* c) { return c->reqMyEventSet(json(R"({"data": ""})")); }, "/api/actions", true,
+         R"({"name": "my_story_event_set", "data": {"data": ""}})"},
+        {"the opening's end", [](Comm* c) { return c->initTutorialComplete(); }, "/api/actions", true,
+         R"({"name": "initial_tutorial_complete"})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
 }  // namespace
 }  // namespace comm_test

@@ -66,10 +66,10 @@ TEST_F(ToyFactoryAnswersTest, EachRefusalRestartsWithItsReasonAndAnAcceptanceOnl
     }
 }
 
-TEST_F(ToyFactoryAnswersTest, TheTutorialMakeRestartsForEveryRefusedElement) {
+TEST_F(ToyFactoryAnswersTest, TheTutorialMakeRestartsOnceHoweverManyElementsRefuse) {
     answer("tb_tutorial_map_toy_make", R"({"result_list": [{"result": false, "message": "A"}, {"result": true},
                                                           {"result": false, "message": "B"}]})");
-    EXPECT_EQ(loggedCount("ERRMSG CLIENT:processTbTutorialMapToyMake failure."), 2);
+    EXPECT_EQ(loggedCount("ERRMSG CLIENT:processTbTutorialMapToyMake failure."), 1);
 }
 
 TEST_F(ToyFactoryAnswersTest, AGroupedGatherMatchesEachEntryWithItsOwnAttachment) {
