@@ -6,6 +6,7 @@
 #include "Frame/SafeJson.h"
 #include "Town/StageInterface.h"
 #include "Town/StageTown.h"
+#include "Tutorial/TutorialArrowTarget.h"
 #include "Tutorial/TutorialLayer.h"
 #include "Tutorial/TutorialStep.h"
 #include "engine/actions/ActionInstant.h"
@@ -54,9 +55,11 @@ void TutorialEventSeq::action_next_event(long /*value*/) {
     nextEvent();
 }
 
+// Only the arrow's own step acts, once: a tap that arrives after the step moved on does nothing.
 void TutorialEventSeq::action_event_arrow() {
-    if (!_curStep) return;
+    if (!_curStep || _curEventType != TUTORIAL_EVENT_ARROW) return;
     GameLog::info("action_event_arrow");
+    if (!TutorialArrowTarget::act(*_curStep)) return;
     action_event_click();
 }
 
@@ -177,7 +180,10 @@ void TutorialEventSeq::showGuide(const sTutorialEventProgress* step) {
 void TutorialEventSeq::showArrow(const sTutorialEventProgress* step) {
     TutorialLayer* layer = overlay();
     if (!layer) return;
-    layer->showGuideArrow(step->pos_x, step->pos_y, static_cast<int>(step->target_id));
+    engine::Vec2 point;
+    // Without its target no arrow shows, and under the curtain nothing else could move the tutorial on.
+    if (!TutorialArrowTarget::findPoint(*step, point)) return skipStep("its arrow has no target");
+    layer->showGuideArrow(point.x, point.y, static_cast<int>(step->target_id));
 }
 
 void TutorialEventSeq::showCutscene(const sTutorialEventProgress* step) {

@@ -14,6 +14,7 @@
 #include "Frame/SafeJson.h"
 #include "Tutorial/TutorialEventSeq.h"
 #include "Tutorial/TutorialEventUI.h"
+#include "Tutorial/TutorialGuideArrow.h"
 #include "Tutorial/TutorialLayer.h"
 #include "Tutorial/TutorialMgr.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
@@ -288,6 +289,26 @@ TEST_F(TutorialEventSeqTest, ANoticeDuringADialogueMovesOnWithoutClosingItAndThe
     EXPECT_NE(overlay->getTutorialEventUI(), first.get()) << "replaced by the next step's";
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_EQ(tutorials()->getCurIdx(), 1);
+}
+
+TEST_F(TutorialEventSeqTest, AnArrowWithoutItsTargetIsSkippedAndATapActsOnce) {
+    define({definition(3, "GUIDE_POPUP", 2, testkit::json(R"([
+        {"type": "ARROW", "target_type": "OPEN_TOYBALL", "target_id": 999},
+        {"type": "ARROW", "target_type": "ITEM", "pos_x": 100, "pos_y": 50},
+        {"type": "GUIDE"}, {"type": "GUIDE"}])"))});
+    ASSERT_TRUE(manager()->excuteTutorial("GUIDE_POPUP", 3, nullptr));
+    EXPECT_TRUE(logged("tutorial step skipped, its arrow has no target. id : 3, step : 0"));
+    EXPECT_EQ(tutorials()->getCurIdx(), 1);
+    TutorialLayer* overlay = stage->getTutorialLayer();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_NE(overlay->getGuideArrow(), nullptr);
+    EXPECT_EQ(overlay->getGuideArrow()->getPosition(), engine::Vec2(100.f, 50.f));
+
+    tutorials()->action_event_arrow();
+    tutorials()->action_event_arrow();
+    EXPECT_EQ(tutorials()->getCurIdx(), 2) << "the second tap found the arrow's step gone";
+    EXPECT_EQ(overlay->getGuideArrow(), nullptr);
+    EXPECT_TRUE(dialogueShown());
 }
 
 }  // namespace
