@@ -1,9 +1,10 @@
 #include "Tutorial/TutorialEventSeq.h"
 
+#include <algorithm>
+
 #include "Adjust/TDManager.h"
 #include "Comm/Comm.h"
 #include "Frame/GameLog.h"
-#include "Frame/SafeJson.h"
 #include "Town/StageInterface.h"
 #include "Town/StageTown.h"
 #include "Tutorial/TutorialArrowTarget.h"
@@ -75,9 +76,10 @@ bool TutorialEventSeq::excute(const std::string& /*category*/, int tutorialId) {
     if (!data || data->finished || _play) return false;
     TutorialMgr* manager = TutorialMgr::instance();
     manager->setCurTutorialType(TutorialMgr::TUTORIAL_TUTORIAL);
-    _curIdx = data->step;
+    // A step below 0 in the server's progress starts afresh instead of reading before the steps.
+    _curIdx = std::max(data->step, 0);
     const int stepCount = static_cast<int>(data->list.size());
-    if (data->step == 0 && data->save_type == sTutorialEventData::SAVE_AT_START) {
+    if (_curIdx == 0 && data->save_type == sTutorialEventData::SAVE_AT_START) {
         data->finished = true;
         data->step = stepCount;
         sendProgress();
@@ -259,6 +261,8 @@ void TutorialEventSeq::nextEvent() {
 }
 
 bool TutorialEventSeq::resume_tutorial() {
+    // Only a tutorial away in its story or event comes back; a late end action must not set the flags.
+    if (!_play || !_away) return false;
     _away = false;
     makeOverlay();
     TutorialMgr* manager = TutorialMgr::instance();

@@ -220,6 +220,11 @@ TEST_F(TutorialEventSeqTest, ASavedStepAtTheEndStartsWithoutPlayingAndAFinishedO
     EXPECT_EQ(stage->getTutorialLayer(), nullptr) << "nothing shown";
     EXPECT_FALSE(tutorials()->excute("GUIDE_POPUP", 4)) << "finished";
     EXPECT_FALSE(tutorials()->excute("GUIDE_POPUP", 5)) << "no definition";
+    manager()->setEventRecord(TutorialMgr::TUTORIAL_TUTORIAL, testkit::json(R"({"data": "3:-2:F,"})"));
+    EXPECT_TRUE(tutorials()->excute("GUIDE_POPUP", 3));
+    EXPECT_EQ(tutorials()->getCurIdx(), 0) << "a step below 0 starts afresh";
+    EXPECT_TRUE(dialogueShown());
+    tapThrough();
     EXPECT_EQ(sentProgress(), std::vector<std::string>{});
 }
 
@@ -258,6 +263,8 @@ TEST_F(TutorialEventSeqTest, StoryAndEventStepsHandBackWithThePlayFlagAndOnesTha
     EXPECT_EQ(tutorials()->getCurIdx(), 5);
     tapThrough();
     EXPECT_TRUE(tutorials()->getData(3)->finished);
+    EXPECT_FALSE(tutorials()->resume_tutorial()) << "a late end action";
+    EXPECT_FALSE(manager()->isPlay());
 }
 
 TEST_F(TutorialEventSeqTest, ScriptedStepsThatCannotRunAreLoggedAndSkippedAndOnesEndingAtOnceGoOn) {
