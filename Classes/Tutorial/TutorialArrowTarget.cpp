@@ -25,6 +25,7 @@
 #include "ToyLab/ToyLabEditUI.h"
 #include "Tutorial/TutorialEventProgress.h"
 #include "UI/LayersAndTags.h"
+#include "Util/GameReset.h"
 
 namespace {
 
@@ -74,6 +75,17 @@ Place screenPlace(Screen* screen, Position position) {
 
 ShopUI* shop() { return town() ? town()->getShopUI() : nullptr; }
 
+// An edit bar points at nothing while it is hidden.
+template <class Bar>
+Bar* shown(Bar* bar) {
+    return bar && bar->isVisible() ? bar : nullptr;
+}
+ShowcaseEditUI* showcaseBar() { return town() ? shown(town()->getShowcaseEditUI()) : nullptr; }
+CandyFactoryEditUI* candyBar() { return town() ? shown(town()->getCandyFactoryEditUI()) : nullptr; }
+ToyLabEditUI* labBar() { return town() ? shown(town()->getToyLabEditUI()) : nullptr; }
+// The bars whose OK and gem buttons the stage knows.
+StageTown* townWithABar() { return showcaseBar() || candyBar() ? town() : nullptr; }
+
 // --- places ------------------------------------------------------------------------------------------------------
 
 Place noPlace(const sTutorialEventProgress&) { return Vec2(0.f, 0.f); }
@@ -119,23 +131,21 @@ Place buyButtonIn(const sTutorialEventProgress& step, int tab) {
 }
 
 Place editOkButton(const sTutorialEventProgress&) {
-    return screenPlace(town(), [](StageTown& s) { return s.getOkBtnPosAtMapObjectEditUI(); });
+    return screenPlace(townWithABar(), [](StageTown& s) { return s.getOkBtnPosAtMapObjectEditUI(); });
 }
 
 Place editGemButton(const sTutorialEventProgress&) {
-    return screenPlace(town(), [](StageTown& s) { return s.getGemBtnPosAtMapObjectEditUI(); });
+    return screenPlace(townWithABar(), [](StageTown& s) { return s.getGemBtnPosAtMapObjectEditUI(); });
 }
 
 Place mapObject(const sTutorialEventProgress& step) { return worldPlace(byObjectId<MapObject>(step.target_id)); }
 
 Place showcaseToyBall(const sTutorialEventProgress&) {
-    return screenPlace(town() ? town()->getShowcaseEditUI() : nullptr,
-                       [](ShowcaseEditUI& e) { return e.getToyBallBtnPos(); });
+    return screenPlace(showcaseBar(), [](ShowcaseEditUI& e) { return e.getToyBallBtnPos(); });
 }
 
 Place candyFactoryCandy(const sTutorialEventProgress&) {
-    return screenPlace(town() ? town()->getCandyFactoryEditUI() : nullptr,
-                       [](CandyFactoryEditUI& e) { return e.getCandyBtnPos(); });
+    return screenPlace(candyBar(), [](CandyFactoryEditUI& e) { return e.getCandyBtnPos(); });
 }
 
 Place candyBuyButton(const sTutorialEventProgress& step) {
@@ -150,7 +160,7 @@ Place candyComplete(const sTutorialEventProgress& step) {
 }
 
 Place labCrossButton(const sTutorialEventProgress&) {
-    return screenPlace(town() ? town()->getToyLabEditUI() : nullptr, [](ToyLabEditUI& e) { return e.getCrossBtnPos(); });
+    return screenPlace(labBar(), [](ToyLabEditUI& e) { return e.getCrossBtnPos(); });
 }
 
 ToyLabCrossUI* crossScreen() { return taggedScreen<ToyLabCrossUI>(StageTag::kToyLabCross); }
@@ -241,7 +251,7 @@ bool gemCompleteObject(const sTutorialEventProgress&) {
 }
 
 bool showcaseToyBallButton(const sTutorialEventProgress&) {
-    if (ShowcaseEditUI* bar = town() ? town()->getShowcaseEditUI() : nullptr) bar->doToyBall();
+    if (ShowcaseEditUI* bar = showcaseBar()) bar->doToyBall();
     return true;
 }
 
@@ -257,7 +267,7 @@ bool gemCompleteToyBall(const sTutorialEventProgress& step) {
 }
 
 bool candyProductButton(const sTutorialEventProgress&) {
-    if (CandyFactoryEditUI* bar = town() ? town()->getCandyFactoryEditUI() : nullptr) bar->doBtnProduct();
+    if (CandyFactoryEditUI* bar = candyBar()) bar->doBtnProduct();
     return true;
 }
 
@@ -282,7 +292,7 @@ bool getCandy(const sTutorialEventProgress& step) {
 }
 
 bool labCross(const sTutorialEventProgress&) {
-    if (ToyLabEditUI* bar = town() ? town()->getToyLabEditUI() : nullptr) bar->doCross();
+    if (ToyLabEditUI* bar = labBar()) bar->doCross();
     return true;
 }
 
@@ -339,6 +349,16 @@ const Target* targetOf(const sTutorialEventProgress& step) {
     return nullptr;
 }
 
+// The step whose arrow has acted and advanced: only compared, never read. A new arrow forgets it.
+const sTutorialEventProgress* g_spent = nullptr;
+
+void forgetSpent() { g_spent = nullptr; }
+
+void spend(const sTutorialEventProgress* step) {
+    GameReset::atReset(&forgetSpent);
+    g_spent = step;
+}
+
 }  // namespace
 
 bool TutorialArrowTarget::findPoint(const sTutorialEventProgress& step, engine::Vec2& point) {
@@ -347,10 +367,15 @@ bool TutorialArrowTarget::findPoint(const sTutorialEventProgress& step, engine::
     const Place place = target ? target->place(step) : Place(Vec2(0.f, 0.f));
     if (!place) return false;
     point = Vec2(step.pos_x + place->x, step.pos_y + place->y);
+    forgetSpent();
     return true;
 }
 
 bool TutorialArrowTarget::act(const sTutorialEventProgress& step) {
+    // Taps that reach the tutorial after the action was done (before the arrow goes) do it no second time.
+    if (&step == g_spent) return false;
     const Target* target = targetOf(step);
-    return !target || target->act(step);
+    if (target && !target->act(step)) return false;
+    spend(&step);
+    return true;
 }

@@ -40,6 +40,32 @@ TEST_F(DevServerActionsThreadTest, EveryActionOfABatchGetsAnAcceptedElementInOrd
             {"result": true, "toy_client_action_id": 501, "is_locked": true}]}}]})"));
 }
 
+// The tutorial's progress and the opening's end are taken as sent: one accepted element each, the posted
+// progress kept in the server's recording for whoever asks what was saved.
+TEST_F(DevServerActionsThreadTest, TheTutorialsProgressAndTheOpeningsEndAreAcceptedAndRecorded) {
+    HttpClient client;
+    logIn(client);
+    server.clearRequests();
+    const HttpResult result = client.post(url("/api/actions"), batchBody({
+        R"({"name": "my_tutorial_set", "data": {"data": "7:12:T,"}})",
+        R"({"name": "my_story_set", "data": {"data": "1:3:F,"}})",
+        R"({"name": "my_story_event_set", "data": {"data": ""}})",
+        R"({"name": "initial_tutorial_complete"})",
+    }));
+    ASSERT_EQ(result.code, CURLE_OK);
+    EXPECT_EQ(json(result.body), json(R"({"error_code": 0, "result": [
+        {"name": "my_tutorial_set", "error_code": 0, "data": {"result_list": [{"result": true}]}},
+        {"name": "my_story_set", "error_code": 0, "data": {"result_list": [{"result": true}]}},
+        {"name": "my_story_event_set", "error_code": 0, "data": {"result_list": [{"result": true}]}},
+        {"name": "initial_tutorial_complete", "error_code": 0, "data": {"result_list": [{"result": true}]}}]})"));
+    const auto recorded = server.requestsTo("/api/actions");
+    ASSERT_EQ(recorded.size(), 1u);
+    const Json::Value actions = json(recorded[0].body)["actions"];
+    ASSERT_EQ(actions.size(), 4u);
+    EXPECT_EQ(actions[0]["data"]["data"].asString(), "7:12:T,");
+    EXPECT_EQ(actions[3]["name"].asString(), "initial_tutorial_complete");
+}
+
 TEST_F(DevServerActionsThreadTest, AnActionWithAFixtureIsAnsweredFromIt) {
     HttpClient client;
     logIn(client);
