@@ -298,7 +298,6 @@ void TutorialEventSeq::completeOpening() {
     Comm::instance()->initTutorialComplete();
     TutorialMgr::instance()->setOpeningCompleted(true);
     StageTown* town = StageTown::instance();
-    if (!town) return;
-    engine::RefPtr<StageTown> stage(town);
-    town->runAction(engine::CallFunc::create([stage] { stage->onCompleteOpeningTutorial(); }));
+    // The action runs on the stage itself, so the stage is there when it runs.
+    if (town) town->runAction(engine::CallFunc::create([town] { town->onCompleteOpeningTutorial(); }));
 }
