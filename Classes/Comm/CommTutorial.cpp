@@ -5,9 +5,11 @@
 
 #include "Adjust/TDManager.h"
 #include "Comm/Comm.h"
+#include "Comm/CommLogMask.h"
 #include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
 #include "GamePot/Classes/GamePotManager.h"
+#include "engine/base/Log.h"
 
 bool Comm::reqMyStorySet(const Json::Value& record) {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommTutorial::kMyStorySet, record);
@@ -36,7 +38,8 @@ void Comm::processMyTutorialSet(Json::Value& data) {
 }
 
 void Comm::processMyEventSet(Json::Value& data) {
-    CommResponse::logData("processMyEventSet", data);
+    // The engine log only: the events' progress is not shown on the screen log.
+    engine::logText("processMyEventSet : " + CommLogMask::styled(data));
     CommResponse::walk(CommResponse::Shape::STANDARD, "processMyEventSet failure.", data, nullptr);
 }
 

@@ -9,6 +9,9 @@
 #include "Tutorial/TutorialArrowTarget.h"
 #include "Tutorial/TutorialEventProgress.h"
 #include "Tutorial/TutorialGuideArrow.h"
+#include "Showcase/ShowcaseEditUI.h"
+#include "ToyFactory/ToyFactoryToyPopup.h"
+#include "UI/LayersAndTags.h"
 #include "engine/platform/FileUtils.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "Hud/StageTownHud.h"
@@ -195,6 +198,48 @@ TEST_F(TutorialArrowTargetTest, RepeatedTapsBeforeTheArrowGoesActOnce) {
     // The same step shown again is a new arrow: its tap acts.
     ASSERT_TRUE(TutorialArrowTarget::findPoint(record, point));
     EXPECT_TRUE(TutorialArrowTarget::act(record));
+}
+
+// The screens a tap reaches: the toy result popup and the showcase's edit bar, pointed at once they are open.
+TEST_F(TutorialArrowTargetTest, ScreenTargetsPointAtTheOpenScreensButtons) {
+    engine::FileUtils::getInstance()->addSearchPath("ccbi");
+    struct Case {
+        const char* label;
+        const char* word;
+        std::function<void(ToyFactory&, Showcase&)> open;
+        std::function<Vec2()> place;
+        std::function<void()> check;
+    };
+    const auto showBar = [this](ToyFactory&, Showcase& s) { _stage->showMapObjectEditUI(&s); };
+    const auto toyPopup = [this] {
+        return dynamic_cast<ToyFactoryToyPopup*>(_stage->getChildByTag(StageTag::kToyFactoryToy));
+    };
+    const Case cases[] = {
+        {"the toy popup's place button", "TOY_POLL", [](ToyFactory& f, Showcase&) { f.onToyPicture(0); },
+         [toyPopup] { return toyPopup()->getPlaceBtnPos(); }, nullptr},
+        {"the edit bar's OK button", "SET_MAPOBJECT", showBar, [this] { return _stage->getOkBtnPosAtMapObjectEditUI(); },
+         [this] { EXPECT_FALSE(_stage->getShowcaseEditUI()->isVisible()); }},
+        {"the edit bar's gem button", "GEM_COMPLETE_OBJECT", showBar,
+         [this] { return _stage->getGemBtnPosAtMapObjectEditUI(); }, nullptr},
+        {"the showcase bar's toy ball button", "CLICK_SHOWCASE_TOYBALL", showBar,
+         [this] { return _stage->getShowcaseEditUI()->getToyBallBtnPos(); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        buildStage();
+        ToyFactory* factory = place(list({slot(0, "OPENED", 41)}));
+        Showcase* target = showcase(2, kShowcaseId);
+        ASSERT_NE(factory, nullptr);
+        ASSERT_NE(target, nullptr);
+        const sTutorialEventProgress step = arrowStep(c.word);
+        Vec2 point;
+        EXPECT_FALSE(TutorialArrowTarget::findPoint(step, point)) << "no arrow before the screen opens";
+        c.open(*factory, *target);
+        ASSERT_TRUE(TutorialArrowTarget::findPoint(step, point));
+        EXPECT_EQ(point, c.place() + kOffset);
+        EXPECT_TRUE(TutorialArrowTarget::act(step));
+        if (c.check) c.check();
+    }
 }
 
 class TutorialArrowShopTargetTest : public shop_test::ShopFixture {};
