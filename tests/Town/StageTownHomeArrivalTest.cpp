@@ -140,6 +140,8 @@ protected:
             Json::Value definition;
             definition["tutorial_id"] = id;
             definition["category"] = "TOWN";
+            // A tutorial without steps would start without playing.
+            definition["list"].append(testkit::json(R"({"type": "GUIDE"})"));
             list.append(definition);
         }
         TutorialMgr::instance()->setData(TutorialMgr::TUTORIAL_TUTORIAL, list);

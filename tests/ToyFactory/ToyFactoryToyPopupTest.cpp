@@ -47,8 +47,11 @@ protected:
     // The town tutorials of the toy popup, those listed finished.
     static void townTutorials(const char* progress) {
         TutorialMgr* tutorial = TutorialMgr::instance();
-        tutorial->setData(TutorialMgr::TUTORIAL_TUTORIAL, testkit::json(R"([{"tutorial_id": 1, "category": "TOWN"},
-            {"tutorial_id": 2, "category": "TOWN"}, {"tutorial_id": 5, "category": "TOWN"}])"));
+        // A tutorial without steps would start without playing.
+        tutorial->setData(TutorialMgr::TUTORIAL_TUTORIAL, testkit::json(R"([
+            {"tutorial_id": 1, "category": "TOWN", "list": [{"type": "GUIDE"}]},
+            {"tutorial_id": 2, "category": "TOWN", "list": [{"type": "GUIDE"}]},
+            {"tutorial_id": 5, "category": "TOWN", "list": [{"type": "GUIDE"}]}])"));
         tutorial->setEventRecord(TutorialMgr::TUTORIAL_TUTORIAL, testkit::json(std::string(R"({"data": ")") + progress + "\"}"));
         tutorial->setOpeningCompleted(false);
         // Below the level past which the town tutorials no longer start.

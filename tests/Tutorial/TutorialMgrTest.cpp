@@ -30,14 +30,14 @@ protected:
     static TutorialEventSeq* tutorials() {
         return manager()->getEventSeq<TutorialEventSeq>(TutorialMgr::TUTORIAL_TUTORIAL);
     }
-    // Tutorials 3 ("TOWN", 3 steps, the second a story, save type 2), 7 ("TOWN", 3 steps, the third a
+    // Tutorials 3 ("TOWN", 3 steps, the second a story, save type 2), 7 ("TOWN", 3 dialogues, the third a
     // checkpoint, save type 2), 10003 ("GUIDE_POPUP", 1 step, save type 1).
     static void loadTutorials() {
         ASSERT_TRUE(manager()->setData(TutorialMgr::TUTORIAL_TUTORIAL, json(R"([
             {"tutorial_id": 3, "category": "TOWN", "save_type": 2,
              "list": [{"type": "GUIDE"}, {"type": "STORY", "target_id": 10012}, {"type": "CUTSCENE"}]},
             {"tutorial_id": 7, "category": "TOWN", "save_type": 2,
-             "list": [{"type": "GUIDE"}, {"type": "CAMERA_STEP"}, {"type": "guide", "save": true}]},
+             "list": [{"type": "GUIDE"}, {"type": "GUIDE"}, {"type": "guide", "save": true}]},
             {"tutorial_id": 10003, "category": "GUIDE_POPUP", "save_type": 1, "list": [{"type": "GUIDE"}]}])")));
     }
     static void progress(const std::string& text) {
@@ -291,8 +291,8 @@ TEST_F(TutorialMgrTest, NoFeatureStoryStartsWhileATutorialPlaysButItsOwnStorySte
     EXPECT_FALSE(manager()->excuteStory(10001, nullptr)) << "a dialogue step";
     EXPECT_EQ(manager()->getCurTutorialType(), TutorialMgr::TUTORIAL_TUTORIAL) << "the refusal changed nothing";
     EXPECT_TRUE(manager()->actionEventClick());
-    EXPECT_EQ(manager()->getEventSeq<StoryEventSeq>(TutorialMgr::TUTORIAL_STORY)->isPlay(), false);
-    ASSERT_TRUE(manager()->excuteStory(10012, nullptr)) << "the tutorial's story step";
+    EXPECT_TRUE(manager()->getEventSeq<StoryEventSeq>(TutorialMgr::TUTORIAL_STORY)->isPlay())
+        << "the tutorial's story step started it";
     EXPECT_EQ(manager()->getCurTutorialType(), TutorialMgr::TUTORIAL_STORY);
     EXPECT_TRUE(tutorials()->isPlay());
     EXPECT_EQ(ends, 0);

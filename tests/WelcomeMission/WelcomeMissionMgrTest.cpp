@@ -354,7 +354,8 @@ TEST_F(WelcomeMissionMgrTest, TheCameraFindsTheCharacterAndTheGuideFollowsOnlyAf
         TutorialMgr* tutorial = TutorialMgr::instance();
         tutorial->setOpeningCompleted(c.openingCompleted);
         tutorial->setData(TutorialMgr::TUTORIAL_TUTORIAL,
-                          testkit::json(R"([{"tutorial_id": 10003, "category": "GUIDE_POPUP"}])"));
+                          testkit::json(R"([{"tutorial_id": 10003, "category": "GUIDE_POPUP",
+                                          "list": [{"type": "GUIDE"}]}])"));
         Json::Value record(Json::objectValue);
         record["data"] = c.guideProgress;
         tutorial->setEventRecord(TutorialMgr::TUTORIAL_TUTORIAL, record);
