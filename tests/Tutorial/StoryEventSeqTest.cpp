@@ -1,6 +1,7 @@
 // The story sequence on a real town stage and overlay: which steps show together and which wait, the fades'
 // callbacks, what each save type sends, where a saved story resumes, refused starts, the end (overlay and
-// curtain gone, town music, the end action once) and a replay over its blurred stage picture.
+// curtain gone, town music, the end action once) and a replay over its blurred stage picture; and the toy
+// box's packaged story saved through the real client and development server.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Town/StageFixture.h"
+#include "tests/support/CommFixture.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/RunningTutorial.h"
 #include "tests/support/TouchInjector.h"
@@ -373,6 +375,30 @@ TEST_F(StoryEventSeqTest, ABackgroundStepOutsideAReplayShowsNoPictureAndTheEndRe
     stage->createBlurShader("x.png", 255);
     ASSERT_TRUE(manager()->actionEventClick());
     EXPECT_EQ(stage->getChildByTag(StageTag::kBlur), nullptr);
+}
+
+// The toy box's story as packaged, on a logged-in home: its end reaches the server as the whole progress,
+// and the accepted answer restarts nothing.
+class StoryEventSeqServerTest : public comm_test::CommFixture {};
+
+TEST_F(StoryEventSeqServerTest, ThePackagedToyBoxStorysEndIsSavedAndAccepted) {
+    StageTown* stage = logInAtHome();
+    const Json::Value baseInfo = packagedContent();
+    TutorialMgr* manager = TutorialMgr::instance();
+    manager->clear();
+    ASSERT_TRUE(manager->setData(TutorialMgr::TUTORIAL_STORY, baseInfo["story_list"]));
+    manager->setEventRecord(TutorialMgr::TUTORIAL_STORY, json(R"({"data": "1:6:T,"})"));
+    ASSERT_TRUE(manager->excuteStory(10012, nullptr));
+    for (int taps = 0; taps < 10 && manager->isPlay(); ++taps) manager->actionEventClick();
+    EXPECT_FALSE(manager->isPlay());
+    EXPECT_EQ(stage->getTutorialLayer(), nullptr);
+    Comm::instance()->flush();
+    ASSERT_TRUE(handleUntil([this] { return logged("processMyStorySet : "); }));
+    const std::vector<Json::Value> saves = postedActions("my_story_set");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0]["data"], json(R"({"data": "1:6:T,10012:2:T,"})"));
+    EXPECT_FALSE(logged("processMyStorySet failure."));
+    EXPECT_TRUE(manager->isClearStory(10012));
 }
 
 }  // namespace
