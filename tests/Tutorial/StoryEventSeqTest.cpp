@@ -179,10 +179,11 @@ TEST_F(StoryEventSeqTest, EachSaveTypeSendsTheWholeProgressAtItsMoments) {
         SCOPED_TRACE(c.name);
         manager()->clear();
         Comm::cleanQ();
-        define(R"([{"story_id": 31, "save_type": 2, "list": [{"talk_text": "T"}]},
-                   {"story_id": 30, "save_type": )" + std::to_string(c.saveType) + R"(, "list": [
-            {"talk_text": "A"}, {"talk_text": "B"}, {"talk_text": "C"}, {"talk_text": "D", "save": true},
-            {"talk_text": "E"}]}])");
+        Json::Value definitions = json(R"([{"story_id": 31, "save_type": 2, "list": [{"talk_text": "T"}]},
+            {"story_id": 30, "list": [{"talk_text": "A"}, {"talk_text": "B"}, {"talk_text": "C"},
+                                      {"talk_text": "D", "save": true}, {"talk_text": "E"}]}])");
+        definitions[1]["save_type"] = c.saveType;
+        ASSERT_TRUE(manager()->setData(TutorialMgr::TUTORIAL_STORY, definitions));
         progress("31:2:T,");
         ASSERT_TRUE(manager()->excuteStory(30, nullptr));
         EXPECT_EQ(sent(), c.atStart);
@@ -315,9 +316,9 @@ TEST_F(StoryEventSeqTest, TheEndActionMayStartTheNextStory) {
     define(R"([{"story_id": 80, "save_type": 2, "list": [{"talk_text": "A"}]},
                {"story_id": 81, "save_type": 2, "list": [{"talk_text": "B"}]}])");
     bool nextStarted = false;
-    ASSERT_TRUE(manager()->excuteStory(80, engine::CallFunc::create([&nextStarted] {
-        nextStarted = TutorialMgr::instance()->excuteStory(81, nullptr);
-    })));
+    auto* startNext =
+        engine::CallFunc::create([&nextStarted] { nextStarted = TutorialMgr::instance()->excuteStory(81, nullptr); });
+    ASSERT_TRUE(manager()->excuteStory(80, startNext));
     ASSERT_TRUE(manager()->actionEventClick());
     EXPECT_TRUE(nextStarted);
     EXPECT_TRUE(stories()->isPlay());
