@@ -8,6 +8,19 @@ eStoryFadeType sStoryEventProgress::getFadeType() const {
     return STORY_FADE_NONE;
 }
 
+bool sStoryEventProgress::runsOn() const {
+    if (!display.empty() && display != "NONE") {
+        const std::string::size_type underscore = display.rfind('_');
+        const std::string command = underscore == std::string::npos ? display : display.substr(underscore + 1);
+        if (command == "IN" || command == "OUT") return true;
+    }
+    if (!background.empty()) return true;
+    if (!talk_text.empty()) return false;
+    for (const char* move : {"IN", "CHANGE", "OUT"})
+        if (char_pos.find(move) != std::string::npos) return true;
+    return false;
+}
+
 sStoryEventProgress sStoryEventProgress::fromJson(const Json::Value& step) {
     sStoryEventProgress progress;
     progress.display_icon = SafeJson::getString(step, "display_icon");

@@ -26,6 +26,9 @@ struct sStoryEventProgress {
 
     // The fade "transition" selects; any other word is none.
     eStoryFadeType getFadeType() const;
+    // The scene goes straight on to the next step: a clue coming in or going, a background, or a character
+    // entering, changing or leaving without a sentence. A sentence or a fade waits.
+    bool runsOn() const;
     // A missing or mistyped key reads as the empty text or false.
     static sStoryEventProgress fromJson(const Json::Value& step);
     // Every element of a "list"; nothing for a value that is no array.

@@ -15,14 +15,6 @@ constexpr int kSaveAtCheckpoints = 2;
 // Under the overlay (257), over the town.
 constexpr int kBlurZ = 255;
 
-bool isShown(const std::string& command) { return !command.empty() && command != "NONE"; }
-
-// The part after the last underscore; the whole text when it has none.
-std::string lastWord(const std::string& text) {
-    const std::size_t underscore = text.rfind('_');
-    return underscore == std::string::npos ? text : text.substr(underscore + 1);
-}
-
 }  // namespace
 
 void StoryEventSeq::initialize() {
@@ -89,17 +81,7 @@ sStoryEventData* StoryEventSeq::getData(int storyId, bool skipCompleted) {
 
 // --- running -------------------------------------------------------------------------------------------------
 
-bool StoryEventSeq::isSameStep(const sStoryEventProgress& step) {
-    if (isShown(step.display)) {
-        const std::string action = lastWord(step.display);
-        if (action == "IN" || action == "OUT") return true;
-    }
-    if (!step.background.empty()) return true;
-    if (!step.talk_text.empty()) return false;
-    for (const char* action : {"IN", "CHANGE", "OUT"})
-        if (step.char_pos.find(action) != std::string::npos) return true;
-    return false;
-}
+bool StoryEventSeq::isSameStep(const sStoryEventProgress& step) { return step.runsOn(); }
 
 void StoryEventSeq::runSteps() {
     const int count = static_cast<int>(_current->list.size());

@@ -41,8 +41,7 @@ public:
     bool isClearEvent(int storyId) const;
     // Null for an absent story, or a finished one when those are skipped.
     sStoryEventData* getData(int storyId, bool skipCompleted);
-    // The story runs on past this step without waiting: a clue entering or leaving, a background, a
-    // character entering, changing or leaving without a sentence.
+    // The story runs on past this step without waiting (sStoryEventProgress::runsOn).
     static bool isSameStep(const sStoryEventProgress& step);
     // The picture a replay shows blurred.
     static std::string getBackgroundName(int storyId);
