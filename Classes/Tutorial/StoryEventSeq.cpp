@@ -132,8 +132,6 @@ void StoryEventSeq::endStory() {
         manager->saveData(TutorialMgr::TUTORIAL_STORY);
     }
     manager->setPlay(false);
-    _play = false;
-    _curIdx = 0;
     StageInterface* stage = StageInterface::instance();
     // A replay leaves its blurred picture to whoever asked for it.
     if (stage && !_replay) stage->removeBlurShader();
