@@ -235,7 +235,7 @@ TEST_F(StageTownArrivalTest, NoticesFollowTheLoadingScreenASecondLaterOncePerRun
 }
 
 TEST_F(StageTownArrivalTest, VisitOpensNoNoticesAndTheGuideTownPlaysItsStoryOnce) {
-    Json::Value stories = json(R"([{"story_id": 10008}])");
+    Json::Value stories = json(R"([{"story_id": 10008, "list": [{"talk_text": "STORY"}]}])");
     TutorialMgr::instance()->setData(TutorialMgr::TUTORIAL_STORY, stories);
     EnvMgr::instance()->setUserId(2002);
     stage->hideLoading(true);

@@ -229,8 +229,11 @@ TEST_F(TutorialEventSeqTest, ASavedStepAtTheEndStartsWithoutPlayingAndAFinishedO
 }
 
 TEST_F(TutorialEventSeqTest, StoryAndEventStepsHandBackWithThePlayFlagAndOnesThatDoNotStartAreSkipped) {
-    manager()->setData(TutorialMgr::TUTORIAL_STORY, testkit::json(R"([{"story_id": 10012, "save_type": 2}])"));
-    manager()->setData(TutorialMgr::TUTORIAL_STORY_EVENT, testkit::json(R"([{"event_id": 3, "save_type": 2}])"));
+    // A story or event of no steps never starts: one sentence each.
+    manager()->setData(TutorialMgr::TUTORIAL_STORY,
+                       testkit::json(R"([{"story_id": 10012, "save_type": 2, "list": [{"talk_text": "S"}]}])"));
+    manager()->setData(TutorialMgr::TUTORIAL_STORY_EVENT,
+                       testkit::json(R"([{"event_id": 3, "save_type": 2, "list": [{"talk_text": "E"}]}])"));
     define({definition(3, "GUIDE_POPUP", 2, testkit::json(R"([{"type": "GUIDE"},
         {"type": "STORY", "target_id": 999}, {"type": "STORY", "target_id": 10012},
         {"type": "EVENT", "target_id": 3}, {"type": "GUIDE"}, {"type": "GUIDE"}])")),

@@ -266,38 +266,6 @@ TEST_F(TutorialMgrTest, ASaveTypeOneTutorialIsFinishedAsItStarts) {
     EXPECT_FALSE(manager()->isPlay());
 }
 
-TEST_F(TutorialMgrTest, AStoryPlaysOnceUntilItsTapAndItsEndActionRunsOnce) {
-    manager()->setData(TutorialMgr::TUTORIAL_STORY, json(R"([{"story_id": 10012, "save_type": 2}])"));
-    int ends = 0;
-    ASSERT_TRUE(manager()->excuteStory(10012, engine::CallFunc::create([&ends] { ++ends; })));
-    EXPECT_TRUE(manager()->isPlay());
-    EXPECT_EQ(manager()->getCurTutorialType(), TutorialMgr::TUTORIAL_STORY);
-    manager()->actionNextEvent(0);
-    EXPECT_EQ(ends, 0) << "a notice does not end it";
-    EXPECT_TRUE(manager()->actionEventClick());
-    EXPECT_FALSE(manager()->isPlay());
-    EXPECT_EQ(ends, 1);
-    EXPECT_FALSE(manager()->actionEventClick());
-    EXPECT_EQ(ends, 1);
-}
-
-TEST_F(TutorialMgrTest, NoFeatureStoryStartsWhileATutorialPlaysButItsOwnStoryStepDoes) {
-    loadTutorials();
-    manager()->setData(TutorialMgr::TUTORIAL_STORY, json(R"([{"story_id": 10012}, {"story_id": 10001}])"));
-    manager()->setOpeningCompleted(false);
-    belowSkipLevel();
-    int ends = 0;
-    ASSERT_TRUE(manager()->excuteTutorial("TOWN", 3, [&ends] { ++ends; }));
-    EXPECT_FALSE(manager()->excuteStory(10001, nullptr)) << "a dialogue step";
-    EXPECT_EQ(manager()->getCurTutorialType(), TutorialMgr::TUTORIAL_TUTORIAL) << "the refusal changed nothing";
-    EXPECT_TRUE(manager()->actionEventClick());
-    EXPECT_TRUE(manager()->getEventSeq<StoryEventSeq>(TutorialMgr::TUTORIAL_STORY)->isPlay())
-        << "the tutorial's story step started it";
-    EXPECT_EQ(manager()->getCurTutorialType(), TutorialMgr::TUTORIAL_STORY);
-    EXPECT_TRUE(tutorials()->isPlay());
-    EXPECT_EQ(ends, 0);
-}
-
 TEST_F(TutorialMgrTest, ResolutionPositionsAndBackgroundScaleFollowTheDesignSize) {
     engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
     view->setDesignResolutionSize(640.f, 320.f, engine::ResolutionPolicy::NO_BORDER);

@@ -26,11 +26,13 @@ inline const std::vector<OpeningStoryCase>& openingStoryCases() {
     return cases;
 }
 
-// The story defined, the case's opening and clearance set, nothing playing.
+// The story defined with one sentence (its one tap ends it), the case's opening and clearance set, nothing
+// playing.
 inline void prepareOpeningStory(int storyId, const OpeningStoryCase& c) {
     TutorialMgr* tutorial = TutorialMgr::instance();
     const std::string id = std::to_string(storyId);
-    tutorial->setData(TutorialMgr::TUTORIAL_STORY, json("[{\"story_id\": " + id + "}]"));
+    tutorial->setData(TutorialMgr::TUTORIAL_STORY,
+                      json("[{\"story_id\": " + id + ", \"list\": [{\"talk_text\": \"STORY\"}]}]"));
     tutorial->setOpeningCompleted(c.openingDone);
     tutorial->setEventRecord(TutorialMgr::TUTORIAL_STORY,
                              c.cleared ? json("{\"data\": \"" + id + ":1:T,\"}") : Json::Value());
