@@ -128,7 +128,7 @@ void OptionLanguage::resetLang() {
     close();
     if (wasFirstRun) {
         DataMgr::setSearchPath();
-        AppDelegate::instance()->initialize();
+        if (AppDelegate* app = AppDelegate::instance()) app->initialize();
         return;
     }
     STR::reset();
