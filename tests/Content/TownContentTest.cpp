@@ -694,6 +694,23 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
          {"bg", "btn_bg", "char_node", "char_img", "object_node", "item_img", "clue_name"}, {"obj"}, {"onBg"}},
         {"tutorial_cutscene_01.ccbi", "TutorialCutscene", {"bg", "comment", "btn_ok", "auto_btn", "lbl_btn"}, {"play"},
          {"onBg", "onOk", "on_auto_btn"}},
+        {"event_notice_popup.ccbi", "NoticeUI",
+         {"board", "notice_table_layer", "event_table_layer", "node_table1", "node_table2", "img_bg1", "img_bg2",
+          "scrollThumb", "scrollBar", "lbl_period", "img_event_big", "node_date", "node_no_date", "btn_tab1", "btn_tab2",
+          "icon_tab_on1", "icon_tab_off1", "lbl_tab_on1", "lbl_tab_off1", "icon_tab_on2", "icon_tab_off2", "lbl_tab_on2",
+          "lbl_tab_off2", "icon_new_event", "icon_new_notice", "btn_cafe", "btn_x", "btn_facebook", "btn_go_date",
+          "btn_go_nodate"},
+         {"open_event", "open_notice_only"}, {"onClose", "onTab", "onGo", "onComm"}},
+        {"event_notice_popup_tab1_item.ccbi", "NoticeEventTableItem",
+         {"node_title_detail", "lbl_title", "lbl_desc", "lbl_title_img", "lbl_title_only", "image", "img_flag", "mark",
+          "img_on", "img_on_line"},
+         {"banner_open"}, {"onClick"}},
+        {"event_notice_popup_tab2_item.ccbi", "NoticeTableItem",
+         {"lbl_title", "lbl_date", "lbl_desc", "img_title", "node_title", "icon_new"}, {"list_open", "list_detail_open"},
+         {"onClick"}},
+        {"setting_language.ccbi", "option_language", {"items", "btn_close", "board", "bg_custom"}, {}, {"onOk", "onClose"}},
+        {"common_warning_popup.ccbi", "WarningPopup", {"lbl_text", "lbl_text_gem", "lbl_text_gem_2", "lbl_yes", "lbl_no"},
+         {"delete_account", "delete_account_2", "lost_dia"}, {"onOk", "onCancel"}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);
