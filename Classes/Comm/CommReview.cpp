@@ -14,8 +14,9 @@ bool Comm::tbUserReviewComplete() {
 void Comm::processTbUserReviewComplete(Json::Value& data) {
     constexpr const char* kFailure = "TbUserReviewComplete failed";
     CommResponse::logData("processTbUserReviewComplete", data);
-    CommResponse::walk(CommResponse::Shape::TOLERANT, kFailure, data,
-                       [](Json::Value&) { EnvMgr::instance()->setStoreReviewComplete(true); }, {}, kFailure);
+    CommResponse::walk(
+        CommResponse::Shape::TOLERANT, kFailure, data,
+        [](Json::Value&) { EnvMgr::instance()->setStoreReviewComplete(true); }, {}, kFailure);
 }
 
 const CommFeatureTable& CommReview::table() {

@@ -73,9 +73,7 @@ protected:
         auto* label = CommonUtil::getChildByName<engine::Label>(root, member);
         return label ? label->getString() : std::string("<none>");
     }
-    static const std::vector<std::string>& openedUrls() {
-        return engine::Application::getInstance()->getOpenedURLs();
-    }
+    static const std::vector<std::string>& openedUrls() { return engine::Application::getInstance()->getOpenedURLs(); }
 
     comm_test::CountingStage* stage = nullptr;
 };
@@ -86,7 +84,7 @@ TEST_F(StoreReviewPopupTest, OfferedAtEveryTenthLevelOnlyWhileTheReviewIsNotDone
         bool done;
         bool offered;
     };
-    const Case cases[] = {{10, false, true}, {20, false, true}, {30, false, true},
+    const Case cases[] = {{10, false, true},  {20, false, true}, {30, false, true},
                           {15, false, false}, {1, false, false}, {20, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + (c.done ? ", done" : ""));
@@ -103,9 +101,12 @@ TEST_F(StoreReviewPopupTest, OfferedAtEveryTenthLevelOnlyWhileTheReviewIsNotDone
     }
 }
 
-TEST_F(StoreReviewPopupTest, WithoutTheTownStageNothingIsOffered) {
-    stage->removeFromParent();
+class StoreReviewWithoutStageTest : public testkit::GameTest {};
+
+TEST_F(StoreReviewWithoutStageTest, NothingIsOffered) {
+    ASSERT_EQ(StageTown::instance(), nullptr);
     InventoryMgr::instance()->setLevel(10);
+    EnvMgr::instance()->setStoreReviewComplete(false);
     EXPECT_FALSE(StoreReviewPopup::showPopupIfNeeded());
 }
 
