@@ -127,7 +127,8 @@ TEST_F(StoreReviewPopupTest, ATapBesideTheBoardKeepsItAndTheHesitantAnswerOnlyCl
 
 // The request's text may hold a "%" in any language; it is shown as it stands.
 TEST_F(StoreReviewPopupTest, TheReviewRequestShowsItsTextAsItStands) {
-    const std::vector<std::string> texts = {STR::getUIText("STORE_REVIEW_REVIEWPLEASE"), "100% fun? %s %d %n"};
+    const std::vector<std::string> texts = {STR::getUIText("STORE_REVIEW_REVIEWPLEASE"), "100% fun? %s %d %n",
+                                            "Rate us: 100%% fun"};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         STR::setLangInfo(json(R"({"langinfo": [{"id": "STORE_REVIEW_REVIEWPLEASE", "name": )" +
@@ -140,6 +141,7 @@ TEST_F(StoreReviewPopupTest, TheReviewRequestShowsItsTextAsItStands) {
         pressBox(box, 1);
         EXPECT_TRUE(onStage<MsgBox>().empty());
     }
+    EXPECT_FALSE(logged("make_string::format"));
 }
 
 // OK opens the store page and reports the review; the server's confirmation ends the offers for good.
