@@ -292,6 +292,12 @@ public:
     // As above; an answer accepted whole, with an element, sends the analytics registration.
     void processInitTutorialComplete(Json::Value& data);
 
+    // --- the store review --------------------------------------------------------------------------------
+    // The player went to the store page to review; the report carries nothing else.
+    bool tbUserReviewComplete();
+    // Each accepted element marks the review done; a refused one is a failed check and leaves the mark.
+    void processTbUserReviewComplete(Json::Value& data);
+
     // --- friends -------------------------------------------------------------------------------------------
     bool friendStatusGet(int64_t userId);
     void processFriendStatusGet(Json::Value& data);

@@ -12,6 +12,7 @@
 #include "Comm/CommProfile.h"
 #include "Comm/CommPush.h"
 #include "Comm/CommRanking.h"
+#include "Comm/CommReview.h"
 #include "Comm/CommShop.h"
 #include "Comm/CommSocial.h"
 #include "Comm/CommToy.h"
@@ -22,7 +23,7 @@ const std::vector<const CommFeatureTable*>& CommResultTable::features() {
         &CommLogin::table(), &CommPush::table(), &CommProfile::table(), &CommHome::table(),
         &CommMapObject::table(), &CommToy::table(), &CommShop::table(), &CommMission::table(),
         &CommEvent::table(), &CommGlobalMessage::table(), &CommMiniGame::table(), &CommSocial::table(),
-        &CommRanking::table(), &CommTutorial::table(),
+        &CommRanking::table(), &CommTutorial::table(), &CommReview::table(),
     };
     return tables;
 }

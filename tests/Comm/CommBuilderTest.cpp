@@ -546,5 +546,12 @@ TEST_F(CommBuilderThread, TutorialProgressActions) {
     for (const BuilderCase& c : cases) expectBuilt(c);
 }
 
+// The review report carries nothing but its name.
+TEST_F(CommBuilderThread, StoreReviewReport) {
+    logInAsDeveloper();
+    expectBuilt({"review done", [](Comm* c) { return c->tbUserReviewComplete(); }, "/api/actions", true,
+                 R"({"name": "tb_user_review_complete"})"});
+}
+
 }  // namespace
 }  // namespace comm_test

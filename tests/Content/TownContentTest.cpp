@@ -588,7 +588,7 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
         {"level_up_item.ccbi", "LevelUpTableItem",
          {"name1", "name2", "max_num", "goods_icon", "building_icon", "toy_icon"},
          {"item_goods", "item_map", "item_toy", "open_item_goods", "open_item_map", "open_item_toy"}, {}},
-        {"store_review_popup.ccbi", "StoreReviewPopup", {"board"}, {}, {}},
+        {"store_review_popup.ccbi", "StoreReviewPopup", {"board", "tx_content", "tx_no", "tx_yes"}, {"open"}, {"onCancel", "onOk"}},
         {"main_quest.ccbi", "MissionUI",
          {"achieve_table_layer", "daily_table_layer", "node_table1", "node_table2", "btn_tab1", "btn_tab2", "icon_new1",
           "icon_new2", "lbl_tab_on1", "lbl_tab_on2", "lbl_tab_off1", "lbl_tab_off2"},
