@@ -13,7 +13,8 @@
 #include "engine/menu/MenuItemImage.h"
 
 OptionMessageItem* OptionMessageItem::createByCCB() {
-    auto* item = LayoutFile::read<OptionMessageItem>(kLayoutFile, {{"OptionMessageItem", OptionMessageItemLoader::loader()}});
+    auto* item =
+        LayoutFile::read<OptionMessageItem>(kLayoutFile, {{"OptionMessageItem", OptionMessageItemLoader::loader()}});
     if (!item) GAME_FAILED_CHECK("Failed to load OptionMessageItem.");
     return item;
 }
@@ -58,6 +59,8 @@ bool OptionMessageItem::onAssignCCBMemberVariable(engine::Ref* target, const cha
     return false;
 }
 
-engine::SEL_MenuHandler OptionMessageItem::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
-    return UI_BIND_MENU_SELECTORS(target, selectorName, {{"on_btn_check", menu_selector(OptionMessageItem::onBtnCheck)}});
+engine::SEL_MenuHandler OptionMessageItem::onResolveCCBCCMenuItemSelector(engine::Ref* target,
+                                                                          const char* selectorName) {
+    return UI_BIND_MENU_SELECTORS(target, selectorName,
+                                  {{"on_btn_check", menu_selector(OptionMessageItem::onBtnCheck)}});
 }

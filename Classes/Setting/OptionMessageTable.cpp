@@ -28,10 +28,13 @@ engine::Size OptionMessageTable::tableCellSizeForIndex(engine::TableView*, ssize
 engine::TableViewCell* OptionMessageTable::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
     OptionMessageItem* item = nullptr;
     bool made = false;  // a new row that cannot be read has logged already
-    engine::TableViewCell* cell = cellWithItem(table, kItemTag, [&made] {
-        made = true;
-        return OptionMessageItem::createByCCB();
-    }, item);
+    engine::TableViewCell* cell = cellWithItem(
+        table, kItemTag,
+        [&made] {
+            made = true;
+            return OptionMessageItem::createByCCB();
+        },
+        item);
     if (!item) {
         if (!made) GAME_FAILED_CHECK("item is nullptr.");
         return cell;

@@ -40,6 +40,7 @@ bool OptionPurchaseInfo::onAssignCCBMemberVariable(engine::Ref* target, const ch
     return UILayerModal::onAssignCCBMemberVariable(target, memberName, node);
 }
 
-engine::SEL_MenuHandler OptionPurchaseInfo::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_MenuHandler OptionPurchaseInfo::onResolveCCBCCMenuItemSelector(engine::Ref* target,
+                                                                           const char* selectorName) {
     return UI_BIND_MENU_SELECTORS(target, selectorName, {{"onClose", menu_selector(OptionPurchaseInfo::onClose)}});
 }

@@ -12,6 +12,7 @@
 #include "Setting/OptionMessageTable.h"
 #include "Setting/OptionMessageTableView.h"
 #include "UI/LayersAndTags.h"
+#include "devserver/ScriptedReply.h"
 #include "engine/core/Director.h"
 #include "engine/extensions/TableViewCell.h"
 #include "engine/layout/AnimationManager.h"
@@ -127,12 +128,30 @@ TEST_F(OptionMessageTest, TheSwitchesFollowThePushCouplingRules) {
         Switches after;
     };
     const Case cases[] = {
-        {"event off takes night off", {true, true, true, false, true}, "btn_eventpush", {false, false, true, false, true}},
-        {"event on takes night on", {false, false, false, true, false}, "btn_eventpush", {true, true, false, true, false}},
-        {"night on takes event on", {false, false, true, true, true}, "btn_nighteventpush", {true, true, true, true, true}},
-        {"night off leaves event on", {true, true, false, false, false}, "btn_nighteventpush", {true, false, false, false, false}},
-        {"night on with event on", {true, false, false, false, false}, "btn_nighteventpush", {true, true, false, false, false}},
-        {"global alone", {false, false, false, false, false}, "btn_globalmessagepush", {false, false, false, false, true}},
+        {"event off takes night off",
+         {true, true, true, false, true},
+         "btn_eventpush",
+         {false, false, true, false, true}},
+        {"event on takes night on",
+         {false, false, false, true, false},
+         "btn_eventpush",
+         {true, true, false, true, false}},
+        {"night on takes event on",
+         {false, false, true, true, true},
+         "btn_nighteventpush",
+         {true, true, true, true, true}},
+        {"night off leaves event on",
+         {true, true, false, false, false},
+         "btn_nighteventpush",
+         {true, false, false, false, false}},
+        {"night on with event on",
+         {true, false, false, false, false},
+         "btn_nighteventpush",
+         {true, true, false, false, false}},
+        {"global alone",
+         {false, false, false, false, false},
+         "btn_globalmessagepush",
+         {false, false, false, false, true}},
         {"global off alone", {true, true, true, true, true}, "btn_globalmessagepush", {true, true, true, true, false}},
     };
     EnvMgr::instance()->setCountryCode("KR");  // the night switch shows in Korea only
@@ -143,7 +162,9 @@ TEST_F(OptionMessageTest, TheSwitchesFollowThePushCouplingRules) {
         ASSERT_NE(popup, nullptr);
         press(popup, c.button);
         expectSwitches(stored(), c.after);
-        const auto shows = [](bool on) { return picture(on ? "common_button_option_on.png" : "common_button_option_off.png"); };
+        const auto shows = [](bool on) {
+            return picture(on ? "common_button_option_on.png" : "common_button_option_off.png");
+        };
         EXPECT_EQ(normalTexture(popup, "btn_eventpush"), shows(c.after.event));
         EXPECT_EQ(normalTexture(popup, "btn_nighteventpush"), shows(c.after.night));
         EXPECT_EQ(normalTexture(popup, "btn_globalmessagepush"), shows(c.after.global));
@@ -226,6 +247,21 @@ TEST_F(OptionMessageTest, TheCountryPicksTheTimelineAndWhetherTheSdkGetsTheNight
         ASSERT_TRUE(tickUntil([this] { return !activity->calls().callsNamed("setGamePotPushEnable").empty(); }));
         EXPECT_EQ(activity->calls().callsNamed("setGamePotPushEnable")[0].arguments, c.sdkArguments);
     }
+}
+
+TEST_F(OptionMessageTest, ARefusedSaveLeavesTheSdkSwitchesAlone) {
+    server.scriptAction("user_push_config_set", devserver::ScriptedReply::refusal("NO"));
+    store({true, true, true, true, true});
+    activity->clearCalls();
+    OptionMessage* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    press(popup, "btn_eventpush");
+    press(popup, "btn_ok");
+    EXPECT_FALSE(isShown(popup));
+    expectSwitches(sentSwitches(1), {false, false, true, true, true});
+    ASSERT_TRUE(tickUntil([this] { return logged("processSetUserPushConfig failure."); }));
+    EXPECT_TRUE(activity->calls().callsNamed("setGamePotPushEnable").empty());
+    expectSwitches(stored(), {false, false, true, true, true});  // the player's choice stays
 }
 
 TEST_F(OptionMessageTest, TheListIsLockedWhileBothRowsFitAndRowsRefuseABadIndex) {

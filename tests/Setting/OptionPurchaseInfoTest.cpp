@@ -50,7 +50,7 @@ TEST_F(OptionPurchaseInfoTest, ThePaidAndFreePartsShowGroupedByThousands) {
         {"never bought", 0, 1000, 0, 999, 0, 12, {"0", "1,000", "0", "999", "0", "12"}},
         {"bought", 1234567, 0, 1000000, 5, 100, 99999, {"1,234,567", "0", "1,000,000", "5", "100", "99,999"}},
     };
-    const char* labels[6] = {"lbl_paid_gem_count",  "lbl_free_gem_count",  "lbl_paid_coin_count",
+    const char* labels[6] = {"lbl_paid_gem_count",  "lbl_free_gem_count",   "lbl_paid_coin_count",
                              "lbl_free_coin_count", "lbl_paid_candy_count", "lbl_free_candy_count"};
     InventoryMgr* inventory = InventoryMgr::instance();
     for (const Case& c : cases) {
