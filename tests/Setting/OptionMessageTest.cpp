@@ -16,10 +16,12 @@
 #include "engine/core/Director.h"
 #include "engine/extensions/TableViewCell.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/support/CommFixture.h"
+#include "tests/support/LayoutFiles.h"
 #include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
@@ -292,6 +294,49 @@ TEST_F(OptionMessageTest, TheListIsLockedWhileBothRowsFitAndRowsRefuseABadIndex)
     }
     EXPECT_EQ(loggedCount("Invalid index."), 2);
     EXPECT_EQ(loggedCount("btn is nullptr."), 0);
+}
+
+TEST_F(OptionMessageTest, ABrokenRowLayoutLeavesThePopupUsable) {
+    struct Case {
+        const char* name;
+        const char* rowLayout;
+        const char* failedCheck;
+        bool listBuilt;
+    };
+    const Case cases[] = {
+        {"a row of another class", R"({"layout": 1, "root": {"kind": "Layer", "size": [360, 36]}})",
+         "Failed to load OptionMessageItem.", false},
+        {"a row without its check button",
+         R"({"layout": 1, "root": {"kind": "Layer", "class": "OptionMessageItem", "size": [360, 36], "children": [
+             {"kind": "Scale9Sprite", "texture": "dummy.png", "position": [180, 18], "size": [356, 34]},
+             {"kind": "Label", "member": "lbl_item", "name": "lbl_item", "systemFont": "Helvetica", "fontSize": 10}]}})",
+         "btn is nullptr.", true},
+    };
+    EnvMgr::instance()->setCountryCode("KR");
+    std::size_t closes = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::addLayoutFile(OptionMessageItem::kLayoutFile, c.rowLayout);
+        engine::LayoutReader::forgetParsedFiles();  // the case's row, not the one read before
+        store({false, false, false, false, false});
+        const int checksBefore = loggedCount(c.failedCheck);
+        OptionMessage* popup = openPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_GT(loggedCount(c.failedCheck), checksBefore);
+        auto* table = CommonUtil::getChildByName<OptionMessageTable>(popup, "table_message_items");
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->getTableView() != nullptr, c.listBuilt);
+        if (c.listBuilt) {
+            OptionMessageItem* item = row(popup, 0);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(testkit::labelText(item, "lbl_item"), "Toy-lab cross complete");
+            item->onBtnCheck(nullptr);  // nothing to show it on: nothing changes
+            EXPECT_FALSE(EnvMgr::instance()->getPushCombiComplete());
+        }
+        press(popup, "btn_nighteventpush");
+        press(popup, "btn_close");
+        expectSwitches(sentSwitches(++closes), {true, true, false, false, false});
+    }
 }
 
 }  // namespace
