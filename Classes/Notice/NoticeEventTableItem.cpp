@@ -7,14 +7,9 @@
 #include "UI/LayoutMemberBinding.h"
 #include "Util/CommonUtil.h"
 #include "engine/label/Label.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/sprites/Sprite.h"
 
 namespace {
-
-bool fileExists(const std::string& file) {
-    return !file.empty() && engine::FileUtils::getInstance()->isFileExist(file);
-}
 
 // The tag icons of tags 1 to 4: new, hot, sale, limited.
 const char* tagIcon(int tagType) {
@@ -41,7 +36,7 @@ NoticeEventTableItem* NoticeEventTableItem::createByCCB() {
 void NoticeEventTableItem::refresh() {
     if (!_info) return;
     const bool hasDescription = !_info->smallImageTextLangId.empty();
-    const bool hasImage = fileExists(_info->smallImage);
+    const bool hasImage = NoticeInfo::isPictureThere(_info->smallImage);
     showTitle(hasDescription, hasImage);
     CommonUtil::setVisible(image, hasImage);
     if (hasImage) CommonUtil::showPicture(image, _info->smallImage);
@@ -82,7 +77,7 @@ void NoticeEventTableItem::onClick(engine::Ref*) {
 }
 
 void NoticeEventTableItem::update(float) {
-    if (!_info || !fileExists(_info->smallImage)) return;
+    if (!_info || !NoticeInfo::isPictureThere(_info->smallImage)) return;
     unscheduleUpdate();
     refresh();
 }

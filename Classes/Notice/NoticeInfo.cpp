@@ -6,6 +6,7 @@
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
 
@@ -193,4 +194,8 @@ bool NoticeInfo::isBarePictureName(const std::string& name) {
         if (!isIdCharacter(c) && c != '.') return false;
     }
     return true;
+}
+
+bool NoticeInfo::isPictureThere(const std::string& path) {
+    return !path.empty() && engine::FileUtils::getInstance()->isFileExist(path);
 }

@@ -24,6 +24,9 @@ public:
     // bare picture name of those and dots, not starting with one.
     static bool isSafeId(const std::string& id);
     static bool isBarePictureName(const std::string& name);
+    // Whether a picture a record names is on the device: the store's workers put a file under its final name
+    // only once it is whole, so the screens waiting for one look for it once a frame.
+    static bool isPictureThere(const std::string& path);
 
     std::string title;  // a server record's contents kind: "IMAGE", "HTML", "JSON" or "URL"
     std::string text;   // a server record's contents body

@@ -9,7 +9,6 @@
 #include "Util/CommonUtil.h"
 #include "Util/TimeUtil.h"
 #include "engine/label/Label.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/sprites/Sprite.h"
 
 namespace {
@@ -17,8 +16,6 @@ namespace {
 constexpr const char* kPlaceholderImage = "dummy_blank.png";
 constexpr ssize_t kImageCell = 0;
 constexpr ssize_t kTextCell = 1;
-
-bool fileExists(const std::string& file) { return engine::FileUtils::getInstance()->isFileExist(file); }
 
 // By its centre, its left edge on the cell's and its top `topSpace` below the cell's top.
 void placeInCell(engine::Node* node, const engine::Size& cell, float topSpace) {
@@ -76,7 +73,7 @@ engine::TableViewCell* NoticePopupTableLayer::tableCellAtIndex(engine::TableView
 
 void NoticePopupTableLayer::makeImage() {
     if (_image || _banner->detailImage.empty()) return;
-    const bool arrived = fileExists(_banner->detailImage);
+    const bool arrived = NoticeInfo::isPictureThere(_banner->detailImage);
     _image = engine::Sprite::create(arrived ? _banner->detailImage : kPlaceholderImage);
     if (!_image) return;
     // The picture may still be on its way from the notice store's worker.
@@ -103,7 +100,7 @@ void NoticePopupTableLayer::placeImage() {
 
 // The stored size takes effect at the next reload; the list is not laid out again here.
 void NoticePopupTableLayer::update(float) {
-    if (!_tableView || !_banner || !_image || !fileExists(_banner->detailImage)) return;
+    if (!_tableView || !_banner || !_image || !NoticeInfo::isPictureThere(_banner->detailImage)) return;
     // At its own size: the placeholder's would keep the picture at 4 points.
     CommonUtil::showPicture(_image.get(), _banner->detailImage);
     placeImage();

@@ -28,7 +28,6 @@
 #include "engine/app/Application.h"
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItem.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/sprites/Sprite.h"
 
 namespace {
@@ -37,10 +36,6 @@ constexpr float kJapanesePeriodFontSize = 8.f;
 constexpr const char* kSecureScheme = "https://";
 
 bool isTab(int tab) { return tab >= 0 && tab < NoticeUI::kTabCount; }
-
-bool fileExists(const std::string& file) {
-    return !file.empty() && engine::FileUtils::getInstance()->isFileExist(file);
-}
 
 bool hasDetailPage(const NoticeInfo& info) { return !info.detailImageNameLangId.empty() || !info.detailImage.empty(); }
 
@@ -77,8 +72,7 @@ void NoticeUI::connectWidgets() {
         notice_table_layer->setOnDidScroll(scrollThumb->followCall(notice_table_layer->getTableView()));
 }
 
-// --- open and close
-// ----------------------------------------------------------------------------------------
+// --- open and close ----------------------------------------------------------------------------------------
 
 bool NoticeUI::open() {
     if (!UILayerModal::open()) return false;
@@ -113,8 +107,7 @@ void NoticeUI::showCommunityButton() {
     }
 }
 
-// --- tabs and marks
-// ------------------------------------------------------------------------------------------
+// --- tabs and marks ------------------------------------------------------------------------------------------
 
 void NoticeUI::setTab(int tab) {
     if (tab == m_tab) return;
@@ -152,8 +145,7 @@ void NoticeUI::refreshNew() {
     }
 }
 
-// --- the selected banner
-// -------------------------------------------------------------------------------------
+// --- the selected banner -------------------------------------------------------------------------------------
 
 void NoticeUI::selectEvent(NoticeInfo* info) {
     if (info == m_selected) return;
@@ -174,15 +166,14 @@ void NoticeUI::selectEvent(NoticeInfo* info) {
 }
 
 void NoticeUI::showBigBanner(const NoticeInfo& info) {
-    unscheduleUpdate();
-    if (fileExists(info.bigImage)) {
-        CommonUtil::showPicture(img_event_big, info.bigImage);
-        CommonUtil::setVisible(img_event_big, true);
+    CommonUtil::setVisible(img_event_big, false);
+    if (info.bigImage.empty()) {
+        unscheduleUpdate();
         return;
     }
-    CommonUtil::setVisible(img_event_big, false);
-    // The picture may still be on its way from the notice store's worker.
-    if (!info.bigImage.empty()) scheduleUpdate();
+    // The picture may still be on its way from the notice store's worker: looked for now and each frame after.
+    scheduleUpdate();
+    update(0.f);
 }
 
 void NoticeUI::showPeriod(const NoticeInfo& info, bool hasDetail) {
@@ -196,14 +187,13 @@ void NoticeUI::showPeriod(const NoticeInfo& info, bool hasDetail) {
 }
 
 void NoticeUI::update(float) {
-    if (!m_selected || !fileExists(m_selected->bigImage)) return;
+    if (!m_selected || !NoticeInfo::isPictureThere(m_selected->bigImage)) return;
     unscheduleUpdate();
     CommonUtil::showPicture(img_event_big, m_selected->bigImage);
     CommonUtil::setVisible(img_event_big, true);
 }
 
-// --- handlers
-// ------------------------------------------------------------------------------------------------
+// --- handlers ------------------------------------------------------------------------------------------------
 
 void NoticeUI::onClose(engine::Ref*) { close(); }
 
@@ -232,8 +222,7 @@ void NoticeUI::onComm(engine::Ref*) {
     if (GameServices::addOverTown(box, ZLayer::kTop)) box->open();
 }
 
-// --- layout
-// --------------------------------------------------------------------------------------------------
+// --- layout --------------------------------------------------------------------------------------------------
 
 bool NoticeUI::bindTabMember(engine::Ref* target, const char* memberName, engine::Node* node) {
     for (int tab = 0; tab < kTabCount; ++tab) {

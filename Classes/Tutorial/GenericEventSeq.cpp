@@ -175,7 +175,7 @@ void GenericEventSeq::openStoryPopup(const sStoryEventProgress& step) {
     } else if (step.display == kCommStep) {
         closeStoryPopup();
         runEventComm(step.display_icon);
-    } else if (TutorialLayer* layer = overlay()) {
+    } else if (TutorialLayer* layer = stageOverlay()) {
         layer->openStoryEventUI(&step);
     }
 }
@@ -261,12 +261,12 @@ void GenericEventSeq::callbackEvent_completeFadeIn() {
 }
 
 void GenericEventSeq::callbackEvent_completeFadeOut() {
-    if (TutorialLayer* layer = overlay()) layer->removeFadeEffect();
+    if (TutorialLayer* layer = stageOverlay()) layer->removeFadeEffect();
     nextEvent();
 }
 
 void GenericEventSeq::closeStoryPopup() {
-    if (TutorialLayer* layer = overlay()) layer->closeStoryEventUI(false);
+    if (TutorialLayer* layer = stageOverlay()) layer->closeStoryEventUI(false);
 }
 
 // Each background replaces the one before: the blur is made for one picture.
@@ -282,15 +282,10 @@ void GenericEventSeq::setPlayBGM(const std::string& music) {
 }
 
 void GenericEventSeq::showFadeEffect(eStoryFadeType type) {
-    if (TutorialLayer* layer = overlay()) layer->showFadeEffect(type);
+    if (TutorialLayer* layer = stageOverlay()) layer->showFadeEffect(type);
 }
 
 void GenericEventSeq::finish(sGenericEventData& event) {
     event.finished = true;
     event.step = static_cast<int>(event.list.size());
-}
-
-TutorialLayer* GenericEventSeq::overlay() {
-    StageInterface* stage = StageInterface::instance();
-    return stage ? stage->getTutorialLayer() : nullptr;
 }

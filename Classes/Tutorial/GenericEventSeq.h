@@ -12,7 +12,6 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/RefPtr.h"
 
-class TutorialLayer;
 
 class GenericEventSeq : public TutorialSeq {
 public:
@@ -67,7 +66,6 @@ private:
     void showFadeEffect(eStoryFadeType type);
     void setSelector(engine::CallFunc* onEnd) { _onEnd = onEnd; }
     void finish(sGenericEventData& event);
-    static TutorialLayer* overlay();
 
     std::map<int, sGenericEventData> _definitions;
     sGenericEventData* _current = nullptr;

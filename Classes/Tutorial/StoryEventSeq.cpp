@@ -135,7 +135,7 @@ void StoryEventSeq::endStory() {
     StageInterface* stage = StageInterface::instance();
     // A replay leaves its blurred picture to whoever asked for it.
     if (stage && !_replay) stage->removeBlurShader();
-    if (TutorialLayer* layer = overlay()) layer->closeStoryEventUI(false);
+    if (TutorialLayer* layer = stageOverlay()) layer->closeStoryEventUI(false);
     SoundMgr::instance()->playMainBGM(false);
     if (stage) stage->removeTutorialLayer();
     const engine::RefPtr<engine::CallFunc> onEnd = _onEnd;
@@ -159,7 +159,7 @@ void StoryEventSeq::action_event_click() {
 void StoryEventSeq::callbackEvent_completeFadeIn() { nextEvent(); }
 
 void StoryEventSeq::callbackEvent_completeFadeOut() {
-    if (TutorialLayer* layer = overlay()) layer->removeFadeEffect();
+    if (TutorialLayer* layer = stageOverlay()) layer->removeFadeEffect();
     nextEvent();
 }
 
@@ -171,11 +171,6 @@ bool StoryEventSeq::isClearEvent(int storyId) const {
 }
 
 // --- what a step shows ---------------------------------------------------------------------------------------
-
-TutorialLayer* StoryEventSeq::overlay() {
-    StageInterface* stage = StageInterface::instance();
-    return stage ? stage->getTutorialLayer() : nullptr;
-}
 
 std::string StoryEventSeq::getBackgroundName(int storyId) {
     char name[32];
@@ -194,13 +189,13 @@ void StoryEventSeq::setPlayBGM(const std::string& music) {
 }
 
 void StoryEventSeq::showFadeEffect(eStoryFadeType type) {
-    if (TutorialLayer* layer = overlay()) layer->showFadeEffect(type);
+    if (TutorialLayer* layer = stageOverlay()) layer->showFadeEffect(type);
 }
 
 void StoryEventSeq::showDialog(const sStoryEventProgress& step) {
-    if (TutorialLayer* layer = overlay()) layer->openStoryEventUI(&step);
+    if (TutorialLayer* layer = stageOverlay()) layer->openStoryEventUI(&step);
 }
 
 void StoryEventSeq::closeCluePopup() {
-    if (TutorialLayer* layer = overlay()) layer->closeClueFoundPopup();
+    if (TutorialLayer* layer = stageOverlay()) layer->closeClueFoundPopup();
 }

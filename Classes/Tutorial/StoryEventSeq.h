@@ -12,7 +12,6 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/RefPtr.h"
 
-class TutorialLayer;
 
 class StoryEventSeq : public TutorialSeq {
 public:
@@ -52,7 +51,6 @@ protected:
     StoryEventSeq() = default;
 
 private:
-    static TutorialLayer* overlay();
     // Runs steps from the current index while they run on, up to the end of the list.
     void runSteps();
     void runStep(const sStoryEventProgress& step);

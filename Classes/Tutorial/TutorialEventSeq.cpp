@@ -119,8 +119,7 @@ sTutorialEventData* TutorialEventSeq::findData(int tutorialId) {
 }
 
 TutorialLayer* TutorialEventSeq::overlay() const {
-    StageInterface* stage = StageInterface::instance();
-    return stage && !_away ? stage->getTutorialLayer() : nullptr;
+    return _away ? nullptr : stageOverlay();
 }
 
 TutorialLayer* TutorialEventSeq::makeOverlay() {

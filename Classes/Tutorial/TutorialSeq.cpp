@@ -6,6 +6,7 @@
 
 #include "Frame/FileMgr.h"
 #include "Frame/SafeJson.h"
+#include "Town/StageInterface.h"
 
 TutorialSeq::TutorialSeq() { TutorialSeq::initialize(); }
 
@@ -56,4 +57,9 @@ Json::Value TutorialSeq::progressObject(const std::string& text) {
 bool TutorialSeq::saveProgressFile(const std::string& fileName, const std::string& text) {
     const std::string styled = progressObject(text).toStyledString();
     return FileMgr::saveFile(fileName.c_str(), styled.data(), styled.size());
+}
+
+TutorialLayer* TutorialSeq::stageOverlay() {
+    StageInterface* stage = StageInterface::instance();
+    return stage ? stage->getTutorialLayer() : nullptr;
 }

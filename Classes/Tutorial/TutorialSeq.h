@@ -9,6 +9,8 @@
 #include "Tutorial/TutorialMgr.h"
 #include "engine/core/Node.h"
 
+class TutorialLayer;
+
 class TutorialSeq : public engine::Node {
 public:
     // Back to idle: not playing, id 0, index 0, no steps.
@@ -35,6 +37,9 @@ public:
     int getId() const { return _id; }
     int getCurIdx() const { return _curIdx; }
     int getStepCount() const { return _stepCount; }
+    // The stage's tutorial overlay, looked up each time (another sequence may have removed or remade it); null
+    // without a stage or an overlay.
+    static TutorialLayer* stageOverlay();
 
     // Calls apply(id, step, finished) for each record of the text; a record whose id or step is not a decimal
     // number is skipped, a remainder without a closing comma is read as the last record.

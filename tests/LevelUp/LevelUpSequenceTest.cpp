@@ -115,16 +115,11 @@ protected:
 
     template <class T>
     std::vector<T*> onStage() const {
-        std::vector<T*> found;
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* typed = dynamic_cast<T*>(child)) found.push_back(typed);
-        }
-        return found;
+        return testkit::childrenOf<T>(stage);
     }
     template <class T>
     T* only() const {
-        const std::vector<T*> found = onStage<T>();
-        return found.size() == 1 ? found[0] : nullptr;
+        return testkit::onlyChildOf<T>(stage);
     }
 
     // Experience from the map that arrives at the HUD and opens the notice.

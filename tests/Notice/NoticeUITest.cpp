@@ -40,11 +40,7 @@ protected:
     }
     template <class Node>
     std::vector<Node*> stageChildren() const {
-        std::vector<Node*> found;
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* typed = dynamic_cast<Node*>(child)) found.push_back(typed);
-        }
-        return found;
+        return testkit::childrenOf<Node>(stage);
     }
     static std::string writeFile(const std::string& name) {
         const std::string path = FileMgr::writablePath() + name;

@@ -12,6 +12,7 @@
 #include "engine/label/Label.h"
 #include "tests/support/CommFixture.h"
 #include "tests/support/MessageBoxButtons.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -27,16 +28,11 @@ protected:
 
     template <class T>
     std::vector<T*> onStage() const {
-        std::vector<T*> found;
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* typed = dynamic_cast<T*>(child)) found.push_back(typed);
-        }
-        return found;
+        return testkit::childrenOf<T>(stage);
     }
     template <class T>
     T* only() const {
-        const std::vector<T*> found = onStage<T>();
-        return found.size() == 1 ? found[0] : nullptr;
+        return testkit::onlyChildOf<T>(stage);
     }
 
     // The offer made at that level, open and through its opening timeline; null when none was made.
