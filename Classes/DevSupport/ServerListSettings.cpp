@@ -1,5 +1,6 @@
 #include "DevSupport/ServerListSettings.h"
 
+#ifdef PELLMOOR_DEVELOPER_SCREENS
 #include <cstdlib>
 
 #ifndef PELLMOOR_SERVER_LIST_URL
@@ -16,3 +17,4 @@ std::string ServerListSettings::serverListUrl() {
 }
 
 std::string ServerListSettings::stagingHost() { return PELLMOOR_STAGING_SERVER_HOST; }
+#endif

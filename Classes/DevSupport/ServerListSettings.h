@@ -7,6 +7,7 @@
 
 constexpr const char* kServerListUrlVariable = "PELLMOOR_SERVER_LIST_URL";
 
+// Defined with the developer screens only.
 namespace ServerListSettings {
 
 // Read on every call: whoever starts the library may set the variable just before.
