@@ -42,7 +42,7 @@ constexpr float kCellHeight = 30.f;
 const char* const DevSupport::kCountryCodes[kCountryCount] = {"UNK", "KR", "JP", "TW", "TH",
                                                               "HK",  "ID", "US", "MY", "SG"};
 
-// --- creation ---------------------------------------------------------------------------------------------
+// --- creation ------------------------------------------------------------------------------------------------
 
 engine::Scene* DevSupport::scene() {
     DevSupport* screen = createByCCB();
@@ -54,7 +54,8 @@ engine::Scene* DevSupport::scene() {
 
 DevSupport* DevSupport::createByCCB() {
     // The screen holds only the engine's kinds.
-    auto* screen = LayoutFile::readWithEngineLoaders<DevSupport>(kLayoutFile, {{kClassName, DevSupportLoader::loader()}});
+    auto* screen =
+        LayoutFile::readWithEngineLoaders<DevSupport>(kLayoutFile, {{kClassName, DevSupportLoader::loader()}});
     if (!screen) LayoutScreen::reportLoadingFailed(kClassName);
     return screen;
 }
@@ -72,9 +73,8 @@ bool DevSupport::init() {
     std::atomic<bool>* received = &_listReceived;
     std::atomic<bool>* ended = &_listEnded;
     // A refused start is logged by the worker; the staging entry is offered then.
-    if (!_listDownload.start("serverList", [url, path, stop, received, ended] {
-            downloadList(url, path, stop, received, ended);
-        })) {
+    if (!_listDownload.start("serverList",
+                             [url, path, stop, received, ended] { downloadList(url, path, stop, received, ended); })) {
         _listEnded.store(true);
     }
     return true;
@@ -90,7 +90,7 @@ void DevSupport::downloadList(const std::string& url, const std::string& path, c
     ended->store(true, std::memory_order_release);
 }
 
-// --- layout ---------------------------------------------------------------------------------------------------
+// --- layout --------------------------------------------------------------------------------------------------
 
 bool DevSupport::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (UI_BIND_MEMBER(target, memberName, node, "table_layer", _tableLayer)) return true;
@@ -100,8 +100,9 @@ bool DevSupport::onAssignCCBMemberVariable(engine::Ref* target, const char* memb
 }
 
 engine::SEL_MenuHandler DevSupport::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) {
-    return UI_BIND_MENU_SELECTORS(target, selectorName, {{"close", menu_selector(DevSupport::onClose)},
-                                                         {"on_country_code", menu_selector(DevSupport::onCountryCode)}});
+    return UI_BIND_MENU_SELECTORS(
+        target, selectorName,
+        {{"close", menu_selector(DevSupport::onClose)}, {"on_country_code", menu_selector(DevSupport::onCountryCode)}});
 }
 
 void DevSupport::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
@@ -121,7 +122,7 @@ void DevSupport::addTable() {
     _tableLayer->addChild(_table, 0, kTableTag);
 }
 
-// --- the list -------------------------------------------------------------------------------------------------
+// --- the list ------------------------------------------------------------------------------------------------
 
 void DevSupport::watchDownload() {
     if (!_listEnded.load(std::memory_order_acquire)) return;
@@ -176,7 +177,9 @@ void DevSupport::readList() {
     }
 }
 
-void DevSupport::addStagingCell() { addCell(kStagingServer, ServerUrl{"https://", ServerListSettings::stagingHost(), ""}); }
+void DevSupport::addStagingCell() {
+    addCell(kStagingServer, ServerUrl{"https://", ServerListSettings::stagingHost(), ""});
+}
 
 void DevSupport::addCell(const std::string& name, const ServerUrl& url) {
     serverListCell* cell = serverListCell::create(name.c_str(), url.scheme.c_str(), url.host.c_str(), url.port.c_str(),
@@ -216,7 +219,7 @@ void DevSupport::showNoServer() {
     box->open();
 }
 
-// --- selection ----------------------------------------------------------------------------------------------------
+// --- selection -----------------------------------------------------------------------------------------------
 
 void DevSupport::refreshUrls(serverListCell* cell) {
     if (_closing || !cell) return;
@@ -243,7 +246,7 @@ void DevSupport::onClose(engine::Ref*) {
 
 void DevSupport::shutDown() { engine::Director::getInstance()->end(); }
 
-// --- the table ----------------------------------------------------------------------------------------------------
+// --- the table -----------------------------------------------------------------------------------------------
 
 ssize_t DevSupport::numberOfCellsInTableView(engine::TableView*) { return static_cast<ssize_t>(_cells.size()); }
 

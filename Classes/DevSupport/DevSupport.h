@@ -59,7 +59,7 @@ public:
     // Starts fetching the list.
     bool init() override;
 
-    // --- buttons ----------------------------------------------------------------------------------------
+    // --- buttons ---------------------------------------------------------------------------------------------
     // Once: the chain starts again from the splash.
     void onClose(engine::Ref* sender);
     // The next country code, shown and set.
@@ -70,18 +70,18 @@ public:
     // Ends the engine.
     void shutDown();
 
-    // --- the table ----------------------------------------------------------------------------------------
+    // --- the table -------------------------------------------------------------------------------------------
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     engine::Size cellSizeForTable(engine::TableView* table) override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
 
-    // --- layout ---------------------------------------------------------------------------------------------
+    // --- layout ----------------------------------------------------------------------------------------------
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
-    // --- state, for the tests ---------------------------------------------------------------------------------
+    // --- state, for the tests --------------------------------------------------------------------------------
     const engine::Vector<serverListCell*>& getCells() const { return _cells; }
     int getDefaultCellIndex() const { return _defaultCellIndex; }
     bool isClosing() const { return _closing; }
@@ -110,9 +110,9 @@ private:
     engine::Vector<serverListCell*> _cells;
     bool _closing = false;
     int _defaultCellIndex = -1;
-    engine::Layer* _tableLayer = nullptr;     // "table_layer"
-    engine::Label* _addressLabel = nullptr;   // "lbl_addr"
-    engine::Label* _countryLabel = nullptr;   // "lbl_country_code"
+    engine::Layer* _tableLayer = nullptr;    // "table_layer"
+    engine::Label* _addressLabel = nullptr;  // "lbl_addr"
+    engine::Label* _countryLabel = nullptr;  // "lbl_country_code"
     int _countryIndex = 0;
     engine::TableView* _table = nullptr;  // a child of the table layer
     bool _listShown = false;

@@ -52,7 +52,7 @@ OptionDev::~OptionDev() {
     _resetRequest.join();
 }
 
-// --- texts ----------------------------------------------------------------------------------------------------
+// --- texts ---------------------------------------------------------------------------------------------------
 
 std::string OptionDev::wrapUserKey(const std::string& key) {
     std::string wrapped = key;
@@ -64,10 +64,11 @@ std::string OptionDev::wrapUserKey(const std::string& key) {
 std::string OptionDev::identifiersText() {
     const EnvMgr* env = EnvMgr::instance();
     return "ID:\n" + std::to_string(env->getLoginId()) + "\n\nMID:\n" + wrapUserKey(env->getLoginUserKey()) +
-           "\n\nHOME ID:\n" + std::to_string(env->getUserId()) + "\n\nPHASE:\n" + PennantManager::instance()->getPhase();
+           "\n\nHOME ID:\n" + std::to_string(env->getUserId()) + "\n\nPHASE:\n" +
+           PennantManager::instance()->getPhase();
 }
 
-// --- layout -----------------------------------------------------------------------------------------------------
+// --- layout --------------------------------------------------------------------------------------------------
 
 bool OptionDev::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (UI_BIND_MEMBER(target, memberName, node, "bg", _bg)) return true;
@@ -108,7 +109,7 @@ void OptionDev::coverScreen() {
     _bg->setScaleY(frame.height / own.height);
 }
 
-// --- buttons ----------------------------------------------------------------------------------------------------
+// --- buttons -------------------------------------------------------------------------------------------------
 
 void OptionDev::onTestUI(engine::Ref*) {
     StageTown* town = StageTown::instance();
@@ -140,7 +141,7 @@ void OptionDev::closeSettingsPopup() {
     if (auto* settings = dynamic_cast<Option*>(town->getChildByTag(StageTag::kOption))) settings->close();
 }
 
-// --- the level reset ------------------------------------------------------------------------------------------
+// --- the level reset -----------------------------------------------------------------------------------------
 
 void OptionDev::onResetLevel(engine::Ref*) {
     if (_resetRunning) return;
@@ -151,7 +152,8 @@ void OptionDev::onResetLevel(engine::Ref*) {
     _resetRunning = true;
     _resetEnded.store(false);
     // A refused start is logged by the worker; the town reloads all the same.
-    if (!_resetRequest.start("resetUser", [url, stop, ended] { requestReset(url, stop, ended); })) _resetEnded.store(true);
+    if (!_resetRequest.start("resetUser", [url, stop, ended] { requestReset(url, stop, ended); }))
+        _resetEnded.store(true);
     schedule([this](float) { watchReset(); }, kWatchKey);
 }
 
@@ -177,7 +179,7 @@ void OptionDev::reloadTown() {
     DataMgr::instance()->changeLang();
 }
 
-// --- the language -------------------------------------------------------------------------------------------------
+// --- the language --------------------------------------------------------------------------------------------
 
 void OptionDev::onChangeLanguage(engine::Ref*) {
     STR::g_locale = STR::g_locale == "ja" ? "ko" : "ja";

@@ -44,7 +44,7 @@ public:
     // "ID:", the login id, "MID:", the wrapped user key, "HOME ID:", the shown town's id and "PHASE:", the SDK's.
     static std::string identifiersText();
 
-    // --- buttons ------------------------------------------------------------------------------------------
+    // --- buttons ---------------------------------------------------------------------------------------------
     void onTestUI(engine::Ref* sender);
     // Asks the server to reset the account's level; the town reloads when the request ends, however it ends.
     void onResetLevel(engine::Ref* sender);
@@ -76,11 +76,11 @@ private:
     static void closeSettingsPopup();
 
     engine::MenuItemImage* _bg = nullptr;    // "bg"
-    engine::Label* _testUiLabel = nullptr;    // "str_test_ui"
-    engine::Label* _resetLabel = nullptr;     // "str_reset_level"
-    engine::Label* _plusLabel = nullptr;      // "str_plus_level"
-    engine::Label* _plusOneLabel = nullptr;   // "str_plus_level_1"
-    engine::Label* _idLabel = nullptr;        // "lbl_id"
+    engine::Label* _testUiLabel = nullptr;   // "str_test_ui"
+    engine::Label* _resetLabel = nullptr;    // "str_reset_level"
+    engine::Label* _plusLabel = nullptr;     // "str_plus_level"
+    engine::Label* _plusOneLabel = nullptr;  // "str_plus_level_1"
+    engine::Label* _idLabel = nullptr;       // "lbl_id"
     bool _resetRunning = false;
     std::atomic<bool> _resetEnded{false};
     WorkerThread _resetRequest;  // declared last: it is joined before the flag it writes goes

@@ -110,8 +110,9 @@ private:
 TEST_F(OptionDevThreadTest, TheIdentifiersShowTheLoginTheWrappedKeyTheTownAndThePhase) {
     OptionDev* menu = openMenu();
     ASSERT_NE(menu, nullptr);
-    const std::string expected = "ID:\n12345\n\nMID:\nABCDEFGHIJKLMNOPQ\nRSTUVWXYZ0123456\n789abcd\n\nHOME ID:\n2001\n\nPHASE:\n" +
-                                 PennantManager::instance()->getPhase();
+    const std::string expected =
+        "ID:\n12345\n\nMID:\nABCDEFGHIJKLMNOPQ\nRSTUVWXYZ0123456\n789abcd\n\nHOME ID:\n2001\n\nPHASE:\n" +
+        PennantManager::instance()->getPhase();
     EXPECT_EQ(menu->getIdLabel()->getString(), expected);
     EXPECT_EQ(dynamic_cast<engine::Label*>(CommonUtil::findNodeByNameRecursive(menu, "str_test_ui"))->getString(),
               "TestUI : GameCycleLobby");
@@ -199,8 +200,8 @@ TEST_F(OptionDevThreadTest, WithoutATownOnlyCloseTakesTheMenuAway) {
         const char* button;
         bool stays;
     };
-    const Case cases[] = {{"btn_test_ui", true},  {"btn_plus_level", true}, {"btn_plus_level_1", true},
-                          {"btn_charge", true},   {"btn_logout", true},     {"btn_close", false}};
+    const Case cases[] = {{"btn_test_ui", true}, {"btn_plus_level", true}, {"btn_plus_level_1", true},
+                          {"btn_charge", true},  {"btn_logout", true},     {"btn_close", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         engine::RefPtr<OptionDev> menu(openMenu());
