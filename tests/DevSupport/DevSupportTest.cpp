@@ -1,7 +1,8 @@
 // The developer server selection: the url split, the list fetched from the development server on the
 // screen's worker (the default entry, disabled entries, urls without "//", a list that cannot be fetched or
 // read, a list without servers), the country cycle, the cell taps and the close that starts the chain again
-// from the splash against the chosen server.
+// from the splash against the chosen server; without the developer screens, the restart with the
+// server-unavailable text.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -28,6 +29,7 @@
 
 namespace {
 
+#ifdef PELLMOOR_DEVELOPER_SCREENS
 constexpr const char* kListPath = "/dev/server_list.json";
 
 TEST(DevSupportUrlTest, AUrlSplitsIntoSchemeHostAndThePortBeforeThePath) {
@@ -273,5 +275,17 @@ TEST_F(DevSupportThreadTest, WithoutItsLayoutSelectServerRestartsWithTheServerUn
     EXPECT_TRUE(logged("restartWithMsg"));
     EXPECT_TRUE(server.requestsTo(kListPath).empty());
 }
+
+#else
+class DevSupportThreadTest : public comm_test::CommFixture {};
+
+TEST_F(DevSupportThreadTest, WithoutTheDeveloperScreensSelectServerRestartsWithTheServerUnavailableText) {
+    packagedContent();
+    app->selectServer();
+    step(2);
+    EXPECT_TRUE(logged("restartWithMsg"));
+    EXPECT_TRUE(server.requests().empty());
+}
+#endif
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The developer menu: the identifiers with the user key wrapped at 17 and 34, the language switch between
 // Japanese and Korean, the level reset asked of the development server on the menu's worker with the town
 // reloaded after it however it ended, and the buttons that keep the menu or close it with the settings popup.
+// The menu is built with the developer screens only.
+#ifdef PELLMOOR_DEVELOPER_SCREENS
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -228,3 +230,4 @@ TEST_F(OptionDevThreadTest, PlusLevelClosesTheSettingsPopupAndTheMenu) {
 }
 
 }  // namespace
+#endif
