@@ -172,8 +172,7 @@ void DevSupport::readList() {
         ServerUrl url;
         if (!splitUrl(SafeJson::getString(entry, "url"), url)) continue;
         const std::string name = SafeJson::getString(entry, "server_name");
-        if (name == kDefaultServer) _defaultCellIndex = static_cast<int>(_cells.size());
-        addCell(name, url);
+        if (addCell(name, url) && name == kDefaultServer) _defaultCellIndex = static_cast<int>(_cells.size()) - 1;
     }
 }
 
@@ -181,10 +180,12 @@ void DevSupport::addStagingCell() {
     addCell(kStagingServer, ServerUrl{"https://", ServerListSettings::stagingHost(), ""});
 }
 
-void DevSupport::addCell(const std::string& name, const ServerUrl& url) {
+bool DevSupport::addCell(const std::string& name, const ServerUrl& url) {
     serverListCell* cell = serverListCell::create(name.c_str(), url.scheme.c_str(), url.host.c_str(), url.port.c_str(),
                                                   [this](engine::Ref* sender) { onCellClicked(sender); });
-    if (cell) _cells.pushBack(cell);
+    if (!cell) return false;
+    _cells.pushBack(cell);
+    return true;
 }
 
 bool DevSupport::splitUrl(const std::string& url, ServerUrl& out) {

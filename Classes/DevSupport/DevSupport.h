@@ -101,7 +101,8 @@ private:
     void showList();
     void readList();
     void addStagingCell();
-    void addCell(const std::string& name, const ServerUrl& url);
+    // False when the cell could not be made.
+    bool addCell(const std::string& name, const ServerUrl& url);
     void addCurrentUrlLabel();
     void addTable();
     void selectFirstCell();
