@@ -722,6 +722,9 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
         {"setting_language.ccbi", "option_language", {"items", "btn_close", "board", "bg_custom"}, {}, {"onOk", "onClose"}},
         {"common_warning_popup.ccbi", "WarningPopup", {"lbl_text", "lbl_text_gem", "lbl_text_gem_2", "lbl_yes", "lbl_no"},
          {"delete_account", "delete_account_2", "lost_dia"}, {"onOk", "onCancel"}},
+        {"select_server.ccbi", "DevSupport", {"table_layer", "lbl_country_code", "lbl_addr"}, {}, {"close", "on_country_code"}},
+        {"option_dev.ccbi", "option_dev", {"bg", "str_test_ui", "str_reset_level", "str_plus_level", "str_plus_level_1", "lbl_id"},
+         {"ok"}, {"test_ui", "reset_level", "plus_level", "close", "change_language", "logout", "plus_level_1", "to_start", "charge"}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);
