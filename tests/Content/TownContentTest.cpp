@@ -722,6 +722,15 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
         {"setting_language.ccbi", "option_language", {"items", "btn_close", "board", "bg_custom"}, {}, {"onOk", "onClose"}},
         {"common_warning_popup.ccbi", "WarningPopup", {"lbl_text", "lbl_text_gem", "lbl_text_gem_2", "lbl_yes", "lbl_no"},
          {"delete_account", "delete_account_2", "lost_dia"}, {"onOk", "onCancel"}},
+        {"migration_login_popup.ccbi", "MigrationLoginPopup",
+         {"board", "bg_custom", "desc", "lbl_login_l", "lbl_login_n", "lbl_login_g", "lbl_login_a"},
+         {"AOS_KR", "AOS_GL", "ZELO_ACCOUNT_LINK"},
+         {"onZeloLogin", "onGoogleLogin", "onAppleLogin", "onCancel", "onBg", "on_board"}},
+        {"migration_profile_popup.ccbi", "MigrationProfilePopup",
+         {"board", "bg_custom", "info", "user_info", "lbl_ok", "lbl_cancel"}, {"data_select_confirm"},
+         {"on_ok", "on_cancel", "on_board"}},
+        {"migration_profile_info.ccbi", "MigrationProfileInfo", {"image", "name", "level", "coin", "gem", "star"}, {},
+         {}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);
