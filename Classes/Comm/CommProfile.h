@@ -1,6 +1,6 @@
 #pragma once
-// The profile-image list, user profile, nickname and other users' data and status actions: the action names, sent by the builders and matched by
-// the rows of CommProfile.cpp.
+// The profile-image list, user profile, nickname and other users' data and status actions: the action names,
+// sent by the builders and matched by the rows of CommProfile.cpp.
 #include "Comm/CommResultTable.h"
 
 namespace CommProfile {

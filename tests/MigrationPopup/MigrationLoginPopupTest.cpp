@@ -37,12 +37,9 @@ TEST_F(MigrationLoginPopupTest, TheKindAndTheDeviceCountryPickTheTimeline) {
         std::vector<const char*> shown;  // the provider buttons the timeline leaves visible
     };
     const std::vector<Case> cases{
-        {1, "KR", "AOS_KR", {"node_login_l", "node_login_g"}},
-        {1, "kr", "AOS_GL", {"node_login_g", "node_login_a"}},
-        {1, "JP", "AOS_GL", {"node_login_g", "node_login_a"}},
-        {1, "", "AOS_GL", {"node_login_g", "node_login_a"}},
-        {2, "KR", "ZELO_ACCOUNT_LINK", {"node_login_l"}},
-        {0, "KR", "ZELO_ACCOUNT_LINK", {"node_login_l"}},
+        {1, "KR", "AOS_KR", {"node_login_l", "node_login_g"}}, {1, "kr", "AOS_GL", {"node_login_g", "node_login_a"}},
+        {1, "JP", "AOS_GL", {"node_login_g", "node_login_a"}}, {1, "", "AOS_GL", {"node_login_g", "node_login_a"}},
+        {2, "KR", "ZELO_ACCOUNT_LINK", {"node_login_l"}},      {0, "KR", "ZELO_ACCOUNT_LINK", {"node_login_l"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " in '" + c.country + "'");
@@ -107,8 +104,8 @@ TEST_F(MigrationLoginPopupTest, OnlyCancelAndTheBackdropAfterTheTimelineClose) {
         const char* way;  // a button, or "backdrop"
         bool closes;
     };
-    const std::vector<Case> cases{{"btn_cancel", true},     {"backdrop", true},       {"btn_board", false},
-                                  {"btn_login_g", false}, {"btn_login_a", false}};
+    const std::vector<Case> cases{
+        {"btn_cancel", true}, {"backdrop", true}, {"btn_board", false}, {"btn_login_g", false}, {"btn_login_a", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
         MigrationLoginPopup* popup = openOfType(MigrationLoginPopup::kAccountLink);

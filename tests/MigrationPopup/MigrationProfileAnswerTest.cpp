@@ -73,7 +73,8 @@ TEST_F(MigrationProfileAnswerThread, AnAnswerWithoutAcceptedEntriesOpensNothing)
         {"an empty list", R"({"result_list": []})", false},
         {"refused", R"({"result_list": [{"result": false, "message": "NO_ACCOUNT"}]})", true},
         {"accepted, then refused", R"({"result_list": [{"result": true, "town_name": "Old Town"},
-            {"result": false, "message": "NO_ACCOUNT"}]})", true},
+            {"result": false, "message": "NO_ACCOUNT"}]})",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
