@@ -725,6 +725,15 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
         {"select_server.ccbi", "DevSupport", {"table_layer", "lbl_country_code", "lbl_addr"}, {}, {"close", "on_country_code"}},
         {"option_dev.ccbi", "option_dev", {"bg", "str_test_ui", "str_reset_level", "str_plus_level", "str_plus_level_1", "lbl_id"},
          {"ok"}, {"test_ui", "reset_level", "plus_level", "close", "change_language", "logout", "plus_level_1", "to_start", "charge"}},
+        {"migration_login_popup.ccbi", "MigrationLoginPopup",
+         {"board", "bg_custom", "desc", "lbl_login_l", "lbl_login_n", "lbl_login_g", "lbl_login_a"},
+         {"AOS_KR", "AOS_GL", "ZELO_ACCOUNT_LINK"},
+         {"onZeloLogin", "onGoogleLogin", "onAppleLogin", "onCancel", "onBg", "on_board"}},
+        {"migration_profile_popup.ccbi", "MigrationProfilePopup",
+         {"board", "bg_custom", "info", "user_info", "lbl_ok", "lbl_cancel"}, {"data_select_confirm"},
+         {"on_ok", "on_cancel", "on_board"}},
+        {"migration_profile_info.ccbi", "MigrationProfileInfo", {"image", "name", "level", "coin", "gem", "star"}, {},
+         {}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);
