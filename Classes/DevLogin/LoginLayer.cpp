@@ -18,6 +18,7 @@
 #include "UI/MsgBox.h"
 #include "UI/TableCells.h"
 #include "Util/CommonUtil.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/extensions/TableViewCell.h"
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItemImage.h"
