@@ -180,7 +180,8 @@ void LoginLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 }
 
 void LoginLayer::showTutorialState() {
-    if (_lblTutorial) CommonUtil::setString(_lblTutorial, EnvMgr::instance()->getTutorialOn() ? "Tutorial : ON" : "Tutorial : OFF");
+    if (_lblTutorial)
+        CommonUtil::setString(_lblTutorial, EnvMgr::instance()->getTutorialOn() ? "Tutorial : ON" : "Tutorial : OFF");
 }
 
 // --- list --------------------------------------------------------------------------------------------------
@@ -205,7 +206,8 @@ engine::TableViewCell* LoginLayer::tableCellAtIndex(engine::TableView* table, ss
         if (!made) GAME_FAILED_CHECK("LoginCell is nullptr.");
         return cell;
     }
-    if (idx >= 0 && idx < static_cast<ssize_t>(_accounts.size())) row->setAccount(_accounts[idx].first, _accounts[idx].second);
+    if (idx >= 0 && idx < static_cast<ssize_t>(_accounts.size()))
+        row->setAccount(_accounts[idx].first, _accounts[idx].second);
     return cell;
 }
 #endif

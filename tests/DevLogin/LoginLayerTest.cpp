@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "tests/DevLogin/DevLoginFixture.h"
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/sprites/Sprite.h"
+#include "tests/DevLogin/DevLoginFixture.h"
 #include "tests/support/LayoutFiles.h"
 
 namespace comm_test {
@@ -144,8 +144,12 @@ TEST_F(LoginLayerTest, NoPositiveStoredIdShowsItsMessageAndLoadsNothing) {
         bool file;
         const char* text;
     };
-    const Case cases[] = {{"missing", false, ""},       {"empty", true, ""},         {"zero", true, "0"},
-                          {"negative", true, "-3"},     {"letters", true, "abc"},    {"trailing", true, "12abc"},
+    const Case cases[] = {{"missing", false, ""},
+                          {"empty", true, ""},
+                          {"zero", true, "0"},
+                          {"negative", true, "-3"},
+                          {"letters", true, "abc"},
+                          {"trailing", true, "12abc"},
                           {"too large", true, "99999999999999999999"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,6 +168,29 @@ TEST_F(LoginLayerTest, NoPositiveStoredIdShowsItsMessageAndLoadsNothing) {
     }
     EXPECT_EQ(loggedCount("param is empty"), 0);
     EXPECT_TRUE(server.requestsTo("/api/login").empty());
+}
+
+TEST_F(LoginLayerTest, StaffNamesThatAreMissingLeaveTheirRowsUnnamed) {
+    struct Case {
+        const char* name;
+        const char* config;
+        const char* first;
+    };
+    const Case cases[] = {{"not JSON", "staff:", ""}, {"one name", R"({"staff_names": ["Ada"]})", "Ada"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::FileUtils::getInstance()->addOverlayFile(std::string("ccbi/") + LoginLayer::kStaffNamesFile, c.config);
+        stage->closeLoginUI();
+        screen = openScreen();
+        ASSERT_NE(screen, nullptr);
+        const auto& accounts = screen->getAccounts();
+        ASSERT_EQ(accounts.size(), 82u);
+        EXPECT_EQ(accounts[0].second, c.first);
+        EXPECT_EQ(accounts[1].first, 1020);
+        EXPECT_EQ(accounts[1].second, "");
+        EXPECT_EQ(accounts[31].second, "test1");
+    }
+    EXPECT_TRUE(logged("dev_login_staff.json is missing or not JSON"));
 }
 
 TEST_F(LoginLayerTest, ARowLayoutThatDoesNotLoadLeavesItsRowEmpty) {

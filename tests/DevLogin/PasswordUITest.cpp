@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/DevLogin/DevLoginFixture.h"
 #include "engine/layout/AnimationManager.h"
+#include "tests/DevLogin/DevLoginFixture.h"
 
 namespace comm_test {
 namespace {
@@ -92,7 +92,8 @@ TEST_F(PasswordUITest, AWrongStrokeResetsTheDotsReplaysTheOpeningAndStartsOver) 
         {"a correct prefix", through(prefix)},
         {"a single tap on the first dot", through({expected.front()})},
         {"between the dots", {between(1, 2)}},
-        {"the pattern and one dot more", [&] {
+        {"the pattern and one dot more",
+         [&] {
              std::vector<int> longer = expected;
              for (int n = 1; n <= 9; ++n) {
                  if (std::find(longer.begin(), longer.end(), n) == longer.end()) {
