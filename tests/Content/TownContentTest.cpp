@@ -734,6 +734,14 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
          {"on_ok", "on_cancel", "on_board"}},
         {"migration_profile_info.ccbi", "MigrationProfileInfo", {"image", "name", "level", "coin", "gem", "star"}, {},
          {}},
+        {"login_hj.ccbi", "LoginLayer", {"table_layer", "edit_btn", "edit_display", "zelo_logout_btn", "lbl_tutorial"}, {},
+         {"onEditBtn", "on_tutorial", "onLoginBtn"}},
+        {"login_item_hj.ccbi", "login_cell", {"name", "portrait"}, {}, {"login_btn"}},
+        {"password_ui.ccbi", "PasswordUI",
+         {"password_1", "password_2", "password_3", "password_4", "password_5", "password_6", "password_7", "password_8",
+          "password_9"},
+         {"window_open"}, {"onClose"}},
+        {"password_dot.ccbi", "", {}, {"change", "reset"}, {}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);
