@@ -154,47 +154,51 @@ TEST_F(OptionDevThreadTest, TheLanguageSwitchesToJapaneseOrFromItToKoreanAndTheT
     EXPECT_EQ(STR::g_locale, "ja");
 }
 
-TEST_F(OptionDevThreadTest, TheResetIsAPlainGetOnTheWorkerAndTheTownReloadsHoweverItEnds) {
-    struct Case {
-        const char* name;
-        bool faulted;
-        devserver::Fault fault;
-        bool stalls;  // past the time-out
-    };
-    const Case cases[] = {
-        {"answered", false, devserver::Fault::httpStatus(500), false},
-        {"refused", true, devserver::Fault::httpStatus(500), false},
-        {"timed out", true, devserver::Fault::delayed(std::chrono::milliseconds(3000)), true},
-    };
+struct ResetCase {
+    const char* name;
+    bool faulted;
+    devserver::Fault fault;
+    bool stalls;  // past the time-out
+};
+
+// Each ending on a town of its own: the reload of one would replace the town the next menu stands on.
+class OptionDevResetTest : public OptionDevThreadTest, public ::testing::WithParamInterface<ResetCase> {};
+
+TEST_P(OptionDevResetTest, TheResetIsAPlainGetOnTheWorkerAndTheTownReloadsHoweverItEnds) {
+    const ResetCase& c = GetParam();
     town = makeStage();
     StaticDataTransfer::TimeOuts shortTimeOuts;
     shortTimeOuts.connectMs = 1000;
     shortTimeOuts.totalMs = 400;
     StaticDataDownload::setTimeOuts(shortTimeOuts);
-    int reloads = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        server.clearRequests();
-        if (c.faulted) server.injectFault("/api/reset_user/", c.fault);
-        engine::RefPtr<OptionDev> menu(openMenu());
-        ASSERT_NE(menu.get(), nullptr);
-        press(menu.get(), "btn_reset_level");
-        EXPECT_TRUE(menu->isResetRunning());
-        step();
-        // The frames go on while the request waits for the server.
-        if (c.stalls) {
-            EXPECT_NE(menu->getParent(), nullptr);
-        }
-        ASSERT_TRUE(stepUntilGone(menu));
-        EXPECT_EQ(loggedCount("AppDelegate::relogin called."), ++reloads);
-        const auto requests = server.requestsTo("/api/reset_user/12345/1");
-        ASSERT_EQ(requests.size(), 1u);
-        EXPECT_EQ(requests[0].method, "GET");
-        EXPECT_EQ(requests[0].cookie, "");
-        EXPECT_EQ(requests[0].body, "");
+    if (c.faulted) server.injectFault("/api/reset_user/", c.fault);
+    engine::RefPtr<OptionDev> menu(openMenu());
+    ASSERT_NE(menu.get(), nullptr);
+    press(menu.get(), "btn_reset_level");
+    EXPECT_TRUE(menu->isResetRunning());
+    step();
+    // The frames go on while the request waits for the server.
+    if (c.stalls) {
+        EXPECT_NE(menu->getParent(), nullptr);
     }
-    EXPECT_TRUE(devserver::serverLog().contains("user 12345 reset to level 1"));
+    ASSERT_TRUE(stepUntilGone(menu));
+    EXPECT_EQ(loggedCount("AppDelegate::relogin called."), 1);
+    const auto requests = server.requestsTo("/api/reset_user/12345/1");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].cookie, "");
+    EXPECT_EQ(requests[0].body, "");
+    if (!c.faulted) {
+        EXPECT_TRUE(devserver::serverLog().contains("user 12345 reset to level 1"));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Endings, OptionDevResetTest,
+                         ::testing::Values(ResetCase{"answered", false, devserver::Fault::httpStatus(500), false},
+                                           ResetCase{"refused", true, devserver::Fault::httpStatus(500), false},
+                                           ResetCase{"timedOut", true,
+                                                     devserver::Fault::delayed(std::chrono::milliseconds(3000)), true}),
+                         [](const ::testing::TestParamInfo<ResetCase>& info) { return std::string(info.param.name); });
 
 TEST_F(OptionDevThreadTest, WithoutATownOnlyCloseTakesTheMenuAway) {
     ASSERT_EQ(StageTown::instance(), nullptr);
