@@ -1,0 +1,5 @@
+#include "Setting/OptionDev.h"
+
+#ifdef PELLMOOR_DEVELOPER_SCREENS
+OptionDev* OptionDev::createByCCB() { return nullptr; }
+#endif
