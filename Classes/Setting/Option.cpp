@@ -12,6 +12,8 @@
 #include "Frame/STR.h"
 #include "Frame/SoundMgr.h"
 #include "GamePot/Classes/GamePotManager.h"
+#include "MigrationPopup/MigrationLoginPopup.h"
+#include "Setting/OptionDev.h"
 #include "Setting/OptionLanguage.h"
 #include "Setting/OptionMessage.h"
 #include "Setting/OptionPurchaseInfo.h"
@@ -194,7 +196,13 @@ void Option::onMigration(engine::Ref*) { openMigration(1); }
 
 void Option::onZeloLogin(engine::Ref*) { openMigration(2); }
 
-void Option::openMigration(int) {}
+void Option::openMigration(int kind) {
+    MigrationLoginPopup* popup = MigrationLoginPopup::createByCCB();
+    StageTown* stage = StageTown::instance();
+    if (!popup || !stage || !stage->addScreen(popup, ZLayer::kPopup, StageTag::kMigrationLogin)) return;
+    popup->setType(kind);
+    popup->open();
+}
 
 // --- account deletion --------------------------------------------------------------------------------------
 
@@ -225,7 +233,14 @@ void Option::deleteAccount() { Comm::instance()->userAccountDelete(); }
 
 // --- developer menu ----------------------------------------------------------------------------------------
 
-void Option::onDevBtn(engine::Ref*) { ApiCaller::getInstance()->triggerHapticFeedback(); }
+// Added, not opened: the menu shows itself. Builds without the developer screens add nothing.
+void Option::onDevBtn(engine::Ref*) {
+#ifdef PELLMOOR_DEVELOPER_SCREENS
+    OptionDev* menu = OptionDev::createByCCB();
+    if (StageTown* stage = StageTown::instance(); menu && stage) stage->addScreen(menu, ZLayer::kTop);
+#endif
+    ApiCaller::getInstance()->triggerHapticFeedback();
+}
 
 // --- layout ------------------------------------------------------------------------------------------------
 
