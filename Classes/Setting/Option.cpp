@@ -83,8 +83,9 @@ std::string Option::helpPageUrl() {
 bool Option::open() {
     if (!UILayerModal::open()) return false;
     const int loginType = GamePotManager::instance()->getLoginType();
-    CommonUtil::runAnimationsForSequenceNamed(getAnimationManager(),
-                                              loginType == GamePotManager::GUEST ? kGuestTimeline : kSocialTimeline);
+    const char* timeline = loginType == GamePotManager::GUEST ? kGuestTimeline : kSocialTimeline;
+    GameLog::info("Option::open : login type %d, %s", loginType, timeline);
+    CommonUtil::runAnimationsForSequenceNamed(getAnimationManager(), timeline);
     showLoginGroup(loginType);
     return true;
 }
