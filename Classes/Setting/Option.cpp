@@ -316,7 +316,7 @@ void Option::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     const SoundMgr* sound = SoundMgr::instance();
     SwitchTextures::toggleBtn(bgm_btn, sound->bgm());
     SwitchTextures::toggleBtn(sound_btn, sound->eff());
-    CommonUtil::setStringByName(this, "lbl_version",
-                                versionText(EnvMgr::instance()->getGameServerDomain(),
-                                            ApiCaller::getInstance()->getBundleShortVersion()));
+    CommonUtil::setStringByName(
+        this, "lbl_version",
+        versionText(EnvMgr::instance()->getGameServerDomain(), ApiCaller::getInstance()->getBundleShortVersion()));
 }

@@ -98,8 +98,8 @@ protected:
     std::string warningText() const {
         WarningPopup* warning = testkit::onlyChildOf<WarningPopup>(stage);
         if (!warning) return "";
-        return testkit::labelText(warning, warning->getType() == WarningPopup::WARNING_LOST_GEM ? "lbl_text_gem"
-                                                                                                 : "lbl_text");
+        return testkit::labelText(warning,
+                                  warning->getType() == WarningPopup::WARNING_LOST_GEM ? "lbl_text_gem" : "lbl_text");
     }
     void pressWarning(const char* button) {
         WarningPopup* warning = testkit::onlyChildOf<WarningPopup>(stage);
