@@ -20,6 +20,7 @@
 #include "Town/StageTown.h"
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Director.h"
 #include "Setting/OptionMessage.h"
