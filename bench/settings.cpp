@@ -2,10 +2,27 @@
 // both rows redrawn, the list aligned) beside the engine's table view of two plain cells (a picture and a
 // label) of the same size redrawn. After a first round, which makes the cells, per cell filled: the time
 // and the layout files read (instructions per round: scripts/bench-instructions settings).
+// The settings popup opened and closed on the town stage, alone and with each of its sub-popups opened from
+// its button and closed, beside a bare modal popup's cycle: the time per cycle and the live engine objects
+// before the cycles and, by class, what more lives after them.
 #include <benchmark/benchmark.h>
+
+#include <iterator>
+#include <map>
+#include <string>
 
 #include "BenchEngine.h"
 #include "Frame/STR.h"
+#include "Setting/Option.h"
+#include "Setting/OptionLanguage.h"
+#include "Setting/OptionPurchaseInfo.h"
+#include "Setting/WarningPopup.h"
+#include "Town/StageTown.h"
+#include "UI/LayersAndTags.h"
+#include "UI/MsgBox.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Director.h"
 #include "Setting/OptionMessage.h"
 #include "Setting/OptionMessageTable.h"
 #include "Setting/OptionMessageTableView.h"
@@ -67,6 +84,114 @@ BENCHMARK(BM_PushKindListReload)
     ->Arg(kPlainTable)
     ->Iterations(200)
     ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// --- the settings popup's cycle ------------------------------------------------------------------------------
+
+// The newest child of that class.
+template <class T>
+T* newestChildOf(engine::Node* parent) {
+    T* found = nullptr;
+    for (engine::Node* child : parent->getChildren()) {
+        if (auto* typed = dynamic_cast<T*>(child)) found = typed;
+    }
+    return found;
+}
+
+// A bare modal popup's cycle, or the settings popup's with what its button opens over it (none for the popup
+// alone).
+struct SubPopupCase {
+    const char* name;
+    bool bare;
+    UILayerModal* (*open)(Option* option, StageTown* stage);
+};
+
+const SubPopupCase kSubPopups[] = {
+    {"bare modal", true, nullptr},
+    {"Option alone", false, nullptr},
+    {"OptionMessage", false, [](Option* option, StageTown*) -> UILayerModal* {
+         option->onPush(nullptr);
+         return newestChildOf<OptionMessage>(option);
+     }},
+    {"OptionPurchaseInfo", false, [](Option* option, StageTown*) -> UILayerModal* {
+         option->onPurchase(nullptr);
+         return newestChildOf<OptionPurchaseInfo>(option);
+     }},
+    {"OptionLanguage", false, [](Option* option, StageTown* stage) -> UILayerModal* {
+         option->onLangBtn(nullptr);
+         return newestChildOf<OptionLanguage>(stage);
+     }},
+    {"logout MsgBox", false, [](Option* option, StageTown* stage) -> UILayerModal* {
+         option->logoutPopup();
+         return newestChildOf<MsgBox>(stage);
+     }},
+    {"WarningPopup", false, [](Option* option, StageTown* stage) -> UILayerModal* {
+         option->onDeleteAccount(nullptr);
+         return newestChildOf<WarningPopup>(stage);
+     }},
+};
+constexpr int kSubPopupCount = static_cast<int>(std::size(kSubPopups));
+
+// One cycle: the popup opened on the stage, its sub-popup opened and closed (closing sends nothing), the
+// popup closed, then the frame that ends what the closes released. False when something did not open.
+bool settingsCycle(const SubPopupCase& sub, StageTown* stage) {
+    if (sub.bare) {
+        UILayerModal* bare = UILayerModal::create();
+        if (!stage->addScreen(bare, ZLayer::kPopup) || !bare->open()) return false;
+        bare->close();
+    } else {
+        Option* option = Option::createByCCB();
+        if (!stage->addScreen(option, ZLayer::kPopup, StageTag::kOption) || !option->open()) return false;
+        if (sub.open) {
+            UILayerModal* opened = sub.open(option, stage);
+            if (!opened) return false;
+            opened->close();
+        }
+        option->close();
+    }
+    engine::Director::getInstance()->mainLoop(bench::kFrameDt);
+    return true;
+}
+
+void BM_SettingsPopupCycle(benchmark::State& state) {
+    const SubPopupCase& sub = kSubPopups[state.range(0)];
+    state.SetLabel(sub.name);
+    engine::Scene* scene = bench::startEngine();
+    STR::g_locale = "en";
+    STR::setLocalLangInfo();
+    StageTown* stage = StageTown::create();
+    stage->initTownMap();
+    scene->addChild(stage);
+    // The first cycle makes what stays: the managers, the caches.
+    if (!settingsCycle(sub, stage)) {
+        state.SkipWithError("a popup did not open");
+        GameReset::run();
+        engine::resetEngine();
+        return;
+    }
+    const std::map<std::string, std::size_t> before = engine::debug::liveRefsByClass();
+    for (auto _ : state) settingsCycle(sub, stage);
+    std::map<std::string, double> grown;
+    double live = 0.0;
+    for (const auto& [name, count] : engine::debug::liveRefsByClass()) grown[name] += static_cast<double>(count);
+    for (const auto& [name, count] : before) {
+        grown[name] -= static_cast<double>(count);
+        live += static_cast<double>(count);
+    }
+    double growth = 0.0;
+    for (const auto& [name, grew] : grown) {
+        if (grew != 0.0) state.counters["grew:" + name] = grew;
+        growth += grew;
+    }
+    state.counters["live_before"] = live;
+    state.counters["live_growth"] = growth;
+    GameReset::run();
+    engine::resetEngine();
+}
+BENCHMARK(BM_SettingsPopupCycle)
+    ->ArgName("popup")
+    ->DenseRange(0, kSubPopupCount - 1)
+    ->Iterations(1000)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,14 +10,22 @@
 #include "Comm/CommLogMask.h"
 #include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
+#include "Data/InventoryMgr.h"
 #include "Frame/EnvMgr.h"
+#include "Frame/FileMgr.h"
+#include "Frame/GameServices.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
 #include "GamePot/Classes/GamePotManager.h"
 #include "Mission/MissionMgr.h"
+#include "Notice/NoticeMgr.h"
 #include "Pennant/Classes/PennantManager.h"
 #include "Town/StageInterface.h"
+#include "UI/LayersAndTags.h"
+#include "UI/MsgBox.h"
+#include "Util/CommonUtil.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/app/Application.h"
 #include "platform/sdk/attribution/Adjust.h"
 
@@ -48,6 +56,37 @@ bool loginAccepted(const Json::Value& data) {
     const Json::Value& result = SafeJson::member(data, "result");
     if (result.isBool()) return result.asBool();
     return SafeJson::toString(result) == "true";
+}
+
+// The deleted account's traces on the device: a later account must not start from them.
+const char* const kDeletedAccountFiles[] = {"user_home.json", NoticeMgr::kReadStateFile, "tutorial_save_data.json",
+                                            "story_save_data.json", "event_save_data.json"};
+
+// The balances the deletion takes, as spent down to nothing.
+void trackLostBalances() {
+    std::vector<TDManager::ResourceChangeInfo> lost;
+    for (CURRENCY_TYPE type : {CURRENCY_GEM, CURRENCY_COIN, CURRENCY_ENERGY, CURRENCY_CANDY}) {
+        const int balance = InventoryMgr::instance()->getCurrency(type);
+        if (balance > 0) lost.push_back({CommonUtil::replaceCurrencyType2Str(type), balance, 0});
+    }
+    TDManager::instance()->trackResourceChange(TDManager::RESOURCE_COST, TDManager::REASON_ACCOUNT_DELETION_BALANCE,
+                                               lost);
+}
+
+void logoutAfterDeletion() { GamePotManager::instance()->logout(); }
+
+// The local files go first, so that the logout's restart finds none of them.
+void accountDeleted() {
+    for (const char* file : kDeletedAccountFiles) FileMgr::removeFile(file);
+    trackLostBalances();
+    MsgBox* box = MsgBox::createWithFormat(STR::getUIText("ACCOUNT_DELETE_COMPLETE_TEXT"), MsgBox::TYPE_OK,
+                                           STR::getUIText("ACCOUNT_DELETE_COMPLETE_TITLE"));
+    if (!box || !GameServices::addOverTown(box, ZLayer::kMessage)) {
+        logoutAfterDeletion();
+        return;
+    }
+    box->setSelector(engine::CallFunc::create(logoutAfterDeletion), engine::CallFunc::create(logoutAfterDeletion));
+    box->open();
 }
 
 void restartIfStaged(const std::string& clientText, const std::string& serverText) {
@@ -210,7 +249,9 @@ void Comm::processUserAdConfigSet(Json::Value& data) { CommResponse::logData("pr
 void Comm::processUserAccountDelete(Json::Value& data) {
     stopAwaitingAnswer(kAccountDeleteAwaited);
     if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
-    CommResponse::logData("processUserAccountDelete", data);
+    // One account: one completion box however long the list; a refusal restarts.
+    CommResponse::walkBounded(CommResponse::Shape::STANDARD, "UserAccountDelete failure.", data, 1,
+                              "processUserAccountDelete", [](Json::Value&) { accountDeleted(); });
 }
 
 void Comm::processPennantVerifyAuth(Json::Value& data) {

@@ -8,6 +8,9 @@
 #ifndef PELLMOOR_DEV_HOST
 #define PELLMOOR_DEV_HOST "dev.pellmoor.local"
 #endif
+#ifndef PELLMOOR_STAGING_HOST
+#define PELLMOOR_STAGING_HOST "stg.pellmoor.local"
+#endif
 #ifndef PELLMOOR_INTERNAL_NETWORK_PREFIX
 #define PELLMOOR_INTERNAL_NETWORK_PREFIX "192.168."
 #endif
@@ -73,6 +76,8 @@ std::string withPath(const char* path) { return zeloDefaults::ZELOCURL_BASE_URL(
 }  // namespace
 
 const char* zeloDefaults::developmentHost() { return PELLMOOR_DEV_HOST; }
+
+const char* zeloDefaults::stagingHost() { return PELLMOOR_STAGING_HOST; }
 
 const char* zeloDefaults::internalNetworkPrefix() { return PELLMOOR_INTERNAL_NETWORK_PREFIX; }
 

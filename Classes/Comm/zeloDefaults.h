@@ -26,6 +26,7 @@ public:
 
     // Build settings.
     static const char* developmentHost();
+    static const char* stagingHost();
     static const char* internalNetworkPrefix();
 
     // Whether the session cookie may travel to this address: any https address, and plain http only to

@@ -19,6 +19,7 @@ constexpr int kInfoPopup = 8;                  // the info popups, the nickname 
 constexpr int kButtonEffect = 9;               // JellButtonParticle
 constexpr int kEffect = 10;                    // ScreenCenterInfo, the reward fly-ins
 constexpr int kCurrencyShop = 256;
+constexpr int kLanguagePopup = 256;            // OptionLanguage from the settings popup
 constexpr int kScreenLockUnderTutorial = 256;  // the lock curtain that goes with the tutorial overlay
 constexpr int kTutorial = 257;
 constexpr int kLoading = 259;                  // the loading, download and wait layers

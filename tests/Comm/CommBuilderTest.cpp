@@ -565,5 +565,24 @@ TEST_F(CommBuilderThread, StoreReviewReport) {
                  R"({"name": "tb_user_review_complete"})"});
 }
 
+// The settings popup's actions: the five push switches as they stand, and the account deletion with no data.
+TEST_F(CommBuilderThread, PushSwitchesAndTheAccountDeletion) {
+    logInAsDeveloper();
+    EnvMgr* env = EnvMgr::instance();
+    env->setPushActivate(true);
+    env->setPushNightActivate(false);
+    env->setPushCombiComplete(true);
+    env->setPushToyFactoryComplete(false);
+    env->setPushGlobalMessage(true);
+    const BuilderCase cases[] = {
+        {"push switches", [](Comm* c) { return c->setUserPushConfig(); }, "/api/actions", true,
+         R"({"name": "user_push_config_set", "data": {"list": [{"activate": true, "activate_night": false,
+             "combi_complete": true, "toy_factory_complete": false, "global_message": true}]}})"},
+        {"account deletion", [](Comm* c) { return c->userAccountDelete(); }, "/api/actions", true,
+         R"({"name": "account_delete"})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
 }  // namespace
 }  // namespace comm_test

@@ -1,0 +1,143 @@
+// The settings popup in the built host program, fast and headless: after the notice screen the new
+// player's script opens the settings popup from the money HUD (the social timeline of the Google login),
+// switches the music off, which writes the "option" file, switches event push on and off again in the push
+// settings and closes them, which sends the five switches, opens and closes the purchase information and
+// the language popup, and cancels the account deletion at its second warning: the development server's
+// recording holds no "account_delete", and the final frame shows the settings popup.
+#include <stdlib.h>
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "devserver/DevServer.h"
+#include "engine/image/Image.h"
+#include "tests/host/HostProgramRun.h"
+
+namespace host_test {
+namespace {
+
+const std::string kContent = PELLMOOR_CONTENT_ROOT_DEFAULT;
+const char* const kSeed = "7";
+
+// The actions the game posted to the action path, in order.
+std::vector<Json::Value> postedActions(const devserver::DevServer& server, const std::string& name) {
+    std::vector<Json::Value> actions;
+    for (const devserver::RecordedRequest& request : server.requestsTo("/api/actions")) {
+        Json::Value body;
+        std::istringstream text(request.body);
+        std::string errors;
+        if (!Json::parseFromStream(Json::CharReaderBuilder(), text, &body, &errors)) continue;
+        for (const Json::Value& action : body["actions"]) {
+            if (action["name"].asString() == name) actions.push_back(action);
+        }
+    }
+    return actions;
+}
+
+std::size_t countOf(const std::string& output, const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + 1)) ++count;
+    return count;
+}
+
+using Rgb = std::array<int, 3>;
+
+// The colour at a frame pixel (origin top-left), as a screenshot holds it.
+Rgb colourAt(const engine::Image& image, int x, int y) {
+    const unsigned char* p = image.getData() + (static_cast<std::size_t>(y) * image.getWidth() + x) * 4;
+    return {p[0], p[1], p[2]};
+}
+
+class SettingsProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pellmoor-settings-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        // This server hears of no store purchase: a copy of the fixtures gives the home the gem pack the
+        // embedded one counts, which the energy shop's fill on the way needs.
+        const std::filesystem::path fixtures = std::filesystem::path(folder) / "server";
+        std::filesystem::copy(kContent + "server", fixtures, std::filesystem::copy_options::recursive);
+        const std::filesystem::path homeFile = fixtures / "actions" / "user_home_get.json";
+        std::ostringstream homeText;
+        homeText << std::ifstream(homeFile).rdbuf();
+        std::string home = homeText.str();
+        const std::string gems = "\"free_gem\": 40,";
+        ASSERT_NE(home.find(gems), std::string::npos);
+        home.replace(home.find(gems), gems.size(), "\"free_gem\": 140,");
+        std::ofstream(homeFile) << home;
+        devserver::DevServerOptions options;
+        options.fixtures = fixtures.string() + "/";
+        ASSERT_TRUE(server.start(options));
+    }
+    void TearDown() override {
+        server.stop();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    HostRun play() {
+        return runHost({"--fast", "--seed", kSeed, "--writable", folder + "/writable", "--server", server.baseUrl(),
+                        "--script", kContent + "host/new_player.script", "--screenshot", screenshot()});
+    }
+    std::string screenshot() const { return folder + "/town.png"; }
+    std::string optionFile() const {
+        std::ifstream file(folder + "/writable/option", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+
+    std::string folder;
+    devserver::DevServer server;
+};
+
+TEST_F(SettingsProgram, TheSettingsPopupSwitchesSoundAndPushOpensItsPopupsAndDeletesNothing) {
+    const HostRun run = play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    expectInOrder(
+        run.output,
+        {"NoticePopup onExit", "NoticeUI onExit", "Option onEnter", "Option::open : login type 1, 02_multi_social",
+         "saveSoundOption path", "OptionMessage onEnter", "OptionMessage::onEventPushBtn",
+         "OptionMessage::onEventPushBtn", "OptionMessage::onBtnClose", "OptionMessage onExit",
+         "OptionPurchaseInfo onEnter", "OptionPurchaseInfo onExit", "OptionLanguage onEnter", "OptionLanguage onExit",
+         "WarningPopup onEnter", "WarningPopup onEnter", "the script ended the run"});
+    const std::size_t opened = run.output.find("Option onEnter");
+    ASSERT_NE(opened, std::string::npos);
+    const std::string settingsSteps = run.output.substr(opened, run.output.find("the script ended the run") - opened);
+    EXPECT_EQ(countOf(settingsSteps, "WarningPopup onEnter"), 2u) << "the chain ended at the second warning";
+    EXPECT_EQ(settingsSteps.find("Option onExit"), std::string::npos) << "the popup stays open";
+    EXPECT_EQ(settingsSteps.find("restartWithMsg"), std::string::npos) << run.output;
+
+    // Music off, effects as they were.
+    const std::string option = optionFile();
+    ASSERT_EQ(option.size(), 2u);
+    EXPECT_EQ(option[0], '\0');
+    EXPECT_EQ(option[1], '\1');
+
+    const std::vector<Json::Value> pushes = postedActions(server, "user_push_config_set");
+    ASSERT_FALSE(pushes.empty()) << run.output;
+    const Json::Value& sent = pushes.back()["data"]["list"][0];
+    EXPECT_FALSE(sent["activate"].asBool()) << sent.toStyledString();
+    EXPECT_FALSE(sent["activate_night"].asBool());
+    for (const char* key : {"combi_complete", "toy_factory_complete", "global_message"}) {
+        EXPECT_TRUE(sent.isMember(key)) << key;
+    }
+    EXPECT_TRUE(postedActions(server, "account_delete").empty());
+
+    // The final frame: the settings popup with the music switch off and the effects switch on.
+    engine::Image frame;
+    ASSERT_TRUE(frame.initWithImageFile(screenshot()));
+    EXPECT_EQ(colourAt(frame, 440, 150), (Rgb{120, 120, 120})) << "the music switch's off picture";
+    EXPECT_EQ(colourAt(frame, 840, 150), (Rgb{76, 175, 80})) << "the effects switch's on picture";
+    EXPECT_EQ(colourAt(frame, 230, 225), (Rgb{58, 96, 150})) << "the language button";
+}
+
+}  // namespace
+}  // namespace host_test
