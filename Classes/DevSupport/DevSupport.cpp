@@ -177,7 +177,7 @@ void DevSupport::readList() {
 }
 
 void DevSupport::addStagingCell() {
-    addCell(kStagingServer, ServerUrl{"https://", ServerListSettings::stagingHost(), ""});
+    addCell(kStagingServer, ServerUrl{"https://", std::string(zeloDefaults::stagingHost()), ""});
 }
 
 bool DevSupport::addCell(const std::string& name, const ServerUrl& url) {

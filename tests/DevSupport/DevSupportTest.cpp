@@ -197,9 +197,9 @@ TEST_F(DevSupportThreadTest, AListThatCannotBeFetchedOrReadOffersTheStagingServe
         ASSERT_EQ(cellNames(screen), std::vector<std::string>{"alpha_JP"});
         const serverListCell* staging = screen->getCells().at(0);
         EXPECT_EQ(staging->getScheme(), "https://");
-        EXPECT_EQ(staging->getHost(), ServerListSettings::stagingHost());
+        EXPECT_EQ(staging->getHost(), std::string(zeloDefaults::stagingHost()));
         EXPECT_EQ(staging->getPort(), "");
-        EXPECT_EQ(EnvMgr::instance()->getGameServerDomain(), "https://" + ServerListSettings::stagingHost());
+        EXPECT_EQ(EnvMgr::instance()->getGameServerDomain(), "https://" + std::string(zeloDefaults::stagingHost()));
     }
 }
 
