@@ -59,8 +59,9 @@ protected:
         options.newPlayer = true;
         ASSERT_TRUE(server.start(options));
     }
-    // A copy of the fixtures whose new player's home holds the opening's checkpoint (its story finished).
-    void withCheckpointHome() {
+    // A copy of the fixtures whose new player's home has each text replaced.
+    using Replacements = std::vector<std::pair<std::string, std::string>>;
+    void withNewPlayerHome(const Replacements& replacements) {
         server.stop();
         const std::filesystem::path fixtures = std::filesystem::path(folder) / "server";
         std::filesystem::copy(kContent + "server", fixtures, std::filesystem::copy_options::recursive);
@@ -68,11 +69,9 @@ protected:
         std::ostringstream text;
         text << std::ifstream(homeFile).rdbuf();
         std::string home = text.str();
-        for (const auto& [empty, held] :
-             {std::pair<std::string, std::string>{"\"my_tutorial\": [],", "\"my_tutorial\": {\"data\": \"7:7:F,\"},"},
-              {"\"my_story\": [],", "\"my_story\": {\"data\": \"1:8:T,\"},"}}) {
-            ASSERT_NE(home.find(empty), std::string::npos) << empty;
-            home.replace(home.find(empty), empty.size(), held);
+        for (const auto& [from, to] : replacements) {
+            ASSERT_NE(home.find(from), std::string::npos) << from;
+            home.replace(home.find(from), from.size(), to);
         }
         std::ofstream(homeFile) << home;
         startServer(fixtures.string() + "/");
@@ -97,8 +96,9 @@ protected:
         const std::string ended = script + "when \"" + kGuideEnd + "\" +1 end\n";
         const std::string file = folder + "/opening.script";
         std::ofstream(file) << ended;
-        return runHost({"--fast", "--seed", "7", "--writable", folder + "/writable", "--server", server.baseUrl(),
-                        "--script", file});
+        // Should a step find nothing to tap, the run still ends (the opening takes about 70 s of frame time).
+        return runHost({"--fast", "--seed", "7", "--seconds", "400", "--writable", folder + "/writable", "--server",
+                        server.baseUrl(), "--script", file});
     }
     std::string folder;
     devserver::DevServer server;
@@ -127,6 +127,12 @@ TEST_F(OpeningProgram, TheOpeningPlaysSavesItsProgressAndThenCompletes) {
 // the opening plays again from its start (the title's start button, then each step's screen, as before; each of
 // these taps waits for the one before it and for its screen) and completes.
 TEST_F(OpeningProgram, ARefusedProgressSaveRestartsOnceAndTheOpeningThenPlaysToItsEnd) {
+    // No gifts' message: the second home would show it over the opening's first words, with no line of its own
+    // to tap it on (the first home's tap then comes before the dialogue takes one).
+    withNewPlayerHome({{R"("user_gift_badge_list": [
+        {"badge_type": 1, "badge_count": 1}
+      ],)",
+                        R"("user_gift_badge_list": [],)"}});
     server.scriptAction("my_tutorial_set", devserver::ScriptedReply::refusal("refused once"));
     // The refusal stands until the restarted game logs in again, which it does only after the answer.
     std::atomic<bool> done{false};
@@ -153,7 +159,8 @@ TEST_F(OpeningProgram, ARefusedProgressSaveRestartsOnceAndTheOpeningThenPlaysToI
     const std::string dialogue = "tap on engine::MenuItemImage named \"button_bg\" in TutorialEventUI";
     const std::string story = "tap on engine::MenuItemImage named \"bg\" in StoryEventUI";
     const std::string restarted = "restartWithMsg replaceScene.";
-    step(restarted, "+2 tap 568 480");
+    step(restarted, "+1 tap 728 460");                            // the restart's message: OK logs in again
+    step(restarted, "+3 tap 568 320");                            // Google, should the login popup show again
     const std::string shown = step(restarted, "+3 " + dialogue);  // at once: before its least time, it waits on
     const std::string welcome = step(shown, "+3 " + dialogue);
     const std::string cutscene = step(welcome, "+4 tap on JellButton named \"btn_ok\" in TutorialCutscene");
@@ -180,7 +187,9 @@ TEST_F(OpeningProgram, ARefusedProgressSaveRestartsOnceAndTheOpeningThenPlaysToI
 // A home whose progress holds the checkpoint (the tutorial at its eighth step, the story finished) resumes there:
 // no cut scene, finger or story again; the first dialogue is the checkpoint's, then the event and the end.
 TEST_F(OpeningProgram, AHomeHoldingTheCheckpointResumesThere) {
-    withCheckpointHome();
+    // The tutorial at its eighth step, its story finished.
+    withNewPlayerHome({{"\"my_tutorial\": [],", "\"my_tutorial\": {\"data\": \"7:7:F,\"},"},
+                       {"\"my_story\": [],", "\"my_story\": {\"data\": \"1:8:T,\"},"}});
     const HostRun run = playOpening();
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* skipped : {"type : CUTSCENE", "type : ARROW", "StoryEventSeq begin. id : 1"}) {
