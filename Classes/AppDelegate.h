@@ -71,6 +71,9 @@ public:
     void showPermissionNeedPost(bool okOnly);
     // Whether the intro was started in this process.
     bool isIntroPlayed() const { return _introPlayed; }
+    // A developer aid: the server and country chosen before the chain starts again from the splash. A build
+    // without the developer screens restarts with the server-unavailable text.
+    void selectServer();
 
     // --- title, login and the town ---------------------------------------------------------------------------
     void showTitle();

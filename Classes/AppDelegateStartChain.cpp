@@ -3,7 +3,9 @@
 
 #include "Adjust/ApiCaller.h"
 #include "Adjust/TDManager.h"
+#include "DevSupport/DevSupport.h"
 #include "Frame/GameLog.h"
+#include "Frame/STR.h"
 #include "Frame/SoundMgr.h"
 #include "Intro/IntroLayer.h"
 #include "Intro/Splash.h"
@@ -36,6 +38,16 @@ void AppDelegate::showSplash(bool replace) {
         engine::Director::getInstance()->runWithScene(splashScene);
     }
     if (Splash::g_splash) Splash::g_splash->endSplash();
+}
+
+void AppDelegate::selectServer() {
+#ifdef PELLMOOR_DEVELOPER_SCREENS
+    if (engine::Scene* scene = DevSupport::scene()) {
+        switchToScene(scene);
+        return;
+    }
+#endif
+    restartWithMsg(STR::get("SERVER_UNAVAILABLE_RESTART"));
 }
 
 void AppDelegate::playIntro() {

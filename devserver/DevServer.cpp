@@ -36,6 +36,8 @@ const DocumentRoute kDocumentRoutes[] = {
     {"/api/getEventInfo/[^/]+", "event_info.json"},
     {"/api/getNoticeInfo/[^/]+/[^/]+", "notice_info.json"},
     {"/api/getDdrInfo/[^/]+/[^/]+/[^/]+/[^/]+", "ddr_info.json"},
+    // The developer server selection's list, apart from the game's paths.
+    {"/dev/server_list\\.json", "server_list.json"},
 };
 
 struct PostRoute {
@@ -234,6 +236,9 @@ void DevServer::install(Running& running) {
     }));
     http.Get("/cdn/images/([^/]+)", exchange([&routes](const httplib::Request& request) {
         return routes.archive("images/" + request.matches[1].str());
+    }));
+    http.Get("/api/reset_user/([0-9]+)/1", exchange([&routes](const httplib::Request& request) {
+        return routes.userReset(request.matches[1].str());
     }));
     http.Get("/v2/stories/cs_notice", exchange([&routes](const httplib::Request& request) {
         return routes.helpDeskStories(helpDeskRequestOf(request));

@@ -106,6 +106,15 @@ HttpReply GameRoutes::helpDeskStories(const HelpDeskRequest& request) const {
     return document(request.path, "help_desk_stories.json");
 }
 
+// The server keeps no game state of its own: nothing is reset, and the game reads nothing of the answer.
+HttpReply GameRoutes::userReset(const std::string& userId) const {
+    log("/api/reset_user/%s/1: user %s reset to level 1", userId.c_str(), userId.c_str());
+    Json::Value body(Json::objectValue);
+    body["error_code"] = 0;
+    body["result"] = true;
+    return jsonReply(body);
+}
+
 HttpReply GameRoutes::batch(const std::string& path, const std::string& body, const std::string& cookie) const {
     Json::Value envelope;
     HttpReply refusal;

@@ -44,6 +44,8 @@ public:
     HttpReply archive(const std::string& fileName) const;
     // GET of the help-desk stories: "help_desk_stories.json" for a well-formed request, else 400.
     HttpReply helpDeskStories(const HelpDeskRequest& request) const;
+    // GET of the developer menu's level reset: accepted for any user, recorded like every request.
+    HttpReply userReset(const std::string& userId) const;
     // POST of "actions" to a batching path.
     HttpReply batch(const std::string& path, const std::string& body, const std::string& cookie) const;
     HttpReply singleEntry(const SingleEntryRoute& route, const std::string& path, const std::string& body,

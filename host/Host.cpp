@@ -10,6 +10,7 @@
 
 #include "Classes/Adjust/GameApiBaseUrl.h"
 #include "Classes/Adjust/HelpDeskSettings.h"
+#include "Classes/DevSupport/ServerListSettings.h"
 #include "Classes/Util/GameRandom.h"
 #include "engine/core/TimeSource.h"
 #include "engine/render/Screenshot.h"
@@ -65,6 +66,8 @@ int Host::run() {
     if (!_server.start(_options.serverUrl, fixtures, newPlayer)) return kExitFailed;
     // The game reads its server's address from the environment when it logs in.
     setenv(kGameApiBaseUrlVariable, _server.baseUrl().c_str(), 1);
+    // A build with the developer screens picks its server from the same server's list.
+    setenv(kServerListUrlVariable, (_server.baseUrl() + "/dev/server_list.json").c_str(), 1);
     // The help-desk stories come from the same server, asked with stand-in credentials.
     setenv(kHelpDeskBaseUrlVariable, _server.baseUrl().c_str(), 1);
     setenv(kHelpDeskProjectIdVariable, kDevHelpDeskProjectId, 1);

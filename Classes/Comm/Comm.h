@@ -127,6 +127,10 @@ public:
     bool getUserProfile(int64_t userId);
     // The player's new name at its price (0 for a free rename); the wait layer stays up until the answer.
     bool userNicknameSave(const char* nickname, int price);
+    // The data of the account of that platform user key; its answer opens the migration profile popup.
+    bool getUserInfo(std::string userKey);
+    // That user's status; its answer is only acknowledged.
+    bool getUserStatus(int64_t userId);
     bool pennantVerifyAuth(bool billing);
     void processLogin(Json::Value& data);
     void processLoginGuest(Json::Value& data);
@@ -140,6 +144,8 @@ public:
     void processProfileImageList(Json::Value& data);
     void processGetUserProfile(Json::Value& data);
     void processUserNicknameSave(Json::Value& data);
+    void processGetUserInfo(Json::Value& data);
+    void processGetUserStatus(Json::Value& data);
 
     // --- the player's portrait ------------------------------------------------------------------------------
     // Both leave with the next batch. The login account's picture becomes the portrait.

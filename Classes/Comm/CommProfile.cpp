@@ -113,6 +113,41 @@ void Comm::processUserNicknameSave(Json::Value& data) {
         });
 }
 
+bool Comm::getUserInfo(std::string userKey) {
+    Json::Value entry(Json::objectValue);
+    entry["user_key"] = std::move(userKey);
+    Json::Value data(Json::objectValue);
+    data["userdata_list"].append(entry);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommProfile::kUserDataGet, data, true);
+}
+
+// One popup per answer: the popup shows the whole list (its last profile), however many entries were accepted.
+void Comm::processGetUserInfo(Json::Value& data) {
+    CommResponse::logData("processGetUserInfo", data);
+    if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
+    bool accepted = false;
+    const bool walked = CommResponse::walk(CommResponse::Shape::STANDARD, "processGetUserInfo failure.", data,
+                                           [&accepted](Json::Value&) { accepted = true; });
+    if (!walked || !accepted) return;
+    if (StageTown* stage = StageTown::instance()) stage->openMigrationProfilePopup(data["result_list"]);
+}
+
+bool Comm::getUserStatus(int64_t userId) {
+    Json::Value data(Json::objectValue);
+    data["user_list"].append(Json::Int64(userId));
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommProfile::kUserStatusGet, data, true);
+}
+
+// The statuses come in their own list; an answer without one is not looked at.
+void Comm::processGetUserStatus(Json::Value& data) {
+    CommResponse::logData("processGetUserStatus", data);
+    const Json::Value& statuses = SafeJson::member(data, "user_status_list");
+    if (!statuses.isArray()) return;
+    Json::Value listed(Json::objectValue);
+    listed["result_list"] = statuses;
+    CommResponse::walk(CommResponse::Shape::STANDARD, "user_status_get failure.", listed, [](Json::Value&) {});
+}
+
 const CommFeatureTable& CommProfile::table() {
     static const CommFeatureTable kTable{
         {
@@ -121,6 +156,8 @@ const CommFeatureTable& CommProfile::table() {
             {kUse3rdPartyProfileImage, &Comm::processUseProfileURL},
             {kChoiceMyProfileImage, &Comm::processProfileImgChoice},
             {kTbUserNicknameSave, &Comm::processUserNicknameSave},
+            {kUserDataGet, &Comm::processGetUserInfo},
+            {kUserStatusGet, &Comm::processGetUserStatus},
         },
         {},
     };

@@ -9,6 +9,9 @@
 #include "Data/DataMgr.h"
 #include "Ddr/DdrMgr.h"
 #include "Ddr/DownloadPopup.h"
+#ifdef PELLMOOR_DEVELOPER_SCREENS
+#include "DevLogin/LoginLayer.h"
+#endif
 #include "Frame/EnvMgr.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
@@ -192,6 +195,26 @@ MsgBox* StageInterface::showMessage(std::string text, int type, std::string titl
     return box;
 }
 
+#ifdef PELLMOOR_DEVELOPER_SCREENS
+// --- developer login screen -------------------------------------------------------------------------------
+
+void StageInterface::openLoginUI() {
+    LoginLayer* login = LoginLayer::createByCCB();
+    if (!login) return;
+    closeLoginUI();
+    _loginLayer = login;
+    addChild(login, ZLayer::kDeveloperLogin);
+    GameLog::info("stage login");
+}
+
+void StageInterface::closeLoginUI() {
+    if (!_loginLayer) return;
+    _loginLayer->setVisible(false);
+    _loginLayer->removeFromParentAndCleanup(true);
+    _loginLayer.reset();
+}
+
+#endif
 // --- restarts --------------------------------------------------------------------------------------------
 
 void StageInterface::msgAndRestart(const std::string& msg, const std::string& log) {

@@ -14,6 +14,7 @@
 #include "Frame/GameServices.h"
 #include "UI/LayerTouchDispatcher.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 
 class CurrencyShopUI;
 class CustomShader_Blur;
@@ -150,6 +151,15 @@ public:
     virtual void refreshCurrencyShopUI();
     virtual void refreshCurrencyShopInfo();
 
+#ifdef PELLMOOR_DEVELOPER_SCREENS
+    // --- developer login screen ---------------------------------------------------------------------------
+    // Reads the developer login screen and keeps it as this stage's, a child; nothing calls it in play.
+    void openLoginUI();
+    // Hides, removes and forgets the login screen; nothing when there is none.
+    void closeLoginUI();
+    engine::Layer* getLoginUI() const { return _loginLayer.get(); }
+
+#endif
     // --- application life cycle -------------------------------------------------------------------------
     virtual void enteredBackground() {}
     virtual void enteringForeground() {}
@@ -195,4 +205,7 @@ private:
     UILayer* _curUI = nullptr;            // set and cleared by the implementation
     int64_t _downloadStartTime = 0;
     bool _extracted = false;  // every archive extracted in this stage's chain
+#ifdef PELLMOOR_DEVELOPER_SCREENS
+    engine::RefPtr<engine::Layer> _loginLayer;  // a child while kept
+#endif
 };

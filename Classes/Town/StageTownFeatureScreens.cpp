@@ -39,7 +39,7 @@
 #include "Profile/ProfilePopup.h"
 #include "Ranking/RankingLegendsHallUI.h"
 #include "Ranking/RankingUI.h"
-#include "Setting/MigrationLoginProfle.h"
+#include "MigrationPopup/MigrationLoginProfle.h"
 #include "Shop/ShopTable.h"
 #include "Shop/ShopUI.h"
 #include "Social/RepresentToySelectPopup.h"

@@ -8,6 +8,7 @@ namespace ZLayer {
 // The town stage's children, bottom to top.
 constexpr int kMap = -1;                       // the map layer: beneath everything, so screens take touches first
 constexpr int kHud = 0;                        // the bottom HUD, the full-screen effect layer, price pop-ups
+constexpr int kDeveloperLogin = 0;             // the developer login screen and its pattern lock
 constexpr int kBuildingScreen = 1;             // ToyBoxUI, TownHallUI, SocialGiftUI
 constexpr int kShopScreen = 2;                 // ShopUI, GachaShop and its rewards, CandyFactoryUI
 constexpr int kStorageScreen = 3;              // StorageBoxUI

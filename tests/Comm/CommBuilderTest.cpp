@@ -546,6 +546,18 @@ TEST_F(CommBuilderThread, TutorialProgressActions) {
     for (const BuilderCase& c : cases) expectBuilt(c);
 }
 
+// Other users' data by platform key and status by id; the 64-bit id goes unrounded.
+TEST_F(CommBuilderThread, UserDataAndStatusActions) {
+    logInAsDeveloper();
+    const BuilderCase cases[] = {
+        {"user data", [](Comm* c) { return c->getUserInfo("zelo-user-77"); }, "/api/actions", true,
+         R"({"name": "user_data_get", "data": {"userdata_list": [{"user_key": "zelo-user-77"}]}})"},
+        {"user status", [](Comm* c) { return c->getUserStatus(9007199254740993); }, "/api/actions", true,
+         R"({"name": "user_status_get", "data": {"user_list": [9007199254740993]}})"},
+    };
+    for (const BuilderCase& c : cases) expectBuilt(c);
+}
+
 // The review report carries nothing but its name.
 TEST_F(CommBuilderThread, StoreReviewReport) {
     logInAsDeveloper();

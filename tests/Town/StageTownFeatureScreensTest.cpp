@@ -47,7 +47,7 @@
 #include "Profile/ProfilePopup.h"
 #include "Ranking/RankingLegendsHallUI.h"
 #include "Ranking/RankingUI.h"
-#include "Setting/MigrationLoginProfle.h"
+#include "MigrationPopup/MigrationLoginProfle.h"
 #include "Shop/ShopUI.h"
 #include "Social/SocialGiftUI.h"
 #include "Social/SocialListPopupUI.h"

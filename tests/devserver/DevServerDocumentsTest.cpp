@@ -1,4 +1,4 @@
-// The static documents, the resource list and its archives.
+// The static documents, the resource list and its archives, the developer server list and level reset.
 #include "tests/devserver/DevServerFixture.h"
 
 namespace devserver_test {
@@ -75,6 +75,33 @@ TEST_F(DevServerDocumentsThreadTest, AnotherFixtureFolderCanBeGiven) {
     HttpClient client;
     EXPECT_EQ(client.get(url("/api/version")).status, 404);
     EXPECT_TRUE(devserver::serverLog().contains("/nonexistent-fixtures/version.json"));
+}
+
+TEST_F(DevServerDocumentsThreadTest, TheServerListNamesThisServerAsDevKrAfterADisabledEntry) {
+    HttpClient client;
+    const HttpResult result = client.get(url("/dev/server_list.json"));
+    ASSERT_EQ(result.code, CURLE_OK);
+    EXPECT_EQ(result.status, 200);
+    const Json::Value list = json(result.body);
+    ASSERT_TRUE(list.isArray());
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_FALSE(list[0]["enable"].asBool());
+    EXPECT_EQ(list[1]["server_name"].asString(), "dev_KR");
+    EXPECT_TRUE(list[1]["enable"].asBool());
+    EXPECT_EQ(list[1]["url"].asString(), server.baseUrl());
+    // One server without a port.
+    EXPECT_EQ(list[2]["url"].asString().find(':', list[2]["url"].asString().find("//")), std::string::npos);
+}
+
+TEST_F(DevServerDocumentsThreadTest, ALevelResetIsAnsweredForAnyUserAndRecorded) {
+    HttpClient client;
+    const HttpResult reset = client.get(url("/api/reset_user/1001/1"));
+    ASSERT_EQ(reset.code, CURLE_OK);
+    EXPECT_EQ(reset.status, 200);
+    EXPECT_TRUE(json(reset.body)["result"].asBool());
+    EXPECT_EQ(server.requestsTo("/api/reset_user/1001/1").size(), 1u);
+    EXPECT_TRUE(devserver::serverLog().contains("user 1001 reset to level 1"));
+    EXPECT_EQ(client.get(url("/api/reset_user/abc/1")).status, 404);
 }
 
 }  // namespace
