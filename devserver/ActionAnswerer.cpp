@@ -126,6 +126,10 @@ std::string townFixture(const FixtureFolder& fixtures, const std::string& name, 
     return fixtures.has(friends) ? friends : own;
 }
 
+// A new player's own home, served until the opening's completion is accepted.
+constexpr char kNewPlayerSuffix[] = "_new_player";
+constexpr char kOpeningEndAction[] = "initial_tutorial_complete";
+
 // The other user an answer is about: the town asked for, or the profile's user.
 int64_t askedUser(const std::string& name, const Json::Value& action) {
     return name == kProfileAction ? profileUser(action) : targetTown(action);
@@ -214,8 +218,13 @@ Json::Value productListData(const PostedAction& posted, const Json::Value& baseI
 }  // namespace
 
 ActionAnswerer::ActionAnswerer(const FixtureFolder& fixtures, const ScriptBook& scripts, const ServerClock& clock,
-                               ClientActionIds& ids, const StorePurchaseBook& storePurchases)
-    : _fixtures(fixtures), _scripts(scripts), _clock(clock), _ids(ids), _storePurchases(storePurchases) {}
+                               ClientActionIds& ids, const StorePurchaseBook& storePurchases, bool newPlayer)
+    : _fixtures(fixtures),
+      _scripts(scripts),
+      _clock(clock),
+      _ids(ids),
+      _storePurchases(storePurchases),
+      _newPlayer(newPlayer) {}
 
 Json::Value ActionAnswerer::errorAnswer(int code) {
     Json::Value answer(Json::objectValue);
@@ -239,6 +248,7 @@ Json::Value ActionAnswerer::answer(const std::string& path, const std::vector<Po
     for (std::size_t i = 0; i < actions.size(); ++i) {
         _ids.note(member(actions[i].action, "data"));
         result.append(element(actions[i], scripted[i] ? &replies[i] : nullptr));
+        noteOpeningEnd(actions[i], result[result.size() - 1]);
         if (isHome(actions[i].name)) result.append(homeToys(path, targetTown(actions[i].action)));
     }
     _ids.note(result);
@@ -281,8 +291,25 @@ Json::Value ActionAnswerer::homeToys(const std::string& path, int64_t town) cons
     return element(toys, scripted ? &reply : nullptr);
 }
 
-Json::Value ActionAnswerer::defaultData(const PostedAction& posted) const {
+void ActionAnswerer::noteOpeningEnd(const PostedAction& posted, const Json::Value& element) const {
+    const Json::Value& code = member(element, "error_code");
+    if (posted.name != kOpeningEndAction || !code.isInt() || code.asInt() != 0) return;
+    for (const Json::Value& entry : member(member(element, "data"), "result_list")) {
+        if (!(member(entry, "result") == Json::Value(true))) return;
+    }
+    _newPlayer = false;
+}
+
+std::string ActionAnswerer::fixtureOf(const PostedAction& posted) const {
+    const std::string own = "actions/" + posted.name + ".json";
     const std::string fixture = townFixture(_fixtures, posted.name, askedUser(posted.name, posted.action));
+    if (fixture != own || !isHome(posted.name) || !_newPlayer) return fixture;
+    const std::string newPlayer = "actions/" + posted.name + kNewPlayerSuffix + ".json";
+    return _fixtures.has(newPlayer) ? newPlayer : own;
+}
+
+Json::Value ActionAnswerer::defaultData(const PostedAction& posted) const {
+    const std::string fixture = fixtureOf(posted);
     Json::Value data;
     if (_fixtures.has(fixture) && _fixtures.json(fixture, data)) {
         _clock.fillTimes(data);

@@ -1,10 +1,12 @@
 #pragma once
 // Builds the answer envelope for posted actions: one result element per action, from the
-// scripts, else the action's fixture (or that of the user it asks about; its time marks filled in), else an accepted "result_list"; a home element is followed by the
+// scripts, else the action's fixture (or that of the user it asks about, or a new player's home; its time
+// marks filled in), else an accepted "result_list"; a home element is followed by the
 // home's toys ("tb_toy_all_get"), which have no request of their own. Every client action id posted or
 // answered is noted for the toys that gathering makes.
 #include <json/json.h>
 
+#include <atomic>
 #include <cstdint>
 
 #include <string>
@@ -26,8 +28,9 @@ struct PostedAction {
 
 class ActionAnswerer {
 public:
+    // A new player's own home comes from its "_new_player" fixture until the opening's completion is accepted.
     ActionAnswerer(const FixtureFolder& fixtures, const ScriptBook& scripts, const ServerClock& clock,
-                   ClientActionIds& ids, const StorePurchaseBook& storePurchases);
+                   ClientActionIds& ids, const StorePurchaseBook& storePurchases, bool newPlayer);
 
     Json::Value answer(const std::string& path, const std::vector<PostedAction>& actions) const;
     // A whole-answer error; "result" is there (empty) so that the client reads the code.
@@ -36,6 +39,10 @@ public:
 private:
     Json::Value element(const PostedAction& posted, const ScriptedReply* reply) const;
     Json::Value defaultData(const PostedAction& posted) const;
+    // The fixture an action is answered from: the asked user's, the new player's home, else its own.
+    std::string fixtureOf(const PostedAction& posted) const;
+    // An accepted "initial_tutorial_complete" ends the new player's home.
+    void noteOpeningEnd(const PostedAction& posted, const Json::Value& element) const;
     // "tb_map_toy_open": each slot's toy keeps the slot's id, not new, no set events.
     Json::Value toyOpenData(const PostedAction& posted) const;
     // "tb_map_toy_gather": each gathered toy the next id after every one seen since the login.
@@ -54,6 +61,7 @@ private:
     const ServerClock& _clock;
     ClientActionIds& _ids;
     const StorePurchaseBook& _storePurchases;
+    mutable std::atomic<bool> _newPlayer;  // batches may be answered on several server threads
 };
 
 }  // namespace devserver

@@ -125,7 +125,7 @@ struct DevServer::Running {
         : port(boundPort),
           compress(options.compress),
           fixtures(options.fixtures, baseUrlFor(boundPort)),
-          routes(fixtures, scripts, sessions, clock, storePurchases) {}
+          routes(fixtures, scripts, sessions, clock, storePurchases, options.newPlayer) {}
 
     std::unique_ptr<httplib::Server> http;
     int port;

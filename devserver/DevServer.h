@@ -27,6 +27,9 @@ struct DevServerOptions {
     // The clock the server's seconds count on (a process that runs its client's clock faster than real
     // time gives that one); the steady clock when empty.
     ServerClock::Source clock;
+    // A player who has not finished the opening: the own town's home comes from
+    // "actions/<home action>_new_player.json" until an "initial_tutorial_complete" has been accepted.
+    bool newPlayer = false;
 };
 
 class DevServer {

@@ -67,12 +67,12 @@ bool readPostedActions(const Json::Value& envelope, std::vector<PostedAction>& o
 }  // namespace
 
 GameRoutes::GameRoutes(const FixtureFolder& fixtures, const ScriptBook& scripts, SessionBook& sessions,
-                       ServerClock& clock, const StorePurchaseBook& storePurchases)
+                       ServerClock& clock, const StorePurchaseBook& storePurchases, bool newPlayer)
     : _fixtures(fixtures),
       _scripts(scripts),
       _sessions(sessions),
       _clock(clock),
-      _answerer(fixtures, scripts, clock, _ids, storePurchases) {}
+      _answerer(fixtures, scripts, clock, _ids, storePurchases, newPlayer) {}
 
 HttpReply GameRoutes::document(const std::string& path, const std::string& fixtureName) const {
     ScriptedReply scripted;

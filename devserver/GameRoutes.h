@@ -36,7 +36,7 @@ struct SingleEntryRoute {
 class GameRoutes {
 public:
     GameRoutes(const FixtureFolder& fixtures, const ScriptBook& scripts, SessionBook& sessions, ServerClock& clock,
-               const StorePurchaseBook& storePurchases);
+               const StorePurchaseBook& storePurchases, bool newPlayer);
 
     // GET of a static document: the path's scripted answer, else the fixture file.
     HttpReply document(const std::string& path, const std::string& fixtureName) const;

@@ -10,7 +10,7 @@ GameServer::GameServer() = default;
 
 GameServer::~GameServer() { stop(); }
 
-bool GameServer::start(const std::string& givenUrl, const std::string& fixtures) {
+bool GameServer::start(const std::string& givenUrl, const std::string& fixtures, bool newPlayer) {
     if (!givenUrl.empty()) {
         _baseUrl = givenUrl;
         __android_log_print(ANDROID_LOG_INFO, kLogTag, "game server: %s", _baseUrl.c_str());
@@ -19,6 +19,7 @@ bool GameServer::start(const std::string& givenUrl, const std::string& fixtures)
     auto server = std::make_unique<devserver::DevServer>();
     devserver::DevServerOptions options;
     options.fixtures = fixtures;
+    options.newPlayer = newPlayer;
     // The game's own clock: in fast frames the server's seconds pass with the frames, as the game's do, so
     // that its answers' times do not follow the wall time the frames took.
     options.clock = [] { return engine::TimeSource::getInstance()->getMonotonicMillis(); };
@@ -28,8 +29,8 @@ bool GameServer::start(const std::string& givenUrl, const std::string& fixtures)
     }
     _embedded = std::move(server);
     _baseUrl = _embedded->baseUrl();
-    __android_log_print(ANDROID_LOG_INFO, kLogTag, "game server: %s (embedded devserver, fixtures %s)",
-                        _baseUrl.c_str(), fixtures.c_str());
+    __android_log_print(ANDROID_LOG_INFO, kLogTag, "game server: %s (embedded devserver, fixtures %s%s)",
+                        _baseUrl.c_str(), fixtures.c_str(), newPlayer ? ", a new player" : "");
     return true;
 }
 

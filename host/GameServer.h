@@ -17,8 +17,9 @@ public:
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
-    // False (logged) when the embedded server cannot start.
-    bool start(const std::string& givenUrl, const std::string& fixtures);
+    // False (logged) when the embedded server cannot start. A new player's embedded server serves the own
+    // town's home of a player who has not finished the opening until its completion.
+    bool start(const std::string& givenUrl, const std::string& fixtures, bool newPlayer);
     void stop();
 
     // Empty until started.

@@ -22,6 +22,7 @@
 #include "host/LibraryLaunch.h"
 #include "host/Lockstep.h"
 #include "host/ScriptPlayer.h"
+#include "host/StoredLogin.h"
 
 namespace host {
 namespace {
@@ -60,7 +61,9 @@ const char* endReason(const LoopSummary& summary) {
 int Host::run() {
     if (!prepareFolders() || !loadScript()) return kExitFailed;
     const std::string fixtures = (std::filesystem::path(_contentRoot) / "server/").string();
-    if (!_server.start(_options.serverUrl, fixtures)) return kExitFailed;
+    // A first start, without a stored login, is a new player's: the opening plays.
+    const bool newPlayer = !StoredLogin(_writablePath).holdsLogin();
+    if (!_server.start(_options.serverUrl, fixtures, newPlayer)) return kExitFailed;
     // The game reads its server's address from the environment when it logs in.
     setenv(kGameApiBaseUrlVariable, _server.baseUrl().c_str(), 1);
     // A build with the developer screens picks its server from the same server's list.

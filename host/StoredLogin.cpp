@@ -39,12 +39,26 @@ void readField(const std::string& line, platform::GamePotAccount& account, bool&
 StoredLogin::StoredLogin(const std::string& writablePath)
     : _path(writablePath.empty() ? "" : (std::filesystem::path(writablePath) / kFileName).string()) {}
 
+platform::GamePotAccount StoredLogin::read(bool& valid) const {
+    valid = false;
+    platform::GamePotAccount stored;
+    std::ifstream file(_path);
+    if (_path.empty() || !file) return stored;
+    for (std::string line; std::getline(file, line);) readField(line, stored, valid);
+    return stored;
+}
+
+bool StoredLogin::holdsLogin() const {
+    bool valid = false;
+    read(valid);
+    return valid;
+}
+
 platform::GamePotAccount StoredLogin::load() const {
     std::ifstream file(_path);
     if (_path.empty() || !file) return {};
     bool valid = false;
-    platform::GamePotAccount stored;
-    for (std::string line; std::getline(file, line);) readField(line, stored, valid);
+    const platform::GamePotAccount stored = read(valid);
     if (!valid) {
         __android_log_print(ANDROID_LOG_WARN, kLogTag, "stored login %s is unreadable: none is used", _path.c_str());
         return {};

@@ -17,12 +17,17 @@ public:
     // The stored account, or an account without a login when there is none or the file is unreadable
     // (logged).
     platform::GamePotAccount load() const;
+    // A readable stored login is there: the game will log in by itself. Says nothing in the log.
+    bool holdsLogin() const;
     // False (logged) when the file cannot be written. An account without a login removes the file.
     bool save(const platform::GamePotAccount& account) const;
 
     const std::string& path() const { return _path; }
 
 private:
+    // The stored account; valid is false when there is none or it is unreadable.
+    platform::GamePotAccount read(bool& valid) const;
+
     std::string _path;  // empty: nothing is kept
 };
 

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(GameServerThread, EmbeddedDevserverAnswersOnLoopbackUntilStopped) {
     host::GameServer server;
-    ASSERT_TRUE(server.start("", PELLMOOR_SERVER_FIXTURES));
+    ASSERT_TRUE(server.start("", PELLMOOR_SERVER_FIXTURES, false));
     ASSERT_NE(server.embedded(), nullptr);
     const int port = server.embedded()->port();
     EXPECT_EQ(server.baseUrl(), "http://127.0.0.1:" + std::to_string(port));
@@ -37,7 +37,7 @@ TEST_F(GameServerThread, EmbeddedDevserverAnswersOnLoopbackUntilStopped) {
 
 TEST_F(GameServerThread, AGivenAddressStartsNoServer) {
     host::GameServer server;
-    ASSERT_TRUE(server.start("http://127.0.0.1:9", PELLMOOR_SERVER_FIXTURES));
+    ASSERT_TRUE(server.start("http://127.0.0.1:9", PELLMOOR_SERVER_FIXTURES, false));
     EXPECT_EQ(server.embedded(), nullptr);
     EXPECT_EQ(server.baseUrl(), "http://127.0.0.1:9");
 }

@@ -77,6 +77,7 @@ protected:
         std::ofstream(homeFile) << home;
         devserver::DevServerOptions options;
         options.fixtures = fixtures.string() + "/";
+        options.newPlayer = true;
         ASSERT_TRUE(server.start(options));
     }
     void TearDown() override {
@@ -103,7 +104,7 @@ TEST_F(SettingsProgram, TheSettingsPopupSwitchesSoundAndPushOpensItsPopupsAndDel
     ASSERT_EQ(run.status, 0) << run.output;
     expectInOrder(
         run.output,
-        {"NoticePopup onExit", "NoticeUI onExit", "Option onEnter", "Option::open : login type 1, 02_multi_social",
+        {"NoticePopup onExit", "NoticeUI onExit", "ToyBoxUI onExit", "Option onEnter", "Option::open : login type 1, 02_multi_social",
          "saveSoundOption path", "OptionMessage onEnter", "OptionMessage::onEventPushBtn",
          "OptionMessage::onEventPushBtn", "OptionMessage::onBtnClose", "OptionMessage onExit",
          "OptionPurchaseInfo onEnter", "OptionPurchaseInfo onExit", "OptionLanguage onEnter", "OptionLanguage onExit",

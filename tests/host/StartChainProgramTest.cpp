@@ -48,8 +48,9 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
-    // The new player's script on the writable folder of the test. It ends itself after the home; for a
-    // chain that cannot reach the home, `endsAfter` names the log line a second after which it ends.
+    // The new player's script on the writable folder of the test. It ends itself after the opening's run; for
+    // a chain that cannot reach the home, or a home without the opening, `endsAfter` names the log line a
+    // second after which it ends.
     HostRun play(const std::vector<std::string>& more = {}, const std::string& endsAfter = "") {
         std::vector<std::string> arguments = {"--fast", "--writable", writable(), "--script",
                                               endsAfter.empty() ? kNewPlayerScript : scriptEndingAfter(endsAfter)};
@@ -83,8 +84,9 @@ TEST_F(StartChainProgram, NewPlayerGoesFromSplashToHomeAndTheNextRunLogsInByItse
     EXPECT_TRUE(says(first, "seed: " + seed + " (from the clock; --seed replays it)"));
     EXPECT_TRUE(says(first, "GameRandom seed " + seed + "\n")) << "the game draws from the host's seed";
 
-    // The second run replays the first one's draws.
-    const HostRun second = play({"--seed", seed});
+    // The second run replays the first one's draws. Its home has the opening done, so the script's steps,
+    // which follow the opening, find nothing: it ends after the home.
+    const HostRun second = play({"--seed", seed}, "StageTown::onGetUserHome");
     ASSERT_EQ(second.status, 0) << second.output;
     expectInOrder(second.output, {"stored login: type 1", "showTitle", "GamePotManager::receiveLogin()",
                                   "AppDelegate::launch called.", "StageInterface::onUserLoggedIn",

@@ -57,7 +57,7 @@ constexpr Json::Int64 kBuiltShowcase = 200013;  // its construction ends 5 s aft
 constexpr Json::Int64 kToyFactory = 200003;
 constexpr int kFreeSlot = 3;
 constexpr Json::Int64 kFinishedSlotToy = 200401;
-constexpr Json::Int64 kOpenedSlotToy = 200402;
+constexpr Json::Int64 kOpenedSlotToy = 200402;  // finished in the new player's first slot: the opening opens it
 constexpr int kStoredBallToy = 12;             // the toy of the first stored toy ball
 constexpr Json::Int64 kLoginActionId = 400001;  // the login fixture's "client_action_id"
 constexpr Json::Int64 kNearestShowcase = 200001;  // the arrowed showcase nearest to the factory
@@ -83,6 +83,14 @@ std::vector<Json::Value> postedActions(const devserver::DevServer& server, const
         for (const Json::Value& action : body["actions"]) actions.push_back(action);
     }
     return actions;
+}
+
+// The actions after the opening's completion ("initial_tutorial_complete"), and those before it.
+std::vector<Json::Value> afterOpening(const std::vector<Json::Value>& actions, bool after = true) {
+    const auto completion = std::find_if(actions.begin(), actions.end(), [](const Json::Value& action) {
+        return action["name"].asString() == "initial_tutorial_complete";
+    });
+    return after ? std::vector<Json::Value>(completion, actions.end()) : std::vector<Json::Value>(actions.begin(), completion);
 }
 
 // The map-object actions among them.
@@ -134,6 +142,8 @@ protected:
         folder = pattern;
         devserver::DevServerOptions options;
         options.fixtures = kContent + "server/";
+        // A first start: the opening plays before the town's steps.
+        options.newPlayer = true;
         ASSERT_TRUE(server.start(options));
     }
     // A town without toys, the friend's gift toy neither: walking toys would wander into the pixels the edits
@@ -146,26 +156,31 @@ protected:
         server.scriptAction("tb_toy_all_get", devserver::ScriptedReply::answer(noToys));
         server.scriptAction("user_home_get", devserver::ScriptedReply::answer(homeWithoutGifts()));
     }
-    // This server hears of no store purchase: a copy of the fixtures gives the home the gem pack the embedded
-    // one counts (the energy shop's fill needs it); unlike a scripted home it leaves a friend's town her own.
+    // This server hears of no store purchase: a copy of the fixtures gives both homes (the new player's and the
+    // one after the opening) the gem pack the embedded one counts (the energy shop's fill needs it); unlike a
+    // scripted home it leaves a friend's town her own.
     void withStoreGems() {
         server.stop();
         const std::filesystem::path fixtures = std::filesystem::path(folder) / "server";
         std::filesystem::copy(kContent + "server", fixtures, std::filesystem::copy_options::recursive);
-        const std::filesystem::path homeFile = fixtures / "actions" / "user_home_get.json";
-        std::ostringstream homeText;
-        homeText << std::ifstream(homeFile).rdbuf();
-        std::string home = homeText.str();
-        const std::string gems = "\"free_gem\": 40,";
-        ASSERT_NE(home.find(gems), std::string::npos);
-        home.replace(home.find(gems), gems.size(), "\"free_gem\": 140,");
-        std::ofstream(homeFile) << home;
+        for (const char* name : {"user_home_get.json", "user_home_get_new_player.json"}) {
+            const std::filesystem::path homeFile = fixtures / "actions" / name;
+            std::ostringstream homeText;
+            homeText << std::ifstream(homeFile).rdbuf();
+            std::string home = homeText.str();
+            const std::string gems = "\"free_gem\": 40,";
+            ASSERT_NE(home.find(gems), std::string::npos) << name;
+            home.replace(home.find(gems), gems.size(), "\"free_gem\": 140,");
+            std::ofstream(homeFile) << home;
+        }
         devserver::DevServerOptions options;
         options.fixtures = fixtures.string() + "/";
+        options.newPlayer = true;
         ASSERT_TRUE(server.start(options));
     }
-    // The home fixture without its received gifts; its server-clock marks read at the login's server time,
-    // as a scripted answer is not filled in.
+    // The new player's home fixture without its received gifts (a scripted home stays the new player's: these
+    // runs end before any later home); its server-clock marks read at the login's server time, as a scripted
+    // answer is not filled in.
     static Json::Value homeWithoutGifts() {
         Json::Value home = homeAsAnswered();
         for (Json::Value& element : home["user_home_list"]) element["user_receive_gift_list"] = Json::arrayValue;
@@ -173,7 +188,7 @@ protected:
     }
     static Json::Value homeAsAnswered() {
         std::ostringstream file;
-        file << std::ifstream(kContent + "server/actions/user_home_get.json").rdbuf();
+        file << std::ifstream(kContent + "server/actions/user_home_get_new_player.json").rdbuf();
         std::string text = file.str();
         const std::regex mark(R"("\$\{NOW([+-][0-9]+)?\}")");
         std::string filled;
@@ -317,16 +332,21 @@ TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndCl
 
 // The toy road after the candy steps, each step waiting for the answer before it: the four toy actions
 // go out in order with the bodies and attachments of the home's slots, the gather's new toy takes the id
-// after the make's, and nothing restarts the game.
+// after the make's, and nothing restarts the game. The opening's finger opened the first slot before: the
+// toy the road sells.
 TEST_F(TownEditProgram, TheToyRoadMakesOpensPlacesAndSellsInTheHomesToyFactory) {
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
-    const std::vector<Json::Value> toys = [this] {
+    const auto toyActions = [](const std::vector<Json::Value>& actions) {
         std::vector<Json::Value> found;
-        for (const Json::Value& action : postedActions(server))
+        for (const Json::Value& action : actions)
             if (action["name"].asString().rfind("tb_map_toy_", 0) == 0) found.push_back(action);
         return found;
-    }();
+    };
+    const std::vector<Json::Value> opening = toyActions(afterOpening(postedActions(server), false));
+    ASSERT_EQ(namesOf(opening), std::vector<std::string>{"tb_map_toy_open"}) << run.output;
+    EXPECT_EQ(opening[0]["data"]["map_toy_list"][0]["map_toy_client_action_id"].asInt64(), kOpenedSlotToy);
+    const std::vector<Json::Value> toys = toyActions(afterOpening(postedActions(server)));
     // The last makes are the toy lab's ball and the lucky-cross ball, later in the run.
     ASSERT_EQ(namesOf(toys), (std::vector<std::string>{"tb_map_toy_make", "tb_map_toy_open", "tb_map_toy_gather",
                                                        "tb_map_toy_sell", "tb_map_toy_make", "tb_map_toy_make"}))
@@ -347,7 +367,8 @@ TEST_F(TownEditProgram, TheToyRoadMakesOpensPlacesAndSellsInTheHomesToyFactory) 
     EXPECT_EQ(opened["map_toy_client_action_id"].asInt64(), kFinishedSlotToy);
     EXPECT_EQ(opened["from_map_object_client_action_id"].asInt64(), kToyFactory);
     EXPECT_GE(opened["open_time"].asInt64(), made["start_time"].asInt64());
-    const Json::Value openAnswer = loggedAnswer(run.output, "processTbMapToyOpen");
+    const std::string road = run.output.substr(run.output.find("StorageBoxUI onEnter"));
+    const Json::Value openAnswer = loggedAnswer(road, "processTbMapToyOpen");
     EXPECT_EQ(openAnswer["attachment"][0]["attachClientActionId"].asInt64(), kToyFactory) << openAnswer.toStyledString();
     EXPECT_EQ(openAnswer["result_list"][0]["toy_client_action_id"].asInt64(), kFinishedSlotToy);
 
@@ -365,7 +386,7 @@ TEST_F(TownEditProgram, TheToyRoadMakesOpensPlacesAndSellsInTheHomesToyFactory) 
     EXPECT_EQ(gatherAnswer["result_list"][0]["toy_client_action_id"].asInt64(), kLoginActionId + 1);
 
     const Json::Value& sold = toys[3]["data"]["map_toy_list"][0];
-    EXPECT_EQ(sold["map_toy_client_action_id"].asInt64(), kOpenedSlotToy) << "the slot opened in the home";
+    EXPECT_EQ(sold["map_toy_client_action_id"].asInt64(), kOpenedSlotToy) << "the slot the opening opened";
     EXPECT_EQ(sold["map_object_client_action_id"].asInt64(), kToyFactory);
     EXPECT_GE(sold["sell_time"].asInt64(), placed["gather_time"].asInt64());
 
@@ -960,8 +981,9 @@ TEST_F(TownEditProgram, BackHomeTheOwnCardsEditButtonRenamesThePlayerForFree) {
     withStoreGems();
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
+    // The opening's town-name prompt saved a name before.
     std::vector<Json::Value> saves;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : afterOpening(postedActions(server))) {
         if (action["name"].asString() == "tb_user_nickname_save") saves.push_back(action["data"]);
     }
     ASSERT_EQ(saves.size(), 1u) << run.output;
