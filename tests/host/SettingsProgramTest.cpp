@@ -1,7 +1,7 @@
-// The settings popup in the built host program, fast and headless: after the notice screen the new
-// player's script opens the settings popup from the money HUD (the social timeline of the Google login),
-// switches the music off, which writes the "option" file, switches event push on and off again in the push
-// settings and closes them, which sends the five switches, opens and closes the purchase information and
+// The settings popup in the built host program, fast and headless: after the notice screen and the toy box's
+// story the new player's script opens the settings popup from the money HUD (the social timeline of the Google
+// login), switches the music off, which writes the "option" file, switches event push on and off again in the
+// push settings and closes them, which sends the five switches, opens and closes the purchase information and
 // the language popup, and cancels the account deletion at its second warning: the development server's
 // recording holds no "account_delete", and the final frame shows the settings popup.
 #include <stdlib.h>
