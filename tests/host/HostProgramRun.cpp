@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,27 @@ void expectInOrder(const std::string& output, const std::vector<std::string>& st
         ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << step << "\n" << output;
         from = at + step.size();
     }
+}
+
+std::string fixturesWithStoreGems(const std::filesystem::path& folder) {
+    const std::filesystem::path fixtures = folder / "server";
+    std::filesystem::copy(std::string(PELLMOOR_CONTENT_ROOT_DEFAULT) + "server", fixtures,
+                          std::filesystem::copy_options::recursive);
+    for (const char* name : {"user_home_get.json", "user_home_get_new_player.json"}) {
+        const std::filesystem::path homeFile = fixtures / "actions" / name;
+        std::ostringstream homeText;
+        homeText << std::ifstream(homeFile).rdbuf();
+        std::string home = homeText.str();
+        const std::string gems = "\"free_gem\": 40,";
+        const std::size_t at = home.find(gems);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << name << " holds no " << gems;
+            return "";
+        }
+        home.replace(at, gems.size(), "\"free_gem\": 140,");
+        std::ofstream(homeFile) << home;
+    }
+    return fixtures.string() + "/";
 }
 
 }  // namespace host_test

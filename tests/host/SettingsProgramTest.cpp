@@ -63,20 +63,10 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "pellmoor-settings-test-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
-        // This server hears of no store purchase: a copy of the fixtures gives the home the gem pack the
-        // embedded one counts, which the energy shop's fill on the way needs.
-        const std::filesystem::path fixtures = std::filesystem::path(folder) / "server";
-        std::filesystem::copy(kContent + "server", fixtures, std::filesystem::copy_options::recursive);
-        const std::filesystem::path homeFile = fixtures / "actions" / "user_home_get.json";
-        std::ostringstream homeText;
-        homeText << std::ifstream(homeFile).rdbuf();
-        std::string home = homeText.str();
-        const std::string gems = "\"free_gem\": 40,";
-        ASSERT_NE(home.find(gems), std::string::npos);
-        home.replace(home.find(gems), gems.size(), "\"free_gem\": 140,");
-        std::ofstream(homeFile) << home;
+        // The energy shop's fill on the way needs the gem pack the embedded server would count.
         devserver::DevServerOptions options;
-        options.fixtures = fixtures.string() + "/";
+        options.fixtures = fixturesWithStoreGems(folder);
+        ASSERT_FALSE(options.fixtures.empty());
         options.newPlayer = true;
         ASSERT_TRUE(server.start(options));
     }

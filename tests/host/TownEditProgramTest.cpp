@@ -156,25 +156,13 @@ protected:
         server.scriptAction("tb_toy_all_get", devserver::ScriptedReply::answer(noToys));
         server.scriptAction("user_home_get", devserver::ScriptedReply::answer(homeWithoutGifts()));
     }
-    // This server hears of no store purchase: a copy of the fixtures gives both homes (the new player's and the
-    // one after the opening) the gem pack the embedded one counts (the energy shop's fill needs it); unlike a
-    // scripted home it leaves a friend's town her own.
+    // This server hears of no store purchase: the energy shop's fill needs the gem pack the embedded one counts;
+    // unlike a scripted home the fixtures' copy leaves a friend's town her own.
     void withStoreGems() {
         server.stop();
-        const std::filesystem::path fixtures = std::filesystem::path(folder) / "server";
-        std::filesystem::copy(kContent + "server", fixtures, std::filesystem::copy_options::recursive);
-        for (const char* name : {"user_home_get.json", "user_home_get_new_player.json"}) {
-            const std::filesystem::path homeFile = fixtures / "actions" / name;
-            std::ostringstream homeText;
-            homeText << std::ifstream(homeFile).rdbuf();
-            std::string home = homeText.str();
-            const std::string gems = "\"free_gem\": 40,";
-            ASSERT_NE(home.find(gems), std::string::npos) << name;
-            home.replace(home.find(gems), gems.size(), "\"free_gem\": 140,");
-            std::ofstream(homeFile) << home;
-        }
         devserver::DevServerOptions options;
-        options.fixtures = fixtures.string() + "/";
+        options.fixtures = fixturesWithStoreGems(folder);
+        ASSERT_FALSE(options.fixtures.empty());
         options.newPlayer = true;
         ASSERT_TRUE(server.start(options));
     }
