@@ -1,5 +1,5 @@
 // The settings popup in the built host program, fast and headless: after the notice screen and the toy box's
-// story the new player's script opens the settings popup from the money HUD (the social timeline of the Google
+// story (10012, played to its end and saved) the new player's script opens the settings popup from the money HUD (the social timeline of the Google
 // login), switches the music off, which writes the "option" file, switches event push on and off again in the
 // push settings and closes them, which sends the five switches, opens and closes the purchase information and
 // the language popup, and cancels the account deletion at its second warning: the development server's
@@ -94,7 +94,8 @@ TEST_F(SettingsProgram, TheSettingsPopupSwitchesSoundAndPushOpensItsPopupsAndDel
     ASSERT_EQ(run.status, 0) << run.output;
     expectInOrder(
         run.output,
-        {"NoticePopup onExit", "NoticeUI onExit", "ToyBoxUI onExit", "Option onEnter", "Option::open : login type 1, 02_multi_social",
+        {"NoticePopup onExit", "NoticeUI onExit", "StoryEventSeq begin. id : 10012", "StoryEventSeq end. id : 10012",
+         "ToyBoxUI onExit", "Option onEnter", "Option::open : login type 1, 02_multi_social",
          "saveSoundOption path", "OptionMessage onEnter", "OptionMessage::onEventPushBtn",
          "OptionMessage::onEventPushBtn", "OptionMessage::onBtnClose", "OptionMessage onExit",
          "OptionPurchaseInfo onEnter", "OptionPurchaseInfo onExit", "OptionLanguage onEnter", "OptionLanguage onExit",
@@ -111,6 +112,12 @@ TEST_F(SettingsProgram, TheSettingsPopupSwitchesSoundAndPushOpensItsPopupsAndDel
     ASSERT_EQ(option.size(), 2u);
     EXPECT_EQ(option[0], '\0');
     EXPECT_EQ(option[1], '\1');
+
+    // The toy box's story played to its end before the settings, its progress saved.
+    const std::vector<Json::Value> stories = postedActions(server, "my_story_set");
+    ASSERT_FALSE(stories.empty()) << run.output;
+    EXPECT_NE(stories.back()["data"]["data"].asString().find("10012:2:T,"), std::string::npos)
+        << stories.back().toStyledString();
 
     const std::vector<Json::Value> pushes = postedActions(server, "user_push_config_set");
     ASSERT_FALSE(pushes.empty()) << run.output;
