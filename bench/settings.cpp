@@ -12,6 +12,7 @@
 #include <string>
 
 #include "BenchEngine.h"
+#include "LiveObjects.h"
 #include "Frame/STR.h"
 #include "Setting/Option.h"
 #include "Setting/OptionLanguage.h"
@@ -171,20 +172,7 @@ void BM_SettingsPopupCycle(benchmark::State& state) {
     }
     const std::map<std::string, std::size_t> before = engine::debug::liveRefsByClass();
     for (auto _ : state) settingsCycle(sub, stage);
-    std::map<std::string, double> grown;
-    double live = 0.0;
-    for (const auto& [name, count] : engine::debug::liveRefsByClass()) grown[name] += static_cast<double>(count);
-    for (const auto& [name, count] : before) {
-        grown[name] -= static_cast<double>(count);
-        live += static_cast<double>(count);
-    }
-    double growth = 0.0;
-    for (const auto& [name, grew] : grown) {
-        if (grew != 0.0) state.counters["grew:" + name] = grew;
-        growth += grew;
-    }
-    state.counters["live_before"] = live;
-    state.counters["live_growth"] = growth;
+    bench::countLiveGrowth(state, before);
     GameReset::run();
     engine::resetEngine();
 }

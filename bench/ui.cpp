@@ -14,6 +14,7 @@
 #include <json/value.h>
 
 #include "BenchEngine.h"
+#include "LiveObjects.h"
 #include "BonusPopup.h"
 #include "CollectedInstructions.h"
 #include "Data/DataMgr.h"
@@ -246,20 +247,7 @@ void BM_OpenAndClosePopup(benchmark::State& state) {
     }
     const std::map<std::string, std::size_t> before = engine::debug::liveRefsByClass();
     for (auto _ : state) openAndClose(popup, scene);
-    std::map<std::string, double> grown;
-    double live = 0.0;
-    for (const auto& [name, count] : engine::debug::liveRefsByClass()) grown[name] += static_cast<double>(count);
-    for (const auto& [name, count] : before) {
-        grown[name] -= static_cast<double>(count);
-        live += static_cast<double>(count);
-    }
-    double growth = 0.0;
-    for (const auto& [name, grew] : grown) {
-        if (grew != 0.0) state.counters["grew:" + name] = grew;
-        growth += grew;
-    }
-    state.counters["live_before"] = live;
-    state.counters["live_growth"] = growth;
+    bench::countLiveGrowth(state, before);
     state.SetItemsProcessed(state.iterations());
     engine::resetEngine();
 }
