@@ -39,7 +39,7 @@ void MigrationLoginPopup::onBgButton(engine::Ref*) { onBg(); }
 
 void MigrationLoginPopup::onBg() {
     // The provider buttons are still coming in.
-    if (getAnimationManager() && getAnimationManager()->getRunningSequenceName()) return;
+    if (isAnyTimelineRunning()) return;
     close();
 }
 

@@ -40,7 +40,7 @@ void MigrationLoginProfle::onCancel(engine::Ref*) { cancel(); }
 
 void MigrationLoginProfle::onBg() {
     // The profile is still coming in.
-    if (getAnimationManager() && getAnimationManager()->getRunningSequenceName()) return;
+    if (isAnyTimelineRunning()) return;
     cancel();
 }
 

@@ -100,8 +100,7 @@ void Option::showLoginGroup(int loginType) {
 }
 
 void Option::onBg() {
-    const engine::AnimationManager* manager = getAnimationManager();
-    if (manager && manager->getRunningSequenceName()) return;
+    if (isAnyTimelineRunning()) return;
     close();
 }
 

@@ -12,3 +12,7 @@ bool LayoutAnimated::isTimelineRunning(const std::string& name) const {
     const char* running = _animationManager ? _animationManager->getRunningSequenceName() : nullptr;
     return running && name == running;
 }
+
+bool LayoutAnimated::isAnyTimelineRunning() const {
+    return _animationManager && _animationManager->getRunningSequenceName();
+}

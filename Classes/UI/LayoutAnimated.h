@@ -23,6 +23,8 @@ protected:
     void runTimeline(const std::string& name);
     // Whether the named timeline is the running one; false without a manager.
     bool isTimelineRunning(const std::string& name) const;
+    // Whether any timeline runs (an opening a tap beside the board must not cut short); false without a manager.
+    bool isAnyTimelineRunning() const;
 
 private:
     engine::RefPtr<engine::AnimationManager> _animationManager;
