@@ -150,10 +150,17 @@ void LoginLayer::onLoginBtn(engine::Ref*) {
     env->setLoginUserKey("UK" + std::to_string(loginId));
     env->setFirstGettingHome(true);
     env->setIsNewAccount(false);
+    logInAsDeveloper(loginId);
+}
+
+bool LoginLayer::logInAsDeveloper(long loginId) {
     std::string ticket = developerTicket();
-    if (!Comm::instance()->login(loginId, ticket) || !stage) return;
-    stage->showLoading(false);
-    stage->closeLoginUI();
+    if (!Comm::instance()->login(loginId, ticket)) return false;
+    if (StageInterface* stage = StageInterface::instance()) {
+        stage->showLoading(false);
+        stage->closeLoginUI();
+    }
+    return true;
 }
 
 // --- layout ------------------------------------------------------------------------------------------------

@@ -51,6 +51,9 @@ public:
     static LoginLayer* createByCCB();
     // The build's developer ticket, ten decimal digits; empty (logged) when the build sets none such.
     static std::string developerTicket();
+    // The server's plain login with the developer ticket; once it is sent, the stage's loading screen in place
+    // of this screen. False when the login is refused.
+    static bool logInAsDeveloper(long loginId);
 
     // Fills the accounts and takes the stored tutorial flag.
     bool init() override;

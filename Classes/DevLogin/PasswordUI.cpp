@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "Comm/Comm.h"
 #include "DevLogin/LoginLayer.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/FileMgr.h"
 #include "Frame/GameLog.h"
-#include "Town/StageInterface.h"
 #include "UI/LayoutFile.h"
 #include "UI/LayoutMemberBinding.h"
 #include "UI/LayoutScreen.h"
@@ -89,13 +87,8 @@ bool PasswordUI::logIn() {
     const EnvMgr* env = EnvMgr::instance();
     const long loginId = env->getLoginId();
     GameLog::info("LOGIN ID : %lld, %s", static_cast<long long>(loginId), env->getLoginName().c_str());
-    std::string ticket = LoginLayer::developerTicket();
-    if (!Comm::instance()->login(loginId, ticket)) return false;
+    if (!LoginLayer::logInAsDeveloper(loginId)) return false;
     removeFromParent();
-    if (StageInterface* stage = StageInterface::instance()) {
-        stage->showLoading(false);
-        stage->closeLoginUI();
-    }
     const std::string digits = std::to_string(loginId);
     FileMgr::saveFile(LoginLayer::kLastLoginFile, digits.data(), digits.size());
     return true;
