@@ -71,23 +71,18 @@ bool DevSupport::init() {
     const std::string path = FileMgr::writablePath() + kListFile;
     const std::atomic<bool>* stop = _listDownload.stopFlag();
     std::atomic<bool>* received = &_listReceived;
-    std::atomic<bool>* ended = &_listEnded;
     // A refused start is logged by the worker; the staging entry is offered then.
-    if (!_listDownload.start("serverList",
-                             [url, path, stop, received, ended] { downloadList(url, path, stop, received, ended); })) {
-        _listEnded.store(true);
-    }
+    _listDownload.start("serverList", [url, path, stop, received] { downloadList(url, path, stop, received); });
     return true;
 }
 
 // The static data's bounds: a stalled server ends the fetch as failed, and the table is filled anyway.
 void DevSupport::downloadList(const std::string& url, const std::string& path, const std::atomic<bool>* stop,
-                              std::atomic<bool>* received, std::atomic<bool>* ended) {
+                              std::atomic<bool>* received) {
     const bool done = StaticDataTransfer::downloadToFile(url, path, StaticDataDownload::getTimeOuts(), stop);
     // An earlier list must not be read as this one.
     if (!done) std::remove(path.c_str());
     received->store(done);
-    ended->store(true, std::memory_order_release);
 }
 
 // --- layout --------------------------------------------------------------------------------------------------
@@ -125,7 +120,7 @@ void DevSupport::addTable() {
 // --- the list ------------------------------------------------------------------------------------------------
 
 void DevSupport::watchDownload() {
-    if (!_listEnded.load(std::memory_order_acquire)) return;
+    if (_listDownload.isRunning()) return;
     unschedule(kWatchKey);
     showList();
 }

@@ -96,7 +96,7 @@ protected:
 private:
     // The worker's job: the list into the writable folder.
     static void downloadList(const std::string& url, const std::string& path, const std::atomic<bool>* stop,
-                             std::atomic<bool>* received, std::atomic<bool>* ended);
+                             std::atomic<bool>* received);
     void watchDownload();
     void showList();
     void readList();
@@ -118,8 +118,7 @@ private:
     engine::TableView* _table = nullptr;  // a child of the table layer
     bool _listShown = false;
     std::atomic<bool> _listReceived{false};
-    std::atomic<bool> _listEnded{false};
-    WorkerThread _listDownload;  // declared last: it is joined before the flags it writes go
+    WorkerThread _listDownload;  // declared last: it is joined before the flag it writes goes
 };
 
 // Makes the layout class "DevSupport".

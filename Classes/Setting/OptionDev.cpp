@@ -148,27 +148,23 @@ void OptionDev::onResetLevel(engine::Ref*) {
     const std::string url = zeloDefaults::ZELOCURL_BASE_URL() + "/api/reset_user/" +
                             std::to_string(EnvMgr::instance()->getLoginId()) + "/1";
     const std::atomic<bool>* stop = _resetRequest.stopFlag();
-    std::atomic<bool>* ended = &_resetEnded;
     _resetRunning = true;
-    _resetEnded.store(false);
     // A refused start is logged by the worker; the town reloads all the same.
-    if (!_resetRequest.start("resetUser", [url, stop, ended] { requestReset(url, stop, ended); }))
-        _resetEnded.store(true);
+    _resetRequest.start("resetUser", [url, stop] { requestReset(url, stop); });
     schedule([this](float) { watchReset(); }, kWatchKey);
 }
 
 // A plain GET within the static data's bounds; its outcome is not reported.
-void OptionDev::requestReset(const std::string& url, const std::atomic<bool>* stop, std::atomic<bool>* ended) {
+void OptionDev::requestReset(const std::string& url, const std::atomic<bool>* stop) {
     const StaticDataTransfer::TimeOuts timeOuts = StaticDataDownload::getTimeOuts();
     HttpGet::Limits limits;
     limits.connectMs = timeOuts.connectMs;
     limits.totalMs = timeOuts.totalMs;
     HttpGet::perform(url, limits, HttpGet::Redirects::REFUSED, &discard, nullptr, stop);
-    ended->store(true, std::memory_order_release);
 }
 
 void OptionDev::watchReset() {
-    if (!_resetEnded.load(std::memory_order_acquire)) return;
+    if (_resetRequest.isRunning()) return;
     unschedule(kWatchKey);
     reloadTown();
 }

@@ -68,7 +68,7 @@ protected:
     OptionDev() = default;
 
 private:
-    static void requestReset(const std::string& url, const std::atomic<bool>* stop, std::atomic<bool>* ended);
+    static void requestReset(const std::string& url, const std::atomic<bool>* stop);
     void watchReset();
     // The menu goes, the texts are emptied and the town logs in again.
     void reloadTown();
@@ -81,9 +81,8 @@ private:
     engine::Label* _plusLabel = nullptr;     // "str_plus_level"
     engine::Label* _plusOneLabel = nullptr;  // "str_plus_level_1"
     engine::Label* _idLabel = nullptr;       // "lbl_id"
-    bool _resetRunning = false;
-    std::atomic<bool> _resetEnded{false};
-    WorkerThread _resetRequest;  // declared last: it is joined before the flag it writes goes
+    bool _resetRunning = false;  // pressed: the menu goes with the reload that follows
+    WorkerThread _resetRequest;
 };
 
 // Makes the layout class "option_dev".
