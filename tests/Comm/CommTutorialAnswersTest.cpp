@@ -67,7 +67,7 @@ TEST_F(CommTutorialAnswersThread, EachAnswerRestartsAtMostOnceWithTheFirstRefusa
             sendAndHandle(a.handler, a.send);
             EXPECT_FALSE(logged(std::string("Unknown packet delivered - '") + a.action));
             EXPECT_EQ(loggedCount(failure) - before, c.restarts);
-            if (c.detail) EXPECT_TRUE(logged(std::string("ERRMSG SERVER:") + c.detail));
+            if (c.detail) { EXPECT_TRUE(logged(std::string("ERRMSG SERVER:") + c.detail)); }
             EXPECT_FALSE(logged("ERRMSG SERVER:SECOND"));
         }
     }

@@ -134,7 +134,7 @@ TEST_F(NickNameThread, ANameIsCheckedInCodePointsForWhiteSpaceAndAgainstTheOwnNa
             EXPECT_EQ(shown->getType(), MsgBox::TYPE_OK_CANCEL_CURRENCY);
             EXPECT_EQ(shown->getLocalZOrder(), ZLayer::kMessage);
         }
-        if (!c.message && !c.confirmation) EXPECT_EQ(shown, nullptr);
+        if (!c.message && !c.confirmation) { EXPECT_EQ(shown, nullptr); }
         EXPECT_TRUE(editor->isOpen());
         for (MsgBox* open : boxes()) open->close();
         editor->close();

@@ -244,7 +244,9 @@ TEST_F(OptionTest, EachButtonPutsItsPopupWhereItBelongs) {
     option->onDevBtn(nullptr);
     EXPECT_EQ(activity->calls().callsNamed("triggerHapticFeedback").size(), haptics + 1);
     for (engine::Node* child : stage->getChildren()) {
-        if (child->getLocalZOrder() == ZLayer::kTop) EXPECT_FALSE(dynamic_cast<UILayerModal*>(child)) << "not opened";
+        if (child->getLocalZOrder() == ZLayer::kTop) {
+            EXPECT_FALSE(dynamic_cast<UILayerModal*>(child)) << "not opened";
+        }
     }
 }
 

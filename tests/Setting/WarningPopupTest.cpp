@@ -173,7 +173,7 @@ TEST_F(WarningPopupTest, AButtonRunsItsCallbackThenClosesAndTheBackdropRunsNone)
         EXPECT_EQ(oks, c.oks);
         EXPECT_EQ(cancels, c.cancels);
         EXPECT_EQ(popups(), 0);
-        if (c.oks) EXPECT_EQ(popupsDuringCallback, 1);  // the callback runs before the close
+        if (c.oks) { EXPECT_EQ(popupsDuringCallback, 1); }  // the callback runs before the close
     }
 }
 

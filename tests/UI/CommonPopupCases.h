@@ -51,7 +51,7 @@ struct PopupCase {
     // Its layout file and createByCCB, which makes nothing, with a failed check, from another class's
     // layout (null: not checked).
     const char* layoutFile = nullptr;
-    std::function<UILayer*()> createByCCB;
+    std::function<UILayer*()> createByCCB = nullptr;
 };
 
 // The tables of the packaged server records the popups and the town's plots read, as the static-data

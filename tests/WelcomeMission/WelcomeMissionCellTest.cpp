@@ -233,7 +233,7 @@ TEST_F(WelcomeMissionCellTest, TheRewardButtonPaysEveryRewardWithItsFlyInAndReco
         EXPECT_FALSE(icons[i]->isVisible());
         stepSeconds(i == 0 ? 0.02 : 0.5);
         EXPECT_TRUE(icons[i]->isVisible());
-        if (i + 1 < icons.size()) EXPECT_FALSE(icons[i + 1]->isVisible());
+        if (i + 1 < icons.size()) { EXPECT_FALSE(icons[i + 1]->isVisible()); }
     }
 
     const std::vector<Json::Value> gains = platform::analyticsRecorder().eventsNamed("resource_get");

@@ -226,7 +226,7 @@ TEST_F(WelcomeMissionMgrTest, TheCharacterStandsOnTheMapsPointAndTellsWhatThePro
         EXPECT_EQ(npc() != nullptr, c.kept);
         const std::vector<WelcomeMissionNPC*> onMap = charactersOn(stage);
         ASSERT_LE(onMap.size(), 1u);
-        if (!onMap.empty()) EXPECT_EQ(timelineOf(onMap[0]).rfind(c.timeline, 0), 0u) << timelineOf(onMap[0]);
+        if (!onMap.empty()) { EXPECT_EQ(timelineOf(onMap[0]).rfind(c.timeline, 0), 0u) << timelineOf(onMap[0]); }
         stepSeconds(1.0);
         EXPECT_EQ(charactersOn(stage).size(), c.standingAfter);
         stage->clear();
@@ -377,7 +377,7 @@ TEST_F(WelcomeMissionMgrTest, TheCameraFindsTheCharacterAndTheGuideFollowsOnlyAf
         EXPECT_FALSE(tutorial->getCurTutorialEvent("GUIDE_POPUP", id, order)) << "not before 1.3 s";
         stepSeconds(0.2);
         EXPECT_EQ(tutorial->getCurTutorialEvent("GUIDE_POPUP", id, order), c.guideStarts);
-        if (c.guideStarts) EXPECT_EQ(id, 10003);
+        if (c.guideStarts) { EXPECT_EQ(id, 10003); }
         tutorial->clear();
         stage->clear();
         stage->removeFromParent();

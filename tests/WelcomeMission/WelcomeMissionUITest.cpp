@@ -150,7 +150,7 @@ TEST_F(WelcomeMissionUITest, TheCompletionBonusShowsItsToyOrObject) {
         }
         EXPECT_EQ(visible, c.colours);
         // The marks shown are centred where the middle mark stands in the layout (x 0).
-        if (visible > 0 && c.toyShown && figure) EXPECT_NEAR(sum / visible, 0.f, 0.01f);
+        if (visible > 0 && c.toyShown && figure) { EXPECT_NEAR(sum / visible, 0.f, 0.01f); }
         shown->refresh();
         int figures = 0;
         for (engine::Node* child : holder->getChildren()) figures += dynamic_cast<Toy*>(child) != nullptr;
@@ -182,7 +182,7 @@ TEST_F(WelcomeMissionUITest, TheBonusButtonIsLockedClaimableOrClaimedAndOnlyACla
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(bonusButton()->isEnabled(), c.enabled);
         EXPECT_EQ(clearShown(), c.cleared);
-        if (c.missions.empty()) EXPECT_TRUE(rows().empty());
+        if (c.missions.empty()) { EXPECT_TRUE(rows().empty()); }
         if (!c.enabled) {
             const int coins = InventoryMgr::instance()->getCurrency(CURRENCY_COIN);
             testkit::tap(bonusButton());
