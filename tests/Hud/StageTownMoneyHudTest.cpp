@@ -251,6 +251,35 @@ TEST_F(StageTownMoneyHudTest, StatesLevelAndTheTopLevel) {
     EXPECT_TRUE(CommonUtil::findNodeByNameRecursive(hud, "lbl_level_max")->isVisible());
 }
 
+TEST_F(StageTownMoneyHudTest, EachViewShowsWhatItsScreenNeedsAndHidingTakesTheWholeHud) {
+    struct ViewCase {
+        int view;
+        bool level, toyCount, blockInfo;
+    };
+    const ViewCase cases[] = {
+        {StageTownMoneyHud::HOME, true, false, false},
+        {StageTownMoneyHud::NO_EXP, false, false, false},
+        {StageTownMoneyHud::TOY_ADMIN, true, true, false},
+        {StageTownMoneyHud::BLOCK_MAIN, true, false, true},
+        {StageTownMoneyHud::BLOCK_EXCHANGER, true, false, true},
+        {StageTownMoneyHud::OTHER_TOWN_VISIT, true, false, false},
+    };
+    StageTownMoneyHud* hud = hudInScene();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(member(hud, "lbl_toy_count")->isVisible()) << "before any view";
+    for (const ViewCase& c : cases) {
+        SCOPED_TRACE(c.view);
+        hud->hideView();
+        EXPECT_FALSE(hud->isVisible());
+        hud->showView(c.view);
+        EXPECT_TRUE(hud->isVisible());
+        EXPECT_EQ(member(hud, "exp_icon")->getParent()->isVisible(), c.level);
+        EXPECT_EQ(member(hud, "lbl_toy_count")->isVisible(), c.toyCount);
+        EXPECT_EQ(CommonUtil::findNodeByNameRecursive(hud, "block_exchanger_info_btn")->isVisible(), c.blockInfo);
+        EXPECT_TRUE(member(hud, "option_btn")->isVisible());
+    }
+}
+
 TEST_F(StageTownMoneyHudTest, ARewardArrivalShinesItsIconAndSkipsTheNextIdleShineOnce) {
     StageTown* stage = townStage(true);
     StageTownMoneyHud* hud = stage->getMoneyHud();
