@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -960,6 +961,21 @@ TEST_F(TownRecordsTest, TheHomesObjectsStandOnFreeTilesOfBothMapFilesWithoutOver
             EXPECT_TRUE(under != taken.end() && under->second == area)
                 << "outside its area " << area << " at " << cell.first << "," << cell.second;
         }
+    }
+}
+
+// Every layout of the content reads without a slip, those no listed screen reads among them (a custom class
+// without its loader is read as its kind).
+TEST_F(TownContentTest, EveryLayoutFileReadsWithoutASlip) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(PELLMOOR_CONTENT_ROOT) + "ccbi")) {
+        if (entry.path().extension() == ".ccbi") files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        EXPECT_NE(read(file).root, nullptr);
     }
 }
 
