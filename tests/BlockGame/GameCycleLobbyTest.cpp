@@ -17,6 +17,7 @@
 #include "engine/audio/SimpleAudioEngine.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -118,9 +119,7 @@ TEST_F(GameCycleLobbyTest, ATapBesideTheBoardLeavesTheMenuOpenAndAnOpenMenuIsNot
     EXPECT_TRUE(shown->isOpen());
     stage->openGameCycleLobby();
     EXPECT_EQ(menu(), shown);
-    int menus = 0;
-    for (engine::Node* child : stage->getChildren()) menus += dynamic_cast<GameCycleLobby*>(child) ? 1 : 0;
-    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(testkit::childrenOf<GameCycleLobby>(stage).size(), 1u);
 }
 
 TEST_F(GameCycleLobbyTest, ASideScreenWhoseLayoutCannotBeReadPlaysTheSoundAndOpensNothing) {
