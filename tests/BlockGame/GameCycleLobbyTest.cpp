@@ -57,9 +57,8 @@ protected:
     // The stage's child of that class, when it stands above the menu.
     template <class Screen>
     Screen* above() const {
-        for (engine::Node* child : stage->getChildren()) {
-            auto* screen = dynamic_cast<Screen*>(child);
-            if (screen && child->getLocalZOrder() > menu()->getLocalZOrder()) return screen;
+        for (Screen* screen : testkit::childrenOf<Screen>(stage)) {
+            if (screen->getLocalZOrder() > menu()->getLocalZOrder()) return screen;
         }
         return nullptr;
     }
