@@ -19,6 +19,7 @@
 #include "platform/activity/FakeActivity.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/GameThreads.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/ScopedAppDelegate.h"
 
 void appCallbackNativesLinked();
@@ -61,11 +62,7 @@ protected:
     // The direct children of the running scene of that class.
     template <class Type>
     static int childrenOfType() {
-        int count = 0;
-        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        if (!running) return 0;
-        for (engine::Node* child : running->getChildren()) count += dynamic_cast<Type*>(child) != nullptr;
-        return count;
+        return static_cast<int>(testkit::childrenOf<Type>(engine::Director::getInstance()->getRunningScene()).size());
     }
 
     std::unique_ptr<platform::FakeActivity> activity;

@@ -7,6 +7,7 @@
 #include "engine/actions/ActionInstant.h"  // MsgBox holds its callbacks
 #include "UI/MsgBox.h"
 #include "tests/App/AppTest.h"
+#include "tests/support/NodeReads.h"
 
 namespace app_test {
 namespace {
@@ -86,8 +87,7 @@ TEST_F(LoginThread, WithoutNetworkTheStoredLoginWaitsAndTheMessageRestartsFromTh
     delegate().login();
     EXPECT_EQ(autoLogins(), 0u) << "no login is started that could come back after the restart";
     ASSERT_EQ(childrenOfType<MsgBox>(), 1);
-    MsgBox* box = nullptr;
-    for (engine::Node* child : scene()->getChildren()) box = box ? box : dynamic_cast<MsgBox*>(child);
+    MsgBox* box = testkit::firstChildOf<MsgBox>(scene());
     EXPECT_EQ(box->getType(), MsgBox::TYPE_OK);
     EXPECT_EQ(box->getMessage(), STR::getUIText("NETWORK_UNAVAILABLE"));
     box->onBg();

@@ -10,6 +10,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/App/AppTest.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace app_test {
@@ -38,12 +39,7 @@ protected:
         return running ? dynamic_cast<IntroLayer*>(running->getChildByTag(IntroLayer::kTag)) : nullptr;
     }
     static AosPermissionPopup* permissionPopup() {
-        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        if (!running) return nullptr;
-        for (engine::Node* child : running->getChildren()) {
-            if (auto* popup = dynamic_cast<AosPermissionPopup*>(child)) return popup;
-        }
-        return nullptr;
+        return testkit::firstChildOf<AosPermissionPopup>(engine::Director::getInstance()->getRunningScene());
     }
     std::size_t permissionRequests() const { return activity->calls().callsNamed("requestPermission").size(); }
 };

@@ -139,16 +139,13 @@ TEST_F(BlockGameCapsuleLife, ABlockCapsuleHoldsAPlainKindAndARewardCapsuleAColou
 TEST_F(BlockGameCapsuleLife, AnOpeningCopyPlaysOverItsBlockAndLeaves) {
     capsule->setBlockType(BlockGame::BLOCK_PLAIN_3);
     _board->createCapsuleOpenEffect(capsule.get());
-    BlockGameCapsule* opening = nullptr;
-    for (engine::Node* child : _board->getChildren()) {
-        if (auto* found = dynamic_cast<BlockGameCapsule*>(child)) opening = found;
-    }
+    BlockGameCapsule* opening = testkit::lastChildOf<BlockGameCapsule>(_board);
     ASSERT_NE(opening, nullptr);
     EXPECT_EQ(opening->getPosition(), block(2, 2)->getPosition());
     EXPECT_EQ(opening->getBlockType(), BlockGame::BLOCK_PLAIN_3);
     EXPECT_TRUE(testkit::shown(opening, "spr_3"));
     stepSeconds(0.6);
-    for (engine::Node* child : _board->getChildren()) EXPECT_EQ(dynamic_cast<BlockGameCapsule*>(child), nullptr);
+    EXPECT_TRUE(testkit::childrenOf<BlockGameCapsule>(_board).empty());
 }
 
 using BlockGameBoxAndBonus = testkit::BoardFixture;

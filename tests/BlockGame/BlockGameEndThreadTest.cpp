@@ -61,21 +61,10 @@ protected:
         return record;
     }
     static int rewardPopups(engine::Node* result) {
-        int count = 0;
-        for (engine::Node* child : result->getChildren()) count += dynamic_cast<BlockGameRewardUI*>(child) ? 1 : 0;
-        return count;
+        return static_cast<int>(testkit::childrenOf<BlockGameRewardUI>(result).size());
     }
-    MsgBox* messageBox() const {
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) return box;
-        }
-        return nullptr;
-    }
-    int messageBoxes() const {
-        int count = 0;
-        for (engine::Node* child : stage->getChildren()) count += dynamic_cast<MsgBox*>(child) ? 1 : 0;
-        return count;
-    }
+    MsgBox* messageBox() const { return testkit::firstChildOf<MsgBox>(stage); }
+    int messageBoxes() const { return static_cast<int>(testkit::childrenOf<MsgBox>(stage).size()); }
 
     BlockGameLayer* layer = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "Data/InventoryMgr.h"
 #include "UI/LayersAndTags.h"
 #include "tests/support/CommFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace block_game_test {
 
@@ -42,11 +43,7 @@ protected:
 
     // The layer on the stage under its tag, or null.
     BlockGameLayer* layerOnStage() const { return dynamic_cast<BlockGameLayer*>(stage->getChildByTag(StageTag::kBlockGame)); }
-    int layersOnStage() const {
-        int count = 0;
-        for (engine::Node* child : stage->getChildren()) count += dynamic_cast<BlockGameLayer*>(child) ? 1 : 0;
-        return count;
-    }
+    int layersOnStage() const { return static_cast<int>(testkit::childrenOf<BlockGameLayer>(stage).size()); }
 
     // The crane actions posted so far, in order.
     std::vector<std::string> craneActionsPosted() const {

@@ -19,6 +19,7 @@
 #include "Util/CommonUtil.h"
 #include "Util/GameRandom.h"
 #include "tests/BlockGame/BlockGameFixture.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -109,10 +110,7 @@ protected:
         stepSeconds(1.0);  // its opening
         // the gold ticket's popup goes with a tap, then the exit
         const auto rewardPopupOpen = [layer] {
-            for (engine::Node* child : layer->getResultUI()->getChildren()) {
-                if (dynamic_cast<BlockGameRewardUI*>(child)) return true;
-            }
-            return false;
+            return testkit::firstChildOf<BlockGameRewardUI>(layer->getResultUI()) != nullptr;
         };
         for (int popup = 0; popup < 5 && rewardPopupOpen(); ++popup) {
             testkit::tapAt(engine::Vec2(284.f, 160.f));

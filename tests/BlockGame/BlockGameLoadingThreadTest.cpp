@@ -8,6 +8,7 @@
 #include "engine/base/RefPtr.h"
 #include "devserver/ScriptedReply.h"
 #include "tests/BlockGame/BlockGameFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace block_game_test {
 namespace {
@@ -147,9 +148,7 @@ TEST_F(BlockGameLoadingThread, AGameThatCannotStartSaysWhyAndGoesBackToTheLobbyW
         EXPECT_TRUE(craneActionsPosted().empty()) << "nothing sent";
         EXPECT_TRUE(logged(std::string("The block game cannot start: ") + c.message));
         EXPECT_NE(BlockGameMgr::instance()->getLobbySlotToyActionId(0), 900) << "the lobby chose a new team";
-        bool messageShown = false;
-        for (engine::Node* child : stage->getChildren()) messageShown = messageShown || dynamic_cast<MsgBox*>(child);
-        EXPECT_TRUE(messageShown);
+        EXPECT_NE(testkit::firstChildOf<MsgBox>(stage), nullptr);
     }
 }
 

@@ -32,9 +32,7 @@ protected:
         return screen;
     }
     static int rewardPopups(engine::Node* screen) {
-        int count = 0;
-        for (engine::Node* child : screen->getChildren()) count += dynamic_cast<BlockGameRewardUI*>(child) ? 1 : 0;
-        return count;
+        return static_cast<int>(testkit::childrenOf<BlockGameRewardUI>(screen).size());
     }
 };
 

@@ -17,6 +17,7 @@
 #include "engine/audio/SimpleAudioEngine.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -56,9 +57,8 @@ protected:
     // The stage's child of that class, when it stands above the menu.
     template <class Screen>
     Screen* above() const {
-        for (engine::Node* child : stage->getChildren()) {
-            auto* screen = dynamic_cast<Screen*>(child);
-            if (screen && child->getLocalZOrder() > menu()->getLocalZOrder()) return screen;
+        for (Screen* screen : testkit::childrenOf<Screen>(stage)) {
+            if (screen->getLocalZOrder() > menu()->getLocalZOrder()) return screen;
         }
         return nullptr;
     }
@@ -118,9 +118,7 @@ TEST_F(GameCycleLobbyTest, ATapBesideTheBoardLeavesTheMenuOpenAndAnOpenMenuIsNot
     EXPECT_TRUE(shown->isOpen());
     stage->openGameCycleLobby();
     EXPECT_EQ(menu(), shown);
-    int menus = 0;
-    for (engine::Node* child : stage->getChildren()) menus += dynamic_cast<GameCycleLobby*>(child) ? 1 : 0;
-    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(testkit::childrenOf<GameCycleLobby>(stage).size(), 1u);
 }
 
 TEST_F(GameCycleLobbyTest, ASideScreenWhoseLayoutCannotBeReadPlaysTheSoundAndOpensNothing) {

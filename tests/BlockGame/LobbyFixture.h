@@ -28,6 +28,7 @@
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/MapObjects.h"
+#include "tests/support/NodeReads.h"
 
 namespace lobby_test {
 
@@ -133,11 +134,7 @@ protected:
     BlockGameLobbySelectToyUI* picker() const {
         return dynamic_cast<BlockGameLobbySelectToyUI*>(stage->getChildByTag(StageTag::kBlockGameLobbySelectToy));
     }
-    MsgBox* messageBox() const {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* found = dynamic_cast<MsgBox*>(child)) return found;
-        return nullptr;
-    }
+    MsgBox* messageBox() const { return testkit::firstChildOf<MsgBox>(stage); }
 
     static engine::Node* named(engine::Node* root, const std::string& name) {
         return CommonUtil::getChildByName<engine::Node>(root, name);

@@ -20,6 +20,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "tests/MapEdit/EditFlowFixture.h"
 #include "tests/support/JsonText.h"
+#include "tests/support/NodeReads.h"
 
 namespace building_test {
 namespace {
@@ -346,8 +347,7 @@ TEST_F(BuildingTest, AnUpgradeThatCannotStartSendsPaysAndChangesNothing) {
         EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_GEM), c.gems);
         EXPECT_EQ(lackMessage(), c.message);
         EXPECT_EQ(StageTown::instance(), _stage) << "no restart";
-        for (engine::Node* child : _stage->getChildren())
-            if (dynamic_cast<MsgBox*>(child)) child->removeFromParentAndCleanup(true);
+        for (MsgBox* box : testkit::childrenOf<MsgBox>(_stage)) box->removeFromParentAndCleanup(true);
         factory->removeFromMap();
     }
 }

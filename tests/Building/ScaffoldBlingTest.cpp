@@ -16,6 +16,7 @@
 #include "engine/sprites/SpriteBatchNode.h"
 #include "tests/Building/ScaffoldFixture.h"
 #include "tests/support/JsonText.h"
+#include "tests/support/NodeReads.h"
 
 namespace building_test {
 namespace {
@@ -59,8 +60,7 @@ TEST_F(ScaffoldBlingTest, TheScaffoldsSpritesDrawInOneBatchOfItsPictureAndStillT
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(batch->getParent(), top);
         ASSERT_FALSE(batch->getChildren().empty());
-        for (engine::Node* child : top->getChildren())
-            EXPECT_EQ(dynamic_cast<engine::Sprite*>(child), nullptr) << "every sprite moved into the batch";
+        EXPECT_TRUE(testkit::childrenOf<engine::Sprite>(top).empty()) << "every sprite moved into the batch";
     }
     Building* building = loaded(false);
     ASSERT_NE(building, nullptr);

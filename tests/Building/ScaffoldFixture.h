@@ -7,6 +7,7 @@
 #include "Building/UnderConstruction.h"
 #include "tests/MapEdit/EditFlowFixture.h"
 #include "tests/support/MapObjects.h"
+#include "tests/support/NodeReads.h"
 
 namespace building_test {
 
@@ -39,9 +40,7 @@ protected:
         return building;
     }
     static UnderConstruction* scaffoldOf(engine::Node* building) {
-        for (engine::Node* child : building->getChildren())
-            if (auto* scaffold = dynamic_cast<UnderConstruction*>(child)) return scaffold;
-        return nullptr;
+        return testkit::firstChildOf<UnderConstruction>(building);
     }
 };
 

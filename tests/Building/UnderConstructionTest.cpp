@@ -12,6 +12,7 @@
 #include "engine/sprites/SpriteBatchNode.h"
 #include "tests/Building/ScaffoldFixture.h"
 #include "tests/support/JsonText.h"
+#include "tests/support/NodeReads.h"
 
 namespace building_test {
 namespace {
@@ -153,9 +154,7 @@ TEST_F(UnderConstructionTest, OnlyANamedBatchPictureAndABoundTopNodeMoveTheTopNo
         ASSERT_NE(scaffold, nullptr);
         engine::Node* top = scaffold->getChildren().front();
         EXPECT_EQ(scaffold->getBatchNode() != nullptr, c.batch);
-        int sprites = 0;
-        for (engine::Node* child : top->getChildren()) sprites += dynamic_cast<engine::Sprite*>(child) != nullptr;
-        EXPECT_EQ(sprites, c.batched ? 0 : 2);
+        EXPECT_EQ(testkit::childrenOf<engine::Sprite>(top).size(), c.batched ? 0u : 2u);
         if (c.batched) {
             EXPECT_EQ(scaffold->getBatchNode()->getParent(), top);
             EXPECT_EQ(scaffold->getBatchNode()->getChildren().size(), 2u);

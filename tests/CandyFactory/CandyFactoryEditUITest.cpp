@@ -35,6 +35,7 @@
 #include "tests/support/JsonText.h"
 #include "tests/support/MapObjects.h"
 #include "tests/support/MessageBoxButtons.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace candy_test {
@@ -155,28 +156,16 @@ protected:
     }
     void pressOnBar(const char* name) { press(member(name)); }
 
-    template <class Kind>
-    std::vector<Kind*> stageChildren() const {
-        std::vector<Kind*> found;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* kind = dynamic_cast<Kind*>(child)) found.push_back(kind);
-        return found;
-    }
     // A box on the stage or over everything.
     MsgBox* messageBox() const {
-        for (MsgBox* box : stageChildren<MsgBox>()) return box;
-        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) return box;
-        return nullptr;
+        if (MsgBox* box = testkit::firstChildOf<MsgBox>(stage)) return box;
+        return testkit::firstChildOf<MsgBox>(engine::Director::getInstance()->getRunningScene());
     }
-    ToyBuildingSalePopup* salePopup() const {
-        std::vector<ToyBuildingSalePopup*> popups = stageChildren<ToyBuildingSalePopup>();
-        return popups.size() == 1 ? popups.front() : nullptr;
-    }
+    ToyBuildingSalePopup* salePopup() const { return testkit::onlyChildOf<ToyBuildingSalePopup>(stage); }
     // The coin fly-ins on their way.
     std::vector<OutputIcon*> coinFlights() const {
         std::vector<OutputIcon*> coins;
-        for (OutputIcon* icon : stageChildren<OutputIcon>())
+        for (OutputIcon* icon : testkit::childrenOf<OutputIcon>(stage))
             if (icon->getIcon() && icon->getIcon()->getTexture() ==
                                        engine::Director::getInstance()->getTextureCache()->getTextureForKey("coin_icon.png"))
                 coins.push_back(icon);
@@ -275,7 +264,7 @@ TEST_F(CandyFactoryEditUITest, AProducingFactoryShowsNoLookAndTheStagesOneGauge)
     EXPECT_EQ(running(bar), "");
     EXPECT_FALSE(shown("root1"));
     EXPECT_FALSE(shown("root2"));
-    std::vector<CandyFactoryGauge*> gauges = stageChildren<CandyFactoryGauge>();
+    std::vector<CandyFactoryGauge*> gauges = testkit::childrenOf<CandyFactoryGauge>(stage);
     ASSERT_EQ(gauges.size(), 1u);
     CandyFactoryGauge* gauge = gauges.front();
     EXPECT_EQ(gauge->getTag(), StageTag::kCandyFactoryGauge);
@@ -286,8 +275,8 @@ TEST_F(CandyFactoryEditUITest, AProducingFactoryShowsNoLookAndTheStagesOneGauge)
     stage->closeMapObjectEditUI();
     EXPECT_FALSE(gauge->isRunning());
     show(second);
-    ASSERT_EQ(stageChildren<CandyFactoryGauge>().size(), 1u);
-    EXPECT_EQ(stageChildren<CandyFactoryGauge>().front(), gauge);
+    ASSERT_EQ(testkit::childrenOf<CandyFactoryGauge>(stage).size(), 1u);
+    EXPECT_EQ(testkit::childrenOf<CandyFactoryGauge>(stage).front(), gauge);
     EXPECT_TRUE(gauge->isRunning());
 }
 

@@ -22,6 +22,7 @@
 #include "tests/MapEdit/EditFlowFixture.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/MapObjects.h"
+#include "tests/support/NodeReads.h"
 
 namespace candy_test {
 namespace {
@@ -58,11 +59,7 @@ std::string factoryTimeline(const MapObject* factory) {
 }
 
 CandyFactoryIcon* iconOf(CandyFactory* factory) {
-    engine::Node* uiPos = factory->getUiPosNode();
-    if (!uiPos) return nullptr;
-    for (engine::Node* child : uiPos->getChildren())
-        if (auto* icon = dynamic_cast<CandyFactoryIcon*>(child)) return icon;
-    return nullptr;
+    return testkit::firstChildOf<CandyFactoryIcon>(factory->getUiPosNode());
 }
 
 // The production list's answer naming one production of the small candy, done or still running.

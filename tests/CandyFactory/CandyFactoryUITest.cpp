@@ -28,6 +28,7 @@
 #include "tests/CandyFactory/CandyScreenFixture.h"
 #include "tests/CandyFactory/CandyServerFixture.h"
 #include "tests/support/MapObjects.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/OpeningStory.h"
 #include "tests/support/TouchInjector.h"
 #include "tests/support/MissionProgress.h"
@@ -394,10 +395,7 @@ TEST_F(CandyFactoryUITest, TheGuideStoryRunsAfterTheOpeningUntilClearedAndItsEnd
         EXPECT_EQ(tutorial->isPlay(), c.plays);
         if (c.plays) {
             tutorial->actionEventClick();
-            CommonGuidePopup* guide = nullptr;
-            for (engine::Node* child : stage->getChildren()) {
-                if (auto* found = dynamic_cast<CommonGuidePopup*>(child)) guide = found;
-            }
+            CommonGuidePopup* guide = testkit::lastChildOf<CommonGuidePopup>(stage);
             ASSERT_NE(guide, nullptr);
             EXPECT_EQ(guide->getLocalZOrder(), ZLayer::kPopup);
             EXPECT_TRUE(guide->isOpen());

@@ -20,6 +20,7 @@
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 
 namespace candy_test {
 
@@ -107,13 +108,7 @@ protected:
         return button && button->isEnabled();
     }
     // The newest message box on the stage (a shortage prompt); null without one.
-    MsgBox* prompt() const {
-        MsgBox* newest = nullptr;
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) newest = box;
-        }
-        return newest;
-    }
+    MsgBox* prompt() const { return testkit::lastChildOf<MsgBox>(stage); }
 
     CandyFactoryDataManager* manager = nullptr;
     StageTown* stage = nullptr;

@@ -17,6 +17,7 @@
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/MapObjects.h"
 #include "tests/support/MissionProgress.h"
+#include "tests/support/NodeReads.h"
 
 namespace comm_test {
 namespace {
@@ -58,12 +59,7 @@ protected:
     }
 
     static bool atTitle() {
-        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        if (!running) return false;
-        for (engine::Node* child : running->getChildren()) {
-            if (dynamic_cast<Start*>(child)) return true;
-        }
-        return false;
+        return testkit::firstChildOf<Start>(engine::Director::getInstance()->getRunningScene()) != nullptr;
     }
 };
 

@@ -13,6 +13,7 @@
 #include "engine/platform/FileUtils.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/support/CommFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace {
 
@@ -41,12 +42,7 @@ protected:
     }
     static int energy() { return InventoryMgr::instance()->getCurrency(CURRENCY_ENERGY); }
     // The box on top of the stage, or null.
-    const MsgBox* messageBox() const {
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) return box;
-        }
-        return nullptr;
-    }
+    const MsgBox* messageBox() const { return testkit::firstChildOf<MsgBox>(stage); }
     int postedEnergyRequests() const {
         int count = 0;
         for (const Json::Value& body : bodiesTo("/api/actions")) {

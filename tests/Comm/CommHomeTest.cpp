@@ -16,6 +16,7 @@
 #include "devserver/ScriptedReply.h"
 #include "tests/support/CommFixture.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 
 namespace comm_test {
 namespace {
@@ -99,9 +100,8 @@ protected:
     std::size_t objectsOnMap(StageTown* stage) const { return stage->getTownMapLayer()->getMapObjects().size(); }
 
     static bool hasBoxSaying(const std::string& text) {
-        for (engine::Node* child : StageTown::instance()->getChildren()) {
-            auto* box = dynamic_cast<MsgBox*>(child);
-            if (box && box->getMessage() == text) return true;
+        for (MsgBox* box : testkit::childrenOf<MsgBox>(StageTown::instance())) {
+            if (box->getMessage() == text) return true;
         }
         return false;
     }
@@ -330,10 +330,7 @@ TEST_F(CommHomeThread, RefusedHomesRestartLogOutOrGoBackHome) {
         EXPECT_EQ(activity->calls().callsNamed("logout").size(), expected == "logout" ? 1u : 0u) << c.code;
         if (expected == "home") {
             EXPECT_EQ(EnvMgr::instance()->getUserId(), 1001);
-            MsgBox* box = nullptr;
-            for (engine::Node* child : scene()->getChildren()) {
-                if (auto* found = dynamic_cast<MsgBox*>(child)) box = found;
-            }
+            MsgBox* box = testkit::lastChildOf<MsgBox>(scene());
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->getMessage(), STR::getUIText("USER_ALREADY_DELETED_TEXT"));
             EXPECT_FALSE(logged("StageInterface::onUserLoggedIn"));

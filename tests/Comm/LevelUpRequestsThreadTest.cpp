@@ -13,6 +13,7 @@
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/support/CommFixture.h"
 #include "tests/Town/HudLayouts.h"
+#include "tests/support/NodeReads.h"
 
 namespace comm_test {
 namespace {
@@ -39,11 +40,7 @@ protected:
     }
 
     static std::vector<LevelUpNotice*> notices(engine::Node* stage) {
-        std::vector<LevelUpNotice*> found;
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* notice = dynamic_cast<LevelUpNotice*>(child)) found.push_back(notice);
-        }
-        return found;
+        return testkit::childrenOf<LevelUpNotice>(stage);
     }
 };
 

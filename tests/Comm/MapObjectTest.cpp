@@ -23,6 +23,7 @@
 #include "tests/Town/MapObjectFixtures.h"
 #include "tests/Util/NodeUtilFixtures.h"
 #include "tests/support/MapObjects.h"
+#include "tests/support/NodeReads.h"
 
 namespace comm_test {
 namespace {
@@ -369,9 +370,7 @@ TEST_F(MapObjectBuyThread, AShortSecondPriceOpensItsPromptAndUndoesThePlacement)
     EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_GEM), 3);
     EXPECT_TRUE(queuedNames().empty());
     EXPECT_EQ(EnvMgr::instance()->increaseClientActionId(), 40);  // the id went back
-    bool prompt = false;
-    for (engine::Node* child : _stage->getChildren()) prompt = prompt || dynamic_cast<MsgBox*>(child) != nullptr;
-    EXPECT_TRUE(prompt);
+    EXPECT_NE(testkit::firstChildOf<MsgBox>(_stage), nullptr);
 }
 
 TEST_F(MapObjectBuyThread, TheTopUpOutcomeFinishesOrUndoesThePurchase) {

@@ -13,6 +13,7 @@
 #include "platform/sdk/attribution/AttributionRecorder.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/CommFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace {
 
@@ -48,9 +49,7 @@ protected:
     }
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> texts;
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) texts.push_back(box->getMessage());
-        }
+        for (MsgBox* box : testkit::childrenOf<MsgBox>(stage)) texts.push_back(box->getMessage());
         return texts;
     }
     static int currency(CURRENCY_TYPE type) { return InventoryMgr::instance()->getCurrency(type); }
@@ -97,9 +96,7 @@ TEST_F(CurrencyShopAnswersTest, ACoinPurchaseIsGrantedOnlyWhenSoldThroughTheShop
             EXPECT_EQ(attributed[0]["productId"].asString(), "coin_5500");
             EXPECT_FALSE(attributed[0].isMember("revenue")) << "gems earn no money";
         }
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) box->removeFromParentAndCleanup(true);
-        }
+        for (MsgBox* box : testkit::childrenOf<MsgBox>(stage)) box->removeFromParentAndCleanup(true);
     }
 }
 

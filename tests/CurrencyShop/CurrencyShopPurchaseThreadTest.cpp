@@ -17,6 +17,7 @@
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "platform/sdk/attribution/AttributionRecorder.h"
 #include "tests/support/CommFixture.h"
+#include "tests/support/NodeReads.h"
 
 // Referencing it links the store natives into this program.
 void appCallbackNativesLinked();
@@ -88,9 +89,7 @@ protected:
 
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> texts;
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) texts.push_back(box->getMessage());
-        }
+        for (MsgBox* box : testkit::childrenOf<MsgBox>(stage)) texts.push_back(box->getMessage());
         return texts;
     }
 
@@ -249,9 +248,7 @@ TEST_F(CurrencyShopPurchaseThreadTest, ACancelAnErrorOrNoAnswerEndTheWaitWithThe
             EXPECT_EQ(fails[0]["properties"]["fail_reason"].asString(), c.message);
         }
         EXPECT_EQ(gems(), 30);
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) box->removeFromParentAndCleanup(true);
-        }
+        for (MsgBox* box : testkit::childrenOf<MsgBox>(stage)) box->removeFromParentAndCleanup(true);
     }
 }
 

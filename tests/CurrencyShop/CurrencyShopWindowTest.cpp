@@ -20,6 +20,7 @@
 #include "engine/label/Label.h"
 #include "tests/support/CommFixture.h"
 #include "tests/support/MessageBoxButtons.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 void appCallbackNativesLinked();
@@ -73,13 +74,7 @@ protected:
         ASSERT_NE(node, nullptr) << name;
         testkit::tap(node);
     }
-    MsgBox* newestBox() const {
-        MsgBox* newest = nullptr;
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) newest = box;
-        }
-        return newest;
-    }
+    MsgBox* newestBox() const { return testkit::lastChildOf<MsgBox>(stage); }
     static std::string labelText(engine::Node* root, const char* member) {
         auto* label = dynamic_cast<engine::Label*>(root->getHeldMember(member));
         return label ? label->getString() : "<none>";

@@ -15,6 +15,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/platform/FileUtils.h"
 #include "platform/PlatformReset.h"
+#include "tests/support/NodeReads.h"
 
 namespace ddr_test {
 
@@ -114,9 +115,8 @@ void DdrFixture::changeSettings(const std::function<void(DdrMgr::Settings&)>& ch
 
 int DdrFixture::unavailableMessages() const {
     int count = 0;
-    for (engine::Node* child : scene()->getChildren()) {
-        auto* box = dynamic_cast<MsgBox*>(child);
-        if (box && box->getMessage() == STR::get("CDN_UNAVAILABLE")) ++count;
+    for (MsgBox* box : testkit::childrenOf<MsgBox>(scene())) {
+        if (box->getMessage() == STR::get("CDN_UNAVAILABLE")) ++count;
     }
     return count;
 }

@@ -25,6 +25,7 @@
 #include "engine/label/Label.h"
 #include "tests/support/CommFixture.h"
 #include "tests/support/MessageBoxButtons.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -87,11 +88,7 @@ protected:
     }
 
     static DevSupport* runningScreen() {
-        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        if (!running) return nullptr;
-        for (engine::Node* child : running->getChildren())
-            if (auto* screen = dynamic_cast<DevSupport*>(child)) return screen;
-        return nullptr;
+        return testkit::firstChildOf<DevSupport>(engine::Director::getInstance()->getRunningScene());
     }
 
     static std::vector<std::string> cellNames(const DevSupport* screen) {
@@ -212,9 +209,7 @@ TEST_F(DevSupportThreadTest, AListWithoutServersAsksToRetryAndItsOkEndsTheEngine
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->getCells().empty());
     EXPECT_EQ(EnvMgr::instance()->getGameServerDomain(), domainBefore);
-    MsgBox* box = nullptr;
-    for (engine::Node* child : screen->getChildren())
-        if (auto* found = dynamic_cast<MsgBox*>(child)) box = found;
+    MsgBox* box = testkit::lastChildOf<MsgBox>(screen);
     ASSERT_NE(box, nullptr);
     testkit::tap(testkit::messageBoxButton(box, 0));
     step(2);

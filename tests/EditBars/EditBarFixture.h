@@ -142,19 +142,6 @@ protected:
             names.push_back(SafeJson::getString(request.action, "name"));
         return names;
     }
-    template <class Kind>
-    Kind* stageChild() const {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* found = dynamic_cast<Kind*>(child)) return found;
-        return nullptr;
-    }
-    template <class Kind>
-    int stageChildren() const {
-        int count = 0;
-        for (engine::Node* child : stage->getChildren())
-            if (dynamic_cast<Kind*>(child)) ++count;
-        return count;
-    }
 
     StageTown* stage = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "engine/sprites/Scale9Sprite.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/EditBars/EditBarFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace editbars_test {
 namespace {
@@ -188,11 +189,11 @@ TEST_F(ShowcaseEditUITest, SellingOrStoringAShowcaseWithCoinsWaitingSendsTheCoin
         edit(placed);
         if (!c.question) {
             bar->onDelete(nullptr);
-            ASSERT_NE(stageChild<ToyBuildingSalePopup>(), nullptr);
+            ASSERT_NE(testkit::firstChildOf<ToyBuildingSalePopup>(stage), nullptr);
             bar->sellObject();
         } else {
             bar->onKeep(nullptr);
-            MsgBox* box = stageChild<MsgBox>();
+            MsgBox* box = testkit::firstChildOf<MsgBox>(stage);
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->getMessage(), c.question);
             bar->doKeep();
@@ -209,8 +210,8 @@ TEST_F(ShowcaseEditUITest, SellingOrStoringAShowcaseWithCoinsWaitingSendsTheCoin
 TEST_F(ShowcaseEditUITest, SellingAShowcaseThatHoldsToysIsIgnored) {
     edit(showcase(kShowcase, 2, 1));
     bar->onDelete(nullptr);
-    EXPECT_EQ(stageChild<ToyBuildingSalePopup>(), nullptr);
-    EXPECT_EQ(stageChild<MsgBox>(), nullptr);
+    EXPECT_EQ(testkit::firstChildOf<ToyBuildingSalePopup>(stage), nullptr);
+    EXPECT_EQ(testkit::firstChildOf<MsgBox>(stage), nullptr);
     EXPECT_TRUE(bar->isVisible());
 }
 
@@ -241,12 +242,12 @@ TEST_F(ShowcaseEditUITest, SellingAToyFactoryThatHoldsToysIsRefusedAsStoringIs) 
             bar->onDelete(nullptr);
         else
             bar->onKeep(nullptr);
-        MsgBox* box = stageChild<MsgBox>();
+        MsgBox* box = testkit::firstChildOf<MsgBox>(stage);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->getMessage(), "Something went wrong.");
         box->removeFromParent();
     }
-    EXPECT_EQ(stageChild<ToyBuildingSalePopup>(), nullptr);
+    EXPECT_EQ(testkit::firstChildOf<ToyBuildingSalePopup>(stage), nullptr);
     EXPECT_TRUE(queuedNames().empty());
     EXPECT_NE(factory->getParent(), nullptr);
 }
@@ -262,7 +263,7 @@ TEST_F(ShowcaseEditUITest, StoringIsRefusedWhileTheShowcaseHoldsToysOrUpgrades) 
         Showcase* placed = showcase(kShowcase, 2, c.toys, c.upgrade ? upgrading() : Json::Value());
         edit(placed);
         bar->onKeep(nullptr);
-        MsgBox* box = stageChild<MsgBox>();
+        MsgBox* box = testkit::firstChildOf<MsgBox>(stage);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->getMessage(), "Something went wrong.");
         box->removeFromParent();
@@ -281,7 +282,7 @@ TEST_F(ShowcaseEditUITest, TheUpgradeOfferOpensOnceAndEndsTheEdit) {
         bar->onUpgrade(nullptr);
         EXPECT_FALSE(bar->isVisible());
     }
-    EXPECT_EQ(stageChildren<ShowcaseUpgradePopup>(), 1);
+    EXPECT_EQ(testkit::childrenOf<ShowcaseUpgradePopup>(stage).size(), 1u);
     auto* popup = dynamic_cast<ShowcaseUpgradePopup*>(stage->getChildByTag(StageTag::kShowcaseUpgrade));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getObject(), placed);
@@ -294,7 +295,7 @@ TEST_F(ShowcaseEditUITest, WithoutTheNextLevelsRowTheUpgradeGivesAnErrorToast) {
         return top;
     }()));
     bar->onUpgrade(nullptr);
-    EXPECT_EQ(stageChild<ShowcaseUpgradePopup>(), nullptr);
+    EXPECT_EQ(testkit::firstChildOf<ShowcaseUpgradePopup>(stage), nullptr);
     EXPECT_TRUE(bar->isVisible());
 }
 
@@ -302,7 +303,7 @@ TEST_F(ShowcaseEditUITest, AToyFactorysUpgradeOpensTheFactorysOffer) {
     edit(place<ToyFactory>(kFactory, 20, 701));
     bar->onUpgrade(nullptr);
     EXPECT_NE(dynamic_cast<ToyFactoryUpgradePopup*>(stage->getChildByTag(StageTag::kToyFactoryUpgrade)), nullptr);
-    EXPECT_EQ(stageChild<ShowcaseUpgradePopup>(), nullptr);
+    EXPECT_EQ(testkit::firstChildOf<ShowcaseUpgradePopup>(stage), nullptr);
     EXPECT_FALSE(bar->isVisible());
 }
 

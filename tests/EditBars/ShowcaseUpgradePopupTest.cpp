@@ -12,6 +12,7 @@
 #include "Util/TimeUtil.h"
 #include "tests/EditBars/EditBarFixture.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 
 namespace editbars_test {
 namespace {
@@ -38,7 +39,7 @@ protected:
         state["object_level"] = level;
         return place<Showcase>(objectId, 20, 700, state);
     }
-    bool popupUp() const { return stageChild<ShowcaseUpgradePopup>() != nullptr; }
+    bool popupUp() const { return testkit::firstChildOf<ShowcaseUpgradePopup>(stage) != nullptr; }
 };
 
 TEST_F(ShowcaseUpgradePopupTest, ShowsTheStepToTheNextLevel) {
@@ -174,7 +175,7 @@ TEST_F(ShowcaseUpgradePopupTest, InfoOpensTheGuideOverIt) {
     ShowcaseUpgradePopup* popup = open(showcase(kShowcase, 1));
     ASSERT_NE(popup, nullptr);
     popup->onInfo(nullptr);
-    EXPECT_NE(stageChild<CommonGuidePopup>(), nullptr);
+    EXPECT_NE(testkit::firstChildOf<CommonGuidePopup>(stage), nullptr);
     EXPECT_TRUE(popupUp());
 }
 

@@ -22,6 +22,7 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/support/CommFixture.h"
 #include "tests/support/MessageBoxButtons.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -69,12 +70,7 @@ protected:
         engine::TableViewCell* cell = shop->getTable()->getTableView()->cellAtIndex(row);
         return cell ? dynamic_cast<EnergyShopTableItem*>(cell->getChildByTag(EnergyShopTable::kItemTag)) : nullptr;
     }
-    MsgBox* newestMessage() const {
-        MsgBox* newest = nullptr;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) newest = box;
-        return newest;
-    }
+    MsgBox* newestMessage() const { return testkit::lastChildOf<MsgBox>(stage); }
     int purchasesPosted() const {
         int count = 0;
         for (const Json::Value& body : bodiesTo("/api/actions"))
@@ -156,9 +152,7 @@ TEST_F(EnergyShopTest, TheGaugeUpPopupShowsItsTwoNumbersInOrderAndClosesOnceItsP
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(offersOf(shop), (std::vector<int>{2, 3})) << "the fill sold out, its child shows";
     cellOf(shop, 0)->onBuy(nullptr);
-    EnergyShopPopup* popup = nullptr;
-    for (engine::Node* child : stage->getChildren())
-        if (auto* found = dynamic_cast<EnergyShopPopup*>(child)) popup = found;
+    EnergyShopPopup* popup = testkit::lastChildOf<EnergyShopPopup>(stage);
     ASSERT_NE(popup, nullptr);
     auto text = [popup](const char* name) {
         auto* label = dynamic_cast<engine::Label*>(CommonUtil::findNodeByNameRecursive(popup, name));
@@ -171,8 +165,7 @@ TEST_F(EnergyShopTest, TheGaugeUpPopupShowsItsTwoNumbersInOrderAndClosesOnceItsP
     step(30);
     testkit::tap(testkit::messageBoxButton(newestMessage(), 0));
     step(2);
-    for (engine::Node* child : stage->getChildren())
-        EXPECT_EQ(dynamic_cast<EnergyShopPopup*>(child), nullptr) << "closed and gone once sent";
+    EXPECT_TRUE(testkit::childrenOf<EnergyShopPopup>(stage).empty()) << "closed and gone once sent";
     EXPECT_TRUE(stage->isPacketLoadingVisible());
     EXPECT_EQ(gems(), 100);
 }

@@ -25,13 +25,6 @@ namespace {
 
 using testkit::labelText;
 
-template <class Popup>
-Popup* childOf(engine::Node* parent) {
-    for (engine::Node* child : parent->getChildren()) {
-        if (auto* popup = dynamic_cast<Popup*>(child)) return popup;
-    }
-    return nullptr;
-}
 
 class BlockCombineThread : public CommFixture {
 protected:
@@ -79,7 +72,7 @@ protected:
         step();
         tapNamed(screen, "btn_max");
         tapNamed(screen, "btn_combine");
-        return childOf<BlockExchangerConfirmPopup>(screen);
+        return testkit::firstChildOf<BlockExchangerConfirmPopup>(screen);
     }
     CountingStage* stage = nullptr;
     GameCycleLobby* menu = nullptr;
@@ -104,7 +97,7 @@ TEST_F(BlockCombineThread, ACombineOfThreeAtAHundredCoinsPaysThreeHundredAndFlie
     EXPECT_EQ(spent["change_num"].asInt(), 300);
     EXPECT_EQ(spent["after_num"].asInt(), 700);
     EXPECT_EQ(combineSteps(), 1);
-    EXPECT_EQ(childOf<BlockExchangerConfirmPopup>(screen), nullptr);
+    EXPECT_EQ(testkit::firstChildOf<BlockExchangerConfirmPopup>(screen), nullptr);
 
     ASSERT_TRUE(tickUntil([this] { return !stage->isPacketLoadingVisible(); }));
     ASSERT_EQ(postedActions("tb_block_combine").size(), 1u);
@@ -112,8 +105,8 @@ TEST_F(BlockCombineThread, ACombineOfThreeAtAHundredCoinsPaysThreeHundredAndFlie
               json(R"({"block_assembly_list": [{"block_id": 702, "combine_count": 3}]})"));
     EXPECT_EQ(held(702), 3);
     EXPECT_EQ(held(701), 0);
-    ASSERT_NE(childOf<BlockExchangerProgress>(screen), nullptr) << "the made block flies";
-    ASSERT_TRUE(tickUntil([this] { return childOf<BlockExchangerProgress>(screen) == nullptr; }));
+    ASSERT_NE(testkit::firstChildOf<BlockExchangerProgress>(screen), nullptr) << "the made block flies";
+    ASSERT_TRUE(tickUntil([this] { return testkit::firstChildOf<BlockExchangerProgress>(screen) == nullptr; }));
     EXPECT_EQ(labelText(screen, "block_cnt1"), "0");
     EXPECT_EQ(labelText(screen, "block_cnt2"), "3");
     EXPECT_TRUE(testkit::shown(screen, "effect2")) << "the made block's slot flashes";
@@ -137,7 +130,7 @@ TEST_F(BlockCombineThread, ACancelOrASpendThatCannotBePaidSendsSpendsAndReportsN
         const std::size_t costsBefore = costEvents();
 
         tapNamed(confirm, c.button);
-        EXPECT_EQ(childOf<BlockExchangerConfirmPopup>(screen), nullptr);
+        EXPECT_EQ(testkit::firstChildOf<BlockExchangerConfirmPopup>(screen), nullptr);
         EXPECT_EQ(coins(), c.coinsAtOk);
         EXPECT_EQ(costEvents(), costsBefore);
         EXPECT_EQ(combineSteps(), 0);
@@ -161,8 +154,8 @@ TEST_F(BlockCombineThread, ACombineTheCoinsNoLongerPayOpensTheTopUpBoxInstead) {
     tapNamed(screen, "btn_max");
     InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 120, 0);
     tapNamed(screen, "btn_combine");
-    EXPECT_EQ(childOf<BlockExchangerConfirmPopup>(screen), nullptr);
-    EXPECT_NE(childOf<MsgBox>(stage), nullptr);
+    EXPECT_EQ(testkit::firstChildOf<BlockExchangerConfirmPopup>(screen), nullptr);
+    EXPECT_NE(testkit::firstChildOf<MsgBox>(stage), nullptr);
     EXPECT_EQ(coins(), 120);
     EXPECT_EQ(Comm::getRequestQueueSize(), 0u);
 }

@@ -232,10 +232,7 @@ TEST_F(BlockExchangerUITest, TheScreenUnregistersWhenItGoes) {
 }
 
 BlockExchangerProgress* flightOn(BlockExchangerUI* screen) {
-    for (engine::Node* child : screen->getChildren()) {
-        if (auto* flight = dynamic_cast<BlockExchangerProgress*>(child)) return flight;
-    }
-    return nullptr;
+    return testkit::firstChildOf<BlockExchangerProgress>(screen);
 }
 
 // A flight layout without its centre timeline, whose end the flight would otherwise wait for for ever.

@@ -13,6 +13,7 @@
 #include "devserver/ScriptedReply.h"
 #include "engine/core/Director.h"
 #include "tests/support/CommFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace comm_test {
 namespace {
@@ -55,12 +56,7 @@ protected:
         ASSERT_TRUE(tickUntil([] { return held(701) == 9; }));
     }
     static bool atTitle() {
-        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        if (!running) return false;
-        for (engine::Node* child : running->getChildren()) {
-            if (dynamic_cast<Start*>(child)) return true;
-        }
-        return false;
+        return testkit::firstChildOf<Start>(engine::Director::getInstance()->getRunningScene()) != nullptr;
     }
     CountingStage* stage = nullptr;
     HeardScreens screens;

@@ -91,23 +91,16 @@ protected:
         stepSeconds(0.5);
     }
     void press(engine::Node* root, const char* name) { press(CommonUtil::getChildByName<engine::Node>(root, name)); }
-    template <class Child>
-    static Child* childOf(engine::Node* parent) {
-        for (engine::Node* child : parent->getChildren()) {
-            if (auto* typed = dynamic_cast<Child*>(child)) return typed;
-        }
-        return nullptr;
-    }
     ToyballExchangerPopup* openPopupFromCard(ToyExchangerUI* screen, int itemId) {
         ToyExchangerTableItem* card = cardOf(screen, itemId);
         if (!card) return nullptr;
         const char* face = shown(card, "btn_exchange") ? "btn_exchange" : "btn_not_exchange";
         press(card, face);
-        return childOf<ToyballExchangerPopup>(screen);
+        return testkit::firstChildOf<ToyballExchangerPopup>(screen);
     }
     static bool atTitle() {
         engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        return running && childOf<Start>(running);
+        return running && testkit::firstChildOf<Start>(running);
     }
     // The frames of a press have played the screen's short timelines out.
     static std::string lastTimeline(LayoutAnimated* screen) {
@@ -150,8 +143,8 @@ TEST_F(ToyExchangerTest, AnExchangeOfTwoHeldBlocksGoesOutOnceAndEndsInTheComplet
     EXPECT_EQ(labelText(popup, "lbl_bottom"), STR::getUIText("BLOCK_GAME_CENTER_TOYBALL_EXCHANGE_CHECK"));
 
     testkit::tap(CommonUtil::getChildByName<engine::Node>(popup, "btn_exchange"));
-    for (int frame = 0; frame < 60 && childOf<ToyballExchangerPopup>(screen); ++frame) step();
-    EXPECT_EQ(childOf<ToyballExchangerPopup>(screen), nullptr);
+    for (int frame = 0; frame < 60 && testkit::firstChildOf<ToyballExchangerPopup>(screen); ++frame) step();
+    EXPECT_EQ(testkit::firstChildOf<ToyballExchangerPopup>(screen), nullptr);
     EXPECT_TRUE(stage->isPacketLoadingVisible()) << "the popup closes before the answer";
     ASSERT_TRUE(tickUntil([this] { return !stage->isPacketLoadingVisible(); }));
     ASSERT_EQ(postedActions("tb_block_exchange").size(), 1u);
@@ -159,14 +152,14 @@ TEST_F(ToyExchangerTest, AnExchangeOfTwoHeldBlocksGoesOutOnceAndEndsInTheComplet
     EXPECT_EQ(held(kBear), 1);
     EXPECT_EQ(held(kTinyBlue), 0);
 
-    auto* complete = childOf<ExchangerCompletePopup>(screen);
+    auto* complete = testkit::firstChildOf<ExchangerCompletePopup>(screen);
     ASSERT_NE(complete, nullptr);
     EXPECT_TRUE(complete->isOpen());
     EXPECT_EQ(labelText(complete, "lbl_name"), toyName(kBear));
     EXPECT_EQ(labelText(complete, "lbl_desc"), STR::getUIText("BLOCK_GAME_CENTER_TOYBALL_EXCHANGE_COMPLETE"));
-    EXPECT_NE(childOf<Toy>(CommonUtil::getChildByName<engine::Node>(complete, "node_toy")), nullptr);
+    EXPECT_NE(testkit::firstChildOf<Toy>(CommonUtil::getChildByName<engine::Node>(complete, "node_toy")), nullptr);
     press(complete, "btn_buy");
-    EXPECT_EQ(childOf<ExchangerCompletePopup>(screen), nullptr);
+    EXPECT_EQ(testkit::firstChildOf<ExchangerCompletePopup>(screen), nullptr);
     EXPECT_FALSE(atTitle());
 }
 
@@ -375,19 +368,19 @@ TEST_F(ToyExchangerTest, AMissingCombinedBlockJumpsToTheCombineScreenOnItAndASma
     ASSERT_NE(popup, nullptr);
 
     press(popup->getControls()[1], "btn_block");
-    EXPECT_EQ(childOf<MsgBox>(stage), nullptr) << "a held requirement does nothing";
+    EXPECT_EQ(testkit::firstChildOf<MsgBox>(stage), nullptr) << "a held requirement does nothing";
 
     press(popup->getControls()[0], "btn_block");
-    MsgBox* jump = childOf<MsgBox>(stage);
+    MsgBox* jump = testkit::firstChildOf<MsgBox>(stage);
     ASSERT_NE(jump, nullptr);
     EXPECT_EQ(jump->getType(), MsgBox::TYPE_OK_CANCEL);
     EXPECT_EQ(jump->getMessage(), STR::getUIText("BLOCK_GAME_CENTER_TOYBALL_TEXT_01"));
     press(testkit::messageBoxButton(jump, 1));
-    EXPECT_EQ(childOf<ToyballExchangerPopup>(screen), popup) << "cancel leaves the popup open";
+    EXPECT_EQ(testkit::firstChildOf<ToyballExchangerPopup>(screen), popup) << "cancel leaves the popup open";
     EXPECT_EQ(stage->getChildByTag(StageTag::kToyExchanger), screen);
 
     press(popup->getControls()[0], "btn_block");
-    jump = childOf<MsgBox>(stage);
+    jump = testkit::firstChildOf<MsgBox>(stage);
     ASSERT_NE(jump, nullptr);
     press(testkit::messageBoxButton(jump, 0));
     EXPECT_EQ(stage->getChildByTag(StageTag::kToyExchanger), nullptr);
@@ -407,12 +400,12 @@ TEST_F(ToyExchangerTest, AMissingBlockOfTheSmallestSizeOnlyExplainsWhereItComesF
     ToyballExchangerPopup* popup = openPopupFromCard(screen, kBear);
     ASSERT_NE(popup, nullptr);
     press(popup->getControls()[0], "btn_block");
-    MsgBox* box = childOf<MsgBox>(stage);
+    MsgBox* box = testkit::firstChildOf<MsgBox>(stage);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getType(), MsgBox::TYPE_OK);
     EXPECT_EQ(box->getMessage(), STR::getUIText("BLOCK_GAME_CENTER_TOYBALL_TEXT_04"));
     press(testkit::messageBoxButton(box, 0));
-    EXPECT_EQ(childOf<ToyballExchangerPopup>(screen), popup);
+    EXPECT_EQ(testkit::firstChildOf<ToyballExchangerPopup>(screen), popup);
     EXPECT_EQ(stage->getChildByTag(StageTag::kBlockExchanger), nullptr);
 }
 

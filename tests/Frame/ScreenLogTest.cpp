@@ -14,6 +14,7 @@
 #include "engine/label/Label.h"
 #include "platform/android/log.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/NodeReads.h"
 
 namespace {
 
@@ -25,10 +26,8 @@ struct Row {
 // What the overlay shows: each row's text with its height on screen and its colour.
 std::map<std::string, Row> shownRows() {
     std::map<std::string, Row> rows;
-    for (engine::Node* child : ScreenLog::instance()->getChildren()) {
-        if (auto* label = dynamic_cast<engine::Label*>(child)) {
-            rows[label->getString()] = Row{label->getPositionY(), label->getColor()};
-        }
+    for (engine::Label* label : testkit::childrenOf<engine::Label>(ScreenLog::instance())) {
+        rows[label->getString()] = Row{label->getPositionY(), label->getColor()};
     }
     return rows;
 }

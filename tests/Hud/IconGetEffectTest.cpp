@@ -25,6 +25,7 @@
 #include "tests/Town/HudLayouts.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 
 namespace {
 
@@ -61,9 +62,7 @@ protected:
     hud_test::FrameClock clock{[this] { step(); }};
 
     int countOn(engine::Node* parent) const {
-        int count = 0;
-        for (engine::Node* child : parent->getChildren()) count += dynamic_cast<IconGetEffect*>(child) != nullptr;
-        return count;
+        return static_cast<int>(testkit::childrenOf<IconGetEffect>(parent).size());
     }
 
     int finishes = 0;

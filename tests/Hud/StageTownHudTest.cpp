@@ -55,6 +55,7 @@
 #include "tests/Hud/LevelTable.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -408,10 +409,7 @@ TEST_F(StageTownHudTest, GiftButtonExplainsARefusalAndMarksAGiftSent) {
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(gift->getNormalImage()->getLocalZOrder(), -1) << "no representative toy: it looks disabled";
     press("btn_gift");
-    MsgBox* box = nullptr;
-    for (engine::Node* child : StageTown::instance()->getChildren()) {
-        if (auto* found = dynamic_cast<MsgBox*>(child)) box = found;
-    }
+    MsgBox* box = testkit::lastChildOf<MsgBox>(StageTown::instance());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(CommonUtil::getChildByName<engine::Label>(box, "text")->getString(),
               "Choose a representative toy to carry your gift.");

@@ -190,8 +190,8 @@ TEST_F(InviteFriendEventThread, AnEventThatEndsWhileOpenSaysSoAndCloses) {
     step(70);
     EXPECT_EQ(popup(), nullptr);
     bool told = false;
-    for (engine::Node* child : stage->getChildren()) {
-        if (dynamic_cast<MsgBox*>(child)) told = told || testkit::labelText(child, "text") == "The event has ended.";
+    for (MsgBox* box : testkit::childrenOf<MsgBox>(stage)) {
+        told = told || testkit::labelText(box, "text") == "The event has ended.";
     }
     EXPECT_TRUE(told);
 }

@@ -17,6 +17,7 @@
 #include "engine/layout/AnimationManager.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/support/CommFixture.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 #include "tests/support/MissionProgress.h"
 
@@ -76,12 +77,7 @@ protected:
         return event;
     }
 
-    std::vector<LoginStampUI*> boards() const {
-        std::vector<LoginStampUI*> found;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* board = dynamic_cast<LoginStampUI*>(child)) found.push_back(board);
-        return found;
-    }
+    std::vector<LoginStampUI*> boards() const { return testkit::childrenOf<LoginStampUI>(stage); }
     LoginStampUI* board() const {
         const std::vector<LoginStampUI*> open = boards();
         return open.size() == 1 ? open.front() : nullptr;

@@ -75,13 +75,7 @@ protected:
         return nullptr;
     }
     MailDetailUI* letter() const { return dynamic_cast<MailDetailUI*>(stage->getChildByTag(StageTag::kMailDetail)); }
-    MsgBox* newestBox(engine::Node* parent) const {
-        MsgBox* found = nullptr;
-        for (engine::Node* child : parent->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) found = box;
-        }
-        return found;
-    }
+    MsgBox* newestBox(engine::Node* parent) const { return testkit::lastChildOf<MsgBox>(parent); }
     // The take actions queued for the next batch, their ids in order.
     static std::vector<int64_t> queuedTakes() {
         std::vector<int64_t> ids;

@@ -32,6 +32,7 @@
 #include "tests/Town/StageFixture.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/MessageBoxButtons.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 #include "tests/support/MapObjects.h"
 
@@ -264,9 +265,7 @@ protected:
 
     // --- timed buildings -------------------------------------------------------------------------------------
     static UnderConstruction* scaffoldOf(engine::Node* building) {
-        for (engine::Node* child : building->getChildren())
-            if (auto* scaffold = dynamic_cast<UnderConstruction*>(child)) return scaffold;
-        return nullptr;
+        return testkit::firstChildOf<UnderConstruction>(building);
     }
     // The scaffold's running timeline; empty without a scaffold or a running timeline.
     static std::string scaffoldTimeline(engine::Node* building) {
@@ -287,9 +286,8 @@ protected:
     static std::size_t queuedCount() { return Comm::viewQueues().requests.size(); }
     // The message of the stage's message box (the top-up prompt); empty without one.
     std::string lackMessage() const {
-        for (engine::Node* child : _stage->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) return box->getMessage();
-        return "";
+        MsgBox* box = testkit::firstChildOf<MsgBox>(_stage);
+        return box ? box->getMessage() : "";
     }
 
     StageTown* _stage = nullptr;

@@ -13,6 +13,7 @@
 #include "tests/MapEdit/EditFlowFixture.h"
 #include "tests/Town/Vec2Printer.h"
 #include "tests/support/MapObjects.h"
+#include "tests/support/NodeReads.h"
 
 namespace mapedit_test {
 namespace {
@@ -29,11 +30,7 @@ protected:
     }
 
     // The stage's one message box, or null.
-    MsgBox* messageBox() const {
-        for (engine::Node* child : _stage->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) return box;
-        return nullptr;
-    }
+    MsgBox* messageBox() const { return testkit::firstChildOf<MsgBox>(_stage); }
     void show(MapObject* object) { _stage->showMapObjectEditUI(object); }
     CommonFinishPopup* finishPopup() const {
         return dynamic_cast<CommonFinishPopup*>(_stage->getChildByTag(StageTag::kCommonFinish));

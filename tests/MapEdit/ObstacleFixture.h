@@ -24,6 +24,7 @@
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/MapObjects.h"
 #include "tests/support/MessageBoxButtons.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace mapedit_test {
@@ -118,18 +119,8 @@ protected:
     }
 
     // The newest message box on the stage; null for none.
-    MsgBox* messageBox() const {
-        MsgBox* newest = nullptr;
-        for (engine::Node* child : _stage->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) newest = box;
-        }
-        return newest;
-    }
-    int messageBoxes() const {
-        int count = 0;
-        for (engine::Node* child : _stage->getChildren()) count += dynamic_cast<MsgBox*>(child) ? 1 : 0;
-        return count;
-    }
+    MsgBox* messageBox() const { return testkit::lastChildOf<MsgBox>(_stage); }
+    int messageBoxes() const { return static_cast<int>(testkit::childrenOf<MsgBox>(_stage).size()); }
 
     // The panel's OK, then the question's OK when one opened.
     void confirm() {

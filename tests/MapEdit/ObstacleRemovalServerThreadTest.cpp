@@ -10,6 +10,7 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/support/CommFixture.h"
 #include "tests/support/MessageBoxButtons.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace comm_test {
@@ -43,13 +44,7 @@ protected:
         _stone->deserialize(json(R"({"client_action_id": 200103, "reg_time": 100, "pos_x": 12, "pos_y": 72})"));
     }
 
-    MsgBox* newestBox() const {
-        MsgBox* newest = nullptr;
-        for (engine::Node* child : _stage->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) newest = box;
-        }
-        return newest;
-    }
+    MsgBox* newestBox() const { return testkit::lastChildOf<MsgBox>(_stage); }
 
     // A tap on the obstacle, the panel's OK and the question's OK.
     void tapAndConfirm() {

@@ -34,6 +34,7 @@
 #include "tests/Town/HudLayouts.h"
 #include "tests/Town/Vec2Printer.h"
 #include "tests/support/MapObjects.h"
+#include "tests/support/NodeReads.h"
 
 namespace mapedit_test {
 namespace {
@@ -269,13 +270,7 @@ TEST_F(StageTownEditTest, DeletionRefreshesTheBottomHudAndLeavesTheObject) {
 }
 
 TEST_F(StageTownEditTest, DeletionShowsTheRemovalNoticeAtTheTopCentreUntilItsTimelineEnds) {
-    auto notices = [this] {
-        std::vector<ScreenCenterInfo*> found;
-        for (engine::Node* child : _stage->getChildren()) {
-            if (auto* notice = dynamic_cast<ScreenCenterInfo*>(child)) found.push_back(notice);
-        }
-        return found;
-    };
+    auto notices = [this] { return testkit::childrenOf<ScreenCenterInfo>(_stage); };
     _stage->deleteMapObject(nullptr);
     EXPECT_TRUE(notices().empty());
     MapObject* bench = put<Decoration>(kDecoration, {5, 50});

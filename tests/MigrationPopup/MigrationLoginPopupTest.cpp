@@ -26,7 +26,7 @@ protected:
         popup->setType(type);
         return popup->open() ? popup : nullptr;
     }
-    int popups() const { return countOnStage<MigrationLoginPopup>(); }
+    int popups() const { return static_cast<int>(testkit::childrenOf<MigrationLoginPopup>(stage).size()); }
 };
 
 TEST_F(MigrationLoginPopupTest, TheKindAndTheDeviceCountryPickTheTimeline) {

@@ -28,9 +28,7 @@ protected:
     // As the town stage opens it for an answer.
     MigrationLoginProfle* openWith(const Json::Value& list) {
         stage->openMigrationProfilePopup(list);
-        for (engine::Node* child : stage->getChildren())
-            if (auto* popup = dynamic_cast<MigrationLoginProfle*>(child)) return popup;
-        return nullptr;
+        return testkit::firstChildOf<MigrationLoginProfle>(stage);
     }
     static std::string panelText(MigrationLoginProfle* popup, const char* name) {
         return testkit::labelText(popup->getUserInfo(), name);
@@ -39,7 +37,7 @@ protected:
         auto* image = CommonUtil::getChildByName<engine::Sprite>(popup->getUserInfo(), "image");
         return image && image->getTexture() == engine::Director::getInstance()->getTextureCache()->addImage(file);
     }
-    int popups() const { return countOnStage<MigrationLoginProfle>(); }
+    int popups() const { return static_cast<int>(testkit::childrenOf<MigrationLoginProfle>(stage).size()); }
 };
 
 TEST_F(MigrationLoginProfleTest, TheLastProfileOfTheListIsShownWithSeparators) {

@@ -51,12 +51,6 @@ protected:
     }
     // Frames until the popup's timeline has ended.
     void stepPastTimeline() { stepSeconds(0.5); }
-    template <class Popup>
-    int countOnStage() const {
-        int count = 0;
-        for (engine::Node* child : stage->getChildren()) count += dynamic_cast<Popup*>(child) ? 1 : 0;
-        return count;
-    }
     static engine::Node* named(engine::Node* root, const char* name) {
         return CommonUtil::findNodeByNameRecursive(root, name);
     }

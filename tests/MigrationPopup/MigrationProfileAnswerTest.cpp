@@ -22,12 +22,7 @@ protected:
         packagedContent();
         stage = logInAsDeveloper();
     }
-    std::vector<MigrationLoginProfle*> popups() const {
-        std::vector<MigrationLoginProfle*> found;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* popup = dynamic_cast<MigrationLoginProfle*>(child)) found.push_back(popup);
-        return found;
-    }
+    std::vector<MigrationLoginProfle*> popups() const { return testkit::childrenOf<MigrationLoginProfle>(stage); }
     // Sent for that platform key and its answer handled.
     void askFor(const std::string& userKey) {
         stage->showPacketLoading(false, true);

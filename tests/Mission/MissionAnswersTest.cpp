@@ -32,9 +32,7 @@ protected:
     }
     std::vector<std::string> boxes() const {
         std::vector<std::string> texts;
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) texts.push_back(box->getMessage());
-        }
+        for (MsgBox* box : testkit::childrenOf<MsgBox>(stage)) texts.push_back(box->getMessage());
         return texts;
     }
     bool screenOpen() const { return stage->getChildByTag(StageTag::kMission) != nullptr; }
@@ -90,9 +88,7 @@ TEST_F(MissionAnswersTest, OnlyTheResetsAnswerClosesTheOpenScreenWithAWord) {
         step(20);
         EXPECT_EQ(boxes(), c.closedWithWord ? std::vector<std::string>{"DailyMission updated."} : std::vector<std::string>{});
         EXPECT_EQ(screenOpen(), c.screen && !c.closedWithWord);
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) box->removeFromParentAndCleanup(true);
-        }
+        for (MsgBox* box : testkit::childrenOf<MsgBox>(stage)) box->removeFromParentAndCleanup(true);
         stage->closeMissionUI();
         step(20);
     }

@@ -134,12 +134,7 @@ protected:
         return label->getRepeat()->getCountLabel()->getString();
     }
     static int currency(CURRENCY_TYPE type) { return InventoryMgr::instance()->getCurrency(type); }
-    MsgBox* newestBox() const {
-        MsgBox* found = nullptr;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) found = box;
-        return found;
-    }
+    MsgBox* newestBox() const { return testkit::lastChildOf<MsgBox>(stage); }
 
     CountingStage* stage = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "Mission/MissionMgr.h"
 #include "Mission/MissionNotice.h"
 #include "tests/support/CommFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace mission_test {
 
@@ -59,13 +60,7 @@ protected:
         return ids;
     }
     // The toasts on the stage, oldest first.
-    std::vector<MissionNotice*> toasts() const {
-        std::vector<MissionNotice*> found;
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* toast = dynamic_cast<MissionNotice*>(child)) found.push_back(toast);
-        }
-        return found;
-    }
+    std::vector<MissionNotice*> toasts() const { return testkit::childrenOf<MissionNotice>(stage); }
 
     comm_test::CountingStage* stage = nullptr;
 };

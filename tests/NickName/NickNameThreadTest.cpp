@@ -69,12 +69,7 @@ protected:
         testkit::tap(CommonUtil::getChildByName<engine::Node>(screen, "ok_btn"));
         step();
     }
-    std::vector<MsgBox*> boxes() const {
-        std::vector<MsgBox*> found;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) found.push_back(box);
-        return found;
-    }
+    std::vector<MsgBox*> boxes() const { return testkit::childrenOf<MsgBox>(stage); }
     MsgBox* box() const {
         const std::vector<MsgBox*> found = boxes();
         return found.size() == 1 ? found[0] : nullptr;

@@ -25,6 +25,7 @@
 #include "platform/activity/FakeActivity.h"
 #include "platform/sdk/pennant/PennantStandIn.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/ScopedAppDelegate.h"
 
 void appCallbackNativesLinked();
@@ -216,8 +217,8 @@ TEST_F(PennantManagerTest, RetriesAreBoundedThenThePlayerIsToldAndTheLoginUnlock
     EXPECT_TRUE(engineLogContains("Pennant login failed after 3 retries."));
     EXPECT_EQ(GamePotManager::instance()->getTouchLockCount(), 0);
     int boxes = 0;
-    for (engine::Node* child : scene()->getChildren()) {
-        if (dynamic_cast<MsgBox*>(child) && child->getLocalZOrder() == ZLayer::kTop) ++boxes;
+    for (MsgBox* box : testkit::childrenOf<MsgBox>(scene())) {
+        if (box->getLocalZOrder() == ZLayer::kTop) ++boxes;
     }
     EXPECT_EQ(boxes, 1) << "the player is told once";
     runOutTheBackOff();

@@ -26,6 +26,7 @@
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/MessageBoxButtons.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -48,12 +49,7 @@ protected:
         step(2);
         return editor();
     }
-    PortraitEditUI* editor() const {
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* found = dynamic_cast<PortraitEditUI*>(child)) return found;
-        }
-        return nullptr;
-    }
+    PortraitEditUI* editor() const { return testkit::firstChildOf<PortraitEditUI>(stage); }
     PortraitEditTableView* view() const { return editor()->getTableLayer()->getTableView(); }
     PortraitEditTableCell* row(int index) const {
         return dynamic_cast<PortraitEditTableCell*>(view()->cellAtIndex(index));
@@ -101,12 +97,7 @@ protected:
         testkit::tap(button);
         step(2);
     }
-    MsgBox* messageBox() const {
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) return box;
-        }
-        return nullptr;
-    }
+    MsgBox* messageBox() const { return testkit::firstChildOf<MsgBox>(stage); }
     void confirm() {
         tapNamed(editor(), "btn_ok");
         MsgBox* box = messageBox();

@@ -104,12 +104,7 @@ protected:
             names.push_back(SafeJson::getString(request.action, "name"));
         return names;
     }
-    std::vector<MsgBox*> messageBoxes() const {
-        std::vector<MsgBox*> boxes;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) boxes.push_back(box);
-        return boxes;
-    }
+    std::vector<MsgBox*> messageBoxes() const { return testkit::childrenOf<MsgBox>(stage); }
     static std::string ui(const char* key) { return STR::getUIText(key); }
     static bool pictures(engine::Node* root, const char* name, const std::string& file) {
         auto* sprite = CommonUtil::getChildByName<engine::Sprite>(root, name);
@@ -117,9 +112,7 @@ protected:
         return sprite && texture && sprite->getTexture() == texture;
     }
     static ProfileInvitationPopup* invitationOn(ProfilePopup* popup) {
-        for (engine::Node* child : popup->getChildren())
-            if (auto* found = dynamic_cast<ProfileInvitationPopup*>(child)) return found;
-        return nullptr;
+        return testkit::firstChildOf<ProfileInvitationPopup>(popup);
     }
 
     StageTown* stage = nullptr;
@@ -339,9 +332,7 @@ TEST_F(ProfilePopupTest, TheToyButtonOpensOneChooserOverTheCardWhoseChoiceTheCar
     EXPECT_TRUE(chooser->isOpen());
     EXPECT_EQ(chooser->getLocalZOrder(), ZLayer::kInfoPopup);
     popup->onChangeToy(nullptr);
-    int choosers = 0;
-    for (engine::Node* child : stage->getChildren()) choosers += dynamic_cast<RepresentToySelectPopup*>(child) != nullptr;
-    EXPECT_EQ(choosers, 1);
+    EXPECT_EQ(testkit::childrenOf<RepresentToySelectPopup>(stage).size(), 1u);
 
     chooser->onSelect(cat);
     step();

@@ -23,6 +23,7 @@
 #include "tests/App/AppTest.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/MessageBoxButtons.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -54,19 +55,6 @@ std::vector<std::string> marked(engine::Node* popup) {
         if (on) names.push_back(name);
     }
     return names;
-}
-
-std::vector<MsgBox*> boxesOn(engine::Node* parent) {
-    std::vector<MsgBox*> boxes;
-    for (engine::Node* child : parent->getChildren())
-        if (auto* box = dynamic_cast<MsgBox*>(child)) boxes.push_back(box);
-    return boxes;
-}
-
-int popupsOn(engine::Node* parent) {
-    int count = 0;
-    for (engine::Node* child : parent->getChildren()) count += dynamic_cast<OptionLanguage*>(child) ? 1 : 0;
-    return count;
 }
 
 void press(engine::Node* root, const char* name) {
@@ -114,8 +102,8 @@ TEST_F(OptionLanguageTest, TheCurrentLanguageIsMarkedAndOkWithItClosesWithoutAsk
     EXPECT_EQ(marked(popup), std::vector<std::string>{"btn_thai"});
     press(popup, "btn_ok");
     step();
-    EXPECT_EQ(popupsOn(town), 0);
-    EXPECT_TRUE(boxesOn(town).empty());
+    EXPECT_EQ(testkit::childrenOf<OptionLanguage>(town).size(), 0u);
+    EXPECT_TRUE(testkit::childrenOf<MsgBox>(town).empty());
     EXPECT_EQ(STR::g_locale, "th");
 }
 
@@ -130,7 +118,7 @@ TEST_F(OptionLanguageTest, TheLastChoiceIsMarkedAndAConfirmedChangeSavesAndReloa
 
     press(popup, "btn_ok");
     step();
-    std::vector<MsgBox*> boxes = boxesOn(town);
+    std::vector<MsgBox*> boxes = testkit::childrenOf<MsgBox>(town);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0]->getMessage(), STR::getUIText("CHANGE_LANGUAGE"));
     EXPECT_EQ(boxes[0]->getLocalZOrder(), ZLayer::kMessage);
@@ -141,10 +129,10 @@ TEST_F(OptionLanguageTest, TheLastChoiceIsMarkedAndAConfirmedChangeSavesAndReloa
     EXPECT_EQ(savedLang(), "ja");
     EXPECT_EQ(engine::Director::getInstance()->getLanguageCode(), "ja");
     EXPECT_EQ(SoundMgr::g_voice, "ko");  // the voice follows the choice only on the first run
-    EXPECT_EQ(popupsOn(town), 1);        // the reload waits its delay
+    EXPECT_EQ(testkit::childrenOf<OptionLanguage>(town).size(), 1u);        // the reload waits its delay
 
     stepSeconds(OptionLanguage::kReloadDelay + 0.05);
-    EXPECT_EQ(popupsOn(town), 0);
+    EXPECT_EQ(testkit::childrenOf<OptionLanguage>(town).size(), 0u);
     EXPECT_TRUE(engineLogContains("OptionLanguage::onOk"));
 }
 
@@ -154,13 +142,13 @@ TEST_F(OptionLanguageTest, CancellingTheBoxKeepsThePopupAsItWas) {
     press(popup, "btn_taiwan");
     press(popup, "btn_ok");
     step();
-    std::vector<MsgBox*> boxes = boxesOn(town);
+    std::vector<MsgBox*> boxes = testkit::childrenOf<MsgBox>(town);
     ASSERT_EQ(boxes.size(), 1u);
     testkit::tap(testkit::messageBoxButton(boxes[0], 1));
     step();
     stepSeconds(OptionLanguage::kReloadDelay + 0.05);
-    EXPECT_TRUE(boxesOn(town).empty());
-    ASSERT_EQ(popupsOn(town), 1);
+    EXPECT_TRUE(testkit::childrenOf<MsgBox>(town).empty());
+    ASSERT_EQ(testkit::childrenOf<OptionLanguage>(town).size(), 1u);
     EXPECT_TRUE(popup->isOpen());
     EXPECT_EQ(popup->getSelectedLang(), "zh-tw");
     EXPECT_EQ(STR::g_locale, "en");
@@ -176,7 +164,7 @@ TEST_F(OptionLanguageTest, ThePassivePopupClosesByItsButtonAndByTheBackdrop) {
         else
             testkit::tapAt(engine::Vec2(5.f, 5.f));
         step();
-        EXPECT_EQ(popupsOn(town), 0);
+        EXPECT_EQ(testkit::childrenOf<OptionLanguage>(town).size(), 0u);
     }
     EXPECT_TRUE(engineLogContains("OptionLanguage::onClose"));
     EXPECT_TRUE(engineLogContains("OptionLanguage::onBg"));
@@ -194,9 +182,7 @@ protected:
     OptionLanguage* openFirstRun(const char* locale) {
         STR::g_locale = locale;
         delegate().showLangSelection();
-        for (engine::Node* child : scene()->getChildren())
-            if (auto* popup = dynamic_cast<OptionLanguage*>(child)) return popup;
-        return nullptr;
+        return testkit::firstChildOf<OptionLanguage>(scene());
     }
 };
 
@@ -208,13 +194,13 @@ TEST_F(OptionLanguageFirstRunThread, OnlyAConfirmedChoiceLeavesTheFirstRunPopup)
     popup->onClose(nullptr);
     testkit::tapAt(engine::Vec2(5.f, 5.f));
     step();
-    EXPECT_EQ(popupsOn(scene()), 1);
+    EXPECT_EQ(testkit::childrenOf<OptionLanguage>(scene()).size(), 1u);
     EXPECT_TRUE(popup->isOpen());
 
     // Even the current language asks, and without a town the box stands on the running scene.
     press(popup, "btn_ok");
     step();
-    std::vector<MsgBox*> boxes = boxesOn(scene());
+    std::vector<MsgBox*> boxes = testkit::childrenOf<MsgBox>(scene());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0]->getLocalZOrder(), ZLayer::kMessage);
     EXPECT_TRUE(boxes[0]->isOpen());
@@ -237,7 +223,7 @@ TEST_F(OptionLanguageFirstRunThread, TheFirstRunChoiceSetsTheVoiceSavesAndStarts
         press(popup, c.button);
         press(popup, "btn_ok");
         step();
-        std::vector<MsgBox*> boxes = boxesOn(scene());
+        std::vector<MsgBox*> boxes = testkit::childrenOf<MsgBox>(scene());
         ASSERT_EQ(boxes.size(), 1u);
         testkit::tap(testkit::messageBoxButton(boxes[0], 0));
         step();
@@ -245,7 +231,7 @@ TEST_F(OptionLanguageFirstRunThread, TheFirstRunChoiceSetsTheVoiceSavesAndStarts
         EXPECT_EQ(savedLang(), c.code);
         EXPECT_EQ(STR::g_locale, c.code);
         stepSeconds(OptionLanguage::kReloadDelay + 0.05);
-        EXPECT_EQ(popupsOn(scene()), 0);
+        EXPECT_EQ(testkit::childrenOf<OptionLanguage>(scene()).size(), 0u);
         EXPECT_TRUE(engineLogContains("AppDelegate::initialize"));
         scene()->stopAllActions();  // the login itself is not this test's
     }

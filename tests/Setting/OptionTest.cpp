@@ -243,10 +243,8 @@ TEST_F(OptionTest, EachButtonPutsItsPopupWhereItBelongs) {
     const std::size_t haptics = activity->calls().callsNamed("triggerHapticFeedback").size();
     option->onDevBtn(nullptr);
     EXPECT_EQ(activity->calls().callsNamed("triggerHapticFeedback").size(), haptics + 1);
-    for (engine::Node* child : stage->getChildren()) {
-        if (child->getLocalZOrder() == ZLayer::kTop) {
-            EXPECT_FALSE(dynamic_cast<UILayerModal*>(child)) << "not opened";
-        }
+    for (UILayerModal* modal : testkit::childrenOf<UILayerModal>(stage)) {
+        EXPECT_NE(modal->getLocalZOrder(), ZLayer::kTop) << "not opened";
     }
 }
 

@@ -18,6 +18,7 @@
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -41,11 +42,7 @@ protected:
         engine::Node* node = CommonUtil::findNodeByNameRecursive(root, name);
         return node ? node->getPositionY() : -1000.f;
     }
-    int popups() const {
-        int count = 0;
-        for (engine::Node* child : scene()->getChildren()) count += dynamic_cast<WarningPopup*>(child) ? 1 : 0;
-        return count;
-    }
+    int popups() const { return static_cast<int>(testkit::childrenOf<WarningPopup>(scene()).size()); }
 };
 
 TEST_F(WarningPopupTest, EachKindFillsItsOwnTextsAndRunsItsTimeline) {

@@ -22,6 +22,7 @@
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 
 namespace shop_test {
 
@@ -86,12 +87,7 @@ protected:
         return found;
     }
 
-    MsgBox* newestMessage() const {
-        MsgBox* newest = nullptr;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) newest = box;
-        return newest;
-    }
+    MsgBox* newestMessage() const { return testkit::lastChildOf<MsgBox>(stage); }
 
     ShopTable* table(int tab) const { return shop ? shop->getTable(tab) : nullptr; }
     // The ids the tab's list shows, row by row.

@@ -13,6 +13,7 @@
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/Showcase/ShowcaseFixture.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/OpeningStory.h"
 
 namespace showcase_test {
@@ -32,12 +33,7 @@ protected:
             if (T* found = below<T>(child, name)) return found;
         return nullptr;
     }
-    int toyPopups() const {
-        int count = 0;
-        for (engine::Node* child : stage->getChildren())
-            if (dynamic_cast<ToyBuildingToyPopup*>(child)) ++count;
-        return count;
-    }
+    int toyPopups() const { return static_cast<int>(testkit::childrenOf<ToyBuildingToyPopup>(stage).size()); }
 };
 
 TEST_F(ShowcasePopupTest, TheIconsShowLevelOrCrossAndAnEmptyNameKeepsThePicture) {
@@ -154,12 +150,7 @@ TEST_F(ShowcasePopupTest, APictureTapOpensTheToysDetailPopupOnceAndOnlyForAToyTh
 TEST_F(ShowcasePopupTest, TheFirstTouchAfterTheOpeningPlaysItsStoryWhoseEndOpensTheGuide) {
     TutorialMgr* tutorial = TutorialMgr::instance();
     Showcase* showcase = this->showcase();
-    const auto guides = [&] {
-        std::vector<CommonGuidePopup*> found;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* guide = dynamic_cast<CommonGuidePopup*>(child)) found.push_back(guide);
-        return found;
-    };
+    const auto guides = [&] { return testkit::childrenOf<CommonGuidePopup>(stage); };
     for (const testkit::OpeningStoryCase& c : testkit::openingStoryCases()) {
         SCOPED_TRACE(c.name);
         testkit::prepareOpeningStory(10002, c);

@@ -14,6 +14,7 @@
 #include "engine/extensions/TableViewCell.h"
 #include "tests/support/CommFixture.h"
 #include "tests/support/MessageBoxButtons.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -45,11 +46,7 @@ protected:
         }
         return nullptr;
     }
-    MsgBox* messageBox() const {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) return box;
-        return nullptr;
-    }
+    MsgBox* messageBox() const { return testkit::firstChildOf<MsgBox>(stage); }
 
     comm_test::CountingStage* stage = nullptr;
     RepresentToySelectPopup* chooser = nullptr;

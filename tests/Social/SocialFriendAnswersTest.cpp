@@ -11,6 +11,7 @@
 #include "UI/MsgBox.h"
 #include "devserver/ScriptedReply.h"
 #include "tests/support/CommFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace {
 
@@ -43,8 +44,7 @@ protected:
     // The texts of the message boxes over the stage.
     std::vector<std::string> messages() const {
         std::vector<std::string> texts;
-        for (engine::Node* child : StageTown::instance()->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) texts.push_back(box->getMessage());
+        for (MsgBox* box : testkit::childrenOf<MsgBox>(StageTown::instance())) texts.push_back(box->getMessage());
         return texts;
     }
 

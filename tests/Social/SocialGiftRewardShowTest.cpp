@@ -39,16 +39,8 @@ protected:
         return show;
     }
     SocialGiftUI* giftScreen() const { return dynamic_cast<SocialGiftUI*>(stage->getChildByTag(StageTag::kSocialGift)); }
-    bool showOnStage() const {
-        for (engine::Node* child : stage->getChildren())
-            if (dynamic_cast<SocialGiftRewardShow*>(child)) return true;
-        return false;
-    }
-    int flyingIcons() const {
-        int icons = 0;
-        for (engine::Node* child : stage->getChildren()) icons += dynamic_cast<OutputIcon*>(child) ? 1 : 0;
-        return icons;
-    }
+    bool showOnStage() const { return testkit::firstChildOf<SocialGiftRewardShow>(stage) != nullptr; }
+    int flyingIcons() const { return static_cast<int>(testkit::childrenOf<OutputIcon>(stage).size()); }
     static int mailAsked() {
         int asked = 0;
         for (const _INPUT_DATA& queued : Comm::viewQueues().requests)

@@ -110,12 +110,7 @@ protected:
         }
         return nullptr;
     }
-    MsgBox* newestMessage() const {
-        MsgBox* newest = nullptr;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) newest = box;
-        return newest;
-    }
+    MsgBox* newestMessage() const { return testkit::lastChildOf<MsgBox>(stage); }
     // The "send_gift_box" actions waiting for the next batch.
     static std::vector<Json::Value> queuedGifts() {
         std::vector<Json::Value> gifts;
@@ -294,11 +289,7 @@ TEST_F(SocialGiftScreenTest, AStampWithARewardShowsItAndTheScreenClosesASecondAf
     shownStamps(4);  // the card's reward waits on slot 5
     ASSERT_NE(openGiftTab(), nullptr);
     sendCoinGift();
-    const auto rewardShow = [this]() -> SocialGiftRewardShow* {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* show = dynamic_cast<SocialGiftRewardShow*>(child)) return show;
-        return nullptr;
-    };
+    const auto rewardShow = [this] { return testkit::firstChildOf<SocialGiftRewardShow>(stage); };
     step(36);  // "stamp", then the stamping of slot 5
     SocialGiftRewardShow* show = rewardShow();
     ASSERT_NE(show, nullptr);
@@ -371,9 +362,8 @@ TEST_F(SocialGiftScreenTest, ATooltipTellsWhatTheReceiverGetsAndAnyTouchOnARowCl
         rowOf(c.box)->onTooltip(nullptr);
         SocialGiftTooltipUI* shown = tooltip();
         ASSERT_NE(shown, nullptr);
-        int tooltips = 0;
-        for (engine::Node* child : list->getChildren()) tooltips += dynamic_cast<SocialGiftTooltipUI*>(child) != nullptr;
-        EXPECT_EQ(tooltips, 1) << "another row's tooltip replaces the first";
+        EXPECT_EQ(testkit::childrenOf<SocialGiftTooltipUI>(list).size(), 1u)
+            << "another row's tooltip replaces the first";
         EXPECT_TRUE(showsImage(shown, "sp_icon", c.icon));
         EXPECT_EQ(testkit::labelText(shown, "lbl_title"), c.title);
     }

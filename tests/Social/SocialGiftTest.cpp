@@ -14,6 +14,7 @@
 #include "UI/MsgBox.h"
 #include "engine/actions/ActionInstant.h"  // the message box holds call-function actions
 #include "tests/Toy/ToyTestFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace {
 
@@ -65,9 +66,7 @@ protected:
 
     static std::vector<std::string> messages() {
         std::vector<std::string> texts;
-        for (engine::Node* child : StageTown::instance()->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) texts.push_back(box->getMessage());
-        }
+        for (MsgBox* box : testkit::childrenOf<MsgBox>(StageTown::instance())) texts.push_back(box->getMessage());
         return texts;
     }
 

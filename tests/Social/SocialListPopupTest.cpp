@@ -23,6 +23,7 @@
 #include "engine/label/Label.h"
 #include "tests/support/CommFixture.h"
 #include "tests/support/MessageBoxButtons.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -135,13 +136,7 @@ protected:
         auto* label = dynamic_cast<engine::Label*>(owner->getHeldMember(member));
         return label ? label->getString() : "<none>";
     }
-    MsgBox* newestBox() const {
-        MsgBox* newest = nullptr;
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) newest = box;
-        }
-        return newest;
-    }
+    MsgBox* newestBox() const { return testkit::lastChildOf<MsgBox>(stage); }
     std::string newestMessage() const {
         MsgBox* box = newestBox();
         return box ? text(box, "text") : "<no box>";

@@ -7,6 +7,7 @@
 #include "engine/label/Label.h"
 #include "engine/sprites/Scale9Sprite.h"
 #include "tests/Storage/StorageFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace storage_test {
 namespace {
@@ -116,8 +117,8 @@ TEST_F(StorageBoxTableItemTest, PlacingIsRefusedAtTheLimitExceptForDecorationsAn
     item->onSelect(nullptr);
     EXPECT_TRUE(screen->isOpen());
     bool shown = false;
-    for (engine::Node* child : scene()->getChildren()) {
-        if (auto* box = dynamic_cast<MsgBox*>(child)) shown = shown || box->getMessage() == STR::getUIText("BUY_BUILD_COUNT_EXCEEDED");
+    for (MsgBox* box : testkit::childrenOf<MsgBox>(scene())) {
+        shown = shown || box->getMessage() == STR::getUIText("BUY_BUILD_COUNT_EXCEEDED");
     }
     EXPECT_TRUE(shown);
 }

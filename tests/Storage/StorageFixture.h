@@ -23,6 +23,7 @@
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 
 namespace storage_test {
 
@@ -100,12 +101,7 @@ protected:
     }
 
     // The newest message box on the stage; null without one.
-    MsgBox* newestMessage() const {
-        MsgBox* newest = nullptr;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) newest = box;
-        return newest;
-    }
+    MsgBox* newestMessage() const { return testkit::lastChildOf<MsgBox>(stage); }
 
     static bool visible(engine::Node* root, const std::string& name) {
         engine::Node* node = CommonUtil::getChildByName<engine::Node>(root, name);

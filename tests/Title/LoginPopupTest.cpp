@@ -10,6 +10,7 @@
 #include "engine/layout/AnimationManager.h"
 #include "tests/Title/TitleFixture.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 
 namespace {
 
@@ -24,22 +25,10 @@ protected:
     // The popup as the start button opens it.
     LoginPopup* openPopup() {
         title->showLoginPopup();
-        for (engine::Node* child : title->getChildren()) {
-            if (auto* popup = dynamic_cast<LoginPopup*>(child)) return popup;
-        }
-        return nullptr;
+        return testkit::firstChildOf<LoginPopup>(title);
     }
-    int popupsOnTitle() const {
-        int count = 0;
-        for (engine::Node* child : title->getChildren()) count += dynamic_cast<LoginPopup*>(child) ? 1 : 0;
-        return count;
-    }
-    GuestLoginAlarm* guestAlarm() const {
-        for (engine::Node* child : scene()->getChildren()) {
-            if (auto* alarm = dynamic_cast<GuestLoginAlarm*>(child)) return alarm;
-        }
-        return nullptr;
-    }
+    int popupsOnTitle() const { return static_cast<int>(testkit::childrenOf<LoginPopup>(title).size()); }
+    GuestLoginAlarm* guestAlarm() const { return testkit::firstChildOf<GuestLoginAlarm>(scene()); }
     static bool isShown(engine::Node* root, const char* name) {
         engine::Node* node = CommonUtil::findNodeByNameRecursive(root, name);
         return node && node->isVisible();

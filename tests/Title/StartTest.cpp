@@ -21,6 +21,7 @@
 #include "tests/Title/TitleFixture.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/MessageBoxButtons.h"
+#include "tests/support/NodeReads.h"
 
 namespace {
 
@@ -28,20 +29,8 @@ using engine::EventKeyboard;
 
 class StartTest : public TitleFixture {
 protected:
-    static int countChildren(engine::Node* parent, bool (*matches)(engine::Node*)) {
-        int count = 0;
-        for (engine::Node* child : parent->getChildren()) count += matches(child) ? 1 : 0;
-        return count;
-    }
-    static int loginPopups(Start* title) {
-        return countChildren(title, [](engine::Node* n) { return dynamic_cast<LoginPopup*>(n) != nullptr; });
-    }
-    static MsgBox* messageBox(Start* title) {
-        for (engine::Node* child : title->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) return box;
-        }
-        return nullptr;
-    }
+    static int loginPopups(Start* title) { return static_cast<int>(testkit::childrenOf<LoginPopup>(title).size()); }
+    static MsgBox* messageBox(Start* title) { return testkit::firstChildOf<MsgBox>(title); }
     static std::string runningTimeline(Start* title) {
         const char* name = title->getAnimationManager()->getRunningSequenceName();
         return name ? name : "";

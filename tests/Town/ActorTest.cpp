@@ -24,6 +24,7 @@
 #include "tests/Town/StageFixture.h"
 #include "tests/Town/Vec2Printer.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 
 using engine::Vec2;
 
@@ -76,9 +77,7 @@ TEST_F(ActorTest, ALayoutActorMovesItsTopSpritesIntoABatchNodeOnlyWhenASheetIsNa
         engine::Node* top = car->getTopNode();
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(car->getBatchNode() != nullptr && car->getBatchNode()->getParent() == top, c.batched);
-        int spritesUnderTop = 0;
-        for (engine::Node* child : top->getChildren()) spritesUnderTop += dynamic_cast<engine::Sprite*>(child) ? 1 : 0;
-        EXPECT_EQ(spritesUnderTop, c.batched ? 0 : 2);
+        EXPECT_EQ(testkit::childrenOf<engine::Sprite>(top).size(), c.batched ? 0u : 2u);
         if (c.batched) {
             EXPECT_EQ(car->getBatchNode()->getChildrenCount(), 2u);
         }

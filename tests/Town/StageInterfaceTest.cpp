@@ -26,6 +26,7 @@
 #include "Tutorial/CustomShader/CustomShader_Blur.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Town/StageFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace {
 
@@ -88,13 +89,6 @@ protected:
         scene()->addChild(stage);
         return stage;
     }
-
-    template <class T>
-    static int countChildren(engine::Node* parent) {
-        int count = 0;
-        for (engine::Node* child : parent->getChildren()) count += dynamic_cast<T*>(child) ? 1 : 0;
-        return count;
-    }
 };
 
 // --- loading layers ----------------------------------------------------------------------------------------
@@ -114,7 +108,7 @@ TEST_F(StageInterfaceTest, ShowLoadingMakesBothLayersOnceAndARemovingHideMakesTh
 
     stage->showLoading(false);
     EXPECT_EQ(stage->getLoadingLayer(), loading);
-    EXPECT_EQ(countChildren<LoadingLayer>(stage), 2);
+    EXPECT_EQ(testkit::childrenOf<LoadingLayer>(stage).size(), 2u);
 
     stage->hideLoading(false);
     EXPECT_EQ(stage->getLoadingLayer(), loading);
@@ -123,10 +117,10 @@ TEST_F(StageInterfaceTest, ShowLoadingMakesBothLayersOnceAndARemovingHideMakesTh
 
     stage->hideLoading(true);
     EXPECT_EQ(stage->getLoadingLayer(), nullptr);
-    EXPECT_EQ(countChildren<LoadingLayer>(stage), 0);
+    EXPECT_EQ(testkit::childrenOf<LoadingLayer>(stage).size(), 0u);
     stage->showLoading(true);
     ASSERT_NE(stage->getLoadingLayer(), nullptr);
-    EXPECT_EQ(countChildren<LoadingLayer>(stage), 2);
+    EXPECT_EQ(testkit::childrenOf<LoadingLayer>(stage).size(), 2u);
     EXPECT_EQ(stage->getLoadingLayer()->getTitleLabel(0), nullptr);
 }
 
@@ -165,12 +159,12 @@ TEST_F(StageInterfaceTest, SecondWaitLayerChangesNothing) {
     ASSERT_NE(layer, nullptr);
     stage->showPacketLoading(true, false);
     EXPECT_EQ(stage->getPacketLoadingLayer(), layer);
-    EXPECT_EQ(countChildren<PacketLoadingLayer>(stage), 1);
+    EXPECT_EQ(testkit::childrenOf<PacketLoadingLayer>(stage).size(), 1u);
     EXPECT_FALSE(layer->getBgColor()->isVisible());
     EXPECT_TRUE(layer->getAni()->isVisible());
     stage->hidePacketLoading();
     EXPECT_FALSE(stage->isPacketLoadingVisible());
-    EXPECT_EQ(countChildren<PacketLoadingLayer>(stage), 0);
+    EXPECT_EQ(testkit::childrenOf<PacketLoadingLayer>(stage).size(), 0u);
 }
 
 TEST_F(StageInterfaceTest, CurrencyShopOpensOnceAndASecondOpenOnlySwitchesTheTab) {
@@ -182,7 +176,7 @@ TEST_F(StageInterfaceTest, CurrencyShopOpensOnceAndASecondOpenOnlySwitchesTheTab
     EXPECT_EQ(shop->getLocalZOrder(), ZLayer::kCurrencyShop);
     stage->openCurrencyShopUI(CURRENCY_COIN);
     EXPECT_EQ(stage->getCurrencyShopUI(), shop);
-    EXPECT_EQ(countChildren<CurrencyShopUI>(stage), 1);
+    EXPECT_EQ(testkit::childrenOf<CurrencyShopUI>(stage).size(), 1u);
     EXPECT_EQ(shop->getSelectTab(), CURRENCY_COIN);
     stage->refreshCurrencyShopUI();
     stage->refreshCurrencyShopInfo();
@@ -246,11 +240,8 @@ TEST_F(StageInterfaceTest, AcquisitionFliesInRunsItsArrivalAndGoesAway) {
         int arrivals = 0;
         stage->showAcquisition(engine::Vec2(100, 100), engine::Vec2(500, 300), 30, "dummy.png", c.count,
                                engine::CallFunc::create([&arrivals] { ++arrivals; }), 0.5f);
-        ASSERT_EQ(countChildren<OutputIcon>(stage), 1);
-        OutputIcon* icon = nullptr;
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* found = dynamic_cast<OutputIcon*>(child)) icon = found;
-        }
+        ASSERT_EQ(testkit::childrenOf<OutputIcon>(stage).size(), 1u);
+        OutputIcon* icon = testkit::lastChildOf<OutputIcon>(stage);
         EXPECT_EQ(icon->getCount()->getString(), c.text);
         EXPECT_EQ(icon->getLocalZOrder(), 30);
         EXPECT_FALSE(icon->isVisible());
@@ -263,7 +254,7 @@ TEST_F(StageInterfaceTest, AcquisitionFliesInRunsItsArrivalAndGoesAway) {
         EXPECT_TRUE(icon->getPosition().equals(engine::Vec2(500, 300)));
         EXPECT_FALSE(icon->getIcon()->isVisible());
         stepSeconds(1.5);
-        EXPECT_EQ(countChildren<OutputIcon>(stage), 0);
+        EXPECT_EQ(testkit::childrenOf<OutputIcon>(stage).size(), 0u);
         stage->removeFromParent();
     }
 }
@@ -271,14 +262,14 @@ TEST_F(StageInterfaceTest, AcquisitionFliesInRunsItsArrivalAndGoesAway) {
 TEST_F(StageInterfaceTest, GetEffectShowsOnlyForAGain) {
     ChainStage* stage = makeStage();
     stage->showGetEffectAction(engine::Vec2(10, 10), engine::Vec2(100, 100), 30, "COIN", 0, nullptr, 0.f);
-    EXPECT_EQ(countChildren<IconGetEffect>(stage), 0);
+    EXPECT_EQ(testkit::childrenOf<IconGetEffect>(stage).size(), 0u);
     int arrivals = 0;
     stage->showGetEffectAction(engine::Vec2(10, 10), engine::Vec2(100, 100), 30, "COIN", 2,
                                engine::CallFunc::create([&arrivals] { ++arrivals; }), 0.f);
-    EXPECT_EQ(countChildren<IconGetEffect>(stage), 1);
+    EXPECT_EQ(testkit::childrenOf<IconGetEffect>(stage).size(), 1u);
     stepSeconds(3.0);
     EXPECT_EQ(arrivals, 1);
-    EXPECT_EQ(countChildren<IconGetEffect>(stage), 0);
+    EXPECT_EQ(testkit::childrenOf<IconGetEffect>(stage).size(), 0u);
 }
 
 // --- start-up chain ----------------------------------------------------------------------------------------
@@ -325,14 +316,12 @@ TEST_F(StageInterfaceTest, OnlyADownloadOfAtLeastOneByteAsksThePlayer) {
         stage->downloadSize = c.size;
         EXPECT_TRUE(stage->onInitializeDdr());
         step(1);
-        EXPECT_EQ(countChildren<DownloadPopup>(stage), c.prompt ? 1 : 0) << c.size;
+        EXPECT_EQ(testkit::childrenOf<DownloadPopup>(stage).size(), c.prompt ? 1u : 0u) << c.size;
         // An old account without a prompt goes straight on with the download.
         EXPECT_EQ(stage->downloadChecks, c.prompt ? 0 : 1) << c.size;
         if (c.prompt) {
-            for (engine::Node* child : stage->getChildren()) {
-                if (dynamic_cast<DownloadPopup*>(child)) {
-                    EXPECT_EQ(child->getLocalZOrder(), ZLayer::kTop);
-                }
+            for (DownloadPopup* popup : testkit::childrenOf<DownloadPopup>(stage)) {
+                EXPECT_EQ(popup->getLocalZOrder(), ZLayer::kTop);
             }
         }
         stage->removeFromParent();

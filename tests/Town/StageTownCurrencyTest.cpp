@@ -19,6 +19,7 @@
 #include "tests/Town/StageFixture.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/MessageBoxButtons.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -55,13 +56,7 @@ protected:
         _stage = townStage(false);
     }
 
-    MsgBox* messageBox() const {
-        MsgBox* newest = nullptr;
-        for (engine::Node* child : _stage->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) newest = box;
-        }
-        return newest;
-    }
+    MsgBox* messageBox() const { return testkit::lastChildOf<MsgBox>(_stage); }
 
     // Taps the box's button (0 OK, 1 cancel); the tab of the currency shop that is then open, or none.
     CURRENCY_TYPE press(MsgBox* box, int button) {
@@ -73,15 +68,6 @@ protected:
         EXPECT_TRUE(stepUntilMainThreadQueueEmpty());
         CurrencyShopUI* shop = _stage->getCurrencyShopUI();
         return shop ? shop->getSelectTab() : CURRENCY_NONE;
-    }
-
-    template <class T>
-    T* child() const {
-        T* newest = nullptr;
-        for (engine::Node* node : _stage->getChildren()) {
-            if (auto* typed = dynamic_cast<T*>(node)) newest = typed;
-        }
-        return newest;
     }
 
     StageTown* _stage = nullptr;
@@ -204,7 +190,7 @@ TEST_F(StageTownCurrencyTest, GemsForAMissingCurrency) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.currency) * 1000 + c.missing);
         _stage->openBuyCurrencyToGemUI(c.currency, c.missing, 7);
-        auto* popup = child<BuyCurrencyToGemUI>();
+        auto* popup = testkit::lastChildOf<BuyCurrencyToGemUI>(_stage);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getLocalZOrder(), ZLayer::kLoading);
         EXPECT_TRUE(popup->isOpen());
@@ -222,30 +208,30 @@ TEST_F(StageTownCurrencyTest, GemsForAMissingCurrency) {
         popup->setCurrencyInfo(c.currency, c.missing, 0);
         EXPECT_EQ(popup->getGachaId(), 7) << "an id below 1 keeps the one set";
         popup->onClose(nullptr);
-        EXPECT_EQ(child<BuyCurrencyToGemUI>(), nullptr) << "closed, it leaves the stage";
+        EXPECT_EQ(testkit::lastChildOf<BuyCurrencyToGemUI>(_stage), nullptr) << "closed, it leaves the stage";
     }
 }
 
 TEST_F(StageTownCurrencyTest, MissingGemsPopupBecomesTheCurrentScreen) {
     _stage->openNoticeUI(false);
-    auto* notice = child<NoticeUI>();
+    auto* notice = testkit::lastChildOf<NoticeUI>(_stage);
     ASSERT_NE(notice, nullptr);
     _stage->openUI(notice);
     _stage->openInsufficientDiaUI();
-    auto* popup = child<InsufficientDiaUI>();
+    auto* popup = testkit::lastChildOf<InsufficientDiaUI>(_stage);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getLocalZOrder(), ZLayer::kPopup);
     EXPECT_TRUE(popup->isOpen());
     EXPECT_EQ(_stage->getCurUI(), popup);
     step(2);
-    EXPECT_EQ(child<NoticeUI>(), nullptr);
+    EXPECT_EQ(testkit::lastChildOf<NoticeUI>(_stage), nullptr);
 
     // An unreadable layout opens nothing; the live popup was closed before the read, as every opening does.
     testkit::addLayoutFile(InsufficientDiaUI::kLayoutFile, R"({"layout": 1, "root": {"kind": "Layer"}})");
     _stage->openInsufficientDiaUI();
     EXPECT_TRUE(engineLogContains("Assert failed: InsufficientDiaUI loading failed."));
     step(2);
-    EXPECT_EQ(child<InsufficientDiaUI>(), nullptr);
+    EXPECT_EQ(testkit::lastChildOf<InsufficientDiaUI>(_stage), nullptr);
     EXPECT_EQ(InsufficientDiaUI::live(), nullptr);
 }
 

@@ -21,6 +21,7 @@
 #include "tests/Town/HudLayouts.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 
 namespace {
 
@@ -60,15 +61,6 @@ protected:
         return dynamic_cast<engine::Label*>(stage->getMoneyHud()->getHeldMember("coin"));
     }
 
-    template <class T>
-    static std::vector<T*> childrenOf(engine::Node* parent) {
-        std::vector<T*> found;
-        for (engine::Node* child : parent->getChildren()) {
-            if (auto* typed = dynamic_cast<T*>(child)) found.push_back(typed);
-        }
-        return found;
-    }
-
     hud_test::FrameClock clock{[this] { step(); }};
 
     static int coins() { return InventoryMgr::instance()->getCurrency(CURRENCY_COIN); }
@@ -91,7 +83,7 @@ TEST_F(StageTownEffectsTest, ACoinFlightCreditsOnceAtTheCallAndTheCounterStepsAt
         stage->showCoinEffect(Vec2(100, 100), 50, 0.5f, c.add);
         clock.start();
         EXPECT_EQ(coins(), c.after);
-        std::vector<OutputIcon*> icons = childrenOf<OutputIcon>(stage);
+        std::vector<OutputIcon*> icons = testkit::childrenOf<OutputIcon>(stage);
         ASSERT_EQ(icons.size(), 1u);
         OutputIcon* icon = icons[0];
         EXPECT_EQ(icon->getLocalZOrder(), ZLayer::kEffect);
@@ -109,9 +101,9 @@ TEST_F(StageTownEffectsTest, ACoinFlightCreditsOnceAtTheCallAndTheCounterStepsAt
         // No money HUD element in these layouts: the fall-back corner.
         EXPECT_TRUE(icon->getPosition().equals(Vec2(568 - 260, 320 - 26)));
         clock.at(2.95);
-        ASSERT_EQ(childrenOf<OutputIcon>(stage).size(), 1u);
+        ASSERT_EQ(testkit::childrenOf<OutputIcon>(stage).size(), 1u);
         clock.at(2.99);
-        EXPECT_TRUE(childrenOf<OutputIcon>(stage).empty());
+        EXPECT_TRUE(testkit::childrenOf<OutputIcon>(stage).empty());
         EXPECT_EQ(coins(), c.after);
         stage->removeFromParent();
         InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 100, 0);
@@ -123,16 +115,16 @@ TEST_F(StageTownEffectsTest, ExperienceIsCreditedAtTheCallAndTheLevelUpComesAtAr
     stage->showExpEffect(Vec2(200, 100), 120, 0.f);
     clock.start();
     EXPECT_EQ(InventoryMgr::instance()->getExp(), 120);
-    std::vector<OutputIcon*> icons = childrenOf<OutputIcon>(stage);
+    std::vector<OutputIcon*> icons = testkit::childrenOf<OutputIcon>(stage);
     ASSERT_EQ(icons.size(), 1u);
     EXPECT_FLOAT_EQ(icons[0]->getScale(), 0.4f);
     clock.at(1.20);
     EXPECT_EQ(InventoryMgr::instance()->getLevel(), 1);
-    EXPECT_TRUE(childrenOf<LevelUpNotice>(stage).empty());
+    EXPECT_TRUE(testkit::childrenOf<LevelUpNotice>(stage).empty());
     clock.at(1.25);
     EXPECT_FLOAT_EQ(icons[0]->getScale(), 1.0f);
     EXPECT_EQ(InventoryMgr::instance()->getLevel(), 2);
-    std::vector<LevelUpNotice*> notices = childrenOf<LevelUpNotice>(stage);
+    std::vector<LevelUpNotice*> notices = testkit::childrenOf<LevelUpNotice>(stage);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0]->getLocalZOrder(), ZLayer::kPopup);
     EXPECT_TRUE(notices[0]->isOpen());
@@ -140,7 +132,7 @@ TEST_F(StageTownEffectsTest, ExperienceIsCreditedAtTheCallAndTheLevelUpComesAtAr
     // Experience short of the next level: no notice.
     stage->showExpEffect(Vec2(200, 100), 10, 0.f);
     clock.at(3.0);
-    EXPECT_EQ(childrenOf<LevelUpNotice>(stage).size(), 1u);
+    EXPECT_EQ(testkit::childrenOf<LevelUpNotice>(stage).size(), 1u);
 }
 
 TEST_F(StageTownEffectsTest, AtTheMaximumLevelExperienceShowsNothing) {
@@ -183,10 +175,10 @@ TEST_F(StageTownEffectsTest, AFlightThatCannotFlyOrIsCutShortLosesNothing) {
         c.flight(stage);
         clock.start();
         if (!c.layout) {
-            EXPECT_TRUE(childrenOf<OutputIcon>(stage).empty());
+            EXPECT_TRUE(testkit::childrenOf<OutputIcon>(stage).empty());
             // The counter shows the credit at once, and a level-up is not missed.
             EXPECT_EQ(coinLabel(stage)->getString(), std::to_string(c.coins));
-            EXPECT_EQ(childrenOf<LevelUpNotice>(stage).size(), c.level > 1 ? 1u : 0u);
+            EXPECT_EQ(testkit::childrenOf<LevelUpNotice>(stage).size(), c.level > 1 ? 1u : 0u);
         }
         if (c.cutAt > 0) {
             clock.at(c.cutAt);
@@ -235,12 +227,12 @@ TEST_F(StageTownEffectsTest, EachRewardKindIsCreditedOnceAndFliesItsOwnWay) {
         const int64_t before = amount();
         stage->showEffect(Vec2(100, 100), c.kind, c.id, 7, c.toMail, 0.f);
         EXPECT_EQ(amount(), before + c.credited);
-        std::vector<OutputIcon*> icons = childrenOf<OutputIcon>(stage);
+        std::vector<OutputIcon*> icons = testkit::childrenOf<OutputIcon>(stage);
         ASSERT_EQ(icons.size(), c.iconZOrder < 0 ? 0u : 1u);
         if (!icons.empty()) {
             EXPECT_EQ(icons[0]->getLocalZOrder(), c.iconZOrder);
         }
-        std::vector<IconGetEffect*> bursts = childrenOf<IconGetEffect>(stage);
+        std::vector<IconGetEffect*> bursts = testkit::childrenOf<IconGetEffect>(stage);
         ASSERT_EQ(bursts.size(), c.burst ? 1u : 0u);
         if (c.burst) {
             EXPECT_EQ(bursts[0]->getLocalZOrder(), ZLayer::kMoneyHud);
@@ -250,8 +242,8 @@ TEST_F(StageTownEffectsTest, EachRewardKindIsCreditedOnceAndFliesItsOwnWay) {
         }
         // Nothing more is credited on the way.
         stepSeconds(3.5);
-        EXPECT_TRUE(childrenOf<OutputIcon>(stage).empty());
-        EXPECT_TRUE(childrenOf<IconGetEffect>(stage).empty());
+        EXPECT_TRUE(testkit::childrenOf<OutputIcon>(stage).empty());
+        EXPECT_TRUE(testkit::childrenOf<IconGetEffect>(stage).empty());
         EXPECT_EQ(amount(), before + c.credited);
         stage->removeFromParent();
     }
@@ -260,7 +252,7 @@ TEST_F(StageTownEffectsTest, EachRewardKindIsCreditedOnceAndFliesItsOwnWay) {
 TEST_F(StageTownEffectsTest, AnAcquisitionWithoutATargetFliesToTheStageOrigin) {
     StageTown* stage = stageWithHuds();
     stage->showEffect(Vec2(100, 100), "ITEM", 5, 2, false, 0.f);
-    std::vector<OutputIcon*> icons = childrenOf<OutputIcon>(stage);
+    std::vector<OutputIcon*> icons = testkit::childrenOf<OutputIcon>(stage);
     ASSERT_EQ(icons.size(), 1u);
     stepSeconds(1.15);
     EXPECT_TRUE(icons[0]->getPosition().equals(Vec2::ZERO));
@@ -274,7 +266,7 @@ TEST_F(StageTownEffectsTest, WithoutHudsTheRewardIsStillCredited) {
     // A coin flight of its own still flies, to the fall-back corner, credited once.
     stage->showCoinEffect(Vec2(100, 100), 5, 0.f, true);
     EXPECT_EQ(coins(), 135);
-    std::vector<OutputIcon*> icons = childrenOf<OutputIcon>(stage);
+    std::vector<OutputIcon*> icons = testkit::childrenOf<OutputIcon>(stage);
     ASSERT_EQ(icons.size(), 1u);
     stepSeconds(1.25);
     EXPECT_TRUE(icons[0]->getPosition().equals(Vec2(568 - 260, 320 - 26)));
@@ -288,7 +280,7 @@ TEST_F(StageTownEffectsTest, ObjectFlightsNeedTheMap) {
     bare->showCoinEffect(static_cast<MapObject*>(nullptr), 5, 0.f, true);
     bare->showExpEffect(static_cast<MapObject*>(nullptr), 5, 0.f);
     EXPECT_TRUE(engineLogContains("Assert failed: m_mapLayer is nullptr."));
-    EXPECT_TRUE(childrenOf<OutputIcon>(bare).empty());
+    EXPECT_TRUE(testkit::childrenOf<OutputIcon>(bare).empty());
 }
 
 }  // namespace

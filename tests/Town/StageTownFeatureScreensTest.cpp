@@ -75,6 +75,7 @@
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/MissionProgress.h"
+#include "tests/support/NodeReads.h"
 
 namespace {
 
@@ -90,18 +91,9 @@ public:
 
     // The stage's children of that class, in child order.
     template <class Screen>
-    std::vector<Screen*> childrenOf() const {
-        std::vector<Screen*> found;
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* screen = dynamic_cast<Screen*>(child)) found.push_back(screen);
-        }
-        return found;
-    }
+    std::vector<Screen*> childrenOf() const { return testkit::childrenOf<Screen>(stage); }
     template <class Screen>
-    Screen* only() const {
-        const std::vector<Screen*> found = childrenOf<Screen>();
-        return found.size() == 1 ? found.front() : nullptr;
-    }
+    Screen* only() const { return testkit::onlyChildOf<Screen>(stage); }
     // The text the layout shows for its class; a real popup's layout names its class by its class id.
     static std::string classLabel(engine::Node* screen) {
         if (auto* label = dynamic_cast<engine::Label*>(screen->getChildByName("lbl_class"))) return label->getString();

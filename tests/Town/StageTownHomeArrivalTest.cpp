@@ -43,6 +43,7 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/RunningTutorial.h"
 
 namespace {
@@ -291,11 +292,8 @@ TEST_F(StageTownArrivalTest, HomeAsksForTheShownTownsCandyProductionsAndToyBooks
             EXPECT_EQ(list[i]["target_id"].asInt64(), c.shownUser);
         }
     }
-    int trains = 0;
-    for (engine::Node* child : stage->getTownMapLayer()->getMapNode()->getChildren()) {
-        trains += dynamic_cast<Train*>(child) ? 1 : 0;
-    }
-    EXPECT_EQ(trains, 2) << "each arrival puts the railway's train on the map";
+    EXPECT_EQ(testkit::childrenOf<Train>(stage->getTownMapLayer()->getMapNode()).size(), 2u)
+        << "each arrival puts the railway's train on the map";
 
     // Without the two managers neither is asked for.
     Singleton<CandyFactoryDataManager>::destruct();

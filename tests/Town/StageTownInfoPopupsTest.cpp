@@ -14,6 +14,7 @@
 #include "tests/Town/HudLayouts.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/UI/InfoPopupRecords.h"
+#include "tests/support/NodeReads.h"
 
 namespace {
 
@@ -30,13 +31,7 @@ protected:
     }
 
     template <class Popup>
-    std::vector<Popup*> shown() const {
-        std::vector<Popup*> found;
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* popup = dynamic_cast<Popup*>(child)) found.push_back(popup);
-        }
-        return found;
-    }
+    std::vector<Popup*> shown() const { return testkit::childrenOf<Popup>(stage); }
     static TbObject* object(int id) { return DataMgr::instance()->getTbObject(id); }
     static TbItem* item(int id) { return const_cast<TbItem*>(DataMgr::instance()->getTbItem(id)); }
     static void expectOpenUnderTheInfoTag(UILayerModal* popup) {

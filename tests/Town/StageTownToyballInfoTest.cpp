@@ -21,6 +21,7 @@
 #include "engine/sprites/Sprite.h"
 #include "tests/Town/HudLayouts.h"
 #include "tests/Town/StageFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace {
 
@@ -49,11 +50,7 @@ protected:
     CommonToyballInfoPopup* shownPopup() const {
         return dynamic_cast<CommonToyballInfoPopup*>(stage->getChildByTag(StageTag::kInfoPopup));
     }
-    int lackBoxes() const {
-        int count = 0;
-        for (engine::Node* child : stage->getChildren()) count += dynamic_cast<MsgBox*>(child) ? 1 : 0;
-        return count;
-    }
+    int lackBoxes() const { return static_cast<int>(testkit::childrenOf<MsgBox>(stage).size()); }
 
     StageTown* stage = nullptr;
 };

@@ -38,6 +38,7 @@
 #include "tests/Town/Vec2Printer.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/MapObjects.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -161,16 +162,8 @@ protected:
         return screen;
     }
 
-    CommonAlertObjectPopup* alert() const {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* found = dynamic_cast<CommonAlertObjectPopup*>(child)) return found;
-        return nullptr;
-    }
-    MsgBox* messageBox() const {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* found = dynamic_cast<MsgBox*>(child)) return found;
-        return nullptr;
-    }
+    CommonAlertObjectPopup* alert() const { return testkit::firstChildOf<CommonAlertObjectPopup>(stage); }
+    MsgBox* messageBox() const { return testkit::firstChildOf<MsgBox>(stage); }
     ToyFactoryUpgradePopup* upgradePopup() const {
         return dynamic_cast<ToyFactoryUpgradePopup*>(stage->getChildByTag(StageTag::kToyFactoryUpgrade));
     }

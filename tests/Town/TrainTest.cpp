@@ -19,6 +19,7 @@
 #include "tests/Town/StageFixture.h"
 #include "tests/Town/Vec2Printer.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 using engine::Vec2;
@@ -38,13 +39,7 @@ protected:
     }
 
     template <class T>
-    std::vector<T*> onMap() const {
-        std::vector<T*> found;
-        for (engine::Node* child : map->getMapNode()->getChildren()) {
-            if (auto* each = dynamic_cast<T*>(child)) found.push_back(each);
-        }
-        return found;
-    }
+    std::vector<T*> onMap() const { return testkit::childrenOf<T>(map->getMapNode()); }
 
     template <class T>
     T* added(const char* kind, const char* file, const char* loader, const char* direction) {

@@ -14,6 +14,7 @@
 #include "TownHall/TownHallUI.h"
 #include "UI/MsgBox.h"
 #include "tests/Toy/ToyTestFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace town_hall_test {
 
@@ -62,17 +63,9 @@ protected:
     }
     static int gems() { return InventoryMgr::instance()->getCurrency(CURRENCY_GEM); }
     // The stage's message box, or null.
-    static MsgBox* messageBox() {
-        for (engine::Node* child : StageTown::instance()->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) return box;
-        return nullptr;
-    }
+    static MsgBox* messageBox() { return testkit::firstChildOf<MsgBox>(StageTown::instance()); }
     template <class Kind>
-    static Kind* stageChild() {
-        for (engine::Node* child : StageTown::instance()->getChildren())
-            if (auto* found = dynamic_cast<Kind*>(child)) return found;
-        return nullptr;
-    }
+    static Kind* stageChild() { return testkit::firstChildOf<Kind>(StageTown::instance()); }
     bool failedCheck(const std::string& text) const { return engineLogContains("Assert failed: " + text); }
     // Toys of the registry in the hall as the home gives them (not placed by the player).
     std::vector<Toy*> homeToys(const std::vector<std::pair<int64_t, int>>& idAndToy) {

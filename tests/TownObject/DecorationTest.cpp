@@ -19,6 +19,7 @@
 #include "engine/sprites/Sprite.h"
 #include "tests/MapEdit/EditFlowFixture.h"
 #include "tests/support/JsonText.h"
+#include "tests/support/NodeReads.h"
 
 namespace townobject_test {
 namespace {
@@ -83,9 +84,7 @@ protected:
         return object;
     }
     static UnderConstruction* scaffoldOf(engine::Node* building) {
-        for (engine::Node* child : building->getChildren())
-            if (auto* scaffold = dynamic_cast<UnderConstruction*>(child)) return scaffold;
-        return nullptr;
+        return testkit::firstChildOf<UnderConstruction>(building);
     }
 };
 
@@ -208,9 +207,7 @@ TEST_F(DecorationTest, TooFewGemsPutTheDecorationBackAndOfferTheShortfall) {
     EXPECT_FALSE(statue->inMovable());
     EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_GEM), 7);
     EXPECT_FALSE(statue->isConstructionDone());
-    MsgBox* offer = nullptr;
-    for (engine::Node* child : _stage->getChildren())
-        if (auto* box = dynamic_cast<MsgBox*>(child)) offer = box;
+    MsgBox* offer = testkit::lastChildOf<MsgBox>(_stage);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->getMessage(), "3 more gems needed.");
     const std::vector<std::string> names = queuedNames();

@@ -37,6 +37,7 @@
 #include "tests/support/JsonText.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/MapObjects.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -129,7 +130,7 @@ protected:
     static int panelsOn(MapExpand* plot) {
         int panels = 0;
         for (engine::Node* node : plot->getChildren()) {
-            for (engine::Node* child : node->getChildren()) panels += dynamic_cast<MapExpandUI*>(child) != nullptr;
+            panels += static_cast<int>(testkit::childrenOf<MapExpandUI>(node).size());
         }
         return panels;
     }
@@ -155,9 +156,8 @@ protected:
     }
 
     MsgBox* messageBox(const std::string& text) const {
-        for (engine::Node* child : stage->getChildren()) {
-            auto* box = dynamic_cast<MsgBox*>(child);
-            if (box && box->getMessage() == text) return box;
+        for (MsgBox* box : testkit::childrenOf<MsgBox>(stage)) {
+            if (box->getMessage() == text) return box;
         }
         return nullptr;
     }

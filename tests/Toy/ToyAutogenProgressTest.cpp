@@ -15,6 +15,7 @@
 #include "engine/label/Label.h"
 #include "engine/sprites/Scale9Sprite.h"
 #include "tests/Toy/ToyTestFixture.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -79,9 +80,8 @@ protected:
 
     static Vec2 footOf(Toy* toy) { return toy->getParent()->convertToWorldSpace(toy->getPosition()); }
     static engine::Scale9Sprite* gauge(ToyAutogenProgress* popup) {
-        for (engine::Node* child : popup->getChildren()) {
-            auto* patch = dynamic_cast<engine::Scale9Sprite*>(child);
-            if (patch && patch->getAnchorPoint().x == 0.f) return patch;
+        for (engine::Scale9Sprite* patch : testkit::childrenOf<engine::Scale9Sprite>(popup)) {
+            if (patch->getAnchorPoint().x == 0.f) return patch;
         }
         return nullptr;
     }
@@ -90,9 +90,8 @@ protected:
         return bar ? bar->getPreferredSize().width : -1.f;
     }
     static std::string label(ToyAutogenProgress* popup, float y, float x = -8.f) {
-        for (engine::Node* child : popup->getChildren()) {
-            auto* text = dynamic_cast<engine::Label*>(child);
-            if (text && text->getPosition() == Vec2(x, y)) return text->getString();
+        for (engine::Label* text : testkit::childrenOf<engine::Label>(popup)) {
+            if (text->getPosition() == Vec2(x, y)) return text->getString();
         }
         return "<none>";
     }
@@ -277,9 +276,8 @@ TEST_F(ToyAutogenProgressTest, TheInfoButtonOpensTheToysDetailPopupAndStaysOpen)
     step(2);
     EXPECT_EQ(StageTown::instance()->getChildByTag(StageTag::kToyBuildingToy), nullptr);
     bool noRoom = false;
-    for (engine::Node* child : StageTown::instance()->getChildren()) {
-        auto* box = dynamic_cast<MsgBox*>(child);
-        noRoom = noRoom || (box && box->getMessage() == STR::getUIText("TOY_PLACEMENT_NOT_ENOUGH"));
+    for (MsgBox* box : testkit::childrenOf<MsgBox>(StageTown::instance())) {
+        noRoom = noRoom || box->getMessage() == STR::getUIText("TOY_PLACEMENT_NOT_ENOUGH");
     }
     EXPECT_TRUE(noRoom);
 

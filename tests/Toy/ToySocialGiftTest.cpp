@@ -27,6 +27,7 @@
 #include "tests/Toy/ToyTestFixture.h"
 #include "tests/support/LayoutFiles.h"
 #include "Util/CommonUtil.h"
+#include "tests/support/NodeReads.h"
 
 namespace {
 
@@ -306,9 +307,7 @@ TEST_F(ToySocialGiftTest, TheSendersPortraitPlaysTheTimelineOfWhoSentIt) {
         // One balloon, whatever is shown in turn.
         toy->showGiftBox();
         toy->showProfile();
-        int balloons = 0;
-        for (engine::Node* child : toy->getChildren()) balloons += dynamic_cast<ToyGiftBox*>(child) != nullptr;
-        EXPECT_EQ(balloons, 1);
+        EXPECT_EQ(testkit::childrenOf<ToyGiftBox>(toy).size(), 1u);
     }
 }
 

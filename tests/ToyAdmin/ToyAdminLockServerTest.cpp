@@ -15,6 +15,7 @@
 #include "engine/label/Label.h"
 #include "tests/support/CommFixture.h"
 #include "tests/ToyAdmin/ToyAdminRecords.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -59,9 +60,8 @@ protected:
     }
     int lockMessages() const {
         int count = 0;
-        for (engine::Node* child : stage->getChildren()) {
-            auto* box = dynamic_cast<MsgBox*>(child);
-            count += box && box->isOpen() && box->getTitle() == STR::getUIText("TOY_LOCK_POPUP_TITLE");
+        for (MsgBox* box : testkit::childrenOf<MsgBox>(stage)) {
+            count += box->isOpen() && box->getTitle() == STR::getUIText("TOY_LOCK_POPUP_TITLE");
         }
         return count;
     }

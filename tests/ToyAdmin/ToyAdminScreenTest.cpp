@@ -30,6 +30,7 @@
 #include "tests/ToyAdmin/ToyAdminRecords.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/UI/ToySelectRecords.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -122,9 +123,8 @@ protected:
     }
     int messages(const std::string& title) const {
         int count = 0;
-        for (engine::Node* child : stage->getChildren()) {
-            auto* box = dynamic_cast<MsgBox*>(child);
-            count += box && box->isOpen() && box->getTitle() == title;
+        for (MsgBox* box : testkit::childrenOf<MsgBox>(stage)) {
+            count += box->isOpen() && box->getTitle() == title;
         }
         return count;
     }

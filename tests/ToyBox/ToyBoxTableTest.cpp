@@ -229,9 +229,7 @@ TEST_F(ToyBoxTableTest, TappingEachKindOfSlotOpensWhatItOffers) {
 
     testkit::tap(button(7, "btnExpand"));
     step();
-    ToyBoxSlotExpandPopup* expand = nullptr;
-    for (engine::Node* child : stage->getChildren())
-        if (auto* found = dynamic_cast<ToyBoxSlotExpandPopup*>(child)) expand = found;
+    ToyBoxSlotExpandPopup* expand = testkit::lastChildOf<ToyBoxSlotExpandPopup>(stage);
     ASSERT_NE(expand, nullptr);
     EXPECT_EQ(expand->getLocalZOrder(), ZLayer::kPopup);
     EXPECT_EQ(expand->getToyBox(), shown);

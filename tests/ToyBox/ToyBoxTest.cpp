@@ -11,6 +11,7 @@
 #include "UI/SingleEffect.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "tests/ToyBox/ToyBoxFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace toy_box_test {
 namespace {
@@ -24,16 +25,8 @@ protected:
             if (call.rfind("playEffect(" + file + ")", 0) == 0) return true;
         return false;
     }
-    static int effectsOn(ToyBox* box) {
-        int count = 0;
-        for (engine::Node* child : box->getChildren()) count += dynamic_cast<SingleEffect*>(child) ? 1 : 0;
-        return count;
-    }
-    int messageBoxes() const {
-        int count = 0;
-        for (engine::Node* child : stage->getChildren()) count += dynamic_cast<MsgBox*>(child) ? 1 : 0;
-        return count;
-    }
+    static int effectsOn(ToyBox* box) { return static_cast<int>(testkit::childrenOf<SingleEffect>(box).size()); }
+    int messageBoxes() const { return static_cast<int>(testkit::childrenOf<MsgBox>(stage).size()); }
 };
 
 TEST_F(ToyBoxTest, AToyPutInNowPlaysItsArrivalAndEndsWithOneMessage) {

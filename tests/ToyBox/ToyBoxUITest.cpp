@@ -124,9 +124,7 @@ TEST_F(ToyBoxUITest, TheGuideStoryRunsAtTheFirstOpeningAfterTheTutorialAndItsEnd
         EXPECT_EQ(tutorial->isPlay(), c.plays);
         if (c.plays) {
             tutorial->actionEventClick();
-            CommonGuidePopup* guide = nullptr;
-            for (engine::Node* child : stage->getChildren())
-                if (auto* found = dynamic_cast<CommonGuidePopup*>(child)) guide = found;
+            CommonGuidePopup* guide = testkit::lastChildOf<CommonGuidePopup>(stage);
             ASSERT_NE(guide, nullptr);
             EXPECT_EQ(guide->getLocalZOrder(), ZLayer::kPopup);
             EXPECT_TRUE(guide->isOpen());

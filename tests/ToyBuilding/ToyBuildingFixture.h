@@ -25,6 +25,7 @@
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/MapObjects.h"
+#include "tests/support/NodeReads.h"
 
 namespace toy_building_test {
 
@@ -100,11 +101,7 @@ protected:
             if (SafeJson::getString(request.action, "name") == name) found.push_back(request.action);
         return found;
     }
-    MsgBox* messageBox() const {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* found = dynamic_cast<MsgBox*>(child)) return found;
-        return nullptr;
-    }
+    MsgBox* messageBox() const { return testkit::firstChildOf<MsgBox>(stage); }
     bool failedCheck(const std::string& text) const { return engineLogContains("Assert failed: " + text); }
 
     StageTown* stage = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/ToyBuilding/ToyBuildingFixture.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace toy_building_test {
@@ -235,9 +236,7 @@ TEST_F(ToyBuildingTest, TheArrowIsMadeOnceWithoutAClickOfItsOwnAndHidingForgetsT
     building->showGuideArrow(ToyBuildingGuideArrowData(from, 5002));
     EXPECT_EQ(arrowOf(building), arrow);
     EXPECT_TRUE(arrow->isVisible());
-    int arrows = 0;
-    for (engine::Node* child : building->getChildren()) arrows += dynamic_cast<GuideArrow*>(child) != nullptr;
-    EXPECT_EQ(arrows, 1);
+    EXPECT_EQ(testkit::childrenOf<GuideArrow>(building).size(), 1u);
 }
 
 TEST_F(ToyBuildingTest, ATapServesTheArrowsActionFirstThenTheMoveAndOnlyThenTheBuilding) {
@@ -345,15 +344,9 @@ TEST_F(ToyBuildingTest, ThePlacementEffectIsMadeOncePlaysByKindAndReportsItsEnd)
         Toy* placed = toy(5001);
         building->showPollEffect(placed);
         building->showPollEffect(placed);
-        SingleEffect* effect = nullptr;
-        int effects = 0;
-        for (engine::Node* child : building->getChildren()) {
-            if (auto* found = dynamic_cast<SingleEffect*>(child)) {
-                effect = found;
-                ++effects;
-            }
-        }
-        ASSERT_EQ(effects, 1);
+        const std::vector<SingleEffect*> effects = testkit::childrenOf<SingleEffect>(building);
+        ASSERT_EQ(effects.size(), 1u);
+        SingleEffect* effect = effects.back();
         const char* running = effect->getAnimationManager()->getRunningSequenceName();
         EXPECT_STREQ(running ? running : "", c.timeline);
         EXPECT_TRUE(ended.empty());

@@ -20,6 +20,7 @@
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/MessageBoxButtons.h"
 #include "tests/support/MissionProgress.h"
+#include "tests/support/NodeReads.h"
 
 namespace toy_detail_test {
 namespace {
@@ -56,20 +57,13 @@ protected:
         return counts;
     }
     ToyBuildingToyStyleUpCutScene* cutScene(ToyBuildingToyPopup* popup) const {
-        for (engine::Node* child : popup->getChildren())
-            if (auto* scene = dynamic_cast<ToyBuildingToyStyleUpCutScene*>(child)) return scene;
-        return nullptr;
+        return testkit::firstChildOf<ToyBuildingToyStyleUpCutScene>(popup);
     }
     static std::string running(const SingleEffect* effect) {
         const char* name = effect->getAnimationManager() ? effect->getAnimationManager()->getRunningSequenceName() : nullptr;
         return name ? name : "";
     }
-    MsgBox* topBox() const {
-        MsgBox* found = nullptr;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) found = box;
-        return found;
-    }
+    MsgBox* topBox() const { return testkit::lastChildOf<MsgBox>(stage); }
 
     Toy* shown = nullptr;
     long nextId = 600;
@@ -122,9 +116,8 @@ TEST_F(ToyDetailFeedingTest, EachPressPlaysTheFeedingBurstWhichLeavesAfterItsTwo
     ASSERT_NE(popup, nullptr);
     const auto bursts = [popup] {
         std::vector<SingleEffect*> found;
-        for (engine::Node* child : popup->getChildren())
-            if (auto* effect = dynamic_cast<SingleEffect*>(child); effect && child != popup->getHeldMember("ccb_eff_candy_feeding"))
-                found.push_back(effect);
+        for (SingleEffect* effect : testkit::childrenOf<SingleEffect>(popup))
+            if (effect != popup->getHeldMember("ccb_eff_candy_feeding")) found.push_back(effect);
         return found;
     };
     popup->doAddCandy();

@@ -21,6 +21,7 @@
 #include "engine/label/Label.h"
 #include "tests/ToyBuilding/ToyBuildingFixture.h"
 #include "tests/ToyDetail/ToyDetailFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace toy_detail_test {
 namespace {
@@ -44,13 +45,6 @@ protected:
         ASSERT_NE(item, nullptr) << name;
         testkit::tap(item);
         step(3);
-    }
-    template <class Kind>
-    Kind* topmost() const {
-        Kind* found = nullptr;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* kind = dynamic_cast<Kind*>(child)) found = kind;
-        return found;
     }
     static bool enabled(engine::Node* popup, const std::string& name) {
         engine::MenuItem* item = button(popup, name);
@@ -218,7 +212,7 @@ TEST_F(ToyDetailPopupTest, TheTowerShortcutMovesTheTowerOfTheToysColourOrOpensTh
         int closed = 0;
         popup->setSelector(engine::CallFunc::create([] {}), engine::CallFunc::create([&closed] { ++closed; }));
         press(popup, "btn_candy_max");
-        CommonAlertObjectPopup* alert = topmost<CommonAlertObjectPopup>();
+        CommonAlertObjectPopup* alert = testkit::lastChildOf<CommonAlertObjectPopup>(stage);
         ASSERT_NE(alert, nullptr);
         EXPECT_TRUE(alert->isMove());
         step(30);
@@ -264,8 +258,8 @@ TEST_F(ToyDetailPopupTest, ALockedToyOrOneInTheLabIsNotOfferedForSale) {
         ASSERT_NE(popup, nullptr);
         popup->onSell(nullptr);
         step(2);
-        EXPECT_EQ(topmost<ToyBuildingSalePopup>(), nullptr);
-        MsgBox* box = topmost<MsgBox>();
+        EXPECT_EQ(testkit::lastChildOf<ToyBuildingSalePopup>(stage), nullptr);
+        MsgBox* box = testkit::lastChildOf<MsgBox>(stage);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->getMessage(), c.message);
         box->close();
@@ -283,7 +277,7 @@ TEST_F(ToyDetailPopupTest, TheConfirmedSaleSendsCreditsAndForgetsTheToyWhichLive
     const int coinsBefore = InventoryMgr::instance()->getCurrency(CURRENCY_COIN);
     popup->doAddCandy();  // still counted when the sale comes
     press(popup, "btn_sell");
-    auto* sale = topmost<ToyBuildingSalePopup>();
+    auto* sale = testkit::lastChildOf<ToyBuildingSalePopup>(stage);
     ASSERT_NE(sale, nullptr);
     EXPECT_EQ(sale->getToy(), DataMgr::instance()->getTbToy(kSellable));
     testkit::tap(sale->getHeldMember("buy_btn"));
@@ -318,8 +312,8 @@ TEST_F(ToyDetailPopupTest, AToyThatIsNeverSoldIsRefusedEvenWhenTheSaleIsAskedFor
     step(2);
     EXPECT_TRUE(queued(CommToy::kTbToyMapObjectSell).empty());
     EXPECT_EQ(building->findToy(902), shown);
-    ASSERT_NE(topmost<MsgBox>(), nullptr);
-    EXPECT_EQ(topmost<MsgBox>()->getMessage(), "An error occurred.");
+    ASSERT_NE(testkit::lastChildOf<MsgBox>(stage), nullptr);
+    EXPECT_EQ(testkit::lastChildOf<MsgBox>(stage)->getMessage(), "An error occurred.");
 }
 
 // Gathered first from where the toy walks; the sale's coins take off a second later.
@@ -335,9 +329,7 @@ TEST_F(ToyDetailPopupTest, ATownHallToyWhoseHourPassedGathersFirstAndItsSaleCoin
     ASSERT_NE(popup, nullptr);
     popup->doToySell();
     EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_COIN), coinsBefore + hourCoins + 12500);
-    std::vector<OutputIcon*> icons;
-    for (engine::Node* child : stage->getChildren())
-        if (auto* icon = dynamic_cast<OutputIcon*>(child)) icons.push_back(icon);
+    std::vector<OutputIcon*> icons = testkit::childrenOf<OutputIcon>(stage);
     ASSERT_EQ(icons.size(), 2u) << "the hour's coins, then the sale's";
     step(30, 1.f / 60.f);
     EXPECT_TRUE(icons[0]->isVisible());

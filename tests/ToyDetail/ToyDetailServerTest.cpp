@@ -15,6 +15,7 @@
 #include "tests/support/CommFixture.h"
 #include "tests/ToyDetail/ToyDetailFixture.h"
 #include "tests/support/MapObjects.h"
+#include "tests/support/NodeReads.h"
 
 namespace toy_detail_test {
 namespace {
@@ -57,9 +58,7 @@ protected:
     void sell(ToyBuildingToyPopup* popup) {
         testkit::tap(button(popup, "btn_sell"));
         step(3);
-        ToyBuildingSalePopup* sale = nullptr;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* found = dynamic_cast<ToyBuildingSalePopup*>(child)) sale = found;
+        ToyBuildingSalePopup* sale = testkit::lastChildOf<ToyBuildingSalePopup>(stage);
         ASSERT_NE(sale, nullptr);
         testkit::tap(sale->getHeldMember("buy_btn"));
         step(3);
@@ -148,9 +147,8 @@ TEST_F(ToyDetailServerThread, TheLockLeavesTheButtonsUntilTheAnswerWhichShowsThe
     EXPECT_TRUE(testkit::shown(popup, "btn_toy_lock"));
     EXPECT_FALSE(testkit::shown(popup, "btn_toy_unlock"));
     bool message = false;
-    for (engine::Node* child : stage->getChildren()) {
-        auto* box = dynamic_cast<MsgBox*>(child);
-        message = message || (box && box->isOpen() && box->getTitle() == STR::getUIText("TOY_LOCK_POPUP_TITLE"));
+    for (MsgBox* box : testkit::childrenOf<MsgBox>(stage)) {
+        message = message || (box->isOpen() && box->getTitle() == STR::getUIText("TOY_LOCK_POPUP_TITLE"));
     }
     EXPECT_TRUE(message);
 }

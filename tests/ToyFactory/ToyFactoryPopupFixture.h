@@ -75,12 +75,7 @@ protected:
     }
 
     // The newest message box on the stage (a shortage prompt); null without one.
-    MsgBox* prompt() const {
-        MsgBox* newest = nullptr;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) newest = box;
-        return newest;
-    }
+    MsgBox* prompt() const { return testkit::lastChildOf<MsgBox>(stage); }
 
     StageTown* stage = nullptr;
 };

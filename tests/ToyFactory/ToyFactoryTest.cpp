@@ -15,6 +15,7 @@
 #include "engine/sprites/Scale9Sprite.h"
 #include "tests/ToyFactory/ToyFactoryFixture.h"
 #include "tests/support/MissionProgress.h"
+#include "tests/support/NodeReads.h"
 
 namespace toyfactory_test {
 namespace {
@@ -294,9 +295,7 @@ TEST_F(ToyFactoryTest, ThePictureShowsTheOccupiedSlotsInOrderOverTheFactoryAndAG
     EXPECT_EQ(factory->getSlotByIdx(1), 3) << "icon 2 acts on the second occupied slot";
     EXPECT_EQ(factory->getSlotByIdx(2), -1);
     factory->showToyPicture();
-    ToyFactoryToyPicture* picture = nullptr;
-    for (engine::Node* child : _stage->getChildren())
-        if (auto* found = dynamic_cast<ToyFactoryToyPicture*>(child)) picture = found;
+    ToyFactoryToyPicture* picture = testkit::lastChildOf<ToyFactoryToyPicture>(_stage);
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->isVisible());
     auto* gauge = dynamic_cast<engine::Scale9Sprite*>(picture->getHeldMember("time_gauge1"));

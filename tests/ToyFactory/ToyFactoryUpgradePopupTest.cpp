@@ -20,6 +20,7 @@
 #include "tests/ToyFactory/ToyFactoryPopupFixture.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/MapObjects.h"
+#include "tests/support/NodeReads.h"
 
 namespace {
 
@@ -253,9 +254,7 @@ TEST_F(ToyFactoryUpgradePopupTest, EachUpgradeButtonHandsItsKindToTheFactoryWhic
 TEST_F(ToyFactoryUpgradePopupTest, TheInfoButtonOpensTheGuideOverIt) {
     ASSERT_TRUE(show(factory(1)));
     press(popup.get(), "btn_info");
-    CommonGuidePopup* guide = nullptr;
-    for (engine::Node* child : stage->getChildren())
-        if (auto* found = dynamic_cast<CommonGuidePopup*>(child)) guide = found;
+    CommonGuidePopup* guide = testkit::lastChildOf<CommonGuidePopup>(stage);
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->getLocalZOrder(), ZLayer::kPopup);
     EXPECT_TRUE(guide->isOpen());

@@ -31,6 +31,7 @@
 #include "engine/sprites/Scale9Sprite.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/ToyLab/ToyLabFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace toylab_test {
 namespace {
@@ -251,9 +252,7 @@ TEST_F(ToyLabCrossEventPopupTest, BuyingABallQueuesItsActionFirstAndTakesThePric
         ToyLabCrossEventPopup* popup = openPopup();
         ASSERT_NE(popup, nullptr);
         card(popup, 0)->onBuy(nullptr);
-        ShopPurchasePopup* confirmation = nullptr;
-        for (engine::Node* child : popup->getChildren())
-            if (auto* found = dynamic_cast<ShopPurchasePopup*>(child)) confirmation = found;
+        ShopPurchasePopup* confirmation = testkit::lastChildOf<ShopPurchasePopup>(popup);
         ASSERT_NE(confirmation, nullptr);
         EXPECT_EQ(text(confirmation, "lbl_price"), std::to_string(c.price));
         confirmation->onBuy(nullptr);

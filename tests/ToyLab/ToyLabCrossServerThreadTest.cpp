@@ -141,9 +141,7 @@ TEST_F(ToyLabCrossServerThread, OneCrossFromChoiceToTheBallInAToyFactory) {
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(ToyLabCrossUI::kRepeatLeftKey), "300011");
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(ToyLabCrossUI::kRepeatRightKey), "300010");
     EXPECT_EQ(adjustEvents(3), 1u);
-    ToyLabCrossColorballAni* balls = nullptr;
-    for (engine::Node* child : crossing->getChildren())
-        if (auto* found = dynamic_cast<ToyLabCrossColorballAni*>(child)) balls = found;
+    ToyLabCrossColorballAni* balls = testkit::lastChildOf<ToyLabCrossColorballAni>(crossing);
     ASSERT_NE(balls, nullptr);
     EXPECT_TRUE(testkit::shown(balls, "node_left_color_group_2"));  // the bear is red and blue
     EXPECT_TRUE(testkit::shown(balls, "node_right_color_group_2"));
@@ -154,9 +152,7 @@ TEST_F(ToyLabCrossServerThread, OneCrossFromChoiceToTheBallInAToyFactory) {
     // The skip at exactly its price; one gem short sends nothing and takes nothing.
     ASSERT_TRUE(testkit::shown(crossing, "btn_skip"));
     tapNamed(crossing, "btn_skip");
-    ToyLabCrossSkipConfirmPopup* skip = nullptr;
-    for (engine::Node* child : crossing->getChildren())
-        if (auto* found = dynamic_cast<ToyLabCrossSkipConfirmPopup*>(child)) skip = found;
+    ToyLabCrossSkipConfirmPopup* skip = testkit::lastChildOf<ToyLabCrossSkipConfirmPopup>(crossing);
     const int price = skip->getShownPrice();
     ASSERT_GE(price, 1);
     InventoryMgr::instance()->setCurrency(CURRENCY_GEM, price - 1, 0);
@@ -166,9 +162,7 @@ TEST_F(ToyLabCrossServerThread, OneCrossFromChoiceToTheBallInAToyFactory) {
     EXPECT_TRUE(postedActions("toy_composite_complete_cost").empty());
     EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_GEM), price - 1);
     EXPECT_EQ(lab->getState(), TOYLAB_STATE_CROSSING);
-    MsgBox* shortfall = nullptr;  // the gems missing are offered
-    for (engine::Node* child : stage->getChildren())
-        if (auto* found = dynamic_cast<MsgBox*>(child)) shortfall = found;
+    MsgBox* shortfall = testkit::lastChildOf<MsgBox>(stage);  // the gems missing are offered
     ASSERT_NE(shortfall, nullptr);
     testkit::tap(testkit::messageBoxButton(shortfall, 1));
     step(1);
@@ -177,9 +171,7 @@ TEST_F(ToyLabCrossServerThread, OneCrossFromChoiceToTheBallInAToyFactory) {
     crossing = screen();
     ASSERT_NE(crossing, nullptr);
     tapNamed(crossing, "btn_skip");
-    skip = nullptr;
-    for (engine::Node* child : crossing->getChildren())
-        if (auto* found = dynamic_cast<ToyLabCrossSkipConfirmPopup*>(child)) skip = found;
+    skip = testkit::lastChildOf<ToyLabCrossSkipConfirmPopup>(crossing);
     ASSERT_NE(skip, nullptr);
     ASSERT_EQ(skip->getShownPrice(), price);
     skip->onBuy(nullptr);

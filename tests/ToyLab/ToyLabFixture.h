@@ -17,6 +17,7 @@
 #include "Town/TownMapLayer.h"
 #include "UI/MsgBox.h"
 #include "tests/support/CommFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace toylab_test {
 
@@ -93,16 +94,11 @@ protected:
     static int gems() { return InventoryMgr::instance()->getCurrency(CURRENCY_GEM); }
     // The message of the stage's newest message box; empty without one.
     std::string messageShown() const {
-        std::string message;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* box = dynamic_cast<MsgBox*>(child)) message = box->getMessage();
-        return message;
+        MsgBox* box = testkit::lastChildOf<MsgBox>(stage);
+        return box ? box->getMessage() : "";
     }
     void closeMessages() {
-        std::vector<engine::Node*> boxes;
-        for (engine::Node* child : stage->getChildren())
-            if (dynamic_cast<MsgBox*>(child)) boxes.push_back(child);
-        for (engine::Node* box : boxes) box->removeFromParentAndCleanup(true);
+        for (MsgBox* box : testkit::childrenOf<MsgBox>(stage)) box->removeFromParentAndCleanup(true);
     }
     // The lab actions of that name in what was posted or is still queued, in order.
     std::vector<Json::Value> sent(const std::string& name) {

@@ -15,6 +15,7 @@
 #include "engine/label/Label.h"
 #include "tests/ToyLab/ToyLabFixture.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace toylab_test {
@@ -22,11 +23,7 @@ namespace {
 
 class ToyLabServerThread : public ToyLabFixture {
 protected:
-    ToyLabCrossSkipConfirmPopup* skipPopup() const {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* popup = dynamic_cast<ToyLabCrossSkipConfirmPopup*>(child)) return popup;
-        return nullptr;
-    }
+    ToyLabCrossSkipConfirmPopup* skipPopup() const { return testkit::firstChildOf<ToyLabCrossSkipConfirmPopup>(stage); }
     // The buy button tapped once the popup stands, and its press played out.
     void tapBuy(ToyLabCrossSkipConfirmPopup* popup) {
         step(20, 1.f / 60);

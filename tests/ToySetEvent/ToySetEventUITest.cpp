@@ -379,9 +379,7 @@ TEST_F(ToySetEventThread, EachSlotShowsItsToysCardColoursAndOneFigureAndOpensIts
 
     item->setData(11, record(9941));  // filled twice
     engine::Node* holder = CommonUtil::getChildByName<engine::Node>(item, "node_toyball");
-    int figures = 0;
-    for (engine::Node* child : holder->getChildren()) figures += dynamic_cast<Toy*>(child) != nullptr;
-    EXPECT_EQ(figures, 1);
+    EXPECT_EQ(testkit::childrenOf<Toy>(holder).size(), 1u);
     EXPECT_EQ(ToySetEventItem::getBgNameFromGrade(TbToy::GRADE_NONE), "");
     EXPECT_TRUE(logged("Assert failed: Unknown type."));
 

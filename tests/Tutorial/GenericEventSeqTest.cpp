@@ -24,6 +24,7 @@
 #include "tests/support/CommFixture.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -114,12 +115,7 @@ protected:
     NickNameUIContract* townNamePrompt() const {
         return dynamic_cast<NickNameUIContract*>(stage->getChildByTag(StageTag::kNickNameContract));
     }
-    std::vector<CommonGuidePopup*> guidePopups() const {
-        std::vector<CommonGuidePopup*> found;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* popup = dynamic_cast<CommonGuidePopup*>(child)) found.push_back(popup);
-        return found;
-    }
+    std::vector<CommonGuidePopup*> guidePopups() const { return testkit::childrenOf<CommonGuidePopup>(stage); }
     // The event has ended: idle, nothing playing, no overlay and no blur left.
     void expectEnded(int endActions) const {
         EXPECT_FALSE(seq()->isPlay());

@@ -23,6 +23,7 @@
 #include "tests/Town/StageFixture.h"
 #include "tests/support/CommFixture.h"
 #include "tests/support/JsonText.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/RunningTutorial.h"
 #include "tests/support/TouchInjector.h"
 
@@ -73,12 +74,7 @@ protected:
         StoryEventUI* screen = overlay() ? overlay()->getStoryEventUI() : nullptr;
         return screen ? screen->getEventData() : nullptr;
     }
-    int curtains() const {
-        int count = 0;
-        for (engine::Node* child : stage->getChildren())
-            if (dynamic_cast<ScreenLockCutton*>(child)) ++count;
-        return count;
-    }
+    int curtains() const { return static_cast<int>(testkit::childrenOf<ScreenLockCutton>(stage).size()); }
     static int musicStarts(const std::string& file) {
         int count = 0;
         for (const std::string& call : engine::SimpleAudioEngine::getInstance()->getCallLog())

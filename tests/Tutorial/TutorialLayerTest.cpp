@@ -23,6 +23,7 @@
 #include "Util/CommonUtil.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 #include "tests/Tutorial/TutorialStepProbe.h"
 
@@ -58,19 +59,9 @@ protected:
         ASSERT_NE(overlay, nullptr);
     }
 
-    int curtains() const {
-        int count = 0;
-        for (engine::Node* child : stage->getChildren())
-            if (dynamic_cast<ScreenLockCutton*>(child)) ++count;
-        return count;
-    }
+    int curtains() const { return static_cast<int>(testkit::childrenOf<ScreenLockCutton>(stage).size()); }
     template <class Screen>
-    int shown() const {
-        int count = 0;
-        for (engine::Node* child : overlay->getChildren())
-            if (dynamic_cast<Screen*>(child)) ++count;
-        return count;
-    }
+    int shown() const { return static_cast<int>(testkit::childrenOf<Screen>(overlay).size()); }
     static int effectsPlayed(const std::string& file) {
         int count = 0;
         for (const std::string& call : engine::SimpleAudioEngine::getInstance()->getCallLog())

@@ -21,6 +21,7 @@
 #include "engine/sprites/Sprite.h"
 #include "tests/UI/UILayerFixture.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -172,9 +173,7 @@ TEST_F(CommonAlertObjectPopupTest, TheStageShowsItOverEverythingOpenAndGivesWhat
                                      engine::CallFunc::create([this] { ++okCalls; }),
                                      engine::CallFunc::create([this] { ++cancelCalls; })),
               1);
-    CommonAlertObjectPopup* alert = nullptr;
-    for (engine::Node* child : stage->getChildren())
-        if (auto* found = dynamic_cast<CommonAlertObjectPopup*>(child)) alert = found;
+    CommonAlertObjectPopup* alert = testkit::lastChildOf<CommonAlertObjectPopup>(stage);
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->getLocalZOrder(), 2147483647);
     EXPECT_TRUE(alert->isMove());

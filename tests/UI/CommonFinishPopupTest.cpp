@@ -30,6 +30,7 @@
 #include "tests/Town/StageFixture.h"
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/MapObjects.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -441,10 +442,7 @@ TEST_F(CommonFinishPopupCandyTest, TooFewGemsOfferTheShortfallAndSendNothing) {
     popup->onBuy(nullptr);
     EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_GEM), 5);
     EXPECT_TRUE(queued("tb_candy_flash_complete").empty());
-    MsgBox* offer = nullptr;
-    for (engine::Node* child : _stage->getChildren())
-        if (auto* box = dynamic_cast<MsgBox*>(child)) offer = box;
-    EXPECT_NE(offer, nullptr);
+    EXPECT_NE(testkit::lastChildOf<MsgBox>(_stage), nullptr);
 }
 
 TEST_F(CommonFinishPopupCandyTest, WithoutAProductionNothingOpensAndWithoutItsProductNothingIsCharged) {

@@ -32,6 +32,7 @@
 #include "UI/ShopShowcaseInfoPopup.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/UI/InfoPopupRecords.h"
+#include "tests/support/NodeReads.h"
 
 namespace common_popup_test {
 
@@ -232,9 +233,7 @@ inline std::vector<PopupCase> popupCases() {
          [](engine::Node* parent, StageTown* stage) -> UILayer* {
              if (stage) {
                  stage->showAlertObject(2, "No slot", "Every factory is busy", COLOR_ALL, true, nullptr, nullptr);
-                 for (engine::Node* child : stage->getChildren())
-                     if (auto* alert = dynamic_cast<CommonAlertObjectPopup*>(child)) return alert;
-                 return nullptr;
+                 return testkit::firstChildOf<CommonAlertObjectPopup>(stage);
              }
              CommonAlertObjectPopup* alert =
                  CommonAlertObjectPopup::createWithFormat(2, "No slot", "Every factory is busy", COLOR_ALL);

@@ -25,6 +25,7 @@
 #include "tests/support/CommFixture.h"
 #include "tests/support/MessageBoxButtons.h"
 #include "tests/UI/CommonPopupCases.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -68,10 +69,7 @@ protected:
         EXPECT_TRUE(tickUntil([&] { return stage->getHomeArrivals() > 0; })) << "no home";
         stepSeconds(3.0);  // the loading screen goes 2.33 s after the home
         // The home's gift badge tells of the gifts received while away; the player takes its OK.
-        MsgBox* badge = nullptr;
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* box = dynamic_cast<MsgBox*>(child)) badge = box;
-        }
+        MsgBox* badge = testkit::lastChildOf<MsgBox>(stage);
         EXPECT_NE(badge, nullptr) << "no message of the gifts received";
         if (badge) testkit::tap(testkit::messageBoxButton(badge, 0));
         // The notice screen comes a second after the loading screen, once the message has closed.

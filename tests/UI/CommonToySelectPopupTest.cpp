@@ -32,6 +32,7 @@
 #include "tests/Town/StageFixture.h"
 #include "tests/UI/ToySelectRecords.h"
 #include "tests/support/MapObjects.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -119,11 +120,7 @@ protected:
         engine::AnimationManager* manager = popup->getAnimationManager();
         return manager && manager->getRunningSequenceName() ? manager->getRunningSequenceName() : "";
     }
-    MsgBox* messageBox() const {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* found = dynamic_cast<MsgBox*>(child)) return found;
-        return nullptr;
-    }
+    MsgBox* messageBox() const { return testkit::firstChildOf<MsgBox>(stage); }
     CommonToySelectPopup* pickerOnStage() const {
         return dynamic_cast<CommonToySelectPopup*>(stage->getChildByTag(StageTag::kCommonToySelect));
     }

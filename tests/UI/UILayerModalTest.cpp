@@ -11,6 +11,7 @@
 #include "engine/sprites/Sprite.h"
 #include "platform/android/log.h"
 #include "tests/UI/UILayerFixture.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -88,8 +89,8 @@ TEST_F(UILayerModalTest, ReplacedMemberIsReleased) {
     ASSERT_NE(popup, nullptr);
     // The first board is now only a child of the popup.
     engine::Node* first = nullptr;
-    for (engine::Node* child : popup->getChildren()) {
-        if (child != popup->getBoard() && dynamic_cast<engine::Scale9Sprite*>(child)) first = child;
+    for (engine::Scale9Sprite* board : testkit::childrenOf<engine::Scale9Sprite>(popup)) {
+        if (board != popup->getBoard()) first = board;
     }
     ASSERT_NE(first, nullptr);
     step();

@@ -11,6 +11,7 @@
 #include "engine/layout/AnimationManager.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/NodeReads.h"
 
 namespace {
 
@@ -32,11 +33,7 @@ protected:
         return target;
     }
 
-    int bubblesOnTheMap() const {
-        int count = 0;
-        for (engine::Node* child : mapNode->getChildren()) count += dynamic_cast<UnlockInfoUI*>(child) != nullptr;
-        return count;
-    }
+    int bubblesOnTheMap() const { return static_cast<int>(testkit::childrenOf<UnlockInfoUI>(mapNode).size()); }
 
     static bool fading(UnlockInfoUI* bubble) {
         const char* name = LayoutFile::animationManagerOf(bubble)->getRunningSequenceName();

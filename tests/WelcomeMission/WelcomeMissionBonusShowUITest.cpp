@@ -10,6 +10,7 @@
 #include "engine/core/GLView.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "tests/WelcomeMission/WelcomeProgrammeFixture.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace welcome_test {
@@ -24,11 +25,7 @@ protected:
         EXPECT_TRUE(popup->open());
         return popup;
     }
-    bool popupStands() const {
-        for (engine::Node* child : scene()->getChildren())
-            if (dynamic_cast<WelcomeMissionBonusShowUI*>(child)) return true;
-        return false;
-    }
+    bool popupStands() const { return testkit::firstChildOf<WelcomeMissionBonusShowUI>(scene()) != nullptr; }
     static bool counting(WelcomeMissionBonusShowUI* popup) {
         const char* running = popup->getAnimationManager()->getRunningSequenceName();
         return running && std::string(running) == WelcomeMissionBonusShowUI::kCountTimeline;

@@ -36,6 +36,7 @@
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/WelcomeMission/WelcomeScreenFixture.h"
 #include "tests/support/MapObjects.h"
+#include "tests/support/NodeReads.h"
 
 namespace {
 
@@ -82,13 +83,7 @@ protected:
             count += line.find("Assert failed: " + text) != std::string::npos;
         return count;
     }
-    std::vector<OutputIcon*> flights() const {
-        std::vector<OutputIcon*> found;
-        for (engine::Node* child : stage->getChildren()) {
-            if (auto* icon = dynamic_cast<OutputIcon*>(child)) found.push_back(icon);
-        }
-        return found;
-    }
+    std::vector<OutputIcon*> flights() const { return testkit::childrenOf<OutputIcon>(stage); }
     static int queued(const std::string& name) {
         int count = 0;
         for (const _INPUT_DATA& entry : Comm::viewQueues().requests) count += entry.action["name"].asString() == name;

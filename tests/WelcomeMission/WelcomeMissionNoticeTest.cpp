@@ -13,19 +13,13 @@
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/WelcomeMission/WelcomeProgrammeFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace welcome_test {
 namespace {
 
 class WelcomeMissionNoticeTest : public WelcomeProgrammeTest {
 protected:
-    template <class Toast>
-    static std::vector<Toast*> toastsOf(const StageTown* stage) {
-        std::vector<Toast*> found;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* toast = dynamic_cast<Toast*>(child)) found.push_back(toast);
-        return found;
-    }
     static std::string titleOf(engine::Node* toast) {
         auto* title = CommonUtil::getChildByName<engine::Label>(toast, "lbl_title");
         return title ? title->getString() : "(none)";
@@ -42,7 +36,7 @@ TEST_F(WelcomeMissionNoticeTest, TwoMissionsReachedByOneToyToastOneAndAHalfSecon
     toy.deserialize(testkit::json(R"({"toy_id": 1, "grade": "B", "color_1": "RED"})"));
     manager()->onToyCollect(&toy);
 
-    const std::vector<WelcomeMissionNotice*> toasts = toastsOf<WelcomeMissionNotice>(stage);
+    const std::vector<WelcomeMissionNotice*> toasts = testkit::childrenOf<WelcomeMissionNotice>(stage);
     ASSERT_EQ(toasts.size(), 2u);
     EXPECT_EQ(titleOf(toasts[0]), "Grade B toys");
     EXPECT_EQ(titleOf(toasts[1]), "Red toys");
@@ -58,7 +52,7 @@ TEST_F(WelcomeMissionNoticeTest, TwoMissionsReachedByOneToyToastOneAndAHalfSecon
     stepSeconds(1.5);
     EXPECT_TRUE(toasts[1]->isVisible());
     stepSeconds(2.5);
-    EXPECT_TRUE(toastsOf<WelcomeMissionNotice>(stage).empty());
+    EXPECT_TRUE(testkit::childrenOf<WelcomeMissionNotice>(stage).empty());
     EXPECT_FLOAT_EQ(MissionToast::ms_delay, 0.f);
 }
 
@@ -71,12 +65,12 @@ TEST_F(WelcomeMissionNoticeTest, AWelcomeToastAndAMissionToastRaisedTogetherOpen
     stage->showWelcomeMissionNotice(mission(701));
     stage->showMissionNotice(&daily);
     step(2);
-    ASSERT_EQ(toastsOf<WelcomeMissionNotice>(stage).size(), 1u);
-    ASSERT_EQ(toastsOf<MissionNotice>(stage).size(), 1u);
-    EXPECT_TRUE(toastsOf<WelcomeMissionNotice>(stage)[0]->isVisible());
-    EXPECT_FALSE(toastsOf<MissionNotice>(stage)[0]->isVisible());
+    ASSERT_EQ(testkit::childrenOf<WelcomeMissionNotice>(stage).size(), 1u);
+    ASSERT_EQ(testkit::childrenOf<MissionNotice>(stage).size(), 1u);
+    EXPECT_TRUE(testkit::childrenOf<WelcomeMissionNotice>(stage)[0]->isVisible());
+    EXPECT_FALSE(testkit::childrenOf<MissionNotice>(stage)[0]->isVisible());
     stepSeconds(1.5);
-    EXPECT_TRUE(toastsOf<MissionNotice>(stage)[0]->isVisible());
+    EXPECT_TRUE(testkit::childrenOf<MissionNotice>(stage)[0]->isVisible());
 }
 
 TEST_F(WelcomeMissionNoticeTest, AToastWithoutAMissionGoesAtItsTurnAndGivesItBack) {
@@ -84,7 +78,7 @@ TEST_F(WelcomeMissionNoticeTest, AToastWithoutAMissionGoesAtItsTurnAndGivesItBac
     stage->showWelcomeMissionNotice(nullptr);
     EXPECT_FLOAT_EQ(MissionToast::ms_delay, 1.5f);
     step(3);
-    EXPECT_TRUE(toastsOf<WelcomeMissionNotice>(stage).empty());
+    EXPECT_TRUE(testkit::childrenOf<WelcomeMissionNotice>(stage).empty());
     EXPECT_FLOAT_EQ(MissionToast::ms_delay, 0.f);
 }
 

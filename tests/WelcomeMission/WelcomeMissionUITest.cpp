@@ -17,6 +17,7 @@
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "platform/sdk/attribution/AttributionRecorder.h"
 #include "tests/WelcomeMission/WelcomeScreenFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace {
 
@@ -152,9 +153,7 @@ TEST_F(WelcomeMissionUITest, TheCompletionBonusShowsItsToyOrObject) {
         // The marks shown are centred where the middle mark stands in the layout (x 0).
         if (visible > 0 && c.toyShown && figure) { EXPECT_NEAR(sum / visible, 0.f, 0.01f); }
         shown->refresh();
-        int figures = 0;
-        for (engine::Node* child : holder->getChildren()) figures += dynamic_cast<Toy*>(child) != nullptr;
-        EXPECT_EQ(figures, figure ? 1 : 0) << "a refresh replaces the figure";
+        EXPECT_EQ(testkit::childrenOf<Toy>(holder).size(), figure ? 1u : 0u) << "a refresh replaces the figure";
         shown->close();
     }
 }
@@ -214,10 +213,7 @@ TEST_F(WelcomeMissionUITest, ClaimingTheBonusPaysItFromTheButtonAndSendsItOnce) 
     EXPECT_EQ(queued("welcome_mission_complete_reward"), 1);
     EXPECT_EQ(platform::analyticsRecorder().eventsNamed("te_welcome_mission").size(), 1u);
     EXPECT_EQ(platform::attributionRecorder().eventsWithToken(token).size(), attributed + 1);
-    std::vector<OutputIcon*> flights;
-    for (engine::Node* child : stage->getChildren()) {
-        if (auto* icon = dynamic_cast<OutputIcon*>(child)) flights.push_back(icon);
-    }
+    std::vector<OutputIcon*> flights = testkit::childrenOf<OutputIcon>(stage);
     ASSERT_EQ(flights.size(), 1u);
     EXPECT_TRUE(flights[0]->getPosition().equals(from)) << "from the button";
     step(1);

@@ -18,6 +18,7 @@
 #include "engine/layout/AnimationManager.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
+#include "tests/support/NodeReads.h"
 
 namespace welcome_test {
 
@@ -84,8 +85,8 @@ protected:
     // The welcome toasts on the stage, by mission id, in the order raised.
     static std::vector<int> toastsOn(const StageTown* stage) {
         std::vector<int> ids;
-        for (engine::Node* child : stage->getChildren())
-            if (auto* toast = dynamic_cast<WelcomeMissionNotice*>(child)) ids.push_back(toast->getMissionId());
+        for (WelcomeMissionNotice* toast : testkit::childrenOf<WelcomeMissionNotice>(stage))
+            ids.push_back(toast->getMissionId());
         return ids;
     }
 };

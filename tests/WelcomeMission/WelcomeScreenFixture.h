@@ -27,6 +27,7 @@
 #include "tests/Town/StageFixture.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/MessageBoxButtons.h"
+#include "tests/support/NodeReads.h"
 #include "tests/support/TouchInjector.h"
 
 namespace welcome_test {
@@ -140,9 +141,8 @@ protected:
     // The open message boxes on the stage showing that text.
     std::vector<MsgBox*> messages(const std::string& message) const {
         std::vector<MsgBox*> found;
-        for (engine::Node* child : stage->getChildren()) {
-            auto* box = dynamic_cast<MsgBox*>(child);
-            if (box && box->isOpen() && box->getMessage() == message) found.push_back(box);
+        for (MsgBox* box : testkit::childrenOf<MsgBox>(stage)) {
+            if (box->isOpen() && box->getMessage() == message) found.push_back(box);
         }
         return found;
     }

@@ -37,4 +37,18 @@ T* onlyChildOf(const engine::Node* parent) {
     return found.size() == 1 ? found[0] : nullptr;
 }
 
+// The first such child; null for none.
+template <class T>
+T* firstChildOf(const engine::Node* parent) {
+    const std::vector<T*> found = childrenOf<T>(parent);
+    return found.empty() ? nullptr : found.front();
+}
+
+// The last such child, in order; null for none.
+template <class T>
+T* lastChildOf(const engine::Node* parent) {
+    const std::vector<T*> found = childrenOf<T>(parent);
+    return found.empty() ? nullptr : found.back();
+}
+
 }  // namespace testkit
