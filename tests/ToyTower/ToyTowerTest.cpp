@@ -19,6 +19,7 @@
 #include "Util/TimeUtil.h"
 #include "engine/menu/MenuItem.h"
 #include "tests/EditBars/EditBarFixture.h"
+#include "tests/support/NodeReads.h"
 
 namespace editbars_test {
 namespace {
@@ -159,7 +160,7 @@ TEST_F(ToyTowerTest, ShortOfGemsTheShortfallIsOfferedAndNothingIsSpent) {
     EXPECT_EQ(gems(), 74);
     EXPECT_TRUE(queued("tb_object_upgrade_cost").empty());
     EXPECT_FALSE(placed->isUpgradeComplete());
-    EXPECT_EQ(stageChildren<MsgBox>(), 1);
+    EXPECT_EQ(testkit::childrenOf<MsgBox>(stage).size(), 1u);
 }
 
 TEST_F(ToyTowerTest, AConstructionFinishedForGemsIsSentWithThePriceShown) {
