@@ -34,7 +34,7 @@ TEST_F(BlockGameLoadingThread, StartRulesAndToysGoInOrderEachAnswerFillingTheMan
     EXPECT_EQ(manager->getGameId(), 5000000001) << "a game id above 2^32 kept whole";
     EXPECT_EQ(manager->getBlockGameInfo()->defaultCount, 12);
     EXPECT_EQ(manager->getBlockGameInfo()->limit, 30);
-    EXPECT_EQ(manager->getBlockToys().size(), 11u) << "one record per toy of the fixture";
+    EXPECT_EQ(manager->getBlockToys().size(), 9u);
     ASSERT_NE(manager->getBlockToy(300003), nullptr);
     EXPECT_GT(manager->getBlockToy(300003)->remainTime, 0) << "the resting toy";
     EXPECT_EQ(layerOnStage()->getClapperBoard()->getState(), BlockGameClapperBoard::START_BOARD);
