@@ -139,9 +139,16 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
     }
 }
 
+bool SpriteFrameCache::holdsAllFramesOf(const std::string& atlasPath) const {
+    const auto loaded = _frameNamesByAtlas.find(atlasPath);
+    if (loaded == _frameNamesByAtlas.end()) return false;
+    return std::all_of(loaded->second.begin(), loaded->second.end(),
+                       [this](const std::string& name) { return _frames.count(name) > 0; });
+}
+
 void SpriteFrameCache::loadAtlas(const std::string& atlasFile, const std::string& textureFile) {
     const std::string atlasPath = FileUtils::getInstance()->fullPathForFilename(atlasFile);
-    if (_frameNamesByAtlas.count(atlasPath)) return;
+    if (holdsAllFramesOf(atlasPath)) return;
 
     const std::string text = FileUtils::getInstance()->getStringFromFile(atlasPath);
     tinyxml2::XMLDocument document;
