@@ -180,6 +180,8 @@ void SpriteFrameCache::addFramesFromDictionary(const tinyxml2::XMLElement* frame
     for (const tinyxml2::XMLElement* key = frames->FirstChildElement("key"); key;
          key = key->NextSiblingElement("key")) {
         const std::string name = key->GetText() ? key->GetText() : "";
+        // A name the cache holds keeps its frame: whoever took it by name may still show it.
+        if (_frames.count(name)) continue;
         const tinyxml2::XMLElement* entry = key->NextSiblingElement();
         float rect[4];
         float offset[2] = {0.f, 0.f};

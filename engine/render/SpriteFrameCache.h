@@ -22,7 +22,8 @@ public:
     static void destroyInstance();
 
     // The texture named in the file's metadata; a file already loaded is not read again while the cache
-    // still holds all its frames (the unused ones may have been dropped since).
+    // still holds all its frames (the unused ones may have been dropped since). A name the cache already
+    // holds keeps its frame.
     void addSpriteFramesWithFile(const std::string& atlasFile);
     void addSpriteFramesWithFile(const std::string& atlasFile, const std::string& textureFile);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);

@@ -118,6 +118,16 @@ TEST_F(SpriteFrameCacheTest, AnAtlasIsReadAgainOnlyWhenItsUnusedFramesWereDroppe
     EXPECT_NE(frames()->getSpriteFrameByName("plain.png"), nullptr);
 }
 
+TEST_F(SpriteFrameCacheTest, AnAtlasLeavesAFrameAddedByHandUnderItsName) {
+    SpriteFrame* own = SpriteFrame::create("atlas/icons.png", Rect(0, 0, 1, 1));
+    frames()->addSpriteFrame(own, "moon.png");
+    frames()->addSpriteFramesWithFile("atlas/icons.plist");
+    EXPECT_EQ(frames()->getSpriteFrameByName("moon.png"), own);
+    EXPECT_NE(frames()->getSpriteFrameByName("star.png"), nullptr);
+    frames()->removeSpriteFramesFromFile("atlas/icons.plist");
+    EXPECT_EQ(frames()->getSpriteFrameByName("moon.png"), own);
+}
+
 TEST_F(SpriteFrameCacheTest, RemovesByFileByNameAndTheUnused) {
     frames()->addSpriteFramesWithFile("atlas/icons.plist");
     SpriteFrame* extra = SpriteFrame::create("atlas/icons.png", Rect(0, 0, 1, 1));
