@@ -8,6 +8,7 @@
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
 #include "Social/SocialMgr.h"
+#include "Toy/Toy.h"
 #include "Town/StageInterface.h"
 #include "Town/StageTown.h"
 #include "UI/FullScreenCover.h"
@@ -18,7 +19,6 @@
 #include "Util/make_string.h"
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItemImage.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Scale9Sprite.h"
 
 std::string LoadingLayer::g_residentCcbNameSaved;
@@ -204,10 +204,12 @@ void LoadingLayer::showToy() {
     const TbToy* definition = DataMgr::instance()->getTbToy(toyId);
     if (!definition) return;
     const std::string& code = definition->getResourceCode();
-    engine::SkeletonAnimation* actor = engine::SkeletonAnimation::createWithJsonFile(code + ".json", code + ".atlas");
+    // A toy, not a bare skeleton: its walk is named by the toy's grade and level.
+    Toy* actor = Actor::loadSpine<Toy>((code + ".json").c_str(), (code + ".atlas").c_str());
     if (!actor) return;
     actor->setName(make_string() << "toy_" << toyId << "_lv" << toyLevel);
-    actor->setAnimation(0, "walk", true);
+    actor->setLevel(toyLevel);
+    actor->animateWalk();
     _toyNode->addChild(actor);
 }
 

@@ -144,7 +144,8 @@ void CommonUtil::setTexture(engine::Sprite* sprite, engine::Texture2D* texture) 
 
 void CommonUtil::setTexture(engine::Sprite* sprite, const std::string& fileName) {
     if (!engine::Director::getInstance()->getTextureCache()) return;
-    setTexture(sprite, loadTexture(fileName));
+    // No name is no picture: the sprite is blanked without a file look-up that can only fail.
+    setTexture(sprite, fileName.empty() ? nullptr : loadTexture(fileName));
 }
 
 void CommonUtil::showPicture(engine::Sprite* sprite, const std::string& fileName) {

@@ -259,9 +259,9 @@ const std::vector<std::string>& commonNodeKeys() {
 std::vector<std::string> kindKeys(NodeKind kind) {
     switch (kind) {
         case NodeKind::Sprite:
-            return {"texture", "frame", "flip", "blend"};
+            return {"texture", "frame", "sheet", "flip", "blend"};
         case NodeKind::Scale9Sprite:
-            return {"texture", "frame", "blend", "insets"};
+            return {"texture", "frame", "sheet", "blend", "insets"};
         case NodeKind::Label:
             return {"text", "font", "systemFont", "fontSize", "dimensions", "align", "textColor", "outline"};
         case NodeKind::MenuItemImage:
@@ -389,7 +389,8 @@ bool LayoutParser::parseKindProperties(const Json::Value& json, const std::strin
 }
 
 bool LayoutParser::parseSpriteImage(const Json::Value& json, const std::string& path, SpriteImage& image) {
-    return read(json, "texture", path, image.texture) && read(json, "frame", path, image.frame);
+    return read(json, "texture", path, image.texture) && read(json, "frame", path, image.frame) &&
+           read(json, "sheet", path, image.sheet);
 }
 
 bool LayoutParser::parseSprite(const Json::Value& json, const std::string& path, NodeKind kind,
@@ -498,7 +499,7 @@ bool LayoutParser::parseTimeline(const Json::Value& json, const std::string& pat
 bool LayoutParser::parseKey(const Json::Value& json, const std::string& path, TimelineKey& key) {
     if (!json.isObject()) return fail(path, "expected a key object");
     logUnknownKeys(json, path, {"at", "node", "visible", "position", "scale", "rotation", "opacity", "color",
-                                "texture", "frame"});
+                                "texture", "frame", "sheet"});
     NodeProperties& changes = key.changes;
     if (!readRequired(json, "at", path, key.at) || !readRequired(json, "node", path, key.nodeId)) return false;
     if (key.at < 0.0) return fail(childPath(path, "at"), "negative");

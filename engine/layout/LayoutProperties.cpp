@@ -67,6 +67,8 @@ void applyNodeProperties(Node* node, const NodeProperties& p) {
 
 void applySpriteImage(Node* node, const SpriteImage& image, const std::string& where) {
     if (!image.texture && !image.frame) return;
+    // An atlas already loaded is not read again.
+    if (image.frame && image.sheet) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(*image.sheet);
     if (auto* sprite = dynamic_cast<Sprite*>(node)) {
         if (image.texture) sprite->setTexture(*image.texture);
         if (image.frame) sprite->setSpriteFrame(*image.frame);

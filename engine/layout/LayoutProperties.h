@@ -62,10 +62,12 @@ struct NodeProperties {
     std::optional<uint8_t> opacity;
 };
 
-// A sprite's or nine-patch's image: an image file or a sprite frame's name.
+// A sprite's or nine-patch's image: an image file or a sprite frame's name, with the atlas file that holds
+// the frame when it is not in the frame cache already.
 struct SpriteImage {
     std::optional<std::string> texture;
     std::optional<std::string> frame;
+    std::optional<std::string> sheet;
 };
 
 struct SpriteProperties {

@@ -139,9 +139,16 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
     }
 }
 
+bool SpriteFrameCache::holdsAllFramesOf(const std::string& atlasPath) const {
+    const auto loaded = _frameNamesByAtlas.find(atlasPath);
+    if (loaded == _frameNamesByAtlas.end()) return false;
+    return std::all_of(loaded->second.begin(), loaded->second.end(),
+                       [this](const std::string& name) { return _frames.count(name) > 0; });
+}
+
 void SpriteFrameCache::loadAtlas(const std::string& atlasFile, const std::string& textureFile) {
     const std::string atlasPath = FileUtils::getInstance()->fullPathForFilename(atlasFile);
-    if (_frameNamesByAtlas.count(atlasPath)) return;
+    if (holdsAllFramesOf(atlasPath)) return;
 
     const std::string text = FileUtils::getInstance()->getStringFromFile(atlasPath);
     tinyxml2::XMLDocument document;
@@ -173,6 +180,8 @@ void SpriteFrameCache::addFramesFromDictionary(const tinyxml2::XMLElement* frame
     for (const tinyxml2::XMLElement* key = frames->FirstChildElement("key"); key;
          key = key->NextSiblingElement("key")) {
         const std::string name = key->GetText() ? key->GetText() : "";
+        // A name the cache holds keeps its frame: whoever took it by name may still show it.
+        if (_frames.count(name)) continue;
         const tinyxml2::XMLElement* entry = key->NextSiblingElement();
         float rect[4];
         float offset[2] = {0.f, 0.f};

@@ -21,7 +21,9 @@ public:
     static SpriteFrameCache* getInstance();
     static void destroyInstance();
 
-    // The texture named in the file's metadata; a file already loaded is not read again.
+    // The texture named in the file's metadata; a file already loaded is not read again while the cache
+    // still holds all its frames (the unused ones may have been dropped since). A name the cache already
+    // holds keeps its frame.
     void addSpriteFramesWithFile(const std::string& atlasFile);
     void addSpriteFramesWithFile(const std::string& atlasFile, const std::string& textureFile);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
@@ -39,6 +41,7 @@ public:
 private:
     SpriteFrameCache() = default;
 
+    bool holdsAllFramesOf(const std::string& atlasPath) const;
     void loadAtlas(const std::string& atlasPath, const std::string& textureFile);
     void addFramesFromDictionary(const tinyxml2::XMLElement* frames, Texture2D* texture,
                                  const std::string& atlasPath);

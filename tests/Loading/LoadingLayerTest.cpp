@@ -3,17 +3,21 @@
 #include <string>
 
 #include "Comm/Comm.h"
+#include "Data/DataMgr.h"
 #include "Frame/EnvMgr.h"
 #include "Frame/STR.h"
 #include "Loading/LoadingLayer.h"
 #include "Social/SocialMgr.h"
+#include "Toy/Toy.h"
 #include "Town/StageTown.h"
 #include "Util/SimpleTimer.h"
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Scale9Sprite.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/JsonText.h"
 #include "tests/support/LayoutFiles.h"
 
 namespace {
@@ -196,6 +200,21 @@ TEST_F(LoadingLayerTest, DownloadLookSwitchesTimelines) {
     layer->setCompleted();
     EXPECT_STREQ(layer->getAnimationManager()->getRunningSequenceName(), "skip_loading");
     EXPECT_TRUE(layer->getCompletedLabel(0)->isVisible());
+}
+
+TEST_F(LoadingLayerTest, VisitorSeesTheDefaultToyWalkingWithTheWalkOfItsLevel) {
+    DataMgr::instance()->setTbToy(testkit::json(R"([{"toy_id": 10005, "toy_resource_code": "bear", "grade": "A"}])"));
+    LoadingLayer* layer = LoadingLayer::createByCCB(true);
+    ASSERT_NE(layer, nullptr);
+    layer->showToy();
+    ASSERT_EQ(layer->getToyNode()->getChildrenCount(), 1u);
+    auto* toy = dynamic_cast<Toy*>(layer->getToyNode()->getChildren().at(0));
+    ASSERT_NE(toy, nullptr);
+    EXPECT_EQ(toy->getLevel(), 1);
+    const engine::TrackEntry* walking = toy->getSkeleton()->getCurrent(0);
+    ASSERT_NE(walking, nullptr);
+    EXPECT_EQ(walking->animationName, "grade1_walk");
+    EXPECT_FALSE(engineLogContains("animation not found"));
 }
 
 TEST_F(LoadingLayerTest, VisitorWithoutAKnownToyShowsNoToy) {

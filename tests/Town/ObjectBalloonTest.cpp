@@ -9,6 +9,7 @@
 #include "Util/NodeUtil.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/Util/NodeUtilFixtures.h"
 #include "tests/support/GameTest.h"
@@ -58,6 +59,22 @@ TEST_F(ObjectBalloonTest, EachOwnersLayoutGivesItsBalloonClassAndAWrongRootGives
     // The file's root class is not the one registered: its root is a plain layer.
     EXPECT_EQ(ObjectBalloon::createByCCB<ObjectBalloon>("ToyGiftNotice", "resident_reward.ccbi"), nullptr);
     EXPECT_TRUE(engineLogContains("Assert failed: Failed to create ObjectBalloon."));
+}
+
+TEST_F(ObjectBalloonTest, TheCoinAndExperienceIconsAreFramesByNameAlsoAfterAPurgeOfUnusedFrames) {
+    for (const char* frame : {"common_icon_coin.png", "common_icon_exp.png"}) {
+        SCOPED_TRACE(frame);
+        ObjectBalloon* balloon = residentReward();
+        ASSERT_NE(balloon, nullptr);
+        balloon->playByImageName(frame);
+        ASSERT_NE(iconOf(balloon)->getTexture(), nullptr);
+        EXPECT_TRUE(iconOf(balloon)->isFrameDisplayed(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame)));
+        EXPECT_TRUE(balloon->isShown());
+        // What an opening screen does to the frame cache.
+        step();
+        engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+    }
+    EXPECT_FALSE(engineLogContains("not found"));
 }
 
 TEST_F(ObjectBalloonTest, PlayingARunningSequenceAgainDoesNotRestartIt) {

@@ -185,6 +185,11 @@ TEST_F(CommonUtilTest, TextureByFileName) {
     CommonUtil::setTexture(sprite, "missing.png");
     EXPECT_EQ(sprite->getTexture(), nullptr);
 
+    CommonUtil::setTexture(sprite, "icon.png");
+    CommonUtil::setTexture(sprite, "");
+    EXPECT_EQ(sprite->getTexture(), nullptr);
+    EXPECT_FALSE(engineLogContains("file not found ''"));
+
     Sprite* untouched = nodefixtures::sprite(4, 4);
     engine::Director::getInstance()->setTextureCacheEnabled(false);
     CommonUtil::setTexture(untouched, "icon.png");

@@ -24,9 +24,11 @@
 #include "engine/menu/MenuItemImage.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/sprites/LayerColor.h"
 #include "engine/sprites/Scale9Sprite.h"
 #include "engine/sprites/Sprite.h"
+#include "tests/engine/SpriteFixtures.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LayoutFiles.h"
 
@@ -305,6 +307,24 @@ TEST_F(LayoutReaderTest, ParticleSystemReadsItsFileAndKeepsTheLayoutsAnchor) {
     EXPECT_EQ(system->getAnchorPoint(), Vec2(0.f, 0.f));
     EXPECT_NE(system->getTexture(), nullptr);
     EXPECT_TRUE(engineLogContains("no image 'missing.png'; the emitter keeps its texture"));
+}
+
+TEST_F(LayoutReaderTest, ASpritesFrameComesWithItsSheetAndLeavesTheSheetsOtherFramesByName) {
+    spritefixtures::addPngFile("sheet/marks.png", 16, 8);
+    spritefixtures::addAtlasFile("sheet/marks.plist", "marks.png",
+                                 {{"first.png", "{{0,0},{8,8}}", "", false, ""}, {"second.png", "{{8,0},{8,8}}", "", false, ""}});
+    testkit::addLayoutFile("marks.ccbi", R"({ "layout": 1, "root": { "kind": "Sprite", "frame": "first.png",
+        "sheet": "sheet/marks.plist" } })");
+
+    auto* sprite = dynamic_cast<Sprite*>(testkit::readLayout("marks.ccbi"));
+
+    ASSERT_NE(sprite, nullptr);
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    EXPECT_TRUE(sprite->isFrameDisplayed(frames->getSpriteFrameByName("first.png")));
+    sprite->setSpriteFrame("second.png");
+    EXPECT_TRUE(sprite->isFrameDisplayed(frames->getSpriteFrameByName("second.png")));
+    EXPECT_FALSE(engineLogContains("not found"));
+    EXPECT_FALSE(engineLogContains("unknown"));
 }
 
 TEST_F(LayoutReaderTest, BuiltInPropertiesAreSetOnTheNodes) {

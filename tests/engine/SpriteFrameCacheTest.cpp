@@ -104,6 +104,30 @@ TEST_F(SpriteFrameCacheTest, TextureDefaultsToTheAtlasNameAndMayBeGiven) {
     EXPECT_EQ(frames()->getSpriteFrameByName("g.png")->getTexture(), textures->getTextureForKey("atlas/icons.png"));
 }
 
+TEST_F(SpriteFrameCacheTest, AnAtlasIsReadAgainOnlyWhenItsUnusedFramesWereDropped) {
+    frames()->addSpriteFramesWithFile("atlas/icons.plist");
+    engine::RefPtr<SpriteFrame> heldStar(frames()->getSpriteFrameByName("star.png"));
+    frames()->addSpriteFramesWithFile("atlas/icons.plist");
+    EXPECT_EQ(frames()->getSpriteFrameByName("star.png"), heldStar.get()) << "a whole atlas is not read again";
+
+    step();  // drains the pool: the cache is the only other holder
+    frames()->removeUnusedSpriteFrames();
+    ASSERT_EQ(frames()->getSpriteFrameByName("moon.png"), nullptr);
+    frames()->addSpriteFramesWithFile("atlas/icons.plist");
+    EXPECT_NE(frames()->getSpriteFrameByName("moon.png"), nullptr);
+    EXPECT_NE(frames()->getSpriteFrameByName("plain.png"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, AnAtlasLeavesAFrameAddedByHandUnderItsName) {
+    SpriteFrame* own = SpriteFrame::create("atlas/icons.png", Rect(0, 0, 1, 1));
+    frames()->addSpriteFrame(own, "moon.png");
+    frames()->addSpriteFramesWithFile("atlas/icons.plist");
+    EXPECT_EQ(frames()->getSpriteFrameByName("moon.png"), own);
+    EXPECT_NE(frames()->getSpriteFrameByName("star.png"), nullptr);
+    frames()->removeSpriteFramesFromFile("atlas/icons.plist");
+    EXPECT_EQ(frames()->getSpriteFrameByName("moon.png"), own);
+}
+
 TEST_F(SpriteFrameCacheTest, RemovesByFileByNameAndTheUnused) {
     frames()->addSpriteFramesWithFile("atlas/icons.plist");
     SpriteFrame* extra = SpriteFrame::create("atlas/icons.png", Rect(0, 0, 1, 1));
