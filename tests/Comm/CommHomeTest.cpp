@@ -418,11 +418,16 @@ TEST_F(CommHomeThread, HomeToysDroppedAsADuplicatedSerialRestartOnceTheBoundHasP
         }
         const int arrivals = stage->getHomeArrivals();
         const int homesHandled = loggedCount("processGetUserHome");
+        const int toysHandled = loggedCount("processTbToyAllGet : ");
         Comm::instance()->getUserHome(1001, false);
         // The answers to the last home's follow-up requests may come first.
         ASSERT_TRUE(handleUntil([homesHandled] { return loggedCount("processGetUserHome") > homesHandled; }));
         for (int frame = 0; frame < 120 && stage->getHomeArrivals() == arrivals; ++frame) step();
         ASSERT_EQ(stage->getHomeArrivals(), arrivals + 1);
+        if (!duplicated) {
+            // This home's toys answered before the next pass scripts the error, which must not meet their request.
+            ASSERT_TRUE(handleUntil([toysHandled] { return loggedCount("processTbToyAllGet : ") > toysHandled; }));
+        }
         EXPECT_EQ(logged("DUPLICATED_ACTION_SERIAL_IGNORED in tb_toy_all_get."), duplicated);
         EXPECT_FALSE(logged("processTbToyAllGet failure."));
         tick(25);
