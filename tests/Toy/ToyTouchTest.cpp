@@ -3,6 +3,8 @@
 // voice, and the dormant train play (join, cut, dismiss).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,28 @@ protected:
         EXPECT_LE(IsometricMapUtil::getTouchReach(Vec2(static_cast<float>(first.first), static_cast<float>(first.second)),
                                                   Vec2(here.first, here.second)),
                   2.f);
+    }
+    // A point of the toy's box that no other toy's box holds, so a tap there means that toy alone: the
+    // nearest to the box's centre, where the toy's own tile is in reach; none while the others cover it.
+    static std::optional<Vec2> pointOnlyOn(Toy* toy, const std::vector<Toy*>& others) {
+        engine::Node* bound = toy->getBoundNode();
+        const engine::Size size = bound->getContentSize();
+        constexpr int kSteps = 8;
+        std::vector<Vec2> points;
+        for (int x = 1; x < kSteps; ++x) {
+            for (int y = 1; y < kSteps; ++y) points.emplace_back(size.width * x / kSteps, size.height * y / kSteps);
+        }
+        const Vec2 centre(size.width / 2.f, size.height / 2.f);
+        std::sort(points.begin(), points.end(),
+                  [&](const Vec2& a, const Vec2& b) { return a.distance(centre) < b.distance(centre); });
+        for (const Vec2& local : points) {
+            const Vec2 point = bound->convertToWorldSpace(local);
+            const bool covered = std::any_of(others.begin(), others.end(), [&](Toy* other) {
+                return other != toy && NodeUtil::boxHolds(other->getBoundNode(), point);
+            });
+            if (!covered) return point;
+        }
+        return std::nullopt;
     }
     // Train play on, as the registry's check turns it on after 16 ticks of 1 s.
     void trainPlayOn() {
@@ -314,11 +338,15 @@ TEST_F(ToyTouchTest, TouchingTheSecondOfFourLeavesTheHeadAloneAndSendsTheRestOnT
     ASSERT_EQ(toys.size(), 4u);
     trainPlayOn();
     for (int i = 1; i < 4; ++i) toys[i]->joinTrainPlay(toys[i - 1]);
+    // The train walks bunched up: wait until the second toy shows a part of its own.
+    std::optional<Vec2> touch;
     step();
+    stepUntil([&] { return (touch = pointOnlyOn(toys[1], toys)).has_value(); });
+    ASSERT_TRUE(touch.has_value());
     const Toy::TilePath headPath = toys[0]->getPath();
     ASSERT_FALSE(headPath.empty());
 
-    testkit::tapAt(bodyOf(toys[1]));
+    testkit::tapAt(*touch);
     for (Toy* toy : toys) {
         EXPECT_EQ(toy->getTrainLeader(), nullptr);
         EXPECT_EQ(toy->getTrainFollower(), nullptr);
