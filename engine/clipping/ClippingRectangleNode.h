@@ -22,9 +22,6 @@ protected:
     ClippingRectangleNode() = default;
 
 private:
-    // The region's box in the pixels of the raster.
-    Rect regionInPixels(const Mat4& transform) const;
-
     Rect _clippingRegion;
     bool _clippingEnabled = true;
 };

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <functional>
 #include <new>
+#include <optional>
 
 #include "engine/actions/ActionCreate.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/render/Raster.h"
+#include "engine/render/RasterClip.h"
 
 namespace engine {
 
@@ -39,6 +42,15 @@ float clampAxis(float value, float low, float resting) { return low > 0.f ? rest
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
     return initialised(new (std::nothrow) ScrollView(), viewSize, container);
+}
+
+void ScrollView::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
+    std::optional<RasterClip> clip;
+    // The transform is made only for a raster to clip.
+    if (isVisible() && Raster::getActiveTarget()) {
+        clip.emplace(Rect(Vec2::ZERO, _viewSize), transformFromParent(parentTransform));
+    }
+    Layer::visit(renderer, parentTransform, parentFlags);
 }
 
 bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {

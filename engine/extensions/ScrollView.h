@@ -7,6 +7,7 @@
 // Touches are on from the start. A touch is claimed when touches are on, the layer's touch list is
 // empty and the touch lies in the view rectangle; it then joins the touch list until it ends or is
 // cancelled. A move of more than DRAG_THRESHOLD points from where the touch was claimed starts a drag.
+// Drawn, the view clips its content to the view rectangle.
 #include "engine/actions/Action.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Layer.h"
@@ -66,6 +67,10 @@ public:
     void onTouchMoved(Touch* touch, Event* event) override;
     void onTouchEnded(Touch* touch, Event* event) override;
     void onTouchCancelled(Touch* touch, Event* event) override;
+
+    // Its subtree shows only inside the view rectangle.
+    void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
+    using Layer::visit;
 
     // --- delegate (not retained) --------------------------------------------------------------------
     void setDelegate(ScrollViewDelegate* delegate) { _delegate = delegate; }

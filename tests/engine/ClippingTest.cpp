@@ -6,6 +6,7 @@
 #include "engine/clipping/ClippingNode.h"
 #include "engine/clipping/ClippingRectangleNode.h"
 #include "engine/core/Director.h"
+#include "engine/extensions/ScrollView.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/sprites/LayerColor.h"
 #include "tests/engine/RasterFixtures.h"
@@ -99,6 +100,28 @@ TEST_F(ClippingTest, RectangleCutsTheRaster) {
         EXPECT_EQ(readPixel(0, 0), kRed);
         target->end();
     }
+}
+
+TEST_F(ClippingTest, AScrollViewShowsItsContentOnlyInsideItsView) {
+    engine::Director::getInstance()->setContentScaleFactor(1.f);
+    // A view of 4 x 3 at (2, 2) onto a container of 20 x 20 moved by (-1, -1): the content covers the
+    // whole target, the view only its own window.
+    engine::ScrollView* view = engine::ScrollView::create(engine::Size(4, 3));
+    view->setPosition(2.f, 2.f);
+    view->getContainer()->addChild(engine::LayerColor::create(engine::Color4B(255, 0, 0, 255), 20, 20));
+    view->setContentSize(engine::Size(20, 20));
+    view->setContentOffset(engine::Vec2(-1.f, -1.f));
+
+    engine::RenderTexture* target = engine::RenderTexture::create(16, 16);
+    target->beginWithClear(0.f, 0.f, 1.f, 1.f);
+    view->visit();
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{2, 2}, {5, 4}}) {
+        EXPECT_EQ(readPixel(x, y), kRed) << x << "," << y;
+    }
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {6, 2}, {2, 5}, {10, 10}}) {
+        EXPECT_EQ(readPixel(x, y), kBlue) << x << "," << y;
+    }
+    target->end();
 }
 
 }  // namespace
