@@ -424,10 +424,12 @@ TEST_F(CommHomeThread, HomeToysDroppedAsADuplicatedSerialRestartOnceTheBoundHasP
         ASSERT_TRUE(handleUntil([homesHandled] { return loggedCount("processGetUserHome") > homesHandled; }));
         for (int frame = 0; frame < 120 && stage->getHomeArrivals() == arrivals; ++frame) step();
         ASSERT_EQ(stage->getHomeArrivals(), arrivals + 1);
-        if (!duplicated) {
-            // This home's toys answered before the next pass scripts the error, which must not meet their request.
-            ASSERT_TRUE(handleUntil([toysHandled] { return loggedCount("processTbToyAllGet : ") > toysHandled; }));
-        }
+        // The toys' answer may come after the home has arrived: it is handled (before the next pass scripts the
+        // error, which must not meet this request) or dropped.
+        ASSERT_TRUE(handleUntil([this, duplicated, toysHandled] {
+            return duplicated ? logged("DUPLICATED_ACTION_SERIAL_IGNORED in tb_toy_all_get.")
+                              : loggedCount("processTbToyAllGet : ") > toysHandled;
+        }));
         EXPECT_EQ(logged("DUPLICATED_ACTION_SERIAL_IGNORED in tb_toy_all_get."), duplicated);
         EXPECT_FALSE(logged("processTbToyAllGet failure."));
         tick(25);
