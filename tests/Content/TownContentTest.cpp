@@ -979,6 +979,24 @@ TEST_F(TownContentTest, EveryLayoutFileReadsWithoutASlip) {
     }
 }
 
+// A colour layer starts clear, so one that leaves its opacity out draws nothing however it is coloured.
+TEST_F(TownContentTest, EveryColourLayerOfALayoutNamesItsOpacity) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(PELLMOOR_CONTENT_ROOT) + "ccbi")) {
+        if (entry.path().extension() != ".ccbi") continue;
+        const std::string file = entry.path().filename().string();
+        std::vector<Json::Value> nodes{jsonFile(file)["root"]};
+        while (!nodes.empty()) {
+            const Json::Value node = nodes.back();
+            nodes.pop_back();
+            if (!node.isObject()) continue;
+            if (node["kind"] == "LayerColor") {
+                EXPECT_TRUE(node.isMember("opacity")) << file << ": " << node["id"] << node["member"];
+            }
+            for (const Json::Value& child : node["children"]) nodes.push_back(child);
+        }
+    }
+}
+
 TEST_F(TownContentTest, TheGlowShadersAreThere) {
     for (const char* shader : {"glow.fsh", "glow_no_mvp.fsh"}) {
         SCOPED_TRACE(shader);
