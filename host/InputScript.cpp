@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 
 #include "host/NumberText.h"
@@ -113,19 +114,30 @@ bool parseSelector(const std::vector<Word>& words, std::size_t& at, NodeSelector
     return true;
 }
 
-// "tap on SELECTOR [in SELECTOR]", from the word after "on".
+// Whether the words at `at` are the keyword's (each unquoted); `at` moves past them when they are.
+bool takeKeyword(const std::vector<Word>& words, std::size_t& at, std::initializer_list<const char*> keyword) {
+    std::size_t word = at;
+    for (const char* part : keyword) {
+        if (word >= words.size() || words[word].quoted || words[word].text != part) return false;
+        ++word;
+    }
+    at = word;
+    return true;
+}
+
+// "tap on SELECTOR [in SELECTOR] [clear of SELECTOR]", from the word after "on".
 bool parseNodeTap(const std::vector<Word>& words, std::size_t at, ScriptCommand& command, std::string& problem) {
     NodeSelector node;
     NodeSelector inside;
+    NodeSelector clearOf;
     bool valid = parseSelector(words, at, node);
-    const bool hasInside = valid && at < words.size() && words[at].text == "in" && !words[at].quoted;
-    if (hasInside) {
-        ++at;
-        valid = parseSelector(words, at, inside);
-    }
+    const bool hasInside = valid && takeKeyword(words, at, {"in"});
+    if (hasInside) valid = parseSelector(words, at, inside);
+    const bool hasClearOf = valid && takeKeyword(words, at, {"clear", "of"});
+    if (hasClearOf) valid = parseSelector(words, at, clearOf);
     if (!valid || at != words.size()) {
-        problem = "tap on takes a class name, optionally 'id N' or 'named \"NAME\"', and then optionally 'in' "
-                  "and the same of a node above it";
+        problem = "tap on takes a class name, optionally 'id N' or 'named \"NAME\"', and then optionally 'in' and the "
+                  "same of a node above it, and then optionally 'clear of' and the same of nodes that must not cover it";
         return false;
     }
     command.action = ScriptCommand::Action::Tap;
@@ -134,6 +146,10 @@ bool parseNodeTap(const std::vector<Word>& words, std::size_t at, ScriptCommand&
     if (hasInside) {
         command.target += " in " + inside.text();
         command.inside = std::move(inside);
+    }
+    if (hasClearOf) {
+        command.target += " clear of " + clearOf.text();
+        command.clearOf = std::move(clearOf);
     }
     return true;
 }

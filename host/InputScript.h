@@ -11,6 +11,9 @@
 //   at 40 tap on ObjectBalloon in Toy id 300001
 //                                 only such a node under the toy (or map object) of that id; `named
 //                                 "NAME"` in place of `id N` takes a node by its name
+//   at 40 tap on Showcase id 200001 clear of Toy
+//                                 and only once no such node covers the point (a walking toy in front
+//                                 of a building would take the tap)
 //   when "Keyboard opened" type "ab"
 //                                 the text typed into the text field whose keyboard is open (waiting until
 //                                 one is), then its Done key
@@ -40,6 +43,7 @@ struct ScriptCommand {
     engine::Vec2 to;        // drags
     std::optional<NodeSelector> node;    // a tap "on" such a node rather than at `from`
     std::optional<NodeSelector> inside;  // and, when set, only one under a node it matches
+    std::optional<NodeSelector> clearOf;  // and, when set, only where no node it matches covers the point
     std::string target;     // a node tap's target as the log names it: "ObjectBalloon in Toy id 300001"
     std::string text;       // what Type types
     int line = 0;

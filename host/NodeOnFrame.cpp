@@ -65,9 +65,43 @@ private:
     bool _passedTarget = false;
 };
 
+// Whether a visible node the selector matches, or any node drawn below it, holds the world point in its
+// content box.
+class CoveredBy {
+public:
+    CoveredBy(const NodeSelector& cover, const engine::Vec2& world) : _cover(cover), _world(world) {}
+
+    bool in(const engine::Node& node, bool underCover = false) const {
+        if (!node.isVisible()) return false;
+        underCover = underCover || _cover.matches(node, engine::debug::classNameOf(node));
+        if (underCover && holds(node)) return true;
+        for (const engine::Node* child : node.getChildren()) {
+            if (in(*child, underCover)) return true;
+        }
+        return false;
+    }
+
+private:
+    bool holds(const engine::Node& node) const {
+        const engine::Size& size = node.getContentSize();
+        return size.width > 0.f && size.height > 0.f &&
+               engine::Rect(engine::Vec2::ZERO, size).containsPoint(node.convertToNodeSpace(_world));
+    }
+
+    const NodeSelector& _cover;
+    const engine::Vec2 _world;
+};
+
 struct NodeWanted {
     const NodeSelector& node;
     const std::optional<NodeSelector>& inside;
+    const std::optional<NodeSelector>& clearOf;
+
+    // Whether a tap at the world point would reach the target rather than what stands over it.
+    bool clearAt(const engine::Node& target, const engine::Vec2& world, const engine::Scene& scene) const {
+        if (ButtonOver(target, world).in(scene)) return false;
+        return !clearOf || !CoveredBy(*clearOf, world).in(scene);
+    }
 };
 
 std::optional<engine::Vec2> find(const engine::Node& node, const NodeWanted& wanted, bool inside,
@@ -78,7 +112,7 @@ std::optional<engine::Vec2> find(const engine::Node& node, const NodeWanted& wan
         const engine::Size& size = node.getContentSize();
         const engine::Vec2 world = node.convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f));
         const engine::Vec2 pixel = framePixelOf(view, world);
-        if (onFrame(view, pixel) && !ButtonOver(node, world).in(scene)) return pixel;
+        if (onFrame(view, pixel) && wanted.clearAt(node, world, scene)) return pixel;
     }
     const bool childrenInside = inside || (wanted.inside && wanted.inside->matches(node, className));
     for (const engine::Node* child : node.getChildren()) {
@@ -89,12 +123,13 @@ std::optional<engine::Vec2> find(const engine::Node& node, const NodeWanted& wan
 
 }  // namespace
 
-std::optional<engine::Vec2> framePixelOfNode(const NodeSelector& node, const std::optional<NodeSelector>& inside) {
+std::optional<engine::Vec2> framePixelOfNode(const NodeSelector& node, const std::optional<NodeSelector>& inside,
+                                             const std::optional<NodeSelector>& clearOf) {
     engine::Director* director = engine::Director::getInstance();
     const engine::Scene* scene = director->getRunningScene();
     const engine::GLView* view = director->getOpenGLView();
     if (!scene || !view) return std::nullopt;
-    return find(*scene, NodeWanted{node, inside}, !inside, *scene, *view);
+    return find(*scene, NodeWanted{node, inside, clearOf}, !inside, *scene, *view);
 }
 
 }  // namespace host

@@ -3,7 +3,9 @@
 // node the selector matches in the running scene (depth first, in child order) that is visible with all
 // its parents and whose centre stands on the frame, clear of any enabled menu item drawn above it (a
 // HUD's button would take the tap); the centre of its content box, in frame pixels. With `inside` set,
-// only a node under a node it matches counts: two kinds of object may show one balloon class.
+// only a node under a node it matches counts: two kinds of object may show one balloon class. With
+// `clearOf` set, the centre must also lie outside every visible node it matches, each with all that is
+// drawn below it: a walking toy in front of a building takes the tap meant for the building.
 #include <optional>
 
 #include "engine/base/Geometry.h"
@@ -11,6 +13,7 @@
 
 namespace host {
 
-std::optional<engine::Vec2> framePixelOfNode(const NodeSelector& node, const std::optional<NodeSelector>& inside = {});
+std::optional<engine::Vec2> framePixelOfNode(const NodeSelector& node, const std::optional<NodeSelector>& inside = {},
+                                             const std::optional<NodeSelector>& clearOf = {});
 
 }  // namespace host

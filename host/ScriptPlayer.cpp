@@ -78,7 +78,7 @@ void ScriptPlayer::tapNodesOnFrame() {
     auto waiting = _nodeTaps.begin();
     while (waiting != _nodeTaps.end()) {
         const ScriptCommand& tap = **waiting;
-        const std::optional<engine::Vec2> pixel = framePixelOfNode(*tap.node, tap.inside);
+        const std::optional<engine::Vec2> pixel = framePixelOfNode(*tap.node, tap.inside, tap.clearOf);
         if (!pixel) {
             ++waiting;
             continue;

@@ -92,6 +92,12 @@ TEST(InputScript, ReadsATapOnANodeByItsClassIdOrName) {
     EXPECT_EQ(byId.inside->className, "Toy");
     EXPECT_EQ(byId.inside->id, 300001);
     EXPECT_FALSE(byId.node->id);
+    const host::ScriptCommand clear = onlyCommand("at 2 tap on Showcase id 200001 in TownMap clear of Toy");
+    EXPECT_EQ(clear.target, "Showcase id 200001 in TownMap clear of Toy");
+    ASSERT_TRUE(clear.clearOf);
+    EXPECT_EQ(clear.clearOf->className, "Toy");
+    EXPECT_EQ(clear.inside->className, "TownMap");
+    EXPECT_FALSE(byId.clearOf);
     const host::ScriptCommand byName = onlyCommand("at 2 tap on engine::Sprite named \"icon\"");
     EXPECT_EQ(byName.node->name, "icon");
     EXPECT_FALSE(byName.node->id);
@@ -106,7 +112,7 @@ TEST(InputScript, ReadsTheTextToTypeWholeWithItsBlanksAndHashes) {
 TEST(InputScript, RefusesABadLineNamingItAndKeepsNothing) {
     constexpr const char* kTapOnShape =
         "line 1: tap on takes a class name, optionally 'id N' or 'named \"NAME\"', and then optionally 'in' and the "
-        "same of a node above it";
+        "same of a node above it, and then optionally 'clear of' and the same of nodes that must not cover it";
     struct Case {
         const char* text;
         const char* error;
@@ -128,6 +134,9 @@ TEST(InputScript, RefusesABadLineNamingItAndKeepsNothing) {
         {"at 1 tap on", kTapOnShape},
         {"at 1 tap on Toy Balloon", kTapOnShape},
         {"at 1 tap on \"Toy\"", kTapOnShape},
+        {"at 1 tap on Showcase clear of", kTapOnShape},
+        {"at 1 tap on Showcase clear Toy", kTapOnShape},
+        {"at 1 tap on Showcase clear of Toy in StageTown", kTapOnShape},
         {"at 1 tap on Balloon in", kTapOnShape},
         {"at 1 tap on Balloon in \"Toy\"", kTapOnShape},
         {"at 1 tap on Balloon on Toy", kTapOnShape},

@@ -229,6 +229,38 @@ TEST_F(ScriptedInput, TapOnAClassInAnotherOrByItsNamePassesTheOtherNodesOfTheCla
     }
 }
 
+// A walker's part (its child) stands over the holder's centre until it walks off; a hidden walker there
+// covers nothing.
+TEST_F(ScriptedInput, TapOnANodeClearOfAClassWaitsUntilNoneOfItsNodesCoversTheCentre) {
+    play("", 1);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    Holder* holder = Holder::create();
+    holder->setContentSize(engine::Size(40.f, 40.f));
+    holder->setPosition(264.f, 140.f);  // centre (284, 160)
+    scene->addChild(holder);
+    Walker* hidden = Walker::create();
+    hidden->setContentSize(engine::Size(100.f, 100.f));
+    hidden->setPosition(234.f, 110.f);
+    hidden->setVisible(false);
+    scene->addChild(hidden);
+    Walker* walker = Walker::create();
+    walker->setPosition(270.f, 150.f);
+    engine::Node* body = engine::Node::create();
+    body->setContentSize(engine::Size(20.f, 20.f));
+    walker->addChild(body);
+    scene->addChild(walker);
+    walker->runAction(engine::Sequence::create(engine::DelayTime::create(8.f / 60.f),
+                                               engine::CallFunc::create([walker] { walker->setPosition(20.f, 20.f); }),
+                                               nullptr));
+
+    play("frame 0 tap on host_test::Holder clear of host_test::Walker", 12);
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0].at, engine::Vec2(284.f, 160.f));
+    EXPECT_GE(touches[0].frame, 8u) << "not while the walker stood in front";
+    EXPECT_TRUE(platform::androidLog().contains(
+        "script line 1: tap on host_test::Holder clear of host_test::Walker at (568, 320)"));
+}
+
 TEST_F(ScriptedInput, DragMovesTheClaimedTouchAlongItsLineOneStepAFrame) {
     // Frame pixels (500, 320) to (800, 320): points (250, 160) to (400, 160), leaving the node.
     play("frame 2 drag 500 320 800 320", 20);
