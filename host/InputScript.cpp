@@ -147,10 +147,7 @@ bool parseNodeTap(const std::vector<Word>& words, std::size_t at, ScriptCommand&
         command.target += " in " + inside.text();
         command.inside = std::move(inside);
     }
-    if (hasClearOf) {
-        command.target += " clear of " + clearOf.text();
-        command.clearOf = std::move(clearOf);
-    }
+    if (hasClearOf) command.clearOf = std::move(clearOf);
     return true;
 }
 

@@ -44,7 +44,8 @@ struct ScriptCommand {
     std::optional<NodeSelector> node;    // a tap "on" such a node rather than at `from`
     std::optional<NodeSelector> inside;  // and, when set, only one under a node it matches
     std::optional<NodeSelector> clearOf;  // and, when set, only where no node it matches covers the point
-    std::string target;     // a node tap's target as the log names it: "ObjectBalloon in Toy id 300001"
+    std::string target;     // a node tap's target as the log names it: "ObjectBalloon in Toy id 300001" (what it
+                            // must be clear of left out)
     std::string text;       // what Type types
     int line = 0;
 };

@@ -93,7 +93,7 @@ TEST(InputScript, ReadsATapOnANodeByItsClassIdOrName) {
     EXPECT_EQ(byId.inside->id, 300001);
     EXPECT_FALSE(byId.node->id);
     const host::ScriptCommand clear = onlyCommand("at 2 tap on Showcase id 200001 in TownMap clear of Toy");
-    EXPECT_EQ(clear.target, "Showcase id 200001 in TownMap clear of Toy");
+    EXPECT_EQ(clear.target, "Showcase id 200001 in TownMap") << "as the log names it";
     ASSERT_TRUE(clear.clearOf);
     EXPECT_EQ(clear.clearOf->className, "Toy");
     EXPECT_EQ(clear.inside->className, "TownMap");

@@ -257,8 +257,7 @@ TEST_F(ScriptedInput, TapOnANodeClearOfAClassWaitsUntilNoneOfItsNodesCoversTheCe
     ASSERT_EQ(touches.size(), 2u);
     EXPECT_EQ(touches[0].at, engine::Vec2(284.f, 160.f));
     EXPECT_GE(touches[0].frame, 8u) << "not while the walker stood in front";
-    EXPECT_TRUE(platform::androidLog().contains(
-        "script line 1: tap on host_test::Holder clear of host_test::Walker at (568, 320)"));
+    EXPECT_TRUE(platform::androidLog().contains("script line 1: tap on host_test::Holder at (568, 320)"));
 }
 
 TEST_F(ScriptedInput, DragMovesTheClaimedTouchAlongItsLineOneStepAFrame) {
