@@ -66,14 +66,15 @@ private:
 };
 
 // Whether a visible node the selector matches, or any node drawn below it, holds the world point in its
-// content box.
+// content box; the target and the nodes it stands under are no cover of their own.
 class CoveredBy {
 public:
-    CoveredBy(const NodeSelector& cover, const engine::Vec2& world) : _cover(cover), _world(world) {}
+    CoveredBy(const engine::Node& target, const NodeSelector& cover, const engine::Vec2& world)
+        : _target(target), _cover(cover), _world(world) {}
 
     bool in(const engine::Node& node, bool underCover = false) const {
-        if (!node.isVisible()) return false;
-        underCover = underCover || _cover.matches(node, engine::debug::classNameOf(node));
+        if (!node.isVisible() || &node == &_target) return false;
+        underCover = underCover || (_cover.matches(node, engine::debug::classNameOf(node)) && !holdsTarget(node));
         if (underCover && holds(node)) return true;
         for (const engine::Node* child : node.getChildren()) {
             if (in(*child, underCover)) return true;
@@ -87,7 +88,14 @@ private:
         return size.width > 0.f && size.height > 0.f &&
                engine::Rect(engine::Vec2::ZERO, size).containsPoint(node.convertToNodeSpace(_world));
     }
+    bool holdsTarget(const engine::Node& node) const {
+        for (const engine::Node* above = _target.getParent(); above; above = above->getParent()) {
+            if (above == &node) return true;
+        }
+        return false;
+    }
 
+    const engine::Node& _target;
     const NodeSelector& _cover;
     const engine::Vec2 _world;
 };
@@ -100,7 +108,7 @@ struct NodeWanted {
     // Whether a tap at the world point would reach the target rather than what stands over it.
     bool clearAt(const engine::Node& target, const engine::Vec2& world, const engine::Scene& scene) const {
         if (ButtonOver(target, world).in(scene)) return false;
-        return !clearOf || !CoveredBy(*clearOf, world).in(scene);
+        return !clearOf || !CoveredBy(target, *clearOf, world).in(scene);
     }
 };
 

@@ -5,7 +5,8 @@
 // HUD's button would take the tap); the centre of its content box, in frame pixels. With `inside` set,
 // only a node under a node it matches counts: two kinds of object may show one balloon class. With
 // `clearOf` set, the centre must also lie outside every visible node it matches, each with all that is
-// drawn below it: a walking toy in front of a building takes the tap meant for the building.
+// drawn below it, but for the nodes the target stands under: a walking toy in front of a building takes
+// the tap meant for the building, while a toy's own balloon is the toy's.
 #include <optional>
 
 #include "engine/base/Geometry.h"

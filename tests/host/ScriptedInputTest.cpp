@@ -258,6 +258,19 @@ TEST_F(ScriptedInput, TapOnANodeClearOfAClassWaitsUntilNoneOfItsNodesCoversTheCe
     EXPECT_EQ(touches[0].at, engine::Vec2(284.f, 160.f));
     EXPECT_GE(touches[0].frame, 8u) << "not while the walker stood in front";
     EXPECT_TRUE(platform::androidLog().contains("script line 1: tap on host_test::Holder at (568, 320)"));
+
+    // A holder under a walker (a toy's own balloon) is not covered by that walker.
+    holder->removeFromParent();
+    Holder* carried = Holder::create();
+    carried->setContentSize(engine::Size(40.f, 40.f));
+    carried->setPosition(234.f, 130.f);  // centre (284, 160) under the walker moved to (30, 10)
+    walker->setPosition(30.f, 10.f);
+    walker->addChild(carried);
+    body->setContentSize(engine::Size(400.f, 300.f));
+    touches.clear();
+    play("frame 0 tap on host_test::Holder clear of host_test::Walker", 2);
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0].at, engine::Vec2(284.f, 160.f));
 }
 
 TEST_F(ScriptedInput, DragMovesTheClaimedTouchAlongItsLineOneStepAFrame) {
