@@ -1,7 +1,7 @@
 #pragma once
-// A logged-in town stage on the packaged base data, for the crane block game: the lobby table loaded, the
-// player's energy and gems set, a team in the lobby slots, and helpers that read the game layer and what was
-// posted of the crane actions.
+// A logged-in town stage on the packaged base data, for the crane block game: the lobby and toy tables
+// loaded (the team's toys bring their colours), the player's energy and gems set, a team in the lobby slots,
+// and helpers that read the game layer and what was posted of the crane actions.
 #include <string>
 #include <vector>
 
@@ -33,10 +33,11 @@ protected:
         }
     }
 
-    // The lobby table, and the constants that bound the currencies.
+    // The lobby table, the toys' colours, and the constants that bound the currencies.
     void loadLobbyTable() {
         DataMgr::instance()->loadFactor(baseInfo["factor_list"]);
         DataMgr::instance()->setGameCycleLobbyInfos(baseInfo["tb_game_cycle_lobby_list"]);
+        DataMgr::instance()->setTbToy(baseInfo["toy_list"]);
     }
     static void setCurrency(CURRENCY_TYPE type, int amount) { InventoryMgr::instance()->setCurrency(type, amount, 0); }
     static int currency(CURRENCY_TYPE type) { return InventoryMgr::instance()->getCurrency(type); }

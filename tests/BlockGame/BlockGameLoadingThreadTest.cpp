@@ -4,6 +4,8 @@
 
 #include "BlockGame/BlockGameClapperBoard.h"
 #include "BlockGame/BlockGameLobbyUI.h"
+#include "BlockGame/BlockGameSupportToyArea.h"
+#include "BlockGame/BlockGameUI.h"
 #include "UI/MsgBox.h"
 #include "engine/base/RefPtr.h"
 #include "devserver/ScriptedReply.h"
@@ -34,10 +36,16 @@ TEST_F(BlockGameLoadingThread, StartRulesAndToysGoInOrderEachAnswerFillingTheMan
     EXPECT_EQ(manager->getGameId(), 5000000001) << "a game id above 2^32 kept whole";
     EXPECT_EQ(manager->getBlockGameInfo()->defaultCount, 12);
     EXPECT_EQ(manager->getBlockGameInfo()->limit, 30);
-    EXPECT_EQ(manager->getBlockToys().size(), 9u);
+    EXPECT_EQ(manager->getBlockToys().size(), 11u) << "one record per toy of the home";
     ASSERT_NE(manager->getBlockToy(300003), nullptr);
     EXPECT_GT(manager->getBlockToy(300003)->remainTime, 0) << "the resting toy";
     EXPECT_EQ(layerOnStage()->getClapperBoard()->getState(), BlockGameClapperBoard::START_BOARD);
+    const BlockGameUI* screen = manager->getIngameUI();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->getSupportToyArea(), nullptr);
+    EXPECT_EQ(screen->getSupportToyArea()->getColorBlockTypes(), (std::vector<COLOR_TYPE>{COLOR_RED, COLOR_BLUE}))
+        << "the bear's red, then the two cats' blue";
+    EXPECT_FALSE(engineLogContains("m_colorBlockTypes is empty."));
 }
 
 // The gauge fills a quarter a step at 1.0 a second: instant answers still leave the loading a second or more.

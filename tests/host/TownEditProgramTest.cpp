@@ -468,8 +468,9 @@ TEST_F(TownEditProgram, TheToyLabsSkipIsPaidFromTheGemsLeftAndItsBallGoesToTheSl
 }
 
 // After the town hall the block game centre: its lobby's Play takes the automatic team and the block
-// machine's energy, the loading asks for the start, the rules and the support toys in that order, taps and the
-// clock play the game out, the continue is declined and the record goes out; the result leads back to the town.
+// machine's energy, the loading asks for the start, the rules and the support toys in that order, taps on the
+// game screen and the clock play the game out with the team's colour, the continue is declined and the record
+// goes out; the result leads back to the town.
 TEST_F(TownEditProgram, ACraneGameFromTheCentrePlaysOutAndReturnsToTheTown) {
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
@@ -500,6 +501,10 @@ TEST_F(TownEditProgram, ACraneGameFromTheCentrePlaysOutAndReturnsToTheTown) {
     EXPECT_TRUE(detail["total_score"].isIntegral());
     const std::string craneType = detail["crane_type"].asString();
     EXPECT_TRUE(craneType == "NORMAL" || craneType == "BRONZE" || craneType == "SILVER" || craneType == "GOLD") << craneType;
+    // The team's support toys are the three red bears: the blocks the capsules won are red.
+    EXPECT_EQ(run.output.find("m_colorBlockTypes is empty."), std::string::npos) << "a game without its support toys";
+    ASSERT_FALSE(detail["block_list"].empty()) << detail.toStyledString();
+    for (const Json::Value& won : detail["block_list"]) EXPECT_EQ(won["block_type"].asString(), "RED") << won.toStyledString();
 
     expectInOrder(run.output, {"TownHallUI onExit", "tap on BlockFactory at", "GameCycleLobby onEnter",
                                "named \"btn_1\" in GameCycleLobby at", "BlockGameLobbyUI onEnter",
@@ -639,7 +644,7 @@ TEST_F(TownEditProgram, ALuckyCrossBallIsBoughtAndTheTowerUpgradedAtOnceAndColle
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
 }
 
-// After the block game's last drop: the HUD's gacha button opens the toy gacha shop (every box machine now
+// After the block game, back in the town: the HUD's gacha button opens the toy gacha shop (every box machine now
 // seen), the coin machine's row its purchase popup, which draws once for its 100 coins; a tap skips the
 // opening, the reward screen shows the three prizes and closes.
 TEST_F(TownEditProgram, TheHudsGachaShopDrawsTheCoinMachineOnceAndItsRewardScreenCloses) {
