@@ -117,8 +117,9 @@ TEST_F(CommSocialGiftThread, AGiftClaimRidesWithTheNextBatch) {
     EXPECT_EQ(bodyWith("receive_gift_box"), -1);
 
     EnvMgr::instance()->setCurrentTime(claimedAt + 100);
+    const std::size_t statuses = postedActions("friend_status_get").size();
     Comm::instance()->friendStatusGet(kFixtureSender);
-    ASSERT_TRUE(waitForPosts("/api/actions", posts + 1));
+    ASSERT_TRUE(waitForAction("friend_status_get", statuses + 1));
     const int batch = bodyWith("receive_gift_box");
     ASSERT_GE(batch, 0);
     EXPECT_EQ(batch, bodyWith("friend_status_get")) << "both go in one batch";

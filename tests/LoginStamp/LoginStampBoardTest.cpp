@@ -109,10 +109,10 @@ protected:
     }
     // The claims posted before a later action of the test's: one queue, sent in order.
     std::size_t claimsSent() {
-        const std::size_t posts = server.requestsTo("/api/actions").size();
+        const std::size_t markers = postedActions("tb_user_event_all_get").size();
         Comm::instance()->tbUserEventAllGet();
         Comm::instance()->flush();
-        EXPECT_TRUE(waitForPosts("/api/actions", posts + 1));
+        EXPECT_TRUE(waitForAction("tb_user_event_all_get", markers + 1));
         return postedActions("tb_user_event_reward_check_by_id").size();
     }
 

@@ -160,6 +160,15 @@ protected:
         }
     }
 
+    // Until `count` actions of that name have reached the action path: a post still in flight when the
+    // caller counted the posts cannot stand for the one it waits for.
+    bool waitForAction(const std::string& name, std::size_t count = 1) const {
+        for (std::size_t posts = server.requestsTo("/api/actions").size();; ++posts) {
+            if (postedActions(name).size() >= count) return true;
+            if (!waitForPosts("/api/actions", posts + 1)) return false;
+        }
+    }
+
     bool logged(const std::string& text) const { return engineLogContains(text); }
     // Engine log lines holding the text.
     static int loggedCount(const std::string& text) {
