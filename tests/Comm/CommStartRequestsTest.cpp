@@ -58,13 +58,6 @@ protected:
         const std::vector<std::string> names = postedNames();
         return static_cast<std::size_t>(std::count(names.begin(), names.end(), name));
     }
-    bool waitForCount(const std::string& name, std::size_t count) const {
-        for (std::size_t posts = 1;; ++posts) {
-            if (countOf(name) >= count) return true;
-            if (!waitForPosts("/api/actions", posts)) return false;
-        }
-    }
-    bool waitForAction(const std::string& name) const { return waitForCount(name, 1); }
     static std::size_t indexOf(const std::vector<std::string>& names, const std::string& name) {
         return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
     }
@@ -195,7 +188,7 @@ TEST_F(CommStartRequestsThread, PushSwitchesFollowTheSdkWhenTheyDisagree) {
         // Whatever was sent leaves before the marker that follows it.
         Comm::instance()->getUserPush();
         ++markers;
-        ASSERT_TRUE(waitForCount("user_push_get", markers));
+        ASSERT_TRUE(waitForAction("user_push_get", markers));
         EXPECT_EQ(countOf("user_push_config_set") - sentBefore, c.sentBack ? 1u : 0u);
     }
     const Json::Value sent = postedAction("user_push_config_set")["data"]["list"][0];
@@ -268,7 +261,7 @@ TEST_F(CommStartRequestsThread, AHostilePushListIsActedOnOnceAndTheHomeStillArri
     EXPECT_EQ(activity->calls().callsNamed("setGamePotPushEnable").size(), 1u);
     EXPECT_TRUE(logged("processSetUserPushConfig: 9999 of its 10000 entries dropped."));
     Comm::instance()->getUserPush();  // a marker: whatever was sent before it leaves first
-    ASSERT_TRUE(waitForCount("user_push_get", 2));
+    ASSERT_TRUE(waitForAction("user_push_get", 2));
     EXPECT_EQ(countOf("user_push_config_set"), 1u);
 }
 
@@ -324,7 +317,7 @@ TEST_F(CommStartRequestsThread, FirstFullToyListSendsTheTownSnapshotOnce) {
     step(3);
     EXPECT_EQ(analytics("setSuperProperties").size(), 2u);
     EXPECT_EQ(analytics("userSet").size(), 3u);
-    ASSERT_TRUE(waitForCount("tb_tcp_all_max_level_get", 2));
+    ASSERT_TRUE(waitForAction("tb_tcp_all_max_level_get", 2));
 }
 
 TEST_F(CommStartRequestsThread, EmptyToyListStillFinishesTheLoadAndARefusalRestarts) {
@@ -371,7 +364,7 @@ TEST_F(CommStartRequestsThread, ArrivedHomeAsksForItsFollowUpsAndTheFirstHomeFor
         const std::size_t shopBefore = server.requestsTo("/api/shop_actions").size();
         stage->onGetUserHome();
         Comm::instance()->getUserPush();  // a marker: whatever was sent before it leaves first
-        ASSERT_TRUE(waitForCount("user_push_get", static_cast<std::size_t>(++markers)));
+        ASSERT_TRUE(waitForAction("user_push_get", static_cast<std::size_t>(++markers)));
         for (const char* name : c.sent) EXPECT_EQ(countOf(name), before[name] + 1) << name;
         for (const char* name : c.notSent) EXPECT_EQ(countOf(name), before[name]) << name;
         const bool shop = c.firstHome && c.shownUser == 1001;
@@ -409,7 +402,7 @@ TEST_F(CommStartRequestsThread, GlobalMessagesArePolledAtTheConfiguredIntervalAf
         for (int mark = 0; mark < 4; ++mark) {
             step(static_cast<int>(marks[mark]), 1.f);
             Comm::instance()->getUserPush();
-            ASSERT_TRUE(waitForCount("user_push_get", static_cast<std::size_t>(++markers)));
+            ASSERT_TRUE(waitForAction("user_push_get", static_cast<std::size_t>(++markers)));
             EXPECT_EQ(server.requestsTo(path).size(), before + c.requestsAt[mark]) << "mark " << mark;
         }
     }

@@ -100,11 +100,9 @@ protected:
     }
     // The switches of the count-th "user_push_config_set" posted, once it came.
     Switches sentSwitches(std::size_t count) {
-        for (std::size_t posts = 1; postedActions("user_push_config_set").size() < count; ++posts) {
-            if (!waitForPosts("/api/actions", posts)) {
-                ADD_FAILURE() << "no user_push_config_set number " << count;
-                return {};
-            }
+        if (!waitForAction("user_push_config_set", count)) {
+            ADD_FAILURE() << "no user_push_config_set number " << count;
+            return {};
         }
         const Json::Value sent = postedActions("user_push_config_set")[count - 1]["data"]["list"][0];
         return {sent["activate"].asBool(), sent["activate_night"].asBool(), sent["combi_complete"].asBool(),

@@ -160,13 +160,18 @@ protected:
         }
     }
 
-    // Until `count` actions of that name have reached the action path: a post still in flight when the
-    // caller counted the posts cannot stand for the one it waits for.
-    bool waitForAction(const std::string& name, std::size_t count = 1) const {
+    // Until what reached the action path makes `holds()` true, looking again at each post that arrives: a
+    // post still in flight when the caller counted the posts cannot stand for the one it waits for.
+    template <class Holds>
+    bool waitForPosted(Holds holds) const {
         for (std::size_t posts = server.requestsTo("/api/actions").size();; ++posts) {
-            if (postedActions(name).size() >= count) return true;
+            if (holds()) return true;
             if (!waitForPosts("/api/actions", posts + 1)) return false;
         }
+    }
+    // Until `count` actions of that name have been posted.
+    bool waitForAction(const std::string& name, std::size_t count = 1) const {
+        return waitForPosted([&] { return postedActions(name).size() >= count; });
     }
 
     bool logged(const std::string& text) const { return engineLogContains(text); }
@@ -272,10 +277,7 @@ protected:
     }
 
     bool waitForActionWithClientId(int64_t clientActionId) const {
-        for (std::size_t posts = 1;; ++posts) {
-            if (!postedActionWithClientId(clientActionId).isNull()) return true;
-            if (!waitForPosts("/api/actions", posts)) return false;
-        }
+        return waitForPosted([&] { return !postedActionWithClientId(clientActionId).isNull(); });
     }
 
     void queue(const std::string& path, Json::Value value, bool flush) {
