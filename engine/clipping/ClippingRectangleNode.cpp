@@ -1,10 +1,6 @@
 #include "engine/clipping/ClippingRectangleNode.h"
 
 #include <new>
-#include <optional>
-
-#include "engine/render/Raster.h"
-#include "engine/render/RasterClip.h"
 
 namespace engine {
 
@@ -22,11 +18,11 @@ ClippingRectangleNode* ClippingRectangleNode::create(const Rect& clippingRegion)
 }
 
 void ClippingRectangleNode::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
-    std::optional<RasterClip> clip;
-    if (_clippingEnabled && isVisible() && Raster::getActiveTarget()) {
-        clip.emplace(_clippingRegion, transformFromParent(parentTransform));
+    if (_clippingEnabled) {
+        visitClippedTo(_clippingRegion, renderer, parentTransform, parentFlags);
+    } else {
+        Node::visit(renderer, parentTransform, parentFlags);
     }
-    Node::visit(renderer, parentTransform, parentFlags);
 }
 
 }  // namespace engine

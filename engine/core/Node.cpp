@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <typeinfo>
 
 #include "engine/actions/Action.h"
@@ -14,6 +15,8 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramState.h"
+#include "engine/render/Raster.h"
+#include "engine/render/RasterClip.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -524,6 +527,13 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
 bool Node::classifyNode() {
     _nodeClass = typeid(*this) == typeid(Node) ? NodeClass::Bare : NodeClass::Derived;
     return _nodeClass == NodeClass::Bare;
+}
+
+void Node::visitClippedTo(const Rect& region, Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
+    std::optional<RasterClip> clip;
+    // The transform is made only for a raster to clip.
+    if (isVisible() && Raster::getActiveTarget()) clip.emplace(region, transformFromParent(parentTransform));
+    Node::visit(renderer, parentTransform, parentFlags);
 }
 
 void Node::visit() {

@@ -217,6 +217,8 @@ protected:
     Node();
 
     Mat4 transformFromParent(const Mat4& parentTransform) const;
+    // `visit`, with the raster clipped to the region of the node's space while the subtree draws.
+    void visitClippedTo(const Rect& region, Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
     // Made again only after a geometry setter changed a value or the content size changed.
     const Affine2D& nodeToParentAffine() const {
         const Size& size = getContentSize();

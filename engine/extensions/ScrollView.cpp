@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <functional>
 #include <new>
-#include <optional>
 
 #include "engine/actions/ActionCreate.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
-#include "engine/render/Raster.h"
-#include "engine/render/RasterClip.h"
 
 namespace engine {
 
@@ -45,12 +42,7 @@ ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
 }
 
 void ScrollView::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
-    std::optional<RasterClip> clip;
-    // The transform is made only for a raster to clip.
-    if (isVisible() && Raster::getActiveTarget()) {
-        clip.emplace(Rect(Vec2::ZERO, _viewSize), transformFromParent(parentTransform));
-    }
-    Layer::visit(renderer, parentTransform, parentFlags);
+    visitClippedTo(Rect(Vec2::ZERO, _viewSize), renderer, parentTransform, parentFlags);
 }
 
 bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
