@@ -32,6 +32,14 @@ std::vector<const engine::Node*> childrenInDrawOrder(const engine::Node& node) {
     return children;
 }
 
+// Whether the node's content box, in its own space (scale and all), holds the world point, as a menu finds the
+// item under a touch.
+bool contentBoxHolds(const engine::Node& node, const engine::Vec2& world) {
+    const engine::Size& size = node.getContentSize();
+    return size.width > 0.f && size.height > 0.f &&
+           engine::Rect(engine::Vec2::ZERO, size).containsPoint(node.convertToNodeSpace(world));
+}
+
 // Whether a visible, enabled menu item drawn after the target, outside it, holds the world point: a button of a HUD
 // over the map would take the tap the script meant for the target.
 class ButtonOver {
@@ -55,9 +63,7 @@ public:
 private:
     bool holds(const engine::Node& node) const {
         const auto* item = dynamic_cast<const engine::MenuItem*>(&node);
-        // As a menu finds the item under a touch: its content box in its own space, scale and all.
-        return item && item->isEnabled() &&
-               engine::Rect(engine::Vec2::ZERO, item->getContentSize()).containsPoint(item->convertToNodeSpace(_world));
+        return item && item->isEnabled() && contentBoxHolds(*item, _world);
     }
 
     const engine::Node& _target;
@@ -75,7 +81,7 @@ public:
     bool in(const engine::Node& node, bool underCover = false) const {
         if (!node.isVisible() || &node == &_target) return false;
         underCover = underCover || (_cover.matches(node, engine::debug::classNameOf(node)) && !holdsTarget(node));
-        if (underCover && holds(node)) return true;
+        if (underCover && contentBoxHolds(node, _world)) return true;
         for (const engine::Node* child : node.getChildren()) {
             if (in(*child, underCover)) return true;
         }
@@ -83,11 +89,6 @@ public:
     }
 
 private:
-    bool holds(const engine::Node& node) const {
-        const engine::Size& size = node.getContentSize();
-        return size.width > 0.f && size.height > 0.f &&
-               engine::Rect(engine::Vec2::ZERO, size).containsPoint(node.convertToNodeSpace(_world));
-    }
     bool holdsTarget(const engine::Node& node) const {
         for (const engine::Node* above = _target.getParent(); above; above = above->getParent()) {
             if (above == &node) return true;

@@ -964,14 +964,20 @@ TEST_F(TownRecordsTest, TheHomesObjectsStandOnFreeTilesOfBothMapFilesWithoutOver
     }
 }
 
-// Every layout of the content reads without a slip, those no listed screen reads among them (a custom class
-// without its loader is read as its kind).
-TEST_F(TownContentTest, EveryLayoutFileReadsWithoutASlip) {
+// The content's layout files by name, in order.
+std::vector<std::string> layoutFiles() {
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(PELLMOOR_CONTENT_ROOT) + "ccbi")) {
         if (entry.path().extension() == ".ccbi") files.push_back(entry.path().filename().string());
     }
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Every layout of the content reads without a slip, those no listed screen reads among them (a custom class
+// without its loader is read as its kind).
+TEST_F(TownContentTest, EveryLayoutFileReadsWithoutASlip) {
+    const std::vector<std::string> files = layoutFiles();
     ASSERT_FALSE(files.empty());
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
@@ -981,9 +987,7 @@ TEST_F(TownContentTest, EveryLayoutFileReadsWithoutASlip) {
 
 // A colour layer starts clear, so one that leaves its opacity out draws nothing however it is coloured.
 TEST_F(TownContentTest, EveryColourLayerOfALayoutNamesItsOpacity) {
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(PELLMOOR_CONTENT_ROOT) + "ccbi")) {
-        if (entry.path().extension() != ".ccbi") continue;
-        const std::string file = entry.path().filename().string();
+    for (const std::string& file : layoutFiles()) {
         std::vector<Json::Value> nodes{jsonFile(file)["root"]};
         while (!nodes.empty()) {
             const Json::Value node = nodes.back();
