@@ -99,6 +99,8 @@ public:
         std::string shutdownLog;
     };
     static QueueView viewQueues();
+    // True while any wait the player sees for an answer runs (a home, its toys, a purchase).
+    bool isAwaitingAnyAnswer() const { return !_answerWaitKeys.empty(); }
     // Blocks until at least `count` responses wait or a shutdown is pending; false after the time-out.
     // One waiter at a time (the main thread).
     static bool waitForResponses(std::size_t count, std::chrono::milliseconds timeout);

@@ -392,6 +392,8 @@ TEST_F(CommHomeThread, AHomeRequestWithoutAnAnswerWithinTheBoundRestartsAsAFaile
     // the fixture's home places one map object per frame per list
     for (int frame = 0; frame < 120 && stage->getHomeArrivals() == 0; ++frame) step();
     ASSERT_EQ(stage->getHomeArrivals(), 1);
+    // The home's own follow-ups (its toys, the mail list) answered first: the fault below delays only the next home.
+    ASSERT_TRUE(handleUntil([] { return !Comm::instance()->isAwaitingAnyAnswer(); }));
     tick(25);
     EXPECT_FALSE(logged("GetUserHome failure.")) << "an answered home stops the bound";
 

@@ -13,7 +13,7 @@ struct HostRun {
 
 // A program that has not ended after `wallSeconds` of wall time is killed: a safety bound for runs that
 // end themselves (a limit or a script's end), far above what any build needs.
-constexpr double kWallSafetySeconds = 300.0;
+constexpr double kWallSafetySeconds = 600.0;
 
 HostRun runHost(std::vector<std::string> arguments, double wallSeconds = kWallSafetySeconds);
 

@@ -13,32 +13,22 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "devserver/DevServer.h"
 #include "engine/image/Image.h"
 #include "tests/host/HostProgramRun.h"
+#include "tests/host/NewPlayerRun.h"
 
 namespace host_test {
 namespace {
 
-const std::string kContent = PELLMOOR_CONTENT_ROOT_DEFAULT;
-const char* const kSeed = "7";
-
-// The actions the game posted to the action path, in order.
-std::vector<Json::Value> postedActions(const devserver::DevServer& server, const std::string& name) {
+// The actions of one name the game posted to the action path, in order.
+std::vector<Json::Value> actionsNamed(const std::vector<devserver::RecordedRequest>& requests, const std::string& name) {
     std::vector<Json::Value> actions;
-    for (const devserver::RecordedRequest& request : server.requestsTo("/api/actions")) {
-        Json::Value body;
-        std::istringstream text(request.body);
-        std::string errors;
-        if (!Json::parseFromStream(Json::CharReaderBuilder(), text, &body, &errors)) continue;
-        for (const Json::Value& action : body["actions"]) {
-            if (action["name"].asString() == name) actions.push_back(action);
-        }
+    for (const Json::Value& action : postedActions(requests)) {
+        if (action["name"].asString() == name) actions.push_back(action);
     }
     return actions;
 }
@@ -63,30 +53,24 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "pellmoor-settings-test-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
-        // The energy shop's fill on the way needs the gem pack the embedded server would count.
-        devserver::DevServerOptions options;
-        options.fixtures = fixturesWithStoreGems(folder);
-        ASSERT_FALSE(options.fixtures.empty());
-        options.newPlayer = true;
-        ASSERT_TRUE(server.start(options));
     }
     void TearDown() override {
-        server.stop();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
+    // The energy shop's fill on the way needs the gem pack the embedded server would count.
     HostRun play() {
-        return runHost({"--fast", "--seed", kSeed, "--writable", folder + "/writable", "--server", server.baseUrl(),
-                        "--script", kContent + "host/new_player.script", "--screenshot", screenshot()});
+        played = newPlayerRun(ServerFixtures::WithStoreGems, folder + "/run");
+        return played.run;
     }
-    std::string screenshot() const { return folder + "/town.png"; }
+    std::string screenshot() const { return (played.folder / "town.png").string(); }
     std::string optionFile() const {
-        std::ifstream file(folder + "/writable/option", std::ios::binary);
+        std::ifstream file(played.folder / "writable" / "option", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(file), {});
     }
 
     std::string folder;
-    devserver::DevServer server;
+    PlayedRun played;
 };
 
 TEST_F(SettingsProgram, TheSettingsPopupSwitchesSoundAndPushOpensItsPopupsAndDeletesNothing) {
@@ -114,12 +98,12 @@ TEST_F(SettingsProgram, TheSettingsPopupSwitchesSoundAndPushOpensItsPopupsAndDel
     EXPECT_EQ(option[1], '\1');
 
     // The toy box's story played to its end before the settings, its progress saved.
-    const std::vector<Json::Value> stories = postedActions(server, "my_story_set");
+    const std::vector<Json::Value> stories = actionsNamed(played.requests, "my_story_set");
     ASSERT_FALSE(stories.empty()) << run.output;
     EXPECT_NE(stories.back()["data"]["data"].asString().find("10012:2:T,"), std::string::npos)
         << stories.back().toStyledString();
 
-    const std::vector<Json::Value> pushes = postedActions(server, "user_push_config_set");
+    const std::vector<Json::Value> pushes = actionsNamed(played.requests, "user_push_config_set");
     ASSERT_FALSE(pushes.empty()) << run.output;
     const Json::Value& sent = pushes.back()["data"]["list"][0];
     EXPECT_FALSE(sent["activate"].asBool()) << sent.toStyledString();
@@ -127,7 +111,7 @@ TEST_F(SettingsProgram, TheSettingsPopupSwitchesSoundAndPushOpensItsPopupsAndDel
     for (const char* key : {"combi_complete", "toy_factory_complete", "global_message"}) {
         EXPECT_TRUE(sent.isMember(key)) << key;
     }
-    EXPECT_TRUE(postedActions(server, "account_delete").empty());
+    EXPECT_TRUE(actionsNamed(played.requests, "account_delete").empty());
 
     // The final frame: the settings popup with the music switch off and the effects switch on.
     engine::Image frame;

@@ -25,16 +25,19 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "devserver/DevServer.h"
 #include "engine/image/Image.h"
 #include "tests/host/HostProgramRun.h"
+#include "tests/host/NewPlayerRun.h"
 #include "tests/support/JsonText.h"
 
 namespace host_test {
@@ -72,19 +75,6 @@ constexpr int kEnergyFill = 1;            // the energy shop's fill: 10 gems
 constexpr Json::Int64 kMira = 2001;        // the ticker's first player, whose town has a fixture of its own
 constexpr Json::Int64 kCoinGift = 2;       // 200 coins
 
-// The actions the game posted to a path, in order.
-std::vector<Json::Value> postedActions(const devserver::DevServer& server, const std::string& path = "/api/actions") {
-    std::vector<Json::Value> actions;
-    for (const devserver::RecordedRequest& request : server.requestsTo(path)) {
-        Json::Value body;
-        std::istringstream text(request.body);
-        std::string errors;
-        if (!Json::parseFromStream(Json::CharReaderBuilder(), text, &body, &errors)) continue;
-        for (const Json::Value& action : body["actions"]) actions.push_back(action);
-    }
-    return actions;
-}
-
 // The actions after the opening's completion ("initial_tutorial_complete"), and those before it.
 std::vector<Json::Value> afterOpening(const std::vector<Json::Value>& actions, bool after = true) {
     const auto completion = std::find_if(actions.begin(), actions.end(), [](const Json::Value& action) {
@@ -94,9 +84,9 @@ std::vector<Json::Value> afterOpening(const std::vector<Json::Value>& actions, b
 }
 
 // The map-object actions among them.
-std::vector<Json::Value> mapObjectActions(const devserver::DevServer& server) {
+std::vector<Json::Value> mapObjectActions(const std::vector<devserver::RecordedRequest>& requests) {
     std::vector<Json::Value> actions;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         const std::string name = action["name"].asString();
         if (name.rfind("tb_deco_object_", 0) == 0 || name.rfind("tb_object_delete", 0) == 0) actions.push_back(action);
     }
@@ -208,10 +198,25 @@ protected:
         std::vector<std::string> arguments{"--fast",  "--seed",   kSeed, "--writable", folder + "/writable",
                                            "--server", server.baseUrl(), "--script", script};
         arguments.insert(arguments.end(), more.begin(), more.end());
-        return runHost(arguments);
+        const HostRun run = runHost(arguments);
+        requests = server.requests();
+        return run;
+    }
+    // The new player's script as it stands, in the run the tests with the same fixtures share.
+    HostRun playShared(ServerFixtures fixtures) {
+        PlayedRun played = newPlayerRun(fixtures, folder + "/run");
+        requests = std::move(played.requests);
+        return played.run;
+    }
+    std::vector<devserver::RecordedRequest> requestsTo(const std::string& path) const {
+        std::vector<devserver::RecordedRequest> found;
+        std::copy_if(requests.begin(), requests.end(), std::back_inserter(found),
+                     [&path](const devserver::RecordedRequest& request) { return request.path == path; });
+        return found;
     }
     std::string folder;
     devserver::DevServer server;
+    std::vector<devserver::RecordedRequest> requests;  // what the run's server recorded
     bool toyless = false;
     std::string ownScript;  // a script of the test's own in place of the new player's
 };
@@ -221,7 +226,7 @@ TEST_F(TownEditProgram, EachEditReachesTheServerInOrderAndTheRunEndsOnBothHudsAn
     const std::string screenshot = folder + "/town.png";
     const HostRun run = play({"--screenshot", screenshot});
     ASSERT_EQ(run.status, 0) << run.output;
-    const std::vector<Json::Value> actions = mapObjectActions(server);
+    const std::vector<Json::Value> actions = mapObjectActions(requests);
     ASSERT_EQ(namesOf(actions),
               (std::vector<std::string>{"tb_deco_object_move", "tb_deco_object_move", "tb_deco_object_keep",
                                         "tb_deco_object_sell", "tb_object_delete", "tb_object_delete"}))
@@ -247,9 +252,8 @@ TEST_F(TownEditProgram, EachEditReachesTheServerInOrderAndTheRunEndsOnBothHudsAn
 
     // The HUDs': one energy request at the home and the point it makes due, the poll on its own path, the
     // ticker's messages around the shop's opening and closing.
-    const std::vector<std::string> names = namesOf(postedActions(server));
+    const std::vector<std::string> names = namesOf(postedActions(requests));
     EXPECT_EQ(std::count(names.begin(), names.end(), "tb_energy_get"), 1) << run.output;
-    const std::vector<devserver::RecordedRequest> requests = server.requests();
     EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const devserver::RecordedRequest& request) {
         return request.path.rfind("/api/globalmessage/", 0) == 0;
     }));
@@ -277,7 +281,7 @@ TEST_F(TownEditProgram, EachEditReachesTheServerInOrderAndTheRunEndsOnBothHudsAn
 // tapped where its coin balloon stands and its hour of coins reaches the server for its town hall; then
 // the candy factory's steps and the built showcase's opening follow.
 TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndClose) {
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::AsInContent);
     ASSERT_EQ(run.status, 0) << run.output;
     // The toy road after these steps adds a toy of its own.
     const std::string home = run.output.substr(0, run.output.find("StorageBoxUI onEnter"));
@@ -289,7 +293,7 @@ TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndCl
     // The coin toy walks where the script taps the map, so an earlier tap may be the one that meets it (not
     // under this seed).
     std::vector<Json::Value> coins;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         if (action["name"].asString() == "tb_toy_town_hall_coin_autogen") coins.push_back(action);
     }
     ASSERT_EQ(coins.size(), 1u) << run.output;
@@ -301,7 +305,7 @@ TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndCl
     // Then the done candy factory's candy, a candy bought in it from its edit bar's candy screen, and the
     // showcase whose construction ended meanwhile, opened.
     std::vector<Json::Value> served;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         const std::string name = action["name"].asString();
         if (name == "tb_candy_receive" || name == "tb_candy_make" || name == "tb_object_open") served.push_back(action);
     }
@@ -323,7 +327,7 @@ TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndCl
 // after the make's, and nothing restarts the game. The opening's finger opened the first slot before: the
 // toy the road sells.
 TEST_F(TownEditProgram, TheToyRoadMakesOpensPlacesAndSellsInTheHomesToyFactory) {
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::AsInContent);
     ASSERT_EQ(run.status, 0) << run.output;
     const auto toyActions = [](const std::vector<Json::Value>& actions) {
         std::vector<Json::Value> found;
@@ -331,10 +335,10 @@ TEST_F(TownEditProgram, TheToyRoadMakesOpensPlacesAndSellsInTheHomesToyFactory) 
             if (action["name"].asString().rfind("tb_map_toy_", 0) == 0) found.push_back(action);
         return found;
     };
-    const std::vector<Json::Value> opening = toyActions(afterOpening(postedActions(server), false));
+    const std::vector<Json::Value> opening = toyActions(afterOpening(postedActions(requests), false));
     ASSERT_EQ(namesOf(opening), std::vector<std::string>{"tb_map_toy_open"}) << run.output;
     EXPECT_EQ(opening[0]["data"]["map_toy_list"][0]["map_toy_client_action_id"].asInt64(), kOpenedSlotToy);
-    const std::vector<Json::Value> toys = toyActions(afterOpening(postedActions(server)));
+    const std::vector<Json::Value> toys = toyActions(afterOpening(postedActions(requests)));
     // The last makes are the toy lab's ball and the lucky-cross ball, later in the run.
     ASSERT_EQ(namesOf(toys), (std::vector<std::string>{"tb_map_toy_make", "tb_map_toy_open", "tb_map_toy_gather",
                                                        "tb_map_toy_sell", "tb_map_toy_make", "tb_map_toy_make"}))
@@ -390,10 +394,10 @@ TEST_F(TownEditProgram, TheToyRoadMakesOpensPlacesAndSellsInTheHomesToyFactory) 
 // whose candy button feeds it once; the town hall's edit bar opens its screen, where the slot to buy is
 // bought. Each step waits for the answer before it, and the screen closes once the slot is bought.
 TEST_F(TownEditProgram, TheShowcaseCoinsAFeedAndATownHallSlotBoughtOnTheTownHallScreen) {
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::AsInContent);
     ASSERT_EQ(run.status, 0) << run.output;
     std::map<std::string, std::vector<Json::Value>> sent;
-    for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
+    for (const Json::Value& action : postedActions(requests)) sent[action["name"].asString()].push_back(action);
 
     ASSERT_EQ(sent["tb_toy_map_object_coin_autogen"].size(), 1u) << run.output;
     EXPECT_TRUE(sent["tb_map_object_get_coin_capacity"].empty()) << "the showcase has earning toys";
@@ -435,10 +439,10 @@ TEST_F(TownEditProgram, TheShowcaseCoinsAFeedAndATownHallSlotBoughtOnTheTownHall
 // skip popup it offers is bought from the gems left, at the price it showed, and a tap on the finished lab
 // sends its ball to the toy factory, in a slot the toy road freed, where the bear's toy starts.
 TEST_F(TownEditProgram, TheToyLabsSkipIsPaidFromTheGemsLeftAndItsBallGoesToTheSlotTheToyRoadFreed) {
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::AsInContent);
     ASSERT_EQ(run.status, 0) << run.output;
     std::map<std::string, std::vector<Json::Value>> sent;
-    for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
+    for (const Json::Value& action : postedActions(requests)) sent[action["name"].asString()].push_back(action);
 
     ASSERT_EQ(sent["toy_composite_complete_cost"].size(), 1u) << run.output;
     const Json::Value& skip = sent["toy_composite_complete_cost"][0]["data"]["list"][0];
@@ -472,10 +476,10 @@ TEST_F(TownEditProgram, TheToyLabsSkipIsPaidFromTheGemsLeftAndItsBallGoesToTheSl
 // game screen and the clock play the game out with the team's colour, the continue is declined and the record
 // goes out; the result leads back to the town.
 TEST_F(TownEditProgram, ACraneGameFromTheCentrePlaysOutAndReturnsToTheTown) {
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::AsInContent);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> crane;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         const std::string name = action["name"].asString();
         if (name.rfind("tb_crane_game", 0) == 0) crane.push_back(action);
     }
@@ -520,10 +524,10 @@ TEST_F(TownEditProgram, ACraneGameFromTheCentrePlaysOutAndReturnsToTheTown) {
 // After the combine: the centre menu's exchanger trades the bear's offer, whose small red block the combine
 // made, and the completion popup shows what the answer gave.
 TEST_F(TownEditProgram, TheCentresExchangerTradesAnOfferAndShowsWhatItGave) {
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::AsInContent);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> exchanges;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         if (action["name"].asString() == "tb_block_exchange") exchanges.push_back(action);
     }
     ASSERT_EQ(exchanges.size(), 1u) << run.output;
@@ -544,10 +548,10 @@ TEST_F(TownEditProgram, TheCentresExchangerTradesAnOfferAndShowsWhatItGave) {
 // ticket the crane game paid: one "tb_gacha_pick" of the block machine, its answer on the block opening, which a
 // tap skips, and the reward screen; the screens close back to the menu.
 TEST_F(TownEditProgram, TheMenusBlockGachaDrawsWithTheGoldTicketTheGameEarned) {
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::AsInContent);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> draws;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         if (action["name"].asString() == "tb_gacha_pick") draws.push_back(action);
     }
     ASSERT_EQ(draws.size(), 2u) << "the toy gacha's coin draw, then this one: " << run.output;
@@ -568,10 +572,10 @@ TEST_F(TownEditProgram, TheMenusBlockGachaDrawsWithTheGoldTicketTheGameEarned) {
 // After the receive: the emptied lab's bar opens the crossing screen, where the same two bears, free again,
 // are previewed (the pair by toy id) and crossed (the pair by client action id, the level-7 bear on the left).
 TEST_F(TownEditProgram, TheEmptiedLabsBarCrossesTheSameTwoBearsAfterAPreview) {
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::AsInContent);
     ASSERT_EQ(run.status, 0) << run.output;
     std::map<std::string, std::vector<Json::Value>> sent;
-    for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
+    for (const Json::Value& action : postedActions(requests)) sent[action["name"].asString()].push_back(action);
 
     ASSERT_EQ(sent["toy_composite_combination_get"].size(), 1u) << run.output;
     const Json::Value& pair = sent["toy_composite_combination_get"][0]["data"]["list"][0];
@@ -596,10 +600,10 @@ TEST_F(TownEditProgram, TheEmptiedLabsBarCrossesTheSameTwoBearsAfterAPreview) {
 // rest from an earlier game (300003) nor stay in the toy box (300005, level 10), in that order: the lab's two
 // bears (levels 7 and 6; a toy in a cross may play), then the best of the rest.
 TEST_F(TownEditProgram, TheLobbysOwnTeamIsTheBestThreeToysThatMayPlay) {
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::AsInContent);
     ASSERT_EQ(run.status, 0) << run.output;
     Json::Value start;
-    for (const Json::Value& action : postedActions(server))
+    for (const Json::Value& action : postedActions(requests))
         if (action["name"].asString() == "tb_crane_game_start" && start.isNull()) start = action;
     EXPECT_EQ(start["data"]["mini_game_data"]["toy_client_action_id_list"], testkit::json("[300011, 300010, 300008]"))
         << start.toStyledString();
@@ -609,10 +613,10 @@ TEST_F(TownEditProgram, TheLobbysOwnTeamIsTheBestThreeToysThatMayPlay) {
 // After the cross: the HUD's lucky-cross icon, the bear's ball bought from its card, the tower upgraded at
 // once from its bar and collected.
 TEST_F(TownEditProgram, ALuckyCrossBallIsBoughtAndTheTowerUpgradedAtOnceAndCollected) {
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::AsInContent);
     ASSERT_EQ(run.status, 0) << run.output;
     std::map<std::string, std::vector<Json::Value>> sent;
-    for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
+    for (const Json::Value& action : postedActions(requests)) sent[action["name"].asString()].push_back(action);
 
     // The lucky cross's ball first; the shop's follows after the crane game.
     ASSERT_EQ(sent["item_make_cost"].size(), 2u) << run.output;
@@ -648,10 +652,10 @@ TEST_F(TownEditProgram, ALuckyCrossBallIsBoughtAndTheTowerUpgradedAtOnceAndColle
 // seen), the coin machine's row its purchase popup, which draws once for its 100 coins; a tap skips the
 // opening, the reward screen shows the three prizes and closes.
 TEST_F(TownEditProgram, TheHudsGachaShopDrawsTheCoinMachineOnceAndItsRewardScreenCloses) {
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::AsInContent);
     ASSERT_EQ(run.status, 0) << run.output;
     std::map<std::string, std::vector<Json::Value>> sent;
-    for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
+    for (const Json::Value& action : postedActions(requests)) sent[action["name"].asString()].push_back(action);
     ASSERT_EQ(sent["tb_gacha_pick"].size(), 2u) << "this one, then the block gacha's: " << run.output;
     EXPECT_EQ(sent["tb_gacha_pick"][0]["data"]["gacha_id_list"], testkit::json("[102]")) << "the coin machine";
     EXPECT_TRUE(sent["tb_gacha_pick_cost"].empty());
@@ -673,10 +677,10 @@ TEST_F(TownEditProgram, TheHudsGachaShopDrawsTheCoinMachineOnceAndItsRewardScree
 // After the crane game: the centre's menu again, which loads the blocks held, and its combine screen makes
 // three small red blocks of the nine tiny ones for 100 coins each.
 TEST_F(TownEditProgram, TheCentresMenuCombinesThreeBlocksForThreeHundredCoins) {
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::AsInContent);
     ASSERT_EQ(run.status, 0) << run.output;
     std::map<std::string, std::vector<Json::Value>> sent;
-    for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
+    for (const Json::Value& action : postedActions(requests)) sent[action["name"].asString()].push_back(action);
 
     ASSERT_FALSE(sent["tb_block_inventory_get"].empty()) << run.output;
     ASSERT_EQ(sent["tb_block_combine"].size(), 1u) << run.output;
@@ -695,10 +699,10 @@ TEST_F(TownEditProgram, TheCentresMenuCombinesThreeBlocksForThreeHundredCoins) {
 }
 
 TEST_F(TownEditProgram, TheShopsToyBallIsStoredWithItsMessageAndARoadFromItsDecorationTabIsPlaced) {
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::AsInContent);
     ASSERT_EQ(run.status, 0) << run.output;
     std::map<std::string, std::vector<Json::Value>> sent;
-    for (const Json::Value& action : postedActions(server)) sent[action["name"].asString()].push_back(action);
+    for (const Json::Value& action : postedActions(requests)) sent[action["name"].asString()].push_back(action);
 
     ASSERT_EQ(sent["item_make_cost"].size(), 2u) << run.output;
     const Json::Value& bought = sent["item_make_cost"][1];
@@ -720,7 +724,7 @@ TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
     server.scriptAction("tb_deco_object_move", devserver::ScriptedReply::refusal("not there"));
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(namesOf(mapObjectActions(server)), std::vector<std::string>{"tb_deco_object_move"}) << run.output;
+    EXPECT_EQ(namesOf(mapObjectActions(requests)), std::vector<std::string>{"tb_deco_object_move"}) << run.output;
     EXPECT_NE(run.output.find("restartWithMsg replaceScene."), std::string::npos) << run.output;
 }
 
@@ -728,11 +732,11 @@ TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
 // pack goes through the store ("getPurchase") and has the gem list asked again; the store's back end told
 // this server nothing of it, so nothing is credited. The coin tab then sells 100 coins for 1 gem.
 TEST_F(TownEditProgram, AGemPackTheServerDidNotCountIsNotCreditedAndCoinsAreBoughtForGems) {
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::AsInContent);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<std::string> shop;
     Json::Value coinPurchase;
-    for (const Json::Value& action : postedActions(server, "/api/shop_actions")) {
+    for (const Json::Value& action : postedActions(requests, "/api/shop_actions")) {
         const std::string name = action["name"].asString();
         if (name == "tb_active_shop_category_get") continue;
         shop.push_back(name);
@@ -753,11 +757,10 @@ TEST_F(TownEditProgram, AGemPackTheServerDidNotCountIsNotCreditedAndCoinsAreBoug
 // After the road: the money HUD's energy button opens the energy shop, and only its fill's buy button and
 // the confirmation's OK buy the fill, once, for 10 gems; the shop then closes and the run ends.
 TEST_F(TownEditProgram, TheEnergyShopFromTheMoneyHudSellsTheFillOnceForTenGemsAndCloses) {
-    withStoreGems();
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::WithStoreGems);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> fills;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         if (action["name"].asString() == "tb_energy_shop_buy_cost") fills.push_back(action);
     }
     ASSERT_EQ(fills.size(), 1u) << run.output;
@@ -778,11 +781,10 @@ TEST_F(TownEditProgram, TheEnergyShopFromTheMoneyHudSellsTheFillOnceForTenGemsAn
 // After the energy shop: the bottom HUD's portrait asks for the player's own profile, whose answer opens the
 // own card; the run ends on it.
 TEST_F(TownEditProgram, TheHudsPortraitOpensThePlayersOwnProfileCard) {
-    withStoreGems();
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::WithStoreGems);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> asked;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         if (action["name"].asString() == "user_profile_get") asked.push_back(action["data"]);
     }
     ASSERT_FALSE(asked.empty()) << run.output;
@@ -796,11 +798,10 @@ TEST_F(TownEditProgram, TheHudsPortraitOpensThePlayersOwnProfileCard) {
 // From the own profile card: its portrait button opens the portrait chooser, whose second portrait, confirmed
 // through its box, is saved as number 2 with the next batch; the run ends back on the card.
 TEST_F(TownEditProgram, TheOwnCardsPortraitButtonChoosesPortraitTwo) {
-    withStoreGems();
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::WithStoreGems);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> chosen;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         if (action["name"].asString() == "choice_my_profile_image") chosen.push_back(action["data"]);
     }
     ASSERT_EQ(chosen.size(), 1u) << run.output;
@@ -815,11 +816,10 @@ TEST_F(TownEditProgram, TheOwnCardsPortraitButtonChoosesPortraitTwo) {
 // On the own profile card: its toy button opens the representative-toy chooser, whose first card is confirmed
 // in its box; one "tb_toy_represent" names that toy, the chooser closes and the run ends on the answer.
 TEST_F(TownEditProgram, TheProfileCardsToyButtonMakesTheFirstToyTheRepresentative) {
-    withStoreGems();
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::WithStoreGems);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> chosen;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         if (action["name"].asString() == "tb_toy_represent") chosen.push_back(action["data"]["toy_client_action_id_list"]);
     }
     ASSERT_EQ(chosen.size(), 1u) << run.output;
@@ -838,11 +838,10 @@ TEST_F(TownEditProgram, TheProfileCardsToyButtonMakesTheFirstToyTheRepresentativ
 // Back in the town: the bottom HUD's social button opens the friends popup, its recommended tab lists the
 // recommended users, "ab" typed into the search field is searched and the user found gets a friend request.
 TEST_F(TownEditProgram, TheFriendsPopupSearchesTheTypedTextAndSendsARequestToTheUserFound) {
-    withStoreGems();
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::WithStoreGems);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> friendActions;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         if (action["name"].asString().rfind("friend_", 0) == 0) friendActions.push_back(action);
     }
     std::vector<std::string> names;
@@ -866,11 +865,10 @@ TEST_F(TownEditProgram, TheFriendsPopupSearchesTheTypedTextAndSendsARequestToThe
 // and three red blocks granted in the inventory. Take-all then takes the other three in the list's order, and
 // the mailbox closes.
 TEST_F(TownEditProgram, TheMailboxsExperienceMailRaisesTheLevelThroughItsPopupsThenTakeAllTakesTheRest) {
-    withStoreGems();
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::WithStoreGems);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<std::vector<int64_t>> takes;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         if (action["name"].asString() != "tb_mail_take_attach") continue;
         std::vector<int64_t> ids;
         for (const Json::Value& id : action["data"]["mail_id_list"]) ids.push_back(id.asInt64());
@@ -891,13 +889,12 @@ TEST_F(TownEditProgram, TheMailboxsExperienceMailRaisesTheLevelThroughItsPopupsT
 // next batch, carried by the representative toy), the stamp tab stamps the card and the screen closes by itself;
 // the HUD's stamp button then shows the card, and the run ends on it once the batch has gone.
 TEST_F(TownEditProgram, TheTickersVisitSendsMiraACoinGiftAndTheCardShowsItsStamp) {
-    withStoreGems();
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::WithStoreGems);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> visits;
     std::vector<Json::Value> gifts;
     Json::Int64 representative = 0;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         const std::string name = action["name"].asString();
         if (name == "user_home_get" && action["data"]["user_list"][0]["target_id"].asInt64() == kMira) visits.push_back(action);
         if (name == "send_gift_box") gifts.push_back(action);
@@ -929,12 +926,11 @@ TEST_F(TownEditProgram, TheTickersVisitSendsMiraACoinGiftAndTheCardShowsItsStamp
 // after the run's earlier homes, so only this return meets it. A tap stamps day 1 ("tb_user_event_reward_check_by_id"
 // for the event) and the board closes by itself, and the run ends on the home.
 TEST_F(TownEditProgram, TheHomeButtonBringsThePlayerHomeWhereTheLoginStampBoardStampsItsDay) {
-    withStoreGems();
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::WithStoreGems);
     ASSERT_EQ(run.status, 0) << run.output;
     // The invitation's step, claimed later on, sends the same action for its own event.
     std::vector<Json::Value> claims;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         if (action["name"].asString() != "tb_user_event_reward_check_by_id") continue;
         if (action["data"]["event_id_list"] == testkit::json("[5001]")) claims.push_back(action["data"]);
     }
@@ -951,11 +947,10 @@ TEST_F(TownEditProgram, TheHomeButtonBringsThePlayerHomeWhereTheLoginStampBoardS
 // step 1 received, so a tap on step 2 claims it ("tb_user_event_reward_check_by_id" for the invitation) and its
 // reward flies to the mail button; the popup closes and the run ends on the home.
 TEST_F(TownEditProgram, AtHomeTheEventBoxOpensTheInvitationAndItsReachedStepIsClaimed) {
-    withStoreGems();
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::WithStoreGems);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> claims;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         if (action["name"].asString() != "tb_user_event_reward_check_by_id") continue;
         if (action["data"]["event_id_list"] == testkit::json("[9101]")) claims.push_back(action);
     }
@@ -971,12 +966,11 @@ TEST_F(TownEditProgram, AtHomeTheEventBoxOpensTheInvitationAndItsReachedStepIsCl
 // opens the nickname editor on the own name; "Pell2" typed after it is sent free, and its answer names the
 // player and the town.
 TEST_F(TownEditProgram, BackHomeTheOwnCardsEditButtonRenamesThePlayerForFree) {
-    withStoreGems();
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::WithStoreGems);
     ASSERT_EQ(run.status, 0) << run.output;
     // The opening's town-name prompt saved a name before.
     std::vector<Json::Value> saves;
-    for (const Json::Value& action : afterOpening(postedActions(server))) {
+    for (const Json::Value& action : afterOpening(postedActions(requests))) {
         if (action["name"].asString() == "tb_user_nickname_save") saves.push_back(action["data"]);
     }
     ASSERT_EQ(saves.size(), 1u) << run.output;
@@ -993,12 +987,11 @@ TEST_F(TownEditProgram, BackHomeTheOwnCardsEditButtonRenamesThePlayerForFree) {
 // Last, back home, the HUD's rank button opens board 1, which asks for its top 100; the player ranks 57th, so
 // its near tab shows the top's rows scrolled to the player's own, without asking again.
 TEST_F(TownEditProgram, TheRankButtonOpensBoardOneAndItsNearTabShowsThePlayersOwnRow) {
-    withStoreGems();
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::WithStoreGems);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> tops;
     int nears = 0;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         if (action["name"].asString() == "tb_ranking_top_range_get") tops.push_back(action["data"]);
         nears += action["name"].asString() == "tb_ranking_mynear_get";
     }
@@ -1028,7 +1021,7 @@ TEST_F(TownEditProgram, ARankingRowVisitsThatPlayersTown) {
     const HostRun run = play();
     ASSERT_EQ(run.status, 0) << run.output;
     int miraVisits = 0;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         miraVisits += action["name"].asString() == "user_home_get" &&
                       action["data"]["user_list"][0]["target_id"].asInt64() == kMira;
     }
@@ -1042,11 +1035,10 @@ TEST_F(TownEditProgram, ARankingRowVisitsThatPlayersTown) {
 // screen, whose complete row pays; the quest button's mission screen collects its complete daily mission; then
 // a tree stump is removed and the obstacle mission, back at 1 of 2 since the level-up's list, shows its toast.
 TEST_F(TownEditProgram, TheWelcomeCharacterPaysItsCompleteRowTheDailyRowIsCollectedAndAnObstacleShowsItsToast) {
-    withStoreGems();
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::WithStoreGems);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> welcome, daily;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         if (action["name"].asString() == "welcome_mission_reward") welcome.push_back(action["data"]);
         if (action["name"].asString() == "tb_daily_mission_reward") daily.push_back(action["data"]);
     }
@@ -1066,11 +1058,10 @@ TEST_F(TownEditProgram, TheWelcomeCharacterPaysItsCompleteRowTheDailyRowIsCollec
 // Then the event box's settlement popup claims its waiting tier and its toy-set screen the set whose toys are all
 // got: each a reward check of its own event.
 TEST_F(TownEditProgram, TheEventBoxClaimsTheSettlementsWaitingTierAndTheCompleteToySet) {
-    withStoreGems();
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::WithStoreGems);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<Json::Value> checks;
-    for (const Json::Value& action : postedActions(server)) {
+    for (const Json::Value& action : postedActions(requests)) {
         if (action["name"].asString() == "tb_user_event_reward_check_by_id") checks.push_back(action["data"]);
     }
     ASSERT_GE(checks.size(), 2u) << run.output;
@@ -1085,10 +1076,9 @@ TEST_F(TownEditProgram, TheEventBoxClaimsTheSettlementsWaitingTierAndTheComplete
 // the project's id and key, the answer's type and the player's language; at the end the notice button's screen
 // shows the first banner, whose picture came from the CDN, opens its detail page and then a story in place.
 TEST_F(TownEditProgram, TheStoriesAreAskedForWithTheHelpDesksFourHeadersAndTheNoticeScreenShowsThem) {
-    withStoreGems();
-    const HostRun run = play();
+    const HostRun run = playShared(ServerFixtures::WithStoreGems);
     ASSERT_EQ(run.status, 0) << run.output;
-    const std::vector<devserver::RecordedRequest> asks = server.requestsTo("/v2/stories/cs_notice");
+    const std::vector<devserver::RecordedRequest> asks = requestsTo("/v2/stories/cs_notice");
     ASSERT_FALSE(asks.empty()) << run.output;
     std::map<std::string, std::string> headers;
     for (const auto& [name, value] : asks.front().headers) {
@@ -1102,7 +1092,7 @@ TEST_F(TownEditProgram, TheStoriesAreAskedForWithTheHelpDesksFourHeadersAndTheNo
     }
     EXPECT_EQ(headers["accept"], "application/json");
     expectInOrder(run.output, {"downloadGamePotNotice thread creating...", "StageTown::onGetUserHome"});
-    EXPECT_FALSE(server.requestsTo("/cdn/images/notice_banner_101_big.png").empty());
+    EXPECT_FALSE(requestsTo("/cdn/images/notice_banner_101_big.png").empty());
     expectInOrder(run.output, {"ToySetEventUI onExit", "tap on JellButton named \"btn_notice\" in StageTownHud at",
                                "NoticeUI onEnter", "tap on JellButton named \"btn_go_date\" in NoticeUI at",
                                "NoticePopup onEnter", "NoticePopup onExit",
