@@ -60,6 +60,19 @@ bool wordsOf(const std::string& line, std::vector<Word>& words, std::string& pro
     return true;
 }
 
+// An optional "+S" at `next`, the delay of a "when" or "then"; `next` moves past it.
+bool parseDelay(const std::vector<Word>& words, ScriptCommand& command, std::size_t& next, std::string& problem) {
+    if (next >= words.size() || words[next].quoted || words[next].text.empty() || words[next].text[0] != '+') {
+        return true;
+    }
+    if (!parseNumber(words[next].text.substr(1), command.seconds) || command.seconds < 0.0) {
+        problem = "bad delay '" + words[next].text + "'";
+        return false;
+    }
+    ++next;
+    return true;
+}
+
 bool parseLogged(const std::vector<Word>& words, ScriptCommand& command, std::size_t& next, std::string& problem) {
     if (!words[1].quoted || words[1].text.empty()) {
         problem = "'when' takes a quoted, non-empty text";
@@ -68,24 +81,24 @@ bool parseLogged(const std::vector<Word>& words, ScriptCommand& command, std::si
     command.when = ScriptCommand::When::Logged;
     command.logText = words[1].text;
     next = 2;
-    if (words.size() > 2 && !words[2].text.empty() && words[2].text[0] == '+' && !words[2].quoted) {
-        if (!parseNumber(words[2].text.substr(1), command.seconds) || command.seconds < 0.0) {
-            problem = "bad delay '" + words[2].text + "'";
-            return false;
-        }
-        next = 3;
-    }
-    return true;
+    return parseDelay(words, command, next, problem);
 }
 
-// The "at S", "frame N" or "when TEXT [+S]" that opens a command; `next` is the index of the action.
+// The "at S", "frame N", "when TEXT [+S]" or "then [+S]" that opens a command; `next` is the index of the
+// action.
 bool parseWhen(const std::vector<Word>& words, ScriptCommand& command, std::size_t& next, std::string& problem) {
     const std::string& first = words[0].text;
-    if (words.size() < 2 || words[0].quoted || (first != "at" && first != "frame" && first != "when")) {
-        problem = "a command starts with 'at SECONDS', 'frame N' or 'when \"TEXT\"'";
+    if (words.size() < 2 || words[0].quoted ||
+        (first != "at" && first != "frame" && first != "when" && first != "then")) {
+        problem = "a command starts with 'at SECONDS', 'frame N', 'when \"TEXT\"' or 'then'";
         return false;
     }
     if (first == "when") return parseLogged(words, command, next, problem);
+    if (first == "then") {
+        command.when = ScriptCommand::When::AfterPrevious;
+        next = 1;
+        return parseDelay(words, command, next, problem);
+    }
     next = 2;
     const bool atFrame = first == "frame";
     command.when = atFrame ? ScriptCommand::When::Frame : ScriptCommand::When::Seconds;
@@ -213,8 +226,12 @@ bool InputScript::parse(const std::string& text, std::string& error) {
         command.line = lineNumber;
         std::string problem;
         bool blank = false;
-        const bool parsed = parseCommand(line, command, blank, problem);
+        bool parsed = parseCommand(line, command, blank, problem);
         if (parsed && blank) continue;
+        if (parsed && _commands.empty() && command.when == ScriptCommand::When::AfterPrevious) {
+            parsed = false;
+            problem = "'then' follows a command";
+        }
         if (!parsed) {
             error = "line " + std::to_string(lineNumber) + ": " + problem;
             clear();
@@ -264,6 +281,7 @@ void InputScript::index() {
                 _waitingForText[text].push_back(number);
                 break;
             }
+            case ScriptCommand::When::AfterPrevious: break;  // armed when the one before it goes
         }
     }
     // Stable: commands due together keep their script order.
@@ -277,15 +295,28 @@ void InputScript::index() {
 
 void InputScript::noteLogLine(std::string_view line, double seconds) {
     for (std::size_t text : _texts.look(line)) {
-        for (std::size_t number : _waitingForText[text]) {
-            const Armed armed{seconds + _commands[number].seconds, number};
-            // Latest due first, so that the next due is taken from the back.
-            const auto place = std::upper_bound(_armed.begin(), _armed.end(), armed, [](const Armed& a, const Armed& b) {
-                return a.dueAt > b.dueAt || (a.dueAt == b.dueAt && a.command > b.command);
-            });
-            _armed.insert(place, armed);
-        }
+        for (std::size_t number : _waitingForText[text]) arm(number, seconds + _commands[number].seconds);
     }
+}
+
+void InputScript::noteWent(const ScriptCommand& command, double seconds) {
+    // Found by its line, which is the command's own: the script's commands are in line order.
+    const auto found = std::lower_bound(_commands.begin(), _commands.end(), command.line,
+                                        [](const ScriptCommand& c, int line) { return c.line < line; });
+    if (found == _commands.end() || found->line != command.line) return;
+    const std::size_t next = static_cast<std::size_t>(found - _commands.begin()) + 1;
+    if (next < _commands.size() && _commands[next].when == ScriptCommand::When::AfterPrevious) {
+        arm(next, seconds + _commands[next].seconds);
+    }
+}
+
+void InputScript::arm(std::size_t command, double dueAt) {
+    const Armed armed{dueAt, command};
+    // Latest due first, so that the next due is taken from the back.
+    const auto place = std::upper_bound(_armed.begin(), _armed.end(), armed, [](const Armed& a, const Armed& b) {
+        return a.dueAt > b.dueAt || (a.dueAt == b.dueAt && a.command > b.command);
+    });
+    _armed.insert(place, armed);
 }
 
 void InputScript::takeDue(long framesRun, double seconds, std::vector<const ScriptCommand*>& due) {

@@ -14,6 +14,8 @@
 //   at 40 tap on Showcase id 200001 clear of Toy
 //                                 and only once no such node covers the point (a walking toy in front
 //                                 of a building would take the tap)
+//   then +1 tap 568 340           a delay after the command on the line before it went (a tap, drag or key
+//                                 at once, a tap on a node or a typing once it was made); without one, with it
 //   when "Keyboard opened" type "ab"
 //                                 the text typed into the text field whose keyboard is open (waiting until
 //                                 one is), then its Done key
@@ -32,10 +34,10 @@ namespace host {
 
 struct ScriptCommand {
     enum class Action { Tap, Drag, Back, Background, Foreground, End, Type };
-    enum class When { Seconds, Frame, Logged };
+    enum class When { Seconds, Frame, Logged, AfterPrevious };
 
     When when = When::Seconds;
-    double seconds = 0.0;  // Seconds: the time; Logged: the delay after the text was seen
+    double seconds = 0.0;  // Seconds: the time; Logged, AfterPrevious: the delay after the text or the command
     long frame = 0;
     std::string logText;   // Logged
     Action action = Action::Tap;
@@ -59,6 +61,9 @@ public:
     // A log line written since the last look, at `seconds` of the frame clock: the commands waiting for a
     // text it holds come due their delay later.
     void noteLogLine(std::string_view line, double seconds);
+    // A command handed out went to the engine at `seconds` of the frame clock: a "then" after it comes due
+    // its delay later.
+    void noteWent(const ScriptCommand& command, double seconds);
     // The commands whose time has come, in script order, each handed out once; `due` is refilled.
     void takeDue(long framesRun, double seconds, std::vector<const ScriptCommand*>& due);
     bool isEmpty() const { return _left == 0; }
@@ -71,6 +76,7 @@ private:
 
     void clear();
     void index();
+    void arm(std::size_t command, double dueAt);
 
     std::vector<ScriptCommand> _commands;  // in script order; never changed after parse
     // The numbers of timed commands in the order they come due, each list with the count handed out.
@@ -80,7 +86,7 @@ private:
     std::size_t _bySecondsTaken = 0;
     AwaitedTexts _texts;
     std::vector<std::vector<std::size_t>> _waitingForText;  // command numbers by the text's number
-    std::vector<Armed> _armed;  // logged commands whose text was seen, latest due first
+    std::vector<Armed> _armed;  // commands whose text was seen or whose previous went, latest due first
     std::size_t _left = 0;
 };
 

@@ -53,13 +53,15 @@ void ScriptPlayer::beforeFrame(long framesRun, double seconds) {
     // Gestures under way move on before new ones start, so that each takes exactly one step per gap.
     stepGestures();
     lookAtNewLogLines(seconds);
-    _script.takeDue(framesRun, seconds, _due);
-    for (const ScriptCommand* command : _due) start(*command);
-    tapNodesOnFrame();
-    typeIntoOpenKeyboard();
+    // Again while some come due: a "then" without a delay goes with the command before it.
+    for (_script.takeDue(framesRun, seconds, _due); !_due.empty(); _script.takeDue(framesRun, seconds, _due)) {
+        for (const ScriptCommand* command : _due) start(*command, seconds);
+    }
+    tapNodesOnFrame(seconds);
+    typeIntoOpenKeyboard(seconds);
 }
 
-void ScriptPlayer::typeIntoOpenKeyboard() {
+void ScriptPlayer::typeIntoOpenKeyboard(double seconds) {
     // Done closes the keyboard: a second text waits for the next one to open.
     while (!_typings.empty()) {
         // Held: what the typing calls may take the field down before Done.
@@ -71,10 +73,11 @@ void ScriptPlayer::typeIntoOpenKeyboard() {
                             typing.text.c_str());
         box->typeText(typing.text);
         box->pressDone();
+        _script.noteWent(typing, seconds);
     }
 }
 
-void ScriptPlayer::tapNodesOnFrame() {
+void ScriptPlayer::tapNodesOnFrame(double seconds) {
     auto waiting = _nodeTaps.begin();
     while (waiting != _nodeTaps.end()) {
         const ScriptCommand& tap = **waiting;
@@ -86,6 +89,7 @@ void ScriptPlayer::tapNodesOnFrame() {
         __android_log_print(ANDROID_LOG_INFO, kLogTag, "script line %d: tap on %s at (%.0f, %.0f)", tap.line,
                             tap.target.c_str(), pixel->x, pixel->y);
         startGesture({{Code::BEGAN, *pixel}, {Code::ENDED, *pixel}});
+        _script.noteWent(tap, seconds);
         waiting = _nodeTaps.erase(waiting);
     }
 }
@@ -96,7 +100,11 @@ void ScriptPlayer::lookAtNewLogLines(double seconds) {
     platform::androidLog().forEachTextSince(_androidLogRead, look);
 }
 
-void ScriptPlayer::start(const ScriptCommand& command) {
+void ScriptPlayer::start(const ScriptCommand& command, double seconds) {
+    // A tap on a node and a typing go once they can; the rest go now.
+    const bool waits = command.action == ScriptCommand::Action::Type ||
+                       (command.action == ScriptCommand::Action::Tap && command.node);
+    if (!waits) _script.noteWent(command, seconds);
     switch (command.action) {
         case ScriptCommand::Action::Tap:
             if (command.node) _nodeTaps.push_back(&command);

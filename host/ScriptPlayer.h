@@ -6,7 +6,8 @@
 // the same time each have their own finger. Texts of "when" commands are looked for in the lines of the
 // engine's log and the Android log, each new line once. A tap on a node of a class waits, after its
 // time, until one stands on the frame; it is logged with the pixel it went to. Typed text waits, after its
-// time, until a text field has the keyboard open; it goes to that field and Done follows.
+// time, until a text field has the keyboard open; it goes to that field and Done follows. A "then" command
+// comes due its delay after the one before it went.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -43,11 +44,12 @@ private:
 
     // Hands the lines written since the last look to the script, each once.
     void lookAtNewLogLines(double seconds);
-    void start(const ScriptCommand& command);
+    // Each takes the seconds of the frame clock, when what it sends goes.
+    void start(const ScriptCommand& command, double seconds);
     // Taps the nodes of the waiting taps that stand on the frame now.
-    void tapNodesOnFrame();
+    void tapNodesOnFrame(double seconds);
     // Types the waiting texts into the field whose keyboard is open, if any, each followed by Done.
-    void typeIntoOpenKeyboard();
+    void typeIntoOpenKeyboard(double seconds);
     void startGesture(std::vector<TouchStep> steps);
     void stepGestures();
     void deliverNextStep(Gesture& gesture);

@@ -118,7 +118,10 @@ TEST(InputScript, RefusesABadLineNamingItAndKeepsNothing) {
         const char* error;
     };
     const Case cases[] = {
-        {"tap 1 2", "line 1: a command starts with 'at SECONDS', 'frame N' or 'when \"TEXT\"'"},
+        {"tap 1 2", "line 1: a command starts with 'at SECONDS', 'frame N', 'when \"TEXT\"' or 'then'"},
+        {"then +1 tap 1 2", "line 1: 'then' follows a command"},
+        {"at 1 back\nthen +x tap 1 2", "line 2: bad delay '+x'"},
+        {"at 1 back\nthen +1", "line 2: no action after the time"},
         {"when title tap 1 2", "line 1: 'when' takes a quoted, non-empty text"},
         {"when \"\" tap 1 2", "line 1: 'when' takes a quoted, non-empty text"},
         {"when \"title tap 1 2", "line 1: a quoted text has no closing quote"},
@@ -194,6 +197,32 @@ TEST(InputScript, LoggedCommandsComeDueTheirDelayAfterTheTextIsFirstSeen) {
     const auto end = takeDue(script, 4, 2.6, {"town"});
     ASSERT_EQ(end.size(), 1u);
     EXPECT_EQ(end[0].action, Action::End);
+    EXPECT_TRUE(script.isEmpty());
+}
+
+// A "then" comes due its delay after the line before it went, whenever that was; one after it, after it.
+TEST(InputScript, ThenCommandsComeDueTheirDelayAfterTheCommandBeforeWent) {
+    host::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("at 1 tap on Showcase clear of Toy\nthen +0.5 tap 10 20\nthen back\nat 2 foreground\n",
+                             error))
+        << error;
+    const auto showcase = takeDue(script, 60, 1.0);
+    ASSERT_EQ(showcase.size(), 1u);
+    const auto timed = takeDue(script, 120, 2.0);
+    ASSERT_EQ(timed.size(), 1u) << "the tap on the showcase has not gone";
+    EXPECT_EQ(timed[0].action, Action::Foreground);
+    EXPECT_TRUE(takeDue(script, 180, 3.0).empty());
+    script.noteWent(showcase[0], 3.0);  // once the toy walked off it
+    EXPECT_TRUE(takeDue(script, 200, 3.4).empty());
+    const auto tap = takeDue(script, 210, 3.5);
+    ASSERT_EQ(tap.size(), 1u);
+    EXPECT_EQ(tap[0].from, engine::Vec2(10.f, 20.f));
+    EXPECT_TRUE(takeDue(script, 220, 3.6).empty());
+    script.noteWent(tap[0], 3.6);
+    const auto back = takeDue(script, 220, 3.6);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].action, Action::Back);
     EXPECT_TRUE(script.isEmpty());
 }
 

@@ -253,11 +253,14 @@ TEST_F(ScriptedInput, TapOnANodeClearOfAClassWaitsUntilNoneOfItsNodesCoversTheCe
                                                engine::CallFunc::create([walker] { walker->setPosition(20.f, 20.f); }),
                                                nullptr));
 
-    play("frame 0 tap on host_test::Holder clear of host_test::Walker", 12);
-    ASSERT_EQ(touches.size(), 2u);
+    // The tap after it is timed from when it went.
+    play("frame 0 tap on host_test::Holder clear of host_test::Walker\nthen +0.05 tap 570 322", 16);
+    ASSERT_EQ(touches.size(), 4u);
     EXPECT_EQ(touches[0].at, engine::Vec2(284.f, 160.f));
     EXPECT_GE(touches[0].frame, 8u) << "not while the walker stood in front";
     EXPECT_TRUE(platform::androidLog().contains("script line 1: tap on host_test::Holder at (568, 320)"));
+    EXPECT_EQ(touches[2].at, engine::Vec2(285.f, 159.f));  // frame y runs down
+    EXPECT_EQ(touches[2].frame, touches[0].frame + 3) << "three fast frames after the first went";
 
     // A holder under a walker (a toy's own balloon) is not covered by that walker.
     holder->removeFromParent();
@@ -290,15 +293,22 @@ TEST_F(ScriptedInput, DragMovesTheClaimedTouchAlongItsLineOneStepAFrame) {
     for (std::size_t i = 0; i < touches.size(); ++i) EXPECT_EQ(touches[i].frame, 2u + i);
 }
 
+// A "then" without a delay starts with the command before it, as two fingers of a pinch do.
 TEST_F(ScriptedInput, GesturesUnderWayTogetherUseTheirOwnFingers) {
-    play("frame 1 drag 500 320 520 320\nframe 2 tap 568 320", 20);
-    std::vector<int> beganFingers;
-    for (const TouchSeen& seen : touches) {
-        if (seen.code == Code::BEGAN) beganFingers.push_back(seen.finger);
+    for (const char* script : {"frame 1 drag 500 320 520 320\nframe 2 tap 568 320",
+                               "frame 1 drag 500 320 520 320\nthen tap 568 320"}) {
+        SCOPED_TRACE(script);
+        touches.clear();
+        play(script, 20);
+        std::vector<TouchSeen> began;
+        for (const TouchSeen& seen : touches) {
+            if (seen.code == Code::BEGAN) began.push_back(seen);
+        }
+        ASSERT_EQ(began.size(), 2u);
+        EXPECT_NE(began[0].finger, began[1].finger);
+        EXPECT_EQ(touches.size(), 4u + host::ScriptPlayer::kDragMoves);
+        EXPECT_EQ(began[1].frame - began[0].frame, std::string(script).find("then") == std::string::npos ? 1u : 0u);
     }
-    ASSERT_EQ(beganFingers.size(), 2u);
-    EXPECT_NE(beganFingers[0], beganFingers[1]);
-    EXPECT_EQ(touches.size(), 4u + host::ScriptPlayer::kDragMoves);
 }
 
 TEST_F(ScriptedInput, BackKeyIsPressedAndReleasedForKeyboardListeners) {
