@@ -186,7 +186,17 @@ bool parseAction(const std::vector<Word>& words, std::size_t at, ScriptCommand& 
     }
     for (const ActionShape& shape : kActions) {
         if (words[at].text != shape.name) continue;
-        if (words.size() != at + 1 + shape.coordinates) {
+        // A tap or a drag may wait until nothing of a class covers where it starts.
+        std::size_t end = at + 1 + shape.coordinates;
+        const bool gesture = shape.action == ScriptCommand::Action::Tap || shape.action == ScriptCommand::Action::Drag;
+        if (gesture && takeKeyword(words, end, {"clear", "of"})) {
+            NodeSelector clearOf;
+            if (!parseSelector(words, end, clearOf) || end != words.size()) {
+                problem = std::string(shape.name) + " clear of takes a class name, optionally 'id N' or 'named \"NAME\"'";
+                return false;
+            }
+            command.clearOf = std::move(clearOf);
+        } else if (words.size() != end) {
             problem = std::string(shape.name) + " takes " + std::to_string(shape.coordinates) + " numbers";
             return false;
         }

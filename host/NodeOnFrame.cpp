@@ -21,6 +21,13 @@ engine::Vec2 framePixelOf(const engine::GLView& view, const engine::Vec2& point)
                         view.getFrameSize().height - (point.y * view.getScaleY() + viewport.y));
 }
 
+// The design point a frame pixel shows, as the view turns a touch into points.
+engine::Vec2 pointOfFramePixel(const engine::GLView& view, const engine::Vec2& pixel) {
+    const engine::Vec2 viewport = view.getViewportOffset();
+    return engine::Vec2((pixel.x - viewport.x) / view.getScaleX(),
+                        (view.getFrameSize().height - pixel.y - viewport.y) / view.getScaleY());
+}
+
 bool onFrame(const engine::GLView& view, const engine::Vec2& pixel) {
     const engine::Size& frame = view.getFrameSize();
     return pixel.x >= 0.f && pixel.y >= 0.f && pixel.x < frame.width && pixel.y < frame.height;
@@ -72,14 +79,15 @@ private:
 };
 
 // Whether a visible node the selector matches, or any node drawn below it, holds the world point in its
-// content box; the target and the nodes it stands under are no cover of their own.
+// content box; the target and the nodes it stands under are no cover of their own. Without a target (a tap at a
+// pixel) every such node is.
 class CoveredBy {
 public:
-    CoveredBy(const engine::Node& target, const NodeSelector& cover, const engine::Vec2& world)
+    CoveredBy(const engine::Node* target, const NodeSelector& cover, const engine::Vec2& world)
         : _target(target), _cover(cover), _world(world) {}
 
     bool in(const engine::Node& node, bool underCover = false) const {
-        if (!node.isVisible() || &node == &_target) return false;
+        if (!node.isVisible() || &node == _target) return false;
         underCover = underCover || (_cover.matches(node, engine::debug::classNameOf(node)) && !holdsTarget(node));
         if (underCover && contentBoxHolds(node, _world)) return true;
         for (const engine::Node* child : node.getChildren()) {
@@ -90,13 +98,14 @@ public:
 
 private:
     bool holdsTarget(const engine::Node& node) const {
-        for (const engine::Node* above = _target.getParent(); above; above = above->getParent()) {
+        if (!_target) return false;
+        for (const engine::Node* above = _target->getParent(); above; above = above->getParent()) {
             if (above == &node) return true;
         }
         return false;
     }
 
-    const engine::Node& _target;
+    const engine::Node* _target;
     const NodeSelector& _cover;
     const engine::Vec2 _world;
 };
@@ -109,7 +118,7 @@ struct NodeWanted {
     // Whether a tap at the world point would reach the target rather than what stands over it.
     bool clearAt(const engine::Node& target, const engine::Vec2& world, const engine::Scene& scene) const {
         if (ButtonOver(target, world).in(scene)) return false;
-        return !clearOf || !CoveredBy(target, *clearOf, world).in(scene);
+        return !clearOf || !CoveredBy(&target, *clearOf, world).in(scene);
     }
 };
 
@@ -139,6 +148,13 @@ std::optional<engine::Vec2> framePixelOfNode(const NodeSelector& node, const std
     const engine::GLView* view = director->getOpenGLView();
     if (!scene || !view) return std::nullopt;
     return find(*scene, NodeWanted{node, inside, clearOf}, !inside, *scene, *view);
+}
+
+bool isFramePixelCovered(const engine::Vec2& pixel, const NodeSelector& cover) {
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Scene* scene = director->getRunningScene();
+    const engine::GLView* view = director->getOpenGLView();
+    return scene && view && CoveredBy(nullptr, cover, pointOfFramePixel(*view, pixel)).in(*scene);
 }
 
 }  // namespace host

@@ -17,4 +17,8 @@ namespace host {
 std::optional<engine::Vec2> framePixelOfNode(const NodeSelector& node, const std::optional<NodeSelector>& inside = {},
                                              const std::optional<NodeSelector>& clearOf = {});
 
+// Whether a visible node `cover` matches, or anything under it, stands at the frame pixel: a tap there would
+// meet it.
+bool isFramePixelCovered(const engine::Vec2& pixel, const NodeSelector& cover);
+
 }  // namespace host

@@ -57,7 +57,7 @@ void ScriptPlayer::beforeFrame(long framesRun, double seconds) {
     for (_script.takeDue(framesRun, seconds, _due); !_due.empty(); _script.takeDue(framesRun, seconds, _due)) {
         for (const ScriptCommand* command : _due) start(*command, seconds);
     }
-    tapNodesOnFrame(seconds);
+    startWaitingGestures(seconds);
     typeIntoOpenKeyboard(seconds);
 }
 
@@ -77,20 +77,31 @@ void ScriptPlayer::typeIntoOpenKeyboard(double seconds) {
     }
 }
 
-void ScriptPlayer::tapNodesOnFrame(double seconds) {
-    auto waiting = _nodeTaps.begin();
-    while (waiting != _nodeTaps.end()) {
-        const ScriptCommand& tap = **waiting;
-        const std::optional<engine::Vec2> pixel = framePixelOfNode(*tap.node, tap.inside, tap.clearOf);
-        if (!pixel) {
-            ++waiting;
-            continue;
+void ScriptPlayer::startWaitingGestures(double seconds) {
+    auto waiting = _waitingGestures.begin();
+    while (waiting != _waitingGestures.end()) {
+        const ScriptCommand& command = **waiting;
+        if (command.node) {
+            const std::optional<engine::Vec2> pixel = framePixelOfNode(*command.node, command.inside, command.clearOf);
+            if (!pixel) {
+                ++waiting;
+                continue;
+            }
+            __android_log_print(ANDROID_LOG_INFO, kLogTag, "script line %d: tap on %s at (%.0f, %.0f)", command.line,
+                                command.target.c_str(), pixel->x, pixel->y);
+            startGesture({{Code::BEGAN, *pixel}, {Code::ENDED, *pixel}});
+        } else {
+            if (isFramePixelCovered(command.from, *command.clearOf)) {
+                ++waiting;
+                continue;
+            }
+            __android_log_print(ANDROID_LOG_INFO, kLogTag, "script line %d: %s at (%.0f, %.0f)", command.line,
+                                command.action == ScriptCommand::Action::Drag ? "drag" : "tap", command.from.x,
+                                command.from.y);
+            startGesture(stepsOf(command));
         }
-        __android_log_print(ANDROID_LOG_INFO, kLogTag, "script line %d: tap on %s at (%.0f, %.0f)", tap.line,
-                            tap.target.c_str(), pixel->x, pixel->y);
-        startGesture({{Code::BEGAN, *pixel}, {Code::ENDED, *pixel}});
-        _script.noteWent(tap, seconds);
-        waiting = _nodeTaps.erase(waiting);
+        _script.noteWent(command, seconds);
+        waiting = _waitingGestures.erase(waiting);
     }
 }
 
@@ -101,24 +112,16 @@ void ScriptPlayer::lookAtNewLogLines(double seconds) {
 }
 
 void ScriptPlayer::start(const ScriptCommand& command, double seconds) {
-    // A tap on a node and a typing go once they can; the rest go now.
-    const bool waits = command.action == ScriptCommand::Action::Type ||
-                       (command.action == ScriptCommand::Action::Tap && command.node);
+    // A tap on a node, a gesture clear of something and a typing go once they can; the rest go now.
+    const bool gesture = command.action == ScriptCommand::Action::Tap || command.action == ScriptCommand::Action::Drag;
+    const bool waits = command.action == ScriptCommand::Action::Type || (gesture && (command.node || command.clearOf));
     if (!waits) _script.noteWent(command, seconds);
     switch (command.action) {
         case ScriptCommand::Action::Tap:
-            if (command.node) _nodeTaps.push_back(&command);
-            else startGesture({{Code::BEGAN, command.from}, {Code::ENDED, command.from}});
+        case ScriptCommand::Action::Drag:
+            if (waits) _waitingGestures.push_back(&command);
+            else startGesture(stepsOf(command));
             break;
-        case ScriptCommand::Action::Drag: {
-            std::vector<TouchStep> steps{{Code::BEGAN, command.from}};
-            for (int move = 1; move <= kDragMoves; ++move) {
-                steps.push_back({Code::MOVED, along(command.from, command.to, static_cast<float>(move) / kDragMoves)});
-            }
-            steps.push_back({Code::ENDED, command.to});
-            startGesture(std::move(steps));
-            break;
-        }
         case ScriptCommand::Action::Type: _typings.push_back(&command); break;
         case ScriptCommand::Action::Back: pressBack(); break;
         case ScriptCommand::Action::Background:
@@ -128,6 +131,17 @@ void ScriptPlayer::start(const ScriptCommand& command, double seconds) {
             _endRequested = true;
             break;
     }
+}
+
+std::vector<ScriptPlayer::TouchStep> ScriptPlayer::stepsOf(const ScriptCommand& command) {
+    std::vector<TouchStep> steps{{Code::BEGAN, command.from}};
+    if (command.action == ScriptCommand::Action::Drag) {
+        for (int move = 1; move <= kDragMoves; ++move) {
+            steps.push_back({Code::MOVED, along(command.from, command.to, static_cast<float>(move) / kDragMoves)});
+        }
+    }
+    steps.push_back({Code::ENDED, command.action == ScriptCommand::Action::Drag ? command.to : command.from});
+    return steps;
 }
 
 void ScriptPlayer::startGesture(std::vector<TouchStep> steps) {

@@ -5,7 +5,8 @@
 // tap is down, then up; a drag is down, eight even moves along its line, then up. Gestures under way at
 // the same time each have their own finger. Texts of "when" commands are looked for in the lines of the
 // engine's log and the Android log, each new line once. A tap on a node of a class waits, after its
-// time, until one stands on the frame; it is logged with the pixel it went to. Typed text waits, after its
+// time, until one stands on the frame; it is logged with the pixel it went to. A tap or drag clear of a class waits
+// while a node of it covers where it starts. Typed text waits, after its
 // time, until a text field has the keyboard open; it goes to that field and Done follows. A "then" command
 // comes due its delay after the one before it went.
 #include <cstdint>
@@ -27,7 +28,7 @@ public:
     // Called before each frame, with the frames run and the seconds of the frame clock so far.
     void beforeFrame(long framesRun, double seconds);
     // Nothing is left to start and no gesture is under way.
-    bool isFinished() const { return _script.isEmpty() && _gestures.empty() && _nodeTaps.empty() && _typings.empty(); }
+    bool isFinished() const { return _script.isEmpty() && _gestures.empty() && _waitingGestures.empty() && _typings.empty(); }
     // An "end" command came due: the run stops before the next frame.
     bool endRequested() const { return _endRequested; }
 
@@ -46,8 +47,11 @@ private:
     void lookAtNewLogLines(double seconds);
     // Each takes the seconds of the frame clock, when what it sends goes.
     void start(const ScriptCommand& command, double seconds);
-    // Taps the nodes of the waiting taps that stand on the frame now.
-    void tapNodesOnFrame(double seconds);
+    // Starts the waiting gestures that can go now: taps whose node stands on the frame, gestures whose start
+    // nothing covers.
+    void startWaitingGestures(double seconds);
+    // A tap's or a drag's touches at its pixels.
+    static std::vector<TouchStep> stepsOf(const ScriptCommand& command);
     // Types the waiting texts into the field whose keyboard is open, if any, each followed by Done.
     void typeIntoOpenKeyboard(double seconds);
     void startGesture(std::vector<TouchStep> steps);
@@ -58,7 +62,7 @@ private:
     InputScript _script;
     std::vector<Gesture> _gestures;
     std::vector<const ScriptCommand*> _due;       // refilled before each frame
-    std::vector<const ScriptCommand*> _nodeTaps;  // due, their node not yet on the frame
+    std::vector<const ScriptCommand*> _waitingGestures;  // due, their node not yet on the frame or their start covered
     std::vector<const ScriptCommand*> _typings;   // due, no keyboard open yet
     bool _endRequested = false;
     std::uint64_t _engineLogRead = 0;  // records of each log looked at so far

@@ -101,6 +101,14 @@ TEST(InputScript, ReadsATapOnANodeByItsClassIdOrName) {
     const host::ScriptCommand byName = onlyCommand("at 2 tap on engine::Sprite named \"icon\"");
     EXPECT_EQ(byName.node->name, "icon");
     EXPECT_FALSE(byName.node->id);
+    // A tap or a drag at a pixel may wait for what covers where it starts, too.
+    const host::ScriptCommand pixel = onlyCommand("at 2 drag 1 2 3 4 clear of Toy id 7");
+    EXPECT_EQ(pixel.action, Action::Drag);
+    EXPECT_FALSE(pixel.node);
+    ASSERT_TRUE(pixel.clearOf);
+    EXPECT_EQ(pixel.clearOf->className, "Toy");
+    EXPECT_EQ(pixel.clearOf->id, 7);
+    EXPECT_EQ(pixel.to, engine::Vec2(3.f, 4.f));
 }
 
 TEST(InputScript, ReadsTheTextToTypeWholeWithItsBlanksAndHashes) {
@@ -134,6 +142,10 @@ TEST(InputScript, RefusesABadLineNamingItAndKeepsNothing) {
         {"at 1 tap 1", "line 1: tap takes 2 numbers"},
         {"at 1 back now", "line 1: back takes 0 numbers"},
         {"at 1 drag 1 2 x 4", "line 1: bad position 'x'"},
+        {"at 1 tap 1 2 clear of", "line 1: tap clear of takes a class name, optionally 'id N' or 'named \"NAME\"'"},
+        {"at 1 tap 1 2 clear of Toy Toy", "line 1: tap clear of takes a class name, optionally 'id N' or 'named \"NAME\"'"},
+        {"at 1 tap 1 clear of Toy", "line 1: tap takes 2 numbers"},
+        {"at 1 back clear of Toy", "line 1: back takes 0 numbers"},
         {"at 1 tap on", kTapOnShape},
         {"at 1 tap on Toy Balloon", kTapOnShape},
         {"at 1 tap on \"Toy\"", kTapOnShape},

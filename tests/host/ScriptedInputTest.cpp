@@ -262,6 +262,17 @@ TEST_F(ScriptedInput, TapOnANodeClearOfAClassWaitsUntilNoneOfItsNodesCoversTheCe
     EXPECT_EQ(touches[2].at, engine::Vec2(285.f, 159.f));  // frame y runs down
     EXPECT_EQ(touches[2].frame, touches[0].frame + 3) << "three fast frames after the first went";
 
+    // A tap at a pixel waits the same while the walker stands there.
+    touches.clear();
+    walker->setPosition(270.f, 150.f);
+    walker->runAction(engine::Sequence::create(engine::DelayTime::create(5.f / 60.f),
+                                               engine::CallFunc::create([walker] { walker->setPosition(20.f, 20.f); }),
+                                               nullptr));
+    play("frame 0 tap 560 312 clear of host_test::Walker", 10);
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_GE(touches[0].frame, 5u) << "not while the walker stood there";
+    EXPECT_TRUE(platform::androidLog().contains("script line 1: tap at (560, 312)"));
+
     // A holder under a walker (a toy's own balloon) is not covered by that walker.
     holder->removeFromParent();
     Holder* carried = Holder::create();
