@@ -138,19 +138,30 @@ bool takeKeyword(const std::vector<Word>& words, std::size_t& at, std::initializ
     return true;
 }
 
-// "tap on SELECTOR [in SELECTOR] [clear of SELECTOR]", from the word after "on".
+// "SELECTOR [and SELECTOR ...]", the nodes a gesture must be clear of; `at` moves past them.
+bool parseCovers(const std::vector<Word>& words, std::size_t& at, std::vector<NodeSelector>& covers) {
+    do {
+        NodeSelector cover;
+        if (!parseSelector(words, at, cover)) return false;
+        covers.push_back(std::move(cover));
+    } while (takeKeyword(words, at, {"and"}));
+    return true;
+}
+
+// "tap on SELECTOR [in SELECTOR] [clear of SELECTOR [and SELECTOR ...]]", from the word after "on".
 bool parseNodeTap(const std::vector<Word>& words, std::size_t at, ScriptCommand& command, std::string& problem) {
     NodeSelector node;
     NodeSelector inside;
-    NodeSelector clearOf;
+    std::vector<NodeSelector> clearOf;
     bool valid = parseSelector(words, at, node);
     const bool hasInside = valid && takeKeyword(words, at, {"in"});
     if (hasInside) valid = parseSelector(words, at, inside);
     const bool hasClearOf = valid && takeKeyword(words, at, {"clear", "of"});
-    if (hasClearOf) valid = parseSelector(words, at, clearOf);
+    if (hasClearOf) valid = parseCovers(words, at, clearOf);
     if (!valid || at != words.size()) {
         problem = "tap on takes a class name, optionally 'id N' or 'named \"NAME\"', and then optionally 'in' and the "
-                  "same of a node above it, and then optionally 'clear of' and the same of nodes that must not cover it";
+                  "same of a node above it, and then optionally 'clear of' and the same of nodes that must not cover it (more joined by "
+                  "'and')";
         return false;
     }
     command.action = ScriptCommand::Action::Tap;
@@ -160,7 +171,7 @@ bool parseNodeTap(const std::vector<Word>& words, std::size_t at, ScriptCommand&
         command.target += " in " + inside.text();
         command.inside = std::move(inside);
     }
-    if (hasClearOf) command.clearOf = std::move(clearOf);
+    command.clearOf = std::move(clearOf);
     return true;
 }
 
@@ -190,12 +201,11 @@ bool parseAction(const std::vector<Word>& words, std::size_t at, ScriptCommand& 
         std::size_t end = at + 1 + shape.coordinates;
         const bool gesture = shape.action == ScriptCommand::Action::Tap || shape.action == ScriptCommand::Action::Drag;
         if (gesture && takeKeyword(words, end, {"clear", "of"})) {
-            NodeSelector clearOf;
-            if (!parseSelector(words, end, clearOf) || end != words.size()) {
-                problem = std::string(shape.name) + " clear of takes a class name, optionally 'id N' or 'named \"NAME\"'";
+            if (!parseCovers(words, end, command.clearOf) || end != words.size()) {
+                problem = std::string(shape.name) +
+                          " clear of takes a class name, optionally 'id N' or 'named \"NAME\"' (more joined by 'and')";
                 return false;
             }
-            command.clearOf = std::move(clearOf);
         } else if (words.size() != end) {
             problem = std::string(shape.name) + " takes " + std::to_string(shape.coordinates) + " numbers";
             return false;

@@ -11,9 +11,9 @@
 //   at 40 tap on ObjectBalloon in Toy id 300001
 //                                 only such a node under the toy (or map object) of that id; `named
 //                                 "NAME"` in place of `id N` takes a node by its name
-//   at 40 tap on Showcase id 200001 clear of Toy
+//   at 40 tap on Showcase id 200001 clear of Toy and ToySocialGift
 //                                 and only once no such node covers the point (a walking toy in front
-//                                 of a building would take the tap)
+//                                 of a building would take the tap); a class matches its own name only
 //   then +1 tap 568 340           a delay after the command on the line before it went (a tap, drag or key
 //                                 at once, a tap on a node or a typing once it was made); without one, with it
 //   when "Keyboard opened" type "ab"
@@ -45,7 +45,7 @@ struct ScriptCommand {
     engine::Vec2 to;        // drags
     std::optional<NodeSelector> node;    // a tap "on" such a node rather than at `from`
     std::optional<NodeSelector> inside;  // and, when set, only one under a node it matches
-    std::optional<NodeSelector> clearOf;  // and, when set, only where no node it matches covers the point
+    std::vector<NodeSelector> clearOf;   // and only where no node these match covers the point
     std::string target;     // a node tap's target as the log names it: "ObjectBalloon in Toy id 300001" (what it
                             // must be clear of left out)
     std::string text;       // what Type types

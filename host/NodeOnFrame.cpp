@@ -83,12 +83,12 @@ private:
 // pixel) every such node is.
 class CoveredBy {
 public:
-    CoveredBy(const engine::Node* target, const NodeSelector& cover, const engine::Vec2& world)
-        : _target(target), _cover(cover), _world(world) {}
+    CoveredBy(const engine::Node* target, const std::vector<NodeSelector>& covers, const engine::Vec2& world)
+        : _target(target), _covers(covers), _world(world) {}
 
     bool in(const engine::Node& node, bool underCover = false) const {
         if (!node.isVisible() || &node == _target) return false;
-        underCover = underCover || (_cover.matches(node, engine::debug::classNameOf(node)) && !holdsTarget(node));
+        underCover = underCover || (isCover(node) && !holdsTarget(node));
         if (underCover && contentBoxHolds(node, _world)) return true;
         for (const engine::Node* child : node.getChildren()) {
             if (in(*child, underCover)) return true;
@@ -97,6 +97,11 @@ public:
     }
 
 private:
+    bool isCover(const engine::Node& node) const {
+        const std::string className = engine::debug::classNameOf(node);
+        return std::any_of(_covers.begin(), _covers.end(),
+                           [&](const NodeSelector& cover) { return cover.matches(node, className); });
+    }
     bool holdsTarget(const engine::Node& node) const {
         if (!_target) return false;
         for (const engine::Node* above = _target->getParent(); above; above = above->getParent()) {
@@ -106,19 +111,19 @@ private:
     }
 
     const engine::Node* _target;
-    const NodeSelector& _cover;
+    const std::vector<NodeSelector>& _covers;
     const engine::Vec2 _world;
 };
 
 struct NodeWanted {
     const NodeSelector& node;
     const std::optional<NodeSelector>& inside;
-    const std::optional<NodeSelector>& clearOf;
+    const std::vector<NodeSelector>& clearOf;
 
     // Whether a tap at the world point would reach the target rather than what stands over it.
     bool clearAt(const engine::Node& target, const engine::Vec2& world, const engine::Scene& scene) const {
         if (ButtonOver(target, world).in(scene)) return false;
-        return !clearOf || !CoveredBy(&target, *clearOf, world).in(scene);
+        return clearOf.empty() || !CoveredBy(&target, clearOf, world).in(scene);
     }
 };
 
@@ -142,7 +147,7 @@ std::optional<engine::Vec2> find(const engine::Node& node, const NodeWanted& wan
 }  // namespace
 
 std::optional<engine::Vec2> framePixelOfNode(const NodeSelector& node, const std::optional<NodeSelector>& inside,
-                                             const std::optional<NodeSelector>& clearOf) {
+                                             const std::vector<NodeSelector>& clearOf) {
     engine::Director* director = engine::Director::getInstance();
     const engine::Scene* scene = director->getRunningScene();
     const engine::GLView* view = director->getOpenGLView();
@@ -150,11 +155,11 @@ std::optional<engine::Vec2> framePixelOfNode(const NodeSelector& node, const std
     return find(*scene, NodeWanted{node, inside, clearOf}, !inside, *scene, *view);
 }
 
-bool isFramePixelCovered(const engine::Vec2& pixel, const NodeSelector& cover) {
+bool isFramePixelCovered(const engine::Vec2& pixel, const std::vector<NodeSelector>& covers) {
     engine::Director* director = engine::Director::getInstance();
     const engine::Scene* scene = director->getRunningScene();
     const engine::GLView* view = director->getOpenGLView();
-    return scene && view && CoveredBy(nullptr, cover, pointOfFramePixel(*view, pixel)).in(*scene);
+    return scene && view && CoveredBy(nullptr, covers, pointOfFramePixel(*view, pixel)).in(*scene);
 }
 
 }  // namespace host

@@ -4,10 +4,11 @@
 // its parents and whose centre stands on the frame, clear of any enabled menu item drawn above it (a
 // HUD's button would take the tap); the centre of its content box, in frame pixels. With `inside` set,
 // only a node under a node it matches counts: two kinds of object may show one balloon class. With
-// `clearOf` set, the centre must also lie outside every visible node it matches, each with all that is
+// `clearOf` given, the centre must also lie outside every visible node they match, each with all that is
 // drawn below it, but for the nodes the target stands under: a walking toy in front of a building takes
 // the tap meant for the building, while a toy's own balloon is the toy's.
 #include <optional>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "host/NodeSelector.h"
@@ -15,10 +16,10 @@
 namespace host {
 
 std::optional<engine::Vec2> framePixelOfNode(const NodeSelector& node, const std::optional<NodeSelector>& inside = {},
-                                             const std::optional<NodeSelector>& clearOf = {});
+                                             const std::vector<NodeSelector>& clearOf = {});
 
 // Whether a visible node `cover` matches, or anything under it, stands at the frame pixel: a tap there would
 // meet it.
-bool isFramePixelCovered(const engine::Vec2& pixel, const NodeSelector& cover);
+bool isFramePixelCovered(const engine::Vec2& pixel, const std::vector<NodeSelector>& covers);
 
 }  // namespace host

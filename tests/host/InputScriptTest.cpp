@@ -94,20 +94,21 @@ TEST(InputScript, ReadsATapOnANodeByItsClassIdOrName) {
     EXPECT_FALSE(byId.node->id);
     const host::ScriptCommand clear = onlyCommand("at 2 tap on Showcase id 200001 in TownMap clear of Toy");
     EXPECT_EQ(clear.target, "Showcase id 200001 in TownMap") << "as the log names it";
-    ASSERT_TRUE(clear.clearOf);
-    EXPECT_EQ(clear.clearOf->className, "Toy");
+    ASSERT_EQ(clear.clearOf.size(), 1u);
+    EXPECT_EQ(clear.clearOf[0].className, "Toy");
     EXPECT_EQ(clear.inside->className, "TownMap");
-    EXPECT_FALSE(byId.clearOf);
+    EXPECT_TRUE(byId.clearOf.empty());
     const host::ScriptCommand byName = onlyCommand("at 2 tap on engine::Sprite named \"icon\"");
     EXPECT_EQ(byName.node->name, "icon");
     EXPECT_FALSE(byName.node->id);
     // A tap or a drag at a pixel may wait for what covers where it starts, too.
-    const host::ScriptCommand pixel = onlyCommand("at 2 drag 1 2 3 4 clear of Toy id 7");
+    const host::ScriptCommand pixel = onlyCommand("at 2 drag 1 2 3 4 clear of Toy id 7 and ToySocialGift");
     EXPECT_EQ(pixel.action, Action::Drag);
     EXPECT_FALSE(pixel.node);
-    ASSERT_TRUE(pixel.clearOf);
-    EXPECT_EQ(pixel.clearOf->className, "Toy");
-    EXPECT_EQ(pixel.clearOf->id, 7);
+    ASSERT_EQ(pixel.clearOf.size(), 2u);
+    EXPECT_EQ(pixel.clearOf[0].className, "Toy");
+    EXPECT_EQ(pixel.clearOf[0].id, 7);
+    EXPECT_EQ(pixel.clearOf[1].className, "ToySocialGift");
     EXPECT_EQ(pixel.to, engine::Vec2(3.f, 4.f));
 }
 
@@ -120,7 +121,10 @@ TEST(InputScript, ReadsTheTextToTypeWholeWithItsBlanksAndHashes) {
 TEST(InputScript, RefusesABadLineNamingItAndKeepsNothing) {
     constexpr const char* kTapOnShape =
         "line 1: tap on takes a class name, optionally 'id N' or 'named \"NAME\"', and then optionally 'in' and the "
-        "same of a node above it, and then optionally 'clear of' and the same of nodes that must not cover it";
+        "same of a node above it, and then optionally 'clear of' and the same of nodes that must not cover it (more "
+        "joined by 'and')";
+    constexpr const char* kPixelClearShape =
+        "line 1: tap clear of takes a class name, optionally 'id N' or 'named \"NAME\"' (more joined by 'and')";
     struct Case {
         const char* text;
         const char* error;
@@ -142,8 +146,10 @@ TEST(InputScript, RefusesABadLineNamingItAndKeepsNothing) {
         {"at 1 tap 1", "line 1: tap takes 2 numbers"},
         {"at 1 back now", "line 1: back takes 0 numbers"},
         {"at 1 drag 1 2 x 4", "line 1: bad position 'x'"},
-        {"at 1 tap 1 2 clear of", "line 1: tap clear of takes a class name, optionally 'id N' or 'named \"NAME\"'"},
-        {"at 1 tap 1 2 clear of Toy Toy", "line 1: tap clear of takes a class name, optionally 'id N' or 'named \"NAME\"'"},
+        {"at 1 tap 1 2 clear of", kPixelClearShape},
+        {"at 1 tap 1 2 clear of Toy Toy", kPixelClearShape},
+        {"at 1 tap 1 2 clear of Toy and", kPixelClearShape},
+        {"at 1 tap on Showcase clear of Toy and", kTapOnShape},
         {"at 1 tap 1 clear of Toy", "line 1: tap takes 2 numbers"},
         {"at 1 back clear of Toy", "line 1: back takes 0 numbers"},
         {"at 1 tap on", kTapOnShape},

@@ -268,7 +268,7 @@ TEST_F(ScriptedInput, TapOnANodeClearOfAClassWaitsUntilNoneOfItsNodesCoversTheCe
     walker->runAction(engine::Sequence::create(engine::DelayTime::create(5.f / 60.f),
                                                engine::CallFunc::create([walker] { walker->setPosition(20.f, 20.f); }),
                                                nullptr));
-    play("frame 0 tap 560 312 clear of host_test::Walker", 10);
+    play("frame 0 tap 560 312 clear of engine::Label and host_test::Walker", 10);  // either class covers
     ASSERT_EQ(touches.size(), 2u);
     EXPECT_GE(touches[0].frame, 5u) << "not while the walker stood there";
     EXPECT_TRUE(platform::androidLog().contains("script line 1: tap at (560, 312)"));
