@@ -160,8 +160,8 @@ bool parseNodeTap(const std::vector<Word>& words, std::size_t at, ScriptCommand&
     if (hasClearOf) valid = parseCovers(words, at, clearOf);
     if (!valid || at != words.size()) {
         problem = "tap on takes a class name, optionally 'id N' or 'named \"NAME\"', and then optionally 'in' and the "
-                  "same of a node above it, and then optionally 'clear of' and the same of nodes that must not cover it (more joined by "
-                  "'and')";
+                  "same of a node above it, and then optionally 'clear of' and the same of nodes that must not cover "
+                  "it (more joined by 'and')";
         return false;
     }
     command.action = ScriptCommand::Action::Tap;

@@ -114,7 +114,8 @@ void ScriptPlayer::lookAtNewLogLines(double seconds) {
 void ScriptPlayer::start(const ScriptCommand& command, double seconds) {
     // A tap on a node, a gesture clear of something and a typing go once they can; the rest go now.
     const bool gesture = command.action == ScriptCommand::Action::Tap || command.action == ScriptCommand::Action::Drag;
-    const bool waits = command.action == ScriptCommand::Action::Type || (gesture && (command.node || !command.clearOf.empty()));
+    const bool waits =
+        command.action == ScriptCommand::Action::Type || (gesture && (command.node || !command.clearOf.empty()));
     if (!waits) _script.noteWent(command, seconds);
     switch (command.action) {
         case ScriptCommand::Action::Tap:

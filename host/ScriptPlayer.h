@@ -28,7 +28,9 @@ public:
     // Called before each frame, with the frames run and the seconds of the frame clock so far.
     void beforeFrame(long framesRun, double seconds);
     // Nothing is left to start and no gesture is under way.
-    bool isFinished() const { return _script.isEmpty() && _gestures.empty() && _waitingGestures.empty() && _typings.empty(); }
+    bool isFinished() const {
+        return _script.isEmpty() && _gestures.empty() && _waitingGestures.empty() && _typings.empty();
+    }
     // An "end" command came due: the run stops before the next frame.
     bool endRequested() const { return _endRequested; }
 
