@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
@@ -81,25 +82,16 @@ void ScriptPlayer::startWaitingGestures(double seconds) {
     auto waiting = _waitingGestures.begin();
     while (waiting != _waitingGestures.end()) {
         const ScriptCommand& command = **waiting;
-        if (command.node) {
-            const std::optional<engine::Vec2> pixel = framePixelOfNode(*command.node, command.inside, command.clearOf);
-            if (!pixel) {
-                ++waiting;
-                continue;
-            }
-            __android_log_print(ANDROID_LOG_INFO, kLogTag, "script line %d: tap on %s at (%.0f, %.0f)", command.line,
-                                command.target.c_str(), pixel->x, pixel->y);
-            startGesture({{Code::BEGAN, *pixel}, {Code::ENDED, *pixel}});
-        } else {
-            if (isFramePixelCovered(command.from, command.clearOf)) {
-                ++waiting;
-                continue;
-            }
-            __android_log_print(ANDROID_LOG_INFO, kLogTag, "script line %d: %s at (%.0f, %.0f)", command.line,
-                                command.action == ScriptCommand::Action::Drag ? "drag" : "tap", command.from.x,
-                                command.from.y);
-            startGesture(stepsOf(command));
+        const std::optional<engine::Vec2> from = whereItCanStart(command);
+        if (!from) {
+            ++waiting;
+            continue;
         }
+        const std::string what = command.node ? "tap on " + command.target
+                                              : (command.action == ScriptCommand::Action::Drag ? "drag" : "tap");
+        __android_log_print(ANDROID_LOG_INFO, kLogTag, "script line %d: %s at (%.0f, %.0f)", command.line,
+                            what.c_str(), from->x, from->y);
+        startGesture(stepsOf(command, *from));
         _script.noteWent(command, seconds);
         waiting = _waitingGestures.erase(waiting);
     }
@@ -121,7 +113,7 @@ void ScriptPlayer::start(const ScriptCommand& command, double seconds) {
         case ScriptCommand::Action::Tap:
         case ScriptCommand::Action::Drag:
             if (waits) _waitingGestures.push_back(&command);
-            else startGesture(stepsOf(command));
+            else startGesture(stepsOf(command, command.from));
             break;
         case ScriptCommand::Action::Type: _typings.push_back(&command); break;
         case ScriptCommand::Action::Back: pressBack(); break;
@@ -134,14 +126,22 @@ void ScriptPlayer::start(const ScriptCommand& command, double seconds) {
     }
 }
 
-std::vector<ScriptPlayer::TouchStep> ScriptPlayer::stepsOf(const ScriptCommand& command) {
-    std::vector<TouchStep> steps{{Code::BEGAN, command.from}};
-    if (command.action == ScriptCommand::Action::Drag) {
-        for (int move = 1; move <= kDragMoves; ++move) {
-            steps.push_back({Code::MOVED, along(command.from, command.to, static_cast<float>(move) / kDragMoves)});
-        }
+std::optional<engine::Vec2> ScriptPlayer::whereItCanStart(const ScriptCommand& command) {
+    if (command.node) return framePixelOfNode(*command.node, command.inside, command.clearOf);
+    if (isFramePixelCovered(command.from, command.clearOf)) return std::nullopt;
+    return command.from;
+}
+
+std::vector<ScriptPlayer::TouchStep> ScriptPlayer::stepsOf(const ScriptCommand& command, const engine::Vec2& from) {
+    std::vector<TouchStep> steps{{Code::BEGAN, from}};
+    if (command.action != ScriptCommand::Action::Drag) {
+        steps.push_back({Code::ENDED, from});
+        return steps;
     }
-    steps.push_back({Code::ENDED, command.action == ScriptCommand::Action::Drag ? command.to : command.from});
+    for (int move = 1; move <= kDragMoves; ++move) {
+        steps.push_back({Code::MOVED, along(from, command.to, static_cast<float>(move) / kDragMoves)});
+    }
+    steps.push_back({Code::ENDED, command.to});
     return steps;
 }
 

@@ -5,11 +5,12 @@
 // tap is down, then up; a drag is down, eight even moves along its line, then up. Gestures under way at
 // the same time each have their own finger. Texts of "when" commands are looked for in the lines of the
 // engine's log and the Android log, each new line once. A tap on a node of a class waits, after its
-// time, until one stands on the frame; it is logged with the pixel it went to. A tap or drag clear of a class waits
-// while a node of it covers where it starts. Typed text waits, after its
-// time, until a text field has the keyboard open; it goes to that field and Done follows. A "then" command
-// comes due its delay after the one before it went.
+// time, until one stands on the frame, and a tap or drag clear of a class while a node of it covers where it
+// starts; each is logged with the pixel it went from. Typed text waits, after its time, until a text field has
+// the keyboard open; it goes to that field and Done follows. A "then" command comes due its delay after the
+// one before it went.
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -52,8 +53,10 @@ private:
     // Starts the waiting gestures that can go now: taps whose node stands on the frame, gestures whose start
     // nothing covers.
     void startWaitingGestures(double seconds);
-    // A tap's or a drag's touches at its pixels.
-    static std::vector<TouchStep> stepsOf(const ScriptCommand& command);
+    // Where a waiting gesture can start now: its node's pixel, or its own once nothing covers it; none yet.
+    static std::optional<engine::Vec2> whereItCanStart(const ScriptCommand& command);
+    // A tap's or a drag's touches, starting at `from`.
+    static std::vector<TouchStep> stepsOf(const ScriptCommand& command, const engine::Vec2& from);
     // Types the waiting texts into the field whose keyboard is open, if any, each followed by Done.
     void typeIntoOpenKeyboard(double seconds);
     void startGesture(std::vector<TouchStep> steps);
