@@ -1,17 +1,15 @@
 // The built host program: a fast run ends by itself with 0 and takes its devserver down, the screenshot
 // flag writes a PNG that decodes, and bad starts end with a failure status.
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "engine/image/Image.h"
+#include "host/ScratchFolder.h"
 #include "tests/host/HostProgramRun.h"
 
 namespace host_test {
@@ -28,14 +26,10 @@ int announcedServerPort(const std::string& output) {
 class HostProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pellmoor-host-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        ASSERT_TRUE(scratch.create("pellmoor-host-test-"));
+        folder = scratch.path();
     }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    host::ScratchFolder scratch;  // gone with all it holds once the test ends
     std::string folder;
 };
 

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <system_error>
 
+#include <gtest/gtest.h>
+
 #include "devserver/DevServer.h"
 
 namespace host_test {
@@ -19,24 +21,20 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kContent = PELLMOOR_CONTENT_ROOT_DEFAULT;
-const char* const kSeed = "7";
 
 // Plays the run with all its files under `folder`.
 PlayedRun play(ServerFixtures fixtures, const fs::path& folder) {
     PlayedRun played;
     played.folder = folder;
     fs::create_directories(folder);
-    devserver::DevServerOptions options;
-    options.fixtures = fixtures == ServerFixtures::WithStoreGems ? fixturesWithStoreGems(folder) : kContent + "server/";
-    options.newPlayer = true;  // a first start: the opening plays before the town's steps
     devserver::DevServer server;
-    if (options.fixtures.empty() || !server.start(options)) {
+    if (!startNewPlayerServer(server, fixtures, folder)) {
         played.run.output = "[test] the development server did not start\n";
         return played;
     }
-    played.run =
-        runHost({"--fast", "--seed", kSeed, "--writable", (folder / "writable").string(), "--server", server.baseUrl(),
-                 "--script", kContent + "host/new_player.script", "--screenshot", (folder / "town.png").string()});
+    played.run = runHost({"--fast", "--seed", kNewPlayerSeed, "--writable", (folder / "writable").string(), "--server",
+                          server.baseUrl(), "--script", kContent + "host/new_player.script", "--screenshot",
+                          (folder / "town.png").string()});
     played.requests = server.requests();
     server.stop();
     return played;
@@ -139,6 +137,16 @@ PlayedRun sharedRun(ServerFixtures fixtures, const fs::path& shared) {
 }
 
 }  // namespace
+
+bool startNewPlayerServer(devserver::DevServer& server, ServerFixtures fixtures, const fs::path& folder) {
+    devserver::DevServerOptions options;
+    options.fixtures = fixtures == ServerFixtures::WithStoreGems ? fixturesWithStoreGems(folder) : kContent + "server/";
+    options.newPlayer = true;
+    if (options.fixtures.empty()) return false;
+    if (server.start(options)) return true;
+    ADD_FAILURE() << "the development server did not start";
+    return false;
+}
 
 PlayedRun newPlayerRun(ServerFixtures fixtures, const fs::path& ownFolder) {
     const char* shared = std::getenv("PELLMOOR_SHARED_HOST_RUNS");

@@ -1,13 +1,11 @@
 // The new player's script, played by the built host to its own end on both kinds of server fixtures: the runs
 // the program tests read (under ctest these play first, once, and the others read what they left).
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "host/ScratchFolder.h"
 #include "tests/host/NewPlayerRun.h"
 
 namespace host_test {
@@ -16,14 +14,10 @@ namespace {
 class NewPlayerRunTest : public ::testing::TestWithParam<ServerFixtures> {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pellmoor-new-player-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        ASSERT_TRUE(scratch.create("pellmoor-new-player-"));
+        folder = scratch.path();
     }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    host::ScratchFolder scratch;  // gone with all it holds once the test ends
     std::filesystem::path folder;
 };
 

@@ -2,8 +2,6 @@
 // job's script up to the end of the guide that follows the opening. The opening saves its progress before it
 // completes ("my_tutorial_set" before "initial_tutorial_complete"); a refused save restarts the game once and
 // the opening then plays from its start; a home holding the checkpoint resumes there.
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -14,12 +12,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "devserver/DevServer.h"
+#include "host/ScratchFolder.h"
 #include "tests/host/HostProgramRun.h"
 
 namespace host_test {
@@ -48,9 +46,8 @@ std::vector<std::string> tutorialActions(const devserver::DevServer& server) {
 class OpeningProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pellmoor-opening-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        ASSERT_TRUE(scratch.create("pellmoor-opening-test-"));
+        folder = scratch.path();
         startServer(kContent + "server/");
     }
     void startServer(const std::string& fixtures) {
@@ -78,8 +75,6 @@ protected:
     }
     void TearDown() override {
         server.stop();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
     // The main job's script up to its first step after the guide, which ends the run instead; `more` lines
     // go after the opening's.
@@ -100,6 +95,7 @@ protected:
         return runHost({"--fast", "--seed", "7", "--seconds", "400", "--writable", folder + "/writable", "--server",
                         server.baseUrl(), "--script", file});
     }
+    host::ScratchFolder scratch;  // gone with all it holds once the test ends
     std::string folder;
     devserver::DevServer server;
 };

@@ -4,8 +4,6 @@
 // push settings and closes them, which sends the five switches, opens and closes the purchase information and
 // the language popup, and cancels the account deletion at its second warning: the development server's
 // recording holds no "account_delete", and the final frame shows the settings popup.
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -14,10 +12,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "engine/image/Image.h"
+#include "host/ScratchFolder.h"
 #include "tests/host/HostProgramRun.h"
 #include "tests/host/NewPlayerRun.h"
 
@@ -50,13 +48,8 @@ Rgb colourAt(const engine::Image& image, int x, int y) {
 class SettingsProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pellmoor-settings-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        ASSERT_TRUE(scratch.create("pellmoor-settings-test-"));
+        folder = scratch.path();
     }
     // The energy shop's fill on the way needs the gem pack the embedded server would count.
     HostRun play() {
@@ -69,6 +62,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(file), {});
     }
 
+    host::ScratchFolder scratch;  // gone with all it holds once the test ends
     std::string folder;
     PlayedRun played;
 };

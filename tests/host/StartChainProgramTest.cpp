@@ -3,8 +3,6 @@
 // data and installed resources, and servers that refuse the login, fail the download or send a
 // malformed home, each ending on the screen with its message. Every run ends on a log line, as the
 // script says; a frame limit would make a loaded machine's slow threads look like a stalled chain.
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "devserver/DevServer.h"
+#include "host/ScratchFolder.h"
 #include "tests/host/HostProgramRun.h"
 
 namespace host_test {
@@ -40,13 +39,8 @@ std::string seedOf(const HostRun& run) {
 class StartChainProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pellmoor-chain-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        ASSERT_TRUE(scratch.create("pellmoor-chain-test-"));
+        folder = scratch.path();
     }
     // The new player's script on the writable folder of the test. It ends itself after the opening's run; for
     // a chain that cannot reach the home, or a home without the opening, `endsAfter` names the log line a
@@ -65,6 +59,7 @@ protected:
         return path;
     }
     std::string writable() const { return folder + "/writable"; }
+    host::ScratchFolder scratch;  // gone with all it holds once the test ends
     std::string folder;
 };
 

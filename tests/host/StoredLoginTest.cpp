@@ -1,6 +1,5 @@
 // The host's stored login: what one run keeps in the writable folder, the next run reads back; the
 // session token never reaches the file, and a damaged file or a logout leaves no login behind.
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -8,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <system_error>
 
+#include "host/ScratchFolder.h"
 #include "host/StoredLogin.h"
 
 namespace host_test {
@@ -18,13 +17,8 @@ namespace {
 class StoredLoginFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pellmoor-login-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        ASSERT_TRUE(scratch.create("pellmoor-login-test-"));
+        folder = scratch.path();
     }
     std::string fileText() const {
         std::ifstream file(host::StoredLogin(folder).path());
@@ -32,6 +26,7 @@ protected:
         text << file.rdbuf();
         return text.str();
     }
+    host::ScratchFolder scratch;  // gone with all it holds once the test ends
     std::string folder;
 };
 

@@ -15,8 +15,6 @@
 // gacha shop draws its coin machine once; the centre's menu combines blocks, trades an offer at its exchanger
 // and its block gacha draws with the gold ticket the game paid. Back in the town the friends popup
 // searches for a typed text and sends a friend request.
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -30,12 +28,12 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "devserver/DevServer.h"
 #include "engine/image/Image.h"
+#include "host/ScratchFolder.h"
 #include "tests/host/HostProgramRun.h"
 #include "tests/host/NewPlayerRun.h"
 #include "tests/support/JsonText.h"
@@ -45,7 +43,6 @@ namespace {
 
 const std::string kContent = PELLMOOR_CONTENT_ROOT_DEFAULT;
 const std::string kNewPlayerScript = kContent + "host/new_player.script";
-const char* const kSeed = "7";
 constexpr Json::Int64 kLamp = 200206;
 constexpr Json::Int64 kStone = 200103;
 constexpr Json::Int64 kPlot = 200106;
@@ -127,14 +124,8 @@ Rgb colourAt(const engine::Image& image, int x, int y) {
 class TownEditProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pellmoor-edit-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        devserver::DevServerOptions options;
-        options.fixtures = kContent + "server/";
-        // A first start: the opening plays before the town's steps.
-        options.newPlayer = true;
-        ASSERT_TRUE(server.start(options));
+        ASSERT_TRUE(scratch.create("pellmoor-edit-test-"));
+        folder = scratch.path();
     }
     // A town without toys, the friend's gift toy neither: walking toys would wander into the pixels the edits
     // are read off, and into the places the script taps.
@@ -148,14 +139,7 @@ protected:
     }
     // This server hears of no store purchase: the energy shop's fill needs the gem pack the embedded one counts;
     // unlike a scripted home the fixtures' copy leaves a friend's town her own.
-    void withStoreGems() {
-        server.stop();
-        devserver::DevServerOptions options;
-        options.fixtures = fixturesWithStoreGems(folder);
-        ASSERT_FALSE(options.fixtures.empty());
-        options.newPlayer = true;
-        ASSERT_TRUE(server.start(options));
-    }
+    void withStoreGems() { ASSERT_TRUE(startNewPlayerServer(server, ServerFixtures::WithStoreGems, folder)); }
     // The new player's home fixture without its received gifts (a scripted home stays the new player's: these
     // runs end before any later home); its server-clock marks read at the login's server time, as a scripted
     // answer is not filled in.
@@ -181,8 +165,6 @@ protected:
     }
     void TearDown() override {
         server.stop();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
     // The new player's script; without toys it has no coin toy to tap and ends once the collection book
     // has closed.
@@ -194,9 +176,10 @@ protected:
             text << std::ifstream(kNewPlayerScript).rdbuf() << "when \"ToyCollectionUI onExit\" +0.5 end\n";
             std::ofstream(script) << text.str();
         }
-        // One seed: fast frames wait for the game's threads, so the toys walk the same way in every run.
-        std::vector<std::string> arguments{"--fast",  "--seed",   kSeed, "--writable", folder + "/writable",
-                                           "--server", server.baseUrl(), "--script", script};
+        // The server scripts a test gave stay with it; the content's fixtures unless the test chose others.
+        if (!server.isRunning() && !startNewPlayerServer(server, ServerFixtures::AsInContent, folder)) return {};
+        std::vector<std::string> arguments{"--fast",   "--seed",        kNewPlayerSeed, "--writable",
+                                           folder + "/writable", "--server", server.baseUrl(), "--script", script};
         arguments.insert(arguments.end(), more.begin(), more.end());
         const HostRun run = runHost(arguments);
         requests = server.requests();
@@ -214,6 +197,7 @@ protected:
                      [&path](const devserver::RecordedRequest& request) { return request.path == path; });
         return found;
     }
+    host::ScratchFolder scratch;  // gone with all it holds once the test ends
     std::string folder;
     devserver::DevServer server;
     std::vector<devserver::RecordedRequest> requests;  // what the run's server recorded
@@ -290,8 +274,7 @@ TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndCl
     EXPECT_EQ(toys, 11u) << run.output;
     expectInOrder(run.output, {"addToy :", "HudGlobalMessage::showMsg : Tobin", "ToyAdminUI onEnter", "ToyAdminUI onExit",
                                "ToyCollectionUI onEnter", "ToyCollectionUI onExit", "the script ended the run"});
-    // The coin toy walks where the script taps the map, so an earlier tap may be the one that meets it (not
-    // under this seed).
+    // The coin toy walks where the script taps the map; the taps there wait until no toy stands where they go.
     std::vector<Json::Value> coins;
     for (const Json::Value& action : postedActions(requests)) {
         if (action["name"].asString() == "tb_toy_town_hall_coin_autogen") coins.push_back(action);
