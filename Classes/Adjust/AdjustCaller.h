@@ -23,8 +23,8 @@ public:
 
     // The flag does not change the event.
     void sendLogin(bool flag);
-    // A store purchase with the amount as a number and the store's ISO currency code, never a display
-    // price; an empty transaction id is not set.
+    // A purchase with the amount as a number, never a display price, and its currency: the store's ISO code,
+    // or the in-game currency's name for a gacha draw; an empty transaction id is not set.
     void sendPurchase(const std::string& productId, double amount, const std::string& currencyCode,
                       const std::string& transactionId);
     // A purchase paid with an in-game currency: tracked without revenue, since it earns no money.

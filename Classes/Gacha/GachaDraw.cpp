@@ -13,6 +13,7 @@
 #include "Frame/GameLog.h"
 #include "Town/StageInterface.h"
 #include "Town/StageTown.h"
+#include "Util/CommonUtil.h"
 #include "Util/ProductType.h"
 
 namespace {
@@ -58,14 +59,19 @@ GachaDraw::Outcome pay(const GachaInfo& gacha) {
     return GachaDraw::Outcome::SENT;
 }
 
-// The cost to analytics, the in-game purchase to attribution.
+// The cost to analytics; to attribution the purchase at its price in the currency's name. A draw paid in
+// items has no currency to name and goes without revenue.
 void reportPurchase(const GachaInfo& gacha) {
     const Price& price = gacha.price;
-    if (price.type == PRODUCT_CURRENCY) {
-        TDManagerHelper::trackCost(TDManager::REASON_GACHA_DRAW, currencyOf(price), price.value,
-                                   InventoryMgr::instance()->getCurrency(currencyOf(price)));
+    const std::string productId = "gacha_" + std::to_string(gacha.gachaId);
+    if (price.type != PRODUCT_CURRENCY) {
+        AdjustCaller::instance()->sendInGamePurchase(productId);
+        return;
     }
-    AdjustCaller::instance()->sendInGamePurchase("gacha_" + std::to_string(gacha.gachaId));
+    const CURRENCY_TYPE currency = currencyOf(price);
+    TDManagerHelper::trackCost(TDManager::REASON_GACHA_DRAW, currency, price.value,
+                               InventoryMgr::instance()->getCurrency(currency));
+    AdjustCaller::instance()->sendPurchase(productId, price.value, CommonUtil::replaceCurrencyType2Str(currency), "");
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ public:
     };
 
     // The toy machines' draw: the price spent, the money HUD refreshed, the wait layer shown, the cost
-    // reported to analytics and the purchase to attribution, then "tb_gacha_pick_cost" when costAction
-    // (a gem price, see isCostAction), else "tb_gacha_pick".
+    // reported to analytics and the purchase to attribution (its amount in the currency's name, "GEM"
+    // or "COIN"), then "tb_gacha_pick_cost" when costAction (a gem price, see isCostAction), else
+    // "tb_gacha_pick".
     static Outcome buyToyDraw(const GachaInfo& gacha, bool costAction);
     // The block game centre's draw: the price spent (a currency or an item by the price's kind), then
     // "tb_gacha_pick"; no wait layer and no analytics.

@@ -86,6 +86,12 @@ TDManager::OrderInfo PurchaseManager::orderInfo() const {
 }
 
 bool PurchaseManager::reqPurchase(const std::string& productId) {
+    if (_current) {
+        // The store's answers carry no order id: a second purchase would take the first one's answer.
+        GameLog::error("reqPurchase: order %s of %s is still under way; %s is not bought", _current->order_id.c_str(),
+                       _current->product_id.c_str(), productId.c_str());
+        return false;
+    }
     const ProductInfo* product = _caller ? getProductInfo(productId) : nullptr;
     if (!product) {
         GameLog::error("reqPurchase: no store details of %s; nothing is bought", productId.c_str());
@@ -105,6 +111,7 @@ void PurchaseManager::resPurchase() {
     stopAnswerWait();
     hideWaitLayer();
     if (!_current) return;
+    GameLog::info("store success of %s, order %s", _current->product_id.c_str(), _current->order_id.c_str());
     if (_bought) {
         TDManager::instance()->trackPayment(orderInfo());
         AdjustCaller::Instance()->sendPurchase(_bought->product_id, _current->price, _current->currency_code,
@@ -151,7 +158,8 @@ void PurchaseManager::stopAnswerWait() {
     if (engine::Scheduler* timers = scheduler()) timers->unschedule(kAnswerWaitKey, this);
 }
 
-// The purchase stays under way: a late success is still granted once the server counts it.
+// The purchase stays under way, and no other starts: a late success is still its own, granted once the
+// server counts it.
 void PurchaseManager::onNoAnswer() {
     GameLog::error("the store gave no answer for %s in %.0f s", _current ? _current->product_id.c_str() : "", kAnswerSeconds);
     endWithMessage(STR::getUIText("SHOP_BUY_FAIL"));

@@ -34,7 +34,9 @@ public:
 
     // --- a purchase ----------------------------------------------------------------------------------------
     // Starts the store purchase of the product for the shop's purchase in progress, under a new order id;
-    // false (logged, nothing asked) when no product details were asked for or the product has none.
+    // false (logged, nothing asked) when no product details were asked for, the product has none, or
+    // another purchase is under way: one at a time, since the store's answer names no order, and a
+    // purchase whose wait ran out is under way until its answer comes.
     bool reqPurchase(const std::string& productId);
     void resPurchase();
     void cancelPurchase(const std::string& message);

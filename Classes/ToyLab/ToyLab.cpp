@@ -53,6 +53,22 @@ ToyLab* labOnMap(int64_t clientActionId) {
 
 const TbItem* resultItemOf(const ToyCrossInfo& info) { return DataMgr::instance()->getTbItem(info.resultToyBallId); }
 
+// The toy factory of that id still on the map when it can take a ball now, or null.
+ToyFactory* takingFactory(int64_t clientActionId) {
+    StageTown* stage = StageTown::instance();
+    ToyFactory* factory = stage ? stage->toyFactoryOnMap(clientActionId) : nullptr;
+    return factory && factory->isOpened() && !factory->isFull() ? factory : nullptr;
+}
+
+// One more of the ball in the storage, told with the message of that key and the storage's new mark.
+void storeToyball(const TbItem& item, const char* messageKey) {
+    InventoryMgr::instance()->increaseItemCount(item.getId(), 1);
+    if (StageTown* stage = StageTown::instance()) {
+        stage->showMessage(STR::getUIText(messageKey), 0, "", 0.f);
+        stage->showStorageNewMark(true);
+    }
+}
+
 engine::Action* holderBounce() {
     return engine::Sequence::create(engine::MoveBy::create(0.05f, engine::Vec2(0.f, 8.f)),
                                     engine::MoveBy::create(0.05f, engine::Vec2(0.f, -8.f)),
@@ -238,7 +254,7 @@ void ToyLab::confirmCrossSkip(int shownPrice) {
         return;
     }
     if (stage) stage->showPacketLoading(false, true);
-    inventory->addCurrency(CURRENCY_GEM, -shownPrice, 0);
+    if (!ToyLabMgr::takeQueuedPrice(CURRENCY_GEM, shownPrice, "ToyLab skip")) return;
     if (stage) stage->refreshHUD(false);
     TDManager::instance()->trackResourceChange(
         TDManager::RESOURCE_COST, TDManager::REASON_TOY_CROSSING_INSTANT,
@@ -307,26 +323,35 @@ void ToyLab::doneMoveAniCallback() {
     if (stage) stage->hidePacketLoading();
     if (engine::AnimationManager* manager = getAnimationManager()) manager->clearAnimationCompletedCallback();
     const int64_t at = now();
-    Comm::instance()->toyCompositeReceive(getClientActionId(), _receiveTarget, at);
-    const int64_t target = _receiveTarget;
+    ToyFactory* factory = _receiveToStorage ? nullptr : takingFactory(_receiveTarget);
+    // The chosen factory may have filled up or gone during the move: the ball then goes to the storage,
+    // and the server is told so.
+    const bool noSlot = !_receiveToStorage && !factory;
+    Comm::instance()->toyCompositeReceive(getClientActionId(), factory ? factory->getClientActionId() : 0, at);
     _receiveTarget = 0;
+    _receiveToStorage = false;
     if (const TbItem* item = resultItemOf(_crossInfo)) {
-        if (_receiveToStorage) {
-            InventoryMgr::instance()->increaseItemCount(item->getId(), 1);
-            if (stage) {
-                stage->showMessage(STR::getUIText("TOYBALL_STORE_POPUP_TEXT_UNLOCK_LEVEL"), 0, "", 0.f);
-                stage->showStorageNewMark(true);
-            }
-        } else if (stage) {
-            TDManager::instance()->setPreCalledClassName("P6ToyLab");
-            stage->makeToy(const_cast<TbItem*>(item), stage->toyFactoryOnMap(target), true);
+        if (!factory) {
+            storeToyball(*item, noSlot ? "TOYBALL_STORE_POPUP_TEXT_NO_SLOT" : "TOYBALL_STORE_POPUP_TEXT_UNLOCK_LEVEL");
+        } else if (!makeToyballIn(*item, *factory)) {
+            return;
         }
     }
-    _receiveToStorage = false;
     removeToy(_leftToy, _crossInfo.toyClientActionId1, at);
     removeToy(_rightToy, _crossInfo.toyClientActionId2, at);
     _crossInfo.clear();
     refresh();
+}
+
+bool ToyLab::makeToyballIn(const TbItem& item, ToyFactory& factory) {
+    StageTown* stage = StageTown::instance();
+    TDManager::instance()->setPreCalledClassName("P6ToyLab");
+    if (stage->makeToy(const_cast<TbItem*>(&item), &factory, true)) return true;
+    // The server has the ball in that factory: only its figures, read again, hold it now.
+    stage->logAndRestart("ToyLab " + std::to_string(getClientActionId()) + ": toy ball " + std::to_string(item.getId()) +
+                             " could not be made in factory " + std::to_string(factory.getClientActionId()) + ".",
+                         "");
+    return false;
 }
 
 void ToyLab::onIconTouch() {

@@ -13,6 +13,8 @@
 
 class MapObjectToyball;
 class ObjectBalloon;
+class TbItem;
+class ToyFactory;
 
 class ToyLab : public Building {
 public:
@@ -35,7 +37,7 @@ public:
     void showCrossSkipConfirmPopup();
     // Finishes the running cross now at the shown price: the action queued first, then the gems taken.
     // Refused (nothing taken, nothing sent) when the price is unknown, not logged in, or a visit; short of
-    // gems the shortfall is offered.
+    // gems the shortfall is offered. Gems the wallet refuses once the action is queued restart the game.
     void confirmCrossSkip(int shownPrice);
     // Turns the lab finished ("done_change", then refresh); instant for a skip.
     void completeComposite(bool instant);
@@ -69,7 +71,9 @@ public:
 
     // --- timelines' ends -----------------------------------------------------------------------------------
     void doneChangeAniCallback();
-    // The ball has moved out: the receive is sent, the ball made or stored, the lab empty again.
+    // The ball has moved out: the receive is sent, the ball made or stored, the lab empty again. A chosen
+    // factory that filled up or went meanwhile sends it to the storage instead (target 0); a ball the
+    // factory still cannot make restarts the game, since the server has it there.
     void doneMoveAniCallback();
 
     // The balloon over the lab; null until first needed (never while visiting).
@@ -84,6 +88,8 @@ private:
     void updateToyball();
     void updateIcon();
     void updateCrossGauge();
+    // False once the game restarts: the factory refused the ball the server was told it took.
+    bool makeToyballIn(const TbItem& item, ToyFactory& factory);
     void addToy(engine::Node* holder, int toyId, int64_t toyClientActionId, bool mirrored);
     void removeToy(engine::Node* holder, int64_t toyClientActionId, int64_t time);
     // Runs the lab's timeline and calls `then` at its end; at once when the manager or the timeline is missing.

@@ -144,8 +144,7 @@ void ToyLabCrossEventPopup::doToyballPurchase(const TbItem* item, int64_t client
         GameLog::error("toy ball %d: the purchase could not be queued", item->getId());
         return;
     }
-    if (price > 0 && inventory->addCurrency(currency, -price, 0) == 0 && inventory->getCurrency(currency) != 0)
-        GameLog::error("toy ball %d: the price %d was refused by the inventory", item->getId(), price);
+    if (!ToyLabMgr::takeQueuedPrice(currency, price, "lucky-cross toy ball")) return;
     if (!stage) return;
     stage->refreshHUD(false);
     stage->showPacketLoading(false, true);

@@ -57,7 +57,8 @@ public:
     void showToyballPurchasePopup(int toyId);
     // The confirmation's callback. A ball locked above the player's level is not sold. The ball goes to
     // the stage's first free toy factory (none: storage, 0); the action is queued first and the price,
-    // the one the confirmation showed, is taken only once it is queued.
+    // the one the confirmation showed, is taken only once it is queued; a price the wallet then refuses
+    // restarts the game.
     void doToyballPurchase(const TbItem* item, int64_t clientActionId);
 
     // --- handlers -------------------------------------------------------------------------------------------

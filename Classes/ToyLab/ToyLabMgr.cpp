@@ -1,9 +1,13 @@
 #include "ToyLab/ToyLabMgr.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Data/DataMgr.h"
+#include "Data/InventoryMgr.h"
 #include "Data/TbToy.h"
+#include "Frame/GameLog.h"
+#include "Town/StageInterface.h"
 
 EventBase* ToyLabMgr::getCrossEventInfoAtIndex(unsigned long index) const {
     const std::vector<EventBase*>& events = _crossEvent.getAllEvents();
@@ -39,4 +43,20 @@ void ToyLabMgr::insertPossibleCrossToyInfo(int toyId, bool isEvent, float probab
 
 const PossibleCrossToyInfo* ToyLabMgr::getPossibleCrossToyInfoAtIndex(unsigned long index) const {
     return index < _possibleResults.size() ? &_possibleResults[index] : nullptr;
+}
+
+bool ToyLabMgr::takeQueuedPrice(CURRENCY_TYPE currency, int price, const char* action) {
+    if (price <= 0) return true;
+    InventoryMgr* inventory = InventoryMgr::instance();
+    const int held = inventory->getCurrency(currency);
+    if (inventory->addCurrency(currency, -price, 0) == held - price) return true;
+    // The server has the action and takes its price: only its figures, read again, match it now.
+    const std::string reason = std::string(action) + ": the wallet refused " + std::to_string(price) + " of currency " +
+                               std::to_string(static_cast<int>(currency)) + " after the action was queued.";
+    if (StageInterface* stage = StageInterface::instance()) {
+        stage->logAndRestart(reason, "");
+    } else {
+        GameLog::error("%s", reason.c_str());
+    }
+    return false;
 }

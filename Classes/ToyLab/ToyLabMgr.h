@@ -1,11 +1,12 @@
 #pragma once
 // The toy lab's process-wide state: the lucky-cross events, the possible results of the pair being chosen
-// and the lab on the map. Main thread.
+// and the lab on the map; and how its paid actions take their price once queued. Main thread.
 #include <cstddef>
 #include <vector>
 
 #include <json/value.h>
 
+#include "Data/CurrencyType.h"
 #include "ToyLab/ToyCrossEventInfo.h"
 #include "Util/LazySingleton.h"
 
@@ -45,6 +46,12 @@ public:
     // The most recently made lab; it signs off when it goes, so this never names a destroyed lab.
     void setToyLab(ToyLab* lab) { _toyLab = lab; }
     ToyLab* getToyLab() const { return _toyLab; }
+
+    // --- paying --------------------------------------------------------------------------------------------
+    // Takes the price of an action already queued (a skip, a ball): the server takes it with the action.
+    // A price the wallet refuses restarts the game, logged with the action's name, and answers false; the
+    // caller then stops, since the restart has cleared the stage. Nothing to take for 0 or less.
+    static bool takeQueuedPrice(CURRENCY_TYPE currency, int price, const char* action);
 
 private:
     ToyLabMgr() = default;

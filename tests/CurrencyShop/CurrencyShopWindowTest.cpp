@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Adjust/AdjustCaller.h"
 #include "CurrencyShop/CurrencyShopPackagePopup.h"
 #include "CurrencyShop/CurrencyShopTable.h"
 #include "CurrencyShop/CurrencyShopTableItem.h"
@@ -13,11 +14,14 @@
 #include "CurrencyShop/CurrencyShopUI.h"
 #include "Data/TbFactor.h"
 #include "Hud/StageTownMoneyHud.h"
+#include "Purchase/PurchaseManager.h"
 #include "UI/MsgBox.h"
 #include "Util/CommonUtil.h"
 #include "Util/make_string.h"
 #include "engine/extensions/TableViewCell.h"
 #include "engine/label/Label.h"
+#include "platform/jni/NativeCall.h"
+#include "platform/sdk/attribution/AttributionRecorder.h"
 #include "tests/support/CommFixture.h"
 #include "tests/support/MessageBoxButtons.h"
 #include "tests/support/NodeReads.h"
@@ -90,7 +94,8 @@ TEST_F(CurrencyShopWindowTest, TheGemButtonOpensTheTabTheConstantsNameWithTheSto
         CURRENCY_SHOP_TAB_TYPE tab;
         const char* firstPrice;
     };
-    for (const Case& c : {Case{1, TAB_GEM, "₩ 1,200"}, Case{0, TAB_PACKAGE, "$ 4.99"}}) {
+    for (const Case& c :
+         {Case{1, CURRENCY_SHOP_TAB_TYPE::TAB_GEM, "₩ 1,200"}, Case{0, CURRENCY_SHOP_TAB_TYPE::TAB_PACKAGE, "$ 4.99"}}) {
         SCOPED_TRACE(c.showIndex);
         DataMgr::instance()->getTbFactor()->currencyShopIndex = c.showIndex;
         openFromTheGemButton();
@@ -120,6 +125,48 @@ TEST_F(CurrencyShopWindowTest, AGemPackBoughtFromItsCellIsCreditedOnceTheServerC
     EXPECT_NE(window()->getMoneyHud(), nullptr);
 }
 
+TEST_F(CurrencyShopWindowTest, ASecondBuyWhileOneIsUnansweredIsRefusedAndTheFirstsLateSuccessCreditsItsOwnPack) {
+    InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 0, 0);
+    activity->store().setPurchaseOutcome(platform::PurchaseOutcome::NoAnswer);
+    openOn(CURRENCY_GEM);
+    ASSERT_GE(cells().size(), 2u);
+    tapNamed(cells()[0], "btn_purchase");
+    step(2);
+    ASSERT_TRUE(stage->isPacketLoadingVisible());
+    step(static_cast<int>(PurchaseManager::kAnswerSeconds) + 1, 1.f);
+    ASSERT_FALSE(stage->isPacketLoadingVisible()) << "the wait ran out";
+    ASSERT_NE(newestBox(), nullptr);
+    EXPECT_EQ(newestBox()->getMessage(), STR::getUIText("SHOP_BUY_FAIL"));
+    testkit::tap(testkit::messageBoxButton(newestBox(), 0));
+    step(2);
+    ASSERT_EQ(newestBox(), nullptr);
+
+    tapNamed(cells()[1], "btn_purchase");
+    step(2);
+    EXPECT_FALSE(stage->isPacketLoadingVisible());
+    ASSERT_NE(newestBox(), nullptr);
+    EXPECT_EQ(newestBox()->getMessage(), STR::getUIText("SHOP_BUY_FAIL"));
+    const auto purchases = activity->calls().callsNamed("getPurchase");
+    ASSERT_EQ(purchases.size(), 1u) << "the store never hears of the second";
+    EXPECT_EQ(purchases[0].arguments.at(0), "gem_100");
+    const std::string firstOrder = purchases[0].arguments.at(1);
+
+    // The store's back end counts the first purchase, then its success reaches the game.
+    server.recordStorePurchase("gem_100", firstOrder);
+    const int events = loggedCount("processCurrencyShopEventGet : ");
+    platform::jni::callNative("AppCallback", "nativeGetPurchaseResponse");
+    step(1);
+    ASSERT_TRUE(handleUntil([this] { return logged("counted by the server"); }));
+    ASSERT_TRUE(handleUntil([events] { return loggedCount("processCurrencyShopEventGet : ") > events; }));
+    step(2);
+    EXPECT_EQ(gems(), 100) << "gem_100's own gems";
+    EXPECT_TRUE(logged("store success of gem_100, order " + firstOrder));
+    const auto attributed = platform::attributionRecorder().eventsWithToken(AdjustCaller::Instance()->purchaseToken());
+    ASSERT_EQ(attributed.size(), 1u);
+    EXPECT_EQ(attributed[0]["productId"].asString(), "gem_100");
+    EXPECT_EQ(attributed[0]["transactionId"].asString(), firstOrder);
+}
+
 TEST_F(CurrencyShopWindowTest, AStoreCellWithoutTheStoresDetailsShowsTheFailureAndLeavesNoWait) {
     activity->store().clearCatalogue();
     openOn(CURRENCY_GEM);
@@ -144,8 +191,9 @@ TEST_F(CurrencyShopWindowTest, ACoinCellAsksFirstAndOffersGemsWhenTheWholePriceI
         int coinsAfter;
     };
     const Case cases[] = {
-        {15, make_string::format(STR::getUIText("SHOP_COIN_CONFIRM"), 1000, 100, 15), TAB_COIN, 1000},
-        {12, make_string::format(STR::getUIText("GEM_LACK_POPUP"), 3), TAB_GEM, 0},
+        {15, make_string::format(STR::getUIText("SHOP_COIN_CONFIRM"), 1000, 100, 15), CURRENCY_SHOP_TAB_TYPE::TAB_COIN,
+         1000},
+        {12, make_string::format(STR::getUIText("GEM_LACK_POPUP"), 3), CURRENCY_SHOP_TAB_TYPE::TAB_GEM, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gems);
@@ -179,7 +227,7 @@ TEST_F(CurrencyShopWindowTest, ACoinCellAsksFirstAndOffersGemsWhenTheWholePriceI
 TEST_F(CurrencyShopWindowTest, ThePackagePopupShowsItsPriceAndClosesWithTheWindow) {
     openOn(CURRENCY_NONE);
     DataMgr::instance()->getTbFactor()->currencyShopIndex = 0;
-    window()->setSelectTab(TAB_PACKAGE);
+    window()->setSelectTab(CURRENCY_SHOP_TAB_TYPE::TAB_PACKAGE);
     step(60);
     ASSERT_FALSE(cells().empty());
     EXPECT_TRUE(cells()[0]->getHeldMember("node_package")->isVisible());

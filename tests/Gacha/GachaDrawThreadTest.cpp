@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Adjust/AdjustCaller.h"
 #include "Data/GachaInfo.h"
 #include "Data/InventoryMgr.h"
 #include "Data/TbFactor.h"
@@ -24,6 +25,7 @@
 #include "devserver/ScriptedReply.h"
 #include "engine/core/Director.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
+#include "platform/sdk/attribution/AttributionRecorder.h"
 #include "tests/Gacha/GachaDrawFixture.h"
 #include "tests/support/TouchInjector.h"
 
@@ -258,6 +260,31 @@ TEST_F(GachaDrawThread, TheWaitLayerGoesWhateverTheAnswerHeld) {
         EXPECT_TRUE(onStage<GachaProgress>().empty());
         EXPECT_EQ(stage->getChildByTag(StageTag::kGachaReward), nullptr);
         EXPECT_FALSE(atTitle());
+    }
+}
+
+TEST_F(GachaDrawThread, AToyDrawIsAttributedAtItsPriceInTheCurrencysName) {
+    struct Case {
+        int gachaId;
+        CURRENCY_TYPE currency;
+        int price;
+        const char* currencyName;
+    };
+    for (const Case& c : {Case{kGemBox, CURRENCY_GEM, 50, "GEM"}, Case{kCoinBox, CURRENCY_COIN, 100, "COIN"}}) {
+        SCOPED_TRACE(c.gachaId);
+        platform::attributionRecorder().reset();
+        InventoryMgr::instance()->setCurrency(c.currency, c.price, 0);
+        const GachaInfo* gacha = DataMgr::instance()->getGachaInfoById(c.gachaId);
+        ASSERT_NE(gacha, nullptr);
+        ASSERT_EQ(GachaDraw::buyToyDraw(*gacha, GachaDraw::isCostAction(gacha->price)), GachaDraw::Outcome::SENT);
+        const std::string& token = AdjustCaller::Instance()->purchaseToken();
+        const std::vector<Json::Value> purchases = platform::attributionRecorder().eventsWithToken(token);
+        ASSERT_EQ(purchases.size(), 1u);
+        EXPECT_EQ(purchases[0]["productId"].asString(), "gacha_" + std::to_string(c.gachaId));
+        EXPECT_DOUBLE_EQ(purchases[0]["revenue"].asDouble(), c.price);
+        EXPECT_EQ(purchases[0]["currency"].asString(), c.currencyName);
+        EXPECT_FALSE(purchases[0].isMember("transactionId"));
+        ASSERT_TRUE(tickUntil([] { return !GachaDraw::isPending(); }));
     }
 }
 

@@ -114,6 +114,13 @@ protected:
         ASSERT_EQ(warningText(), STR::getUIText("ACCOUNT_DELETE_TEXT_4"));
     }
     static bool localFileExists(const char* name) { return FileMgr::isExist("", name, false); }
+    // The player's files that a completed deletion removes.
+    static constexpr const char* kAccountFiles[] = {"user_home.json", NoticeMgr::kReadStateFile,
+                                                    "tutorial_save_data.json", "story_save_data.json",
+                                                    "event_save_data.json"};
+    static void saveAccountFiles() {
+        for (const char* file : kAccountFiles) FileMgr::saveFile(file, "x", 1);
+    }
     std::size_t logouts() const { return activity->calls().callsNamed("logout").size(); }
 
     CountingStage* stage = nullptr;
@@ -310,10 +317,7 @@ TEST_F(OptionTest, TheDeletionWarningsFollowInOrderAndACancelEndsTheChainAtItsSt
 }
 
 TEST_F(OptionTest, DeleteConfirmDeletesClearsTheLocalFilesAndTheCompletionLogsOut) {
-    for (const char* file : {"user_home.json", NoticeMgr::kReadStateFile, "tutorial_save_data.json",
-                             "story_save_data.json", "event_save_data.json"}) {
-        FileMgr::saveFile(file, "x", 1);
-    }
+    saveAccountFiles();
     DataMgr::instance()->getTbFactor()->loadFactor(testkit::json(R"({"USER_MAX_CURRENCY": 99999999})"));
     InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 12, 0);
     Option* option = openOption();
@@ -324,10 +328,7 @@ TEST_F(OptionTest, DeleteConfirmDeletesClearsTheLocalFilesAndTheCompletionLogsOu
     ASSERT_EQ(postedActions("account_delete").size(), 1u);
     step(2);
 
-    for (const char* file : {"user_home.json", NoticeMgr::kReadStateFile, "tutorial_save_data.json",
-                             "story_save_data.json", "event_save_data.json"}) {
-        EXPECT_FALSE(localFileExists(file)) << file;
-    }
+    for (const char* file : kAccountFiles) EXPECT_FALSE(localFileExists(file)) << file;
     const auto costs = platform::analyticsRecorder().eventsNamed("resource_cost");
     ASSERT_FALSE(costs.empty());
     const Json::Value& lost = costs.back()["properties"];
@@ -343,13 +344,21 @@ TEST_F(OptionTest, DeleteConfirmDeletesClearsTheLocalFilesAndTheCompletionLogsOu
     EXPECT_EQ(logouts(), 1u);
 }
 
-TEST_F(OptionTest, ARefusedDeletionRestartsTheGame) {
+// The one order where a refusal could lose data: the files go only with an accepted answer.
+TEST_F(OptionTest, ARefusedDeletionRestartsTheGameAndKeepsTheLocalFiles) {
+    saveAccountFiles();
     server.scriptAction("account_delete", devserver::ScriptedReply::refusal("NO"));
     Option* option = openOption();
     ASSERT_NE(option, nullptr);
     reachFourthWarning(option);
+    const int titles = loggedCount("Start onEnter");
     pressWarning("btn_no");
     ASSERT_TRUE(handleUntil([this] { return logged("ERRMSG CLIENT:UserAccountDelete failure."); }));
+    ASSERT_TRUE(handleUntil([titles] { return loggedCount("Start onEnter") > titles; }));
+    // Only the tutorial's progress goes, as with every entry to the title.
+    for (const char* file : kAccountFiles) {
+        EXPECT_EQ(localFileExists(file), std::string(file) != "tutorial_save_data.json") << file;
+    }
     EXPECT_EQ(logouts(), 0u);
 }
 

@@ -67,6 +67,30 @@ TEST_F(ToyLabServerThread, TheSkipPaysExactlyThePriceShownAndOneGemShortOffersTh
     EXPECT_FALSE(stage->isPacketLoadingVisible());
 }
 
+// The skip's gems and the lucky-cross ball's price are taken after their action is queued: the server
+// takes them with it, so a price the wallet refuses then restarts to the server's figures.
+TEST_F(ToyLabServerThread, APriceTakenAfterItsActionIsQueuedRestartsWhenTheWalletRefusesIt) {
+    struct Case {
+        const char* label;
+        CURRENCY_TYPE currency;
+        int price;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"gems held", CURRENCY_GEM, 5, true},
+        {"nothing to take", CURRENCY_GEM, 0, true},
+        {"a currency the wallet takes none of", CURRENCY_GEM_CAPSULE, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 15, 0);
+        EXPECT_EQ(ToyLabMgr::takeQueuedPrice(c.currency, c.price, "the test's action"), c.taken);
+        EXPECT_EQ(gems(), c.currency == CURRENCY_GEM ? 15 - c.price : 15);
+        EXPECT_EQ(logged("ERRMSG CLIENT:the test's action: the wallet refused 5 of currency 7 after the action was queued."),
+                  !c.taken);
+    }
+}
+
 TEST_F(ToyLabServerThread, TheSkipPopupShowsThePriceInOneToTheBaseAndClosesWhenTheCrossEnds) {
     struct Case {
         int64_t elapsed;
@@ -165,6 +189,59 @@ TEST_F(ToyLabServerThread, ABallAboveThePlayersLevelGoesToTheStorageWithTargetZe
     EXPECT_TRUE(postedActions("tb_map_toy_make").empty());
 }
 
+TEST_F(ToyLabServerThread, AFactoryThatWentOrFilledUpDuringTheMoveSendsTheBallToTheStorageAndTellsTheServerSo) {
+    struct Case {
+        const char* label;
+        void (*spoil)(ToyFactory* factory);
+        std::size_t makes;  // "tb_map_toy_make" of the spoiling
+    };
+    const Case cases[] = {
+        {"the factory went", [](ToyFactory* factory) { factory->removeFromMap(); }, 0},
+        {"the factory filled up",
+         [](ToyFactory* factory) {
+             TbItem* ball = const_cast<TbItem*>(DataMgr::instance()->getTbItem(kBearBall));
+             while (!factory->isFull()) ASSERT_TRUE(factory->makeToy(ball, false));
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        closeMessages();
+        ToyFactory* factory = placeFactory();
+        ASSERT_NE(factory, nullptr);
+        finished();
+        const int held = InventoryMgr::instance()->getItemCount(kBearBall);
+        const std::size_t receives = sent("toy_composite_receive_locate").size();
+        const std::size_t makes = postedActions("tb_map_toy_make").size();
+        lab->onTouched(nullptr);
+        ASSERT_TRUE(stage->isPacketLoadingVisible()) << "the move started";
+        c.spoil(factory);
+        step(60, 1.f / 60);  // "done_move"
+        EXPECT_EQ(lab->getState(), TOYLAB_STATE_NONE);
+        EXPECT_EQ(InventoryMgr::instance()->getItemCount(kBearBall), held + 1);
+        EXPECT_EQ(messageShown(), STR::getUIText("TOYBALL_STORE_POPUP_TEXT_NO_SLOT"));
+        const std::vector<Json::Value> sentNow = sent("toy_composite_receive_locate");
+        ASSERT_EQ(sentNow.size(), receives + 1);
+        EXPECT_EQ(SafeJson::getInt64(sentNow.back(), "target_client_action_id"), 0);
+        EXPECT_EQ(postedActions("tb_map_toy_make").size(), makes + c.makes);
+        EXPECT_FALSE(logged("ERRMSG CLIENT:"));
+        if (ToyFactory* left = stage->toyFactoryOnMap(kFactoryId)) left->removeFromMap();
+    }
+}
+
+TEST_F(ToyLabServerThread, ABallTheChosenFactoryCannotMakeRestartsSinceTheServerHasItThere) {
+    Json::Value items = packagedContent()["tb_base_item"];
+    items.append(json(R"({"item_id": 777, "item_code": "toyball_nobody", "type": "TOY_BALL", "make_time": 300,
+        "unlock_user_level": 1})"));
+    DataMgr::instance()->setTbItem(items);
+    ASSERT_NE(placeFactory(), nullptr);
+    finished(777);
+    lab->onTouched(nullptr);
+    step(60, 1.f / 60);
+    EXPECT_TRUE(logged("ERRMSG CLIENT:ToyLab 200030: toy ball 777 could not be made in factory 200003."));
+    EXPECT_EQ(InventoryMgr::instance()->getItemCount(777), 0) << "the server's figures come with the next home";
+}
+
 TEST_F(ToyLabServerThread, AReceiveWithNoFactoryNoItemRowOrOnAVisitSendsNothingAndTheLabStaysFinished) {
     struct Case {
         const char* label;
@@ -258,7 +335,9 @@ const TruthCase kTruthCases[] = {
     {"SkipEmptyObject", "toy_composite_complete_cost", "{}", "ToyCompositeCompleteCost failure."},
     {"SkipZero", "toy_composite_complete_cost", "0", "ToyCompositeCompleteCost failure."},
     {"SkipNull", "toy_composite_complete_cost", "null", "ToyCompositeCompleteCost failure."},
-    {"SkipAnyObject", "toy_composite_complete_cost", R"({"result": false, "complete_time": 1})", nullptr},
+    {"SkipAnyObject", "toy_composite_complete_cost", R"({"complete_time": 1})", nullptr},
+    {"SkipRefused", "toy_composite_complete_cost", R"({"result": false, "complete_time": 1})",
+     "ToyCompositeCompleteCost failure."},
     {"ReceiveEmptyObject", "toy_composite_receive_locate", "{}", "ToyCompositeReceive failure."},
     {"ReceiveZero", "toy_composite_receive_locate", "0", "ToyCompositeReceive failure."},
     {"ReceiveNull", "toy_composite_receive_locate", "null", "ToyCompositeReceive failure."},
