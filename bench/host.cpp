@@ -1,12 +1,17 @@
 // The host's script player in the gap before a frame, with the new player's script waiting for its log
 // lines (none of them written yet): on a quiet frame after a start chain's worth of log (150 lines),
-// and on frames that each write one line, once the log holds as many lines as it keeps.
+// and on frames that each write one line, once the log holds as many lines as it keeps. And a tap waiting
+// for a screen that has not opened, over the full town with its HUDs and 100 walking toys: the player's
+// look for it before each frame, beside the game's own frame, so the two counts compare.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/CollectedInstructions.h"
+#include "bench/FullTown.h"
+#include "bench/PlayerAtHome.h"
 #include "engine/base/Log.h"
+#include "engine/core/EngineReset.h"
 #include "host/InputScript.h"
 #include "host/ScriptPlayer.h"
 #include "platform/android/log.h"
@@ -67,6 +72,46 @@ void BM_ScriptPlayerFrameWithOneNewLine(benchmark::State& state) {
     quietLogs();
 }
 BENCHMARK(BM_ScriptPlayerFrameWithOneNewLine)->Iterations(20000);
+
+constexpr int kWalkingToys = 100;
+
+enum class Measured { kPlayer, kGame };
+
+void BM_TapWaitingOverTheTown(benchmark::State& state, Measured measured) {
+    quietLogs();
+    StageTown* stage = bench::fullTown(bench::TownRecords::kOpened);
+    TownMapLayer* layer = stage->getTownMapLayer();
+    bench::placeToyStart(layer);
+    bench::walkToys(kWalkingToys);
+    stage->initUI();
+    for (int frame = 0; frame < 60; ++frame) engine::Director::getInstance()->mainLoop(bench::kFrameDt);
+    host::InputScript script;
+    std::string error;
+    script.parse("at 0 tap on MailUI clear of Toy\n", error);
+    host::ScriptPlayer player(std::move(script));
+    const auto lookForTheScreen = [&](long frame) { player.beforeFrame(frame, frame / 60.0); };
+    const auto runTheFrame = [] { engine::Director::getInstance()->mainLoop(bench::kFrameDt); };
+    long frame = 1;
+    for (auto _ : state) {
+        if (measured == Measured::kPlayer) {
+            {
+                bench::Collected collected;
+                lookForTheScreen(frame);
+            }
+            runTheFrame();
+        } else {
+            lookForTheScreen(frame);
+            bench::Collected collected;
+            runTheFrame();
+        }
+        ++frame;
+    }
+    if (player.isFinished()) state.SkipWithError("the tap did not wait for its screen");
+    engine::resetEngine();
+    quietLogs();
+}
+BENCHMARK_CAPTURE(BM_TapWaitingOverTheTown, player, Measured::kPlayer)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TapWaitingOverTheTown, game, Measured::kGame)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -63,7 +63,7 @@ BlockGameLobbyUI* lobbyOverTown() {
         records.append(resting);
     }
     BlockGameMgr::instance()->setBlockToy(records);
-    stage->openGameCycleLobby();
+    stage->openBlockGameLobbyUI();
     engine::Director::getInstance()->mainLoop(bench::kFrameDt);
     return dynamic_cast<BlockGameLobbyUI*>(stage->getChildByTag(StageTag::kBlockGameLobby));
 }

@@ -24,8 +24,9 @@ public:
 
     // Blocks until no thread has work under way.
     void settle();
-    // Around a frame: the work it hands the threads waits for its end, so that no answer lands while the
-    // frame that asked for it runs (the frame's later steps would take it or not by the wall clock).
+    // Around a frame and around the input played before it: the work they hand the threads waits for their
+    // end, so that no answer lands while the frame that asked for it runs (the frame's later steps would take
+    // it or not by the wall clock), and requests handed over together go together.
     void holdAnswers();
     void releaseAnswers();
     bool isGivenUp() const { return _givenUp; }

@@ -78,88 +78,136 @@ private:
     bool _passedTarget = false;
 };
 
-// Whether a visible node the selector matches, or any node drawn below it, holds the world point in its
-// content box; the target and the nodes it stands under are no cover of their own. Without a target (a tap at a
-// pixel) every such node is.
-class CoveredBy {
-public:
-    CoveredBy(const engine::Node* target, const std::vector<NodeSelector>& covers, const engine::Vec2& world)
-        : _target(target), _covers(covers), _world(world) {}
-
-    bool in(const engine::Node& node, bool underCover = false) const {
-        if (!node.isVisible() || &node == _target) return false;
-        underCover = underCover || (isCover(node) && !holdsTarget(node));
-        if (underCover && contentBoxHolds(node, _world)) return true;
-        for (const engine::Node* child : node.getChildren()) {
-            if (in(*child, underCover)) return true;
-        }
-        return false;
+// The child indices from the scene down to the node, in the current order: depth-first order compares these.
+std::vector<std::size_t> pathOf(const engine::Node* node) {
+    std::vector<std::size_t> path;
+    for (; node->getParent(); node = node->getParent()) {
+        const std::vector<engine::Node*>& siblings = node->getParent()->getChildren();
+        path.push_back(static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), node) - siblings.begin()));
     }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
 
-private:
-    bool isCover(const engine::Node& node) const {
-        const std::string className = engine::debug::classNameOf(node);
-        return std::any_of(_covers.begin(), _covers.end(),
-                           [&](const NodeSelector& cover) { return cover.matches(node, className); });
+void sortDepthFirst(std::vector<const engine::Node*>& nodes) {
+    if (nodes.size() < 2) return;
+    std::vector<std::pair<std::vector<std::size_t>, const engine::Node*>> paths;
+    paths.reserve(nodes.size());
+    for (const engine::Node* node : nodes) paths.emplace_back(pathOf(node), node);
+    std::sort(paths.begin(), paths.end());
+    for (std::size_t i = 0; i < nodes.size(); ++i) nodes[i] = paths[i].second;
+}
+
+bool isAncestorOf(const engine::Node& above, const engine::Node& node) {
+    for (const engine::Node* up = node.getParent(); up; up = up->getParent()) {
+        if (up == &above) return true;
     }
-    bool holdsTarget(const engine::Node& node) const {
-        if (!_target) return false;
-        for (const engine::Node* above = _target->getParent(); above; above = above->getParent()) {
-            if (above == &node) return true;
-        }
-        return false;
+    return false;
+}
+
+bool hasAncestorMatching(const engine::Node& node, const NodeSelector& selector) {
+    for (const engine::Node* up = node.getParent(); up; up = up->getParent()) {
+        if (selector.matches(*up, engine::debug::classNameOf(*up))) return true;
     }
+    return false;
+}
 
-    const engine::Node* _target;
-    const std::vector<NodeSelector>& _covers;
-    const engine::Vec2 _world;
-};
+bool matchesAny(const engine::Node& node, const std::vector<NodeSelector>& selectors) {
+    const std::string& className = engine::debug::classNameOf(node);
+    return std::any_of(selectors.begin(), selectors.end(),
+                       [&](const NodeSelector& selector) { return selector.matches(node, className); });
+}
 
-struct NodeWanted {
-    const NodeSelector& node;
-    const std::optional<NodeSelector>& inside;
-    const std::vector<NodeSelector>& clearOf;
-
-    // Whether a tap at the world point would reach the target rather than what stands over it.
-    bool clearAt(const engine::Node& target, const engine::Vec2& world, const engine::Scene& scene) const {
-        if (ButtonOver(target, world).in(scene)) return false;
-        return clearOf.empty() || !CoveredBy(&target, clearOf, world).in(scene);
-    }
-};
-
-std::optional<engine::Vec2> find(const engine::Node& node, const NodeWanted& wanted, bool inside,
-                                 const engine::Scene& scene, const engine::GLView& view) {
-    if (!node.isVisible()) return std::nullopt;
-    const std::string className = engine::debug::classNameOf(node);
-    if (inside && wanted.node.matches(node, className)) {
-        const engine::Size& size = node.getContentSize();
-        const engine::Vec2 world = node.convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f));
-        const engine::Vec2 pixel = framePixelOf(view, world);
-        if (onFrame(view, pixel) && wanted.clearAt(node, world, scene)) return pixel;
-    }
-    const bool childrenInside = inside || (wanted.inside && wanted.inside->matches(node, className));
+// Whether the node or a visible node below it holds the world point in its content box; the target and what
+// stands under it are no part of it.
+bool subtreeHolds(const engine::Node& node, const engine::Node* target, const engine::Vec2& world) {
+    if (!node.isVisible() || &node == target) return false;
+    if (contentBoxHolds(node, world)) return true;
     for (const engine::Node* child : node.getChildren()) {
-        if (std::optional<engine::Vec2> found = find(*child, wanted, childrenInside, scene, view)) return found;
+        if (subtreeHolds(*child, target, world)) return true;
     }
-    return std::nullopt;
+    return false;
+}
+
+// Whether one of the visible nodes of the covers' classes that a cover matches, or anything drawn below it,
+// holds the world point; the nodes the target stands under are no cover of it.
+bool coveredBy(const std::vector<const engine::Node*>& ofCoverClasses, const std::vector<NodeSelector>& covers,
+               const engine::Node* target, const engine::Vec2& world) {
+    return std::any_of(ofCoverClasses.begin(), ofCoverClasses.end(), [&](const engine::Node* cover) {
+        if (!matchesAny(*cover, covers)) return false;
+        if (target && (isAncestorOf(*cover, *target) || isAncestorOf(*target, *cover))) return false;
+        return subtreeHolds(*cover, target, world);
+    });
+}
+
+void collectOfClasses(const engine::Node& node, const std::vector<const NodeSelector*>& selectors,
+                      std::vector<const engine::Node*>& into) {
+    if (!node.isVisible()) return;
+    const std::string& className = engine::debug::classNameOf(node);
+    if (std::any_of(selectors.begin(), selectors.end(),
+                    [&](const NodeSelector* selector) { return selector->className == className; })) {
+        into.push_back(&node);
+    }
+    for (const engine::Node* child : node.getChildren()) collectOfClasses(*child, selectors, into);
+}
+
+struct Running {
+    const engine::Scene* scene;
+    const engine::GLView* view;
+};
+
+Running running() {
+    engine::Director* director = engine::Director::getInstance();
+    return {director->getRunningScene(), director->getOpenGLView()};
 }
 
 }  // namespace
 
-std::optional<engine::Vec2> framePixelOfNode(const NodeSelector& node, const std::optional<NodeSelector>& inside,
-                                             const std::vector<NodeSelector>& clearOf) {
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Scene* scene = director->getRunningScene();
-    const engine::GLView* view = director->getOpenGLView();
-    if (!scene || !view) return std::nullopt;
-    return find(*scene, NodeWanted{node, inside, clearOf}, !inside, *scene, *view);
+const std::vector<const engine::Node*>& NodeFinder::visibleOfClasses(const void* key, const engine::Scene& scene,
+                                                                     const std::vector<const NodeSelector*>& selectors) {
+    Found& found = _found[key];
+    const unsigned long long changes = engine::Node::visibleTreeChanges();
+    if (found.scene == &scene && found.treeChanges == changes) return found.nodes;
+    found.scene = &scene;
+    found.treeChanges = changes;
+    found.nodes.clear();
+    collectOfClasses(scene, selectors, found.nodes);
+    return found.nodes;
 }
 
-bool isFramePixelCovered(const engine::Vec2& pixel, const std::vector<NodeSelector>& covers) {
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Scene* scene = director->getRunningScene();
-    const engine::GLView* view = director->getOpenGLView();
-    return scene && view && CoveredBy(nullptr, covers, pointOfFramePixel(*view, pixel)).in(*scene);
+std::optional<engine::Vec2> NodeFinder::framePixelOfNode(const NodeSelector& node,
+                                                         const std::optional<NodeSelector>& inside,
+                                                         const std::vector<NodeSelector>& clearOf) {
+    const auto [scene, view] = running();
+    if (!scene || !view) return std::nullopt;
+    std::vector<const engine::Node*> wanted;
+    for (const engine::Node* candidate : visibleOfClasses(&node, *scene, {&node})) {
+        if (node.matches(*candidate, node.className) && (!inside || hasAncestorMatching(*candidate, *inside))) {
+            wanted.push_back(candidate);
+        }
+    }
+    // The children may have been sorted since the walk: the first in today's order is the one meant.
+    sortDepthFirst(wanted);
+    std::vector<const NodeSelector*> coverClasses;
+    for (const NodeSelector& cover : clearOf) coverClasses.push_back(&cover);
+    for (const engine::Node* target : wanted) {
+        const engine::Size& size = target->getContentSize();
+        const engine::Vec2 world = target->convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f));
+        const engine::Vec2 pixel = framePixelOf(*view, world);
+        if (!onFrame(*view, pixel) || ButtonOver(*target, world).in(*scene)) continue;
+        if (clearOf.empty() || !coveredBy(visibleOfClasses(&clearOf, *scene, coverClasses), clearOf, target, world)) {
+            return pixel;
+        }
+    }
+    return std::nullopt;
+}
+
+bool NodeFinder::isFramePixelCovered(const engine::Vec2& pixel, const std::vector<NodeSelector>& covers) {
+    const auto [scene, view] = running();
+    if (!scene || !view) return false;
+    std::vector<const NodeSelector*> coverClasses;
+    for (const NodeSelector& cover : covers) coverClasses.push_back(&cover);
+    return coveredBy(visibleOfClasses(&covers, *scene, coverClasses), covers, nullptr, pointOfFramePixel(*view, pixel));
 }
 
 }  // namespace host

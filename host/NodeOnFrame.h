@@ -7,19 +7,45 @@
 // `clearOf` given, the centre must also lie outside every visible node they match, each with all that is
 // drawn below it, but for the nodes the target stands under: a walking toy in front of a building takes
 // the tap meant for the building, while a toy's own balloon is the toy's.
+//
+// A script waits on these before every frame, so the finder walks the scene only when a node has come, gone
+// or changed its visibility since its last walk; between walks it looks again at the visible nodes of the
+// classes it found then.
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Geometry.h"
 #include "host/NodeSelector.h"
 
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
 namespace host {
 
-std::optional<engine::Vec2> framePixelOfNode(const NodeSelector& node, const std::optional<NodeSelector>& inside = {},
-                                             const std::vector<NodeSelector>& clearOf = {});
+class NodeFinder {
+public:
+    // The selectors must stay where they are while the finder is used: it keeps what it found by their address.
+    std::optional<engine::Vec2> framePixelOfNode(const NodeSelector& node, const std::optional<NodeSelector>& inside = {},
+                                                 const std::vector<NodeSelector>& clearOf = {});
+    // Whether a visible node `covers` matches, or anything under it, stands at the frame pixel: a tap there
+    // would meet it.
+    bool isFramePixelCovered(const engine::Vec2& pixel, const std::vector<NodeSelector>& covers);
 
-// Whether a visible node `cover` matches, or anything under it, stands at the frame pixel: a tap there would
-// meet it.
-bool isFramePixelCovered(const engine::Vec2& pixel, const std::vector<NodeSelector>& covers);
+private:
+    struct Found {
+        const engine::Scene* scene = nullptr;
+        unsigned long long treeChanges = 0;
+        std::vector<const engine::Node*> nodes;  // visible with all their parents, depth first in child order
+    };
+
+    // The visible nodes of the selectors' classes in the running scene, walked again only after a change.
+    const std::vector<const engine::Node*>& visibleOfClasses(const void* key, const engine::Scene& scene,
+                                                             const std::vector<const NodeSelector*>& selectors);
+
+    std::unordered_map<const void*, Found> _found;
+};
 
 }  // namespace host

@@ -127,8 +127,8 @@ void ScriptPlayer::start(const ScriptCommand& command, double seconds) {
 }
 
 std::optional<engine::Vec2> ScriptPlayer::whereItCanStart(const ScriptCommand& command) {
-    if (command.node) return framePixelOfNode(*command.node, command.inside, command.clearOf);
-    if (isFramePixelCovered(command.from, command.clearOf)) return std::nullopt;
+    if (command.node) return _finder.framePixelOfNode(*command.node, command.inside, command.clearOf);
+    if (_finder.isFramePixelCovered(command.from, command.clearOf)) return std::nullopt;
     return command.from;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/events/EventTouch.h"
 #include "host/InputScript.h"
+#include "host/NodeOnFrame.h"
 
 namespace host {
 
@@ -54,7 +55,7 @@ private:
     // nothing covers.
     void startWaitingGestures(double seconds);
     // Where a waiting gesture can start now: its node's pixel, or its own once nothing covers it; none yet.
-    static std::optional<engine::Vec2> whereItCanStart(const ScriptCommand& command);
+    std::optional<engine::Vec2> whereItCanStart(const ScriptCommand& command);
     // A tap's or a drag's touches, starting at `from`.
     static std::vector<TouchStep> stepsOf(const ScriptCommand& command, const engine::Vec2& from);
     // Types the waiting texts into the field whose keyboard is open, if any, each followed by Done.
@@ -65,6 +66,7 @@ private:
     int freeFinger() const;
 
     InputScript _script;
+    NodeFinder _finder;  // keeps what it found by the address of the script's selectors
     std::vector<Gesture> _gestures;
     std::vector<const ScriptCommand*> _due;       // refilled before each frame
     std::vector<const ScriptCommand*> _waitingGestures;  // due, their node not yet on the frame or their start covered

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/base/AutoreleasePool.h"
@@ -65,11 +67,35 @@ std::map<std::string, std::size_t> liveRefsByClass() {
     return out;
 }
 
-std::string classNameOf(const Ref& object) {
-    const char* name = typeid(object).name();
+namespace {
+
+std::string demangled(const char* name) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
     return status == 0 && out ? std::string(out.get()) : std::string(name);
+}
+
+const std::string& sharedNameOf(const std::type_info& type) {
+    static std::mutex mutex;
+    static auto* names = new std::unordered_map<std::type_index, std::string>();  // outlives static destructors
+    std::lock_guard<std::mutex> lock(mutex);
+    auto [at, added] = names->try_emplace(std::type_index(type));
+    if (added) at->second = demangled(type.name());
+    return at->second;
+}
+
+}  // namespace
+
+// Demangling costs thousands of instructions and the host asks for the class of every node it passes on every
+// frame it waits, so each type is demangled once; each thread keeps its own index of the names, without a lock.
+const std::string& classNameOf(const Ref& object) {
+    const std::type_info& type = typeid(object);
+    // Keyed by address, which is cheap to compare; a type seen at two addresses only takes two rows.
+    thread_local std::map<const std::type_info*, const std::string*> seen;
+    if (auto at = seen.find(&type); at != seen.end()) return *at->second;
+    const std::string& name = sharedNameOf(type);
+    seen.emplace(&type, &name);
+    return name;
 }
 
 }  // namespace debug

@@ -29,8 +29,8 @@ namespace debug {
 std::size_t liveRefCount();
 // Class name (demangled) -> live count.
 std::map<std::string, std::size_t> liveRefsByClass();
-// The object's class as the program names it ("engine::Sprite").
-std::string classNameOf(const Ref& object);
+// The object's class as the program names it ("engine::Sprite"); the name stays valid for the process.
+const std::string& classNameOf(const Ref& object);
 }  // namespace debug
 
 }  // namespace engine

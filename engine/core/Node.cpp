@@ -34,6 +34,8 @@ unsigned long long nextChildrenGeneration() {
     return ++counter;
 }
 
+unsigned long long g_visibleTreeChanges = 0;  // engine thread only
+
 uint8_t scaleChannel(uint8_t own, uint8_t parent) { return static_cast<uint8_t>(own * parent / 255); }
 
 }  // namespace
@@ -96,6 +98,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     }
     child->retain();
     _children.push_back(child);
+    ++g_visibleTreeChanges;
     _childrenSorted = false;
     ++_movedChildren;
     _childrenGeneration = nextChildrenGeneration();
@@ -151,6 +154,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     const auto it = std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) {
         _children.erase(it);
+        ++g_visibleTreeChanges;
         _childrenGeneration = nextChildrenGeneration();
         if (child->_parent == this) child->setParent(nullptr);
         child->release();
@@ -188,6 +192,8 @@ void Node::sortAllChildren() {
     _childrenSorted = true;
     _childrenGeneration = nextChildrenGeneration();
 }
+
+unsigned long long Node::visibleTreeChanges() { return g_visibleTreeChanges; }
 
 bool Node::lessInDrawOrder(const Node* a, const Node* b) {
     if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
@@ -501,6 +507,12 @@ void Node::resume() {
 }
 
 void Node::update(float) {}
+
+void Node::setVisible(bool visible) {
+    if (visible == _visible) return;
+    _visible = visible;
+    ++g_visibleTreeChanges;
+}
 
 bool Node::hasVisibleAncestors() const {
     for (const Node* ancestor = _parent; ancestor; ancestor = ancestor->getParent()) {

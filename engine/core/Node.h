@@ -53,6 +53,9 @@ public:
     // Changes whenever a child comes or goes or the children are sorted, never to a value another node
     // had: a copy of the children (kept by type, say) stands while it is unchanged.
     unsigned long long getChildrenGeneration() const { return _childrenGeneration; }
+    // Counts every child that comes or goes and every change of visibility, of any node: while it stands,
+    // the visible nodes of every tree are those they were (their order and places may have changed).
+    static unsigned long long visibleTreeChanges();
     Node* getParent() const { return _parent; }
     // Changes only the parent link (no retain, no enter or exit).
     virtual void setParent(Node* parent) { _parent = parent; }
@@ -102,7 +105,7 @@ public:
     // Degrees, clockwise.
     virtual void setRotation(float degrees);
     float getRotation() const { return _rotation; }
-    virtual void setVisible(bool visible) { _visible = visible; }
+    virtual void setVisible(bool visible);
     virtual bool isVisible() const { return _visible; }
     // Every node above this one is visible (the node's own flag aside).
     bool hasVisibleAncestors() const;
