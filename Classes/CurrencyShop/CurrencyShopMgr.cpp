@@ -37,10 +37,10 @@ void reportGemGain(int change) {
 void CurrencyShopMgr::setTabType(CURRENCY_SHOP_TAB_TYPE tab) {
     _activeTab = tab;
     switch (tab) {
-        case TAB_PACKAGE:
-        case TAB_GEM: _currencyType = CURRENCY_GEM; break;
-        case TAB_COIN: _currencyType = CURRENCY_COIN; break;
-        case TAB_CANDY: _currencyType = CURRENCY_CANDY; break;
+        case CURRENCY_SHOP_TAB_TYPE::TAB_PACKAGE:
+        case CURRENCY_SHOP_TAB_TYPE::TAB_GEM: _currencyType = CURRENCY_GEM; break;
+        case CURRENCY_SHOP_TAB_TYPE::TAB_COIN: _currencyType = CURRENCY_COIN; break;
+        case CURRENCY_SHOP_TAB_TYPE::TAB_CANDY: _currencyType = CURRENCY_CANDY; break;
         default: GAME_FAILED_CHECK("invlid tab type."); break;
     }
 }
@@ -116,11 +116,11 @@ bool CurrencyShopMgr::isPackageProduct() const {
 
 const CurrencyShopMgr::Items& CurrencyShopMgr::getCurrencyShopItems() const {
     switch (_activeTab) {
-        case TAB_NONE: return kNoItems;
-        case TAB_PACKAGE: return _packageItems;
-        case TAB_GEM: return _gemItems;
-        case TAB_COIN: return _coinItems;
-        case TAB_CANDY: return _candyItems;
+        case CURRENCY_SHOP_TAB_TYPE::TAB_NONE: return kNoItems;
+        case CURRENCY_SHOP_TAB_TYPE::TAB_PACKAGE: return _packageItems;
+        case CURRENCY_SHOP_TAB_TYPE::TAB_GEM: return _gemItems;
+        case CURRENCY_SHOP_TAB_TYPE::TAB_COIN: return _coinItems;
+        case CURRENCY_SHOP_TAB_TYPE::TAB_CANDY: return _candyItems;
     }
     GAME_FAILED_CHECK("unknown tab type.");
     return kNoItems;
@@ -262,7 +262,7 @@ void CurrencyShopMgr::grantPackage(const CurrencyShopItem& bought) {
 }
 
 void CurrencyShopMgr::clear() {
-    _activeTab = TAB_NONE;
+    _activeTab = CURRENCY_SHOP_TAB_TYPE::TAB_NONE;
     _currencyType = CURRENCY_NONE;
     _purchaseInfo.clear();
     _packageItems.clear();

@@ -12,7 +12,8 @@
 #include "Data/CurrencyType.h"
 #include "Util/LazySingleton.h"
 
-enum CURRENCY_SHOP_TAB_TYPE : int { TAB_NONE = 0, TAB_PACKAGE = 1, TAB_GEM = 2, TAB_COIN = 3, TAB_CANDY = 4 };
+// Scoped, since the friends popup's tabs use the same value names.
+enum class CURRENCY_SHOP_TAB_TYPE : int { TAB_NONE = 0, TAB_PACKAGE = 1, TAB_GEM = 2, TAB_COIN = 3, TAB_CANDY = 4 };
 
 // The purchase the buy button started: a copy of the entry taken at the buy, so that a rebuilt list
 // cannot change or free what is granted.
@@ -100,7 +101,7 @@ private:
     void grant(const CurrencyShopItem& bought);
     void grantPackage(const CurrencyShopItem& bought);
 
-    CURRENCY_SHOP_TAB_TYPE _activeTab = TAB_NONE;
+    CURRENCY_SHOP_TAB_TYPE _activeTab = CURRENCY_SHOP_TAB_TYPE::TAB_NONE;
     CURRENCY_TYPE _currencyType = CURRENCY_NONE;
     Items _packageItems;
     Items _gemItems;

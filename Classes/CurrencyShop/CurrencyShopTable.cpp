@@ -40,7 +40,8 @@ void CurrencyShopTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 
 void CurrencyShopTable::reload() {
     m_cellRect = m_templateRect;
-    m_cellRect.size.width += shop()->getTabType() == TAB_PACKAGE ? kPackageCellExtra : kCellExtra;
+    const bool package = shop()->getTabType() == CURRENCY_SHOP_TAB_TYPE::TAB_PACKAGE;
+    m_cellRect.size.width += package ? kPackageCellExtra : kCellExtra;
     if (!m_tableView) return;
     m_firstShownIndex = 0;
     m_visibleCount = static_cast<uint64_t>(shop()->getCurrencyShopVisibleItemCount());

@@ -65,12 +65,13 @@ CURRENCY_SHOP_TAB_TYPE CurrencyShopUI::getTabTypeAtCurrencyType(CURRENCY_TYPE cu
     switch (currency) {
         case CURRENCY_NONE: {
             const TbFactor* factor = DataMgr::instance()->getTbFactor();
-            return factor && factor->currencyShopIndex != 0 ? TAB_GEM : TAB_PACKAGE;
+            return factor && factor->currencyShopIndex != 0 ? CURRENCY_SHOP_TAB_TYPE::TAB_GEM
+                                                            : CURRENCY_SHOP_TAB_TYPE::TAB_PACKAGE;
         }
-        case CURRENCY_GEM: return TAB_GEM;
-        case CURRENCY_COIN: return TAB_COIN;
-        case CURRENCY_CANDY: return TAB_CANDY;
-        default: return TAB_PACKAGE;
+        case CURRENCY_GEM: return CURRENCY_SHOP_TAB_TYPE::TAB_GEM;
+        case CURRENCY_COIN: return CURRENCY_SHOP_TAB_TYPE::TAB_COIN;
+        case CURRENCY_CANDY: return CURRENCY_SHOP_TAB_TYPE::TAB_CANDY;
+        default: return CURRENCY_SHOP_TAB_TYPE::TAB_PACKAGE;
     }
 }
 
@@ -91,10 +92,10 @@ void CurrencyShopUI::setSelectTab(CURRENCY_SHOP_TAB_TYPE tab) {
 void CurrencyShopUI::fetchTab(CURRENCY_SHOP_TAB_TYPE tab) {
     Comm* comm = Comm::instance();
     switch (tab) {
-        case TAB_PACKAGE:
-        case TAB_GEM: comm->gemshopGet(); break;
-        case TAB_COIN: comm->coinShopGet(); break;
-        case TAB_CANDY: comm->candyShopGet(); break;
+        case CURRENCY_SHOP_TAB_TYPE::TAB_PACKAGE:
+        case CURRENCY_SHOP_TAB_TYPE::TAB_GEM: comm->gemshopGet(); break;
+        case CURRENCY_SHOP_TAB_TYPE::TAB_COIN: comm->coinShopGet(); break;
+        case CURRENCY_SHOP_TAB_TYPE::TAB_CANDY: comm->candyShopGet(); break;
         default: GAME_FAILED_CHECK("invalid tab type."); return;
     }
     shop()->setFetchPending(true);
@@ -107,10 +108,10 @@ void CurrencyShopUI::refreshTableButton() {
         CURRENCY_SHOP_TAB_TYPE tab;
         engine::MenuItem* button;
         engine::Node* selected;
-    } tabs[] = {{TAB_PACKAGE, m_btnTabPackage, m_nodeTabOnPackage},
-                {TAB_GEM, m_btnTabGem, m_nodeTabOnGem},
-                {TAB_COIN, m_btnTabCoin, m_nodeTabOnCoin},
-                {TAB_CANDY, m_btnTabCandy, m_nodeTabOnCandy}};
+    } tabs[] = {{CURRENCY_SHOP_TAB_TYPE::TAB_PACKAGE, m_btnTabPackage, m_nodeTabOnPackage},
+                {CURRENCY_SHOP_TAB_TYPE::TAB_GEM, m_btnTabGem, m_nodeTabOnGem},
+                {CURRENCY_SHOP_TAB_TYPE::TAB_COIN, m_btnTabCoin, m_nodeTabOnCoin},
+                {CURRENCY_SHOP_TAB_TYPE::TAB_CANDY, m_btnTabCandy, m_nodeTabOnCandy}};
     for (const auto& t : tabs) {
         CommonUtil::setEnableButton(t.button, t.tab != current);
         CommonUtil::setVisible(t.selected, t.tab == current);
@@ -149,13 +150,13 @@ void CurrencyShopUI::onClose(engine::Ref*) {
     if (StageInterface* stage = StageInterface::instance()) stage->closeCurrencyShopUI();
 }
 
-void CurrencyShopUI::onTabPackage(engine::Ref*) { setSelectTab(TAB_PACKAGE); }
+void CurrencyShopUI::onTabPackage(engine::Ref*) { setSelectTab(CURRENCY_SHOP_TAB_TYPE::TAB_PACKAGE); }
 
-void CurrencyShopUI::onTabGem(engine::Ref*) { setSelectTab(TAB_GEM); }
+void CurrencyShopUI::onTabGem(engine::Ref*) { setSelectTab(CURRENCY_SHOP_TAB_TYPE::TAB_GEM); }
 
-void CurrencyShopUI::onTabCoin(engine::Ref*) { setSelectTab(TAB_COIN); }
+void CurrencyShopUI::onTabCoin(engine::Ref*) { setSelectTab(CURRENCY_SHOP_TAB_TYPE::TAB_COIN); }
 
-void CurrencyShopUI::onTabCandy(engine::Ref*) { setSelectTab(TAB_CANDY); }
+void CurrencyShopUI::onTabCandy(engine::Ref*) { setSelectTab(CURRENCY_SHOP_TAB_TYPE::TAB_CANDY); }
 
 // --- layout --------------------------------------------------------------------------------------------------------
 

@@ -8,12 +8,12 @@ namespace FriendListTab {
 const std::vector<FriendInfo>* shownList(FRIEND_LIST_TAB_TYPE tab) {
     const SocialMgr* social = SocialMgr::instance();
     switch (tab) {
-        case TAB_FRIENDS:
-        case TAB_FRIENDS_SETTING: return &social->getFriendList();
-        case TAB_RECOMMENDED: return &social->getRecommendFriendList();
-        case TAB_SEARCH: return &social->getRecommendFriendSearchList();
-        case TAB_SUGGESTED: return &social->getSuggestedFriendList();
-        case TAB_VISITORS: return &social->getVisitorList();
+        case FRIEND_LIST_TAB_TYPE::TAB_FRIENDS:
+        case FRIEND_LIST_TAB_TYPE::TAB_FRIENDS_SETTING: return &social->getFriendList();
+        case FRIEND_LIST_TAB_TYPE::TAB_RECOMMENDED: return &social->getRecommendFriendList();
+        case FRIEND_LIST_TAB_TYPE::TAB_SEARCH: return &social->getRecommendFriendSearchList();
+        case FRIEND_LIST_TAB_TYPE::TAB_SUGGESTED: return &social->getSuggestedFriendList();
+        case FRIEND_LIST_TAB_TYPE::TAB_VISITORS: return &social->getVisitorList();
         default: return nullptr;
     }
 }

@@ -1,12 +1,13 @@
 #pragma once
 // What the friends popup shows; the popup, its list and every entry carry it. Delete mode and search are
-// modes of the friends and recommended tabs and have no tab button of their own.
+// modes of the friends and recommended tabs and have no tab button of their own. Scoped, since the currency
+// shop's tabs use the same value names.
 #include <cstdint>
 #include <vector>
 
 class FriendInfo;
 
-enum FRIEND_LIST_TAB_TYPE : int {
+enum class FRIEND_LIST_TAB_TYPE : int {
     TAB_NONE = 0,
     TAB_FRIENDS = 1,
     TAB_FRIENDS_SETTING = 2,

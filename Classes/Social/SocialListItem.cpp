@@ -46,12 +46,13 @@ bool hasRoomForAFriend() {
 
 const char* timelineFor(FRIEND_LIST_TAB_TYPE tab, bool guideTown) {
     switch (tab) {
-        case TAB_FRIENDS: return guideTown ? "tab1_master" : "tab1_normal";
-        case TAB_FRIENDS_SETTING: return guideTown ? "tab1_master_setting_mode" : "tab1_setting_mode";
-        case TAB_RECOMMENDED:
-        case TAB_SEARCH: return "tab2";
-        case TAB_SUGGESTED: return "tab3";
-        case TAB_VISITORS: return guideTown ? "tab4_master" : "tab4";
+        case FRIEND_LIST_TAB_TYPE::TAB_FRIENDS: return guideTown ? "tab1_master" : "tab1_normal";
+        case FRIEND_LIST_TAB_TYPE::TAB_FRIENDS_SETTING:
+            return guideTown ? "tab1_master_setting_mode" : "tab1_setting_mode";
+        case FRIEND_LIST_TAB_TYPE::TAB_RECOMMENDED:
+        case FRIEND_LIST_TAB_TYPE::TAB_SEARCH: return "tab2";
+        case FRIEND_LIST_TAB_TYPE::TAB_SUGGESTED: return "tab3";
+        case FRIEND_LIST_TAB_TYPE::TAB_VISITORS: return guideTown ? "tab4_master" : "tab4";
         default: return nullptr;
     }
 }
@@ -86,16 +87,20 @@ void SocialListItem::refresh() {
     setLevel();
     setDate();
     setProfileImage();
-    if (_tabType == TAB_FRIENDS) refreshBookmarkBtnState();
-    if (_tabType == TAB_RECOMMENDED || _tabType == TAB_SEARCH || _tabType == TAB_VISITORS) refreshFriendBtnState();
-    if (_tabType == TAB_VISITORS) setReceiveGiftImage();
+    if (_tabType == FRIEND_LIST_TAB_TYPE::TAB_FRIENDS) refreshBookmarkBtnState();
+    if (_tabType == FRIEND_LIST_TAB_TYPE::TAB_RECOMMENDED || _tabType == FRIEND_LIST_TAB_TYPE::TAB_SEARCH ||
+        _tabType == FRIEND_LIST_TAB_TYPE::TAB_VISITORS) {
+        refreshFriendBtnState();
+    }
+    if (_tabType == FRIEND_LIST_TAB_TYPE::TAB_VISITORS) setReceiveGiftImage();
     CommonUtil::setVisible(_spVisited, info && info->visited);
 }
 
 void SocialListItem::setNickname() {
     const FriendInfo* info = getFriendInfo();
     if (!_lblName || !info) return;
-    const bool unlimited = _tabType == TAB_SUGGESTED || _tabType == TAB_VISITORS;
+    const bool unlimited =
+        _tabType == FRIEND_LIST_TAB_TYPE::TAB_SUGGESTED || _tabType == FRIEND_LIST_TAB_TYPE::TAB_VISITORS;
     _lblName->setDimensions(unlimited ? 0.f : _nameWidth, _lblName->getDimensions().height);
     const std::string name = info->isGuideTown() ? STR::getUIText(info->nickname) : info->nickname;
     CommonUtil::setString(_lblName, name, true, 0.f, 1);
@@ -160,7 +165,8 @@ void SocialListItem::setReceiveGiftImage() {
     const SocialGiftInfo* box = DataMgr::instance()->getSocialGiftInfo(gift->giftBoxId);
     if (!box) return;
     CommonUtil::setVisible(_spGiftBg, true);
-    CommonUtil::setTexture(_spGift, box->image);
+    // A refused name blanks the picture: the row may have shown another visitor's box before.
+    CommonUtil::setTexture(_spGift, box->imageFile());
 }
 
 // --- buttons ---------------------------------------------------------------------------------------------

@@ -78,7 +78,7 @@ protected:
 
 private:
     int64_t _userId = 0;  // 0: no user shown
-    FRIEND_LIST_TAB_TYPE _tabType = TAB_NONE;
+    FRIEND_LIST_TAB_TYPE _tabType = FRIEND_LIST_TAB_TYPE::TAB_NONE;
     float _giftBgX = 0.f;
     float _nameWidth = 0.f;
 

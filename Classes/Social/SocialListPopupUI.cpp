@@ -1,5 +1,7 @@
 #include "Social/SocialListPopupUI.h"
 
+#include <iterator>
+
 #include "Adjust/AdjustCaller.h"
 #include "Comm/Comm.h"
 #include "Data/DataMgr.h"
@@ -50,7 +52,8 @@ const TabFacts* factsOf(FRIEND_LIST_TAB_TYPE tab) {
         {"SOCIAL_RECEIVED_FRIEND_REQUEST_EMPTY", "SOCIAL_RECEIVED_FRIEND_REQUEST_TEXT", 3},
         {"SOCIAL_VISITOR_EMPTY", "SOCIAL_VISITOR_TEXT", 4},
     };
-    return tab >= TAB_FRIENDS && tab <= TAB_VISITORS ? &kFacts[tab - TAB_FRIENDS] : nullptr;
+    const int index = static_cast<int>(tab) - static_cast<int>(FRIEND_LIST_TAB_TYPE::TAB_FRIENDS);
+    return index >= 0 && index < static_cast<int>(std::size(kFacts)) ? &kFacts[index] : nullptr;
 }
 
 void showWaitLayer() {
@@ -89,7 +92,7 @@ SocialListPopupUI* SocialListPopupUI::createByCCB() {
 bool SocialListPopupUI::open() {
     if (!UILayerModal::open()) return false;
     if (getAnimationManager()) runTimeline("open");
-    selectTab(TAB_FRIENDS);
+    selectTab(FRIEND_LIST_TAB_TYPE::TAB_FRIENDS);
     // The list and the badges appear with the first redraw, normally the friend list's answer.
     for (engine::Node* node : {static_cast<engine::Node*>(_tableLayer), _nodeNoList,
                                static_cast<engine::Node*>(_newCntSuggested), static_cast<engine::Node*>(_newCntVisitors)}) {
@@ -117,7 +120,7 @@ void SocialListPopupUI::selectTab(FRIEND_LIST_TAB_TYPE tab) {
     Comm* comm = Comm::instance();
     bool (Comm::*request)() = nullptr;
     switch (tab) {
-        case TAB_FRIENDS: {
+        case FRIEND_LIST_TAB_TYPE::TAB_FRIENDS: {
             engine::AnimationManager* manager = getAnimationManager();
             const char* running = manager ? manager->getRunningSequenceName() : nullptr;
             if (manager && !(running && std::string(running) == "open")) _queuedTimeline = "tab1";
@@ -125,20 +128,20 @@ void SocialListPopupUI::selectTab(FRIEND_LIST_TAB_TYPE tab) {
             request = &Comm::friendListGet;
             break;
         }
-        case TAB_RECOMMENDED:
+        case FRIEND_LIST_TAB_TYPE::TAB_RECOMMENDED:
             _queuedTimeline = "tab2";
             request = &Comm::friendRecommendListGet;
             break;
-        case TAB_SUGGESTED:
+        case FRIEND_LIST_TAB_TYPE::TAB_SUGGESTED:
             _queuedTimeline = "tab3";
             request = &Comm::friendWaitListGet;
             break;
-        case TAB_VISITORS:
+        case FRIEND_LIST_TAB_TYPE::TAB_VISITORS:
             _queuedTimeline = "tab4";
             request = &Comm::visitorListGet;
             break;
-        case TAB_FRIENDS_SETTING:
-        case TAB_SEARCH: return;
+        case FRIEND_LIST_TAB_TYPE::TAB_FRIENDS_SETTING:
+        case FRIEND_LIST_TAB_TYPE::TAB_SEARCH: return;
         default: GAME_FAILED_CHECK(kInvalidTab); return;
     }
     const std::vector<FriendInfo>* list = FriendListTab::shownList(tab);
@@ -158,13 +161,15 @@ void SocialListPopupUI::refreshUI() {
     if (!facts) GAME_FAILED_CHECK(kInvalidTab);
     const std::vector<FriendInfo>* list = FriendListTab::shownList(_tabType);
     const bool empty = list && list->empty();
-    if (_tabType != TAB_SEARCH) {
+    if (_tabType != FRIEND_LIST_TAB_TYPE::TAB_SEARCH) {
         if (_editSearch) _editSearch->closeKeyboard();
         CommonUtil::setVisible(_btnDeleteText, false);
     }
     CommonUtil::setVisible(_nodeNoList, empty);
     CommonUtil::setString(_lblNoMessage, facts ? STR::getUIText(facts->emptyMessageKey) : "");
-    if (_tabType == TAB_FRIENDS || _tabType == TAB_FRIENDS_SETTING) layOutFriendCount();
+    if (_tabType == FRIEND_LIST_TAB_TYPE::TAB_FRIENDS || _tabType == FRIEND_LIST_TAB_TYPE::TAB_FRIENDS_SETTING) {
+        layOutFriendCount();
+    }
     if (_tableLayer) _tableLayer->reload(_tabType);
     if (!_queuedTimeline.empty()) {
         CommonUtil::runAnimationsForSequenceNamed(getAnimationManager(), _queuedTimeline.c_str());
@@ -184,7 +189,7 @@ void SocialListPopupUI::layOutFriendCount() {
 
 void SocialListPopupUI::showDeleteCompleteOnceAnswered() {
     if (_deletingUserId == 0 || SocialMgr::instance()->getPendingUserId() == _deletingUserId) return;
-    const bool deleted = !FriendListTab::findUser(TAB_FRIENDS, _deletingUserId);
+    const bool deleted = !FriendListTab::findUser(FRIEND_LIST_TAB_TYPE::TAB_FRIENDS, _deletingUserId);
     _deletingUserId = 0;
     StageTown* stage = StageTown::instance();
     if (!deleted || !stage) return;
@@ -205,20 +210,22 @@ void SocialListPopupUI::refreshNewCnt() {
 }
 
 void SocialListPopupUI::refreshSettingButton() {
-    CommonUtil::setVisible(_btnSetting, _tabType == TAB_FRIENDS);
-    CommonUtil::setVisible(_btnComplete, _tabType == TAB_FRIENDS_SETTING);
+    CommonUtil::setVisible(_btnSetting, _tabType == FRIEND_LIST_TAB_TYPE::TAB_FRIENDS);
+    CommonUtil::setVisible(_btnComplete, _tabType == FRIEND_LIST_TAB_TYPE::TAB_FRIENDS_SETTING);
 }
 
 void SocialListPopupUI::setTabImage() {
-    CommonUtil::setEnableButton(_btnFriend, _tabType != TAB_FRIENDS);
-    CommonUtil::setEnableButton(_btnRecommended, _tabType != TAB_RECOMMENDED);
-    CommonUtil::setEnableButton(_btnSuggested, _tabType != TAB_SUGGESTED);
-    CommonUtil::setEnableButton(_btnVisitors, _tabType != TAB_VISITORS);
+    CommonUtil::setEnableButton(_btnFriend, _tabType != FRIEND_LIST_TAB_TYPE::TAB_FRIENDS);
+    CommonUtil::setEnableButton(_btnRecommended, _tabType != FRIEND_LIST_TAB_TYPE::TAB_RECOMMENDED);
+    CommonUtil::setEnableButton(_btnSuggested, _tabType != FRIEND_LIST_TAB_TYPE::TAB_SUGGESTED);
+    CommonUtil::setEnableButton(_btnVisitors, _tabType != FRIEND_LIST_TAB_TYPE::TAB_VISITORS);
 }
 
 void SocialListPopupUI::setTabDesc() {
     const TabFacts* facts = factsOf(_tabType);
-    if (facts && facts->descriptionKey && (_tabType == TAB_RECOMMENDED || _tabType == TAB_SUGGESTED || _tabType == TAB_VISITORS)) {
+    const bool described = _tabType == FRIEND_LIST_TAB_TYPE::TAB_RECOMMENDED ||
+                           _tabType == FRIEND_LIST_TAB_TYPE::TAB_SUGGESTED || _tabType == FRIEND_LIST_TAB_TYPE::TAB_VISITORS;
+    if (facts && facts->descriptionKey && described) {
         CommonUtil::setString(_lblTabDesc, STR::getUIText(facts->descriptionKey));
     }
 }
@@ -238,17 +245,17 @@ void SocialListPopupUI::setTabText(FRIEND_LIST_TAB_TYPE tab) {
 
 void SocialListPopupUI::onClose(engine::Ref*) { close(); }
 
-void SocialListPopupUI::onTabFriends(engine::Ref*) { selectTab(TAB_FRIENDS); }
+void SocialListPopupUI::onTabFriends(engine::Ref*) { selectTab(FRIEND_LIST_TAB_TYPE::TAB_FRIENDS); }
 
-void SocialListPopupUI::onTabRecommended(engine::Ref*) { selectTab(TAB_RECOMMENDED); }
+void SocialListPopupUI::onTabRecommended(engine::Ref*) { selectTab(FRIEND_LIST_TAB_TYPE::TAB_RECOMMENDED); }
 
-void SocialListPopupUI::onTabSuggested(engine::Ref*) { selectTab(TAB_SUGGESTED); }
+void SocialListPopupUI::onTabSuggested(engine::Ref*) { selectTab(FRIEND_LIST_TAB_TYPE::TAB_SUGGESTED); }
 
-void SocialListPopupUI::onTabVisitors(engine::Ref*) { selectTab(TAB_VISITORS); }
+void SocialListPopupUI::onTabVisitors(engine::Ref*) { selectTab(FRIEND_LIST_TAB_TYPE::TAB_VISITORS); }
 
-void SocialListPopupUI::onSetting(engine::Ref*) { setEditMode(TAB_FRIENDS_SETTING); }
+void SocialListPopupUI::onSetting(engine::Ref*) { setEditMode(FRIEND_LIST_TAB_TYPE::TAB_FRIENDS_SETTING); }
 
-void SocialListPopupUI::onComplete(engine::Ref*) { setEditMode(TAB_FRIENDS); }
+void SocialListPopupUI::onComplete(engine::Ref*) { setEditMode(FRIEND_LIST_TAB_TYPE::TAB_FRIENDS); }
 
 void SocialListPopupUI::setEditMode(FRIEND_LIST_TAB_TYPE tab) {
     _tabType = tab;
@@ -261,7 +268,7 @@ void SocialListPopupUI::onSearch(engine::Ref*) {
     if (!manager) return;
     if (manager->getLastCompletedSequenceName() != kSearchTimeline) {
         // The recommended users stay until the search's answer.
-        _tabType = TAB_SEARCH;
+        _tabType = FRIEND_LIST_TAB_TYPE::TAB_SEARCH;
         runTimeline(kSearchTimeline);
         if (_editSearch) {
             _editSearch->clearText();
@@ -289,7 +296,7 @@ void SocialListPopupUI::search() {
 }
 
 void SocialListPopupUI::onSearchClose(engine::Ref*) {
-    _tabType = TAB_RECOMMENDED;
+    _tabType = FRIEND_LIST_TAB_TYPE::TAB_RECOMMENDED;
     CommonUtil::runAnimationsForSequenceNamed(getAnimationManager(), "tab2");
     refreshUI();
 }

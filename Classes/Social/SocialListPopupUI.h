@@ -103,7 +103,7 @@ private:
     // Once the removal's answer took the pending user and the friend has left the list.
     void showDeleteCompleteOnceAnswered();
 
-    FRIEND_LIST_TAB_TYPE _tabType = TAB_NONE;
+    FRIEND_LIST_TAB_TYPE _tabType = FRIEND_LIST_TAB_TYPE::TAB_NONE;
     std::string _queuedTimeline;  // run by the next refreshUI
     int64_t _deletingUserId = 0;  // a removal sent, its answer not yet shown
 

@@ -15,7 +15,9 @@ namespace {
 
 constexpr const char* kInvalidTab = "invalid tab type.";
 
-bool showsTwoARow(FRIEND_LIST_TAB_TYPE tab) { return tab >= TAB_FRIENDS && tab <= TAB_SEARCH; }
+bool showsTwoARow(FRIEND_LIST_TAB_TYPE tab) {
+    return tab >= FRIEND_LIST_TAB_TYPE::TAB_FRIENDS && tab <= FRIEND_LIST_TAB_TYPE::TAB_SEARCH;
+}
 
 const FriendInfo* entryAt(const std::vector<FriendInfo>& list, std::size_t index) {
     return index < list.size() ? &list[index] : nullptr;

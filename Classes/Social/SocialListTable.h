@@ -49,7 +49,7 @@ protected:
 private:
     SocialListTableView* _view = nullptr;  // a child
     engine::Rect _cellRect;
-    FRIEND_LIST_TAB_TYPE _tabType = TAB_NONE;
+    FRIEND_LIST_TAB_TYPE _tabType = FRIEND_LIST_TAB_TYPE::TAB_NONE;
 };
 
 // Makes the layout class "SocialListTable".

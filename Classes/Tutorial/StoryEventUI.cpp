@@ -74,6 +74,8 @@ void StoryEventUI::showStep(const sStoryEventProgress& step) {
     setCharacter(step);
     replaceStrSignText(text);
     setTextDialog(step.talk_dialog, text);
+    // Which sentence stands on the screen, so a played story can be followed from the log.
+    if (!text.empty()) GameLog::info("StoryEventUI says %s", step.talk_text.c_str());
 }
 
 // --- the parts of a step -----------------------------------------------------------------------------------

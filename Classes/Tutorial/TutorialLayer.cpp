@@ -128,10 +128,15 @@ void TutorialLayer::showFadeEffect(eStoryFadeType type) {
         _fade->setDelegate(this);
         addChild(_fade.get(), kFadeZ);
     }
+    // The fade layer covers the whole overlay from here until its removal, so the log says when.
+    engine::log("tutorial layer fade %s", type == STORY_FADE_IN ? "in" : type == STORY_FADE_OUT ? "out" : "none");
     _fade->startAction(type);
 }
 
-void TutorialLayer::removeFadeEffect() { drop(_fade); }
+void TutorialLayer::removeFadeEffect() {
+    if (_fade) engine::log("tutorial layer fade removed");
+    drop(_fade);
+}
 
 // --- fade ends ---------------------------------------------------------------------------------------------
 

@@ -196,7 +196,7 @@ TEST_F(CommHomeThread, VisitLeavesThePlayersOwnStateAlone) {
     ASSERT_EQ(InventoryMgr::instance()->getItemCount(501), 3);
     InventoryMgr::instance()->setLevel(4);
     EnvMgr::instance()->setFriendCode("MINE");
-    TutorialMgr::destroyInstance();
+    // Defined after the own home, whose progress found no tutorial to mark: only the visit's could.
     TutorialMgr::instance()->setData(TutorialMgr::TUTORIAL_TUTORIAL,
                                      json(R"([{"tutorial_id": 1, "category": "GUIDE_POPUP"}])"));
     Json::Value visit = home(2002);

@@ -38,9 +38,9 @@ TEST_F(CurrencyShopMgrTest, TheGemAnswerSplitsPackagesFromGemsEachInOrder) {
         {"product_id": "p2", "gem_id": 12, "order_seq": 2, "shop_category": "DAILY_PACKAGE"},
         {"product_id": "g1", "gem_id": 1, "order_seq": 1, "shop_category": "basics"},
         {"product_id": "p1", "gem_id": 11, "order_seq": 1, "shop_category": "PACKAGE"}])"));
-    shop()->setTabType(TAB_PACKAGE);
+    shop()->setTabType(CURRENCY_SHOP_TAB_TYPE::TAB_PACKAGE);
     EXPECT_EQ(shown(), (std::vector<std::string>{"p1", "p2"}));
-    shop()->setTabType(TAB_GEM);
+    shop()->setTabType(CURRENCY_SHOP_TAB_TYPE::TAB_GEM);
     EXPECT_EQ(shown(), (std::vector<std::string>{"g1", "g3"}));
     EXPECT_EQ(shop()->getCurrencyShopItemFromIdx(0)->shopCategoryType, CurrencyShopItem::CATEGORY_NONE)
         << "categories are compared case-sensitively";
@@ -48,7 +48,7 @@ TEST_F(CurrencyShopMgrTest, TheGemAnswerSplitsPackagesFromGemsEachInOrder) {
 }
 
 TEST_F(CurrencyShopMgrTest, AnEventEntryIsOnSaleFromItsStartUntilJustBeforeItsEnd) {
-    shop()->setTabType(TAB_COIN);
+    shop()->setTabType(CURRENCY_SHOP_TAB_TYPE::TAB_COIN);
     shop()->setCurrecyInfo(CURRENCY_COIN, list(R"([
         {"product_id": "plain", "shop_id": 1, "order_seq": 1},
         {"product_id": "timed", "shop_id": 2, "order_seq": 2, "is_event": true}])"));
@@ -68,12 +68,12 @@ TEST_F(CurrencyShopMgrTest, AnEventEntryIsOnSaleFromItsStartUntilJustBeforeItsEn
 }
 
 TEST_F(CurrencyShopMgrTest, IdsAreOfTheCurrentCurrencysKindAndAnUnknownOneFindsNothing) {
-    shop()->setTabType(TAB_GEM);
+    shop()->setTabType(CURRENCY_SHOP_TAB_TYPE::TAB_GEM);
     shop()->setCurrecyInfo(CURRENCY_GEM, list(R"([{"product_id": "g", "gem_id": 7, "shop_id": 70, "is_event": true}])"));
     EXPECT_EQ(shop()->getIndexForId(7), 0);
     EXPECT_EQ(shop()->getIndexForId(70), -1) << "gem entries go by their gem id";
     EXPECT_NE(shop()->getCurrencyShopItemFromShopId(7), nullptr);
-    shop()->setTabType(TAB_COIN);
+    shop()->setTabType(CURRENCY_SHOP_TAB_TYPE::TAB_COIN);
     shop()->setCurrecyInfo(CURRENCY_COIN, list(R"([{"product_id": "c", "gem_id": 8, "shop_id": 80}])"));
     EXPECT_EQ(shop()->getIndexForId(80), 0);
     EXPECT_EQ(shop()->getIndexForId(8), -1) << "coin entries go by their shop id";
@@ -82,14 +82,14 @@ TEST_F(CurrencyShopMgrTest, IdsAreOfTheCurrentCurrencysKindAndAnUnknownOneFindsN
 }
 
 TEST_F(CurrencyShopMgrTest, APositionOutsideTheListGivesNothing) {
-    shop()->setTabType(TAB_CANDY);
+    shop()->setTabType(CURRENCY_SHOP_TAB_TYPE::TAB_CANDY);
     shop()->setCurrecyInfo(CURRENCY_CANDY, list(R"([{"product_id": "c", "shop_id": 1}])"));
     for (int index : {-1, 1}) {
         SCOPED_TRACE(index);
         EXPECT_EQ(shop()->getCurrencyShopItemFromIdx(index), nullptr);
     }
     EXPECT_TRUE(engineLogContains("Assert failed: CurrencyShopItem slot overflow."));
-    shop()->setTabType(TAB_NONE);
+    shop()->setTabType(CURRENCY_SHOP_TAB_TYPE::TAB_NONE);
     EXPECT_TRUE(shop()->getCurrencyShopItems().empty());
 }
 
@@ -100,10 +100,10 @@ TEST_F(CurrencyShopMgrTest, TheStoresDetailsReachEveryGemAndPackageEntryOfTheirP
         {"product_id": "other", "gem_id": 3, "order_seq": 3}])"));
     shop()->updateProductInfo("twice", "USD", "$", "sixth", 4.99);
     shop()->updateProductInfo("nobody", "KRW", "W", "", 1200);
-    shop()->setTabType(TAB_GEM);
+    shop()->setTabType(CURRENCY_SHOP_TAB_TYPE::TAB_GEM);
     EXPECT_DOUBLE_EQ(shop()->getCurrencyShopItemFromProductId("twice")->storePrice, 4.99);
     EXPECT_DOUBLE_EQ(shop()->getCurrencyShopItemFromProductId("other")->storePrice, 0.0);
-    shop()->setTabType(TAB_PACKAGE);
+    shop()->setTabType(CURRENCY_SHOP_TAB_TYPE::TAB_PACKAGE);
     const CurrencyShopItem* package = shop()->getCurrencyShopItemFromProductId("twice");
     ASSERT_NE(package, nullptr);
     EXPECT_EQ(package->storeCurrencySign, "$");
@@ -130,21 +130,21 @@ TEST_F(CurrencyShopMgrTest, MalformedEntriesReadAsZerosAndEmpties) {
     EXPECT_EQ(reward.value, 0);
     EXPECT_EQ(reward.use_gem, 0);
 
-    shop()->setTabType(TAB_COIN);
+    shop()->setTabType(CURRENCY_SHOP_TAB_TYPE::TAB_COIN);
     shop()->setCurrecyInfo(CURRENCY_COIN, testkit::json(R"({"result": true, "item_list": "none"})"));
     EXPECT_EQ(shop()->getCurrencyShopItemCount(), 0);
 }
 
 TEST_F(CurrencyShopMgrTest, TheWindowsEndEmptiesListsAndTabButKeepsTheOpenCategories) {
     shop()->setActiveShopCategory(testkit::json(R"({"shop_category": ["BASICS", "DAILY_PACKAGE"]})"));
-    shop()->setTabType(TAB_GEM);
+    shop()->setTabType(CURRENCY_SHOP_TAB_TYPE::TAB_GEM);
     shop()->setCurrecyInfo(CURRENCY_GEM, list(R"([{"product_id": "g", "gem_id": 1, "is_event": true}])"));
     CurrencyPurchaseInfo buying;
     buying.item = *shop()->getCurrencyShopItemFromIdx(0);
     buying.active = true;
     shop()->setPurchaseInfo(buying);
     shop()->clear();
-    EXPECT_EQ(shop()->getTabType(), TAB_NONE);
+    EXPECT_EQ(shop()->getTabType(), CURRENCY_SHOP_TAB_TYPE::TAB_NONE);
     EXPECT_EQ(shop()->getCurrencyType(), CURRENCY_NONE);
     EXPECT_FALSE(shop()->getPurchaseInfo()->item.has_value());
     EXPECT_FALSE(shop()->loadShopEventInfo()) << "no event ids are left";

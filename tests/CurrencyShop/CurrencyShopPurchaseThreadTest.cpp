@@ -105,7 +105,7 @@ TEST_F(CurrencyShopPurchaseThreadTest, ACountedPackageGrantsItsGemsAndCurrencies
     inventory->setCurrency(CURRENCY_COIN, 1000, 0);
     const int capsules = inventory->getCurrency(CURRENCY_GEM_CAPSULE);
     const int mails = MailMgr::instance()->getMailViewCount();
-    loadGemShop(TAB_PACKAGE);
+    loadGemShop(CURRENCY_SHOP_TAB_TYPE::TAB_PACKAGE);
     buy("package_starter");
     completeWithTheServersCount();
 
@@ -140,7 +140,7 @@ TEST_F(CurrencyShopPurchaseThreadTest, ACountedPackageGrantsItsGemsAndCurrencies
 
 TEST_F(CurrencyShopPurchaseThreadTest, AStoreSuccessTheServerDidNotCountGrantsNothing) {
     InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 10, 20);
-    loadGemShop(TAB_GEM);
+    loadGemShop(CURRENCY_SHOP_TAB_TYPE::TAB_GEM);
     bookPurchases(false);
     buy("gem_550");
     completeWithTheServersCount();
@@ -159,7 +159,8 @@ TEST_F(CurrencyShopPurchaseThreadTest, ACountedGemPackAddsItsPaidAndFreeGemsAndA
     };
     InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 0, 0);
     int expected = 0;
-    for (const Case& c : {Case{TAB_GEM, "gem_550", 550, false}, Case{TAB_PACKAGE, "package_daily", 0, true}}) {
+    for (const Case& c : {Case{CURRENCY_SHOP_TAB_TYPE::TAB_GEM, "gem_550", 550, false},
+                          Case{CURRENCY_SHOP_TAB_TYPE::TAB_PACKAGE, "package_daily", 0, true}}) {
         SCOPED_TRACE(c.productId);
         engine::engineLog().clear();
         platform::analyticsRecorder().reset();
@@ -178,7 +179,7 @@ TEST_F(CurrencyShopPurchaseThreadTest, ACountedGemPackAddsItsPaidAndFreeGemsAndA
 }
 
 TEST_F(CurrencyShopPurchaseThreadTest, TheStoresCallbacksRunOnTheEngineThreadInTheirOrder) {
-    shop()->setTabType(TAB_GEM);
+    shop()->setTabType(CURRENCY_SHOP_TAB_TYPE::TAB_GEM);
     shop()->setCurrecyInfo(CURRENCY_GEM, json(R"({"item_list": [
         {"product_id": "gem_550", "gem_id": 2, "order_seq": 1}, {"product_id": "gem_100", "gem_id": 1, "order_seq": 2},
         {"product_id": "gem_550", "gem_id": 3, "order_seq": 3}]})"));
@@ -199,7 +200,7 @@ TEST_F(CurrencyShopPurchaseThreadTest, TheStoresCallbacksRunOnTheEngineThreadInT
 
 TEST_F(CurrencyShopPurchaseThreadTest, NoStoreDetailsAskedMeansNoPurchaseStarts) {
     EXPECT_FALSE(PurchaseManager::instance()->reqPurchase("gem_100"));
-    shop()->setTabType(TAB_GEM);
+    shop()->setTabType(CURRENCY_SHOP_TAB_TYPE::TAB_GEM);
     shop()->reqGemProductInfos();
     EXPECT_TRUE(activity->calls().callsNamed("getProductDetails").empty()) << "no ids, nothing asked";
     EXPECT_FALSE(PurchaseManager::instance()->reqPurchase("gem_100"));
@@ -225,7 +226,7 @@ TEST_F(CurrencyShopPurchaseThreadTest, ACancelAnErrorOrNoAnswerEndTheWaitWithThe
         {"no answer", platform::PurchaseOutcome::NoAnswer, "", "en", "SHOP_BUY_FAIL", false},
     };
     InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 10, 20);
-    loadGemShop(TAB_GEM);
+    loadGemShop(CURRENCY_SHOP_TAB_TYPE::TAB_GEM);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         STR::g_locale = c.locale;
@@ -254,7 +255,7 @@ TEST_F(CurrencyShopPurchaseThreadTest, ACancelAnErrorOrNoAnswerEndTheWaitWithThe
 
 TEST_F(CurrencyShopPurchaseThreadTest, ALateSuccessAfterTheWaitIsStillGrantedOnlyByTheServersCount) {
     InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 0, 0);
-    loadGemShop(TAB_GEM);
+    loadGemShop(CURRENCY_SHOP_TAB_TYPE::TAB_GEM);
     activity->store().setPurchaseOutcome(platform::PurchaseOutcome::NoAnswer);
     buy("gem_100");
     runStoreAnswers();

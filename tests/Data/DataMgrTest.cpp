@@ -38,7 +38,7 @@ TEST_F(DataMgrTest, EmptyOrMalformedTableGivesZero) {
 }
 
 TEST_F(DataMgrTest, InventoryStartsAtLevelOneWithoutExperience) {
-    InventoryMgr::destroyInstance();
+    resetGame();
     EXPECT_EQ(InventoryMgr::instance()->getLevel(), 1);
     EXPECT_EQ(InventoryMgr::instance()->getExp(), 0);
 }

@@ -16,6 +16,9 @@ class InventoryCurrencyTest : public testkit::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        prepareGame();
+    }
+    void prepareGame() override {
         Json::Value factors;
         factors["USER_MAX_CURRENCY"] = kMax;
         DataMgr::instance()->loadFactor(factors);
@@ -43,7 +46,7 @@ TEST_F(InventoryCurrencyTest, AddChargesThePaidPartFirstAndCapsWhatIsStored) {
         {CURRENCY_CANDY, 1, 2, 3, 4, 10, 4, 6, 0},
     };
     for (const Case& c : cases) {
-        InventoryMgr::destroyInstance();
+        relaunch();
         inv()->setCurrency(c.type, c.freeBefore, c.paidBefore);
         const long soundsBefore = spendSounds();
         EXPECT_EQ(inv()->addCurrency(c.type, c.freeAdd, c.paidAdd), c.result) << c.type << " " << c.freeAdd;
@@ -156,7 +159,7 @@ TEST_F(InventoryCurrencyTest, AServerValueUnderZeroKeepsTheWholeWalletAndIsNoFai
                           "BLOCK_GOLD_TICKET"};
     for (const char* key : keys) {
         SCOPED_TRACE(key);
-        InventoryMgr::destroyInstance();
+        relaunch();
         Json::Value first;
         ASSERT_TRUE(SafeJson::parse(R"({"free_gem": 1, "paid_gem": 2, "COIN_FREE": 3, "COIN_PAID": 4, "CANDY_FREE": 5,
                                        "CANDY_PAID": 6, "ENERGY": 7, "BLOCK_GOLD_TICKET": 8})",

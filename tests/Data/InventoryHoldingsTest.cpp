@@ -19,6 +19,9 @@ class InventoryHoldingsTest : public DataTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        prepareGame();
+    }
+    void prepareGame() override {
         DataMgr::instance()->setTbObject(json(R"([{"object_id": 10, "object_type": "SHOWCASE"},
             {"object_id": 12, "object_type": "TOY_FACTORY"}, {"object_id": 301, "object_type": "DECORATION"},
             {"object_id": 501, "object_type": "DECORATION"}, {"object_id": 8, "object_type": "TOWN_HALL"}])"));
@@ -96,7 +99,7 @@ TEST_F(InventoryHoldingsTest, ItemCountsAndListsByType) {
         int etc;
     } cases[] = {{kToyBall, 1, 0}, {kExpand, 0, 1}, {kBlock, 0, 0}};
     for (const Case& c : cases) {
-        InventoryMgr::destroyInstance();
+        relaunch();
         EXPECT_EQ(inv()->increaseItemCount(c.itemId, 4), 4) << c.itemId;
         EXPECT_EQ(inv()->getToyballInventoryListSize(), c.toyBalls) << c.itemId;
         EXPECT_EQ(inv()->getEtcInventoryListSize(), c.etc) << c.itemId;

@@ -56,7 +56,7 @@ TEST_F(StaticDataThreadTest, FreshInstallDownloadsEveryKindOnceThenReadsTheCache
     EXPECT_TRUE(server.requests().empty());
 
     // The next start reads the cache after asking the versions, and downloads nothing.
-    DataMgr::destroyInstance();
+    relaunch();
     ASSERT_TRUE(pollUntilReady());
     for (const char* path : kDownloadPaths) EXPECT_EQ(gets(path), 0u) << path;
     EXPECT_EQ(gets("/api/version"), 1u);
@@ -116,7 +116,7 @@ TEST_F(StaticDataThreadTest, OlderCacheIsDownloadedAgain) {
 
 TEST_F(StaticDataThreadTest, ServerDownWithCacheLoadsRequiredKindsAndGivesUpOptionalOnes) {
     ASSERT_TRUE(pollUntilReady());
-    DataMgr::destroyInstance();
+    relaunch();
     server.stop();
     ASSERT_TRUE(pollUntilReady());
     EXPECT_TRUE(engineLogContains("langinfo_version failure."));
@@ -144,7 +144,7 @@ TEST_F(StaticDataThreadTest, SpoiltDownloadsAreRetried) {
     const Fault faults[] = {Fault::httpStatus(500), Fault::closedConnection(), Fault::malformedBody(),
                             Fault::delayed(std::chrono::milliseconds(3000))};
     for (const Fault& fault : faults) {
-        DataMgr::destroyInstance();
+        relaunch();
         FileMgr::removeFile("import_from_db.json");
         server.injectFault("/api/getBaseInfo/", fault);
         ASSERT_TRUE(pollUntilReady());
@@ -155,7 +155,7 @@ TEST_F(StaticDataThreadTest, SpoiltDownloadsAreRetried) {
 
 TEST_F(StaticDataThreadTest, PollNeverWaitsForTheVersionAnswer) {
     ASSERT_TRUE(pollUntilReady());
-    DataMgr::destroyInstance();
+    relaunch();
     server.injectFault("/api/version", Fault::delayed(std::chrono::milliseconds(3000)));
     EXPECT_FALSE(DataMgr::instance()->initialize());
     // The answer is still held back by the server, so the poll cannot have waited for it.
@@ -215,9 +215,9 @@ TEST_F(StaticDataThreadTest, StalledOptionalDownloadHoldsStartUpOnlyForItsAttemp
             ASSERT_TRUE(server.start());
         }
         EnvMgr::instance()->setGameServerDomain(server.baseUrl().c_str());
-        DataMgr::destroyInstance();
+        relaunch();
         ASSERT_TRUE(pollUntilReady());
-        DataMgr::destroyInstance();
+        relaunch();
         const std::string older = R"({"eventinfo_version": 0, "noticeinfo_version": 0})";
         ASSERT_TRUE(FileMgr::saveFile(c.file, older.data(), older.size()));
         server.injectFault(c.path, Fault::trickled(std::chrono::seconds(1)));
@@ -272,7 +272,7 @@ TEST_F(StaticDataThreadTest, ManagerEndStopsAStalledTransfer) {
         SCOPED_TRACE(c.path);
         if (c.cached) {
             ASSERT_TRUE(pollUntilReady());
-            DataMgr::destroyInstance();
+            relaunch();
         }
         DataMgr::setTransferTimeOuts(slow);
         server.injectFault(c.path, Fault::trickled(std::chrono::seconds(1)));

@@ -26,14 +26,11 @@ protected:
         GameTest::SetUp();
         devserver::serverLog().setEcho(false);
         ASSERT_TRUE(server.start());
-        EnvMgr::instance()->setGameServerDomain(server.baseUrl().c_str());
-        EnvMgr::instance()->setCountryCode("KR");
         StaticDataTransfer::TimeOuts timeOuts;
         timeOuts.connectMs = 1000;
         timeOuts.totalMs = 1000;
         DataMgr::setTransferTimeOuts(timeOuts);
-        STR::g_locale = "ko";
-        STR::setLocalLangInfo();
+        prepareGame();
     }
 
     void TearDown() override {
@@ -41,6 +38,13 @@ protected:
         server.stop();
         DataMgr::setTransferTimeOuts(StaticDataTransfer::TimeOuts());
         GameTest::TearDown();
+    }
+
+    void prepareGame() override {
+        EnvMgr::instance()->setGameServerDomain(server.baseUrl().c_str());
+        EnvMgr::instance()->setCountryCode("KR");
+        STR::g_locale = "ko";
+        STR::setLocalLangInfo();
     }
 
     // Polls as the stage does, letting every started transfer end between two polls.

@@ -19,6 +19,9 @@ class TutorialTimesTest : public DataTest {
 protected:
     void SetUp() override {
         DataTest::SetUp();
+        prepareGame();
+    }
+    void prepareGame() override {
         data()->loadFactor(json(R"({"TUTORIAL_PROCESS_TIME": 5, "TUTORIAL_MAKE_OBJECT_ID_01": 10,
             "TUTORIAL_MAKE_OBJECT_ID_02": 11, "TUTORIAL_MAKE_ITEM_ID_01": 501, "TUTORIAL_MAKE_CANDY_ID_01": 301})"));
         data()->setTbObject(json(R"([{"object_id": 10, "object_type": "SHOWCASE", "build_time": 600},
@@ -54,7 +57,7 @@ TEST_F(TutorialTimesTest, OnlyTheRunningTownTutorialShortensItsOwnObjectsItemAnd
     };
     for (const TutorialStateCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TutorialMgr::destroyInstance();
+        relaunch();
         if (c.tutorialsLoaded && *c.runningCategory) testkit::startTutorial(c.runningCategory, 1, 0);
         EXPECT_EQ(TutorialMgr::isCurFlag("TOWN"), c.expected != stored);
         EXPECT_EQ(times(), c.expected);

@@ -30,17 +30,16 @@ void DdrFixture::SetUp() {
     devserver::DevServerOptions options;
     options.fixtures = fixtures.path();
     ASSERT_TRUE(server.start(options));
+    prepareGame();
+}
+
+void DdrFixture::prepareGame() {
     EnvMgr::instance()->setGameServerDomain(server.baseUrl().c_str());
     EnvMgr::instance()->setCdnServerAddress((server.baseUrl() + "/cdn/").c_str());
     STR::g_locale = "en";
     STR::setLocalLangInfo();
     // The game's log exists before any thread writes to it, as in the game.
     ScreenLog::instance();
-    freshManager();
-}
-
-void DdrFixture::freshManager() {
-    DdrMgr::destroyInstance();
     mgr = DdrMgr::instance();
     DdrMgr::Settings settings;
     settings.listConnectMs = 1000;
@@ -54,7 +53,7 @@ void DdrFixture::freshManager() {
 
 void DdrFixture::TearDown() {
     // Its threads end before the server they talk to.
-    DdrMgr::destroyInstance();
+    resetGame();
     server.stop();
     GameTest::TearDown();
     platform::resetPlatform();

@@ -35,8 +35,8 @@ protected:
     // Calls the poll every few milliseconds, as the stage does, without waiting for any thread; false when
     // it has not reported true within the safety bound.
     bool pollAtPace(const std::function<bool()>& poll);
-    // A new manager, with the fixture's short time-outs and no pause, as after a new process start.
-    void freshManager();
+    // The server's addresses, and a new manager with the fixture's short time-outs and no pause.
+    void prepareGame() override;
     // The manager's settings, changed.
     void changeSettings(const std::function<void(DdrMgr::Settings&)>& change);
     // How many unavailability messages the running scene holds.

@@ -244,7 +244,7 @@ TEST_F(DdrMgrThreadTest, ATrickledArchiveEndsAtABoundThatGrowsWithItsListedSize)
     const Case cases[] = {{"the base time alone", 1L << 30, false}, {"grown by the listed size", 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        freshManager();
+        relaunch();
         changeSettings([&c](DdrMgr::Settings& settings) {
             settings.archiveBaseMs = 300;
             settings.archiveMinBytesPerSecond = c.minBytesPerSecond;
@@ -284,7 +284,7 @@ TEST_F(DdrMgrThreadTest, AStalledTransferEndsAtOnceWhenItsThreadIsToldToStop) {
     };
     for (const Case& c : {Case{"new login", true}, Case{"manager's end", false}}) {
         SCOPED_TRACE(c.name);
-        freshManager();
+        relaunch();
         changeSettings([](DdrMgr::Settings& settings) {
             settings.archiveLowSpeedBytesPerSecond = 0;
             settings.archiveBaseMs = 10 * 60 * 1000;

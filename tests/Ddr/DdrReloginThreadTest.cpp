@@ -4,8 +4,6 @@
 
 #include <memory>
 
-#include "Comm/Comm.h"
-#include "Frame/SoundMgr.h"
 #include "devserver/Fault.h"
 #include "platform/PlatformReset.h"
 #include "platform/activity/FakeActivity.h"
@@ -28,8 +26,7 @@ protected:
     void TearDown() override {
         activity.reset();
         platform::resetPlatform();
-        Comm::destroyInstance();
-        SoundMgr::destroyInstance();
+        resetGame();
         DdrFixture::TearDown();
         app.reset();
         platform::resetPlatform();

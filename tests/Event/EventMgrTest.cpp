@@ -21,10 +21,6 @@ constexpr int64_t kNow = testkit::kStartWallMicros / 1000000;
 
 class EventMgrTest : public testkit::GameTest {
 protected:
-    void TearDown() override {
-        EnvMgr::destroyInstance();
-        testkit::GameTest::TearDown();
-    }
     static EventMgr* events() { return EventMgr::instance(); }
     static constexpr auto json = &testkit::json;
     // An entry of the kind running on android from an hour ago until the end time.
@@ -548,7 +544,7 @@ TEST_F(EventMgrTest, ToySetLookUpsTakeTheEnabledSetsAndCountGotToysById) {
 TEST_F(EventMgrTest, TheEnteredListKeepsEveryIdEnteredAcrossLaunchesAndData) {
     const std::string earlier = R"({"list": [5, 9007199254740993]})";
     ASSERT_TRUE(FileMgr::saveFile("event_entered_list", earlier.data(), earlier.size()));
-    EventMgr::destroyInstance();  // a launch
+    resetGame();  // a launch
     events()->enterEvent(7);      // before any event data
     EXPECT_EQ(json(enteredFile()), json(R"({"list": [5, 9007199254740993, 7]})"));
     EXPECT_TRUE(events()->isEnteredEvent(9007199254740993));

@@ -165,7 +165,7 @@ TEST_F(EnvMgrTest, PictureFollowsTheLoginType) {
         platform::GamePotAccount account;
         account.loginType = c.loginType;
         activity.setAccount(account);
-        EnvMgr::destroyInstance();
+        resetGame();
         env()->setLoginId(5);
         env()->setLoginSNSPictureUrl("sns.png");
         env()->setUserPictureUrl("before.png");

@@ -161,7 +161,7 @@ TEST_F(FileMgrTest, SoundOptionSwitchesMusicAndEffects) {
         {"lowest bit only", true, std::string("\2\3", 2), false, true},
     };
     for (const Case& c : cases) {
-        SoundMgr::destroyInstance();
+        resetGame();
         std::remove(pathOf("option").c_str());
         if (c.fileExists) writeRaw("option", c.bytes);
         FileMgr::loadSoundOption();

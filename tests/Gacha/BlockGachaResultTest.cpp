@@ -56,6 +56,10 @@ class BlockGachaResultTest : public town_test::StageFixture {
 protected:
     void SetUp() override {
         StageFixture::SetUp();
+        prepareGame();
+    }
+    void prepareGame() override {
+        StageFixture::prepareGame();
         DataMgr* data = DataMgr::instance();
         data->setTbItem(testkit::json(kItems));
         data->setTbToy(testkit::json(kToys));
@@ -231,7 +235,8 @@ TEST_F(BlockGachaResultTest, OneMoreRefusesAShortageAWaitingDrawAndReadsAnItemPr
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Comm::destroyInstance();
+        stage->removeFromParent();  // the last case's town
+        relaunch();
         priceMachine(c.price);
         InventoryMgr::instance()->setCurrency(CURRENCY_BLOCK_GOLD_TICKET, c.tickets, 0);
         InventoryMgr::instance()->setItemCount(701, c.blocks, 0);

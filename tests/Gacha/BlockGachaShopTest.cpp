@@ -35,9 +35,13 @@ class BlockGachaShopTest : public town_test::StageFixture {
 protected:
     void SetUp() override {
         StageFixture::SetUp();
+        Singleton<GachaDataManager>::construct<GachaDataManager>();
+        prepareGame();
+    }
+    void prepareGame() override {
+        StageFixture::prepareGame();
         DataMgr::instance()->setTbItem(testkit::json(kItems));
         DataMgr::instance()->loadFactor(testkit::json(R"({"USER_MAX_CURRENCY": 1000000})"));
-        Singleton<GachaDataManager>::construct<GachaDataManager>();
         stage = townStage(true);
     }
     void TearDown() override {
@@ -145,10 +149,11 @@ TEST_F(BlockGachaShopTest, ThePriceIsPaidInItsOwnKindAndOnlyAGoldTicketShortageI
          false, 5, 0, 0},
         {"a ticket short", R"({"type": "CURRENCY", "id": 6, "value": 2})", 1, 0, 0, true, false, 1, 0, 0},
     };
-    InventoryMgr* inventory = InventoryMgr::instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Comm::destroyInstance();
+        stage->removeFromParent();  // the last case's town
+        relaunch();
+        InventoryMgr* inventory = InventoryMgr::instance();
         offer(c.price);
         inventory->setCurrency(CURRENCY_BLOCK_GOLD_TICKET, c.tickets, 0);
         inventory->setCurrency(CURRENCY_GEM, c.gems, 0);

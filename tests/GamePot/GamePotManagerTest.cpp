@@ -302,7 +302,7 @@ TEST_F(GamePotManagerTest, TheReLoginFlagResumesAStoredMessengerLoginOnce) {
         EXPECT_EQ(engineLogContains("restartWithMsg"), !c.logsIn);
         manager()->gameReStart();
         step(2);
-        GamePotManager::destroyInstance();
+        resetGame();
     }
     // Without the flag the platform SDK's refresh resumes the login, not the manager.
     EXPECT_TRUE(manager()->autoLogin());

@@ -71,11 +71,6 @@ protected:
         box = CommonUtil::getChildByName<HudEventIconBox>(icon, "icon_box");
         ASSERT_NE(box, nullptr);
     }
-    void TearDown() override {
-        EventMgr::destroyInstance();
-        EnvMgr::destroyInstance();
-        HudTest::TearDown();
-    }
 
     // The settlement board's season of the ended event 4, running.
     static void rankingSeason() {

@@ -69,6 +69,10 @@ protected:
     void SetUp() override {
         StageFixture::SetUp();
         platform::resetPlatform();
+        prepareGame();
+    }
+    void prepareGame() override {
+        StageFixture::prepareGame();
         hud_test::loadLevels(10);
         Json::Value factor;
         factor["USER_MAX_LEVEL"] = 10;
@@ -318,7 +322,6 @@ TEST_F(StageTownHudTest, BookmarksOnlyForAFriendAndNeverInTheGuideTown) {
 }
 
 TEST_F(StageTownHudTest, AddFriendAppliesOrAcceptsByTheRelation) {
-    buildTown(kNeighbour);
     struct Case {
         int status;
         int applied, accepted;
@@ -326,7 +329,9 @@ TEST_F(StageTownHudTest, AddFriendAppliesOrAcceptsByTheRelation) {
     for (const Case& c : {Case{FriendInfo::FRIEND, 0, 0}, Case{FriendInfo::APPLY, 0, 0}, Case{FriendInfo::NONE, 1, 0},
                           Case{FriendInfo::WAIT, 1, 1}}) {
         SCOPED_TRACE(c.status);
-        SocialMgr::destroyInstance();
+        if (StageTown* last = StageTown::instance()) last->removeFromParent();
+        relaunch();
+        buildTown(kNeighbour);
         hud()->refreshFriendStatus(c.status);
         hud()->onAddFriend(nullptr);
         EXPECT_EQ(tracked("te_apply_friend"), c.applied);

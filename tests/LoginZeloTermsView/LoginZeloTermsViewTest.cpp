@@ -108,7 +108,7 @@ protected:
     static bool agreementStored() { return engine::UserDefault::getInstance()->getBoolForKey(LoginZeloTermsView::kAgreeKey); }
     // The agreement as a new process would read it.
     static bool agreementOnDisk() {
-        engine::UserDefault::destroyInstance();
+        resetGame();
         return agreementStored();
     }
     static bool isShown(LoginZeloTermsView* view) { return view->getParent() != nullptr; }

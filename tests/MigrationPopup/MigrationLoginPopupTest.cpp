@@ -43,7 +43,7 @@ TEST_F(MigrationLoginPopupTest, TheKindAndTheDeviceCountryPickTheTimeline) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " in '" + c.country + "'");
-        PennantManager::destroyInstance();
+        resetGame();
         initialiseIn(c.country);
         MigrationLoginPopup* popup = openOfType(c.type);
         ASSERT_NE(popup, nullptr);

@@ -184,7 +184,7 @@ TEST_F(NoticeMgrTest, ReadStateEntriesFindOnlyRecordsOfTheirKind) {
     EXPECT_EQ(saved["list"][3]["id_str"].asString(), "gone");
     EXPECT_EQ(saved["list"][4]["kind"].asString(), "banner");
     EXPECT_EQ(saved["list"][4]["id"].asInt(), 9);
-    NoticeMgr::destroyInstance();
+    resetGame();
     notices()->initInfo(json(kTable));
     EXPECT_EQ(notices()->isExistNewNotice(), 1);
     EXPECT_FALSE(notices()->isExistNewBanner());
@@ -268,42 +268,7 @@ TEST_F(NoticeMgrTest, RecordsShowWithinTheirWindowAndNotOnTheDayTheyWereHidden) 
     EXPECT_EQ(starting.getTimeToEnable(), 0);
 }
 
-TEST_F(NoticeMgrTest, PicturesComeFromTheCdnUnderBareNamesOnly) {
-    EnvMgr::instance()->setCdnServerAddress("https://cdn.example/cdn/");
-    notices()->initInfo(json(R"({"noticeinfo_version": 1, "noticeinfo": [
-        {"notice_id": 1, "notice_type": "BANNER", "big_image_name": "b1.png", "small_image_name": "../s.png",
-         "detail_image_name": "d1.png", "contents": {"type": "JSON", "contents": "{\"image\": \"p1.png\"}"}},
-        {"notice_id": 2, "notice_type": "BANNER", "detail_image_name": "d2.png",
-         "contents": {"type": "IMAGE", "contents": "https://cdn.example/cdn/images/p2.png"}},
-        {"notice_id": 3, "notice_type": "BANNER", "detail_image_name": "d3.png",
-         "contents": {"type": "IMAGE", "contents": "https://elsewhere.example/images/p3.png"}},
-        {"notice_id": 4, "notice_type": "BANNER", "big_image_name": "/etc/passwd",
-         "contents": {"type": "IMAGE", "contents": "https://cdn.example/cdn/images/../../p4.png"}}]})"));
-    struct Case {
-        int id;
-        const char* big;
-        const char* small;
-        const char* popup;
-    };
-    const Case cases[] = {
-        {1, "https://cdn.example/cdn/images/b1.png", "", "https://cdn.example/cdn/images/p1.png"},
-        {2, "", "", "https://cdn.example/cdn/images/p2.png"},
-        {3, "", "", "https://cdn.example/cdn/images/d3.png"},
-        {4, "", "", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        const NoticeInfo* banner = notices()->getBannerById(c.id);
-        ASSERT_NE(banner, nullptr);
-        EXPECT_EQ(banner->bigImageUrl, c.big);
-        EXPECT_EQ(banner->smallImageUrl, c.small);
-        EXPECT_EQ(banner->popupImageUrl, c.popup);
-    }
-    EXPECT_EQ(notices()->getBannerById(1)->smallImage, "");  // no path of its own
-    EXPECT_EQ(notices()->getBannerById(4)->bigImage, "");
-}
-
-// --- the help-desk stories through the development server ---------------------------------------------------
+// --- the help-desk stories and the pictures through the development server ---------------------------------
 
 constexpr const char* kProjectId = "3f2a9c1e-7b4d-4e8f-9a0b-1c2d3e4f5a6b";
 constexpr const char* kApiKey = "0123456789abcdef01234567";
@@ -317,14 +282,16 @@ protected:
         setenv(kHelpDeskBaseUrlVariable, server.baseUrl().c_str(), 1);
         setenv(kHelpDeskProjectIdVariable, kProjectId, 1);
         setenv(kHelpDeskApiKeyVariable, kApiKey, 1);
-        EnvMgr::instance()->setCdnServerAddress((server.baseUrl() + "/cdn/").c_str());
         STR::g_locale = "ko";
         restart();
     }
     // A new process's store, with short transfer limits and no pause after them.
     void restart() {
         if (NoticeMgr::hasInstance()) notices()->waitForThreads();
-        NoticeMgr::destroyInstance();
+        relaunch();
+    }
+    void prepareGame() override {
+        EnvMgr::instance()->setCdnServerAddress((server.baseUrl() + "/cdn/").c_str());
         NoticeMgr::Settings settings;
         settings.connectMs = 1000;
         settings.totalMs = 2000;
@@ -545,9 +512,101 @@ TEST_F(NoticeStoriesThreadTest, ASecondDownloadWhileOneRunsStartsNone) {
     EXPECT_EQ(server.requestsTo("/v2/stories/cs_notice").size(), 1u);
 }
 
+TEST_F(NoticeStoriesThreadTest, PicturesComeFromTheCdnUnderBareNamesOnly) {
+    // a CDN that refuses at once: the pictures are asked for as soon as the table is in
+    EnvMgr::instance()->setCdnServerAddress("http://127.0.0.1:1/cdn/");
+    notices()->initInfo(json(R"({"noticeinfo_version": 1, "noticeinfo": [
+        {"notice_id": 1, "notice_type": "BANNER", "big_image_name": "b1.png", "small_image_name": "../s.png",
+         "detail_image_name": "d1.png", "contents": {"type": "JSON", "contents": "{\"image\": \"p1.png\"}"}},
+        {"notice_id": 2, "notice_type": "BANNER", "detail_image_name": "d2.png",
+         "contents": {"type": "IMAGE", "contents": "http://127.0.0.1:1/cdn/images/p2.png"}},
+        {"notice_id": 3, "notice_type": "BANNER", "detail_image_name": "d3.png",
+         "contents": {"type": "IMAGE", "contents": "https://elsewhere.example/images/p3.png"}},
+        {"notice_id": 4, "notice_type": "BANNER", "big_image_name": "/etc/passwd",
+         "contents": {"type": "IMAGE", "contents": "http://127.0.0.1:1/cdn/images/../../p4.png"}}]})"));
+    struct Case {
+        int id;
+        const char* big;
+        const char* small;
+        const char* popup;
+    };
+    const Case cases[] = {
+        {1, "http://127.0.0.1:1/cdn/images/b1.png", "", "http://127.0.0.1:1/cdn/images/p1.png"},
+        {2, "", "", "http://127.0.0.1:1/cdn/images/p2.png"},
+        {3, "", "", "http://127.0.0.1:1/cdn/images/d3.png"},
+        {4, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const NoticeInfo* banner = notices()->getBannerById(c.id);
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->bigImageUrl, c.big);
+        EXPECT_EQ(banner->smallImageUrl, c.small);
+        EXPECT_EQ(banner->popupImageUrl, c.popup);
+    }
+    EXPECT_EQ(notices()->getBannerById(1)->smallImage, "");  // no path of its own
+    EXPECT_EQ(notices()->getBannerById(4)->bigImage, "");
+}
+
+// The pictures come from the CDN with the notice table, whatever the help desk does; a table of a new
+// version empties the folder once and fetches them again.
+TEST_F(NoticeStoriesThreadTest, BannerPicturesArriveWithEachTableVersionWhateverTheHelpDeskDoes) {
+    struct Case {
+        const char* name;
+        void (*helpDesk)(devserver::DevServer&);
+        const char* logged;  // once the help desk's part is done
+    };
+    const Case cases[] = {
+        {"no help-desk address", [](devserver::DevServer&) { unsetenv(kHelpDeskBaseUrlVariable); },
+         "no help-desk address: the notices stay the server's"},
+        {"the help desk answers 503",
+         [](devserver::DevServer& s) { s.injectFault("/v2/stories/", Fault::httpStatus(503), 1000); },
+         "the help-desk stories were not received"},
+        {"a stories file that does not parse",
+         [](devserver::DevServer& s) {
+             saveText(NoticeMgr::kStoriesFile, "{\"stories\": [");
+             s.injectFault("/v2/stories/", Fault::httpStatus(503), 1000);
+         },
+         "is no story list: the notices stay as they are"},
+        {"the stories arrive", [](devserver::DevServer&) {}, "help-desk stories applied"},
+    };
+    Json::Value table = json(fixtureText("notice_info.json").c_str());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        for (const char* file : {NoticeMgr::kReadStateFile, NoticeMgr::kStoriesFile}) FileMgr::removeFile(file);
+        FileMgr::removeAllFilesInFolder(NoticeMgr::kImageFolder);
+        setenv(kHelpDeskBaseUrlVariable, server.baseUrl().c_str(), 1);
+        server.clearFaults();
+        server.clearRequests();
+        c.helpDesk(server);
+        for (int version = 1; version <= 2; ++version) {
+            SCOPED_TRACE("version " + std::to_string(version));
+            table["noticeinfo_version"] = version;
+            engine::engineLog().clear();
+            notices()->initInfo(table);
+            for (int poll = 0; poll < 40 && !engineLogContains(c.logged); ++poll) {
+                notices()->waitForThreads();
+                stepSeconds(NoticeMgr::kPollSeconds);
+            }
+            EXPECT_TRUE(engineLogContains(c.logged));
+            notices()->waitForThreads();
+            for (const char* file : {"101_big.png", "101_small.png", "101_popup.png", "5_big.png", "102_popup.png"}) {
+                EXPECT_TRUE(FileMgr::isExist(NoticeMgr::kImageFolder, file, false)) << file;
+            }
+            EXPECT_EQ(notices()->getBannerById(101)->bigImage, FileMgr::writablePath() + "notice/101_big.png");
+            const std::size_t asked = server.requestsTo("/cdn/images/notice_banner_101_big.png").size();
+            EXPECT_EQ(asked, static_cast<std::size_t>(version)) << "once for each version";
+            // read under this version: the next table's version differs from the file's
+            notices()->setRead(notices()->getBannerById(101));
+        }
+    }
+}
+
 TEST_F(NoticeStoriesThreadTest, BannerPicturesArriveUnderTheNoticeFolder) {
     const Json::Value table = json(fixtureText("notice_info.json").c_str());
     notices()->initInfo(table);
+    EXPECT_TRUE(engineLogContains("downloadBig image thread creating..."));
     ASSERT_TRUE(applyStories());
     notices()->waitForThreads();
     const std::string folder = FileMgr::writablePath() + "notice/";
@@ -558,7 +617,6 @@ TEST_F(NoticeStoriesThreadTest, BannerPicturesArriveUnderTheNoticeFolder) {
     for (const char* file : {"101_big.png", "101_small.png", "101_popup.png", "5_big.png", "102_popup.png"}) {
         EXPECT_TRUE(FileMgr::isExist("notice", file, false)) << file;
     }
-    EXPECT_TRUE(engineLogContains("downloadBig image thread creating..."));
     EXPECT_EQ(server.requestsTo("/cdn/images/notice_banner_101_detail.png").size(), 1u);
 
     // Present pictures are not fetched again; one above the bound is not kept.

@@ -273,7 +273,7 @@ TEST_F(PennantManagerTest, EachRefreshErrorCodeHasItsReaction) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         // Each case starts from an account that was not refreshed yet.
-        PennantManager::destroyInstance();
+        resetGame();
         signInAs(c.provider);
         sdk().failNext(PennantOperation::Refresh, c.code);
         const std::size_t signIns = sdkCalls("AuthManager::signIn"), refreshes = sdkCalls("AuthManager::refresh");

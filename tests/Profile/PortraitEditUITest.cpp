@@ -140,7 +140,7 @@ TEST_F(PortraitEditUITest, TheGridHasRowsOfFiveAndHidesTheSlotsPastTheList) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
         // An empty answer keeps the list before: the manager starts afresh.
-        PortraitMgr::destroyInstance();
+        resetGame();
         PortraitEditUI* chooser = openWith(c.list, 1);
         ASSERT_NE(chooser, nullptr);
         EXPECT_EQ(view()->getDataSource()->numberOfCellsInTableView(view()), c.rows);
@@ -245,7 +245,7 @@ TEST_F(PortraitEditUITest, TheSignInStateFollowsTheProvider) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.provider ? c.provider : "no SDK");
         platform::resetPlatform();
-        PennantManager::destroyInstance();
+        resetGame();
         if (c.provider) {
             platform::PennantStandIn& sdk = platform::PennantStandIn::instance();
             sdk.setSynchronousCallbacks(true);

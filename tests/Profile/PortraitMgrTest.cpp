@@ -85,7 +85,7 @@ protected:
         ASSERT_TRUE(server.start());
     }
     void TearDown() override {
-        PortraitMgr::destroyInstance();
+        resetGame();  // its worker ends before the server it talks to
         server.stop();
         StageTown::g_refreshPortraitFlag.store(false);
         GameTest::TearDown();

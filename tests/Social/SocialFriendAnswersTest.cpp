@@ -34,10 +34,11 @@ protected:
         ASSERT_EQ(SocialMgr::instance()->getFriendListSize(), 4u);
     }
 
-    // The restart's stage replaced, before the next case.
+    // The game after the restart, logged in again, before the next case.
     void freshStageAndStore() {
-        stage = makeStage();
-        SocialMgr::destroyInstance();
+        relaunch();
+        packagedContent();
+        stage = logInAsDeveloper();
         social = SocialMgr::instance();
     }
 

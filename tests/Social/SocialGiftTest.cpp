@@ -183,7 +183,7 @@ TEST_F(SocialGiftTest, DailyCountsTakeTodaysGiftsOfTheKindAndTheLimitNeedsEveryK
 }
 
 TEST_F(SocialGiftTest, WithoutGiftKindsNoneIsLeftToSend) {
-    DataMgr::destroyInstance();
+    resetGame();
     EXPECT_TRUE(social()->isSendLimite());
 }
 

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "Data/DataMgr.h"
 #include "Data/TbFactor.h"
+#include "Frame/EnvMgr.h"
 #include "Social/SocialListCell.h"
 #include "Social/SocialListItem.h"
 #include "Social/SocialListPopupUI.h"
 #include "Social/SocialListTable.h"
 #include "Social/SocialListTableView.h"
+#include "Social/SocialMgr.h"
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
 #include "Util/CommonUtil.h"
@@ -21,6 +24,8 @@
 #include "engine/extensions/TableViewCell.h"
 #include "engine/events/Touch.h"
 #include "engine/label/Label.h"
+#include "engine/render/TextureCache.h"
+#include "engine/sprites/Sprite.h"
 #include "tests/support/CommFixture.h"
 #include "tests/support/MessageBoxButtons.h"
 #include "tests/support/NodeReads.h"
@@ -181,7 +186,7 @@ TEST_F(SocialListPopupTest, ATabAsksTheServerOnlyWhileItsListIsEmptyAndEachOpeni
             tapMember(popup(), "btn_recommended");
             awaitAnswer();
         }
-        EXPECT_EQ(popup()->getTabType(), TAB_RECOMMENDED);
+        EXPECT_EQ(popup()->getTabType(), FRIEND_LIST_TAB_TYPE::TAB_RECOMMENDED);
         EXPECT_EQ(posted("friend_recommend_list_get"), c.asked);
         EXPECT_EQ(shows(popup(), "node_no_list"), c.emptyShown);
         if (c.emptyShown) {
@@ -276,6 +281,46 @@ TEST_F(SocialListPopupTest, AnEntryShowsTheFriendButtonOfItsRelation) {
     }
 }
 
+// A visitor who left a gift in the player's town shows its box's picture; a box whose picture name is
+// not bare shows none.
+TEST_F(SocialListPopupTest, AVisitorsEntryShowsTheBoxOfTheGiftTheyLeft) {
+    DataMgr::instance()->setSocialGiftInfo(json(R"([
+        {"gift_box_id": 2, "gift_box_img": "gift_box_coin", "order_seq": 1},
+        {"gift_box_id": 7, "gift_box_img": "../gift_box_coin", "order_seq": 2}])"));
+    EnvMgr::instance()->setUserId(EnvMgr::instance()->getLoginId());
+    SocialMgr::instance()->setReceiveGiftList(json(R"([
+        {"gift_id": 1, "gift_box_id": 2, "sender_id": 2001, "status": 2},
+        {"gift_id": 2, "gift_box_id": 7, "sender_id": 2002, "status": 2}])"));
+    openWithFriends(numberedFriends(1));
+    server.scriptAction("visitor_list_get", listAnswer({{2001, "Ann"}, {2002, "Ben"}, {2003, "Cat"}}));
+    tapMember(popup(), "btn_visitors");
+    awaitAnswer();
+
+    engine::Texture2D* coinBox = engine::Director::getInstance()->getTextureCache()->addImage("gift_box_coin.png");
+    ASSERT_NE(coinBox, nullptr);
+    struct Case {
+        int64_t visitor;
+        bool mark;
+        engine::Texture2D* picture;
+    };
+    const Case cases[] = {
+        {2001, true, coinBox},
+        {2002, true, nullptr},  // "../gift_box_coin" reaches no file
+        {2003, false, nullptr},  // no gift left
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.visitor);
+        SocialListItem* item = entryOf(c.visitor);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(shows(item, "sp_gift_bg"), c.mark);
+        if (!c.mark) continue;
+        auto* picture = dynamic_cast<engine::Sprite*>(item->getHeldMember("sp_gift"));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getTexture(), c.picture);
+    }
+    EXPECT_TRUE(logged("Gift box 7 has no plain picture name."));
+}
+
 TEST_F(SocialListPopupTest, AtTheFriendLimitSendingAndAcceptingARequestAreRefusedWithAMessage) {
     struct Case {
         const char* what;
@@ -339,7 +384,7 @@ TEST_F(SocialListPopupTest, SearchStripsBlanksAndSendsOnlyTwoCodePointsOrMore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         server.clearRequests();
-        if (popup()->getTabType() != TAB_SEARCH) {
+        if (popup()->getTabType() != FRIEND_LIST_TAB_TYPE::TAB_SEARCH) {
             tapMember(popup(), "btn_search");  // the search mode, its keyboard open
             step(10);                          // its timeline completes
         }
@@ -356,7 +401,7 @@ TEST_F(SocialListPopupTest, SearchStripsBlanksAndSendsOnlyTwoCodePointsOrMore) {
             awaitAnswer();
             ASSERT_EQ(posted("friend_search"), 1u);
             EXPECT_EQ(postedActions("friend_search")[0]["data"]["data"].asString(), c.kept);
-            EXPECT_EQ(popup()->getTabType(), TAB_SEARCH);
+            EXPECT_EQ(popup()->getTabType(), FRIEND_LIST_TAB_TYPE::TAB_SEARCH);
             EXPECT_NE(entryOf(3002), nullptr);
         } else {
             EXPECT_EQ(posted("friend_search"), 0u);
@@ -387,7 +432,7 @@ TEST_F(SocialListPopupTest, ASearchThatFindsNobodySaysSoAndClosingItReturnsToThe
     EXPECT_TRUE(shows(popup(), "node_no_list"));
     EXPECT_EQ(text(popup(), "lbl_no_message"), STR::getUIText("SEARCH_RESULT_EMPTY"));
     tapMember(popup(), "btn_search_close");
-    EXPECT_EQ(popup()->getTabType(), TAB_RECOMMENDED);
+    EXPECT_EQ(popup()->getTabType(), FRIEND_LIST_TAB_TYPE::TAB_RECOMMENDED);
     EXPECT_FALSE(shows(popup(), "node_no_list"));
     EXPECT_NE(entryOf(3001), nullptr);
     EXPECT_FALSE(field->isKeyboardOpen()) << "leaving the search closes its keyboard";
@@ -409,7 +454,7 @@ TEST_F(SocialListPopupTest, TheRequestBadgeShowsItsCountUntilTheRequestsAreFetch
 TEST_F(SocialListPopupTest, ADeletionIsToldOnlyOnceItsAnswerHasRemovedTheFriend) {
     openWithFriends(numberedFriends(2));
     tapMember(popup(), "btn_setting");
-    EXPECT_EQ(popup()->getTabType(), TAB_FRIENDS_SETTING);
+    EXPECT_EQ(popup()->getTabType(), FRIEND_LIST_TAB_TYPE::TAB_FRIENDS_SETTING);
     SocialListItem* ben = entryOf(2002);
     ASSERT_NE(ben, nullptr);
     EXPECT_STREQ(ben->getAnimationManager()->getRunningSequenceName(), "tab1_setting_mode");

@@ -25,10 +25,7 @@ protected:
         GameTest::SetUp();
         _contentPaths = engine::FileUtils::getInstance()->getSearchPaths();
         useLayouts(true);
-        STR::g_locale = "en";
-        STR::setLocalLangInfo();
-        EnvMgr::instance()->setLoginId(1001);
-        EnvMgr::instance()->setUserId(1001);
+        StageFixture::prepareGame();  // its own part: a fixture on it starts the rest after its own set-up
         // No server answers here: a request the stage sends (the home HUD's event query) waits in its
         // first retry pause instead of failing its tries on the wall clock and restarting a slow test.
         _commSettings = Comm::getSettings();
@@ -40,6 +37,12 @@ protected:
     void TearDown() override {
         GameTest::TearDown();
         Comm::setSettings(_commSettings);
+    }
+    void prepareGame() override {
+        STR::g_locale = "en";
+        STR::setLocalLangInfo();
+        EnvMgr::instance()->setLoginId(1001);
+        EnvMgr::instance()->setUserId(1001);
     }
 
     // A town stage in the running scene past the opening tutorial, with its map and, when asked, the user

@@ -148,25 +148,25 @@ TEST_F(ToyCrossRecords, EventsAreListedByStartDateAndMarkedNewUntilEnteredWhichI
     ASSERT_TRUE(FileMgr::loadFile("event_entered_list", saved));
     EXPECT_EQ(json(saved.c_str()), json(R"({"list": [12, 9000000001]})"));
 
-    // A new manager reads what was entered before it.
-    EventMgr::destroyInstance();
+    labs->setCrossEventInfo(json("{}"));
+    EXPECT_FALSE(labs->getCrossEventInfo()->isEvent());
+    EXPECT_FALSE(labs->getCrossEventInfo()->isNewMark());
+    EXPECT_EQ(labs->getCrossEventCnt(), 0);
+
+    // The next launch's manager reads what was entered before it.
+    resetGame();
     EXPECT_TRUE(EventMgr::instance()->isEnteredEvent(9000000001));
     EXPECT_FALSE(EventMgr::instance()->isEnteredEvent(13));
     EventMgr::instance()->enterEvent(13);
     ASSERT_TRUE(FileMgr::loadFile("event_entered_list", saved));
     EXPECT_EQ(json(saved.c_str()), json(R"({"list": [12, 9000000001, 13]})"));
-
-    labs->setCrossEventInfo(json("{}"));
-    EXPECT_FALSE(labs->getCrossEventInfo()->isEvent());
-    EXPECT_FALSE(labs->getCrossEventInfo()->isNewMark());
-    EXPECT_EQ(labs->getCrossEventCnt(), 0);
 }
 
 TEST_F(ToyCrossRecords, AMalformedEnteredListIsReadAsEmpty) {
     for (const char* text : {"not json", R"({"list": 5})", R"([1, 2])"}) {
         SCOPED_TRACE(text);
         ASSERT_TRUE(FileMgr::saveFile("event_entered_list", text, std::string(text).size()));
-        EventMgr::destroyInstance();
+        resetGame();
         EXPECT_FALSE(EventMgr::instance()->isEnteredEvent(1));
     }
 }

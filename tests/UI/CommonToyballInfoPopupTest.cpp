@@ -60,10 +60,6 @@ protected:
         InventoryMgr::instance()->setLevel(15);
         setVisiting(false);
     }
-    void TearDown() override {
-        UILayerFixture::TearDown();
-        EnvMgr::destroyInstance();
-    }
 
     static void setVisiting(bool visiting) {
         EnvMgr::instance()->setLoginId(1001);

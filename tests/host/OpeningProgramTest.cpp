@@ -162,7 +162,9 @@ TEST_F(OpeningProgram, ARefusedProgressSaveRestartsOnceAndTheOpeningThenPlaysToI
     const std::string cutscene = step(welcome, "+4 tap on JellButton named \"btn_ok\" in TutorialCutscene");
     const std::string factory = step(cutscene, "+5.5 " + dialogue);
     const std::string finger = step(factory, "+1 tap on engine::MenuItemImage named \"spot\" in TutorialGuideArrow");
-    const std::string night = step(finger, "+4.5 " + story);
+    const std::string key = step(finger, "+4.5 " + story);
+    const std::string answer = step(key, "+3.5 " + story);
+    const std::string night = step(answer, "+4.5 " + story);  // after the fade to the night and back
     const std::string last = step(night, "+3.5 " + story);
     step(last, "+3.5 " + dialogue);
     const HostRun run = playOpening(script);
@@ -185,7 +187,7 @@ TEST_F(OpeningProgram, ARefusedProgressSaveRestartsOnceAndTheOpeningThenPlaysToI
 TEST_F(OpeningProgram, AHomeHoldingTheCheckpointResumesThere) {
     // The tutorial at its eighth step, its story finished.
     withNewPlayerHome({{"\"my_tutorial\": [],", "\"my_tutorial\": {\"data\": \"7:7:F,\"},"},
-                       {"\"my_story\": [],", "\"my_story\": {\"data\": \"1:8:T,\"},"}});
+                       {"\"my_story\": [],", "\"my_story\": {\"data\": \"1:10:T,\"},"}});
     const HostRun run = playOpening();
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* skipped : {"type : CUTSCENE", "type : ARROW", "StoryEventSeq begin. id : 1"}) {

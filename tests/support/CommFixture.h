@@ -64,6 +64,9 @@ protected:
         activity->setSynchronousAnswers(true);
         devserver::serverLog().setEcho(false);
         ASSERT_TRUE(server.start());
+        prepareGame();
+    }
+    void prepareGame() override {
         EnvMgr::instance()->setGameServerDomain(server.baseUrl().c_str());
         Comm::Settings settings;
         settings.retryPause = std::chrono::milliseconds(5);

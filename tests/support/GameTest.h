@@ -5,6 +5,7 @@
 // itself does not link the game.
 #include "Comm/Comm.h"
 #include "Util/GameReset.h"
+#include "engine/platform/UserDefault.h"
 #include "tests/support/EngineTest.h"
 
 namespace testkit {
@@ -16,11 +17,27 @@ protected:
         EngineTest::SetUp();
     }
     void TearDown() override {
+        resetGame();
+        EngineTest::TearDown();
+    }
+    // What a new launch finds, within a test: every manager ended (made afresh on its next use) and the
+    // stored settings read again from their file, the engine and the saved files kept. A case that starts
+    // from fresh managers, or reads what the next launch reads, calls this rather than ending managers
+    // one by one, so a manager added later is ended as well.
+    static void resetGame() {
         // The server client ends with the engine, not yet in the game reset: its worker reads the
         // managers, so it goes first.
         Comm::destroyInstance();
         GameReset::run();
-        EngineTest::TearDown();
+        engine::UserDefault::destroyInstance();
+    }
+    // What the fixture gives the game as it starts (its server's address, settings, tables): a fixture that
+    // gives it anything overrides this and calls it from its SetUp.
+    virtual void prepareGame() {}
+    // The game's next launch within a test: the reset, then the fixture's start again.
+    void relaunch() {
+        resetGame();
+        prepareGame();
     }
 };
 
