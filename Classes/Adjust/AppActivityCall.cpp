@@ -61,6 +61,19 @@ bool AppActivityCall::callVoid(const char* method, bool first, bool second) {
     return true;
 }
 
+bool AppActivityCall::callVoid(const char* method, const std::string& first, const std::string& second,
+                               const std::string& third, int number, bool flag) {
+    engine::JniMethodInfo info;
+    if (!lookUp(info, method, "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IZ)V")) return false;
+    jstring texts[] = {info.env->NewStringUTF(first.c_str()), info.env->NewStringUTF(second.c_str()),
+                       info.env->NewStringUTF(third.c_str())};
+    info.env->CallStaticVoidMethod(info.classID, info.methodID, texts[0], texts[1], texts[2], static_cast<jint>(number),
+                                   static_cast<jboolean>(flag));
+    for (jstring text : texts) info.env->DeleteLocalRef(text);
+    info.env->DeleteLocalRef(info.classID);
+    return true;
+}
+
 int AppActivityCall::callInt(const char* method, int fallback) {
     engine::JniMethodInfo info;
     if (!lookUp(info, method, "()I")) return fallback;

@@ -15,6 +15,9 @@ public:
     static bool callVoid(const char* method, const std::vector<std::string>& texts);
     // "(ZZ)V".
     static bool callVoid(const char* method, bool first, bool second);
+    // "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IZ)V".
+    static bool callVoid(const char* method, const std::string& first, const std::string& second,
+                         const std::string& third, int number, bool flag);
     static int callInt(const char* method, int fallback);
     static bool callBool(const char* method, bool fallback);
     // Empty text when the method is missing or answers no string.

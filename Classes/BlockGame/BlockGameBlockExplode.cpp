@@ -43,8 +43,7 @@ void BlockGameBlockExplode::explodeBuff(BlockGame::BuffExplodeType kind) {
 
 void BlockGameBlockExplode::playAndRemove(const char* timeline) {
     engine::AnimationManager* manager = getAnimationManager();
-    if (!manager) return;
-    if (manager->getSequenceId(timeline) == engine::Timeline::NO_TIMELINE) {
+    if (!manager || manager->getSequenceId(timeline) == engine::Timeline::NO_TIMELINE) {
         // it would never complete, and so never leave
         GAME_FAILED_CHECK("explosion timeline is missing");
         removeFromParent();

@@ -1,6 +1,7 @@
 #pragma once
 // The short effect the board leaves where a block went: a chain explosion whose size follows the chain
-// count, or the sweep of a firework, bomb or mega bomb. It removes itself when its timeline ends.
+// count, or the sweep of a firework, bomb or mega bomb. It removes itself when its timeline ends, or at
+// once when it has no such timeline: add it to its parent before it plays.
 #include "BlockGame/BlockGameTypes.h"
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"

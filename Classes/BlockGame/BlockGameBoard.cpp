@@ -188,25 +188,23 @@ void BGBoard::createExplodeEffect(const engine::Vec2& position, BlockPos pos, Bl
         GAME_FAILED_CHECK("unknown explosion kind");
         return;
     }
-    BlockGameBlockExplode* effect = _explodePool.take();
-    if (!effect) return;
-    effect->setPosition(position);
-    if (kind == BlockGame::BUFF_EXPLODE_NONE) {
-        effect->explode(level);
-    } else {
-        effect->explodeBuff(kind);
-        if (kind == BlockGame::BUFF_EXPLODE_FIREWORK_X || kind == BlockGame::BUFF_EXPLODE_FIREWORK_Y) {
-            if (BlockGameBlockExplode* chain = _explodePool.take()) {
-                chain->explode(level);
-                effect->addChild(chain);
-            }
-        }
-    }
     if (!m_explodeLayer) {
         GAME_FAILED_CHECK("m_explodeLayer was nullptr");
         return;
     }
+    BlockGameBlockExplode* effect = _explodePool.take();
+    if (!effect) return;
+    effect->setPosition(position);
+    // In place before they play: one that cannot play leaves its parent at once.
     m_explodeLayer->addChild(effect, pos.row);
+    BlockGameBlockExplode* chain = nullptr;
+    if (kind == BlockGame::BUFF_EXPLODE_FIREWORK_X || kind == BlockGame::BUFF_EXPLODE_FIREWORK_Y) {
+        chain = _explodePool.take();
+        if (chain) effect->addChild(chain);
+    }
+    if (kind == BlockGame::BUFF_EXPLODE_NONE) effect->explode(level);
+    else effect->explodeBuff(kind);
+    if (chain) chain->explode(level);
 }
 
 // --- rise and refill ----------------------------------------------------------------------------------------

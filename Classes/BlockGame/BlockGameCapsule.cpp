@@ -39,7 +39,7 @@ BlockGameCapsule* BlockGameCapsule::setUp(BlockGameCapsule* capsule, BlockGame::
     capsule->setPos(pos);
     capsule->_rewardColor = COLOR_ALL;
     capsule->_lifeState = LIFE_RUNNING;
-    capsule->_elapsed = 0.f;
+    capsule->_countedSeconds = 0;
     capsule->_paused = false;
     return capsule;
 }
@@ -62,17 +62,17 @@ void BlockGameCapsule::idle() {
     runTimeline(kIdleTimeline);
 }
 
-void BlockGameCapsule::update_remain_time(float dt) {
+void BlockGameCapsule::update_remain_time(float) {
     if (_paused) return;
-    _elapsed += dt;
-    if (_elapsed > kExpireAfterSeconds && _lifeState != LIFE_EXPIRED) {
+    ++_countedSeconds;
+    if (_countedSeconds >= kExpireAtSecond && _lifeState != LIFE_EXPIRED) {
         unschedule(schedule_selector(BlockGameCapsule::update_remain_time));
-        _elapsed = 0.f;
+        _countedSeconds = 0;
         _lifeState = LIFE_EXPIRED;
         // the board takes the capsule out of the tree from inside its own tick
         engine::RefPtr<BlockGameCapsule> self(this);
         remove();
-    } else if (_elapsed > kWarnAfterSeconds && _lifeState != LIFE_WARNED) {
+    } else if (_countedSeconds >= kWarnAtSecond && _lifeState != LIFE_WARNED) {
         _lifeState = LIFE_WARNED;
         warning();
     }

@@ -1,6 +1,6 @@
 #pragma once
 // A capsule riding on a block that a refill created after every third chained match. It lives six
-// counted seconds (it warns after four), time paused while a drop resolves does not count; when its
+// counted seconds (it warns at the fourth), time paused while a drop resolves does not count; when its
 // block is matched or taken the game screen pays its content: a plain kind whose blocks are all cleared,
 // or a reward block of a colour.
 #include "BlockGame/BlockGameTypes.h"
@@ -28,9 +28,9 @@ public:
     static constexpr const char* kIdleTimeline = "idle";
     static constexpr const char* kWarningTimeline = "warning";
     static constexpr const char* kOpenTimeline = "open";
-    // The lifetime: warned past 3 counted seconds, gone past 5.
-    static constexpr float kWarnAfterSeconds = 3.f;
-    static constexpr float kExpireAfterSeconds = 5.f;
+    // The lifetime in counted seconds, one per tick: warned at the fourth, gone at the sixth.
+    static constexpr int kWarnAtSecond = 4;
+    static constexpr int kExpireAtSecond = 6;
     static constexpr float kTickSeconds = 1.f;
 
     enum LifeState { LIFE_RUNNING = 0, LIFE_WARNED = 1, LIFE_EXPIRED = 2 };
@@ -58,7 +58,8 @@ public:
     // --- lifetime -------------------------------------------------------------------------------------------
     // Starts the one-second lifetime ticks and plays "idle"; a second start keeps the one timer (logged).
     void idle();
-    // One tick: dt is added to the counted time unless paused; past 3 s it warns, past 5 s it goes.
+    // One tick counts one second unless paused, whatever dt the timer reports; the fourth warns, the
+    // sixth takes it away.
     void update_remain_time(float dt);
     void setPause(bool paused) { _paused = paused; }
     bool isPaused() const { return _paused; }
@@ -93,8 +94,8 @@ private:
     BlockGame::BlockType _blockKind = BlockGame::BLOCK_NONE;
     COLOR_TYPE _rewardColor = COLOR_ALL;
     LifeState _lifeState = LIFE_RUNNING;
-    // Fractions of a second count too: a tick a little under 1 s must still age the capsule.
-    float _elapsed = 0.f;
+    // The timer fires at 1 s or a frame later, so adding up its dt would age the capsule early.
+    int _countedSeconds = 0;
     bool _paused = false;
     engine::Sprite* _kindPictures[BlockGame::kPlainBlockKinds] = {};
 };

@@ -5,6 +5,7 @@
 #include "Data/DataMgrToyTables.h"
 #include "Frame/GameLog.h"
 #include "Frame/SafeJson.h"
+#include "Util/CommonUtil.h"
 #include "Util/ProductType.h"
 
 namespace {
@@ -64,6 +65,12 @@ Pointer atPosition(const std::vector<Pointer>& list, int position) {
 }
 
 }  // namespace
+
+std::string SocialGiftInfo::imageFile() const {
+    if (CommonUtil::isPlainName(image)) return image + ".png";
+    GameLog::error("Gift box %lld has no plain picture name.", static_cast<long long>(giftBoxId));
+    return std::string();
+}
 
 void DataMgr::setSocialGiftInfo(const Json::Value& table) {
     GameLog::info("DataMgr::setSocialGiftInfo : %s", table.toStyledString().c_str());

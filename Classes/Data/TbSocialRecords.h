@@ -17,6 +17,10 @@ struct SocialGiftInfo {
     int32_t dailyPurchaseLimit = 0;
     int32_t order = 0;
     bool active = false;
+
+    // The box's picture file, its name + ".png". The name comes from the tables: one that is not bare
+    // gives no file (logged), so that it never reaches the file system.
+    std::string imageFile() const;
 };
 
 struct SocialStampReward {

@@ -183,6 +183,7 @@ NoticeMgr::~NoticeMgr() {
 bool NoticeMgr::initInfo(const Json::Value& table) {
     GameLog::info("NOTICE_INFO : %s", table.toStyledString().c_str());
     _version = SafeJson::getInt(table, "noticeinfo_version");
+    _imageFolderChecked = false;
     _storiesApplied = false;
     _notices.clear();
     _banners.clear();
@@ -197,6 +198,8 @@ bool NoticeMgr::initInfo(const Json::Value& table) {
     sortByOrder(_notices);
     sortByOrder(_banners);
     load();
+    // The banners' pictures come from the CDN, whatever the help desk does.
+    startDownloadImage();
     startDownloadGamePot();
     return true;
 }
@@ -206,7 +209,10 @@ void NoticeMgr::load() {
     if (FileMgr::loadFile(kReadStateFile, text)) {
         Json::Value state;
         SafeJson::parse(text, state);
-        if (SafeJson::getInt(state, "version") != _version) FileMgr::removeAllFilesInFolder(kImageFolder);
+        // Once per table: the pictures fetched for it since must stay.
+        if (!_imageFolderChecked && SafeJson::getInt(state, "version") != _version) {
+            FileMgr::removeAllFilesInFolder(kImageFolder);
+        }
         const Json::Value& entries = SafeJson::member(state, "list");
         if (entries.isArray()) {
             for (const Json::Value& entry : entries) {
@@ -217,6 +223,7 @@ void NoticeMgr::load() {
             }
         }
     }
+    _imageFolderChecked = true;
     refreshHudMark();
 }
 
@@ -376,7 +383,6 @@ bool NoticeMgr::initGamePot() {
     _storiesApplied = true;
     sortByOrder(_notices);
     load();
-    startDownloadImage();
     GameLog::info("help-desk stories applied: %d", getNoticeCount());
     return true;
 }

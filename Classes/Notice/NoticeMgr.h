@@ -1,9 +1,10 @@
 #pragma once
 // The notice store: the banners and the notices of the server's notice table, each list by order_seq,
-// with the read state of every record from the local file "notice_option". Once the help-desk stories
-// have been downloaded (a worker, polled every 0.33 s from the running scene) they take the server
-// notices' place. Records handed out point into the lists and stay valid until a list is rebuilt
-// (initInfo both, applied stories the notices). Main thread, except the worker bodies at the end.
+// with the read state of every record from the local file "notice_option" and the pictures fetched from
+// the CDN. Once the help-desk stories have been downloaded (a worker, polled every 0.33 s from the running
+// scene) they take the server notices' place. Records handed out point into the lists and stay valid until
+// a list is rebuilt (initInfo both, applied stories the notices). Main thread, except the worker bodies at
+// the end.
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -48,10 +49,11 @@ public:
     virtual ~NoticeMgr();
 
     // --- the server table and the read state -----------------------------------------------------------
-    // Rebuilds both lists from the notice table, applies the read state and starts the stories download; true.
+    // Rebuilds both lists from the notice table, applies the read state and starts the pictures' and the
+    // stories' downloads; true.
     bool initInfo(const Json::Value& table);
     // The read state of "notice_option", then the HUD's mark; a file of another table version also
-    // empties the folder "notice".
+    // empties the folder "notice", once for each table handed over.
     void load();
     // Writes the read state of every record to "notice_option"; until the stories of this table are in,
     // the file's entries of stories stay in it.
@@ -146,6 +148,7 @@ private:
     std::vector<NoticeInfo> _notices;
     std::vector<NoticeInfo> _banners;
     bool _storiesApplied = false;  // the notice list holds this table's stories
+    bool _imageFolderChecked = false;  // "notice" was checked against this table's version
     float _retrySeconds = 0.0f;  // the next retry's delay; 0 before the first
 
     std::mutex _settingsLock;

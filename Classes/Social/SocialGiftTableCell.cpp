@@ -54,9 +54,8 @@ void SocialGiftTableCell::setInfo(const SocialGiftInfo* kind) {
     if (!kind) return;
     _kind = kind;
     if (_sendBtn) _sendBtn->revertScale();
-    // The picture's name comes from the tables: only a plain name reaches the file system.
-    if (CommonUtil::isPlainName(kind->image)) CommonUtil::setTexture(_giftIcon, kind->image + ".png");
-    else GameLog::error("Gift box %lld has no plain picture name.", static_cast<long long>(kind->giftBoxId));
+    const std::string picture = kind->imageFile();
+    if (!picture.empty()) CommonUtil::setTexture(_giftIcon, picture);
     CommonUtil::setString(_lblInfo, STR::getUIText(kind->textKey));
 
     const int sent = SocialMgr::instance()->getUserSendCount(static_cast<long>(kind->giftBoxId));

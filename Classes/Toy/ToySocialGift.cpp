@@ -123,9 +123,8 @@ void ToySocialGift::showGiftBox() {
     ToyGiftBox* box = balloon();
     const SocialGiftInfo* gift = DataMgr::instance()->getSocialGiftInfo(m_boxId);
     if (!box || !gift) return;
-    // The picture's name comes from the tables: only a plain name reaches the file system.
-    if (CommonUtil::isPlainName(gift->image)) box->setIconImg(gift->image + ".png");
-    else GameLog::error("Gift box %lld has no plain picture name.", static_cast<long long>(m_boxId));
+    const std::string picture = gift->imageFile();
+    if (!picture.empty()) box->setIconImg(picture);
     box->playAni("gift_open");
 }
 

@@ -409,6 +409,50 @@ TEST_F(BlockGameBoard, EachRemovedBlockLeavesItsExplosionWhichLeavesWhenItEnds) 
     }
 }
 
+TEST_F(BlockGameBoard, AnExplosionWithoutItsTimelineLeavesAtOnceAndIsShownAgainLater) {
+    struct Case {
+        const char* name;
+        const char* timelines;  // the layout's
+        BlockGame::BuffExplodeType kind;
+        std::size_t leftAfterAFrame;
+    };
+    const Case cases[] = {
+        {"a chain explosion, no timelines", "[]", BlockGame::BUFF_EXPLODE_NONE, 0u},
+        {"a bomb, no timelines", "[]", BlockGame::BUFF_EXPLODE_BOMB, 0u},
+        {"a firework without its sweep", R"([{"name": "explode_lv1", "duration": 0.3}])",
+         BlockGame::BUFF_EXPLODE_FIREWORK_X, 0u},
+        // the sweep plays on while its chain explosion, which cannot, has gone from it
+        {"a firework without its chain", R"([{"name": "firework_ef_y", "duration": 0.3}])",
+         BlockGame::BUFF_EXPLODE_FIREWORK_Y, 1u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::addLayoutFile(BlockGameBlockExplode::kLayoutFile,
+                               std::string(R"({"layout": 1, "root": {"kind": "Layer", "class": "BlockGameBlockExplode",
+                                   "size": [56, 46]}, "timelines": )") + c.timelines + "}");
+        // the board reads its explosions when it is made
+        _board->removeFromParent();
+        _board = BGBoard::createBoard(BlockGame::TM_ROWS, BlockGame::TM_COLS);
+        ASSERT_NE(_board, nullptr);
+        scene()->addChild(_board);
+        engine::engineLog().clear();
+        for (int round = 0; round < 3; ++round) {
+            deal({".....", ".....", "..2..", ".....", "....."});
+            block(2, 2)->setExplodeBuffType(c.kind);
+            _board->removeBlockAt({2, 2});
+            step();
+            engine::Layer* layer = _board->getExplodeLayer();
+            ASSERT_EQ(layer->getChildrenCount(), c.leftAfterAFrame) << "round " << round;
+            if (c.leftAfterAFrame > 0) {
+                EXPECT_EQ(layer->getChildren().front()->getChildrenCount(), 0u) << "its chain explosion has gone";
+            }
+            stepSeconds(1);
+            EXPECT_EQ(layer->getChildrenCount(), 0u) << "round " << round;
+        }
+        EXPECT_TRUE(engineLogContains("Assert failed: explosion timeline is missing"));
+    }
+}
+
 TEST_F(BlockGameBoard, ABombsFourteenCellsAndTheMegaBombsTwentyFiveExplodeAndAreRefilled) {
     struct Case {
         const char* name;

@@ -38,8 +38,8 @@ protected:
     engine::RefPtr<BlockGameCapsule> capsule;
 };
 
-TEST_F(BlockGameCapsuleLife, WarnsAtTheFourthTickAndGoesAtTheSixthEvenWithTicksShortOfASecond) {
-    for (float tick : {1.f, 0.999f}) {
+TEST_F(BlockGameCapsuleLife, WarnsAtTheFourthTickAndGoesAtTheSixthWhateverTimeATickReports) {
+    for (float tick : {1.f, 0.999f, 1.029f, 1.5f}) {
         SCOPED_TRACE("tick " + std::to_string(tick));
         if (!capsule) {
             _board->createCapsule(BlockGame::CAPSULE_BLOCK, engine::Vec2(), {2, 2}, block(2, 2));
@@ -57,6 +57,36 @@ TEST_F(BlockGameCapsuleLife, WarnsAtTheFourthTickAndGoesAtTheSixthEvenWithTicksS
         EXPECT_EQ(capsule->getLifeState(), BlockGameCapsule::LIFE_EXPIRED);
         EXPECT_FALSE(_board->isExistCapsuleBlock({2, 2}));
         EXPECT_EQ(capsule->getParent(), nullptr);
+        EXPECT_NE(block(2, 2), nullptr) << "its block stays";
+        capsule = nullptr;
+    }
+}
+
+// A device's frames rarely divide a second: the timer then fires a frame after each second, and its
+// reported times add up to more than the calls it made.
+TEST_F(BlockGameCapsuleLife, WarnsAfterFourAndGoesAfterSixSecondsWhateverTheFrameLength) {
+    for (float frame : {1.f / 60.f, 0.017f, 0.0165f, 0.0343f}) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        if (!capsule) {
+            _board->createCapsule(BlockGame::CAPSULE_BLOCK, engine::Vec2(), {2, 2}, block(2, 2));
+            capsule = _board->getCapsuleBlock({2, 2});
+        }
+        ASSERT_TRUE(capsule);
+        double warnedAt = -1.;
+        double goneAt = -1.;
+        double now = 0.;
+        while (goneAt < 0. && now < 10.) {
+            step(1, frame);
+            now += frame;
+            if (warnedAt < 0. && capsule->getLifeState() == BlockGameCapsule::LIFE_WARNED) warnedAt = now;
+            if (!onBoard()) goneAt = now;
+        }
+        // each of its calls comes at most a frame after its second
+        const double late = 1e-4;
+        EXPECT_GE(warnedAt, 4. - late);
+        EXPECT_LE(warnedAt, 4. * (1. + frame) + late);
+        EXPECT_GE(goneAt, 6. - late);
+        EXPECT_LE(goneAt, 6. * (1. + frame) + late);
         EXPECT_NE(block(2, 2), nullptr) << "its block stays";
         capsule = nullptr;
     }

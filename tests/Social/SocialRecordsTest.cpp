@@ -1,13 +1,17 @@
 // The social records read from server JSON: a friend-list user, sent and received gifts and the
-// representative toy, read whole or from a live toy, with malformed values read as defaults.
+// representative toy, read whole or from a live toy, with malformed values read as defaults; and the
+// picture file a gift box's table name gives.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "Data/TbSocialRecords.h"
 #include "Social/FriendInfo.h"
 #include "Social/GiftInfo.h"
 #include "Social/RepresentToyData.h"
+#include "engine/base/Log.h"
 #include "tests/Toy/ToyTestFixture.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/JsonText.h"
 
 namespace {
@@ -136,6 +140,29 @@ const char* const kFullRecord = R"({"toyGradeType": "A", "toyGradeCode": 3, "use
     "client_action_id": 5000000001, "toy_id": 11, "status": "NORMAL", "toy_level": 7, "toy_exp": 40,
     "is_represent": true, "autogen_start_time": 1700000100, "autogen_end_time": 1700003700,
     "reg_time": 1690000000, "map_object_reg_time": 1690000500, "map_object_slot_id": 6000000002})";
+
+using SocialGiftPicture = testkit::GameTest;
+
+TEST_F(SocialGiftPicture, IsTheBareNameOfTheTableWithItsEndingAndNothingForAnyOtherName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"gift_box_coin", "gift_box_coin.png"},
+        {"Gift-2", "Gift-2.png"},
+        {"", ""},
+        {"../gift_box_coin", ""},
+        {"/tmp/gift", ""},
+        {"gift_box_coin.png", ""},
+        {"gift box", ""},
+    };
+    for (const auto& [name, file] : cases) {
+        SCOPED_TRACE(name);
+        engine::engineLog().clear();
+        SocialGiftInfo box;
+        box.giftBoxId = 12;
+        box.image = name;
+        EXPECT_EQ(box.imageFile(), file);
+        EXPECT_EQ(engineLogContains("Gift box 12 has no plain picture name."), *file == '\0');
+    }
+}
 
 TEST(RepresentToyData, ReadsEveryKeyWithSixtyFourBitIdsWhole) {
     RepresentToyData toy;
