@@ -291,7 +291,8 @@ void Comm::runFrontResponse() {
         front = std::move(g_outputQ.front());
         g_outputQ.erase(g_outputQ.begin());
     }
-    if (front.handler) (this->*front.handler)(front.data);
+    const bool handed = !front.grant || takeGrantedAnswer(*front.grant, front.data);
+    if (handed && front.handler) (this->*front.handler)(front.data);
     TimeUtil::tock();
 }
 

@@ -30,6 +30,7 @@
 
 class Showcase;
 class Toy;
+struct CommGrant;
 
 class Comm : public engine::Node, public LazySingleton<Comm> {
     friend class LazySingleton<Comm>;
@@ -100,7 +101,7 @@ public:
     };
     static QueueView viewQueues();
     // True while any wait the player sees for an answer runs (a home, its toys, a purchase).
-    bool isAwaitingAnyAnswer() const { return !_answerWaitKeys.empty(); }
+    bool isAwaitingAnyAnswer() const { return !_answerWaits.empty(); }
     // Blocks until at least `count` responses wait or a shutdown is pending; false after the time-out.
     // One waiter at a time (the main thread).
     static bool waitForResponses(std::size_t count, std::chrono::milliseconds timeout);
@@ -589,9 +590,13 @@ private:
     void finishToyLoad();
     // A wait the player sees for an answer ends in the answer's handler. Whatever keeps the handler from
     // running within the bound (no answer, or its element dropped as a duplicated serial) restarts the game
-    // with failureText; awaiting again starts the bound anew.
-    void awaitAnswer(const char* awaited, const char* failureText);
+    // with failureText; awaiting again starts the bound anew. Each call awaits one request more, with the
+    // ids of the records it asks for (what an answer that pays out or charges is matched against).
+    void awaitAnswer(const char* awaited, const char* failureText, std::vector<int64_t> records = {0});
     void stopAwaitingAnswer(const char* awaited);
+    // The oldest request of the grant's wait answered by data: its entries cut to those the request asked
+    // for, once each, and the wait ended with its last request. False, logged, when no request waits.
+    bool takeGrantedAnswer(const CommGrant& grant, Json::Value& data);
     void stopAwaitingAnswers();
     bool isAwaitingAnswer(const char* awaited) const;
     void applyHomeRecord(const Json::Value& record);
@@ -615,7 +620,12 @@ private:
     int _reloginCount = 0;
     std::vector<std::string> _buildKeys;
     std::vector<std::string> _toyKeys;  // toy tasks still running
-    std::vector<std::string> _answerWaitKeys;
+    // A wait the player sees: its bound's key and the records of each request it awaits, oldest first.
+    struct AnswerWait {
+        std::string key;
+        std::deque<std::vector<int64_t>> requests;
+    };
+    std::vector<AnswerWait> _answerWaits;
 
     static int g_toyTaskCount;  // main thread; never reset, so toy task keys stay unique
     static Settings g_settings;  // g_inputLock

@@ -19,12 +19,14 @@ bool Comm::makeOutput(Json::Value element) {
         GameLog::info("DUPLICATED_ACTION_SERIAL_IGNORED in %s.", name.c_str());
         return false;
     }
-    _OUTPUT_DATA record;
-    record.handler = CommResultTable::handlerFor(name);
-    if (!record.handler) {
+    const CommResultRow* row = CommResultTable::rowFor(name);
+    if (!row) {
         GameLog::info("Unknown packet delivered - '%s'.", name.c_str());
         return false;
     }
+    _OUTPUT_DATA record;
+    record.handler = row->handler;
+    record.grant = row->grant;
     Json::Value attachment;
     if (element.isObject()) {
         element.removeMember(zeloCurlText::KEY_DATA, &record.data);

@@ -34,7 +34,8 @@ namespace {
 using CandyStep = void (*)(CandyFactoryDataManager& factories, const Json::Value& data);
 using CandyIdsStep = std::function<void(CandyFactoryDataManager& factories, const std::vector<int64_t>& clientActionIds)>;
 
-const char* const kPurchaseAwaited = "the candy purchase";
+const char* const kPurchaseAwaited = "the candy production";
+const CommGrant kPurchaseGrant{kPurchaseAwaited, CommGrant::Entries::ONE_PER_RECORD};
 
 void hideWaitLayer() {
     if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
@@ -125,6 +126,7 @@ const char* const kCraneInfoFailure = "tb_crane_game_info failure.";
 const char* const kCraneToysAwaited = "the crane game's support toys";
 const char* const kCraneToysFailure = "processTbMiniGameToyInfo failure.";
 const char* const kCraneEndFailure = "tb_crane_game_end failure.";
+const CommGrant kCraneEndGrant{kCraneEndAwaited, CommGrant::Entries::ONE_PER_RECORD};
 
 Json::Value miniGameData(Json::Value record) {
     Json::Value data(Json::objectValue);
@@ -204,7 +206,6 @@ bool Comm::tbCraneGameEnd(const Json::Value& data) {
 }
 
 void Comm::processTbCraneGameEnd(Json::Value& data) {
-    stopAwaitingAnswer(kCraneEndAwaited);
     hideWaitLayer();
     CommResponse::logData("processTbCraneGameEnd", data);
     CommResponse::walk(CommResponse::Shape::STANDARD, kCraneEndFailure, data,
@@ -216,6 +217,15 @@ void Comm::processTbCraneGameEnd(Json::Value& data) {
 namespace {
 
 using ExchangerStep = void (ExchangerDataManager::*)(const Json::Value& data);
+
+// The combine and the exchange are paid before they leave, behind the wait layer; their answers hold the
+// counts to take on.
+const char* const kCombineAwaited = "the block combine";
+const char* const kCombineFailure = "processTbBlockCombine failure.";
+const char* const kExchangeAwaited = "the block exchange";
+const char* const kExchangeFailure = "processTbBlockExchange failure.";
+const CommGrant kCombineGrant{kCombineAwaited, CommGrant::Entries::STATES};
+const CommGrant kExchangeGrant{kExchangeAwaited, CommGrant::Entries::STATES};
 
 bool isCount(const Json::Value& entry, const char* key) {
     return SafeJson::has(entry, key) && SafeJson::getInt(entry, key, -1) >= 0;
@@ -266,6 +276,7 @@ bool Comm::tbBlockCombine(int blockId, int count) {
     Json::Value record(Json::objectValue);
     record["block_id"] = blockId;
     record["combine_count"] = count;
+    awaitAnswer(kCombineAwaited, kCombineFailure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbBlockCombine,
                        listOf("block_assembly_list", std::move(record)));
 }
@@ -277,6 +288,7 @@ void Comm::processTbBlockCombine(Json::Value& data) {
 bool Comm::tbBlockExchange(int itemId) {
     Json::Value record(Json::objectValue);
     record["item_id"] = itemId;
+    awaitAnswer(kExchangeAwaited, kExchangeFailure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbBlockExchange,
                        listOf("block_exchange_list", std::move(record)));
 }
@@ -334,7 +346,6 @@ bool Comm::tbCandyFactoryMake(int64_t clientActionId, int objectId, int productI
 }
 
 void Comm::answerCandyPurchase(const char* handler, Json::Value& data, bool single) {
-    stopAwaitingAnswer(kPurchaseAwaited);
     answerCandyIds(handler, data, [single](CandyFactoryDataManager& factories, const std::vector<int64_t>& ids) {
         factories.resCandyProduce(ids, single);
     });
@@ -492,12 +503,13 @@ bool Comm::toyCompositeCompleteCost(int64_t labClientActionId, int64_t completeT
                        toyLabList(std::move(record)));
 }
 
-// The lab applied the skip before sending: an accepted answer changes nothing.
+// The lab applied the skip before sending: an accepted answer changes nothing, and a refused one restarts
+// so that the next home shows the gems and the lab as the server has them.
 void Comm::processToyCompositeCompleteCost(Json::Value& data) {
     stopAwaitingAnswer(kSkipAwaited);
     CommResponse::logData("processToyCompositeCompleteCost", data);
     hideWaitLayer();
-    CommResponse::walk(CommResponse::Shape::TRUTHY, kSkipFailure, data, CommResponse::EntryStep());
+    CommResponse::walk(CommResponse::Shape::TRUTHY_UNLESS_REFUSED, kSkipFailure, data, CommResponse::EntryStep());
 }
 
 bool Comm::toyCompositeReceive(int64_t labClientActionId, int64_t targetClientActionId, int64_t receivedTime) {
@@ -511,7 +523,8 @@ bool Comm::toyCompositeReceive(int64_t labClientActionId, int64_t targetClientAc
 
 void Comm::processToyCompositeReceive(Json::Value& data) {
     CommResponse::logData("processToyCompositeReceive", data);
-    CommResponse::walk(CommResponse::Shape::TRUTHY, "ToyCompositeReceive failure.", data, CommResponse::EntryStep());
+    CommResponse::walk(CommResponse::Shape::TRUTHY_UNLESS_REFUSED, "ToyCompositeReceive failure.", data,
+                       CommResponse::EntryStep());
 }
 
 const CommFeatureTable& CommMiniGame::table() {
@@ -520,9 +533,9 @@ const CommFeatureTable& CommMiniGame::table() {
             {kTbCandyProductBatchAllFactoryGet, &Comm::processTbCandyFactoryProductBatchAllGet},
             {kTbCandyProductGet, &Comm::processTbCandyFactoryProductGet},
             {kTbCandyProductBatchGet, &Comm::processTbCandyFactoryProductBatchGet},
-            {kTbCandyMake, &Comm::processTbCandyFactoryMake},
-            {kTbCandyMakeBatch, &Comm::processTbCandyFactoryMakeBatch},
-            {kTbTutorialCandyMake, &Comm::processTbTutorialCandyMake},
+            {kTbCandyMake, &Comm::processTbCandyFactoryMake, &kPurchaseGrant},
+            {kTbCandyMakeBatch, &Comm::processTbCandyFactoryMakeBatch, &kPurchaseGrant},
+            {kTbTutorialCandyMake, &Comm::processTbTutorialCandyMake, &kPurchaseGrant},
             {kTbCandyFlashComplete, &Comm::processTbCandyFlashComplete},
             {kTbCandyReceive, &Comm::processTbCandyFactoryReceive},
             {kTbCandyProduceGet, &Comm::processTbCandyFactoryProduceGet},
@@ -536,10 +549,10 @@ const CommFeatureTable& CommMiniGame::table() {
             {kTbCraneGameStart, &Comm::processTbCraneGameStart},
             {kTbCraneGameInfo, &Comm::processTbCraneGameInfo},
             {kTbCraneGameRestart, &Comm::processTbCraneGameContinue},
-            {kTbCraneGameEnd, &Comm::processTbCraneGameEnd},
+            {kTbCraneGameEnd, &Comm::processTbCraneGameEnd, &kCraneEndGrant},
             {kTbBlockInventoryGet, &Comm::processTbBlockInventoryGet},
-            {kTbBlockCombine, &Comm::processTbBlockCombine},
-            {kTbBlockExchange, &Comm::processTbBlockExchange},
+            {kTbBlockCombine, &Comm::processTbBlockCombine, &kCombineGrant},
+            {kTbBlockExchange, &Comm::processTbBlockExchange, &kExchangeGrant},
         },
         {},
     };

@@ -18,6 +18,7 @@ const char* const kProfileAwaited = "the profile card";
 const char* const kProfileFailure = "user_profile_get failure.";
 const char* const kNicknameAwaited = "the nickname save";
 const char* const kNicknameFailure = "tb_user_nickname_save failure.";
+const CommGrant kNicknameGrant{kNicknameAwaited, CommGrant::Entries::ONE_PER_RECORD};
 const int64_t kNicknameUnavailable = 11007;
 
 }  // namespace
@@ -93,7 +94,6 @@ bool Comm::userNicknameSave(const char* nickname, int price) {
 // Each accepted name is saved in the open nickname screen, the open own card taking the next rename's price;
 // a name the server does not allow is marked unavailable there.
 void Comm::processUserNicknameSave(Json::Value& data) {
-    stopAwaitingAnswer(kNicknameAwaited);
     if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
     CommResponse::logData("processUserNicknameSave", data);
     CommResponse::walkTakingRefusals(
@@ -155,7 +155,7 @@ const CommFeatureTable& CommProfile::table() {
             {kUserProfileGet, &Comm::processGetUserProfile},
             {kUse3rdPartyProfileImage, &Comm::processUseProfileURL},
             {kChoiceMyProfileImage, &Comm::processProfileImgChoice},
-            {kTbUserNicknameSave, &Comm::processUserNicknameSave},
+            {kTbUserNicknameSave, &Comm::processUserNicknameSave, &kNicknameGrant},
             {kUserDataGet, &Comm::processGetUserInfo},
             {kUserStatusGet, &Comm::processGetUserStatus},
         },

@@ -15,6 +15,21 @@ namespace {
 
 const char* const kResultList = "result_list";
 
+// An object that says itself it was refused.
+bool isRefusal(const Json::Value& entry) {
+    const Json::Value& result = SafeJson::member(entry, "result");
+    return !result.isNull() && !CommResponse::isTruthy(result);
+}
+
+bool entryAccepted(CommResponse::Shape shape, const Json::Value& entry) {
+    switch (shape) {
+        case CommResponse::Shape::UNCHECKED: return true;
+        case CommResponse::Shape::TRUTHY: return CommResponse::isTruthy(entry);
+        case CommResponse::Shape::TRUTHY_UNLESS_REFUSED: return CommResponse::isTruthy(entry) && !isRefusal(entry);
+        default: return CommResponse::isAccepted(entry);
+    }
+}
+
 }  // namespace
 
 void CommResponse::logData(const char* handler, const Json::Value& data) {
@@ -61,7 +76,7 @@ bool CommResponse::walk(Shape shape, const std::string& failureText, Json::Value
     }
     bool lastAccepted = false;
     for (Json::Value& entry : *list) {
-        const bool accepted = shape == Shape::UNCHECKED || (shape == Shape::TRUTHY ? isTruthy(entry) : isAccepted(entry));
+        const bool accepted = entryAccepted(shape, entry);
         if (!accepted && shape == Shape::TOLERANT) {
             if (tolerantText) GAME_FAILED_CHECK(tolerantText);
             continue;

@@ -28,14 +28,19 @@ const std::vector<const CommFeatureTable*>& CommResultTable::features() {
     return tables;
 }
 
-_OUTPUT_DATA::Handler CommResultTable::handlerFor(const std::string& name) {
+const CommResultRow* CommResultTable::rowFor(const std::string& name) {
     // Built once from the rows; the first row of a name wins, as a scan in their order would find it.
-    static const std::unordered_map<std::string, _OUTPUT_DATA::Handler> byName = [] {
-        std::unordered_map<std::string, _OUTPUT_DATA::Handler> rows;
+    static const std::unordered_map<std::string, const CommResultRow*> byName = [] {
+        std::unordered_map<std::string, const CommResultRow*> rows;
         for (const CommFeatureTable* feature : features())
-            for (const CommResultRow& row : feature->rows) rows.emplace(row.name, row.handler);
+            for (const CommResultRow& row : feature->rows) rows.emplace(row.name, &row);
         return rows;
     }();
     const auto found = byName.find(name);
     return found == byName.end() ? nullptr : found->second;
+}
+
+_OUTPUT_DATA::Handler CommResultTable::handlerFor(const std::string& name) {
+    const CommResultRow* row = rowFor(name);
+    return row ? row->handler : nullptr;
 }

@@ -6,9 +6,25 @@
 
 #include "Comm/CommRecords.h"
 
+// How the answer of an action that pays out or charges finds the request it answers: the wait its builder
+// started (Comm::awaitAnswer), and which of its entries grant. An answer with no request waiting, and an
+// accepted entry its request did not ask for (a second one for a record, or one past them), is logged and
+// never handed on.
+struct CommGrant {
+    enum class Entries {
+        ONE_PER_RECORD,  // as many accepted entries as the request had records
+        NAMED,           // each accepted entry names one of the request's records under entryKey, once
+        STATES,          // each entry is a state to take on (counts held), never a grant of its own: all kept
+    };
+    const char* awaited;
+    Entries entries;
+    const char* entryKey = nullptr;
+};
+
 struct CommResultRow {
     const char* name;
     _OUTPUT_DATA::Handler handler;
+    const CommGrant* grant = nullptr;  // set for the answers that pay out or charge
 };
 
 struct CommFeatureTable {
@@ -21,6 +37,8 @@ class CommResultTable {
 public:
     // Null for a name without a handler.
     static _OUTPUT_DATA::Handler handlerFor(const std::string& name);
+    // The row of that name; null for a name without a handler.
+    static const CommResultRow* rowFor(const std::string& name);
     // The features' tables, in joining order.
     static const std::vector<const CommFeatureTable*>& features();
 };

@@ -55,6 +55,14 @@ const char* const kCandySaleFailure = "processCandyShopBuyCost failure.";
 const char* const kEnergyPurchaseFailure = "processTbEnergyShopBuyCost failure!";
 const char* const kGachaDrawAwaited = "the gacha draw";
 const char* const kGachaDrawFailure = "processGachaPick failure.";
+const char* const kItemPurchaseAwaited = "the item purchase";
+const char* const kItemPurchaseFailure = "processItemMakeCost failure.";
+// The answers that pay out or charge, each matched to its request.
+const CommGrant kGachaDrawGrant{kGachaDrawAwaited, CommGrant::Entries::NAMED, "gacha_id"};
+const CommGrant kItemPurchaseGrant{kItemPurchaseAwaited, CommGrant::Entries::NAMED, "item_id"};
+const CommGrant kEnergyPurchaseGrant{kEnergyPurchaseAwaited, CommGrant::Entries::NAMED, "shop_id"};
+const CommGrant kCoinSaleGrant{kCoinSaleAwaited, CommGrant::Entries::ONE_PER_RECORD};
+const CommGrant kCandySaleGrant{kCandySaleAwaited, CommGrant::Entries::ONE_PER_RECORD};
 
 Json::Value countryList(const char* listKey, bool withStore) {
     Json::Value entry(Json::objectValue);
@@ -64,6 +72,8 @@ Json::Value countryList(const char* listKey, bool withStore) {
     data[listKey].append(entry);
     return data;
 }
+
+std::vector<int64_t> recordIds(const std::vector<int>& ids) { return std::vector<int64_t>(ids.begin(), ids.end()); }
 
 // {listKey: [id, ...]}; null for no ids, so that an empty request carries no list at all.
 template <class Id>
@@ -167,7 +177,7 @@ bool Comm::coinShopGet() {
 }
 
 bool Comm::coinShopBuyCost(std::vector<int>& shopIds) {
-    awaitAnswer(kCoinSaleAwaited, kCoinSaleFailure);
+    awaitAnswer(kCoinSaleAwaited, kCoinSaleFailure, recordIds(shopIds));
     return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), CommShop::kTbCoinshopBuyCost, idList("shop_list", shopIds),
                        true);
 }
@@ -179,7 +189,7 @@ bool Comm::candyShopGet() {
 }
 
 bool Comm::candyShopBuyCost(std::vector<int>& shopIds) {
-    awaitAnswer(kCandySaleAwaited, kCandySaleFailure);
+    awaitAnswer(kCandySaleAwaited, kCandySaleFailure, recordIds(shopIds));
     return queueAction(zeloDefaults::ZELOCURL_SHOP_ACTION_URL(), CommShop::kTbCandyshopBuyCost,
                        idList("shop_list", shopIds), true);
 }
@@ -198,6 +208,8 @@ bool Comm::itemMakeCost(int itemId, int itemCount, int64_t clientActionId) {
     if (discount) data["item_list"][0]["event_id"] = discount->event_id;
     Json::Value attachment(Json::objectValue);
     attachment["attachClientActionId"] = static_cast<Json::Int64>(clientActionId);
+    // The price is gone: the answer must come, and it grants this item once.
+    awaitAnswer(kItemPurchaseAwaited, kItemPurchaseFailure, {itemId});
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), discount ? CommShop::kItemDiscountMakeCost : CommShop::kItemMakeCost,
                        data, true, attachment);
 }
@@ -213,19 +225,26 @@ bool Comm::tbEnergyShopBuyCost(int shopId) {
     Json::Value data(Json::objectValue);
     data["shop_id"] = shopId;
     // The purchase's screen stays locked until the answer.
-    awaitAnswer(kEnergyPurchaseAwaited, kEnergyPurchaseFailure);
+    awaitAnswer(kEnergyPurchaseAwaited, kEnergyPurchaseFailure, {shopId});
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbEnergyShopBuyCost, data, true);
 }
 
-// The buyer took the currency already; a refusal restarts the game before anything else happens.
+// The buyer took the currency already; a refusal restarts the game before anything else happens, and so
+// does an answer that grants no item the device knows: the next home shows what the server holds.
 void Comm::processItemMakeCost(Json::Value& data) {
     CommResponse::logData("processItemMakeCost", data);
     if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
     int itemId = 0;
     CommResponse::walk(
-        CommResponse::Shape::STANDARD, "processItemMakeCost failure.", data,
+        CommResponse::Shape::STANDARD, kItemPurchaseFailure, data,
         [&itemId](Json::Value& entry) { itemId = SafeJson::getInt(entry, "item_id"); },
-        [&data, &itemId] { finishItemPurchase(itemId, CommResponse::attachedValue(data, "attachClientActionId")); });
+        [&data, &itemId] {
+            if (!DataMgr::instance()->getTbItem(itemId)) {
+                CommResponse::restart(kItemPurchaseFailure, "no item of the purchase to grant");
+                return;
+            }
+            finishItemPurchase(itemId, CommResponse::attachedValue(data, "attachClientActionId"));
+        });
 }
 
 void Comm::processActiveShopCategoryGet(Json::Value& data) {
@@ -258,7 +277,6 @@ void Comm::processTbEnergyGet(Json::Value& data) {
 }
 
 void Comm::processTbEnergyShopBuyCost(Json::Value& data) {
-    stopAwaitingAnswer(kEnergyPurchaseAwaited);
     CommResponse::logData("processTbEnergyShopBuyCost", data);
     CommResponse::walk(CommResponse::Shape::TOLERANT_ERROR_LINE, kEnergyPurchaseFailure, data,
                        [this](Json::Value& element) { completeEnergyPurchase(element); });
@@ -417,27 +435,25 @@ void Comm::processCurrencyShopEventGet(Json::Value& data) {
 }
 
 void Comm::processCoinShopBuyCost(Json::Value& data) {
-    stopAwaitingAnswer(kCoinSaleAwaited);
     CommResponse::logData("processCoinShopBuyCost", data);
     completeCurrencyPurchases(data, CURRENCY_COIN);
 }
 
 void Comm::processCandyShopBuyCost(Json::Value& data) {
-    stopAwaitingAnswer(kCandySaleAwaited);
     CommResponse::logData("processCandyShopBuyCost", data);
     completeCurrencyPurchases(data, CURRENCY_CANDY);
 }
 
 bool Comm::gachaPick(std::vector<int> gachaIds) {
     // The draw is paid already: its answer must come, and no second draw is bought until it has.
-    awaitAnswer(kGachaDrawAwaited, kGachaDrawFailure);
+    awaitAnswer(kGachaDrawAwaited, kGachaDrawFailure, recordIds(gachaIds));
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbGachaPick, idList("gacha_id_list", gachaIds), true,
                        gachaAttachment(gachaIds));
 }
 
 bool Comm::gachaPickCost(std::vector<int> gachaIds) {
     if (StageInterface* stage = StageInterface::instance()) stage->showPacketLoading(false, true);
-    awaitAnswer(kGachaDrawAwaited, kGachaDrawFailure);
+    awaitAnswer(kGachaDrawAwaited, kGachaDrawFailure, recordIds(gachaIds));
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommShop::kTbGachaPickCost, idList("gacha_id_list", gachaIds),
                        true, gachaAttachment(gachaIds));
 }
@@ -445,7 +461,6 @@ bool Comm::gachaPickCost(std::vector<int> gachaIds) {
 bool Comm::isGachaDrawPending() const { return isAwaitingAnswer(kGachaDrawAwaited); }
 
 void Comm::processGachaPick(Json::Value& data) {
-    stopAwaitingAnswer(kGachaDrawAwaited);
     CommResponse::logData("processGachaPick", data);
     bool restarted = false;
     CommResponse::walk(CommResponse::Shape::STANDARD, kGachaDrawFailure, data, [&restarted](Json::Value& element) {
@@ -502,20 +517,20 @@ void Comm::processMailTakeAttach(Json::Value& data) {
 const CommFeatureTable& CommShop::table() {
     static const CommFeatureTable kTable{
         {
-            {kTbGachaPick, &Comm::processGachaPick},
-            {kTbGachaPickCost, &Comm::processGachaPickCost},
-            {kItemDiscountMakeCost, &Comm::processItemMakeCost},
-            {kItemMakeCost, &Comm::processItemMakeCost},
+            {kTbGachaPick, &Comm::processGachaPick, &kGachaDrawGrant},
+            {kTbGachaPickCost, &Comm::processGachaPickCost, &kGachaDrawGrant},
+            {kItemDiscountMakeCost, &Comm::processItemMakeCost, &kItemPurchaseGrant},
+            {kItemMakeCost, &Comm::processItemMakeCost, &kItemPurchaseGrant},
             {kItemResell, &Comm::processItemResell},
             {kTbActiveShopCategoryGet, &Comm::processActiveShopCategoryGet},
             {kTbEnergyGet, &Comm::processTbEnergyGet},
-            {kTbEnergyShopBuyCost, &Comm::processTbEnergyShopBuyCost},
+            {kTbEnergyShopBuyCost, &Comm::processTbEnergyShopBuyCost, &kEnergyPurchaseGrant},
             {kTbGemshopGet, &Comm::processGemshopGet},
             {kTbCoinshopGet, &Comm::processCoinShopGet},
             {kTbCandyshopGet, &Comm::processCandyShopGet},
             {kTbUserEventShopGet, &Comm::processCurrencyShopEventGet},
-            {kTbCoinshopBuyCost, &Comm::processCoinShopBuyCost},
-            {kTbCandyshopBuyCost, &Comm::processCandyShopBuyCost},
+            {kTbCoinshopBuyCost, &Comm::processCoinShopBuyCost, &kCoinSaleGrant},
+            {kTbCandyshopBuyCost, &Comm::processCandyShopBuyCost, &kCandySaleGrant},
             {kTbMailGet, &Comm::processMailGet},
             {kTbMailTakeAttach, &Comm::processMailTakeAttach},
         },

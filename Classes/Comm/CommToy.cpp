@@ -29,6 +29,7 @@ Int64 shownUserId() { return static_cast<Int64>(EnvMgr::instance()->getUserId())
 Int64 loginId() { return static_cast<Int64>(EnvMgr::instance()->getLoginId()); }
 
 const char* const kRewardAwaited = "the collection reward";
+const CommGrant kRewardGrant{kRewardAwaited, CommGrant::Entries::NAMED, "collection_id"};
 const char* const kRewardFailure = "processTbToyCollectionGetReward failure.";
 
 Json::Value attachmentOf(const char* key, int64_t value) {
@@ -194,7 +195,7 @@ bool Comm::tbToyCollectionGet(int64_t userId, int64_t targetId, bool toyBook, bo
 
 bool Comm::tbToyCollectionGetReward(int collectionId) {
     // The claim's wait layer stays up until the answer.
-    awaitAnswer(kRewardAwaited, kRewardFailure);
+    awaitAnswer(kRewardAwaited, kRewardFailure, {collectionId});
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommToy::kTbToyCollectionGetReward, listOf("collection_id_list", collectionId));
 }
 
@@ -338,7 +339,6 @@ void Comm::processTbToyCollectionGet(Json::Value& data) {
 }
 
 void Comm::processTbToyCollectionGetReward(Json::Value& data) {
-    stopAwaitingAnswer(kRewardAwaited);
     CommResponse::logData("processTbToyCollectionGetReward", data);
     CommResponse::walk(CommResponse::Shape::LAST_RESULT, kRewardFailure, data, nullptr, [&data] {
         if (ToyCollectionDataManager::checkInstance()) ToyCollectionDataManager::instance()->resGetReward(data);
@@ -401,7 +401,7 @@ const CommFeatureTable& CommToy::table() {
             {kTbToyFeed, &Comm::processTbToyFeed},
             {kTbToyFeedBatch, &Comm::processTbToyFeed},
             {kTbToyCollectionGet, &Comm::processTbToyCollectionGet},
-            {kTbToyCollectionGetReward, &Comm::processTbToyCollectionGetReward},
+            {kTbToyCollectionGetReward, &Comm::processTbToyCollectionGetReward, &kRewardGrant},
             {kTbToyTownHallCoinAutogen, &Comm::processTbToyTownHallCoinAutogen},
             {kTbToyMaxLevelListGet, &Comm::processTbToyMaxLevelListGet},
             {kTbTcpAllMaxLevelGet, &Comm::processTbToyCollectionPointAllGet},

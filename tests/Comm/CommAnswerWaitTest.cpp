@@ -1,10 +1,16 @@
 // The requests a player waits on: an answer dropped as a duplicated serial ends, once the bound has
-// passed, as the restart its handler gives a refusal; a handled answer ends the wait.
+// passed, as the restart its handler gives a refusal; a handled answer ends the wait. Every action whose
+// answer takes the wait layer down is one of them.
 #include <gtest/gtest.h>
+
+#include <set>
+
+#include "Comm/CommResultTable.h"
 
 #include "devserver/ScriptedReply.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/CommFixture.h"
+#include "tests/support/RunningTutorial.h"
 
 namespace comm_test {
 namespace {
@@ -87,6 +93,32 @@ const AwaitedRequest kAwaited[] = {
      [](Comm* client) { client->friendBookmarkAdd(2001); }},
     {"friend_bookmark_remove", "the bookmark removal", "friend_bookmark_remove failure.",
      [](Comm* client) { client->friendBookmarkRemove(2001); }},
+    {"item_make_cost", "the item purchase", "processItemMakeCost failure.",
+     [](Comm* client) { client->itemMakeCost(503, 1, 0); }},
+    {"item_discount_make_cost", "the item purchase", "processItemMakeCost failure.",
+     [](Comm* client) {
+         EventMgr::instance()->initInfo(testkit::json(R"({"eventinfo": {"ITEM_DISCOUNT": [
+             {"event_id": 46, "device_type": ["android"], "start_time": 0, "end_time": 4102444800,
+              "event_detail": [{"condition": {"item_id": 501, "item_discount": {"0": 20}}}]}]}})"));
+         client->itemMakeCost(501, 1, 0);
+     }},
+    {"tb_block_combine", "the block combine", "processTbBlockCombine failure.",
+     [](Comm* client) { client->tbBlockCombine(702, 3); }, R"({"result_list": [{"result": true}]})"},
+    {"tb_block_exchange", "the block exchange", "processTbBlockExchange failure.",
+     [](Comm* client) { client->tbBlockExchange(503); },
+     R"({"result_list": [{"result": true, "item_id": 503, "item_own_count": 1}]})"},
+    {"tb_candy_make", "the candy production", "tb_candy_make failure.",
+     [](Comm* client) { client->tbCandyFactoryMake(200050, 4001, 1, 1, true); }},
+    {"tb_candy_make_batch", "the candy production", "tb_candy_make_batch failure.",
+     [](Comm* client) { client->tbCandyFactoryMake(200050, 4001, 1, 2, false); }},
+    {"tb_tutorial_candy_make", "the candy production", "tb_tutorial_candy_make failure.",
+     [](Comm* client) {
+         testkit::startTutorial("TOWN", 3, 0);
+         client->tbCandyFactoryMake(200050, 4001, 1, 1, true);
+         testkit::endTutorial();
+     }},
+    {"tb_daily_mission_get", "the daily missions", "processTbDailyMissionGet failure.",
+     [](Comm* client) { client->tbDailyMissionGet(); }},
     {"tb_mail_get", "the mail list", "processMailGet failure.", [](Comm* client) { client->mailGet(); }},
     {"tb_ranking_top_range_get", "the ranking board", "tb_ranking_top_range_get failure.",
      [](Comm* client) { client->rankingTopRangeGet("lb_toy_collection", 0, 100); }},
@@ -99,6 +131,8 @@ protected:
     void SetUp() override {
         CommFixture::SetUp();
         engine::FileUtils::getInstance()->addSearchPath("ccbi");
+        // The items a purchase grants.
+        DataMgr::instance()->setTbItem(packagedContent()["tb_base_item"]);
         Comm::Settings settings = Comm::getSettings();
         settings.answerBound = std::chrono::milliseconds(2000);
         Comm::setSettings(settings);
@@ -141,6 +175,53 @@ INSTANTIATE_TEST_SUITE_P(EveryAwaitedRequest, CommAnswerWaitThread, ::testing::V
                              }
                              return name;
                          });
+
+// A stage that counts the wait layer's removals and never restarts, so that any handler can be tried on it.
+class WaitLayerProbeStage : public CountingStage {
+public:
+    ENGINE_CREATE_FUNC(WaitLayerProbeStage)
+    void hidePacketLoading() override {
+        if (isPacketLoadingVisible()) ++hides;
+        CountingStage::hidePacketLoading();
+    }
+    void logAndRestart(const std::string&, const std::string&) override {}
+    void msgAndRestart(const std::string&, const std::string&) override {}
+    int hides = 0;
+};
+
+// The wait layer's requests are those whose answer takes the layer down; each must be one of the awaited
+// requests above, whose bound the test above proves.
+class CommWaitLayerRequestsThread : public CommFixture {};
+
+TEST_F(CommWaitLayerRequestsThread, EveryActionWhoseAnswerTakesTheWaitLayerDownHasAnAnswerBound) {
+    // Their answers take the layer down in passing: nothing raises it for their requests.
+    const std::set<std::string> neverRaised = {
+        "user_data_get",          "tb_tutorial_map_toy_make", "tb_candy_product_batch_all_factory_get",
+        "tb_candy_product_get",   "tb_candy_product_batch_get", "tb_candy_flash_complete",
+        "tb_candy_receive",       "tb_candy_produce_get",
+    };
+    std::set<std::string> bounded;
+    for (const AwaitedRequest& request : kAwaited) bounded.insert(request.action);
+    packagedContent();
+    WaitLayerProbeStage* stage = makeStage<WaitLayerProbeStage>();
+    stage->initUI();
+    for (const CommFeatureTable* feature : CommResultTable::features()) {
+        for (const CommResultRow& row : feature->rows) {
+            SCOPED_TRACE(row.name);
+            bool hides = false;
+            for (const char* answer : {R"({"result_list": []})", R"({"result_list": [{"result": true}]})"}) {
+                stage->showPacketLoading(false, true);
+                stage->hides = 0;
+                Json::Value data = json(answer);
+                (Comm::instance()->*row.handler)(data);
+                hides = hides || stage->hides > 0;
+                stage->hidePacketLoading();
+            }
+            if (!hides || neverRaised.count(row.name)) continue;
+            EXPECT_EQ(bounded.count(row.name), 1u) << row.name << " takes the wait layer down without a bound";
+        }
+    }
+}
 
 }  // namespace
 }  // namespace comm_test

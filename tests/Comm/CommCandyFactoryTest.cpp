@@ -336,7 +336,7 @@ TEST_F(CommCandyFactoryThread, APurchaseWhoseAnswerIsADroppedDuplicateRestartsOn
     EXPECT_FALSE(atTitle());
     for (int frame = 0; frame < 25 && !atTitle(); ++frame) tick();
     EXPECT_TRUE(atTitle());
-    EXPECT_TRUE(logged("No usable answer to the candy purchase within 2 s."));
+    EXPECT_TRUE(logged("No usable answer to the candy production within 2 s."));
     EXPECT_TRUE(logged("ERRMSG CLIENT:tb_candy_make failure."));
 }
 
