@@ -1,5 +1,6 @@
 #include "host/FrameLoop.h"
 
+#include <ctime>
 #include <thread>
 
 #include "engine/core/Director.h"
@@ -11,6 +12,13 @@ namespace {
 
 constexpr double kTimeTolerance = 1e-6;
 
+// CPU rather than wall time: a loaded machine must not make a frame look heavy.
+double mainThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 LoopSummary FrameLoop::run() {
@@ -20,14 +28,18 @@ LoopSummary FrameLoop::run() {
     _nextFrame = _lastFrame;
     while (!limitReached(summary) && !director->isEnded()) {
         settle();
-        if (_player) _player->beforeFrame(summary.frames, summary.seconds);
+        if (_player) playInput(summary);
         if (_player && _player->endRequested()) {
             summary.scriptEnded = true;
             break;
         }
         settle();
         const float dt = nextDelta();
-        runFrame(dt);
+        const double cpuMs = runFrame(dt);
+        if (cpuMs > summary.heaviestFrameCpuMs || summary.heaviestFrame < 0) {
+            summary.heaviestFrameCpuMs = cpuMs;
+            summary.heaviestFrame = summary.frames;
+        }
         ++summary.frames;
         summary.seconds += dt;
     }
@@ -35,14 +47,25 @@ LoopSummary FrameLoop::run() {
     return summary;
 }
 
+void FrameLoop::playInput(const LoopSummary& summary) {
+    // What the input's handlers hand the threads waits for its end as a frame's does: a tap that queues two
+    // requests sends them together, whatever the wall time.
+    if (_lockstep) _lockstep->holdAnswers();
+    _player->beforeFrame(summary.frames, summary.seconds);
+    if (_lockstep) _lockstep->releaseAnswers();
+}
+
 void FrameLoop::settle() {
     if (_lockstep) _lockstep->settle();
 }
 
-void FrameLoop::runFrame(float dt) {
+double FrameLoop::runFrame(float dt) {
     if (_lockstep) _lockstep->holdAnswers();
+    const double start = mainThreadCpuMs();
     engine::Director::getInstance()->mainLoop(dt);
+    const double cpuMs = mainThreadCpuMs() - start;
     if (_lockstep) _lockstep->releaseAnswers();
+    return cpuMs;
 }
 
 bool FrameLoop::limitReached(const LoopSummary& summary) const {

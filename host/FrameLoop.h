@@ -27,6 +27,8 @@ struct LoopSummary {
     double seconds = 0.0;  // the frame clock: the sum of the frames' dt
     bool directorEnded = false;
     bool scriptEnded = false;  // an "end" command stopped the run
+    double heaviestFrameCpuMs = 0.0;  // the main thread's CPU time in the costliest frame
+    long heaviestFrame = -1;          // its number, as the script counts frames; -1: no frame ran
 };
 
 class FrameLoop {
@@ -51,7 +53,10 @@ private:
     FrameLimits _limits;
     double _fastRatio;
     void settle();
-    void runFrame(float dt);
+    // The script's input of the gap before a frame, in lockstep as a frame is.
+    void playInput(const LoopSummary& summary);
+    // The main thread's CPU time the frame took, in milliseconds.
+    double runFrame(float dt);
 
     ScriptPlayer* _player = nullptr;
     Lockstep* _lockstep = nullptr;

@@ -139,8 +139,9 @@ bool Host::playGame() {
     Lockstep lockstep(activity.javaThread());
     if (_options.fast) loop.setLockstep(&lockstep);
     const LoopSummary summary = loop.run();
-    __android_log_print(ANDROID_LOG_INFO, kLogTag, "%ld frames, %.3f s of frame time; %s", summary.frames,
-                        summary.seconds, endReason(summary));
+    __android_log_print(ANDROID_LOG_INFO, kLogTag, "%ld frames, %.3f s of frame time; %s; heaviest frame %.1f ms at frame %ld",
+                        summary.frames, summary.seconds, endReason(summary), summary.heaviestFrameCpuMs,
+                        summary.heaviestFrame);
     return _options.screenshotFile.empty() || saveScreenshot();
 }
 

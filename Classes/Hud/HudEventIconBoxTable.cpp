@@ -4,17 +4,48 @@
 
 #include "Event/EventMgr.h"
 #include "Hud/HudEventIconBoxTableCell.h"
+#include "Util/GameReset.h"
 #include "Util/NodeUtil.h"
+#include "engine/platform/FileUtils.h"
 
 HudEventIconBoxTableView* HudEventIconBoxTableView::create(engine::TableViewDataSource* dataSource,
                                                            const engine::Size& viewSize) {
     return createView(new (std::nothrow) HudEventIconBoxTableView(), dataSource, viewSize, nullptr);
 }
 
-void HudEventIconBoxTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+namespace {
+
+// The HUD holds many event boxes and each measures the same row: one sample row serves them all until
+// the row's layout may have changed (files installed) or the game resets.
+struct MeasuredRow {
+    bool measured = false;
+    unsigned long long filesGeneration = 0;
+    engine::Rect rect;
+};
+
+MeasuredRow& measuredRow() {
+    static MeasuredRow row;
+    return row;
+}
+
+engine::Rect rowRect() {
+    MeasuredRow& row = measuredRow();
+    const unsigned long long generation = engine::FileUtils::cachedEntriesGeneration();
+    if (row.measured && row.filesGeneration == generation) return row.rect;
+    row.rect = engine::Rect();
     if (HudEventIconBoxTableCell* sample = HudEventIconBoxTableCell::createByCCB()) {
-        NodeUtil::getNodeContentsRect(sample, _cellRect, false, -1);
+        NodeUtil::getNodeContentsRect(sample, row.rect, false, -1);
     }
+    if (!row.measured) GameReset::atReset([] { measuredRow() = MeasuredRow(); });
+    row.measured = true;
+    row.filesGeneration = generation;
+    return row.rect;
+}
+
+}  // namespace
+
+void HudEventIconBoxTable::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    _cellRect = rowRect();
     _view = HudEventIconBoxTableView::create(this, getContentSize());
     if (_view) _view->showAsTopDownList(this, this);
 }

@@ -17,6 +17,7 @@
 #include "Frame/STR.h"
 #include "Frame/SoundMgr.h"
 #include "Gacha/GachaShop.h"
+#include "Hud/HudEventIconBoxTableCell.h"
 #include "Hud/HudGlobalMessage.h"
 #include "Hud/StageTownHud.h"
 #include "Hud/StageTownMoneyHud.h"
@@ -62,6 +63,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/GLView.h"
 #include "engine/label/Label.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/sprites/Sprite.h"
 
 StageTown* StageTown::g_stageTown = nullptr;
@@ -220,10 +222,20 @@ void StageTown::initMap() {
 
 void StageTown::getTown() {
     schedule(schedule_selector(StageTown::updatePortrait), kPortraitPollSeconds);
+    _hudLayoutsParsed = 0;
+    schedule(schedule_selector(StageTown::parseNextHudLayout), 0.f);
     Comm::instance()->profileImageList();
     EnvMgr* env = EnvMgr::instance();
     const long shownUser = env->getUserId() > 0 ? env->getUserId() : env->getLoginId();
     Comm::instance()->getUserHome(shownUser, false);
+}
+
+// While the home is on its way, behind the loading screen: its frame then only builds the HUDs.
+void StageTown::parseNextHudLayout(float) {
+    static const char* const kHudLayouts[] = {StageTownHud::kLayoutFile, StageTownMoneyHud::kLayoutFile,
+                                              HudEventIconBoxTableCell::kLayoutFile};
+    if (_hudLayoutsParsed < std::size(kHudLayouts)) engine::LayoutReader::parseAhead(kHudLayouts[_hudLayoutsParsed++]);
+    if (_hudLayoutsParsed == std::size(kHudLayouts)) unschedule(schedule_selector(StageTown::parseNextHudLayout));
 }
 
 void StageTown::updatePortrait(float) {
@@ -282,12 +294,27 @@ void StageTown::initUI() {
         m_moneyHud->refresh(false);
         m_moneyHud->runIconEffect();
     }
-    createShopAndStorageBox();
-    createMapObjectEditUI();
-    createMapObjectDeleteUI();
+    // The home's frame is the game's heaviest: what the player cannot see yet waits for the frames after it.
+    _hiddenScreensBuilt = 0;
+    schedule(schedule_selector(StageTown::buildNextHiddenScreen), 0.f);
     if (m_mapLayer && !isLoading()) m_mapLayer->setMapPosToCenter(0.f);
     SoundMgr::instance()->playMainBGM(false);
     scheduleUpdate();
+}
+
+const std::array<StageTown::ScreenBuild, StageTown::kHiddenScreenBuildCount>& StageTown::hiddenScreenBuilds() {
+    static const std::array<ScreenBuild, kHiddenScreenBuildCount> builds = {
+        &StageTown::createShopAndStorageBox, &StageTown::createMapObjectEditUI, &StageTown::createMapObjectDeleteUI};
+    return builds;
+}
+
+void StageTown::buildNextHiddenScreen(float) {
+    if (_hiddenScreensBuilt < kHiddenScreenBuildCount) (this->*hiddenScreenBuilds()[_hiddenScreensBuilt++])();
+    if (_hiddenScreensBuilt == kHiddenScreenBuildCount) unschedule(schedule_selector(StageTown::buildNextHiddenScreen));
+}
+
+void StageTown::finishHiddenScreens() {
+    while (_hiddenScreensBuilt < kHiddenScreenBuildCount) buildNextHiddenScreen(0.f);
 }
 
 // In the order in which a map tap settles them.
@@ -469,6 +496,7 @@ void StageTown::clear() {
     resetLinkMemory();
     stopAllActions();
     unscheduleAllCallbacks();
+    _hiddenScreensBuilt = kHiddenScreenBuildCount;  // the next home builds them again
     removeTagged({StageTag::kOption, StageTag::kMigrationLogin, StageTag::kSocialList, StageTag::kSocialGift});
     for (engine::Node* hud : {static_cast<engine::Node*>(m_hud), static_cast<engine::Node*>(m_moneyHud)}) {
         if (hud) hud->removeFromParentAndCleanup(true);

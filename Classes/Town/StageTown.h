@@ -5,6 +5,7 @@
 // the one current screen, routes the town's touches and runs the town's timers.
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -114,8 +115,11 @@ public:
     // The home is complete: the town's user interface, the follow-up requests and the timers.
     virtual void onGetUserHome();
     int getHomeArrivals() const { return _homeArrivals; }
-    // The HUDs, the edit bars and the per-frame update; again on every home.
+    // The HUDs and the per-frame update at once, again on every home; the screens nobody sees yet (shop and
+    // storage box, the edit bars, the removal bar) over the next frames, behind the loading screen.
     void initUI();
+    // Builds now what initUI left for later frames; whatever shows one of those screens calls it first.
+    void finishHiddenScreens();
     void createMapObjectEditUI();
     void createMapObjectDeleteUI();
     void hideObstacleObject();
@@ -277,14 +281,15 @@ public:
     };
     static const LinkMemory& getLinkMemory();
     static void resetLinkMemory();
-    MapObjectEditUI* getMapObjectEditUI() const { return m_mapObjectEditUI; }
-    MapObjectDeleteUI* getMapObjectDeleteUI() const { return m_mapObjectDeleteUI; }
-    ShowcaseEditUI* getShowcaseEditUI() const { return m_showcaseEditUI; }
-    CandyFactoryEditUI* getCandyFactoryEditUI() const { return m_candyFactoryEditUI; }
-    ToyLabEditUI* getToyLabEditUI() const { return m_toyLabEditUI; }
-    ToyBoxEditUI* getToyBoxEditUI() const { return m_toyBoxEditUI; }
-    TownHallEditUI* getTownHallEditUI() const { return m_townHallEditUI; }
-    ToyTowerEditUI* getToyTowerEditUI() const { return m_toyTowerEditUI; }
+    // The bars, built first when the home has not built them yet.
+    MapObjectEditUI* getMapObjectEditUI() { return builtFirst(m_mapObjectEditUI); }
+    MapObjectDeleteUI* getMapObjectDeleteUI() { return builtFirst(m_mapObjectDeleteUI); }
+    ShowcaseEditUI* getShowcaseEditUI() { return builtFirst(m_showcaseEditUI); }
+    CandyFactoryEditUI* getCandyFactoryEditUI() { return builtFirst(m_candyFactoryEditUI); }
+    ToyLabEditUI* getToyLabEditUI() { return builtFirst(m_toyLabEditUI); }
+    ToyBoxEditUI* getToyBoxEditUI() { return builtFirst(m_toyBoxEditUI); }
+    TownHallEditUI* getTownHallEditUI() { return builtFirst(m_townHallEditUI); }
+    ToyTowerEditUI* getToyTowerEditUI() { return builtFirst(m_toyTowerEditUI); }
 
     // --- stage contract ----------------------------------------------------------------------------------
     // Every map object removed, the HUDs and bars forgotten, the stage's actions and timers stopped, the
@@ -335,8 +340,8 @@ public:
     void openStorageBoxUI();
     void showStorageNewMark(bool show);
     void openCandyFactoryUI();
-    ShopUI* getShopUI() const { return m_shopUI.get(); }
-    StorageBoxUI* getStorageBoxUI() const { return m_storageBoxUI.get(); }
+    ShopUI* getShopUI() { return builtFirst(m_shopUI).get(); }
+    StorageBoxUI* getStorageBoxUI() { return builtFirst(m_storageBoxUI).get(); }
     CandyFactoryUI* getCandyFactoryUI() const { return m_candyFactoryUI.get(); }
     // The retained shop and storage box from their layouts, once.
     void createShopAndStorageBox();
@@ -471,6 +476,20 @@ private:
                         m_townHallEditUI, m_toyTowerEditUI);
     }
     void updatePortrait(float dt);
+    // One of the HUDs' layout files parsed, each frame until none is left.
+    void parseNextHudLayout(float dt);
+    // What initUI leaves for later frames, in the order they are built: shop and storage box, edit bars,
+    // removal bar.
+    static constexpr std::size_t kHiddenScreenBuildCount = 3;
+    using ScreenBuild = void (StageTown::*)();
+    static const std::array<ScreenBuild, kHiddenScreenBuildCount>& hiddenScreenBuilds();
+    // One of them, each frame until none is left.
+    void buildNextHiddenScreen(float dt);
+    template <class Member>
+    const Member& builtFirst(const Member& member) {
+        finishHiddenScreens();
+        return member;
+    }
     // The tile under a screen point by the touch formula; false without a map layer.
     bool tileUnder(const engine::Vec2& screenPos, engine::Vec2& tile) const;
     // Runs close() on the screen in the next frame.
@@ -520,6 +539,8 @@ private:
     bool m_guideArrowsShown = false;
     bool m_skipNextGlobalMessage = true;
     int _homeArrivals = 0;
+    std::size_t _hiddenScreensBuilt = kHiddenScreenBuildCount;  // of hiddenScreenBuilds(), in their order
+    std::size_t _hudLayoutsParsed = 0;
 };
 
 // Makes the layout class "StageTown".

@@ -156,6 +156,7 @@ void StageTown::showMapObjectEditUI(MapObject* object) {
         object->resetMovable();
         return;
     }
+    finishHiddenScreens();
     MapObjectEditUI* bar =
         barFor({{dynamic_cast<Showcase*>(object) || dynamic_cast<ToyFactory*>(object), m_showcaseEditUI},
                 {dynamic_cast<CandyFactory*>(object) != nullptr, m_candyFactoryEditUI},
@@ -230,6 +231,7 @@ void StageTown::closeMapObjectEditUIMapTouch(bool force) {
 // --- removal bar ---------------------------------------------------------------------------------------------
 
 void StageTown::showMapObjectDeleteUI(MapObject* object) {
+    finishHiddenScreens();
     if (!m_mapObjectDeleteUI || !object) return;
     if (m_mapObjectDeleteUI->isVisible() && m_mapObjectDeleteUI->getMapObject() == object) return;
     hideHud(HUD_BUTTONS);

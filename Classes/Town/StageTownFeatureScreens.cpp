@@ -118,6 +118,7 @@ void StageTown::openRetained(UILayer* screen, int zOrder, int tag, int moneyView
 }
 
 void StageTown::openShopUI(int64_t clientActionId, COLOR_TYPE colour) {
+    finishHiddenScreens();
     ShopUI* shop = m_shopUI.get();
     if (!shop || isOpenCurrent(shop)) return;
     shop->setCalledMapObject(clientActionId);
@@ -138,6 +139,7 @@ void StageTown::refreshGachaShop() {
 }
 
 void StageTown::openStorageBoxUI() {
+    finishHiddenScreens();
     StorageBoxUI* box = m_storageBoxUI.get();
     if (!box || isOpenCurrent(box)) return;
     openRetained(box, ZLayer::kStorageScreen, StageTag::kNone, StageTownMoneyHud::INVENTORY);

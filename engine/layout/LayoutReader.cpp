@@ -100,6 +100,27 @@ std::shared_ptr<const LayoutDocument> LayoutReader::loadDocument(const std::stri
 
 void LayoutReader::forgetParsedFiles() { documents().clear(); }
 
+void LayoutReader::parseAhead(const std::string& fileName) {
+    std::vector<std::string> filesBeingParsed;
+    if (const std::shared_ptr<const LayoutDocument> document = loadDocument(fileName)) {
+        filesBeingParsed.push_back(fileName);
+        parseSubFilesAhead(document->root, filesBeingParsed);
+    }
+}
+
+void LayoutReader::parseSubFilesAhead(const NodeSpec& spec, std::vector<std::string>& filesBeingParsed) {
+    const auto& parsing = filesBeingParsed;
+    const bool includesItself = std::find(parsing.begin(), parsing.end(), spec.file) != parsing.end();
+    if (spec.kind == NodeKind::File && !includesItself) {
+        if (const std::shared_ptr<const LayoutDocument> document = loadDocument(spec.file)) {
+            filesBeingParsed.push_back(spec.file);
+            parseSubFilesAhead(document->root, filesBeingParsed);
+            filesBeingParsed.pop_back();
+        }
+    }
+    for (const NodeSpec& child : spec.children) parseSubFilesAhead(child, filesBeingParsed);
+}
+
 // --- one node ----------------------------------------------------------------------------------------
 
 Node* LayoutReader::buildNode(const NodeSpec& spec, Node* parent, FileScope& file, NodeLoader*& loader) {

@@ -43,6 +43,9 @@ public:
     // Files are parsed once and kept by full path until FileUtils purges its resolutions; the engine
     // reset lets them go through this.
     static void forgetParsedFiles();
+    // Parses the file and the sub-layouts it names into that cache without making a node, so that a
+    // screen read later in a busy frame finds them parsed; a missing or malformed file logs as a read does.
+    static void parseAhead(const std::string& fileName);
 
     // --- set-up ---------------------------------------------------------------------------------------
     NodeLoaderLibrary* getNodeLoaderLibrary() const { return _library.get(); }
@@ -68,6 +71,7 @@ private:
     FileResult readFile(const std::string& fileName, Node* parent);
     // Null with a log when the file is missing or malformed.
     static std::shared_ptr<const layout::LayoutDocument> loadDocument(const std::string& fileName);
+    static void parseSubFilesAhead(const layout::NodeSpec& spec, std::vector<std::string>& filesBeingParsed);
     Node* buildNode(const layout::NodeSpec& spec, Node* parent, FileScope& file, NodeLoader*& loader);
     Node* createNode(const layout::NodeSpec& spec, Node* parent, const FileScope& file, NodeLoader*& loader);
     Node* readSubFile(const layout::NodeSpec& spec, Node* parent, const FileScope& file, NodeLoader*& loader);

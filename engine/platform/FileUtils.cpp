@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -104,6 +105,8 @@ void FileUtils::destroyInstance() {
     ++s_cachedEntriesGeneration;  // the next instance remembers nothing
 }
 
+FileUtils::FileUtils() { searchRootsChanged(); }
+
 // --- Folders and search paths ---
 
 std::string FileUtils::getWritablePath() const {
@@ -131,7 +134,7 @@ std::string FileUtils::getContentRoot() const {
 void FileUtils::setContentRoot(const std::string& path) {
     std::lock_guard<std::mutex> lock(_mutex);
     _contentRoot = withTrailingSlash(path);
-    forgetResolutions();
+    searchRootsChanged();
 }
 
 std::vector<std::string> FileUtils::getSearchPaths() const {
@@ -142,10 +145,13 @@ std::vector<std::string> FileUtils::getSearchPaths() const {
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    std::vector<std::string> entries;
+    for (const std::string& path : paths) entries.push_back(withTrailingSlash(path));
     std::lock_guard<std::mutex> lock(_mutex);
-    _searchPaths.clear();
-    for (const std::string& path : paths) _searchPaths.push_back(withTrailingSlash(path));
-    forgetResolutions();
+    // The game sets its whole list again at every home: the same list resolves every name the same way.
+    if (entries == _searchPaths) return;
+    _searchPaths = std::move(entries);
+    searchRootsChanged();
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -153,7 +159,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     const std::string entry = withTrailingSlash(path);
     if (std::find(_searchPaths.begin(), _searchPaths.end(), entry) != _searchPaths.end()) return;
     _searchPaths.insert(front ? _searchPaths.begin() : _searchPaths.end(), entry);
-    forgetResolutions();
+    searchRootsChanged();
 }
 
 std::vector<std::string> FileUtils::searchRoots() const {
@@ -161,6 +167,17 @@ std::vector<std::string> FileUtils::searchRoots() const {
     for (const std::string& entry : _searchPaths) roots.push_back(isAbsolute(entry) ? entry : _contentRoot + entry);
     if (std::find(roots.begin(), roots.end(), _contentRoot) == roots.end()) roots.push_back(_contentRoot);
     return roots;
+}
+
+const std::vector<std::string>& FileUtils::rootsOnDisk() const {
+    if (!_rootsOnDiskKnown) {
+        _rootsOnDisk.clear();
+        // An empty root is the working folder.
+        std::copy_if(_roots.begin(), _roots.end(), std::back_inserter(_rootsOnDisk),
+                     [](const std::string& root) { return root.empty() || directoryExists(root); });
+        _rootsOnDiskKnown = true;
+    }
+    return _rootsOnDisk;
 }
 
 // --- Resolution and reads ---
@@ -189,13 +206,15 @@ bool FileUtils::locate(const std::string& name, std::string& fullPath) const {
                 fullPath = known->second;
                 return !fullPath.empty();
             }
-            for (const std::string& root : searchRoots()) candidates.push_back(root + name);
+            // Most of the game's roots are folders of archives not installed: only in-memory files live there.
+            for (const std::string& root : _overlay.empty() ? rootsOnDisk() : _roots) candidates.push_back(root + name);
         } else {
             candidates.push_back(name);
         }
         // In-memory files win over disk files wherever they sit in the search order.
         const auto inOverlay = [this](const std::string& candidate) { return overlayAt(candidate) != nullptr; };
-        const auto overlaid = std::find_if(candidates.begin(), candidates.end(), inOverlay);
+        const auto overlaid = _overlay.empty() ? candidates.end()
+                                               : std::find_if(candidates.begin(), candidates.end(), inOverlay);
         if (overlaid != candidates.end()) {
             fullPath = *overlaid;
             if (remembered) _resolved.emplace(name, fullPath);
@@ -236,14 +255,21 @@ unsigned long long FileUtils::cachedEntriesGeneration() { return s_cachedEntries
 
 void FileUtils::forgetResolutions() {
     _resolved.clear();
+    _rootsOnDiskKnown = false;
     ++s_cachedEntriesGeneration;
+}
+
+void FileUtils::searchRootsChanged() {
+    _roots = searchRoots();
+    _normalRoots.clear();
+    for (const std::string& root : _roots) _normalRoots.push_back(normalFolder(root));
+    forgetResolutions();
 }
 
 void FileUtils::purgeIfSearched(const std::string& path) {
     const std::string changed = normalFolder(path);
     std::lock_guard<std::mutex> lock(_mutex);
-    for (const std::string& root : searchRoots()) {
-        const std::string folder = normalFolder(root);
+    for (const std::string& folder : _normalRoots) {
         if (startsWith(changed, folder) || startsWith(folder, changed)) {
             forgetResolutions();
             return;

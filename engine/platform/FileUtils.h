@@ -1,8 +1,9 @@
 #pragma once
 // Files, search paths and the writable folder. A relative name is resolved through the search paths once
-// and remembered, found or not, until the search paths, the content root or the overlay change, a write
-// through this class lands in a searched folder, or purgeCachedEntries is called: whatever puts files into
-// a searched folder by other means calls it. Tests may overlay in-memory files, which win over disk files
+// and remembered, found or not, until the search paths (set to another list), the content root or the
+// overlay change, a write through this class lands in a searched folder, or purgeCachedEntries is called:
+// whatever puts files into a searched folder by other means calls it. Which searched folders exist is
+// remembered the same way. Tests may overlay in-memory files, which win over disk files
 // of the same path. Read-only operations and the purge are safe from worker threads.
 #include <map>
 #include <mutex>
@@ -66,7 +67,7 @@ public:
     void clearOverlay();
 
 private:
-    FileUtils() = default;
+    FileUtils();
 
     // Finds the full path of a name; false (and no path) when nothing holds it.
     bool locate(const std::string& name, std::string& fullPath) const;
@@ -77,6 +78,11 @@ private:
     void purgeIfSearched(const std::string& path);
     // The caller holds _mutex for these.
     std::vector<std::string> searchRoots() const;
+    // A write lands in a searched folder far more rarely than it is made (every saved setting): the
+    // roots are made absolute and normal once, when they change.
+    void searchRootsChanged();
+    // The search roots that are folders on disk, looked for again after every purge.
+    const std::vector<std::string>& rootsOnDisk() const;
     const std::string* overlayAt(const std::string& fullPath) const;
     void forgetResolutions();
 
@@ -84,6 +90,10 @@ private:
     std::string _writablePath;
     std::string _contentRoot;
     std::vector<std::string> _searchPaths;        // as set, each with a trailing "/" (or empty)
+    std::vector<std::string> _roots;              // searchRoots(), kept while they hold
+    std::vector<std::string> _normalRoots;        // the same, absolute and normal, as normalFolder makes them
+    mutable std::vector<std::string> _rootsOnDisk;
+    mutable bool _rootsOnDiskKnown = false;
     std::map<std::string, std::string> _overlay;  // name as added -> bytes
     // Relative name -> full path, or empty when nothing held it.
     mutable std::unordered_map<std::string, std::string> _resolved;

@@ -124,6 +124,7 @@ TEST_F(GameCycleLobbyTest, ATapBesideTheBoardLeavesTheMenuOpenAndAnOpenMenuIsNot
 TEST_F(GameCycleLobbyTest, ASideScreenWhoseLayoutCannotBeReadPlaysTheSoundAndOpensNothing) {
     ASSERT_NE(openMenu(), nullptr);
     testkit::addLayoutFile(BlockExchangerUI::kLayoutFile, "not a layout");
+    stage->finishHiddenScreens();  // the home's hidden screens, built over the next frames, are no opened screen
     const std::size_t children = stage->getChildrenCount();
     tapButton("btn_2");
     EXPECT_EQ(played("object_touch.mp3"), 1);

@@ -124,6 +124,49 @@ const Json::Value* queuedAction(const std::string& name) {
     return nullptr;
 }
 
+std::size_t childrenAt(const StageTown* stage, int zOrder) {
+    std::size_t count = 0;
+    for (const engine::Node* child : stage->getChildren()) count += child->getLocalZOrder() == zOrder;
+    return count;
+}
+
+// The home's frame is the game's heaviest: the HUDs stand at once, what nobody sees yet follows a frame
+// each behind the loading screen (shop and storage box, the seven edit bars, the removal bar).
+TEST_F(StageTownHomeArrivalTest, HomesFrameBuildsTheHudsAndTheHiddenScreensFollowAFrameEach) {
+    StageTown* stage = loadingStage();
+    stage->initMap();
+    stage->onGetUserHome();
+    EXPECT_NE(stage->getChildByTag(StageTag::kHud), nullptr);
+    EXPECT_NE(stage->getChildByTag(StageTag::kMoneyHud), nullptr);
+    EXPECT_EQ(loggedCount("ShopUI::onNodeLoaded"), 0);
+    EXPECT_EQ(childrenAt(stage, ZLayer::kEditBar), 0u);
+    const std::size_t expectedBars[] = {0, 7, 8, 8};
+    for (std::size_t frame = 0; frame < std::size(expectedBars); ++frame) {
+        SCOPED_TRACE(frame);
+        step();
+        EXPECT_EQ(loggedCount("ShopUI::onNodeLoaded"), 1);
+        EXPECT_EQ(loggedCount("StorageBoxUI::onNodeLoaded"), 1);
+        EXPECT_EQ(childrenAt(stage, ZLayer::kEditBar), expectedBars[frame]);
+    }
+    EXPECT_TRUE(stage->isLoading());
+}
+
+// A tap may ask for a bar before its frame: it is built then, and not again.
+TEST_F(StageTownHomeArrivalTest, ScreenAskedForBeforeItsFrameIsBuiltThenAndOnce) {
+    StageTown* stage = loadingStage();
+    stage->initMap();
+    stage->onGetUserHome();
+    MapObjectDeleteUI* removal = stage->getMapObjectDeleteUI();
+    ASSERT_NE(removal, nullptr);
+    EXPECT_EQ(removal->getParent(), stage);
+    EXPECT_NE(stage->getShopUI(), nullptr);
+    EXPECT_EQ(childrenAt(stage, ZLayer::kEditBar), 8u);
+    step(4);
+    EXPECT_EQ(childrenAt(stage, ZLayer::kEditBar), 8u);
+    EXPECT_EQ(stage->getMapObjectDeleteUI(), removal);
+    EXPECT_EQ(loggedCount("ShopUI::onNodeLoaded"), 1);
+}
+
 class StageTownArrivalTest : public town_test::StageFixture {
 protected:
     void SetUp() override {

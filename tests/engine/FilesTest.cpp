@@ -60,6 +60,7 @@ TEST_F(FileUtilsTest, ResolvesThroughSearchPathsInOrder) {
             put(folder + (folder.empty() ? "" : "/") + "f.txt", folder);
         }
         files->setSearchPaths(c.searchPaths);
+        files->purgeCachedEntries();  // the files changed behind the class's back
         const std::string expected = c.expectedFolder ? root + c.expectedFolder + "f.txt" : "f.txt";
         EXPECT_EQ(files->fullPathForFilename("f.txt"), expected);
         EXPECT_EQ(files->isFileExist("f.txt"), c.expectedFolder != nullptr);
@@ -153,6 +154,12 @@ TEST_F(FileUtilsTest, ResolutionsAndMissesAreRememberedUntilWhatDecidesThemChang
         {"search path added", [](FileUtils* f, const std::string&) { f->addSearchPath("c"); }, "a/", true},
         {"search path already listed", [](FileUtils* f, const std::string&) { f->addSearchPath("a"); }, nullptr, false},
         {"order changed", [](FileUtils* f, const std::string&) { f->setSearchPaths({"b", "a"}); }, "b/", true},
+        {"the same list set again", [](FileUtils* f, const std::string&) { f->setSearchPaths({"a", "b"}); }, nullptr,
+         false},
+        {"the same list with its slashes", [](FileUtils* f, const std::string&) { f->setSearchPaths({"a/", "b/"}); },
+         nullptr, false},
+        {"a list that only grows", [](FileUtils* f, const std::string&) { f->setSearchPaths({"a", "b", "c"}); }, "a/",
+         true},
         {"content root set", [](FileUtils* f, const std::string& r) { f->setContentRoot(r); }, "a/", true},
         {"overlay file added", [](FileUtils* f, const std::string&) { f->addOverlayFile("x", std::string()); }, "a/",
          true},
@@ -168,6 +175,7 @@ TEST_F(FileUtilsTest, ResolutionsAndMissesAreRememberedUntilWhatDecidesThemChang
         std::filesystem::remove_all(root);
         put("b/late.png", "b");
         files->setSearchPaths({"a", "b"});
+        files->purgeCachedEntries();  // each case starts with nothing remembered
         ASSERT_EQ(files->fullPathForFilename("late.png"), root + "b/late.png");
         ASSERT_FALSE(files->isFileExist("new.png"));
         put("a/late.png", "a");
@@ -180,6 +188,24 @@ TEST_F(FileUtilsTest, ResolutionsAndMissesAreRememberedUntilWhatDecidesThemChang
         EXPECT_EQ(files->fullPathForFilename("new.png"), c.newFound ? root + "b/new.png" : "new.png");
         EXPECT_EQ(files->isFileExist("new.png"), c.newFound);
     }
+}
+
+// A listed folder that is not there yet (an archive not installed) is searched once it is made through
+// this class, or after the purge of whoever made it by other means.
+TEST_F(FileUtilsTest, ListedFolderMadeLaterIsSearchedOnceTheClassKnows) {
+    files->setSearchPaths({"made", "behind", "b"});
+    put("b/f.txt", "b");
+    ASSERT_EQ(files->fullPathForFilename("f.txt"), root + "b/f.txt");
+
+    ASSERT_TRUE(files->createDirectory(root + "made"));
+    put("made/g.txt", "made");
+    EXPECT_EQ(files->fullPathForFilename("g.txt"), root + "made/g.txt");
+
+    put("behind/h.txt", "behind");
+    EXPECT_FALSE(files->isFileExist("h.txt"));
+    files->purgeCachedEntries();
+    EXPECT_EQ(files->fullPathForFilename("h.txt"), root + "behind/h.txt");
+    EXPECT_EQ(files->getStringFromFile("f.txt"), "b");
 }
 
 TEST_F(FileUtilsTest, EmptyFileExistsAndReadsEmpty) {

@@ -501,4 +501,53 @@ TEST_F(LayoutReaderTest, AFileIsParsedOnceUntilAPurgeOrTheEngineReset) {
     EXPECT_EQ(debug::layoutFilesRead(), filesRead + 3);
 }
 
+// A screen parsed ahead is only built when read: its file and the sub-layouts nested in it (a file that
+// includes itself once) are not loaded again, and a missing sub-layout is logged and skipped.
+TEST_F(LayoutReaderTest, FileParsedAheadIsReadWithoutLoadingItOrItsSubLayoutsAgain) {
+    testkit::addLayoutFile("ahead.ccbi", R"({ "layout": 1, "root": { "kind": "Node", "children": [
+        { "kind": "Node", "children": [ { "kind": "File", "file": "inner.ccbi" } ] },
+        { "kind": "File", "file": "absent.ccbi" }, { "kind": "File", "file": "ahead.ccbi" } ] } })");
+    testkit::addLayoutFile("inner.ccbi", R"({ "layout": 1, "root": { "kind": "Node", "tag": 5, "children": [
+        { "kind": "File", "file": "ahead.ccbi" } ] } })");
+    const unsigned long long filesRead = debug::layoutFilesRead();
+
+    LayoutReader::parseAhead("ahead.ccbi");
+    EXPECT_EQ(debug::layoutFilesRead(), filesRead + 2);
+    EXPECT_TRUE(engineLogContains("layout 'absent.ccbi' not found"));
+
+    Node* root = testkit::readLayout("ahead.ccbi");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(debug::layoutFilesRead(), filesRead + 2);
+    ASSERT_EQ(root->getChildrenCount(), 1u);
+    ASSERT_EQ(root->getChildren().front()->getChildrenCount(), 1u);
+    EXPECT_EQ(root->getChildren().front()->getChildren().front()->getTag(), 5);
+}
+
+// Every home sets the game's whole search list again: the same list keeps what was parsed, another does not.
+TEST_F(LayoutReaderTest, TheSameSearchPathsSetAgainKeepTheParsedFiles) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::string folder = files->getWritablePath() + "layouts/";
+    std::filesystem::create_directories(folder);
+    auto writeWithTag = [&folder](int tag) {
+        std::ofstream(folder + "kept.ccbi") << R"({ "layout": 1, "root": { "kind": "Node", "tag": )" << tag << " } }";
+    };
+    auto tagRead = [] {
+        Node* root = testkit::readLayout("kept.ccbi");
+        return root ? root->getTag() : Node::INVALID_TAG;
+    };
+    files->setSearchPaths({folder, "elsewhere"});
+    writeWithTag(1);
+    const unsigned long long filesRead = debug::layoutFilesRead();
+    EXPECT_EQ(tagRead(), 1);
+
+    writeWithTag(2);
+    files->setSearchPaths({folder, "elsewhere"});
+    EXPECT_EQ(tagRead(), 1);
+    EXPECT_EQ(debug::layoutFilesRead(), filesRead + 1);
+
+    files->setSearchPaths({folder});
+    EXPECT_EQ(tagRead(), 2);
+    EXPECT_EQ(debug::layoutFilesRead(), filesRead + 2);
+}
+
 }  // namespace

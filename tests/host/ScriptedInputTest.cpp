@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
@@ -183,6 +185,39 @@ TEST_F(ScriptedInput, TapOnAClassWaitsForAVisibleNodeOnTheFrameAndGoesToItsCentr
     EXPECT_EQ(touches[1].code, Code::ENDED);
     EXPECT_GE(touches[0].frame, 15u) << "the button over it took taps until it was disabled";
     EXPECT_TRUE(platform::androidLog().contains("script line 1: tap on host_test::Walker at (568, 320)"));
+}
+
+// Two walkers wait under an enabled button; meanwhile the second comes to be drawn first (its z lowered, so the
+// scene's children are sorted anew, nothing added or hidden): once the button is disabled, the tap goes to the
+// first walker in the order of that frame.
+TEST_F(ScriptedInput, TapOnAClassTakesTheFirstNodeInTheOrderOfTheFrameItGoes) {
+    play("", 1);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    const auto walkerAt = [scene](float x, float y) {
+        Walker* walker = Walker::create();
+        walker->setContentSize(engine::Size(20.f, 20.f));
+        walker->setPosition(x, y);
+        scene->addChild(walker);
+        return walker;
+    };
+    walkerAt(240.f, 120.f);                    // centre (250, 130)
+    Walker* second = walkerAt(300.f, 180.f);  // centre (310, 190)
+    engine::MenuItem* button = engine::MenuItem::create();
+    button->setContentSize(engine::Size(568.f, 320.f));  // the whole design area
+    button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    button->setPosition(284.f, 160.f);
+    scene->addChild(button, 1);
+    const auto after = [](int frames, const std::function<void()>& change) {
+        return engine::Sequence::create(engine::DelayTime::create(frames / 60.f), engine::CallFunc::create(change),
+                                        nullptr);
+    };
+    second->runAction(after(5, [second] { second->setLocalZOrder(-1); }));
+    button->runAction(after(10, [button] { button->setEnabled(false); }));
+
+    play("frame 1 tap on host_test::Walker", 20);
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0].at, engine::Vec2(310.f, 190.f));
+    EXPECT_GE(touches[0].frame, 10u);
 }
 
 // A walker outside any holder first in the scene, then one in each of two holders, the second holder and
@@ -372,6 +407,33 @@ TEST_F(ScriptedInput, FastFramesEachOneIntervalRunAtMostTheirRatioAheadOfWallTim
     EXPECT_EQ(summary.frames, 60);
     EXPECT_NEAR(summary.seconds, 1.0, 1e-4);
     EXPECT_GE(wall.count(), 1.0 / 10.0) << "one second of frames ran more than ten times faster than real time";
+}
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The summary names the costliest frame by the main thread's CPU time, as the script counts frames.
+TEST_F(ScriptedInput, TheSummaryNamesTheFrameThatTookTheMostCpuTime) {
+    constexpr long kHeavyFrame = 31;
+    long frame = 0;
+    engine::Director* director = engine::Director::getInstance();
+    director->getScheduler()->schedule(
+        [&frame](float) {
+            // Spins on CPU time, not wall time: a loaded machine gives the frame the same weight.
+            const double start = threadCpuMs();
+            while (frame == kHeavyFrame && threadCpuMs() - start < 30.0) {
+            }
+            ++frame;
+        },
+        director, 0.f, false, "heavy frame");
+    host::FrameLoop loop(host::Pacing::Fast, host::FrameLimits{60, -1.0}, 1000.0);
+    const host::LoopSummary summary = loop.run();
+    director->getScheduler()->unschedule("heavy frame", director);
+    EXPECT_EQ(summary.heaviestFrame, kHeavyFrame);
+    EXPECT_GE(summary.heaviestFrameCpuMs, 30.0);
 }
 
 TEST_F(ScriptedInput, BackgroundAndForegroundReachTheApplicationSlots) {
