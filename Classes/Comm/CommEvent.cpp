@@ -17,6 +17,8 @@ namespace {
 // Only ever removed: an older client left it behind while an invitation reward was on its way.
 constexpr char kInviteRewardMarker[] = "UserEventRewardCheckInvite";
 constexpr char kFriendInvite[] = "FRIEND_INVITE";
+// The reward check's attachment: the event it claims.
+constexpr char kClaimedEventKey[] = "event_id";
 
 Json::Value eventIdList(int eventId) {
     Json::Value data(Json::objectValue);
@@ -86,18 +88,30 @@ void cutAtUnknownEvent(Json::Value& data) {
     }
 }
 
+// The event a refused element is about: its own "event_id", else the claim it answers (the one claim of
+// the element, or the n-th of the several it groups).
+int refusedEventId(const Json::Value& data, const Json::Value& element, Json::ArrayIndex index) {
+    if (const int named = SafeJson::getInt(element, "event_id")) return named;
+    const Json::Value& claims = SafeJson::member(data, "attachment");
+    const Json::ArrayIndex claim = claims.isArray() && claims.size() == 1 ? 0 : index;
+    return static_cast<int>(CommResponse::attachedValue(data, kClaimedEventKey, claim));
+}
+
 // A claim moves the event's paid-out progress before the answer: a refusal asks for the server's counts
 // again, once per answer. The invitation asks for its own; a settlement or toy set, or a refusal naming
-// no event while no invitation runs, asks for all the user events.
+// no event while no invitation runs, asks for all the user events. A login stamp asks for nothing: its
+// stamp stays, and the day offered again would be stamped and counted twice.
 void refetchRefusedEvents(const Json::Value& data) {
     const Json::Value& list = SafeJson::member(data, "result_list");
     if (!list.isArray()) return;
     const InviteFriendEvent* invite = EventMgr::instance()->getValidInviteFriendEvent();
     bool inviteAsked = false;
     bool allAsked = false;
-    for (const Json::Value& element : list) {
+    for (Json::ArrayIndex index = 0; index < list.size(); ++index) {
+        const Json::Value& element = list[index];
         if (CommResponse::isAccepted(element)) continue;
-        const int eventId = SafeJson::getInt(element, "event_id");
+        const int eventId = refusedEventId(data, element, index);
+        if (dynamic_cast<LoginStampEvent*>(EventMgr::instance()->getEventById(eventId))) continue;
         const bool ofInvite = invite && (eventId == 0 || eventId == invite->event_id);
         if (ofInvite && !inviteAsked) {
             Comm::instance()->tbUserEventGet(invite->event_id);
@@ -121,8 +135,12 @@ bool Comm::tbUserEventGet(int eventId) {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommEvent::kTbUserEventGet, eventIdList(eventId));
 }
 
+// The claimed event stays with the request: a refusal that names no event is still known by its claim.
 bool Comm::tbUserEventRewardCheckById(int eventId) {
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommEvent::kTbUserEventRewardCheckById, eventIdList(eventId));
+    Json::Value claim(Json::objectValue);
+    claim[kClaimedEventKey] = eventId;
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommEvent::kTbUserEventRewardCheckById,
+                       eventIdList(eventId), true, claim);
 }
 
 void Comm::setEventDetailInfo(const Json::Value& entry) {

@@ -20,6 +20,7 @@
 #include "GamePot/Classes/GamePotManager.h"
 #include "Hud/StageTownMoneyHud.h"
 #include "Mail/MailMgr.h"
+#include "Mission/MissionMgr.h"
 #include "Social/SocialMgr.h"
 #include "Toy/Toy.h"
 #include "Toy/ToyMgr.h"
@@ -133,7 +134,11 @@ void Comm::processGetUserHome(Json::Value& data) {
     FileMgr::saveFile("user_home.json", styled.data(), styled.size());
     // An earlier home still being placed must not put its objects onto this one.
     cancelMapBuilds();
-    if (StageTown* stage = StageTown::instance()) stage->clear();
+    if (StageTown* stage = StageTown::instance()) {
+        stage->clear();
+        // The clearing drops every timer of the stage: the daily reset is the player's in whichever town.
+        MissionMgr::instance()->armResetTimer();
+    }
     const Json::Value& homes = SafeJson::member(data, "user_home_list");
     if (!homes.isArray() || homes.empty()) {
         CommResponse::restart(kHomeFailure, "user_home_list missing");

@@ -5,7 +5,9 @@
 #include "Comm/CommResponse.h"
 #include "Comm/zeloDefaults.h"
 #include "Event/EventMgr.h"
+#include "Event/WelcomeMissionEvent.h"
 #include "Frame/EnvMgr.h"
+#include "Frame/SafeJson.h"
 #include "Hud/StageTownHud.h"
 #include "Mission/MissionMgr.h"
 #include "Town/StageTown.h"
@@ -41,16 +43,13 @@ void updateScreenAfterDailyList(bool resetAnswer) {
     stage->closeMissionUI();
 }
 
-// Each element of the answer's list read by the step; false when the list is missing or one was refused.
-bool walkTolerantly(const char* failureText, Json::Value& data, const CommResponse::EntryStep& step) {
-    Json::ArrayIndex accepted = 0;
-    const bool walked = CommResponse::walk(CommResponse::Shape::TOLERANT, failureText, data,
-                                           [&accepted, &step](Json::Value& element) {
-                                               ++accepted;
-                                               if (step) step(element);
-                                           },
-                                           {}, failureText);
-    return walked && accepted == data["result_list"].size();
+// Each accepted element of the answer's list read by the step; a refused one is a failed check, never a restart.
+void walkTolerantly(const char* failureText, Json::Value& data, const CommResponse::EntryStep& step) {
+    CommResponse::walk(CommResponse::Shape::TOLERANT, failureText, data,
+                       [&step](Json::Value& element) {
+                           if (step) step(element);
+                       },
+                       {}, failureText);
 }
 
 }  // namespace
@@ -61,7 +60,16 @@ bool Comm::tbAchieveGet() {
                        userListOf(static_cast<int64_t>(EnvMgr::instance()->getLoginId())));
 }
 
+namespace {
+
+// The mission screen waits behind the wait layer for the list the daily reset asks for.
+const char* const kDailyListAwaited = "the daily missions";
+const char* const kDailyListFailure = "processTbDailyMissionGet failure.";
+
+}  // namespace
+
 bool Comm::tbDailyMissionGet() {
+    awaitAnswer(kDailyListAwaited, kDailyListFailure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMission::kTbDailyMissionGet, Json::Value());
 }
 
@@ -84,6 +92,7 @@ void Comm::processTbAchieveGet(Json::Value& data) {
 }
 
 void Comm::processTbDailyMissionGet(Json::Value& data) {
+    stopAwaitingAnswer(kDailyListAwaited);
     CommResponse::logData("processTbDailyMissionGet", data);
     MissionMgr* missions = MissionMgr::instance();
     const bool resetAnswer = missions->takeResetAnswerAwaited();
@@ -93,11 +102,11 @@ void Comm::processTbDailyMissionGet(Json::Value& data) {
     updateScreenAfterDailyList(resetAnswer);
 }
 
-// What the player gains was credited when taken; the answer's content is not read. A refused reward asks
-// for the daily list again, so that the mission shows as the server holds it instead of taken.
+// What the player gains was credited when taken; the answer's content is not read. A refused reward leaves
+// the mission taken: asking for the list again would offer it, and credit it, a second time.
 void Comm::processTbDailyMissionRewardGet(Json::Value& data) {
     CommResponse::logData("processTbDailyMissionRewardGet", data);
-    if (!walkTolerantly("DailyMissionRewardGet failed", data, {})) tbDailyMissionGet();
+    walkTolerantly("DailyMissionRewardGet failed", data, {});
 }
 
 void Comm::processTbAchieveRewardGet(Json::Value& data) {
@@ -108,6 +117,9 @@ void Comm::processTbAchieveRewardGet(Json::Value& data) {
 // --- the welcome programme's rewards ---------------------------------------------------------------------
 
 namespace {
+
+// The welcome reward's attachment: the mission it claims.
+constexpr char kClaimedMissionKey[] = "mission_id";
 
 // Both name the valid event; the mission too when one is given. False without a valid event.
 bool welcomeRewardData(const int* missionId, Json::Value& data) {
@@ -121,12 +133,31 @@ bool welcomeRewardData(const int* missionId, Json::Value& data) {
     return true;
 }
 
+// The missions of the claims an answer holds, from their requests.
+void claimsAnswered(const Json::Value& data) {
+    WelcomeMissionEvent* event = EventMgr::instance()->getValidWelcomeMissionEvent();
+    const Json::Value& claims = SafeJson::member(data, "attachment");
+    if (!event || !claims.isArray()) return;
+    for (const Json::Value& claim : claims) {
+        if (WelcomeMission* mission = event->getMission(SafeJson::getInt(claim, kClaimedMissionKey)))
+            mission->claim_unanswered = false;
+    }
+}
+
+void bonusClaimAnswered() {
+    if (WelcomeMissionEvent* event = EventMgr::instance()->getValidWelcomeMissionEvent())
+        event->complete_claim_unanswered = false;
+}
+
 }  // namespace
 
+// The mission stays with the request, so that its answer ends that mission's wait.
 bool Comm::welcomeMissionReward(int missionId) {
     Json::Value data;
     if (!welcomeRewardData(&missionId, data)) return false;
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMission::kWelcomeMissionReward, data);
+    Json::Value claim(Json::objectValue);
+    claim[kClaimedMissionKey] = missionId;
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMission::kWelcomeMissionReward, data, true, claim);
 }
 
 bool Comm::welcomeMissionCompleteReward() {
@@ -135,16 +166,18 @@ bool Comm::welcomeMissionCompleteReward() {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMission::kWelcomeMissionCompleteReward, data);
 }
 
-// The rewards were paid when taken: an accepted answer changes nothing.
+// The rewards were paid when taken: an accepted answer only ends the wait of the claims it answers, after
+// which the server's user data says whether they stand.
 void Comm::processWelcomeMissionReward(Json::Value& data) {
     CommResponse::logData("processWelcomeMissionReward", data);
-    CommResponse::walk(CommResponse::Shape::STANDARD, "processWelcomeMissionReward failure.", data, [](Json::Value&) {});
+    CommResponse::walk(CommResponse::Shape::STANDARD, "processWelcomeMissionReward failure.", data, [](Json::Value&) {},
+                       [&data] { claimsAnswered(data); });
 }
 
 void Comm::processWelcomeMissionCompleteReward(Json::Value& data) {
     CommResponse::logData("processWelcomeMissionCompleteReward", data);
     CommResponse::walk(CommResponse::Shape::STANDARD, "processWelcomeMissionCompleteReward failure.", data,
-                       [](Json::Value&) {});
+                       [](Json::Value&) {}, bonusClaimAnswered);
 }
 
 const CommFeatureTable& CommMission::table() {

@@ -117,14 +117,15 @@ void WelcomeMissionEvent::setData(const Json::Value& eventValue) {
     if (eventValue.empty() || !eventValue.isObject()) return;
     target_start_time = SafeJson::getInt64(eventValue, "target_start_time");
     target_type = WelcomeMission::getTargetType2Enum(SafeJson::getString(eventValue, "target_type"));
-    complete_reward = SafeJson::getBool(eventValue, "complete_reward");
+    complete_reward = complete_claim_unanswered || SafeJson::getBool(eventValue, "complete_reward");
     const auto progress = byMissionId(SafeJson::member(eventValue, "mission"));
     const auto rewarded = byMissionId(SafeJson::member(eventValue, "mission_reward"));
     for (WelcomeMission& mission : missions[target_type]) {
         const Json::Value* value = memberOf(progress, mission.mission_id);
         if (!value) continue;
         mission.value = std::min(SafeJson::toInt(*value), mission.mission_count);
-        if (const Json::Value* reward = memberOf(rewarded, mission.mission_id)) mission.is_reward = SafeJson::toBool(*reward);
+        const Json::Value* reward = memberOf(rewarded, mission.mission_id);
+        if (reward && !mission.claim_unanswered) mission.is_reward = SafeJson::toBool(*reward);
         mission.notified = mission.value >= mission.mission_count;
         mission.sort_key = mission.order_seq + (mission.is_reward ? kSortBand : mission.notified ? -kSortBand : 0);
     }
@@ -144,10 +145,12 @@ void WelcomeMissionEvent::reorderMission() {
 void WelcomeMissionEvent::userDataReset() {
     target_start_time = 0;
     target_type = WelcomeMission::NONE;
+    complete_claim_unanswered = false;
     for (std::vector<WelcomeMission>& list : missions) {
         for (WelcomeMission& mission : list) {
             mission.value = 0;
             mission.is_reward = false;
+            mission.claim_unanswered = false;
             mission.notified = false;
             mission.sort_key = 0;
         }

@@ -27,6 +27,7 @@ struct WelcomeMission {
     int32_t order_seq = 0;
     int32_t value = 0;  // progress, at most the goal
     bool is_reward = false;
+    bool claim_unanswered = false;  // collected on the device, the answer to its claim not yet handled
     bool notified = false;
     int32_t sort_key = 0;
 };
@@ -47,6 +48,7 @@ public:
     // Entry index of the group's list, or null out of range.
     WelcomeMission* getMission(WelcomeMission::WME_TARGETTYPE targetType, int index);
     // The player's group, start and progress from the server's "event_value"; the map character follows.
+    // A claim still unanswered stays collected: the data may have been read before the server had it.
     void setData(const Json::Value& eventValue);
     // Once progress changed: the groups' lists by sort_key (waiting rewards, open, rewarded).
     void reorderMission();
@@ -64,5 +66,6 @@ public:
     int64_t target_start_time = 0;
     int32_t target_type = WelcomeMission::NONE;
     bool complete_reward = false;
+    bool complete_claim_unanswered = false;  // the bonus collected on the device, its claim's answer not yet handled
     bool needs_reorder = false;
 };

@@ -65,6 +65,9 @@ public:
     void clear();
     // The daily reset: the daily list asked for again.
     void onResetTime();
+    // Its timer at the daily list's reset time, unless that time has passed; a clearing of the stage's
+    // timers asks for it again.
+    void armResetTimer();
     // Whether a daily answer is the one the reset asked for; asking forgets it.
     bool takeResetAnswerAwaited();
 
@@ -79,7 +82,6 @@ private:
     const std::vector<MissionData>* listOf(MissionInfo::MISSION_INFO_TYPE kind) const;
     // The value reached, never past the goal, and the mission announced when it just became ready.
     void advance(MissionData& mission, int64_t reached);
-    void armResetTimer();
     void refreshBadge() const;
 
     std::array<std::vector<MissionData>, 2> m_missions;

@@ -111,6 +111,7 @@ bool WelcomeMissionMgr::takeReward(WelcomeMission* mission) {
         return true;
     }
     mission->is_reward = true;
+    mission->claim_unanswered = true;
     mission->sort_key = mission->order_seq + kSortKeyBand;
     Comm::instance()->welcomeMissionReward(mission->mission_id);
     event->needs_reorder = true;

@@ -159,6 +159,7 @@ void WelcomeMissionUI::onReward(engine::Ref*) {
         return;
     payBonus(*event);
     event->complete_reward = true;
+    event->complete_claim_unanswered = true;
     CommonUtil::setEnableButton(m_bonusBtn, false);
     CommonUtil::setVisible(m_clear, true);
     WelcomeMissionMgr::instance()->refreshNPC();

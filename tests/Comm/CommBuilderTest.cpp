@@ -239,7 +239,8 @@ TEST_F(CommBuilderThread, HomeFollowUpActions) {
         {"one event's user data", [](Comm* c) { return c->tbUserEventGet(9001); }, "/api/actions", true,
          R"({"name": "tb_user_event_get", "data": {"event_id_list": [9001]}})"},
         {"an event's reward", [](Comm* c) { return c->tbUserEventRewardCheckById(9001); }, "/api/actions", true,
-         R"({"name": "tb_user_event_reward_check_by_id", "data": {"event_id_list": [9001]}})"},
+         R"({"name": "tb_user_event_reward_check_by_id", "data": {"event_id_list": [9001]},
+             "attachment": {"event_id": 9001}})"},
         {"toys of the shown town", [](Comm* c) { return c->tbToyAllGet(); }, "/api/actions", true,
          R"({"name": "tb_toy_all_get", "data": {"user_list": [2002]}})"},
         {"achievements", [](Comm* c) { return c->tbAchieveGet(); }, "/api/actions", true,
@@ -523,7 +524,8 @@ TEST_F(CommBuilderThread, WelcomeMissionRewardActions) {
     static_cast<WelcomeMissionEvent*>(EventMgr::instance()->getEventById(9501))->setData(json(R"({"target_type": "NEW"})"));
     const BuilderCase cases[] = {
         {"a mission's reward", [](Comm* c) { return c->welcomeMissionReward(8001); }, "/api/actions", true,
-         R"({"name": "welcome_mission_reward", "data": {"event_id_list": [{"event_id": 9501, "mission_id": 8001}]}})"},
+         R"({"name": "welcome_mission_reward", "data": {"event_id_list": [{"event_id": 9501, "mission_id": 8001}]},
+             "attachment": {"mission_id": 8001}})"},
         {"the completion bonus", [](Comm* c) { return c->welcomeMissionCompleteReward(); }, "/api/actions", true,
          R"({"name": "welcome_mission_complete_reward", "data": {"event_id_list": [{"event_id": 9501}]}})"},
     };

@@ -200,19 +200,45 @@ TEST_F(LoginStampBoardTest, TheUserEventAnswerReadiesTheDayAndARefusedClaimKeeps
             "1": {"is_reward": true, "is_get": true}, "2": {"is_reward": true, "is_get": false}}}}]}]})")));
     Comm::instance()->tbUserEventAllGet();
     ASSERT_TRUE(handleUntil([this] { return logged("processTbUserEventAllGet : "); }));
-    stage->openLoginStampUI();
-    step(30);
-    ASSERT_NE(board(), nullptr);
-    EXPECT_EQ(effectOf(board()->getItem(1)), "today");
-
-    server.scriptAction("tb_user_event_reward_check_by_id",
-                        devserver::ScriptedReply::answer(json(R"({"result_list": [{"result": false, "event_id": 301}]})")));
-    tapBoard();
-    EXPECT_TRUE(handleUntil([this] { return logged("Assert failed: UserEventRewardCheckById failed"); }));
     auto* event = dynamic_cast<LoginStampEvent*>(EventMgr::instance()->getEventById(kStampEvent));
-    EXPECT_TRUE(event->rewards[1].is_get) << "the stamp stays";
-    EXPECT_FALSE(event->claimable);
-    EXPECT_FALSE(logged("tb_user_event_reward_check_by_id failure.")) << "no restart";
+    ASSERT_NE(event, nullptr);
+    EXPECT_TRUE(event->claimable);
+    EXPECT_FALSE(event->rewards[1].is_get);
+    EXPECT_TRUE(event->rewards[1].is_reward);
+
+    // Refused with and without naming the event; the server's user data still has the day waiting.
+    const char* refusals[] = {R"({"result_list": [{"result": false, "event_id": 301}]})",
+                              R"({"result_list": [{"result": false, "message": "no reward"}]})"};
+    for (const char* refusal : refusals) {
+        SCOPED_TRACE(refusal);
+        setDays(kStampEvent, 1, 2);
+        const int mails = MailMgr::instance()->getMailViewCount();
+        testkit::watchMission(MissionInfo::ATTENDANCE_STAMP_COUNT);
+        const std::size_t asked = postedActions("tb_user_event_all_get").size();
+        const int checks = loggedCount("Assert failed: UserEventRewardCheckById failed");
+        stage->openLoginStampUI();
+        step(30);
+        ASSERT_NE(board(), nullptr);
+        EXPECT_EQ(effectOf(board()->getItem(1)), "today");
+        server.scriptAction("tb_user_event_reward_check_by_id", devserver::ScriptedReply::answer(json(refusal)));
+        tapBoard();
+        ASSERT_TRUE(
+            handleUntil([checks] { return loggedCount("Assert failed: UserEventRewardCheckById failed") > checks; }));
+        // Whatever the refusal asked for is posted, and answered, before this later action of the test's.
+        const int marks = loggedCount("processTbAchieveGet : ");
+        Comm::instance()->tbAchieveGet();
+        ASSERT_TRUE(handleUntil([marks] { return loggedCount("processTbAchieveGet : ") > marks; }));
+        EXPECT_TRUE(event->rewards[1].is_get) << "the stamp stays";
+        EXPECT_FALSE(event->claimable);
+        EXPECT_EQ(postedActions("tb_user_event_all_get").size(), asked) << "nothing asked after the refusal";
+        stepSeconds(3.5);
+        EXPECT_TRUE(boards().empty()) << "the day is not offered again";
+        EXPECT_EQ(MailMgr::instance()->getMailViewCount(), mails + 1);
+        EXPECT_EQ(testkit::missionProgress(MissionInfo::ATTENDANCE_STAMP_COUNT), 1) << "one stamp counted once";
+        EXPECT_FALSE(logged("tb_user_event_reward_check_by_id failure.")) << "no restart";
+        EnvMgr::instance()->setIsNoticeOpen(false);
+        if (notice()) notice()->close();
+    }
 }
 
 struct StepCase {

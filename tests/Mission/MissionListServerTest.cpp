@@ -349,25 +349,39 @@ TEST_F(MissionListServerThread, AnAchievementRewardFliesFromFourSlotsAndCreditsT
     EXPECT_EQ(rawPostsHolding("18446744073709551615"), 1u);
 }
 
-TEST_F(MissionListServerThread, ARefusedDailyRewardAsksForTheListAgainARefusedAchievementRestarts) {
+TEST_F(MissionListServerThread, ARefusedDailyRewardLeavesTheMissionTakenAndARefusedAchievementRestarts) {
+    // The development server's own list holds this 30-coin mission ready: a list asked again would offer it anew.
+    MissionMgr::instance()->setMissionData(MissionInfo::DAILY, json(R"({"server_action_id": 5, "mission_list": [
+        {"mission_id": 104, "slot": 1, "goal": 1, "value": 1}]})"));
     server.scriptAction("tb_daily_mission_reward", devserver::ScriptedReply::answer(json(
         R"({"result_list": [{"result": false, "message": "A"}, {"result": false, "message": "B"}]})")));
+    MissionUI* missions = openMissions(MissionInfo::DAILY);
+    ASSERT_NE(missions, nullptr);
+    const int coins = currency(CURRENCY_COIN);
     const int checks = loggedCount("Assert failed: DailyMissionRewardGet failed");
     const int restarts = loggedCount("ERRMSG CLIENT:");
-    Comm::instance()->tbDailyMissionRewardGet(1);
-    ASSERT_TRUE(handleUntil([checks] { return loggedCount("Assert failed: DailyMissionRewardGet failed") == checks + 2; }));
-    tick(3);
+    for (int tap = 0; tap < 2; ++tap) {
+        SCOPED_TRACE(tap);
+        DailyMissionCell* gift = rowOf<DailyMissionCell>(missions->getDailyTable(), 104);
+        ASSERT_NE(gift, nullptr);
+        press(gift, "btn_reward");
+        ASSERT_TRUE(
+            handleUntil([checks] { return loggedCount("Assert failed: DailyMissionRewardGet failed") >= checks + 2; }));
+        // Whatever the refusal asked for is posted, and answered, before this later action of the test's.
+        const int marks = loggedCount("processTbAchieveGet : ");
+        Comm::instance()->tbAchieveGet();
+        ASSERT_TRUE(handleUntil([marks] { return loggedCount("processTbAchieveGet : ") > marks; }));
+        missions->refresh();
+        step(30);
+    }
+    EXPECT_EQ(currency(CURRENCY_COIN), coins + 30) << "one refusal credits nothing twice";
+    EXPECT_EQ(postedRewards("tb_daily_mission_reward").size(), 1u);
+    EXPECT_TRUE(postedActions("tb_daily_mission_get").empty()) << "nothing else follows a refusal";
+    EXPECT_TRUE(MissionMgr::instance()->getMissionData(MissionInfo::DAILY, 104)->is_reward)
+        << "the mission stays taken";
+    EXPECT_EQ(loggedCount("Assert failed: DailyMissionRewardGet failed"), checks + 2);
     EXPECT_EQ(loggedCount("ERRMSG CLIENT:"), restarts);
     EXPECT_TRUE(logged("processTbDailyMissionRewardGet : "));
-    ASSERT_TRUE(tickUntil([this] { return postedActions("tb_daily_mission_get").size() == 1; }))
-        << "the list as the server holds it, instead of the mission left taken";
-
-    // An accepted reward asks for nothing.
-    server.clearScripts();
-    Comm::instance()->tbDailyMissionRewardGet(1);
-    ASSERT_TRUE(handleUntil([this] { return loggedCount("processTbDailyMissionRewardGet : ") == 2; }));
-    tick(3);
-    EXPECT_EQ(postedActions("tb_daily_mission_get").size(), 1u);
 
     server.scriptAction("tb_achieve_mission_reward", devserver::ScriptedReply::answer(json(
         R"({"result_list": [{"result": true}, {"result": false, "message": "SECOND"}, {"result": false, "message": "THIRD"}]})")));

@@ -208,6 +208,50 @@ TEST_F(MissionMgrTest, TheDailyResetAsksForTheListAtItsTimeAndAPastTimeArmsNothi
     EXPECT_EQ(postedActions("tb_daily_mission_get").size(), 1u);
 }
 
+TEST_F(MissionMgrTest, TheDailyResetFiresOnceWhenAVisitAndTheReturnHomeCrossIt) {
+    struct Case {
+        const char* name;
+        bool crossedDuringTheVisit;  // else after the return
+    };
+    const Case cases[] = {{"crossed in the friend's town", true}, {"crossed back home", false}};
+    const auto ownTown = static_cast<long>(EnvMgr::instance()->getLoginId());
+    // A home answer handled and its town built, as a visit or a return does it.
+    auto arriveIn = [this](long town) {
+        const int arrivals = stage->getHomeArrivals();
+        const int homes = loggedCount("processGetUserHome");
+        EnvMgr::instance()->setUserId(town);
+        ASSERT_TRUE(Comm::instance()->getUserHome(town, false));
+        ASSERT_TRUE(handleUntil([homes] { return loggedCount("processGetUserHome") > homes; }));
+        for (int frame = 0; frame < 600 && stage->getHomeArrivals() == arrivals; ++frame) step();
+        ASSERT_GT(stage->getHomeArrivals(), arrivals);
+    };
+    // Every answer to what went before handled: an action no town sends by itself, answered.
+    auto settle = [this] {
+        const int marks = loggedCount("processTbUserEventGet : ");
+        Comm::instance()->tbUserEventGet(1);
+        ASSERT_TRUE(handleUntil([marks] { return loggedCount("processTbUserEventGet : ") > marks; }));
+    };
+    // The session's first home asks for the lists by itself; the visits and returns after it do not.
+    arriveIn(ownTown);
+    settle();
+    EnvMgr::instance()->setFirstGettingHome(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int64_t reset = EnvMgr::instance()->getCurrentTime() + 40;
+        setList(MissionInfo::DAILY, {definition(1, MissionInfo::FEED_TOY_COUNT, 1)}, {entry(1, 1, 3, 0)}, reset);
+        const std::size_t asked = postedActions("tb_daily_mission_get").size();
+        arriveIn(2001);
+        if (c.crossedDuringTheVisit) EnvMgr::instance()->setCurrentTime(reset + 1);
+        step(5);
+        arriveIn(ownTown);
+        if (!c.crossedDuringTheVisit) EnvMgr::instance()->setCurrentTime(reset + 1);
+        ASSERT_TRUE(tickUntil([&] { return postedActions("tb_daily_mission_get").size() > asked; }))
+            << "the reset asks for the day's list";
+        settle();
+        EXPECT_EQ(postedActions("tb_daily_mission_get").size(), asked + 1) << "once";
+    }
+}
+
 TEST_F(MissionMgrTest, ALoginKeepsTheEntriesAndStartsEveryMissionAgain) {
     setList(MissionInfo::DAILY, {definition(1, MissionInfo::FEED_TOY_COUNT, 1)}, {entry(1, 3, 2, 2, true)});
     missions()->clear();

@@ -61,6 +61,25 @@ TEST_F(WelcomeMissionRewardServerThread, AReachedMissionIsTakenOnceAndTheBonusNa
     EXPECT_EQ(loggedCount("ERRMSG CLIENT:"), restarts) << "accepted answers change nothing";
 }
 
+TEST_F(WelcomeMissionRewardServerThread, UserDataAskedBeforeAClaimLeavesItCollectedAndDataAskedAfterItsAnswerDecides) {
+    const int restarts = loggedCount("ERRMSG CLIENT:");
+    const int userData = loggedCount("processTbUserEventAllGet : ");
+    const int claims = loggedCount("processWelcomeMissionReward : ");
+    // Asked before the claim, handled after it: the server's data still has the mission waiting.
+    ASSERT_TRUE(Comm::instance()->tbUserEventAllGet());
+    ASSERT_TRUE(WelcomeMissionMgr::instance()->takeReward(mission(8001)));
+    ASSERT_TRUE(handleUntil([claims] { return loggedCount("processWelcomeMissionReward : ") > claims; }));
+    EXPECT_EQ(loggedCount("processTbUserEventAllGet : "), userData + 1) << "handled after the claim";
+    EXPECT_TRUE(mission(8001)->is_reward) << "the claim stands";
+    EXPECT_TRUE(WelcomeMissionMgr::instance()->takeReward(mission(8001)));
+
+    // Asked after the claim's answer, the data says what the server holds; any second claim went before it.
+    sendAndHandle("processTbUserEventAllGet", [] { return Comm::instance()->tbUserEventAllGet(); });
+    EXPECT_EQ(postedActions("welcome_mission_reward").size(), 1u) << "one claim, paid once";
+    EXPECT_FALSE(mission(8001)->is_reward);
+    EXPECT_EQ(loggedCount("ERRMSG CLIENT:"), restarts);
+}
+
 struct RefusalCase {
     const char* action;
     const char* handler;

@@ -13,6 +13,7 @@
 #include "Hud/OutputIcon.h"
 #include "Toy/Toy.h"
 #include "Util/TimeUtil.h"
+#include "WelcomeMission/WelcomeMissionMgr.h"
 #include "engine/sprites/Sprite.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "platform/sdk/attribution/AttributionRecorder.h"
@@ -223,6 +224,58 @@ TEST_F(WelcomeMissionUITest, ClaimingTheBonusPaysItFromTheButtonAndSendsItOnce) 
     shown->onReward(nullptr);
     EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_COIN), coins + 100);
     EXPECT_EQ(queued("welcome_mission_complete_reward"), 1);
+}
+
+TEST_F(WelcomeMissionUITest, AClaimStaysCollectedThroughEarlierDataUntilItsAnswerAndLaterDataDecides) {
+    struct Case {
+        const char* name;
+        bool bonus;  // the completion bonus, else the mission
+        const char* action;
+        void (Comm::*handler)(Json::Value&);
+        const char* answer;  // the claim's accepted answer, with the claim its request kept
+    };
+    const Case cases[] = {
+        {"a mission", false, "welcome_mission_reward", &Comm::processWelcomeMissionReward,
+         R"({"result_list": [{"result": true}], "attachment": [{"mission_id": 11}]})"},
+        {"the completion bonus", true, "welcome_mission_complete_reward", &Comm::processWelcomeMissionCompleteReward,
+         R"({"result_list": [{"result": true}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Comm::cleanQ();
+        const char* collectedBefore = c.bonus ? R"({"11": true})" : R"({"11": false})";
+        install(mission(11, "FEED_TOY_COUNT", 5, 1), R"({"11": 5})", collectedBefore);
+        WelcomeMissionUI* shown = openScreen();
+        ASSERT_NE(shown, nullptr);
+        auto claim = [&] {
+            if (c.bonus) {
+                shown->onReward(nullptr);
+            } else {
+                WelcomeMissionMgr::instance()->takeReward(missionOf(11));
+            }
+        };
+        auto collected = [&] { return c.bonus ? event()->complete_reward : missionOf(11)->is_reward; };
+        // The player's data as the server read it before the claim, neither collected.
+        const std::string earlier = std::string(R"({"target_type": "NEW", "mission": {"11": 5}, "mission_reward": )") +
+                                    collectedBefore + R"(, "complete_reward": false})";
+        const int coins = InventoryMgr::instance()->getCurrency(CURRENCY_COIN);
+        claim();
+        ASSERT_TRUE(collected());
+        event()->setData(testkit::json(earlier));
+        EXPECT_TRUE(collected()) << "data read before the claim does not undo it";
+        claim();
+        EXPECT_EQ(queued(c.action), 1) << "claimed once";
+        if (c.bonus) {
+            EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_COIN), coins + 100) << "paid once";
+        }
+
+        Json::Value answer = testkit::json(c.answer);
+        (Comm::instance()->*c.handler)(answer);
+        event()->setData(testkit::json(earlier));
+        EXPECT_FALSE(collected()) << "data read after the claim's answer says what the server holds";
+        shown->close();
+        step(30);
+    }
 }
 
 TEST_F(WelcomeMissionUITest, TheProgrammesEndShowsOneClosingMessageWhoseOkClosesTheWindow) {
