@@ -13,6 +13,7 @@
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
 #include "Toy/ToyMgr.h"
+#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/FileUtils.h"
 
@@ -52,10 +53,14 @@ inline void addToys(int count) {
     }
 }
 
-// `count` toys of the content's kinds stepping out by the start object, as the town hall sends them.
-inline void walkToys(int count) {
+// `count` toys of the content's kinds stepping out by the start object, as the town hall sends them: all in
+// one frame, or one after another with `framesApart` frames between two, as they come out in a played town.
+inline void walkToys(int count, int framesApart = 0) {
     addToys(count);
-    for (Toy* toy : ToyMgr::instance()->getToys()) ToyMgr::instance()->pollToy(toy, false);
+    for (Toy* toy : ToyMgr::instance()->getToys()) {
+        ToyMgr::instance()->pollToy(toy, false);
+        for (int frame = 0; frame < framesApart; ++frame) engine::Director::getInstance()->mainLoop(kFrameDt);
+    }
 }
 
 }  // namespace bench

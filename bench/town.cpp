@@ -54,6 +54,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/EngineReset.h"
+#include "engine/core/TimeSource.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchInput.h"
 
@@ -185,6 +186,9 @@ bool energyCountsDown(StageTown* stage) {
 
 void BM_TownFrameGlidingWithOneGlow(benchmark::State& state) {
     StageTown* stage = fullTown();
+    // The clocks move with the frames: a flick's glide takes its speed from the time between its moves,
+    // which a slow run (under callgrind's cache simulation) would otherwise stretch until nothing glides.
+    engine::TimeSource::getInstance()->setFrameMode();
     TownMapLayer* layer = stage->getTownMapLayer();
     addVehicles(stage, static_cast<int>(state.range(0)));
     const bool huds = state.range(1) != 0;
@@ -232,6 +236,9 @@ BENCHMARK(BM_TownFrameGlidingWithOneGlow)
 // --- the town as it is played -----------------------------------------------------------------------------
 
 constexpr int kWalkingToys = 100;
+// The toys come out one after another, a toy every few frames, so that they do not all choose their steps
+// in the same frames.
+constexpr int kFramesBetweenToys = 4;
 
 int toysOnMap(TownMapLayer* layer) {
     const std::vector<engine::Node*>& onMap = layer->getMapNode()->getChildren();
@@ -247,15 +254,15 @@ int openedObjects(TownMapLayer* layer) {
 }
 
 // The full town with 100 toys walking from the toy start object under both HUDs, its objects opened or
-// under their scaffolds; the first second after the toys come out is run before the count. The worst
-// frame is kept beside the mean.
+// under their scaffolds; the toys come out one by one and the first second after the last one is run
+// before the count. The worst frame is kept beside the mean.
 void BM_TownFrameAsPlayed(benchmark::State& state, bench::TownRecords records) {
     StageTown* stage = fullTown(records);
     TownMapLayer* layer = stage->getTownMapLayer();
     bench::placeToyStart(layer);
     layer->makeTerrain();
-    bench::walkToys(kWalkingToys);
     addHuds(stage);
+    bench::walkToys(kWalkingToys, kFramesBetweenToys);
     for (int frame = 0; frame < 60; ++frame) engine::Director::getInstance()->mainLoop(bench::kFrameDt);
     bench::StepTimes frames;
     for (auto _ : state) frames.add(bench::collectedFrame());

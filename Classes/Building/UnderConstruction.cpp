@@ -31,6 +31,9 @@ UnderConstruction* UnderConstruction::createByCCB(CONSTRUCTION_TYPE type) {
         return nullptr;
     }
     scaffold->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    // The root draws nothing itself: with the window's size a layer starts with, its flip would mirror the
+    // poles about the middle of that size, and the town's cull would take it for a screenful of drawing.
+    scaffold->setContentSize(engine::Size::ZERO);
     return scaffold;
 }
 

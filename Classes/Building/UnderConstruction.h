@@ -23,7 +23,8 @@ public:
     enum CONSTRUCTION_TYPE { TYPE_1X1 = 0, TYPE_2X1 = 1, TYPE_2X2 = 2, TYPE_3X3 = 3, TYPE_4X4 = 4 };
 
     ENGINE_CREATE_FUNC(UnderConstruction)
-    // The scaffold of the type, centred and autoreleased; null (a failed check) when its layout gives none.
+    // The scaffold of the type, centred, of no size of its own (its poles and planks are what it draws) and
+    // autoreleased; null (a failed check) when its layout gives none.
     static UnderConstruction* createByCCB(CONSTRUCTION_TYPE type);
 
     // Null when the layout names no batch picture (or it is missing).

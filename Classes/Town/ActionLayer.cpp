@@ -1,12 +1,8 @@
 #include "Town/ActionLayer.h"
 
-#include <vector>
-
 #include "Frame/GameLog.h"
 #include "Town/ActionInPath.h"
-#include "engine/actions/ActionComposite.h"
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionTween.h"
+#include "Town/PathStepAction.h"
 
 using namespace engine;
 
@@ -50,38 +46,20 @@ void ActionLayer::insertPath(ActionInPath* step) {
 
 void ActionLayer::startPath() {
     if (m_paths.empty()) return;
-    // The callbacks hold the step, so it outlives its place in the queue until they have run.
-    RefPtr<ActionInPath> step = m_paths.front();
-
-    Vector<FiniteTimeAction*> outer;
-    Vector<FiniteTimeAction*> parallel;
-    if (step->m_delay > 0.f) outer.pushBack(DelayTime::create(step->m_delay));
-    if (m_autoFlip && m_topNode) calcReverse(step.get(), parallel);
-    if (!(getPosition() == step->m_position)) {
-        // At speed 0 the duration is unbounded: the move never advances.
-        const double duration = getPosition().distance(step->m_position) / step->m_speed;
-        parallel.pushBack(MoveTo::create(duration, step->m_position));
-    }
-    CallFunc* playNamed = CallFunc::create([step] { step->doAction(); });
-    if (parallel.empty()) {
-        outer.pushBack(playNamed);
-    } else {
-        parallel.pushBack(playNamed);
-        outer.pushBack(Spawn::create(parallel.data()));
-    }
-
-    const bool repeat = step->m_repeat;
-    if (step->m_noWait) {
-        runAction(Sequence::create(outer.data()));
-        if (repeat) removeAndStartPathWithRepeat();
-        else removeAndStartPath();
+    ActionInPath* step = m_paths.front();
+    const PathStepAction::Turn turn = m_autoFlip && m_topNode ? turnFor(*step) : PathStepAction::Turn::kNone;
+    if (!step->m_noWait) {
+        runAction(PathStepAction::create(this, step, turn, true));
         return;
     }
-    outer.pushBack(CallFunc::create([this, step, repeat] {
-        if (repeat) removeAndStartPathWithRepeat();
-        else removeAndStartPath();
-    }));
-    runAction(Sequence::create(outer.data()));
+    const bool repeat = step->m_repeat;
+    runAction(PathStepAction::create(this, step, turn, false));
+    startNextStep(repeat);
+}
+
+void ActionLayer::startNextStep(bool repeat) {
+    if (repeat) removeAndStartPathWithRepeat();
+    else removeAndStartPath();
 }
 
 void ActionLayer::removeAndStartPath() {
@@ -103,14 +81,12 @@ void ActionLayer::removeAllPath() {
     m_paths.clear();
 }
 
-void ActionLayer::calcReverse(ActionInPath* step, Vector<FiniteTimeAction*>& parallel) {
+PathStepAction::Turn ActionLayer::turnFor(const ActionInPath& step) const {
     const float x = getPositionX();
     const float scale = m_topNode->getScaleX();
-    if (x > step->m_position.x && scale > 0.f) {
-        parallel.pushBack(CallFunc::create([this] { reverseScaleToLeft(); }));
-    } else if (x < step->m_position.x && scale < 0.f) {
-        parallel.pushBack(CallFunc::create([this] { reverseScaleToRight(); }));
-    }
+    if (x > step.m_position.x && scale > 0.f) return PathStepAction::Turn::kLeft;
+    if (x < step.m_position.x && scale < 0.f) return PathStepAction::Turn::kRight;
+    return PathStepAction::Turn::kNone;
 }
 
 void ActionLayer::reverseScaleToLeft() {

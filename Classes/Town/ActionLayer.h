@@ -6,14 +6,11 @@
 #include <string>
 
 #include "Town/ActionInPath.h"
+#include "Town/PathStepAction.h"
 #include "UI/LayerTouch.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
-
-namespace engine {
-class FiniteTimeAction;
-}
 
 class ActionLayer : public LayerTouch {
 public:
@@ -46,8 +43,6 @@ public:
 protected:
     ActionLayer() = default;
 
-    // Adds to `parallel` the turn the step needs, if any.
-    virtual void calcReverse(ActionInPath* step, engine::Vector<engine::FiniteTimeAction*>& parallel);
     virtual void reverseScaleToLeft();
     virtual void reverseScaleToRight();
 
@@ -55,6 +50,13 @@ protected:
     engine::Node* m_topNode = nullptr;
 
 private:
+    friend class PathStepAction;
+
+    // The turn the step needs, if any.
+    PathStepAction::Turn turnFor(const ActionInPath& step) const;
+    // The step at the queue's head is over: it leaves (for the queue's end when it repeats), the next plays.
+    void startNextStep(bool repeat);
+
     std::map<std::string, engine::RefPtr<engine::ActionInterval>> m_actions;
     std::string m_curActionName;
     engine::Vector<ActionInPath*> m_paths;

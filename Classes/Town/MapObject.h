@@ -73,8 +73,12 @@ public:
     void removeFromParentAndCleanup(bool cleanup) override;
     // The map layer's index follows the object onto its map node and off it.
     void setParent(engine::Node* parent) override;
-    // Not visited while what it draws lies off the screen (MapObjectCulling.cpp).
+    // Not visited while what it draws lies off the screen, its idle loops parked meanwhile: they leave the
+    // frame's action step and play on from where their clocks have come once it is back in view
+    // (MapObjectCulling.cpp).
     void visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) override;
+    // Off the map, its parked loops play again in the action step.
+    void onExit() override;
     // What places the object in its parent also moves its drawn area there, which the culling keeps
     // between frames rather than working it out for each object every frame.
     using Layer::setPosition;
@@ -339,6 +343,9 @@ private:
     bool isOutsideView(const engine::Mat4& parentTransform);
     void measureDrawnArea();
     const engine::Rect& drawnAreaInParent();
+    // Every timeline of the object's layouts that only loops on itself; once for a stay out of view.
+    void parkIdleLoops();
+    void unparkIdleLoops();
 
     engine::Rect m_drawnArea;  // in the object's space, widened for its sequences and its flip
     engine::Rect m_drawnAreaInParent;
@@ -346,4 +353,6 @@ private:
     std::size_t m_drawnAreaChildren = 0;
     std::size_t m_drawnAreaTopChildren = 0;
     bool m_drawnAreaKnown = false;
+    bool m_outOfView = false;
+    std::vector<engine::RefPtr<engine::AnimationManager>> m_parkedLoops;
 };

@@ -1,11 +1,16 @@
 // A full town has hundreds of objects and the screen shows a few of them: an object whose drawn area lies
-// off the screen is not visited, which spares the transforms and draws of its whole tree every frame.
+// off the screen is not visited, which spares the transforms and draws of its whole tree every frame, and
+// its idle loops are parked, which spares their steps.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "Town/ActionLayer.h"
 #include "Town/MapObject.h"
+#include "UI/LayoutFile.h"
 #include "engine/base/Mat4.h"
 #include "engine/core/Director.h"
+#include "engine/layout/AnimationManager.h"
 
 namespace {
 
@@ -82,11 +87,43 @@ bool sameAffine(const engine::Affine2D& x, const engine::Affine2D& y) {
 // The visit under way, if any (main thread only, as drawing is).
 MapObject::ViewOfThisVisit* s_visit = nullptr;
 
+// The object's own layout and each file nested in it has its manager on its root. A walking figure in the
+// object (a showcase's toy) may go back to the map while the object is away: its loops stay in the step.
+void parkLoopsOf(engine::Node* node, std::vector<engine::RefPtr<engine::AnimationManager>>& parked) {
+    if (dynamic_cast<ActionLayer*>(node)) return;
+    engine::AnimationManager* manager = LayoutFile::animationManagerOf(node);
+    if (manager && manager->park()) parked.emplace_back(manager);
+    for (engine::Node* child : node->getChildren()) parkLoopsOf(child, parked);
+}
+
 }  // namespace
 
 void MapObject::visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) {
-    if (isVisible() && isOutsideView(parentTransform)) return;
+    if (isVisible() && isOutsideView(parentTransform)) {
+        parkIdleLoops();
+        return;
+    }
+    unparkIdleLoops();
     LayerTouch::visit(renderer, parentTransform, parentFlags);
+}
+
+void MapObject::onExit() {
+    unparkIdleLoops();
+    LayerTouch::onExit();
+}
+
+void MapObject::parkIdleLoops() {
+    if (m_outOfView) return;
+    m_outOfView = true;
+    parkLoopsOf(this, m_parkedLoops);
+}
+
+void MapObject::unparkIdleLoops() {
+    if (!m_outOfView) return;
+    m_outOfView = false;
+    // A loop played or stopped meanwhile has left its parking already.
+    for (const engine::RefPtr<engine::AnimationManager>& manager : m_parkedLoops) manager->unpark();
+    m_parkedLoops.clear();
 }
 
 const engine::Rect& MapObject::drawnAreaInParent() {

@@ -33,20 +33,22 @@ bool FiniteTimeAction::isDone() const { return reachesEnd(_elapsed); }
 
 void FiniteTimeAction::advanceTo(double time) { update(static_cast<float>(progressAt(time))); }
 
-bool FiniteTimeAction::reachesEnd(double time) const {
-    return std::isfinite(_duration) && time + TIME_TOLERANCE >= _duration;
+bool FiniteTimeAction::reachesEnd(double time, double duration) {
+    return std::isfinite(duration) && time + TIME_TOLERANCE >= duration;
 }
 
-void FiniteTimeAction::setDuration(double duration) {
+double FiniteTimeAction::normalisedDuration(double duration) {
     // distance / speed at speed 0 gives infinity, or not a number for no distance: both never end.
     if (std::isnan(duration)) duration = std::numeric_limits<double>::infinity();
-    _duration = std::max(0.0, duration);
+    return std::max(0.0, duration);
 }
 
-double FiniteTimeAction::progressAt(double time) const {
-    if (reachesEnd(time)) return 1.0;
-    if (!std::isfinite(_duration)) return 0.0;
-    return std::clamp(time / _duration, 0.0, 1.0);
+void FiniteTimeAction::setDuration(double duration) { _duration = normalisedDuration(duration); }
+
+double FiniteTimeAction::progressAt(double time, double duration) {
+    if (reachesEnd(time, duration)) return 1.0;
+    if (!std::isfinite(duration)) return 0.0;
+    return std::clamp(time / duration, 0.0, 1.0);
 }
 
 }  // namespace engine

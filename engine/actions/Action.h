@@ -58,7 +58,12 @@ public:
     // Brings the run to `time` seconds after its start.
     virtual void advanceTo(double time);
     // True when `time` is at or past the end; an infinite duration never ends.
-    bool reachesEnd(double time) const;
+    bool reachesEnd(double time) const { return reachesEnd(time, _duration); }
+    static bool reachesEnd(double time, double duration);
+    // The duration a run takes for a given one: a negative one is zero, one that is not a number infinite.
+    static double normalisedDuration(double duration);
+    // 0..1 for `time` into `duration`; exactly 1 once the end is reached, 0 for an infinite duration.
+    static double progressAt(double time, double duration);
 
     double getDuration() const { return _duration; }
     // A negative duration counts as zero, one that is not a number as infinite.
@@ -69,7 +74,7 @@ protected:
     FiniteTimeAction() = default;
 
     // 0..1 for `time`; exactly 1 once the end is reached, 0 for an infinite duration.
-    double progressAt(double time) const;
+    double progressAt(double time) const { return progressAt(time, _duration); }
 
 private:
     double _duration = 0.0;

@@ -34,8 +34,10 @@ void MoveBy::startWithTarget(Node* target) {
     _end = _start + _amount;
 }
 
+Vec2 pointOfMove(const Vec2& from, const Vec2& to, float t) { return lerp(from, to, t); }
+
 void MoveBy::update(float t) {
-    if (_target) _target->setPosition(lerp(_start, _end, t));
+    if (_target) _target->setPosition(pointOfMove(_start, _end, t));
 }
 
 MoveTo* MoveTo::create(double duration, const Vec2& position) {

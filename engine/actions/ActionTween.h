@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// The point a move puts its node at, progress t from `from` to `to`: exact at both ends, so a finished
+// move lands on its end.
+Vec2 pointOfMove(const Vec2& from, const Vec2& to, float t);
+
 // To start + delta.
 class MoveBy : public ActionInterval {
 public:

@@ -12,6 +12,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/TimeSource.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/layout/ParkedTimelines.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -109,6 +110,8 @@ void Director::createFacilities() {
     auto* scheduler = new Scheduler();
     _actionManager = new ActionManager();
     scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
+    _parkedTimelines = new ParkedTimelines();
+    scheduler->scheduleUpdate(_parkedTimelines, Scheduler::PRIORITY_SYSTEM, false);
     _eventDispatcher = new EventDispatcher();
     // Published last: whoever sees the scheduler sees the whole set.
     _scheduler.store(scheduler, std::memory_order_release);
@@ -128,6 +131,11 @@ Scheduler* Director::getScheduler() {
 ActionManager* Director::getActionManager() {
     createFacilities();
     return _actionManager;
+}
+
+ParkedTimelines* Director::getParkedTimelines() {
+    createFacilities();
+    return _parkedTimelines;
 }
 
 EventDispatcher* Director::getEventDispatcher() {
@@ -151,8 +159,10 @@ void Director::releaseFacilities() {
     if (_eventDispatcher) _eventDispatcher->removeAllEventListeners();
     if (_actionManager) _actionManager->removeAllActions();
     if (scheduler && _actionManager) scheduler->unscheduleUpdate(_actionManager);
+    if (scheduler && _parkedTimelines) scheduler->unscheduleUpdate(_parkedTimelines);
     releaseAndClear(_eventDispatcher);
     releaseAndClear(_actionManager);
+    releaseAndClear(_parkedTimelines);
     releaseAndClear(_textureCache);
 }
 

@@ -6,7 +6,7 @@
 // F3 the running scene is visited and its draws recorded; F4 the autorelease pool drains; F5 the frame
 // count grows by one.
 //
-// The scheduler, action manager, event dispatcher and texture cache are made on first use, so that a
+// The scheduler, action manager, parked timelines, event dispatcher and texture cache are made on first use, so that a
 // reset engine holds no objects. While the engine goes down (reset, end) the getters give what exists.
 // Other threads may call getScheduler() (to post to the main thread), also as the first to ask; every
 // other call belongs to the main thread.
@@ -23,6 +23,7 @@ namespace engine {
 class ActionManager;
 class EventDispatcher;
 class GLView;
+class ParkedTimelines;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -46,6 +47,8 @@ public:
     Scheduler* getScheduler();
     ActionManager* getActionManager();
     EventDispatcher* getEventDispatcher();
+    // The clocks of the timelines parked out of the action step, stepped right after the actions.
+    ParkedTimelines* getParkedTimelines();
     Renderer* getRenderer() { return _renderer.get(); }
     // Null when the test kit has turned the cache off.
     TextureCache* getTextureCache();
@@ -116,6 +119,7 @@ private:
     std::atomic<Scheduler*> _scheduler{nullptr};
     ActionManager* _actionManager = nullptr;
     EventDispatcher* _eventDispatcher = nullptr;
+    ParkedTimelines* _parkedTimelines = nullptr;
     TextureCache* _textureCache = nullptr;
     std::unique_ptr<Renderer> _renderer;
     bool _goingDown = false;  // the getters make nothing while set; set under _facilitiesMutex

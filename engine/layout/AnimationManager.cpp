@@ -5,12 +5,17 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
+#include "engine/layout/ParkedTimelines.h"
 #include "engine/layout/TimelineAction.h"
 
 namespace engine {
 
 AnimationManager::~AnimationManager() {
+    if (isParked()) {
+        if (ParkedTimelines* clocks = Director::getInstance()->getParkedTimelines()) clocks->remove(_parkedAt);
+    }
     // The root may be going away itself: a detached driver ends at its next step without touching it.
     releaseDriver();
 }
@@ -72,6 +77,7 @@ const char* AnimationManager::getRunningSequenceName() const {
 }
 
 void AnimationManager::setAnimationCompletedCallback(Ref* target, SEL_CallFunc callback) {
+    unpark();
     _callbackTarget = target;
     _callback = callback;
 }
@@ -95,6 +101,7 @@ void AnimationManager::beginAt(int index) {
 }
 
 void AnimationManager::stopRun() {
+    if (isParked()) catchUpFromParking();
     stopDriver();
     _running = NOT_RUNNING;
 }
@@ -120,6 +127,7 @@ void AnimationManager::releaseDriver() {
 
 void AnimationManager::setRootNode(Node* root) {
     if (root == _root.get()) return;
+    unpark();
     const bool playing = _driver != nullptr;
     stopDriver();
     _root.reset(root);
@@ -129,6 +137,46 @@ void AnimationManager::setRootNode(Node* root) {
     } else {
         _running = NOT_RUNNING;
     }
+}
+
+// --- parking -----------------------------------------------------------------------------------------
+
+bool AnimationManager::park() {
+    if (isParked() || !_driver || _running == NOT_RUNNING || (_callbackTarget && _callback)) return false;
+    const Timeline& loop = _timelines[_running];
+    if (indexOfId(loop.getChainedSequenceId()) != _running) return false;
+    ParkedTimelines* clocks = Director::getInstance()->getParkedTimelines();
+    if (!clocks) return false;
+    stopDriver();
+    _parkedAt = clocks->add(this, _time, loop.getDuration());
+    return true;
+}
+
+void AnimationManager::unpark() {
+    if (!isParked()) return;
+    catchUpFromParking();
+    Node* root = _root.get();
+    if (root) {
+        drive(root);
+    } else {
+        _running = NOT_RUNNING;
+    }
+}
+
+void AnimationManager::catchUpFromParking() {
+    ParkedTimelines* clocks = Director::getInstance()->getParkedTimelines();
+    const std::size_t place = std::exchange(_parkedAt, NOT_PARKED);
+    if (!clocks || place >= clocks->size()) return;
+    const ParkedTimelines::Clock clock = clocks->at(place);
+    clocks->remove(place);
+    if (clock.looped) {
+        // What each completion did: the rest of the loop's keys, then the loop again from its start.
+        applyKeysUpTo(std::numeric_limits<double>::infinity());
+        _lastCompletedName = _timelines[_running].getName();
+        beginAt(_running);
+    }
+    _time = clock.time;
+    applyKeysUpTo(_time);
 }
 
 // --- driven by the timeline action -------------------------------------------------------------------

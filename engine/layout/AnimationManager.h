@@ -7,6 +7,7 @@
 // Completion, in the first frame where time + 1e-6 >= duration: the remaining keys are applied, the
 // last-completed name is set, the running name is cleared, a chained timeline starts at 0 and becomes
 // the running one, then the completion callback runs (after every completed run while it is set).
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,6 +53,19 @@ public:
     void setAnimationCompletedCallback(Ref* target, SEL_CallFunc callback);
     void clearAnimationCompletedCallback() { setAnimationCompletedCallback(nullptr, nullptr); }
 
+    // --- parking (engine/layout/ParkedTimelines.h) ---------------------------------------------------------
+    // Takes a running timeline that loops on itself without a completion callback out of the frame's action
+    // step, its clock going on among the parked ones; false, and nothing changes, for any other run. Playing,
+    // stopping, a new root or a callback takes it back first.
+    bool park();
+    // Back into the action step, its keys applied up to where its clock has come, as if it had been
+    // stepped all along; nothing when it is not parked.
+    void unpark();
+    bool isParked() const { return _parkedAt != NOT_PARKED; }
+    // From the parked clocks: the clock's new place, or the clocks going away.
+    void movedParking(std::size_t place) { _parkedAt = place; }
+    void forgetParking() { _parkedAt = NOT_PARKED; }
+
     // --- root -----------------------------------------------------------------------------------------
     // The node whose actions drive playback. A running timeline moves to the new root; clearing the root
     // stops it silently. Keys still act on the file's nodes.
@@ -73,6 +87,7 @@ protected:
 
 private:
     static constexpr int NOT_RUNNING = -1;
+    static constexpr std::size_t NOT_PARKED = static_cast<std::size_t>(-1);
 
     int indexOfName(const std::string& name) const;
     int indexOfId(int id) const;
@@ -85,6 +100,8 @@ private:
     void drive(Node* root);
     void releaseDriver();
     void complete();
+    // Leaves the parked clocks and applies the keys up to the clock's time; no driver yet.
+    void catchUpFromParking();
     // Applies the running timeline's keys up to `time`.
     void applyKeysUpTo(double time);
     void applyKey(const TimelineKey& key);
@@ -98,6 +115,7 @@ private:
     double _time = 0.0;
     std::size_t _nextKey = 0;
     TimelineAction* _driver = nullptr;  // held by the action manager while it runs
+    std::size_t _parkedAt = NOT_PARKED;  // the place of the clock among the parked ones
     std::string _lastCompletedName;
 
     Ref* _callbackTarget = nullptr;

@@ -2,12 +2,18 @@
 // mirrored timelines of a flipped building, and a showcase's upgrade scaffold keeping its timelines in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Building/Building.h"
 #include "Building/ShowcaseConstruction.h"
 #include "Building/UnderConstruction.h"
 #include "UI/LayoutFile.h"
+#include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteBatchNode.h"
 #include "tests/Building/ScaffoldFixture.h"
@@ -228,6 +234,83 @@ TEST_F(UnderConstructionTest, AFlippedBuildingUnderConstructionRunsTheMirroredTi
     building->setFlip(false);
     EXPECT_EQ(scaffold->getScaleX(), 1.f);
     EXPECT_EQ(running(scaffold), mirrored.substr(0, mirrored.size() - 2));
+}
+
+// The scaffold's sprites on the screen: the batch node's children, where the layout moved them.
+std::vector<engine::Rect> scaffoldSpritesOnScreen(UnderConstruction* scaffold) {
+    std::vector<engine::Rect> boxes;
+    engine::SpriteBatchNode* batch = scaffold->getBatchNode();
+    if (!batch) return boxes;
+    for (engine::Node* sprite : batch->getChildren()) {
+        const engine::Size& size = sprite->getContentSize();
+        const engine::Vec2 a = sprite->convertToWorldSpace({0.f, 0.f});
+        const engine::Vec2 b = sprite->convertToWorldSpace({size.width, size.height});
+        boxes.emplace_back(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    }
+    return boxes;
+}
+
+TEST_F(UnderConstructionTest, AFlippedScaffoldMirrorsItsPolesAboutTheBuildingsPlace) {
+    const std::pair<int, int> footprints[] = {{1, 1}, {2, 1}, {2, 2}, {3, 3}, {4, 4}};
+    for (const auto& [width, height] : footprints) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Building* building = underConstruction(width, height);
+        ASSERT_NE(building, nullptr);
+        UnderConstruction* scaffold = scaffoldOf(building);
+        ASSERT_NE(scaffold, nullptr);
+        const float axis = building->convertToWorldSpace(scaffold->getPosition()).x;
+        const std::vector<engine::Rect> plain = scaffoldSpritesOnScreen(scaffold);
+        ASSERT_FALSE(plain.empty());
+        building->setFlip(true);
+        const std::vector<engine::Rect> flipped = scaffoldSpritesOnScreen(scaffold);
+        ASSERT_EQ(flipped.size(), plain.size());
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            EXPECT_NEAR(flipped[i].getMinX() - axis, axis - plain[i].getMaxX(), 1e-3f) << "sprite " << i;
+            EXPECT_NEAR(flipped[i].getMinY(), plain[i].getMinY(), 1e-3f) << "sprite " << i;
+        }
+        building->removeFromParent();
+    }
+}
+
+// The cull counts what the scaffold draws: a scaffold a little way off the screen is not visited, one that
+// reaches onto it is.
+TEST_F(UnderConstructionTest, AScaffoldIsDrawnWhileItsPolesReachOntoTheScreenAndNotFromFarOff) {
+    Building* building = underConstruction(1, 1);
+    ASSERT_NE(building, nullptr);
+    UnderConstruction* scaffold = scaffoldOf(building);
+    ASSERT_NE(scaffold, nullptr);
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    engine::Node* map = building->getParent();
+    const auto drawn = [&] {
+        step();
+        for (engine::Node* node : engine::Director::getInstance()->getRenderer()->getDrawnNodes()) {
+            for (engine::Node* up = node; up; up = up->getParent()) {
+                if (up == scaffold) return true;
+            }
+        }
+        return false;
+    };
+    struct Case {
+        const char* where;
+        float beyond;  // screen points between the right edge and the scaffold's leftmost pole; below 0 it reaches in
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"reaching in over the right edge", -2.f, true},
+        {"a little beyond the right edge", 150.f, false},
+        {"half a screen beyond it", visible.width / 2.f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        std::vector<engine::Rect> poles = scaffoldSpritesOnScreen(scaffold);
+        ASSERT_FALSE(poles.empty());
+        float left = poles.front().getMinX();
+        for (const engine::Rect& pole : poles) left = std::min(left, pole.getMinX());
+        const float shift = origin.x + visible.width + c.beyond - left;
+        building->setPosition(map->convertToNodeSpace(map->convertToWorldSpace(building->getPosition()) + engine::Vec2(shift, 0.f)));
+        EXPECT_EQ(drawn(), c.drawn);
+    }
 }
 
 class ShowcaseConstructionTest : public UnderConstructionTest {

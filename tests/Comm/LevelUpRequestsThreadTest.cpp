@@ -47,6 +47,8 @@ protected:
 TEST_F(LevelUpRequestsThread, AnExperienceFlightEndsInTheNoticeAndThreeRequests) {
     CountingStage* stage = logInAsDeveloper();
     stage->initUI();
+    // What the HUDs ask for as they come (the shown town's friend status) goes first, on the worker's time.
+    ASSERT_TRUE(tickUntil([] { return Comm::viewQueues().requests.empty(); }));
     const std::size_t before = postedNames().size();
 
     stage->showExpEffect(engine::Vec2(200, 100), 150, 0.f);

@@ -270,3 +270,116 @@ TEST_F(ActionLayerTest, WithoutATopNodeNothingMirrors) {
     EXPECT_EQ(bare->getPositionX(), 50.f);
     EXPECT_EQ(bare->getScaleX(), 1.f);
 }
+
+namespace {
+
+// The same steps composed from the engine's general actions, as a sequence of the wait, then the turn, the
+// move and the named action spawned together, then a call that starts the next step: the timing a figure's
+// walk has always had, which its one action per step must keep to the bit.
+class ComposedWalker : public engine::Node {
+public:
+    ENGINE_CREATE_FUNC(ComposedWalker)
+    bool init() override {
+        top = engine::Node::create();
+        addChild(top);
+        spin = engine::RotateBy::create(1000.0, 400.f);
+        return engine::Node::init();
+    }
+    void play(const std::vector<Step>& steps) {
+        queue.assign(steps.begin(), steps.end());
+        startPath();
+    }
+
+    engine::Node* top = nullptr;
+
+private:
+    void startPath() {
+        if (queue.empty()) return;
+        const Step s = queue.front();
+        std::vector<engine::FiniteTimeAction*> outer;
+        std::vector<engine::FiniteTimeAction*> parallel;
+        if (s.delay > 0.f) outer.push_back(engine::DelayTime::create(s.delay));
+        if (getPositionX() > s.target.x && top->getScaleX() > 0.f) {
+            parallel.push_back(engine::CallFunc::create([this] { top->setScaleX(-top->getScaleX()); }));
+        } else if (getPositionX() < s.target.x && top->getScaleX() < 0.f) {
+            parallel.push_back(engine::CallFunc::create([this] { top->setScaleX(-top->getScaleX()); }));
+        }
+        if (!(getPosition() == s.target)) parallel.push_back(engine::MoveTo::create(getPosition().distance(s.target) / s.speed, s.target));
+        engine::CallFunc* playNamed = engine::CallFunc::create([this, s] {
+            if (s.action != "spin") return;
+            stopAction(spin.get());
+            runAction(spin.get());
+        });
+        if (parallel.empty()) {
+            outer.push_back(playNamed);
+        } else {
+            parallel.push_back(playNamed);
+            outer.push_back(engine::Spawn::create(parallel));
+        }
+        if (s.noWait) {
+            runAction(engine::Sequence::create(outer));
+            next(s.repeat);
+            return;
+        }
+        outer.push_back(engine::CallFunc::create([this, repeat = s.repeat] { next(repeat); }));
+        runAction(engine::Sequence::create(outer));
+    }
+    void next(bool repeat) {
+        const Step done = queue.front();
+        queue.erase(queue.begin());
+        if (repeat) queue.push_back(done);
+        startPath();
+    }
+
+    std::vector<Step> queue;
+    engine::RefPtr<engine::RotateBy> spin;
+};
+
+}  // namespace
+
+TEST_F(ActionLayerTest, EachStepKeepsTheTimingOfTheComposedWalkFrameByFrame) {
+    const float sixtieth = 1.f / 60.f;
+    struct Case {
+        const char* what;
+        Vec2 from;
+        float topScale;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a toy's walk: idle, tiles left and right, a pause", {3.f, 7.f}, 1.f,
+         {{{3.f, 7.f}, 30.f, 0.37f, "spin"}, {{-13.f, 15.f}, 31.f, 0.f, ""}, {{-13.f, 15.f}, 31.f, 0.f, "spin"},
+          {{3.f, 23.f}, 27.5f, 0.f, ""}, {{19.f, 15.f}, 27.5f, 0.f, "spin"}, {{19.f, 15.f}, 27.5f, 7.3f, ""}}},
+        {"waits ending mid-frame before each move", {0.f, 0.f}, -1.f,
+         {{{-40.f, 0.f}, 33.f, 0.011f, "spin"}, {{-40.f, 31.f}, 17.f, 1.2345f, ""}, {{5.f, 5.f}, 90.f, 0.05f, "spin"}}},
+        {"a no-wait step beside the next", {10.f, 10.f}, 1.f,
+         {{{10.f, 10.f}, 0.f, 0.4f, "spin", true}, {{-20.f, 10.f}, 15.f, 0.f, ""}, {{0.f, 40.f}, 60.f, 0.2f, ""}}},
+        {"a repeating round", {0.f, 0.f}, 1.f,
+         {{{24.f, 0.f}, 36.f, 0.3f, "", false, true}, {{0.f, 0.f}, 36.f, 0.25f, "spin", false, true}}},
+        {"a step without speed holds the queue", {0.f, 0.f}, 1.f,
+         {{{-8.f, 0.f}, 20.f, 0.f, ""}, {{30.f, 0.f}, 0.f, 0.1f, "spin"}, {{0.f, 0.f}, 20.f, 0.f, ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        walker->removeAllPath();
+        walker->setPosition(c.from);
+        walker->setRotation(0.f);
+        walker->setAutoFlip(true);
+        top->setScaleX(c.topScale);
+        ComposedWalker* composed = ComposedWalker::create();
+        scene()->addChild(composed);
+        composed->setPosition(c.from);
+        composed->top->setScaleX(c.topScale);
+        play(c.steps);
+        composed->play(c.steps);
+        // A steady frame rate and an uneven one.
+        for (int frame = 0; frame < 900; ++frame) {
+            const float dt = frame < 450 ? sixtieth : (frame % 3 == 0 ? 0.031f : 0.0049f);
+            step(1, dt);
+            ASSERT_EQ(walker->getPositionX(), composed->getPositionX()) << "frame " << frame;
+            ASSERT_EQ(walker->getPositionY(), composed->getPositionY()) << "frame " << frame;
+            ASSERT_EQ(top->getScaleX(), composed->top->getScaleX()) << "frame " << frame;
+            ASSERT_EQ(walker->getRotation(), composed->getRotation()) << "frame " << frame;
+        }
+        composed->removeFromParent();
+    }
+}

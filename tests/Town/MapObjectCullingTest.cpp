@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <tuple>
 
+#include "Town/ActionLayer.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
+#include "engine/layout/AnimationManager.h"
 #include "tests/Town/TownMapFixture.h"
 
 namespace town_test {
@@ -149,6 +154,154 @@ TEST_F(MapObjectCullingTest, WhatIsAddedLaterCountsAtOnceAndAFlippedObjectKeepsI
     standAt({visible.width + 20.f, visible.height / 2.f});
     object->getChildByName("node_top")->setScaleX(-1.f);
     EXPECT_EQ(drawsOfOneFrame(), 1);
+}
+
+}  // namespace
+}  // namespace town_test
+
+namespace town_test {
+namespace {
+
+// Two decorations whose idle loop moves and turns a lamp, one always in view and one that goes out of view
+// and comes back: the parked loop must show what the watched one shows.
+class ParkedIdleLoopTest : public TownMapFixture {
+protected:
+    void SetUp() override {
+        TownMapFixture::SetUp();
+        useObjectRecords();
+        testkit::addLayoutFile("test_deco_1x1.ccbi", R"({"layout": 1, "root": {"kind": "Layer", "class": "map_deco",
+            "custom": [{"name": "width", "type": "int", "value": 1}, {"name": "height", "type": "int", "value": 1}],
+            "children": [{"kind": "Node", "member": "node_top", "children": [
+                {"kind": "Node", "id": "lamp", "name": "lamp", "size": [20, 40]}]}]},
+            "timelines": [
+                {"name": "idle", "duration": 1.0, "next": "idle", "keys": [
+                    {"at": 0.0, "node": "lamp", "position": [0, 0], "rotation": 0},
+                    {"at": 0.3, "node": "lamp", "position": [6, 0]},
+                    {"at": 0.65, "node": "lamp", "position": [6, 3], "rotation": 15},
+                    {"at": 0.9, "node": "lamp", "position": [2, 1]}]},
+                {"name": "click", "duration": 0.3}]})");
+        layer = makeMapLayer();
+        ASSERT_NE(layer, nullptr);
+        watched = place(layer, 1, 10, 40, 901);
+        roaming = place(layer, 1, 12, 40, 902);
+        ASSERT_NE(watched, nullptr);
+        ASSERT_NE(roaming, nullptr);
+        standAt(watched, middle());
+        standAt(roaming, middle() + engine::Vec2(30.f, 0.f));
+    }
+    static engine::Vec2 middle() {
+        const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+        const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+        return {origin.x + visible.width / 2.f, origin.y + visible.height / 2.f};
+    }
+    static void standAt(MapObject* object, const engine::Vec2& world) {
+        object->setPosition(object->getParent()->convertToNodeSpace(world));
+    }
+    static engine::Node* lamp(MapObject* object) { return object->getChildByName("node_top")->getChildByName("lamp"); }
+    static std::string pose(MapObject* object) {
+        const engine::Node* node = lamp(object);
+        return testing::PrintToString(std::make_tuple(node->getPositionX(), node->getPositionY(), node->getRotation()));
+    }
+    static std::string running(MapObject* object) {
+        const char* name = object->getAnimationManager()->getRunningSequenceName();
+        return name ? name : "";
+    }
+
+    TownMapLayer* layer = nullptr;
+    MapObject* watched = nullptr;
+    MapObject* roaming = nullptr;
+};
+
+TEST_F(ParkedIdleLoopTest, AnIdleLoopOutOfViewWaitsAndComesBackWhereTheWatchedOneIs) {
+    struct Case {
+        const char* what;
+        int framesAway;
+        float dt;
+    };
+    const Case cases[] = {
+        {"within one round", 11, 1.f / 60.f},
+        {"many rounds at a steady rate", 437, 1.f / 60.f},
+        {"many rounds at an uneven rate", 211, 0.0371f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        step(5, c.dt);
+        ASSERT_EQ(running(roaming), "idle");
+        standAt(roaming, middle() + engine::Vec2(5000.f, 0.f));
+        step(1, c.dt);
+        const std::string parkedPose = pose(roaming);
+        bool watchedMoved = false;
+        for (int frame = 0; frame < c.framesAway; ++frame) {
+            const std::string before = pose(watched);
+            step(1, frame % 2 ? c.dt : c.dt * 0.5f);
+            watchedMoved = watchedMoved || pose(watched) != before;
+            ASSERT_EQ(pose(roaming), parkedPose) << "its keys wait out of view, frame " << frame;
+            ASSERT_EQ(running(roaming), "idle");
+        }
+        EXPECT_EQ(watchedMoved, c.framesAway > 20);
+        // Back in view beside the watched one: from its first frame there it shows what the watched one shows.
+        standAt(roaming, middle() + engine::Vec2(30.f, 0.f));
+        for (int frame = 0; frame < 150; ++frame) {
+            step(1, frame % 3 ? c.dt : 0.0043f);
+            ASSERT_EQ(pose(roaming), pose(watched)) << "frame " << frame << " back in view";
+            ASSERT_EQ(roaming->getAnimationManager()->getLastCompletedSequenceName(),
+                      watched->getAnimationManager()->getLastCompletedSequenceName());
+        }
+    }
+}
+
+// A walking figure standing in an object, as a toy in a showcase.
+class Figure : public ActionLayer {
+public:
+    ENGINE_CREATE_FUNC(Figure)
+    bool quonTouchBegan(engine::Touch*) override { return false; }
+    bool quonTouchMoved(engine::Touch*) override { return false; }
+    bool quonTouchEnded(engine::Touch*) override { return false; }
+    bool quonTouchCancelled(engine::Touch*) override { return false; }
+};
+
+TEST_F(ParkedIdleLoopTest, AWalkingFigureInAnObjectOutOfViewKeepsItsLoopInTheActionStep) {
+    // The figure plays the decoration's idle loop on its own root.
+    engine::Node* file = testkit::readLayout("test_deco_1x1.ccbi");
+    ASSERT_NE(file, nullptr);
+    auto* manager = dynamic_cast<engine::AnimationManager*>(file->getUserObject());
+    ASSERT_NE(manager, nullptr);
+    Figure* figure = Figure::create();
+    figure->setUserObject(manager);
+    manager->setRootNode(figure);
+    roaming->getChildByName("node_top")->addChild(figure);
+    manager->runAnimationsForSequenceNamed("idle");
+    step(2);
+    standAt(roaming, middle() + engine::Vec2(5000.f, 0.f));
+    step(2);
+    ASSERT_TRUE(roaming->getAnimationManager()->isParked());
+    EXPECT_FALSE(manager->isParked()) << "it may walk off to the map while the object is away";
+}
+
+TEST_F(ParkedIdleLoopTest, ATimelinePlayedOutOfViewOrAnObjectTakenOffTheMapPlaysInTheActionStep) {
+    standAt(roaming, middle() + engine::Vec2(5000.f, 0.f));
+    step(3);
+    ASSERT_TRUE(roaming->getAnimationManager()->isParked());
+    // A tap's click, say, while away: it plays at once and is not parked (it does not loop).
+    roaming->getAnimationManager()->runAnimationsForSequenceNamed("click");
+    EXPECT_FALSE(roaming->getAnimationManager()->isParked());
+    step(30);
+    EXPECT_EQ(roaming->getAnimationManager()->getLastCompletedSequenceName(), "click");
+
+    // Parked again, then off the map and onto it: its loop goes on in the action step in the meantime.
+    roaming->getAnimationManager()->runAnimationsForSequenceNamed("idle");
+    standAt(roaming, middle());
+    step(1);
+    standAt(roaming, middle() + engine::Vec2(5000.f, 0.f));
+    step(1);
+    ASSERT_TRUE(roaming->getAnimationManager()->isParked());
+    // Taken off with the one in view: both end as an object in view does.
+    const engine::RefPtr<MapObject> keepRoaming(roaming);
+    const engine::RefPtr<MapObject> keepWatched(watched);
+    roaming->removeFromParent();
+    watched->removeFromParent();
+    EXPECT_FALSE(roaming->getAnimationManager()->isParked());
+    EXPECT_EQ(running(roaming), running(watched));
 }
 
 }  // namespace

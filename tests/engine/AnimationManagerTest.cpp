@@ -353,3 +353,88 @@ TEST_F(AnimationManagerTest, SubFileKeysStayWithTheSubFilesManager) {
 }
 
 }  // namespace
+
+namespace {
+
+// A loop that moves its box at three points of its round.
+constexpr const char* kKeyedLoop = R"({ "layout": 1,
+  "root": { "kind": "Node", "children": [ { "kind": "Node", "id": "box" } ] },
+  "timelines": [
+    { "name": "sway", "duration": 0.8, "next": "sway",
+      "keys": [ {"at": 0, "node": "box", "position": [0, 0]}, {"at": 0.2, "node": "box", "position": [4, 0]},
+                {"at": 0.5, "node": "box", "position": [4, 6]} ] } ] })";
+
+}  // namespace
+
+TEST_F(AnimationManagerTest, OnlyARunningLoopOnItselfWithoutACallbackParks) {
+    load();
+    struct Case {
+        const char* timeline;  // null: none running
+        bool callback;
+        bool parks;
+    };
+    const Case cases[] = {
+        {"loop", false, true},  {"loop", true, false}, {"open", false, false},
+        {"intro", false, false},  // chained to another timeline
+        {nullptr, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.timeline ? c.timeline : "none") << (c.callback ? " with a callback" : ""));
+        manager->stopRunningSequence();
+        if (c.callback) {
+            manager->setAnimationCompletedCallback(recorder.get(), callfunc_selector(CompletionRecorder::onCompleted));
+        } else {
+            manager->clearAnimationCompletedCallback();
+        }
+        if (c.timeline) manager->runAnimationsForSequenceNamed(c.timeline);
+        EXPECT_EQ(manager->park(), c.parks);
+        EXPECT_EQ(manager->isParked(), c.parks);
+        EXPECT_EQ(running(), c.timeline ? c.timeline : "");
+        // A callback set while parked takes it back: every completion from then on calls back.
+        manager->setAnimationCompletedCallback(recorder.get(), callfunc_selector(CompletionRecorder::onCompleted));
+        EXPECT_FALSE(manager->isParked());
+    }
+}
+
+// Parked at different points of their rounds, clocks that change places when one of them goes keep their
+// own times: taken back, each shows what one stepped all along shows.
+TEST_F(AnimationManagerTest, ParkedLoopsComeBackWhereSteppedOnesAreWhateverGoesMeanwhile) {
+    testkit::addLayoutFile("sway.ccbi", kKeyedLoop);
+    struct Pair {
+        Node* parked;
+        Node* stepped;
+    };
+    const auto managerOf = [](Node* root) { return dynamic_cast<AnimationManager*>(root->getUserObject()); };
+    const auto boxOf = [](Node* root) { return root->getChildren().front(); };
+    std::vector<Pair> pairs;
+    for (int i = 0; i < 4; ++i) {
+        Pair pair{testkit::readLayout("sway.ccbi"), testkit::readLayout("sway.ccbi")};
+        ASSERT_NE(pair.parked, nullptr);
+        ASSERT_NE(pair.stepped, nullptr);
+        scene()->addChild(pair.parked);
+        scene()->addChild(pair.stepped);
+        managerOf(pair.parked)->runAnimationsForSequenceNamed("sway");
+        managerOf(pair.stepped)->runAnimationsForSequenceNamed("sway");
+        pairs.push_back(pair);
+        step(7 + 3 * i, 1.f / 60.f);
+    }
+    for (const Pair& pair : pairs) ASSERT_TRUE(managerOf(pair.parked)->park());
+    const Vec2 parkedAt = boxOf(pairs[1].parked)->getPosition();
+    step(23, 1.f / 60.f);
+    EXPECT_EQ(boxOf(pairs[1].parked)->getPosition(), parkedAt) << "a parked loop's keys wait";
+    // The first goes: the last clock moves into its place.
+    pairs.front().parked->removeFromParent();
+    pairs.front().stepped->removeFromParent();
+    pairs.erase(pairs.begin());
+    step(61, 0.0137f);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        SCOPED_TRACE(i);
+        managerOf(pairs[i].parked)->unpark();
+        EXPECT_FALSE(managerOf(pairs[i].parked)->isParked());
+        EXPECT_EQ(boxOf(pairs[i].parked)->getPosition(), boxOf(pairs[i].stepped)->getPosition());
+    }
+    for (int frame = 0; frame < 100; ++frame) {
+        step(1, frame % 2 ? 1.f / 60.f : 0.021f);
+        for (const Pair& pair : pairs) ASSERT_EQ(boxOf(pair.parked)->getPosition(), boxOf(pair.stepped)->getPosition()) << frame;
+    }
+}
