@@ -1,5 +1,7 @@
 #include "Town/TownMapLayer.h"
 
+#include <algorithm>
+
 #include "Town/MapObject.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -57,6 +59,13 @@ bool TownMapLayer::readGroundSize() {
     if (!ground) return false;
     m_mapColumns = ground->getLayerSize().width;
     m_mapRows = ground->getLayerSize().height;
+    m_drawnTiles = ground->getLayerSize();
+    for (engine::Node* child : m_map->getChildren()) {
+        const auto* layer = dynamic_cast<const engine::TMXLayer*>(child);
+        if (!layer || !layer->isVisible()) continue;
+        m_drawnTiles.width = std::max(m_drawnTiles.width, layer->getLayerSize().width);
+        m_drawnTiles.height = std::max(m_drawnTiles.height, layer->getLayerSize().height);
+    }
     return true;
 }
 

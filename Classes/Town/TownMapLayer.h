@@ -109,8 +109,12 @@ public:
     // The point clamped so that the map keeps covering the screen at the current scale.
     engine::Vec2 getLimitedPos(const engine::Vec2& position) const;
     float getMapScale() const;
-    // Clamped to 0.2 .. 1.6; the map does not move. Returns the scale set.
+    // Clamped to the least scale .. 1.6; the map does not move. Returns the scale set.
     float setMapScale(float scale);
+    // 0.2, or the larger scale below which the drawn ground (with a margin layer past the map's edge)
+    // would no longer span the screen within the scroll limits; a map too small to span it at 1.6 keeps
+    // 0.2 (the limits' upper bound then wins).
+    float getLeastScale() const;
     void setMapScaleToDefault() { setMapScale(kDefaultScale); }
     // The map position that keeps the map point under the pivot in place from the old scale to the new.
     engine::Vec2 getReviseMapPosition(float oldScale, float newScale, const engine::Vec2& pivot) const;
@@ -256,6 +260,9 @@ private:
     // Tile, after-move action, no flip and the slot count of the record's balance at that level (1 without).
     void placeForMove(MapObject* object, const engine::Vec2& tile, engine::CallFunc* afterMove, int level);
     void repositionAbout(float oldScale, float newScale, const engine::Vec2& pivot);
+    float clampScale(float scale) const;
+    // The soft lower scale, raised to the least scale.
+    float softMinScale() const;
 
     TiledMap* m_map = nullptr;  // a child once built
     // camera and zoom
@@ -271,6 +278,8 @@ private:
     int64_t m_lastMoveMillis = 0;  // monotonic
     float m_mapColumns = 0.f;
     float m_mapRows = 0.f;
+    // What the visible tile layers draw, in tiles: the ground, or a margin past its edge.
+    engine::Size m_drawnTiles;
     int m_scrollLockCount = 0;
     engine::Vec2 m_cameraTarget;
     engine::Vec2 m_cameraOffset;

@@ -46,8 +46,6 @@ engine::Vec2 designCentre() {
     return engine::Vec2(design.width / 2.f, design.height / 2.f);
 }
 
-float clampScale(float scale) { return std::min(TownMapLayer::kMaxScale, std::max(TownMapLayer::kMinScale, scale)); }
-
 // The map's extent in points at the current scale, and its tile in points.
 struct MapExtent {
     float tileWidth;
@@ -56,10 +54,9 @@ struct MapExtent {
     float height;
 };
 
-MapExtent extentOf(const TiledMap* map, float columns, float rows) {
+MapExtent extentOf(const TiledMap* map, float columns, float rows, float scale) {
     const float factor = engine::Director::getInstance()->getContentScaleFactor();
     const engine::Size& tile = map->getTileSize();
-    const float scale = map->getScale();
     const float tileWidth = tile.width * scale / factor;
     const float tileHeight = tile.height * scale / factor;
     return {tileWidth, tileHeight, (columns + 0.5f) * tileWidth, (rows * 0.5f + 0.5f) * tileHeight};
@@ -97,7 +94,7 @@ void TownMapLayer::setMapPosition(const engine::Vec2& position) {
 // On a map smaller than the screen the upper bound wins.
 engine::Vec2 TownMapLayer::getLimitedPos(const engine::Vec2& position) const {
     if (!m_map) return engine::Vec2::ZERO;
-    const MapExtent map = extentOf(m_map, m_mapColumns, m_mapRows);
+    const MapExtent map = extentOf(m_map, m_mapColumns, m_mapRows, m_map->getScale());
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const float x = std::min(-map.tileWidth / 2.f, std::max(position.x, -(map.width - visible.width - map.tileWidth / 2.f)));
     const float y = std::min(-map.tileHeight, std::max(position.y, -(map.height - visible.height)));
@@ -105,6 +102,23 @@ engine::Vec2 TownMapLayer::getLimitedPos(const engine::Vec2& position) const {
 }
 
 float TownMapLayer::getMapScale() const { return m_map ? m_map->getScale() : 0.f; }
+
+float TownMapLayer::getLeastScale() const {
+    if (!m_map) return kMinScale;
+    // At the limits' upper bounds (half a tile hidden on the left, a tile below), what the drawn ground
+    // reaches across and up at scale 1.
+    const MapExtent unit = extentOf(m_map, m_drawnTiles.width, m_drawnTiles.height, 1.f);
+    const float across = unit.width - unit.tileWidth;
+    const float up = unit.height - unit.tileHeight;
+    if (across <= 0.f || up <= 0.f) return kMinScale;
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const float spanning = std::max(visible.width / across, visible.height / up);
+    return spanning > kMaxScale ? kMinScale : std::max(kMinScale, spanning);
+}
+
+float TownMapLayer::clampScale(float scale) const { return std::min(kMaxScale, std::max(getLeastScale(), scale)); }
+
+float TownMapLayer::softMinScale() const { return std::max(kSoftMinScale, getLeastScale()); }
 
 float TownMapLayer::setMapScale(float scale) {
     const float clamped = clampScale(scale);
@@ -182,7 +196,7 @@ void TownMapLayer::deaccelerateMoving(float) {
         return;
     }
     if (!m_map) return;
-    const MapExtent map = extentOf(m_map, m_mapColumns, m_mapRows);
+    const MapExtent map = extentOf(m_map, m_mapColumns, m_mapRows, m_map->getScale());
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const bool outX = candidate.x > -map.tileWidth / 2.f || candidate.x < -(map.width - visible.width - map.tileWidth / 2.f);
     const bool outY = candidate.y > -map.tileHeight || candidate.y < -(map.height - visible.height);
@@ -216,7 +230,7 @@ void TownMapLayer::onFingerTwoMoved(engine::Touch* touch1, engine::Touch* touch2
     if (m_defaultZooming) stopDefaultZooming(true);
     const float oldScale = getMapScale();
     const float wanted = oldScale + (distance - m_prevPinchDistance) / m_prevPinchDistance * kPinchSensitivity;
-    const float scale = setMapScale(clampScale(wanted));
+    const float scale = setMapScale(wanted);
     repositionAbout(oldScale, scale, (a + b) / 2.f);
     m_prevPinchDistance = distance;
 }
@@ -225,7 +239,7 @@ void TownMapLayer::onFingerTwoEnded() {
     if (!m_map) return;
     m_prevPinchDistance = 0.f;
     m_prevPinchAngle = 0.f;
-    if (getMapScale() < kSoftMinScale) {
+    if (getMapScale() < softMinScale()) {
         schedule(schedule_selector(TownMapLayer::toMinZoom));
     } else if (getMapScale() > kSoftMaxScale) {
         schedule(schedule_selector(TownMapLayer::toMaxZoom));
@@ -235,9 +249,10 @@ void TownMapLayer::onFingerTwoEnded() {
 void TownMapLayer::toMinZoom(float dt) {
     if (!m_map) return;
     const float oldScale = getMapScale();
-    const float scale = setMapScale(std::min(kSoftMinScale, oldScale + kSpringUpRate * dt));
+    const float target = softMinScale();
+    const float scale = setMapScale(std::min(target, oldScale + kSpringUpRate * dt));
     repositionAbout(oldScale, scale, visibleCentre());
-    if (scale == kSoftMinScale) unschedule(schedule_selector(TownMapLayer::toMinZoom));
+    if (scale == target) unschedule(schedule_selector(TownMapLayer::toMinZoom));
 }
 
 void TownMapLayer::toMaxZoom(float dt) {

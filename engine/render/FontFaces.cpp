@@ -81,6 +81,7 @@ FontFaces::FontFaces() : _library(std::make_unique<Library>()) {
 
 FontFaces::~FontFaces() {
     _glyphs.clear();
+    _scriptFaces.clear();
     _byFontName.clear();
     _shipped.clear();
     _byPath.clear();  // the faces before their library
@@ -122,6 +123,30 @@ FontFaces::Face* FontFaces::openShipped(const std::string& file) {
     return face;
 }
 
+const std::vector<FontFaces::Face*>& FontFaces::scriptFaces(bool bold) {
+    const auto known = _scriptFaces.find(bold);
+    if (known != _scriptFaces.end()) return known->second;
+    std::vector<Face*>& faces = _scriptFaces[bold];
+    FileUtils* files = FileUtils::getInstance();
+    for (const char* path : bold ? kBoldScriptFaces : kScriptFaces) {
+        Face* face = files->isFileExist(path) ? openFile(path) : nullptr;
+        if (face) {
+            faces.push_back(face);
+        } else {
+            log("FontFaces: error: the script font \"%s\" is missing; characters only it has draw as boxes", path);
+        }
+    }
+    return faces;
+}
+
+FontFaces::Face& FontFaces::faceWithGlyph(Face& face, char32_t codePoint) {
+    if (FT_Get_Char_Index(face.face, codePoint) != 0) return face;
+    for (Face* script : scriptFaces((face.face->style_flags & FT_STYLE_FLAG_BOLD) != 0)) {
+        if (FT_Get_Char_Index(script->face, codePoint) != 0) return *script;
+    }
+    return face;
+}
+
 FontFaces::Face* FontFaces::openFile(const std::string& path) {
     const auto known = _byPath.find(path);
     if (known != _byPath.end()) return known->second.get();
@@ -150,8 +175,9 @@ const FontFaces::Glyph& FontFaces::glyph(Face& face, char32_t codePoint, const G
     const auto key = std::make_tuple(&face, codePoint, size.width64, size.height64, outlinePixels);
     const auto known = _glyphs.find(key);
     if (known != _glyphs.end()) return known->second;
-    useSize(face, size);
-    return _glyphs.emplace(key, rasterise(face, codePoint, outlinePixels)).first->second;
+    Face& from = faceWithGlyph(face, codePoint);
+    useSize(from, size);
+    return _glyphs.emplace(key, rasterise(from, codePoint, outlinePixels)).first->second;
 }
 
 FontFaces::VerticalMetrics FontFaces::verticalMetrics(Face& face, const GlyphSize& size) {
@@ -161,15 +187,16 @@ FontFaces::VerticalMetrics FontFaces::verticalMetrics(Face& face, const GlyphSiz
 }
 
 float FontFaces::emAdvance(Face& face, const std::vector<char32_t>& codePoints) {
-    const FT_UShort unitsPerEm = face.face->units_per_EM;
-    if (unitsPerEm == 0) return 0.f;  // a bitmap-only face
-    FT_Fixed units = 0;
+    float ems = 0.f;
     for (char32_t codePoint : codePoints) {
+        const FT_Face from = faceWithGlyph(face, codePoint).face;
+        const FT_UShort unitsPerEm = from->units_per_EM;
         FT_Fixed advance = 0;
-        if (FT_Get_Advance(face.face, FT_Get_Char_Index(face.face, codePoint), FT_LOAD_NO_SCALE, &advance) == 0)
-            units += advance;
+        if (unitsPerEm != 0 &&  // not a bitmap-only face
+            FT_Get_Advance(from, FT_Get_Char_Index(from, codePoint), FT_LOAD_NO_SCALE, &advance) == 0)
+            ems += static_cast<float>(advance) / unitsPerEm;
     }
-    return static_cast<float>(units) / unitsPerEm;
+    return ems;
 }
 
 // A glyph that does not load is an empty one with no advance.

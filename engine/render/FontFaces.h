@@ -7,6 +7,9 @@
 // The two shipped faces are looked for as "fonts/<file>" through the search paths (the content root), then in
 // the fallback folder (Debian's fonts-dejavu-core folder unless set). A face that cannot be had logs an error
 // once and its labels draw nothing.
+// A character the label's face lacks (Hangul, kana, Han, Thai) is drawn from the first script face that has
+// it, of the label face's weight: Debian's fonts-noto-cjk, then fonts-tlwg-loma-ttf. One that is missing
+// logs an error once; the characters then draw as the label face's boxes.
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +23,10 @@ public:
     static constexpr const char* kDefaultFallbackFolder = "/usr/share/fonts/truetype/dejavu/";
     static constexpr const char* kRegularFace = "DejaVuSans.ttf";
     static constexpr const char* kBoldFace = "DejaVuSans-Bold.ttf";
+    static constexpr const char* kScriptFaces[] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                                                   "/usr/share/fonts/truetype/tlwg/Loma.ttf"};
+    static constexpr const char* kBoldScriptFaces[] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+                                                       "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf"};
 
     // A glyph size in 1/64 pixels; a width below the height draws the glyphs narrower.
     struct GlyphSize {
@@ -51,7 +58,8 @@ public:
 
     // Null when the name's face cannot be had.
     Face* faceFor(const std::string& fontName);
-    // The glyph, or with outlinePixels > 0 the stroke of that width around it (the glyph included).
+    // The glyph, or with outlinePixels > 0 the stroke of that width around it (the glyph included); from a
+    // script face when the face lacks it.
     const Glyph& glyph(Face& face, char32_t codePoint, const GlyphSize& size, int outlinePixels);
     VerticalMetrics verticalMetrics(Face& face, const GlyphSize& size);
     // The text's advance unhinted, in ems: what it spans at any size before the grid fitting.
@@ -64,6 +72,9 @@ private:
 
     Face* openFile(const std::string& path);
     Face* openShipped(const std::string& file);
+    // The face itself when it has the character, else the first script face that has it, else the face.
+    Face& faceWithGlyph(Face& face, char32_t codePoint);
+    const std::vector<Face*>& scriptFaces(bool bold);
     void useSize(Face& face, const GlyphSize& size);
     Glyph rasterise(Face& face, char32_t codePoint, int outlinePixels);
 
@@ -73,6 +84,7 @@ private:
     std::map<std::string, std::unique_ptr<Face>> _byPath;  // null for a file that did not open
     std::map<std::string, Face*> _shipped;                 // by file; null once it was not found
     std::map<std::string, Face*> _byFontName;
+    std::map<bool, std::vector<Face*>> _scriptFaces;  // by boldness; the ones that opened
     std::map<std::tuple<const Face*, char32_t, long, long, int>, Glyph> _glyphs;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/Touch.h"
+#include "engine/render/RenderTexture.h"
 #include "tests/Town/TownMapFixture.h"
 #include "tests/Town/Vec2Printer.h"
 
@@ -59,6 +61,28 @@ protected:
         touch->setTouchInfo(id, at, at);
         fingers.emplace_back(touch);
         return touch;
+    }
+
+    // A map over `overlayTownMap`'s file of that size, every cell ground.
+    TownMapLayer* mapLayerOf(int columns, int rows) {
+        overlayTownMap(smallMapXml(columns, rows, {{"Tile Layer 1"}, {"Meta"}, {"Meta_beach"}, {"toy"}}));
+        return makeMapLayer();
+    }
+
+    // The pixels of the visible area that the scene leaves at the clear colour.
+    int uncoveredPixels() {
+        const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+        engine::RenderTexture* target =
+            engine::RenderTexture::create(static_cast<int>(visible.width), static_cast<int>(visible.height));
+        target->beginWithClear(0.f, 0.f, 0.f, 1.f);
+        scene()->visit();
+        target->end();
+        const std::vector<unsigned char>& rgba = target->getTexture()->getPixelData();
+        int uncovered = 0;
+        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+            if (rgba[i] == 0 && rgba[i + 1] == 0 && rgba[i + 2] == 0) ++uncovered;
+        }
+        return uncovered;
     }
 
     static void expectNear(const Vec2& actual, const Vec2& expected) {
@@ -229,7 +253,12 @@ struct SpringCase {
     int framesBefore;  // frames still on the way
 };
 
+// 44.5 tiles across and 50 tile heights up at 0.2 are 569.6 x 320 points: the map spans the screen down to
+// the hard minimum.
 TEST_F(TownMapCameraTest, AScaleReleasedBeyondTheSoftLimitsSpringsBack) {
+    layer->removeFromParent();
+    layer = mapLayerOf(45, 101);
+    ASSERT_NE(layer, nullptr);
     // 0.02 at 0.08 a second takes 0.25 s; 0.2 at 0.75 a second about 0.27 s
     for (const SpringCase c : {SpringCase{"Up", 0.2f, 0.22f, 14}, SpringCase{"Down", 1.6f, 1.4f, 15}}) {
         SCOPED_TRACE(c.name);
@@ -246,6 +275,70 @@ TEST_F(TownMapCameraTest, AScaleReleasedBeyondTheSoftLimitsSpringsBack) {
     layer->onFingerTwoEnded();
     step(5);
     EXPECT_FLOAT_EQ(layer->getMapScale(), 0.8f);
+}
+
+// What the drawn ground reaches at the scroll limits' upper bounds at scale 1 (half a tile hidden on the left,
+// a tile below) times the least scale is the visible 568 x 320, across or up, whichever needs the larger scale.
+TEST_F(TownMapCameraTest, TheLeastScaleIsWhereTheMapStillSpansTheScreen) {
+    const struct {
+        const char* label;
+        int columns;
+        int rows;
+        float least;
+    } cases[] = {
+        {"the content map, its margin drawn 48 tiles across", 0, 0, 320.f / (47.5f * 32.f)},
+        {"its ground alone, narrow", 32, 96, 568.f / (31.5f * 64.f)},
+        {"a wide, low map", 60, 60, 320.f / (29.5f * 32.f)},
+        {"a map spanning the screen at 0.2", 45, 101, 0.2f},
+        {"a map too small to span it at 1.6", 4, 4, 0.2f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TownMapLayer* map = c.columns == 0 ? layer : mapLayerOf(c.columns, c.rows);
+        ASSERT_NE(map, nullptr);
+        EXPECT_FLOAT_EQ(map->getLeastScale(), c.least);
+        EXPECT_FLOAT_EQ(map->setMapScale(0.05f), c.least);
+        map->easeZoom(TownMapLayer::EASE_OUT, 0.2f, 0.05f, 2.f);
+        stepSeconds(0.3);
+        EXPECT_FLOAT_EQ(map->getMapScale(), c.least);
+        // released there, it springs up to 0.22 only from below it
+        map->onFingerTwoEnded();
+        stepSeconds(0.7);
+        EXPECT_FLOAT_EQ(map->getMapScale(), std::max(c.least, TownMapLayer::kSoftMinScale));
+        EXPECT_FALSE(map->isScheduled(schedule_selector(TownMapLayer::toMinZoom)));
+    }
+}
+
+// The pinch went down to 0.2, where the content map is 48.5 x 6.4 = 310.4 points high, and sprang back to 0.22,
+// where its ground is 32 x 14.08 = 450.56 points wide: the clear colour showed at the top and past its right edge.
+TEST_F(TownMapCameraTest, APinchOutAsFarAsItGoesLeavesTheScreenCoveredByTheMap) {
+    const struct {
+        const char* label;
+        Vec2 position;
+        float midpointX;
+    } cases[] = {
+        {"in the middle, about the centre", kMiddle, 284.f},
+        {"at the right edge, about the right", Vec2(-5000.f, -300.f), 520.f},
+        {"at the top left, about the left", Vec2(0.f, -5000.f), 40.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        layer->setMapScale(TownMapLayer::kDefaultScale);
+        layer->setMapPosition(c.position);
+        engine::Touch* left = finger(Vec2(c.midpointX - 270.f, 160), 0);
+        engine::Touch* right = finger(Vec2(c.midpointX + 270.f, 160), 1);
+        layer->onFingerTwoBegan(right);
+        layer->onFingerTwoMoved(left, right);
+        left->setTouchInfo(0, Vec2(c.midpointX - 5.f, 160), Vec2(c.midpointX - 5.f, 160));
+        right->setTouchInfo(1, Vec2(c.midpointX + 5.f, 160), Vec2(c.midpointX + 5.f, 160));
+        layer->onFingerTwoMoved(left, right);
+        EXPECT_FLOAT_EQ(layer->getMapScale(), layer->getLeastScale());
+        EXPECT_EQ(uncoveredPixels(), 0);
+        layer->onFingerTwoEnded();
+        step(30);
+        EXPECT_FLOAT_EQ(layer->getMapScale(), TownMapLayer::kSoftMinScale);
+        EXPECT_EQ(uncoveredPixels(), 0);
+    }
 }
 
 TEST_F(TownMapCameraTest, ZoomsAtOnceClampAndTimedOnesDoNot) {

@@ -63,7 +63,11 @@ TEST_F(TownMapLayerTest, LoadsTheTownMapWithItsMarkerLayersHidden) {
     EXPECT_EQ(map->getLocalZOrder(), -1);
     EXPECT_FLOAT_EQ(map->getScale(), 0.62f);
     EXPECT_EQ(map->getMapOrientation(), engine::TMX_ORIENTATION_STAGGERED);
-    EXPECT_EQ(map->getLayerCount(), 4);
+    EXPECT_EQ(map->getLayerCount(), 5);
+    // the ground's margin is drawn past its right edge and adds no cells
+    ASSERT_NE(layerOf(mapLayer, "Ground margin"), nullptr);
+    EXPECT_TRUE(layerOf(mapLayer, "Ground margin")->isVisible());
+    EXPECT_FLOAT_EQ(layerOf(mapLayer, "Ground margin")->getLayerSize().width, 48.f);
     EXPECT_FLOAT_EQ(mapLayer->getMapColumns(), 32.f);
     EXPECT_FLOAT_EQ(mapLayer->getMapRows(), 96.f);
     // the camera's home tile

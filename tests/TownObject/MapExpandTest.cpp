@@ -318,7 +318,7 @@ TEST_F(MapExpandTest, ThePanelKeepsItsSizeOnScreenAtEveryZoom) {
     plot->showExpandItemUI();
     engine::Node* zoomFree = plot->getExpandUI()->getChildByTag(MapExpandUI::kZoomFreeTag);
     ASSERT_NE(zoomFree, nullptr);
-    for (const std::pair<float, float>& c : {std::pair<float, float>{0.2f, 2.6f}, {0.62f, 1.76f}, {1.f, 1.f}, {1.4f, 1.f}}) {
+    for (const std::pair<float, float>& c : {std::pair<float, float>{0.25f, 2.5f}, {0.62f, 1.76f}, {1.f, 1.f}, {1.4f, 1.f}}) {
         SCOPED_TRACE(c.first);
         map->setMapScale(c.first);
         step();

@@ -1,17 +1,22 @@
 // Labels drawn by the CPU raster: the text's ink lands inside the label's box in its colour, moves with the
 // alignment and the node's transform, an outline surrounds it, a wrapped label keeps within its width, a
-// font name draws its face, and a font that cannot be had is reported once and draws nothing. Glyph shapes depend on the font's hinting, so
+// font name draws its face, characters it lacks come from a face of their script, and a font that cannot be
+// had is reported once and draws nothing. Glyph shapes depend on the font's hinting, so
 // the checks read regions of ink, never exact pixels.
 #include <gtest/gtest.h>
+#include <json/json.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/label/Label.h"
+#include "engine/label/TextMetrics.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/FontFaces.h"
 #include "engine/render/RenderTexture.h"
@@ -49,6 +54,12 @@ struct Ink {
     float centreY() const { return (y0 + y1) / 2.f; }
 };
 
+// Code points from U+0800 to U+FFFF, the three-byte form.
+std::string utf8(char32_t c) {
+    return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+}
+
 // One point is one pixel; targets are cleared to opaque black.
 class TextRasterTest : public testkit::EngineTest {
 protected:
@@ -81,6 +92,21 @@ protected:
             }
         }
         return ink;
+    }
+    // Which pixels the node inks, row by row.
+    static std::vector<bool> inkMask(Node* node) {
+        std::vector<bool> mask;
+        draw(node, [&mask](const Color4B& pixel) {
+            mask.push_back(isAnyInk(pixel));
+            return false;
+        });
+        return mask;
+    }
+    static std::vector<bool> inkMask(const std::string& text, const char* font) {
+        Label* made = Label::createWithSystemFont(text, font, 20.f);
+        made->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        made->setPosition(10.f, 10.f);
+        return inkMask(made);
     }
     static bool isAnyInk(const Color4B& p) { return p.r > 0 || p.g > 0 || p.b > 0; }
     static bool isMostlyRed(const Color4B& p) { return p.r > 96 && p.g < 48 && p.b < 48; }
@@ -219,6 +245,61 @@ TEST_F(TextRasterTest, AFontNameDrawsItsFileInTheContentElseDejaVuSansOrItsBold)
     engine::FileUtils::getInstance()->addOverlayFile("fonts/Mono.ttf", mono);
     const Ink shipped = drawn(Label::createWithTTF("iiii", "fonts/Mono.ttf", 24.f));
     EXPECT_GT(shipped.x1 - shipped.x0, (regular.x1 - regular.x0) * 3 / 2);
+}
+
+// A character its face lacks draws the face's box, the same for every character: two different characters
+// of a script, and a sentence against as many boxes, must ink differently.
+TEST_F(TextRasterTest, KoreanJapaneseChineseAndThaiDrawTheirGlyphsNotBoxes) {
+    const struct {
+        const char* script;
+        const char* one;
+        const char* other;
+        const char* text;
+    } cases[] = {
+        {"Korean", "교", "환", "교환하기"},
+        {"Japanese", "ト", "町", "トイは町を歩きます。"},
+        {"Chinese", "玩", "具", "玩具工廠"},
+        {"Thai", "ข", "อ", "ของเล่น"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        for (const char* font : {"Helvetica", "Arial-BoldMT"}) {
+            SCOPED_TRACE(font);
+            const std::vector<bool> one = inkMask(c.one, font);
+            EXPECT_GT(std::count(one.begin(), one.end(), true), 20);
+            EXPECT_TRUE(one != inkMask(c.other, font)) << c.one << " and " << c.other << " draw alike";
+            std::string boxes;
+            for (std::size_t i = 0; i < engine::TextMetrics::codePoints(c.text).size(); ++i) boxes += "\uE000";
+            EXPECT_TRUE(inkMask(c.text, font) != inkMask(boxes, font)) << c.text << " draws as boxes";
+        }
+    }
+    EXPECT_FALSE(engineLogContains("script font"));
+}
+
+// Every character of the Korean, Japanese, Chinese and Thai strings the game shows, drawn alone.
+TEST_F(TextRasterTest, EveryCharacterOfTheStringFilesDrawsAGlyph) {
+    const std::vector<bool> box = inkMask("\uE000", "Helvetica");
+    for (const char* file : {"str_ko.json", "str_ja.json", "str_zh-tw.json", "str_th.json"}) {
+        SCOPED_TRACE(file);
+        const std::string text = engine::FileUtils::getInstance()->getStringFromFile(file);
+        Json::Value strings;
+        std::string errors;
+        const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+        ASSERT_TRUE(reader->parse(text.data(), text.data() + text.size(), &strings, &errors)) << errors;
+        std::set<char32_t> characters;
+        for (const std::string& key : strings.getMemberNames()) {
+            if (!strings[key].isString()) continue;
+            for (char32_t c : engine::TextMetrics::codePoints(strings[key].asString())) {
+                if (c >= 0x0E00 && c < 0x10000) characters.insert(c);  // Thai and on: past what DejaVu has
+            }
+        }
+        ASSERT_GT(characters.size(), 20u);
+        int boxes = 0;
+        for (char32_t c : characters) {
+            if (inkMask(utf8(c), "Helvetica") == box) ++boxes;
+        }
+        EXPECT_EQ(boxes, 0);
+    }
 }
 
 TEST_F(TextRasterTest, AFontThatCannotBeHadIsReportedOnceAndDrawsNothing) {
