@@ -155,7 +155,7 @@ void Comm::request(const std::string& url, Json::Value& action, bool flush) {
         action["serial"] = static_cast<Json::Int64>(++_serial);
     }
     std::lock_guard<std::mutex> lock(g_inputLock);
-    g_inputQ.push_back(_INPUT_DATA{url, action, g_inputGeneration});
+    g_inputQ.push_back(_INPUT_DATA{url, std::move(action), g_inputGeneration});
     if (flush) g_inputCond.handOver();
 }
 

@@ -81,7 +81,8 @@ public:
     static Settings getSettings();
 
     // --- queues ------------------------------------------------------------------------------------------
-    // Stamps (login id, serial) and queues one action; a flush wakes the worker at once.
+    // Stamps (login id, serial) and queues one action, moved from the caller's value (left null): a
+    // copy of every action would cost the main thread more than the queueing. A flush wakes the worker at once.
     void request(const std::string& url, Json::Value& action, bool flush);
     void flush();
     // Empties both queues; an answer to a body taken before is dropped, and its requests are not resent.

@@ -2,6 +2,7 @@
 // Log texts of requests and answers with the values that act as credentials (tokens, tickets, user
 // keys, advertising ids) and the web addresses of players' pictures masked, wherever they sit in the value.
 #include <string>
+#include <string_view>
 
 #include <json/value.h>
 
@@ -9,16 +10,11 @@ class CommLogMask {
 public:
     static constexpr const char* kMask = "***";
 
-    // The styled text of the value with every credential member masked; only a value that holds one is
-    // copied to be masked.
+    // The styled text of the value with every credential member masked, written in one pass.
     static std::string styled(const Json::Value& value);
-    // A member of a credential key with a value to hide, at any depth.
-    static bool holdsCredential(const Json::Value& value);
     // kMask for a non-empty text; an empty one stays empty so that a missing value still shows.
     static std::string text(const std::string& value);
-
-private:
-    static bool isHidden(const Json::ValueIteratorBase& at, const Json::Value& member);
-    static bool holdsCredential(const Json::Value& value, int depth);
-    static void maskInPlace(Json::Value& value, int depth);
+    // A text, number or boolean under a credential key, or a picture's web address: what the styled
+    // text (CommStyledText) masks, at any depth.
+    static bool hides(std::string_view key, const Json::Value& member);
 };

@@ -23,6 +23,8 @@ namespace {
 
 constexpr std::size_t kMaxShutdownLog = 4096;
 constexpr std::string_view kRequestLogPrefix = "Comm request : ";
+// Room for a usual action's styled text, so that a batch's text is rarely moved while it grows.
+constexpr std::size_t kTextBytesPerAction = 320;
 
 // A whole number, or a decimal text; false for anything else (absent and null included).
 bool readErrorCode(const Json::Value& answer, int64_t& code) {
@@ -81,40 +83,56 @@ void CommWorker::buildBody() {
     forgetBody();
     _body.generation = Comm::g_inputGeneration;
     const int limit = DataMgrComm::getCommReqLimit();
+    const std::size_t most = limit >= 1 ? std::min(Comm::g_inputQ.size(), static_cast<std::size_t>(limit))
+                                        : Comm::g_inputQ.size();
+    _body.actionNames.reserve(most);
+    _body.attachments.reserve(most);
     for (const _INPUT_DATA& entry : Comm::g_inputQ) {
         if (limit >= 1 && _body.count >= static_cast<std::size_t>(limit)) break;
         const std::string singleName = CommPaths::singleEntryName(entry.URL);
         if (!singleName.empty()) {
             if (_body.count != 0) break;
             _body.url = entry.URL;
-            _body.json = entry.action;
+            _body.single = entry.action;
             _body.names = singleName;
             _body.count = 1;
             break;
         }
         if (!appendBatchEntry(entry.URL, entry.action)) break;
     }
+    if (!_body.batched) return;
+    writeBatch(_body.batch);
+    if (_body.batch.heldCredential()) writeBatch(_body.maskedBatch);
 }
 
 bool CommWorker::appendBatchEntry(const std::string& url, const Json::Value& action) {
     if (_body.url.empty()) {
         _body.url = url;
-        _body.json[zeloCurlText::KEY_ACTIONS] = Json::Value(Json::arrayValue);
+        _body.batched = true;
     } else if (_body.url != url) {
         return false;
     }
-    // The queue keeps its entry until the answer: the body takes a copy, without the attachment.
-    Json::Value copy = action;
-    Json::Value attachment;
-    if (copy.isObject()) copy.removeMember(zeloCurlText::KEY_ATTACHMENT, &attachment);
-    if (attachment.empty()) attachment = Json::Value();  // empty() holds for null, [] and {}
-    std::string name = SafeJson::getString(copy, zeloCurlText::KEY_NAME);
-    _body.json[zeloCurlText::KEY_ACTIONS].append(std::move(copy));
+    // The attachment stays on the client; empty() holds for null, [] and {}.
+    const Json::Value& attachment = SafeJson::member(action, zeloCurlText::KEY_ATTACHMENT);
+    _body.attachments.push_back(attachment.empty() ? Json::Value() : attachment);
+    std::string name = SafeJson::getString(action, zeloCurlText::KEY_NAME);
     _body.names += name;
     _body.actionNames.push_back(std::move(name));
-    _body.attachments.push_back(std::move(attachment));
     ++_body.count;
     return true;
+}
+
+// Under the queue lock: the queue keeps its entries until the answer, and the body reads them in place.
+void CommWorker::writeBatch(CommStyledText& text) const {
+    text.reserve(_body.count * kTextBytesPerAction);
+    text.openObject();
+    text.key(zeloCurlText::KEY_ACTIONS);
+    text.openArray();
+    for (std::size_t i = 0; i < _body.count; ++i) {
+        text.element();
+        text.value(Comm::g_inputQ[i].action, zeloCurlText::KEY_ATTACHMENT);
+    }
+    text.closeArray();
 }
 
 void CommWorker::stampVersions() {
@@ -125,34 +143,53 @@ void CommWorker::stampVersions() {
                                                      timeOuts.connectBaseMs, timeOuts.totalMs);
         _body.gemVersionRead = true;
     }
-    if (!_body.json.isObject()) _body.json = Json::Value(Json::objectValue);
-    _body.json["baseinfo_version"] = EnvMgr::instance()->getBaseinfoVersion();
-    _body.json["eventinfo_version"] = DataMgrComm::getEventInfoVersion();
-    _body.json["geminfo_version"] = _body.gemVersion;
+    Json::Value& stamped = _body.batched ? _body.versions : _body.single;
+    if (!stamped.isObject()) stamped = Json::Value(Json::objectValue);
+    stamped["baseinfo_version"] = EnvMgr::instance()->getBaseinfoVersion();
+    stamped["eventinfo_version"] = DataMgrComm::getEventInfoVersion();
+    stamped["geminfo_version"] = _body.gemVersion;
+}
+
+// The body as toStyledString writes it: a batch's versions follow its actions, as their names sort after
+// "actions".
+CommStyledText CommWorker::bodyText(bool masked) const {
+    if (!_body.batched) {
+        CommStyledText text(masked);
+        text.value(_body.single);
+        text.finish();
+        return text;
+    }
+    CommStyledText text = masked ? _body.maskedBatch : _body.batch;
+    for (auto version = _body.versions.begin(); version != _body.versions.end(); ++version) {
+        text.key(version.name());
+        text.value(*version);
+    }
+    text.closeObject();
+    text.finish();
+    return text;
 }
 
 void CommWorker::postBody() {
     // The body is written once: the same text is logged, unless it holds credentials, and posted.
-    std::string text = _body.json.toStyledString();
-    const bool masked = CommLogMask::holdsCredential(_body.json);
+    CommStyledText body = bodyText(false);
+    const bool masked = body.heldCredential();
+    const std::string maskedText = masked ? bodyText(true).take() : std::string();
+    const std::string& logged = masked ? maskedText : body.text();
     // The line is joined here and handed over whole: printf would copy the long body byte by byte.
-    const std::string maskedText = masked ? CommLogMask::styled(_body.json) : std::string();
-    const std::string& logged = masked ? maskedText : text;
     std::string line;
     line.reserve(kRequestLogPrefix.size() + _body.url.size() + 1 + logged.size());
     line.append(kRequestLogPrefix).append(_body.url).append(1, '\n').append(logged);
     GameLog::info("%s", line.c_str());
     _client.setCookie(_http.getCurlHandle(), nullptr, _body.url);
-    const int result = _http.performPost(_body.url, std::move(text), false);
+    const int result = _http.performPost(_body.url, body.take(), false);
     _client.saveCookie(_http.getCurlHandle());
     if (result != 0) {
         GameLog::error("zeloObj.performPost returned %d", result);
         retry("Request Error : ");
         return;
     }
-    _http.getLastWebResponse(text);
     Json::Value answer;
-    if (!SafeJson::parse(text, answer) || !answer.isObject()) {
+    if (!SafeJson::parse(_http.getLastWebResponse(), answer) || !answer.isObject()) {
         retry("Response Error : ");
         return;
     }

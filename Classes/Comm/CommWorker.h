@@ -12,6 +12,7 @@
 
 #include <json/value.h>
 
+#include "Comm/CommStyledText.h"
 #include "Comm/zeloCurl.h"
 
 class Comm;
@@ -24,7 +25,13 @@ public:
 private:
     struct Body {
         std::string url;
-        Json::Value json;
+        bool batched = false;
+        Json::Value single;  // a single-entry body: the action itself, the versions stamped into it
+        // A batch's text up to its versions, written from the queued actions without copying them; the
+        // masked text only when an action holds a credential.
+        CommStyledText batch;
+        CommStyledText maskedBatch{true};
+        Json::Value versions;  // a batch's, stamped on every attempt
         std::string names;
         std::vector<std::string> actionNames;  // batch order
         std::vector<Json::Value> attachments;  // batch order; null where the action had none
@@ -39,7 +46,9 @@ private:
     bool takeBody();
     void buildBody();
     bool appendBatchEntry(const std::string& url, const Json::Value& action);
+    void writeBatch(CommStyledText& text) const;
     void stampVersions();
+    CommStyledText bodyText(bool masked) const;
     void postBody();
     void retry(const char* logPrefix);
     void pauseBeforeRetry();

@@ -40,16 +40,15 @@ zeloCurl::zeloCurl(zeloCurlTypes::_eZeloCurlApiFormatType formatType, const Time
     initialiseLibraryOnce();
     clearCurlCallbackBuffers();
     _handle = curl_easy_init();
+    if (_handle) applyLastingOptions();
 }
 
 zeloCurl::~zeloCurl() {
     if (_handle) curl_easy_cleanup(_handle);
 }
 
-void zeloCurl::prepareStandardParams() {
-    curl_easy_setopt(_handle, CURLOPT_CUSTOMREQUEST, nullptr);
-    // The empty text offers every encoding libcurl can decode.
-    curl_easy_setopt(_handle, CURLOPT_ACCEPT_ENCODING, "");
+// The options every post shares: the handle keeps them from one transfer to the next, so they are set once.
+void zeloCurl::applyLastingOptions() {
     curl_easy_setopt(_handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(_handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(_handle, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -58,16 +57,16 @@ void zeloCurl::prepareStandardParams() {
     curl_easy_setopt(_handle, CURLOPT_FOLLOWLOCATION, 0L);
     // No proxy, whatever the environment says.
     curl_easy_setopt(_handle, CURLOPT_PROXY, "");
-    clearCurlCallbackBuffers();
-    if (!_callbacksApplied) {
-        curl_easy_setopt(_handle, CURLOPT_ERRORBUFFER, _errorBuffer.data());
-        curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, &zeloCurl::curlCallback);
-        curl_easy_setopt(_handle, CURLOPT_WRITEDATA, this);
-        // The cookie engine without a file: cookies the server sets stay in the handle and go back by
-        // themselves. Switched on once: naming the file again makes libcurl load it again on every post.
-        curl_easy_setopt(_handle, CURLOPT_COOKIEFILE, "");
-        _callbacksApplied = true;
-    }
+    curl_easy_setopt(_handle, CURLOPT_ERRORBUFFER, _errorBuffer.data());
+    curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, &zeloCurl::curlCallback);
+    curl_easy_setopt(_handle, CURLOPT_WRITEDATA, this);
+    // The cookie engine without a file: cookies the server sets stay in the handle and go back by
+    // themselves. Switched on once: naming the file again makes libcurl load it again on every post.
+    curl_easy_setopt(_handle, CURLOPT_COOKIEFILE, "");
+    curl_easy_setopt(_handle, CURLOPT_POST, 1L);
+    curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, _timeOuts.totalMs);
+    curl_easy_setopt(_handle, CURLOPT_FRESH_CONNECT, 0L);
+    curl_easy_setopt(_handle, CURLOPT_FORBID_REUSE, 0L);
 }
 
 int zeloCurl::performPost(const std::string& url, std::string body, bool compress) {
@@ -78,29 +77,23 @@ int zeloCurl::performPost(const std::string& url, std::string body, bool compres
         if (!gzip(body, packed)) return CURLE_BAD_CONTENT_ENCODING;
         body.swap(packed);
     }
-    prepareStandardParams();
+    clearCurlCallbackBuffers();
     curl_slist* headers = curl_slist_append(nullptr, zeloCurlText::CONTENT_TYPE_JSON);
-    if (compress) {
-        headers = curl_slist_append(headers, zeloCurlText::CONTENT_ENCODING_GZIP);
-        curl_easy_setopt(_handle, CURLOPT_ACCEPT_ENCODING, "gzip");
-    }
+    if (compress) headers = curl_slist_append(headers, zeloCurlText::CONTENT_ENCODING_GZIP);
+    // Only a gzip answer to a gzip body; otherwise the empty text offers every encoding libcurl can decode.
+    curl_easy_setopt(_handle, CURLOPT_ACCEPT_ENCODING, compress ? "gzip" : "");
     curl_easy_setopt(_handle, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(_handle, CURLOPT_POST, 1L);
     curl_easy_setopt(_handle, CURLOPT_URL, url.c_str());
     curl_easy_setopt(_handle, CURLOPT_CONNECTTIMEOUT_MS, _connectTimeOutMs);
-    curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, _timeOuts.totalMs);
-    curl_easy_setopt(_handle, CURLOPT_FRESH_CONNECT, 0L);
-    curl_easy_setopt(_handle, CURLOPT_FORBID_REUSE, 0L);
-    curl_easy_setopt(_handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(_handle, CURLOPT_COPYPOSTFIELDS, body.data());
+    _postBody = std::move(body);
+    curl_easy_setopt(_handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_postBody.size()));
+    curl_easy_setopt(_handle, CURLOPT_POSTFIELDS, _postBody.data());
     const CURLcode result = curl_easy_perform(_handle);
     // The list dies here, so the handle must not keep pointing at it.
     curl_easy_setopt(_handle, CURLOPT_HTTPHEADER, nullptr);
     curl_slist_free_all(headers);
     return static_cast<int>(result);
 }
-
-void zeloCurl::getLastWebResponse(std::string& text) const { text = _response; }
 
 void zeloCurl::getLastCurlError(std::string& text) {
     _errorBuffer[kErrorBufferSize - 1] = '\0';

@@ -58,7 +58,7 @@ public:
     // compress the body goes out gzip-encoded, so marked, and only a gzip answer is accepted.
     int performPost(const std::string& url, std::string body, bool compress);
 
-    void getLastWebResponse(std::string& text) const;
+    const std::string& getLastWebResponse() const { return _response; }
     // The error text of the last transfer, always terminated within the buffer.
     void getLastCurlError(std::string& text);
     // The HTTP status of the last transfer; 0 when none arrived.
@@ -81,12 +81,12 @@ public:
     void clearCurlCallbackBuffers();
 
 private:
-    void prepareStandardParams();
+    void applyLastingOptions();
 
     CURL* _handle = nullptr;
     std::vector<char> _errorBuffer;
     std::string _response;
-    bool _callbacksApplied = false;
+    std::string _postBody;  // libcurl reads it in place during the transfer
     zeloCurlTypes::_eZeloCurlApiFormatType _formatType;
     TimeOuts _timeOuts;
     long _connectTimeOutMs;

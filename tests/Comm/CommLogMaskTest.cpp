@@ -3,9 +3,16 @@
 #include <json/json.h>
 
 #include "Comm/CommLogMask.h"
+#include "Comm/CommStyledText.h"
 #include "Frame/SafeJson.h"
 
 namespace {
+
+bool heldCredential(const Json::Value& value) {
+    CommStyledText text;
+    text.value(value);
+    return text.heldCredential();
+}
 
 TEST(CommLogMask, CredentialsAreMaskedWhereverTheySitAndTheRestStays) {
     Json::Value value;
@@ -31,20 +38,20 @@ TEST(CommLogMask, PicturesAreMaskedOnlyAsWebAddresses) {
         EXPECT_NE(text.find(kept), std::string::npos) << kept;
 }
 
-TEST(CommLogMask, OnlyAValueHoldingACredentialIsCopiedToBeMasked) {
+TEST(CommLogMask, OnlyAValueHoldingACredentialIsMasked) {
     const char* const holding[] = {R"({"a": [{"b": {"user_key": "k"}}]})", R"([{"token": 5}])", R"({"adid": true})"};
     const char* const clean[] = {R"({"name": "tb_object_open", "data": {"list": [1, 2]}})", R"({"token": ""})",
                                  R"({"user_key": null, "ticket": {"inner": 1}})", "[]"};
     for (const char* text : holding) {
         Json::Value value;
         ASSERT_TRUE(SafeJson::parse(text, value));
-        EXPECT_TRUE(CommLogMask::holdsCredential(value)) << text;
+        EXPECT_TRUE(heldCredential(value)) << text;
         EXPECT_NE(CommLogMask::styled(value).find(CommLogMask::kMask), std::string::npos) << text;
     }
     for (const char* text : clean) {
         Json::Value value;
         ASSERT_TRUE(SafeJson::parse(text, value));
-        EXPECT_FALSE(CommLogMask::holdsCredential(value)) << text;
+        EXPECT_FALSE(heldCredential(value)) << text;
         EXPECT_EQ(CommLogMask::styled(value), value.toStyledString()) << text;
     }
 }

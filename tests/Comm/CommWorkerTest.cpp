@@ -4,6 +4,7 @@
 #include <mutex>
 #include <thread>
 
+#include "Comm/CommLogMask.h"
 #include "Data/DataMgr.h"
 #include "Frame/FileMgr.h"
 #include "devserver/Fault.h"
@@ -101,6 +102,35 @@ TEST_F(CommWorkerThread, AttachmentStaysOnTheClientAndComesBackToItsOwnAction) {
     EXPECT_EQ(responseData(0)["attachment"][0]["attachClientActionId"].asInt(), 11);
     EXPECT_FALSE(responseData(1).isMember("attachment"));
     EXPECT_EQ(responseData(2)["attachment"][0]["attachClientActionId"].asInt(), 22);
+}
+
+// The server reads the styled text of the body the worker holds; the log shows the same text, credentials masked.
+TEST_F(CommWorkerThread, PostedBodiesAreTheStyledTextOfTheirValuesAndOnlyTheLogMasksCredentials) {
+    logInAsDeveloper();
+    Json::Value secret = action("tb_object_open", 1);
+    secret["data"]["user_key"] = "key-secret-1";
+    secret["data"]["text"] = "caf\xc3\xa9 \"quoted\"\n";
+    secret["data"]["ratio"] = 0.1;
+    Json::Value attached = action("tb_toy_map_object_poll", 2);
+    attached["attachment"]["attachClientActionId"] = 11;
+    queue("/api/actions", secret, false);
+    queue("/api/actions", attached, true);
+    ASSERT_TRUE(Comm::waitForResponses(2, kWait));
+    for (const char* path : {"/api/login", "/api/actions"}) {
+        for (const auto& request : server.requestsTo(path)) {
+            SCOPED_TRACE(request.body);
+            Json::Value body;
+            ASSERT_TRUE(SafeJson::parse(request.body, body));
+            EXPECT_EQ(request.body, body.toStyledString());
+            const std::string line = "Comm request : " + server.baseUrl() + path + "\n" + CommLogMask::styled(body);
+            EXPECT_TRUE(logged(line));
+        }
+    }
+    std::string posted;
+    for (const auto& request : server.requestsTo("/api/actions")) posted += request.body;
+    EXPECT_NE(posted.find("key-secret-1"), std::string::npos);
+    EXPECT_EQ(posted.find("attachClientActionId"), std::string::npos);
+    EXPECT_FALSE(logged("key-secret-1"));
 }
 
 TEST_F(CommWorkerThread, FailedPostsAreRepeatedWithALongerConnectTimeOutThenLeaveTheQueueOnce) {

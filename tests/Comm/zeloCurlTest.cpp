@@ -31,8 +31,7 @@ TEST_F(ZeloCurlThread, PostsJsonAndKeepsTheWholeAnswerWhateverTheStatus) {
     zeloCurl client(zeloCurlTypes::ZELOCURL_API_FORMAT_JSON);
     ASSERT_TRUE(client.isCurlInit());
     EXPECT_EQ(client.performPost(url("/api/actions"), R"({"actions": []})", false), 0);
-    std::string answer;
-    client.getLastWebResponse(answer);
+    const std::string& answer = client.getLastWebResponse();
     EXPECT_NE(answer.find("\"error_code\""), std::string::npos) << answer;
     const auto posts = server.requestsTo("/api/actions");
     ASSERT_EQ(posts.size(), 1u);
@@ -66,9 +65,7 @@ TEST_F(ZeloCurlThread, StalledAnswerEndsAtTheTotalTimeOutWithAnEmptyText) {
     for (int i = 0; i < 3; ++i) client.increaseTimeOut();
     server.injectFault("/api/actions", devserver::Fault::delayed(std::chrono::milliseconds(3000)));
     EXPECT_EQ(client.performPost(url("/api/actions"), "{}", false), CURLE_OPERATION_TIMEDOUT);
-    std::string answer = "stale";
-    client.getLastWebResponse(answer);
-    EXPECT_EQ(answer, "");
+    EXPECT_EQ(client.getLastWebResponse(), "");
     std::string error;
     client.getLastCurlError(error);
     EXPECT_FALSE(error.empty());
@@ -92,8 +89,7 @@ protected:
     }
     // The last answer was read whole, though fewer bytes of it came over the wire.
     static void expectCompressedAnswerRead(const zeloCurl& client) {
-        std::string answer;
-        client.getLastWebResponse(answer);
+        const std::string& answer = client.getLastWebResponse();
         EXPECT_NE(answer.find("\"result\""), std::string::npos) << answer;
         curl_off_t bytes = 0;
         curl_easy_getinfo(client.getCurlHandle(), CURLINFO_SIZE_DOWNLOAD_T, &bytes);
@@ -160,9 +156,7 @@ TEST(ZeloCurl, WriteCallbackAppendsPiecesAndRefusesNothing) {
     EXPECT_EQ(zeloCurl::curlCallback(second, 2, 1, &client), 2u);
     EXPECT_EQ(zeloCurl::curlCallback(second, 1, 2, nullptr), 0u);
     EXPECT_EQ(client.saveLastWebResponse(nullptr, 3), 0u);
-    std::string text;
-    client.getLastWebResponse(text);
-    EXPECT_EQ(text, "abcd");
+    EXPECT_EQ(client.getLastWebResponse(), "abcd");
 }
 
 TEST(ZeloCurl, PlainAddressesOfOtherProtocolsAreRefused) {
