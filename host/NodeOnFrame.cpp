@@ -188,16 +188,12 @@ std::optional<engine::Vec2> NodeFinder::framePixelOfNode(const NodeSelector& nod
     }
     // The children may have been sorted since the walk: the first in today's order is the one meant.
     sortDepthFirst(wanted);
-    std::vector<const NodeSelector*> coverClasses;
-    for (const NodeSelector& cover : clearOf) coverClasses.push_back(&cover);
     for (const engine::Node* target : wanted) {
         const engine::Size& size = target->getContentSize();
         const engine::Vec2 world = target->convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f));
         const engine::Vec2 pixel = framePixelOf(*view, world);
         if (!onFrame(*view, pixel) || ButtonOver(*target, world).in(*scene)) continue;
-        if (clearOf.empty() || !coveredBy(visibleOfClasses(&clearOf, *scene, coverClasses), clearOf, target, world)) {
-            return pixel;
-        }
+        if (clearOf.empty() || !covered(*scene, clearOf, target, world)) return pixel;
     }
     return std::nullopt;
 }
@@ -205,9 +201,14 @@ std::optional<engine::Vec2> NodeFinder::framePixelOfNode(const NodeSelector& nod
 bool NodeFinder::isFramePixelCovered(const engine::Vec2& pixel, const std::vector<NodeSelector>& covers) {
     const auto [scene, view] = running();
     if (!scene || !view) return false;
+    return covered(*scene, covers, nullptr, pointOfFramePixel(*view, pixel));
+}
+
+bool NodeFinder::covered(const engine::Scene& scene, const std::vector<NodeSelector>& covers,
+                         const engine::Node* target, const engine::Vec2& world) {
     std::vector<const NodeSelector*> coverClasses;
     for (const NodeSelector& cover : covers) coverClasses.push_back(&cover);
-    return coveredBy(visibleOfClasses(&covers, *scene, coverClasses), covers, nullptr, pointOfFramePixel(*view, pixel));
+    return coveredBy(visibleOfClasses(&covers, scene, coverClasses), covers, target, world);
 }
 
 }  // namespace host

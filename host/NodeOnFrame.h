@@ -41,6 +41,10 @@ private:
         std::vector<const engine::Node*> nodes;  // visible with all their parents, depth first in child order
     };
 
+    // Whether a visible node the covers match, or anything under it, holds the world point; the target's own
+    // nodes aside.
+    bool covered(const engine::Scene& scene, const std::vector<NodeSelector>& covers, const engine::Node* target,
+                 const engine::Vec2& world);
     // The visible nodes of the selectors' classes in the running scene, walked again only after a change.
     const std::vector<const engine::Node*>& visibleOfClasses(const void* key, const engine::Scene& scene,
                                                              const std::vector<const NodeSelector*>& selectors);

@@ -264,7 +264,8 @@ public:
     // event's type; an unknown id is logged and changes nothing.
     static void setEventDetailInfo(const Json::Value& entry);
     bool tbAchieveGet();
-    bool tbDailyMissionGet();
+    // Behind the wait layer (the open mission screen at the daily reset) its answer has a bound.
+    bool tbDailyMissionGet(bool behindWaitLayer = false);
     // A taken mission's reward, by its slot and the server action id of its list's last answer.
     bool tbDailyMissionRewardGet(int slot);
     bool tbAchieveRewardGet(int slot);

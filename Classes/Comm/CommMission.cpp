@@ -45,11 +45,7 @@ void updateScreenAfterDailyList(bool resetAnswer) {
 
 // Each accepted element of the answer's list read by the step; a refused one is a failed check, never a restart.
 void walkTolerantly(const char* failureText, Json::Value& data, const CommResponse::EntryStep& step) {
-    CommResponse::walk(CommResponse::Shape::TOLERANT, failureText, data,
-                       [&step](Json::Value& element) {
-                           if (step) step(element);
-                       },
-                       {}, failureText);
+    CommResponse::walk(CommResponse::Shape::TOLERANT, failureText, data, step, {}, failureText);
 }
 
 }  // namespace
@@ -68,8 +64,8 @@ const char* const kDailyListFailure = "processTbDailyMissionGet failure.";
 
 }  // namespace
 
-bool Comm::tbDailyMissionGet() {
-    awaitAnswer(kDailyListAwaited, kDailyListFailure);
+bool Comm::tbDailyMissionGet(bool behindWaitLayer) {
+    if (behindWaitLayer) awaitAnswer(kDailyListAwaited, kDailyListFailure);
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMission::kTbDailyMissionGet, Json::Value());
 }
 

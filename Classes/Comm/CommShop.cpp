@@ -120,13 +120,12 @@ void closeIfOpen(UILayer* screen) {
     if (screen && screen->isOpen()) screen->close();
 }
 
-void finishItemPurchase(int itemId, int64_t factoryId) {
+void finishItemPurchase(const TbItem& item, int64_t factoryId) {
     TutorialMgr* tutorial = TutorialMgr::instance();
     if (!tutorial->isClear("TOWN", 4)) tutorial->excuteTutorial("TOWN", 4, nullptr);
-    const TbItem* item = DataMgr::instance()->getTbItem(itemId);
-    if (item && item->getType() == TbItem::ITEM_TOY_BALL) {
-        placeToyBall(item, factoryId);
-        MissionMgr::instance()->onUpdateMission(MissionInfo::BUY_SHOP_TOYBALL_ID, 1, itemId, false);
+    if (item.getType() == TbItem::ITEM_TOY_BALL) {
+        placeToyBall(&item, factoryId);
+        MissionMgr::instance()->onUpdateMission(MissionInfo::BUY_SHOP_TOYBALL_ID, 1, item.getId(), false);
         MissionMgr::instance()->onUpdateMission(MissionInfo::BUY_SHOP_TOYBALL_COUNT, 1, 0, false);
     }
     StageTown* stage = StageTown::instance();
@@ -239,11 +238,12 @@ void Comm::processItemMakeCost(Json::Value& data) {
         CommResponse::Shape::STANDARD, kItemPurchaseFailure, data,
         [&itemId](Json::Value& entry) { itemId = SafeJson::getInt(entry, "item_id"); },
         [&data, &itemId] {
-            if (!DataMgr::instance()->getTbItem(itemId)) {
+            const TbItem* item = DataMgr::instance()->getTbItem(itemId);
+            if (!item) {
                 CommResponse::restart(kItemPurchaseFailure, "no item of the purchase to grant");
                 return;
             }
-            finishItemPurchase(itemId, CommResponse::attachedValue(data, "attachClientActionId"));
+            finishItemPurchase(*item, CommResponse::attachedValue(data, "attachClientActionId"));
         });
 }
 

@@ -300,10 +300,11 @@ void MissionMgr::clear() {
 }
 
 void MissionMgr::onResetTime() {
-    Comm::instance()->tbDailyMissionGet();
-    m_resetAnswerAwaited = true;
     StageTown* stage = StageTown::instance();
-    if (stage && stage->getChildByTag(StageTag::kMission)) stage->showPacketLoading(false, true);
+    const bool screenOpen = stage && stage->getChildByTag(StageTag::kMission);
+    Comm::instance()->tbDailyMissionGet(screenOpen);
+    m_resetAnswerAwaited = true;
+    if (screenOpen) stage->showPacketLoading(false, true);
 }
 
 bool MissionMgr::takeResetAnswerAwaited() {

@@ -71,6 +71,13 @@ std::atomic<bool> StageTown::g_refreshPortraitFlag{false};
 
 namespace {
 
+// Parsed one a frame while the home is on its way.
+const char* const kHudLayouts[] = {StageTownHud::kLayoutFile, StageTownMoneyHud::kLayoutFile,
+                                   HudEventIconBoxTableCell::kLayoutFile};
+// What initUI leaves for the frames after the home, in the order they are built.
+void (StageTown::*const kHiddenScreenBuilds[])() = {&StageTown::createShopAndStorageBox, &StageTown::createMapObjectEditUI,
+                                                   &StageTown::createMapObjectDeleteUI};
+
 // A downloaded text used as the format of two whole numbers; empty or unusable gives the fall-back.
 std::string progressTitle(const char* key, int current, int count, const char* fallback) {
     const char* format = STR::getUIText(key);
@@ -232,8 +239,6 @@ void StageTown::getTown() {
 
 // While the home is on its way, behind the loading screen: its frame then only builds the HUDs.
 void StageTown::parseNextHudLayout(float) {
-    static const char* const kHudLayouts[] = {StageTownHud::kLayoutFile, StageTownMoneyHud::kLayoutFile,
-                                              HudEventIconBoxTableCell::kLayoutFile};
     if (_hudLayoutsParsed < std::size(kHudLayouts)) engine::LayoutReader::parseAhead(kHudLayouts[_hudLayoutsParsed++]);
     if (_hudLayoutsParsed == std::size(kHudLayouts)) unschedule(schedule_selector(StageTown::parseNextHudLayout));
 }
@@ -296,25 +301,20 @@ void StageTown::initUI() {
     }
     // The home's frame is the game's heaviest: what the player cannot see yet waits for the frames after it.
     _hiddenScreensBuilt = 0;
+    _hiddenScreensToBuild = std::size(kHiddenScreenBuilds);
     schedule(schedule_selector(StageTown::buildNextHiddenScreen), 0.f);
     if (m_mapLayer && !isLoading()) m_mapLayer->setMapPosToCenter(0.f);
     SoundMgr::instance()->playMainBGM(false);
     scheduleUpdate();
 }
 
-const std::array<StageTown::ScreenBuild, StageTown::kHiddenScreenBuildCount>& StageTown::hiddenScreenBuilds() {
-    static const std::array<ScreenBuild, kHiddenScreenBuildCount> builds = {
-        &StageTown::createShopAndStorageBox, &StageTown::createMapObjectEditUI, &StageTown::createMapObjectDeleteUI};
-    return builds;
-}
-
 void StageTown::buildNextHiddenScreen(float) {
-    if (_hiddenScreensBuilt < kHiddenScreenBuildCount) (this->*hiddenScreenBuilds()[_hiddenScreensBuilt++])();
-    if (_hiddenScreensBuilt == kHiddenScreenBuildCount) unschedule(schedule_selector(StageTown::buildNextHiddenScreen));
+    if (_hiddenScreensBuilt < _hiddenScreensToBuild) (this->*kHiddenScreenBuilds[_hiddenScreensBuilt++])();
+    if (_hiddenScreensBuilt == _hiddenScreensToBuild) unschedule(schedule_selector(StageTown::buildNextHiddenScreen));
 }
 
 void StageTown::finishHiddenScreens() {
-    while (_hiddenScreensBuilt < kHiddenScreenBuildCount) buildNextHiddenScreen(0.f);
+    while (_hiddenScreensBuilt < _hiddenScreensToBuild) buildNextHiddenScreen(0.f);
 }
 
 // In the order in which a map tap settles them.
@@ -496,7 +496,7 @@ void StageTown::clear() {
     resetLinkMemory();
     stopAllActions();
     unscheduleAllCallbacks();
-    _hiddenScreensBuilt = kHiddenScreenBuildCount;  // the next home builds them again
+    _hiddenScreensBuilt = _hiddenScreensToBuild = 0;  // the next home builds them again
     removeTagged({StageTag::kOption, StageTag::kMigrationLogin, StageTag::kSocialList, StageTag::kSocialGift});
     for (engine::Node* hud : {static_cast<engine::Node*>(m_hud), static_cast<engine::Node*>(m_moneyHud)}) {
         if (hud) hud->removeFromParentAndCleanup(true);

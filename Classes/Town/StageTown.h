@@ -478,12 +478,8 @@ private:
     void updatePortrait(float dt);
     // One of the HUDs' layout files parsed, each frame until none is left.
     void parseNextHudLayout(float dt);
-    // What initUI leaves for later frames, in the order they are built: shop and storage box, edit bars,
-    // removal bar.
-    static constexpr std::size_t kHiddenScreenBuildCount = 3;
-    using ScreenBuild = void (StageTown::*)();
-    static const std::array<ScreenBuild, kHiddenScreenBuildCount>& hiddenScreenBuilds();
-    // One of them, each frame until none is left.
+    // One of the screens initUI leaves for later frames (shop and storage box, edit bars, removal bar), each
+    // frame until none is left.
     void buildNextHiddenScreen(float dt);
     template <class Member>
     const Member& builtFirst(const Member& member) {
@@ -539,7 +535,8 @@ private:
     bool m_guideArrowsShown = false;
     bool m_skipNextGlobalMessage = true;
     int _homeArrivals = 0;
-    std::size_t _hiddenScreensBuilt = kHiddenScreenBuildCount;  // of hiddenScreenBuilds(), in their order
+    std::size_t _hiddenScreensBuilt = 0;  // of those initUI left, in their order
+    std::size_t _hiddenScreensToBuild = 0;
     std::size_t _hudLayoutsParsed = 0;
 };
 

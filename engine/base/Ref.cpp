@@ -86,17 +86,9 @@ const std::string& sharedNameOf(const std::type_info& type) {
 
 }  // namespace
 
-// Demangling costs thousands of instructions and the host asks for the class of every node it passes on every
-// frame it waits, so each type is demangled once; each thread keeps its own index of the names, without a lock.
-const std::string& classNameOf(const Ref& object) {
-    const std::type_info& type = typeid(object);
-    // Keyed by address, which is cheap to compare; a type seen at two addresses only takes two rows.
-    thread_local std::map<const std::type_info*, const std::string*> seen;
-    if (auto at = seen.find(&type); at != seen.end()) return *at->second;
-    const std::string& name = sharedNameOf(type);
-    seen.emplace(&type, &name);
-    return name;
-}
+// Demangling costs thousands of instructions and the host asks for the class of the nodes it passes, so each
+// type is demangled once.
+const std::string& classNameOf(const Ref& object) { return sharedNameOf(typeid(object)); }
 
 }  // namespace debug
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "Comm/CommResultTable.h"
 
+#include "devserver/Fault.h"
 #include "devserver/ScriptedReply.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/CommFixture.h"
@@ -118,7 +119,7 @@ const AwaitedRequest kAwaited[] = {
          testkit::endTutorial();
      }},
     {"tb_daily_mission_get", "the daily missions", "processTbDailyMissionGet failure.",
-     [](Comm* client) { client->tbDailyMissionGet(); }},
+     [](Comm* client) { client->tbDailyMissionGet(true); }},
     {"tb_mail_get", "the mail list", "processMailGet failure.", [](Comm* client) { client->mailGet(); }},
     {"tb_ranking_top_range_get", "the ranking board", "tb_ranking_top_range_get failure.",
      [](Comm* client) { client->rankingTopRangeGet("lb_toy_collection", 0, 100); }},
@@ -221,6 +222,19 @@ TEST_F(CommWaitLayerRequestsThread, EveryActionWhoseAnswerTakesTheWaitLayerDownH
             EXPECT_EQ(bounded.count(row.name), 1u) << row.name << " takes the wait layer down without a bound";
         }
     }
+}
+
+// Asked in the background (a home's follow-up, a level-up), the daily list waits for its answer as long as it takes:
+// only the open mission screen at the daily reset waits behind the wait layer.
+TEST_F(CommWaitLayerRequestsThread, TheDailyListAskedWithoutTheWaitLayerHasNoBound) {
+    Comm::Settings settings = Comm::getSettings();
+    settings.answerBound = std::chrono::milliseconds(2000);
+    Comm::setSettings(settings);
+    logInAsDeveloper();
+    server.injectFault("/api/actions", devserver::Fault::delayed(std::chrono::milliseconds(8000)), 1);
+    Comm::instance()->tbDailyMissionGet();
+    tick(25);
+    EXPECT_FALSE(logged("processTbDailyMissionGet failure."));
 }
 
 }  // namespace

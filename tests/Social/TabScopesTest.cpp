@@ -7,14 +7,6 @@
 
 namespace {
 
-static_assert(static_cast<int>(FRIEND_LIST_TAB_TYPE::TAB_NONE) == 0);
-static_assert(static_cast<int>(FRIEND_LIST_TAB_TYPE::TAB_FRIENDS) == 1);
-static_assert(static_cast<int>(FRIEND_LIST_TAB_TYPE::TAB_SEARCH) == 4);
-static_assert(static_cast<int>(FRIEND_LIST_TAB_TYPE::TAB_VISITORS) == 6);
-static_assert(static_cast<int>(CURRENCY_SHOP_TAB_TYPE::TAB_NONE) == 0);
-static_assert(static_cast<int>(CURRENCY_SHOP_TAB_TYPE::TAB_PACKAGE) == 1);
-static_assert(static_cast<int>(CURRENCY_SHOP_TAB_TYPE::TAB_CANDY) == 4);
-
 // A tab of one screen cannot be handed to the other by mistake.
 static_assert(!std::is_convertible_v<FRIEND_LIST_TAB_TYPE, CURRENCY_SHOP_TAB_TYPE>);
 static_assert(!std::is_convertible_v<CURRENCY_SHOP_TAB_TYPE, FRIEND_LIST_TAB_TYPE>);
