@@ -172,10 +172,12 @@ int64_t EventMgr::getWelcomeMissionEventRefreshTime() {
 
 namespace {
 
+// Over once its end has passed, as the data's reading files it; an event not started yet is not over.
+bool isOver(const EventInfo& event) { return event.getRemainTime() < 1; }
+
 template <class Record>
 void dropOver(std::vector<Record>& list) {
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Record& record) { return !record.isEnable(); }),
-               list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Record& record) { return isOver(record); }), list.end());
 }
 
 // The ranking of an ended settlement event runs as a season of the settlement board, linked by its id.
@@ -193,7 +195,7 @@ void EventMgr::refreshInfo() {
     dropOver(invite_friend_events);
     dropOver(toy_set_events);
     for (auto it = settlement_events.begin(); it != settlement_events.end();) {
-        if (it->isEnable()) {
+        if (!isOver(*it)) {
             ++it;
             continue;
         }
@@ -203,12 +205,14 @@ void EventMgr::refreshInfo() {
     refreshHud();
 }
 
+// The lists keep invitations and toy sets that have not started yet: those kinds show once one runs, as they
+// did when a refresh dropped the others. A settlement to come shows, as it always has.
 void EventMgr::refreshHud() {
     hud_event_types.clear();
-    if (!invite_friend_events.empty()) hud_event_types.push_back(INVITE_FRIEND);
+    if (firstOf(invite_friend_events, enabled)) hud_event_types.push_back(INVITE_FRIEND);
     if (!settlement_events.empty()) hud_event_types.push_back(SETTLEMENT);
     if (isExpairSettlementEvent()) hud_event_types.push_back(SETTLEMENT_RANKING);
-    if (!toy_set_events.empty()) hud_event_types.push_back(TOY_SET);
+    if (firstOf(toy_set_events, enabled)) hud_event_types.push_back(TOY_SET);
 }
 
 int EventMgr::getHudEventTypeByIdx(int index) const {

@@ -55,9 +55,10 @@ public:
 
     // --- the HUD's event list ----------------------------------------------------------------------------
     // Drops the invitations and toy sets that are over, moves the settlements that are over to the ended
-    // ones, then rebuilds the HUD's list.
+    // ones, then rebuilds the HUD's list. Events not started yet stay until they start.
     void refreshInfo();
-    // The list in the order invitation, settlement, ranking of an ended settlement, toy set; each at most once.
+    // The list in the order invitation, settlement, ranking of an ended settlement, toy set; each at most
+    // once; invitations and toy sets only while one of them runs.
     void refreshHud();
     int getHudEventTypeCount() const { return static_cast<int>(hud_event_types.size()); }
     // -1 past the end.

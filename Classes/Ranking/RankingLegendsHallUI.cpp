@@ -9,6 +9,7 @@
 #include "Frame/EnvMgr.h"
 #include "Ranking/RankingEffect.h"
 #include "Ranking/RankingTable.h"
+#include "SettlementEvent/SettlementEventLookup.h"
 #include "SettlementEvent/SettlementEventToyTable.h"
 #include "Town/StageInterface.h"
 #include "UI/LayoutFile.h"
@@ -47,8 +48,9 @@ bool RankingLegendsHallUI::open() {
     if (!UILayerModal::open()) return false;
     runTimeline("open");
     if (_tableToy) _tableToy->setEnterType(SettlementEventToyTable::HALL_OF_FAME);
-    _events = EventMgr::instance()->getExpairSettlementEvents();
-    if (!_events.empty()) updateSeasonAndRequestRanking(_selectedTab);
+    _eventIds.clear();
+    for (const SettlementEvent* event : EventMgr::instance()->getExpairSettlementEvents()) _eventIds.push_back(event->event_id);
+    if (!_eventIds.empty()) updateSeasonAndRequestRanking(_selectedTab);
     initUI();
     AdjustCaller::instance()->sendGameEvent(kHallOfFameGameEvent);
     _opened = true;
@@ -59,10 +61,8 @@ void RankingLegendsHallUI::refresh() {
     initUI();
     RankingUI::refresh();
     if (_tableToy) _tableToy->reload(_selectedTab);
-    if (_selectedTab < _events.size() && _lblTime) {
-        const SettlementEvent* event = _events[_selectedTab];
-        CommonUtil::setString(_lblTime, TimeUtil::toDateRangeString(event->start_time, event->end_time));
-    }
+    const SettlementEvent* event = getEventOfTab(_selectedTab);
+    if (event && _lblTime) CommonUtil::setString(_lblTime, TimeUtil::toDateRangeString(event->start_time, event->end_time));
 }
 
 void RankingLegendsHallUI::selectTab(unsigned long index) {
@@ -71,9 +71,13 @@ void RankingLegendsHallUI::selectTab(unsigned long index) {
     updateSeasonAndRequestRanking(index);
 }
 
+const SettlementEvent* RankingLegendsHallUI::getEventOfTab(unsigned long index) const {
+    return index < _eventIds.size() ? SettlementEventLookup::byId(_eventIds[index]) : nullptr;
+}
+
 const tbLeaderboard* RankingLegendsHallUI::getSeasonOfTab(unsigned long index) const {
-    if (index >= _events.size() || !_events[index]) return nullptr;
-    return DataMgr::instance()->getSeasonBySeasonLinkId(kSettlementRankingFactor, _events[index]->event_id);
+    const SettlementEvent* event = getEventOfTab(index);
+    return event ? DataMgr::instance()->getSeasonBySeasonLinkId(kSettlementRankingFactor, event->event_id) : nullptr;
 }
 
 void RankingLegendsHallUI::updateSeasonAndRequestRanking(unsigned long index) {

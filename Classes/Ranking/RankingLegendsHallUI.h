@@ -34,6 +34,8 @@ public:
     unsigned long getSelectedTab() const { return _selectedTab; }
     // The season of the tab's event, by its link id; null past the tabs or without one.
     const tbLeaderboard* getSeasonOfTab(unsigned long index) const;
+    // The tab's event now; null past the tabs or once it is gone.
+    const SettlementEvent* getEventOfTab(unsigned long index) const;
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
@@ -41,7 +43,8 @@ protected:
     RankingLegendsHallUI() = default;
 
 private:
-    std::vector<SettlementEvent*> _events;  // the event manager's
+    // The tabs' events by id: the event manager's lists move when a refresh files an ended settlement.
+    std::vector<int> _eventIds;
     unsigned long _selectedTab = 0;
     bool _opened = false;
     engine::Label* _lblTime = nullptr;

@@ -157,6 +157,7 @@ engine::TableViewCell* StorageBoxTable::tableCellAtIndex(engine::TableView* tabl
 void StorageBoxTable::fillItem(StorageBoxTableItem* item, int64_t position) {
     InventoryMgr* inventory = InventoryMgr::instance();
     const int p = static_cast<int>(position);
+    item->clearSubject();
     auto handItem = [item](const TbInvenItem* entry) {
         if (entry && entry->getItem()) item->setItemInfo(entry->getItem());
     };

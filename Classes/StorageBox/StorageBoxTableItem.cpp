@@ -120,6 +120,12 @@ void StorageBoxTableItem::setItemInfo(TbInvenObject* stored) {
     m_kind = KIND_OBJECT;
 }
 
+void StorageBoxTableItem::clearSubject() {
+    m_kind = KIND_NONE;
+    m_item = nullptr;
+    m_stored = nullptr;
+}
+
 void StorageBoxTableItem::refresh(MapObjectFootprints* footprints) {
     switch (m_kind) {
         case KIND_TOYBALL: refreshToyball(); break;

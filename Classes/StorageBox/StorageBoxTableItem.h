@@ -50,6 +50,8 @@ public:
     // A toy ball (type 1) or another item (type 2); null changes nothing, another type keeps the kind.
     void setItemInfo(const TbItem* item);
     void setItemInfo(TbInvenObject* stored);
+    // Before every fill: a position whose entry has gone meanwhile keeps no pointer to it.
+    void clearSubject();
     // Draws the subject by kind; nothing for none. A stored object's footprint comes from the list's
     // `footprints` when given, else it is measured anew.
     void refresh(MapObjectFootprints* footprints = nullptr);

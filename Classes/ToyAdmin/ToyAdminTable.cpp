@@ -80,6 +80,7 @@ engine::TableViewCell* ToyAdminTable::tableCellAtIndex(engine::TableView* table,
     // Afresh for every row: each shows the toys as they are now.
     const std::vector<Toy*> toys = data->getToy(m_curTab, m_sortType, m_colorType);
     if (idx == m_cellCount - 1) {
+        for (int column = 0; column < kColumns; ++column) row->setEmpty(column);
         row->setVisible(false);
         return cell;
     }
@@ -194,7 +195,7 @@ void ToyAdminCell::setData(int column, Toy* toy, ToyAdminTable* table) {
 }
 
 void ToyAdminCell::setEmpty(int column) {
-    if (ToyAdminItem* item = getItem(column)) item->setVisible(false);
+    if (ToyAdminItem* item = getItem(column)) item->setData(nullptr, nullptr);
 }
 
 void ToyAdminCell::setSelectedItem(int column, int64_t clientActionId) {
@@ -247,14 +248,15 @@ const char* ToyAdminItem::getFrameNameFromGrade(TbToy::TbToyGradeType grade) {
 }
 
 void ToyAdminItem::setData(Toy* toy, engine::Node* parentNode) {
-    if (!toy) return;
-    setVisible(true);
-    const TbToy* definition = DataMgr::instance()->getTbToy(toy->getId());
+    // An emptied card forgets its toy: the toy may be sold and gone before the card is filled again.
+    const TbToy* definition = toy ? DataMgr::instance()->getTbToy(toy->getId()) : nullptr;
     if (!definition) {
         m_toy = nullptr;
+        m_isSelected = false;
         setVisible(false);
         return;
     }
+    setVisible(true);
     runTimeline("toy_default");
     engine::TextureCache* textures = engine::Director::getInstance()->getTextureCache();
     if (m_img && textures) {

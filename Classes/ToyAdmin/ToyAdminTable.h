@@ -46,8 +46,8 @@ class ToyAdminItem : public engine::Layer,
 public:
     ENGINE_CREATE_FUNC(ToyAdminItem)
 
-    // A toy without a record empties and hides the card, so that a reused row neither shows nor selects the
-    // toy it held before. `parentNode` (when given) is the list a touch selects in.
+    // No toy, or a toy without a record, empties and hides the card, so that a reused row neither shows nor
+    // selects the toy it held before. `parentNode` (when given) is the list a touch selects in.
     void setData(Toy* toy, engine::Node* parentNode);
     Toy* getToy() const { return m_toy; }
     bool isSelected() const { return m_isSelected; }

@@ -172,7 +172,8 @@ void ToyBoxCell::setToy(int column, bool visible, Toy* toy, bool purchasable) {
     ToyBoxItem* item = getToy(column);
     if (!item) return;
     item->setVisible(visible);
-    if (visible) item->setToy(toy, purchasable);
+    // A hidden slot forgets its toy too: the toy may be sold before the slot shows again.
+    item->setToy(visible ? toy : nullptr, visible && purchasable);
 }
 
 double ToyBoxCell::revealEnd(int order) const {

@@ -297,6 +297,44 @@ TEST_F(EventMgrTest, WelcomeMissionsAreSplitByPlayerGroupInOrder) {
 
 // The HUD's list follows the events as they end: a settlement that ends moves to the ended ones and, with
 // its ranking, comes back as the ranking entry; an ended toy set goes.
+// Events scheduled for later are kept by a refresh until they start (invitations and toy sets show in the HUD
+// from then on); what is over goes as before.
+TEST_F(EventMgrTest, ARefreshKeepsEventsNotStartedYetUntilTheyStart) {
+    const int64_t start = kNow + 100;
+    const int64_t end = kNow + 200;
+    const std::string doc = "{\"eventinfo\": {"
+        "\"FRIEND_INVITE\": [" + timed(2, "FRIEND_INVITE", start, end, "[]") + "],"
+        "\"TOY_PLACED\": [" + timed(3, "TOY_PLACED", start, end, R"([{"condition": {"ranking_factor": 2}}])") + "],"
+        "\"TOY_SET\": [" + timed(5, "TOY_SET", start, end, "[]") + "]}}";
+    events()->initInfo(json(doc));
+    settlementSeasons({{3, "PROGRESS"}});
+    events()->refreshInfo();
+    ASSERT_EQ(events()->getHudEventTypeCount(), 1) << "only the settlement to come shows";
+    EXPECT_EQ(events()->getHudEventTypeByIdx(0), EventMgr::SETTLEMENT);
+    EXPECT_EQ(events()->getValidInviteFriendEvent(), nullptr);
+    EXPECT_TRUE(events()->getExpairSettlementEvents().empty()) << "a settlement not started is not ended";
+
+    EnvMgr::instance()->setCurrentTime(start);
+    events()->refreshInfo();
+    ASSERT_NE(events()->getValidInviteFriendEvent(), nullptr);
+    EXPECT_EQ(events()->getValidInviteFriendEvent()->event_id, 2);
+    ASSERT_EQ(events()->getValidtoySetEvent().size(), 1u);
+    ASSERT_EQ(events()->getSettlementEventCnt(), 1u);
+    EXPECT_TRUE(events()->getSettlementEventFromIdx(0)->isEnable());
+    ASSERT_EQ(events()->getHudEventTypeCount(), 3);
+    EXPECT_EQ(events()->getHudEventTypeByIdx(0), EventMgr::INVITE_FRIEND);
+    EXPECT_EQ(events()->getHudEventTypeByIdx(1), EventMgr::SETTLEMENT);
+    EXPECT_EQ(events()->getHudEventTypeByIdx(2), EventMgr::TOY_SET);
+
+    EnvMgr::instance()->setCurrentTime(end);
+    events()->refreshInfo();
+    EXPECT_EQ(events()->getValidInviteFriendEvent(), nullptr);
+    EXPECT_TRUE(events()->getValidtoySetEvent().empty());
+    EXPECT_EQ(events()->getSettlementEventCnt(), 0u);
+    ASSERT_EQ(events()->getExpairSettlementEvents().size(), 1u);
+    EXPECT_EQ(events()->getExpairSettlementEvents()[0]->event_id, 3);
+}
+
 TEST_F(EventMgrTest, HudListFollowsTheEventsAsTheyEnd) {
     const int64_t soon = kNow + 30;
     const std::string doc = "{\"eventinfo\": {"

@@ -12,6 +12,7 @@
 #include "Event/EventMgr.h"
 #include "Ranking/RankingItem.h"
 #include "Ranking/RankingLegendsHallUI.h"
+#include "SettlementEvent/SettlementEventLookup.h"
 #include "Ranking/RankingTable.h"
 #include "Ranking/RankingTableView.h"
 #include "Ranking/RankingUI.h"
@@ -396,6 +397,37 @@ TEST_F(RankingHallThread, EachTabAsksForItsEventsSeasonAndAnEndedSeasonClosesThe
     step(2);
     EXPECT_EQ(askedBoards().size(), 2u);
     EXPECT_EQ(stage->getRankingUI(), nullptr) << "the third event's season has ended";
+}
+
+// A settlement that ends while the hall is open is filed among the ended ones by the HUD's refresh, which
+// moves the list the hall's tabs came from: the tabs keep their events (ASan shows no freed read).
+TEST_F(RankingHallThread, ASettlementEndingWhileTheHallIsOpenLeavesItsTabsTheirEvents) {
+    const int64_t now = EnvMgr::instance()->getCurrentTime();
+    Json::Value events(Json::objectValue);
+    // 705 has no season: four ended fill the list's room, so the fifth moves it
+    for (int id : {702, 701, 703, 705, 704}) {
+        Json::Value event = json(R"({"event_type": "TOY_PLACED", "device_type": ["android"],
+            "event_detail": [{"condition": {"toy_id": 11, "ranking_factor": 3}}]})");
+        event["event_id"] = id;
+        event["start_time"] = static_cast<Json::Int64>(now - 86400 * 10 - id);
+        event["end_time"] = static_cast<Json::Int64>(id == 704 ? now + 10 : now - 86400);
+        events["eventinfo"]["TOY_PLACED"].append(event);
+    }
+    EventMgr::instance()->initInfo(events);
+    auto* hall = dynamic_cast<RankingLegendsHallUI*>(openBoard(RANKING_SETTLEMENT_HALL_OF_FAME));
+    ASSERT_NE(hall, nullptr);
+    const int answers = loggedCount("processRankingTopRangeGet : ");
+    EnvMgr::instance()->setCurrentTime(now + 20);
+    EventMgr::instance()->refreshInfo();  // 704 is over: the ended list grows and moves
+    ASSERT_EQ(EventMgr::instance()->getSettlementEventCnt(), 0u);
+    tab(hall, 1)->onTab(nullptr);
+    ASSERT_TRUE(handleUntil([answers] { return loggedCount("processRankingTopRangeGet : ") > answers; }));
+    EXPECT_EQ(askedBoards(), (std::vector<std::string>{"lb_702", "lb_701"}));
+    EXPECT_EQ(hall->getSubType(), 701);
+    const SettlementEvent* second = SettlementEventLookup::byId(701);
+    ASSERT_NE(second, nullptr);
+    hall->refresh();
+    EXPECT_EQ(testkit::labelText(hall, "lbl_time"), TimeUtil::toDateRangeString(second->start_time, second->end_time));
 }
 
 TEST_F(RankingHallThread, WithoutAnEndedEventTheHallAsksForNothing) {

@@ -319,6 +319,39 @@ TEST_F(TownHallScreenTest, TheStoryOfTheFirstOpeningPlaysUntilClearedAndItsEndOp
     }
 }
 
+// The sold toy is freed with the sale (ASan): the screen lists the others, its slot is free again, and no
+// slot in use still holds the sold toy when the slots are tapped and the screen redrawn.
+TEST_F(TownHallScreenTest, ASaleFromTheDetailPopupLeavesNoSlotHoldingTheSoldToy) {
+    DataMgr::instance()->setTbToy(testkit::json(R"([
+        {"toy_id": 11, "toy_resource_code": "bear", "grade": "A", "color_1": "RED", "is_sellable": true}])"));
+    DataMgr::instance()->setTbObjectSlotPrice(slotPrices(6, 6));
+    const std::vector<Toy*> toys = homeToys({{5001, toy_test::kBear}, {5002, toy_test::kBear}});
+    TownHallUI* screen = openScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(kinds(screen), "TTEEEB");
+    itemAt(screen, 1)->onBtn(nullptr);
+    auto* detail = dynamic_cast<ToyBuildingToyPopup*>(StageTown::instance()->getChildByTag(StageTag::kToyBuildingToy));
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(detail->getToy(), toys[1]);
+    detail->doToySell();
+    stepSeconds(1.0);
+    std::vector<int64_t> ids;
+    EXPECT_EQ(kinds(screen, &ids), "TEEEEB");
+    EXPECT_EQ(ids, (std::vector<int64_t>{5001}));
+    for (engine::TableViewCell* cell : screen->getTable()->getTableView()->getUsedCell()) {
+        auto* item = dynamic_cast<TownHallTableItem*>(cell->getChildByTag(TownHallTable::kItemTag));
+        if (item) {
+            EXPECT_NE(item->getToy(), toys[1]);
+        }
+    }
+    screen->refresh();
+    stepSeconds(1.0);
+    itemAt(screen, 0)->onBtn(nullptr);
+    auto* again = dynamic_cast<ToyBuildingToyPopup*>(StageTown::instance()->getChildByTag(StageTag::kToyBuildingToy));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getToy(), toys[0]);
+}
+
 TEST_F(TownHallScreenTest, ASlotOpensTheToysDetailTheToyPickerOrTheExpansion) {
     DataMgr::instance()->setTbObjectSlotPrice(slotPrices(6, 6));
     Toy* toy = homeToys({{5001, toy_test::kBear}})[0];

@@ -231,6 +231,39 @@ TEST_F(ToyAdminTableTest, ACardEmptiedDuringTheRevealStaysHidden) {
     EXPECT_EQ(shownToys(), (std::vector<long>{100, 101}));
 }
 
+// Selling the last-listed toy (the lowest level, the usual one to sell) empties its card; the card forgets the
+// toy, so the reload's selection and the reveal's end read no freed toy (ASan).
+TEST_F(ToyAdminTableTest, ACardEmptiedByASaleForgetsTheSoldToy) {
+    struct Case {
+        int toys;  // 6: the sold toy's card empties; 5: its whole row becomes the hidden extra row
+    };
+    for (const Case& c : {Case{6}, Case{5}}) {
+        SCOPED_TRACE(c.toys);
+        restart();
+        addToys(c.toys);
+        reload();
+        stepSeconds(0.6);
+        Toy* last = ToyMgr::instance()->getToys().back();
+        ASSERT_EQ(last->getClientActionId(), 100 + c.toys - 1);
+        ToyMgr::instance()->removeToy(last);  // the registry's was the last hold: the toy is freed
+        data->initToyList();
+        reload();
+        stepSeconds(0.6);
+        table->selectedToy(100);
+        std::vector<long> expected;
+        for (int i = 0; i + 1 < c.toys; ++i) expected.push_back(100 + i);
+        EXPECT_EQ(shownToys(), expected);
+        for (engine::TableViewCell* cell : view()->getUsedCell()) {
+            auto* r = dynamic_cast<ToyAdminCell*>(cell->getChildByTag(ToyAdminTable::kRowTag));
+            for (int col = 0; r && col < ToyAdminCell::kColumns; ++col) {
+                if (!r->isVisible() || !r->getItem(col)->isVisible()) {
+                    EXPECT_EQ(r->getItem(col)->getToy(), nullptr);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ToyAdminTableTest, AToyOfTheColourTwiceIsListedOnce) {
     addToy(1, 33, 5, "SHOWCASE");  // red twice and green
     addToy(2, 32, 4, "TOWN_HALL");  // red

@@ -236,6 +236,44 @@ TEST_F(ToyBoxTableTest, TappingEachKindOfSlotOpensWhatItOffers) {
 }
 
 
+// The sold toy is freed with the sale (ASan): its slot shows a free slot, and no slot, hidden or shown, still
+// holds it when the screen's opening runs and its slots are tapped again.
+TEST_F(ToyBoxTableTest, ASaleFromTheDetailPopupLeavesNoSlotHoldingTheSoldToy) {
+    Json::Value records = testkit::json(R"([
+        {"toy_id": 41, "grade": "S", "toy_resource_code": "bear", "color_1": "RED", "is_sellable": true},
+        {"toy_id": 42, "grade": "B", "toy_resource_code": "bear", "color_1": "GREEN", "is_sellable": true},
+        {"toy_id": 43, "grade": "D", "toy_resource_code": "bear", "color_1": "RED", "is_sellable": true}])");
+    DataMgr::instance()->setTbToy(records);
+    ToyBox* shown = box(7, 909);
+    const std::vector<Toy*> toys = fill(shown, {kToyS, kToyB, kToyD});
+    ToyBoxUI* screen = openShown(shown);
+    ASSERT_NE(screen, nullptr);
+    testkit::tap(CommonUtil::getChildByName<engine::Node>(slotOf(screen, 2), "btnProfile"));
+    step();
+    auto* detail = dynamic_cast<ToyBuildingToyPopup*>(stage->getChildByTag(StageTag::kToyBuildingToy));
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(detail->getToy(), toys[2]);
+    detail->doToySell();
+    stepSeconds(1.0);
+    EXPECT_EQ(shown->getToys().size(), 2u);
+    EXPECT_EQ(kindOf(slotOf(screen, 2)), Slot::EMPTY);
+    for (engine::TableViewCell* cell : screen->getTableLayer()->getTableView()->getUsedCell()) {
+        auto* row = dynamic_cast<ToyBoxCell*>(cell->getChildByTag(ToyBoxTableLayer::kRowTag));
+        for (int column = 0; row && column < ToyBoxCell::kColumns; ++column) {
+            if (ToyBoxItem* item = row->getToy(column)) {
+                EXPECT_NE(item->getToy(), toys[2]) << column;
+            }
+        }
+    }
+    screen->refresh();
+    stepSeconds(1.0);
+    testkit::tap(CommonUtil::getChildByName<engine::Node>(slotOf(screen, 1), "btnProfile"));
+    step();
+    auto* again = dynamic_cast<ToyBuildingToyPopup*>(stage->getChildByTag(StageTag::kToyBuildingToy));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getToy(), toys[1]);
+}
+
 TEST_F(ToyBoxTableTest, AToyPickedForAFreeSlotMovesInAndTheScreenShowsIt) {
     toy_building_test::TestShowcase* from = showcase(2, 907, toy_building_test::kColumn + 4, toy_building_test::kRow);
     Toy* picked = toy(7301, 3, kToyB);
