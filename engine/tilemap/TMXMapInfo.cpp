@@ -166,6 +166,9 @@ bool TMXMapInfo::readLayer(const XMLElement* element) {
 
     const XMLElement* data = element->FirstChildElement("data");
     if (!data) return fail("layer \"" + layer->getName() + "\" has no data");
+    if (data->FirstChildElement("chunk")) {
+        return fail("layer \"" + layer->getName() + "\" holds its tiles in chunks (an infinite map): not supported");
+    }
     const TMXLayerDataFormat format{textAttribute(data, "encoding"), textAttribute(data, "compression")};
     const char* text = data->GetText();
     std::vector<uint32_t> gids;

@@ -192,6 +192,11 @@ TEST_F(TMXMapInfoTest, MalformedMapsLogAndGiveNull) {
     std::string noData = town;
     const std::size_t dataStart = noData.find("<data encoding=\"csv\">");
     noData.erase(dataStart, noData.find("</data>", dataStart) + 7 - dataStart);
+    // As the editor saves an infinite map: the layer's tiles in chunks of its data.
+    std::string chunked = noData;
+    chunked.insert(dataStart, "<data encoding=\"base64\" compression=\"zlib\">\n"
+                              "<chunk x=\"0\" y=\"0\" width=\"16\" height=\"16\">eJxjYBgFo2AUDFcAAAQQAAE=</chunk>\n</data>");
+    chunked.replace(chunked.find("<map "), 5, "<map infinite=\"1\" ");
 
     struct Case {
         const char* what;
@@ -215,6 +220,7 @@ TEST_F(TMXMapInfoTest, MalformedMapsLogAndGiveNull) {
         {"unknown compression", townWith("compression=\"zlib\"", "compression=\"zstd\""), "unknown compression"},
         {"data without encoding", townWith("encoding=\"csv\"", ""), "unsupported encoding"},
         {"no data", noData, "has no data"},
+        {"infinite map", chunked, "holds its tiles in chunks (an infinite map): not supported"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
