@@ -1,5 +1,6 @@
 #include "Ddr/ZipExtract.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -7,9 +8,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <unistd.h>
 
+#include "Ddr/ZipArchiveMapping.h"
 #include "Ddr/ZipEntryPath.h"
 #include "Frame/GameLog.h"
 #include "Util/WorkerThread.h"
@@ -46,7 +47,7 @@ bool isRealFolder(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-void setModificationTime(const std::string& path, const tm_unz& date) {
+void setModificationTime(int file, const tm_unz& date) {
     std::tm local{};
     local.tm_sec = static_cast<int>(date.tm_sec);
     local.tm_min = static_cast<int>(date.tm_min);
@@ -57,8 +58,35 @@ void setModificationTime(const std::string& path, const tm_unz& date) {
     local.tm_isdst = -1;
     const std::time_t seconds = std::mktime(&local);
     if (seconds == static_cast<std::time_t>(-1)) return;
-    const struct timeval times[2] = {{seconds, 0}, {seconds, 0}};
-    utimes(path.c_str(), times);
+    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    futimens(file, times);
+}
+
+// The end record alone, no entry and no central directory: what an archiver writes for nothing.
+bool isEmptyArchive(const std::string& path) {
+    constexpr std::size_t kEndRecordBytes = 22;
+    constexpr std::size_t kMaxCommentBytes = 0xffff;
+    std::FILE* file = std::fopen(path.c_str(), "rbe");
+    if (!file) return false;
+    std::vector<unsigned char> bytes(kEndRecordBytes + kMaxCommentBytes + 1);
+    const std::size_t size = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    if (size < kEndRecordBytes || size > kEndRecordBytes + kMaxCommentBytes) return false;
+    static const unsigned char kEmpty[20] = {'P', 'K', 5, 6};  // then disks, counts, size and offset all 0
+    const std::size_t commentBytes = bytes[20] | (static_cast<std::size_t>(bytes[21]) << 8);
+    return std::equal(kEmpty, kEmpty + 20, bytes.begin()) && commentBytes == size - kEndRecordBytes;
+}
+
+// Writes the whole buffer, however the system splits it.
+bool writeAll(int file, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(file, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
 }
 
 // Beyond the free size, more than the ratio times what is stored (nothing stored included).
@@ -121,7 +149,12 @@ void ZipExtract::worker() {
 }
 
 void ZipExtract::extractArchive() {
-    unzFile archive = unzOpen64(_archivePath.c_str());
+    zlib_filefunc64_def files = ZipArchiveMapping::fileFunctions();
+    unzFile archive = unzOpen2_64(_archivePath.c_str(), &files);
+    if (!archive && isEmptyArchive(_archivePath)) {
+        installEmptyArchive();
+        return;
+    }
     if (!archive) {
         GameLog::info("Cannot open %s\n", _archivePath.c_str());
         fail();
@@ -145,7 +178,22 @@ void ZipExtract::extractArchive() {
     engine::FileUtils::getInstance()->purgeCachedEntries();
     _writtenFiles.clear();
     _madeFolders.clear();
+    _readyFolders.clear();
+    _buffer = std::vector<char>();
     if (!installed) {
+        fail();
+        return;
+    }
+    std::lock_guard<std::mutex> hold(g_extractLock);
+    _result = RESULT_DONE;
+}
+
+// minizip does not open it, and there is nothing to write: only the marker.
+void ZipExtract::installEmptyArchive() {
+    GameLog::info("%s holds no entries\n", _archivePath.c_str());
+    setEntryCount(0);
+    setExtracted(0);
+    if (!createMarker()) {
         fail();
         return;
     }
@@ -251,7 +299,8 @@ int ZipExtract::extractCurrentZipEntry(unzFile archive) {
     return written;
 }
 
-// Under a temporary name beside the file's own, which it takes once the whole archive is in.
+// Under a temporary name beside the file's own, which it takes once the whole archive is in. minizip checks
+// the checksum only of an entry read to its stated size, so an entry that ends short of it fails here.
 int ZipExtract::writeCurrentEntry(unzFile archive, const std::string& path, const unz_file_info64& info) {
     std::string temporaryPath = path + ".XXXXXX";
     const int file = mkostemp(&temporaryPath[0], O_CLOEXEC);
@@ -262,29 +311,49 @@ int ZipExtract::writeCurrentEntry(unzFile archive, const std::string& path, cons
     _writtenFiles.push_back({temporaryPath, path});
     GameLog::info(" extracting: %s\n", path.c_str());
     int code = fchmod(file, kFileMode) == 0 ? UNZ_OK : UNZ_ERRNO;
-    std::vector<char> buffer(kBufferSize);
-    while (code == UNZ_OK) {
-        if (isStopped()) {
-            GameLog::info("extraction stopped\n");
-            code = UNZ_ERRNO;
-            break;
-        }
-        const int read = unzReadCurrentFile(archive, buffer.data(), static_cast<unsigned>(buffer.size()));
-        if (read < 0) {
-            GameLog::info("error %d with zipfile in unzReadCurrentFile\n", read);
-            code = read;
-            break;
-        }
-        if (read == 0) break;
-        if (write(file, buffer.data(), static_cast<std::size_t>(read)) != read) {
-            GameLog::info("error in writing extracted file\n");
-            code = UNZ_ERRNO;
-            break;
-        }
+    // One buffer for the whole entry where it fits: few reads, few writes.
+    const uint64_t bufferSize = std::min<uint64_t>(std::max<uint64_t>(info.uncompressed_size, 1), kMaxBufferSize);
+    _buffer.resize(static_cast<std::size_t>(bufferSize));
+    uint64_t copied = 0;
+    if (code == UNZ_OK) code = copyCurrentEntry(archive, file, copied);
+    if (code == UNZ_OK && copied != info.uncompressed_size) {
+        GameLog::error("entry %s holds %llu of its %llu bytes\n", path.c_str(), static_cast<unsigned long long>(copied),
+                       static_cast<unsigned long long>(info.uncompressed_size));
+        code = UNZ_BADZIPFILE;
     }
+    if (code == UNZ_OK) setModificationTime(file, info.tmu_date);
     if (close(file) != 0 && code == UNZ_OK) code = UNZ_ERRNO;
-    if (code == UNZ_OK) setModificationTime(temporaryPath, info.tmu_date);
     return code;
+}
+
+// Fills the buffer before each write; the stop flag is looked at before each read.
+int ZipExtract::copyCurrentEntry(unzFile archive, int file, uint64_t& copied) {
+    for (bool ended = false; !ended;) {
+        std::size_t filled = 0;
+        while (filled < _buffer.size()) {
+            if (isStopped()) {
+                GameLog::info("extraction stopped\n");
+                return UNZ_ERRNO;
+            }
+            const unsigned room = static_cast<unsigned>(_buffer.size() - filled);
+            const int read = unzReadCurrentFile(archive, _buffer.data() + filled, room);
+            if (read < 0) {
+                GameLog::info("error %d with zipfile in unzReadCurrentFile\n", read);
+                return read;
+            }
+            if (read == 0) {
+                ended = true;
+                break;
+            }
+            filled += static_cast<std::size_t>(read);
+        }
+        if (!writeAll(file, _buffer.data(), filled)) {
+            GameLog::info("error in writing extracted file\n");
+            return UNZ_ERRNO;
+        }
+        copied += filled;
+    }
+    return UNZ_OK;
 }
 
 // Each level of the entry's folder in turn, below the target folder.
@@ -305,16 +374,22 @@ bool ZipExtract::makeZipEntryDirs(const std::string& relativeFolder) {
 }
 
 bool ZipExtract::makeZipEntryDir(const std::string& path) {
+    if (_readyFolders.count(path) != 0) return true;
     if (mkdir(path.c_str(), kFolderMode) == 0) {
         _madeFolders.push_back(path);
-        return true;
+    } else if (errno != EEXIST || !isRealFolder(path)) {
+        return false;
     }
-    return errno == EEXIST && isRealFolder(path);
+    _readyFolders.insert(path);
+    return true;
 }
 
-// A name that is a link now is replaced, not followed.
+// A name that is a link now is replaced, not followed. The old file goes first: a rename over a file makes
+// ext4 write the new one out at once (its guard for files replaced without a sync), several times the cost
+// of the rename. Nothing is moved before every entry is in, and the marker still comes last.
 bool ZipExtract::moveFilesIntoPlace() {
     for (WrittenFile& file : _writtenFiles) {
+        unlink(file.path.c_str());
         if (std::rename(file.temporaryPath.c_str(), file.path.c_str()) != 0) {
             GameLog::info("error moving %s into place\n", file.path.c_str());
             return false;

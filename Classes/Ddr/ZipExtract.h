@@ -3,11 +3,13 @@
 // and publishes how far it has got. The whole archive is checked first: an entry that would land outside
 // the folder, a symbolic link, or entries that would inflate beyond the limits refuse the archive before
 // anything is written. Files are written under temporary names and take their own names only once every
-// entry is in, so a refused, failed or stopped extraction leaves nothing it wrote behind. A complete
-// extraction leaves the archive's installed marker; any other none.
+// entry is in, so a refused, failed or stopped extraction leaves nothing it wrote behind. An entry that
+// inflates to less than its stated size fails the archive. A complete extraction (an archive without
+// entries included) leaves the archive's installed marker; any other none.
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,7 +38,8 @@ public:
 
     using Limits = ZipExtractLimits;
 
-    static constexpr std::size_t kBufferSize = 8192;
+    // An entry is read into one buffer of up to this size and written with one call per buffer.
+    static constexpr std::size_t kMaxBufferSize = 1u << 20;
     static constexpr std::size_t kMaxEntryNameBytes = 4096;
 
     // Extracts and returns when the worker has ended (its result); a path without a folder is refused
@@ -65,6 +68,8 @@ private:
     bool isWithinLimits(const std::string& name, uint64_t inflated, uint64_t stored) const;
     int extractCurrentZipEntry(unzFile archive);
     int writeCurrentEntry(unzFile archive, const std::string& path, const unz_file_info64& info);
+    int copyCurrentEntry(unzFile archive, int file, uint64_t& copied);
+    void installEmptyArchive();
     bool makeZipEntryDirs(const std::string& relativeFolder);
     bool makeZipEntryDir(const std::string& path);
     bool moveFilesIntoPlace();
@@ -83,6 +88,8 @@ private:
     const std::atomic<bool>* _stop = nullptr;
     std::vector<WrittenFile> _writtenFiles;
     std::vector<std::string> _madeFolders;  // in the order they were made
+    std::set<std::string> _readyFolders;    // made or found to be real folders, each looked at once
+    std::vector<char> _buffer;  // let go after each archive
 
     EXTRACT_RESULT _result = RESULT_RUNNING;  // guarded by g_extractLock
     int _entryCount = 0;                      // guarded by g_extractLock

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <utility>
+#include <vector>
 
 #include "Ddr/ZipExtract.h"
 #include "Frame/ScreenLog.h"
@@ -91,6 +93,22 @@ TEST_F(ZipExtractThreadTest, FoldersAndFilesAreNotWritableByOthers) {
         ASSERT_NE(mode, -1) << made;
         EXPECT_EQ(mode & 0022, 0) << made;
     }
+}
+
+// Written a buffer at a time: the parts join up.
+TEST_F(ZipExtractThreadTest, AnEntryLargerThanTheBufferIsWrittenWhole) {
+    const std::string big = ddr_test::incompressible(ZipExtract::kMaxBufferSize * 2 + 12345);
+    ASSERT_EQ(extract({{"big.bin", big}, {"small.txt", "small"}}), ZipExtract::RESULT_DONE);
+    EXPECT_TRUE(ddr_test::readFile(folder.path() + "big.bin") == big);
+    EXPECT_EQ(ddr_test::readFile(folder.path() + "small.txt"), "small");
+}
+
+// An archive of no entries is its end record alone, which minizip does not open: it is installed all the same.
+TEST_F(ZipExtractThreadTest, AnArchiveWithoutEntriesIsInstalled) {
+    ASSERT_EQ(extract({}), ZipExtract::RESULT_DONE);
+    ASSERT_EQ(ddr_test::readFile(archive()).size(), 22u) << "the end record alone";
+    EXPECT_TRUE(ddr_test::fileExists(marker()));
+    expectStatus(ZipExtract::RESULT_DONE, 0, 0);
 }
 
 TEST_F(ZipExtractThreadTest, AnExistingFileIsReplaced) {
@@ -210,17 +228,22 @@ INSTANTIATE_TEST_SUITE_P(
 // The archive passes every check and fails later: the files it had written go, the file it would have
 // replaced keeps its old content, and the folders it made go too.
 TEST_F(ZipExtractThreadTest, AnArchiveFailingOrStoppedPartWayLeavesNothingItWroteAndKeepsWhatWasThere) {
+    using Field = ddr_test::StatedField;
     struct Case {
         const char* name;
-        ddr_test::StatedField spoilt;
-        uint32_t statedValue;
+        std::vector<std::pair<Field, uint32_t>> restated;
+        bool streamEndsEarly;
         bool stop;
     };
     const Case cases[] = {
-        {"damaged last entry", ddr_test::StatedField::CHECKSUM, 12345, false},
+        {"damaged last entry", {{Field::CHECKSUM, 12345}}, false, false},
         // More than it states: the extra is never written, and the checksum then fails.
-        {"last entry larger than stated", ddr_test::StatedField::INFLATED_SIZE, 100, false},
-        {"stopped", ddr_test::StatedField::CHECKSUM, 0, true},
+        {"last entry larger than stated", {{Field::INFLATED_SIZE, 100}}, false, false},
+        // Less than it states: minizip checks no checksum on an entry it did not read whole.
+        {"last entry smaller than stated", {{Field::INFLATED_SIZE, 50000}}, false, false},
+        {"smaller than stated, wrong checksum", {{Field::INFLATED_SIZE, 50000}, {Field::CHECKSUM, 12345}}, false, false},
+        {"deflate stream ending early", {}, true, false},
+        {"stopped", {}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,8 +253,9 @@ TEST_F(ZipExtractThreadTest, AnArchiveFailingOrStoppedPartWayLeavesNothingItWrot
         ASSERT_TRUE(ddr_test::writeZip(path, {{"kept.txt", "new"},
                                               {"made/deeper/first.txt", "first"},
                                               {"last.bin", ddr_test::incompressible(40000)}}));
-        if (!c.stop) {
-            ASSERT_TRUE(ddr_test::restateEntry(path, "last.bin", c.spoilt, c.statedValue));
+        for (const auto& [field, value] : c.restated) ASSERT_TRUE(ddr_test::restateEntry(path, "last.bin", field, value));
+        if (c.streamEndsEarly) {
+            ASSERT_TRUE(ddr_test::endStreamAfterFirstBlock(path, "last.bin"));
         }
         const std::atomic<bool> stop{c.stop};
         EXPECT_EQ(ZipExtract::getInstance()->doExtract(path.c_str(), place.path() + "pack", ZipExtract::Limits(), &stop),

@@ -85,6 +85,22 @@ bool restateEntry(const std::string& path, const std::string& entryName, StatedF
     return local && central;
 }
 
+bool endStreamAfterFirstBlock(const std::string& path, const std::string& entryName) {
+    std::string bytes = readFile(path);
+    for (std::size_t at = bytes.find(kLocalHeader.signature, 0, 4); at != std::string::npos;
+         at = bytes.find(kLocalHeader.signature, at + 4, 4)) {
+        if (at + kLocalHeader.name > bytes.size()) break;
+        const std::size_t length = readLittle16(bytes, at + kLocalHeader.nameLength);
+        if (length != entryName.size() || bytes.compare(at + kLocalHeader.name, length, entryName) != 0) continue;
+        const std::size_t data = at + kLocalHeader.name + length + readLittle16(bytes, at + kLocalHeader.nameLength + 2);
+        if (data >= bytes.size()) return false;
+        bytes[data] = static_cast<char>(bytes[data] | 1);  // the block header's "last block" bit
+        writeFile(path, bytes);
+        return true;
+    }
+    return false;
+}
+
 std::string incompressible(std::size_t size) {
     std::string bytes(size, '\0');
     uint32_t state = 2463534242u;

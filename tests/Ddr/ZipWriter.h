@@ -21,6 +21,10 @@ enum class StatedField { CHECKSUM, INFLATED_SIZE };
 // True when both headers of the named entry now state the value.
 bool restateEntry(const std::string& path, const std::string& entryName, StatedField field, uint32_t value);
 
+// Marks the named entry's first deflate block as its last, so that the stream ends long before the entry's
+// stated size; true when the entry was found.
+bool endStreamAfterFirstBlock(const std::string& path, const std::string& entryName);
+
 // Bytes that do not compress (a fixed pseudo-random run), and bytes that compress about a thousandfold.
 std::string incompressible(std::size_t size);
 std::string compressible(std::size_t size);
