@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
-bool SafeJson::parse(const std::string& text, Json::Value& out) { return engine::parseJson(text, out); }
+bool SafeJson::parse(const std::string& text, Json::Value& out) { return platform::parseJson(text, out); }
 
 const Json::Value& SafeJson::member(const Json::Value& object, const char* key) {
     static const Json::Value none;

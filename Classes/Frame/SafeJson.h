@@ -7,11 +7,11 @@
 
 #include <json/value.h>
 
-#include "engine/base/JsonParse.h"
+#include "platform/common/JsonParse.h"
 
 class SafeJson {
 public:
-    static constexpr int kMaxDepth = engine::kMaxJsonNesting;
+    static constexpr int kMaxDepth = platform::kMaxJsonNesting;
 
     // Strict JSON. False, with out null, for anything else, including nesting deeper than kMaxDepth.
     static bool parse(const std::string& text, Json::Value& out);

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/base/GLConstants.h"
-#include "engine/base/JsonParse.h"
+#include "platform/common/JsonParse.h"
 #include "engine/base/Log.h"
 
 namespace engine::layout {
@@ -304,7 +304,7 @@ bool LayoutParser::parse(const std::string& fileName, const std::string& text, L
     LayoutParser parser(fileName);
     Json::Value json;
     std::string errors;
-    if (!parseJson(text, json, &errors)) return parser.fail("", "not JSON: " + errors);
+    if (!platform::parseJson(text, json, &errors)) return parser.fail("", "not JSON: " + errors);
     return parser.parseDocument(json, document);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/platform/UserDefault.h"
 
-#include "engine/base/JsonParse.h"
+#include "platform/common/JsonParse.h"
 
 #include <memory>
 
@@ -122,7 +122,7 @@ void UserDefault::load() {
     const std::string text = files->getStringFromFile(path);
     Json::Value root;
     std::string errors;
-    if (!parseJson(text, root, &errors) || !root.isObject()) {
+    if (!platform::parseJson(text, root, &errors) || !root.isObject()) {
         log("UserDefault: ignoring malformed '%s': %s", path.c_str(), errors.c_str());
         return;
     }

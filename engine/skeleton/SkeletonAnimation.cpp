@@ -6,7 +6,7 @@
 #include <cmath>
 #include <new>
 
-#include "engine/base/JsonParse.h"
+#include "platform/common/JsonParse.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -57,7 +57,7 @@ ParsedFileCache<std::string>& atlasFiles() {
 
 bool parseSkeletonData(const std::string& text, SkeletonData& out) {
     Json::Value root;
-    if (!parseJson(text, root) || !root.isObject()) return false;
+    if (!platform::parseJson(text, root) || !root.isObject()) return false;
     if (!readBounds(root["bounds"], out.bounds) || !root["animations"].isArray()) return false;
     for (const auto& entry : root["animations"]) {
         SkeletonAnimationInfo info;

@@ -3,8 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include <json/json.h>
+#include <json/value.h>
 
+#include "platform/common/JsonParse.h"
 #include "platform/jni/NativeCall.h"
 
 namespace platform {
@@ -19,13 +20,8 @@ bool FakeStore::loadCatalogue(const std::string& path) {
     if (!file) return false;
     std::stringstream text;
     text << file.rdbuf();
-    Json::CharReaderBuilder builder;
     Json::Value root;
-    std::string errors;
-    std::istringstream input(text.str());
-    if (!Json::parseFromStream(builder, input, &root, &errors) || !root.isObject() || !root["products"].isArray()) {
-        return false;
-    }
+    if (!parseJson(text.str(), root) || !root.isObject() || !root["products"].isArray()) return false;
     const auto textOf = [](const Json::Value& product, const char* key) {
         const Json::Value& value = product[key];
         return value.isString() ? value.asString() : std::string();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/JsonParse.h"
+#include "platform/common/JsonParse.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/support/EngineTest.h"
@@ -22,9 +22,9 @@ TEST(JsonParse, StrictJsonWithinTheNestingLimitOnly) {
         {R"({"a": [1, 2, {"b": "]"}]})", true},
         // brackets inside a string never count, nor does a quote behind an odd run of backslashes end it
         {"[\"\\\"" + std::string(5000, '[') + "\"]", true},
-        {"[\"\\\\\"," + nested(engine::kMaxJsonNesting) + "]", false},
-        {nested(engine::kMaxJsonNesting), true},
-        {nested(engine::kMaxJsonNesting + 1), false},
+        {"[\"\\\\\"," + nested(platform::kMaxJsonNesting) + "]", false},
+        {nested(platform::kMaxJsonNesting), true},
+        {nested(platform::kMaxJsonNesting + 1), false},
         {nested(5000), false},  // would make the reader throw
         {"{\"a\": 1} trailing", false},
         {"// comment\n{}", false},
@@ -33,7 +33,7 @@ TEST(JsonParse, StrictJsonWithinTheNestingLimitOnly) {
     for (const Case& c : cases) {
         Json::Value out(7);
         std::string errors;
-        EXPECT_EQ(engine::parseJson(c.text, out, &errors), c.parses) << c.text.substr(0, 40);
+        EXPECT_EQ(platform::parseJson(c.text, out, &errors), c.parses) << c.text.substr(0, 40);
         if (!c.parses) {
             EXPECT_TRUE(out.isNull());
             EXPECT_FALSE(errors.empty());

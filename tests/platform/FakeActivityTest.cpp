@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -445,6 +447,40 @@ TEST_F(Activity, TheStoreAnswersOneResponsePerKnownIdInOrderThenCompletes) {
     EXPECT_EQ(received()[1].arguments[0], "gem_100");
     EXPECT_EQ(activity->calls().callsNamed("getProductDetails").at(0).arguments,
               texts({"gem_500", "unknown", "gem_100"}));
+}
+
+// The catalogue file is read as the game reads answers: what is not a catalogue, nested past any limit
+// included (jsoncpp's own reader throws at 1,001 levels), adds nothing and throws nothing.
+TEST_F(Activity, TheStoreReadsItsCatalogueFileAndRefusesOneThatIsNot) {
+    const std::string path = ::testing::TempDir() + "pellmoor-store-catalogue.json";
+    auto catalogue = [&path](const std::string& text) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        return path;
+    };
+    const std::string deep = std::string(1001, '[') + std::string(1001, ']');
+    struct Case {
+        const char* name;
+        std::string text;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"a catalogue", R"({"products": [{"product_id": "gem_100", "title": "100 gems", "price": "1200"}]})", true},
+        {"nested 1,001 deep", "{\"products\": " + deep + "}", false},
+        {"products nested 1,001 deep", "{\"products\": [" + deep + "]}", false},
+        {"not JSON", "{\"products\": [", false},
+        {"no products list", R"({"products": {}})", false},
+        {"an entry that is no object", R"({"products": [1]})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        activity->store().clearCatalogue();
+        EXPECT_EQ(activity->store().loadCatalogue(catalogue(c.text)), c.loads);
+        receivedNatives().clear();
+        JavaArguments java;
+        callActivity("getProductDetails", "(Ljava/util/List;)V", java.list({"gem_100"}));
+        EXPECT_EQ(receivedNames().size(), c.loads ? 2u : 1u) << "a response for each known product, then the end";
+    }
+    std::remove(path.c_str());
 }
 
 TEST_F(Activity, AFailingStoreAnswersProductDetailsWithOneErrorOnly) {

@@ -7,13 +7,13 @@
 
 #include <string>
 
-#include "engine/base/JsonParse.h"
+#include "platform/common/JsonParse.h"
 
 namespace testkit {
 
 inline Json::Value json(const std::string& text) {
     Json::Value value;
-    engine::parseJson(text, value);
+    platform::parseJson(text, value);
     return value;
 }
 

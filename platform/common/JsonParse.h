@@ -5,7 +5,7 @@
 
 #include <json/value.h>
 
-namespace engine {
+namespace platform {
 
 constexpr int kMaxJsonNesting = 256;
 
@@ -13,4 +13,4 @@ constexpr int kMaxJsonNesting = 256;
 // most kMaxJsonNesting deep.
 bool parseJson(const std::string& text, Json::Value& out, std::string* errors = nullptr);
 
-}  // namespace engine
+}  // namespace platform

@@ -1,11 +1,11 @@
-#include "engine/base/JsonParse.h"
+#include "platform/common/JsonParse.h"
 
 #include <cstring>
 #include <memory>
 
 #include <json/reader.h>
 
-namespace engine {
+namespace platform {
 namespace {
 
 // The position after the quote that closes a string whose body starts at from; end when none does. A
@@ -61,4 +61,4 @@ bool parseJson(const std::string& text, Json::Value& out, std::string* errors) {
     return false;
 }
 
-}  // namespace engine
+}  // namespace platform
