@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,12 +62,13 @@ void answerCandy(const char* handler, Json::Value& data, CandyStep step) {
 bool answerCandyIds(const char* handler, Json::Value& data, const CandyIdsStep& step) {
     CommResponse::logData(handler, data);
     std::vector<int64_t> ids;
+    std::set<int64_t> named;
     const bool sound = CommResponse::walk(
         CommResponse::Shape::LAST_RESULT, std::string(handler) + " failure.", data,
-        [&ids](Json::Value& entry) {
+        [&ids, &named](Json::Value& entry) {
             for (const Json::Value& value : SafeJson::member(entry, "client_action_id_list")) {
                 const int64_t id = SafeJson::toInt64(value);
-                if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+                if (named.insert(id).second) ids.push_back(id);
             }
         },
         [&ids, &step] {
