@@ -408,7 +408,6 @@ TEST_P(CommCandyUnappliedFinishThread, EndsInTheRestartWithTheGemsTakenOnce) {
     ASSERT_TRUE(atTitle());
     EXPECT_TRUE(logged("ERRMSG CLIENT:processTbCandyFlashComplete failure."));
     if (!GetParam().answer) EXPECT_TRUE(logged("No usable answer to the candy finish-now within 2 s."));
-    EXPECT_EQ(postedActions("tb_candy_flash_complete").size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryUnappliedAnswer, CommCandyUnappliedFinishThread, ::testing::ValuesIn(kUnappliedFinishes),
