@@ -269,6 +269,12 @@ void Building::unlock(bool send, int gems) {
 void Building::finishConstructionWithGems(int gems, bool attributed) {
     StageTown* stage = StageTown::instance();
     if (!stage) return;
+    // A construction finished already (a first finish sent, the time over) has nothing left to pay for.
+    if (isOpened() || isConstructionDone()) {
+        GameLog::error("finishConstructionWithGems: the construction of %lld is over.",
+                       static_cast<long long>(m_clientActionId));
+        return;
+    }
     InventoryMgr* inventory = InventoryMgr::instance();
     const int owned = inventory->getCurrency(CURRENCY_GEM);
     if (owned < gems) {

@@ -233,6 +233,7 @@ void CandyFactoryDataManager::removeFactory(int64_t clientActionId) {
     m_productLists.erase(clientActionId);
     m_produceStates.erase(clientActionId);
     m_receivedIds.erase(std::remove(m_receivedIds.begin(), m_receivedIds.end(), clientActionId), m_receivedIds.end());
+    m_finishingIds.erase(clientActionId);
 }
 
 void CandyFactoryDataManager::replaceProductList(int64_t clientActionId, const Json::Value& products) {
@@ -280,7 +281,7 @@ void CandyFactoryDataManager::insertProduceState(int64_t clientActionId, int64_t
 int CandyFactoryDataManager::calFlashGemPrice(int64_t clientActionId) const {
     const ProduceState* state = getProduceState(clientActionId);
     const tbCandyProduct* product = state ? DataMgr::instance()->getTbCandyProductList(state->productId) : nullptr;
-    if (!product) return -1;
+    if (!product || isFinishing(clientActionId)) return -1;
     const int64_t current = now();
     // A done production has nothing left to finish; a done factory's state may lag a frame behind.
     if (state->completeTime <= current || isDoneStateClientActionID(clientActionId)) return -1;
@@ -300,6 +301,11 @@ void CandyFactoryDataManager::reqProductInfo(bool single) {
 void CandyFactoryDataManager::reqCandyProduce(int productId, int factoryCount, int64_t makeTime) {
     StageTown* stage = StageTown::instance();
     if (!stage) return;
+    if (getProduceState(m_curClientActionId)) {
+        // Its running production would be replaced, and the price taken again.
+        GameLog::error("reqCandyProduce: factory %lld is producing.", static_cast<long long>(m_curClientActionId));
+        return;
+    }
     MapObject* factory = getCurMapObject();
     if (factory && factory->getTbObject()) {
         Comm::instance()->tbCandyFactoryMake(m_curClientActionId, m_curObjectId, productId, factoryCount,
@@ -309,7 +315,8 @@ void CandyFactoryDataManager::reqCandyProduce(int productId, int factoryCount, i
     stage->showPacketLoading(true, true);
 }
 
-// The factory turns done when the answer arrives.
+// The factory turns done when the answer arrives; until then the production is marked as finishing, so
+// that a second ask (the gauge's and the popup's offers stay on show) is refused.
 void CandyFactoryDataManager::reqCandyFlashComplete(int64_t clientActionId) {
     StageTown* stage = StageTown::instance();
     if (!stage) return;
@@ -324,6 +331,8 @@ void CandyFactoryDataManager::reqCandyFlashComplete(int64_t clientActionId) {
         stage->openBuyCurrencyUI(CURRENCY_GEM, price - owned);
         return;
     }
+    Comm::instance()->tbCandyFlashComplete(clientActionId, price);
+    m_finishingIds.insert(clientActionId);
     inventory->addCurrency(CURRENCY_GEM, -price, 0);
     stage->refreshHUD(false);
     TDManager::instance()->trackResourceChange(TDManager::RESOURCE_COST, TDManager::REASON_CANDY_PRODUCTION_INSTANT,
@@ -331,7 +340,6 @@ void CandyFactoryDataManager::reqCandyFlashComplete(int64_t clientActionId) {
     if (CandyFactory* factory = factoryOnMap(clientActionId)) {
         if (JellButtonParticle* burst = JellButtonParticle::createByCCB()) burst->play(factory, price);
     }
-    Comm::instance()->tbCandyFlashComplete(clientActionId, price);
 }
 
 void CandyFactoryDataManager::reqCandyReceive(int64_t clientActionId) {
@@ -385,22 +393,32 @@ void CandyFactoryDataManager::resCandyProduce(const std::vector<int64_t>& ids, b
                                             false);
 }
 
-void CandyFactoryDataManager::resCandyFlashComplete(const std::vector<int64_t>& ids) {
-    if (mapLayer()) {
-        const int64_t current = now();
-        for (int64_t id : ids) {
-            const auto found = m_produceStates.find(id);
-            if (found != m_produceStates.end()) found->second.completeTime = current;
-            if (CandyFactory* factory = factoryOnMap(id)) {
-                factory->setState(DONE);
-                factory->hideGaugePopup();
-            }
+bool CandyFactoryDataManager::resCandyFlashComplete(const std::vector<int64_t>& ids) {
+    bool finished = false;
+    const int64_t current = now();
+    for (int64_t id : ids) {
+        if (m_finishingIds.erase(id) == 0) {
+            GameLog::error("resCandyFlashComplete: no finish of %lld is under way; ignored.", static_cast<long long>(id));
+            continue;
+        }
+        finished = true;
+        const auto found = m_produceStates.find(id);
+        if (found != m_produceStates.end()) found->second.completeTime = current;
+        if (CandyFactory* factory = factoryOnMap(id)) {
+            factory->setState(DONE);
+            factory->hideGaugePopup();
         }
     }
+    return finished;
 }
 
+// An answer may name a factory still producing: its production stays.
 void CandyFactoryDataManager::resCandyReceive(const std::vector<int64_t>& ids) {
     for (int64_t id : ids) {
+        if (!hasReceivedClientActionID(id)) {
+            GameLog::error("resCandyReceive: no collect of %lld is under way; ignored.", static_cast<long long>(id));
+            continue;
+        }
         updateCandyProductionState(id);
         m_receivedIds.erase(std::remove(m_receivedIds.begin(), m_receivedIds.end(), id), m_receivedIds.end());
     }

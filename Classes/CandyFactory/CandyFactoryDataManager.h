@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -104,13 +105,17 @@ public:
     void updateCandyProductionState(int64_t clientActionId);
     void insertProduceState(int64_t clientActionId, int64_t duration, int productId);
     // The gem price of finishing that production now, within [0, flash gem]; -1 when nothing can be
-    // finished: no production, no product record, or the production is already done.
+    // finished: no production, no product record, the production is already done or its finish is paid.
     int calFlashGemPrice(int64_t clientActionId) const;
+    // Its finish-now was paid and sent, and its answer has not come yet.
+    bool isFinishing(int64_t clientActionId) const { return m_finishingIds.count(clientActionId) > 0; }
 
     // --- requests ------------------------------------------------------------------------------------------
     void reqProductInfo(bool single);
+    // Nothing for a current factory that is producing.
     void reqCandyProduce(int productId, int factoryCount, int64_t makeTime);
-    // Too few gems offer the shortfall and send nothing.
+    // Too few gems offer the shortfall and send nothing; a production whose finish is under way is not
+    // charged again.
     void reqCandyFlashComplete(int64_t clientActionId);
     // Once per done factory until its answer comes.
     void reqCandyReceive(int64_t clientActionId);
@@ -122,7 +127,9 @@ public:
     void resProductInfo(const Json::Value& answer, bool single);
     // The client action ids of the factories an accepted answer names, in answer order.
     void resCandyProduce(const std::vector<int64_t>& clientActionIds, bool single);
-    void resCandyFlashComplete(const std::vector<int64_t>& clientActionIds);
+    // Only the productions whose finish is under way are finished; false when the answer finishes none.
+    bool resCandyFlashComplete(const std::vector<int64_t>& clientActionIds);
+    // Only the factories whose collect is under way are emptied.
     void resCandyReceive(const std::vector<int64_t>& clientActionIds);
     void resCandyProduceState(const Json::Value& answer);
 
@@ -144,6 +151,8 @@ private:
     std::optional<BaseInfo> m_pendingPurchase;
     CURRENCY_TYPE m_pendingCurrency = CURRENCY_NONE;
     std::vector<int64_t> m_receivedIds;
+    // Productions whose finish-now was paid and sent, until its answer.
+    std::set<int64_t> m_finishingIds;
     // Factories last found on the map by id: the per-frame step asks for each production's factory, and a
     // walk of the map objects per production costs more than the rest of the step.
     mutable std::map<int64_t, engine::WeakNodePtr> m_factoriesFound;

@@ -20,6 +20,9 @@
 namespace {
 
 constexpr const char* kBuildingLook = "building";
+// A producing factory starts no candy and no upgrade until its candy is collected; the gauge over it offers
+// the finish-now.
+constexpr const char* kProducingLook = "producing";
 
 EditBarForm candyForm() {
     EditBarForm form;
@@ -73,10 +76,12 @@ void CandyFactoryEditUI::showState(MapObject* object, const TbObject* record) {
     }
     std::string look;
     if (!_building->isUpgrading() && _building->isOpened()) {
-        if (factory->getState() == CandyFactoryDataManager::PRODUCING)
+        if (factory->getState() == CandyFactoryDataManager::PRODUCING) {
             showGauge();
-        else
+            look = kProducingLook;
+        } else {
             look = factory->getLevel() >= kTopLookLevel ? "lv.3" : "deco_basic";
+        }
     } else {
         look = kBuildingLook;
         startBuildingCountdown(_building, *record);

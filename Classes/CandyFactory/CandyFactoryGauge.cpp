@@ -87,8 +87,9 @@ void CandyFactoryGauge::update(float) {
 void CandyFactoryGauge::onGem(engine::Ref*) {
     StageTown* stage = StageTown::instance();
     CommonFinishPopup* popup = CommonFinishPopup::createByCCB();
+    // Unnamed: the bar closed below shuts the offer filed under the finish popup's tag.
     if (popup && stage) {
-        stage->addScreen(popup, ZLayer::kPopup, StageTag::kCommonFinish);
+        stage->addScreen(popup, ZLayer::kPopup);
         popup->start(m_factoryId);
     }
     if (!m_building) return;

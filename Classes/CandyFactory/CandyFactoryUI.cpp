@@ -101,6 +101,12 @@ bool CandyFactoryUI::open() {
     Manager* products = manager();
     MapObject* factory = products ? products->getCurMapObject() : nullptr;
     if (!factory) return false;
+    if (products->getProduceState(factory->getClientActionId())) {
+        // A buy would replace the running production and take its price again.
+        GameLog::error("CandyFactoryUI: factory %lld is producing.", static_cast<long long>(factory->getClientActionId()));
+        close();
+        return false;
+    }
     products->setUILayer(this);
     m_curPage = 0;
     const int level = factory->getLevel();

@@ -47,7 +47,8 @@ public:
 
     // --- open and close ------------------------------------------------------------------------------------
     // Single mode at the page of the factory's level (the last page at most); false when the modal open
-    // fails or there is no production manager or current factory.
+    // fails or there is no production manager or current factory, and closed again (false) for a factory
+    // that is producing.
     bool open() override;
     // On success the stage shows the home HUD and the pages go; product list answers no longer rebuild them.
     bool close() override;

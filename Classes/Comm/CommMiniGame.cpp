@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ using CandyIdsStep = std::function<void(CandyFactoryDataManager& factories, cons
 
 const char* const kPurchaseAwaited = "the candy production";
 const CommGrant kPurchaseGrant{kPurchaseAwaited, CommGrant::Entries::ONE_PER_RECORD};
+const char* const kFlashAwaited = "the candy finish-now";
+const char kFlashFailure[] = "processTbCandyFlashComplete failure.";
+const CommGrant kFlashGrant{kFlashAwaited, CommGrant::Entries::ONE_PER_RECORD};
 
 void hideWaitLayer() {
     if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
@@ -53,19 +57,25 @@ void answerCandy(const char* handler, Json::Value& data, CandyStep step) {
 }
 
 // A candy answer that names the factories it started, finished or emptied: each entry is one server
-// action, so a refusal anywhere restarts, and the manager takes the ids of a wholly accepted answer only.
-void answerCandyIds(const char* handler, Json::Value& data, const CandyIdsStep& step) {
+// action, so a refusal anywhere restarts, and the manager takes the ids of a wholly accepted answer only,
+// each once however often the answer names it. False when a refusal restarted.
+bool answerCandyIds(const char* handler, Json::Value& data, const CandyIdsStep& step) {
     CommResponse::logData(handler, data);
     std::vector<int64_t> ids;
-    CommResponse::walk(
+    std::set<int64_t> named;
+    const bool sound = CommResponse::walk(
         CommResponse::Shape::LAST_RESULT, std::string(handler) + " failure.", data,
-        [&ids](Json::Value& entry) {
-            for (const Json::Value& id : SafeJson::member(entry, "client_action_id_list")) ids.push_back(SafeJson::toInt64(id));
+        [&ids, &named](Json::Value& entry) {
+            for (const Json::Value& value : SafeJson::member(entry, "client_action_id_list")) {
+                const int64_t id = SafeJson::toInt64(value);
+                if (named.insert(id).second) ids.push_back(id);
+            }
         },
         [&ids, &step] {
             if (CandyFactoryDataManager::checkInstance()) step(*CandyFactoryDataManager::instance(), ids);
         });
     hideWaitLayer();
+    return sound;
 }
 
 Json::Value idRecord(int64_t clientActionId) {
@@ -363,15 +373,21 @@ bool Comm::tbCandyFlashComplete(int64_t clientActionId, int gems) {
     Json::Value record = idRecord(clientActionId);
     record["flash_complete_gem"] = gems;
     record["complete_time"] = now();
+    awaitAnswer(kFlashAwaited, kFlashFailure, {clientActionId});
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbCandyFlashComplete,
                        listOf("candy_produce_list", std::move(record)));
 }
 
+// The gems went with the request: an answer that finishes none of its productions (an empty one, one naming
+// another factory) leaves the device's gems and factory wrong, so the next home must set them.
 void Comm::processTbCandyFlashComplete(Json::Value& data) {
-    answerCandyIds("processTbCandyFlashComplete", data,
-                   [](CandyFactoryDataManager& factories, const std::vector<int64_t>& ids) {
-                       factories.resCandyFlashComplete(ids);
-                   });
+    bool finished = false;
+    const bool sound = answerCandyIds("processTbCandyFlashComplete", data,
+                                      [&finished](CandyFactoryDataManager& factories, const std::vector<int64_t>& ids) {
+                                          finished = factories.resCandyFlashComplete(ids);
+                                      });
+    if (sound && !finished && CandyFactoryDataManager::checkInstance())
+        CommResponse::restart(kFlashFailure, "no production of the request finished");
 }
 
 bool Comm::tbCandyFactoryReceive(int64_t clientActionId) {
@@ -536,7 +552,7 @@ const CommFeatureTable& CommMiniGame::table() {
             {kTbCandyMake, &Comm::processTbCandyFactoryMake, &kPurchaseGrant},
             {kTbCandyMakeBatch, &Comm::processTbCandyFactoryMakeBatch, &kPurchaseGrant},
             {kTbTutorialCandyMake, &Comm::processTbTutorialCandyMake, &kPurchaseGrant},
-            {kTbCandyFlashComplete, &Comm::processTbCandyFlashComplete},
+            {kTbCandyFlashComplete, &Comm::processTbCandyFlashComplete, &kFlashGrant},
             {kTbCandyReceive, &Comm::processTbCandyFactoryReceive},
             {kTbCandyProduceGet, &Comm::processTbCandyFactoryProduceGet},
             {kToyCompositeEventGet, &Comm::processToyCompositeEventGet},

@@ -255,15 +255,27 @@ TEST_F(CandyFactoryEditUITest, AnOpenIdleFactoryShowsItsLevelsLook) {
     }
 }
 
-TEST_F(CandyFactoryEditUITest, AProducingFactoryShowsNoLookAndTheStagesOneGauge) {
+// The bar's buttons are those of the factory's own state, whichever bar showed before: on the first show
+// the layout has all eight up, after an idle factory its candy button. Keeping, flipping and selling stay.
+TEST_F(CandyFactoryEditUITest, AProducingFactoryShowsItsOwnButtonsAndTheStagesOneGauge) {
+    struct Button {
+        const char* name;
+        bool shown;
+    };
+    const Button buttons[] = {{"okBtn", false},    {"onBtnCancel", false}, {"onBtnUpgrade", false},
+                              {"btn_candy", false}, {"onBtnKeep", true},    {"onBtnFlip", true},
+                              {"onBtnDelete", true}, {"cost_btn", false}};
     CandyFactory* first = factory(1);
     CandyFactory* second = factory(2);
+    CandyFactory* idle = factory(1);
     producing({first, second});
     ASSERT_EQ(first->getState(), CandyFactoryDataManager::PRODUCING);
     show(first);
-    EXPECT_EQ(running(bar), "");
+    step();
+    EXPECT_EQ(running(bar), "producing");
     EXPECT_FALSE(shown("root1"));
     EXPECT_FALSE(shown("root2"));
+    for (const Button& button : buttons) EXPECT_EQ(shown(button.name), button.shown) << "first show: " << button.name;
     std::vector<CandyFactoryGauge*> gauges = testkit::childrenOf<CandyFactoryGauge>(stage);
     ASSERT_EQ(gauges.size(), 1u);
     CandyFactoryGauge* gauge = gauges.front();
@@ -271,13 +283,50 @@ TEST_F(CandyFactoryEditUITest, AProducingFactoryShowsNoLookAndTheStagesOneGauge)
     EXPECT_EQ(gauge->getLocalZOrder(), 0);
     EXPECT_TRUE(gauge->isRunning());
 
-    // Closing hides it; the next producing factory takes the same one.
+    // Closing hides it; after an idle factory's bar the next producing factory takes the same one.
     stage->closeMapObjectEditUI();
     EXPECT_FALSE(gauge->isRunning());
+    show(idle);
+    step();
+    ASSERT_TRUE(shown("btn_candy"));
+    stage->closeMapObjectEditUI();
     show(second);
+    step();
+    for (const Button& button : buttons) EXPECT_EQ(shown(button.name), button.shown) << "after an idle bar: " << button.name;
     ASSERT_EQ(testkit::childrenOf<CandyFactoryGauge>(stage).size(), 1u);
     EXPECT_EQ(testkit::childrenOf<CandyFactoryGauge>(stage).front(), gauge);
     EXPECT_TRUE(gauge->isRunning());
+}
+
+// The gauge's gem button closes the bar under the offer it opened: the offer stays open, and its buy is the
+// one ask of the production until its answer.
+TEST_F(CandyFactoryEditUITest, TheGaugesGemButtonOpensAnOfferThatOutlivesTheBarAndAsksOnce) {
+    DataMgr::instance()->setTbCandyProductList(testkit::json(R"([{"product_id": 1, "product_code": "candy_jelly",
+        "make_time": 600, "flash_gem": 10, "unlock_factory_level": 1, "currency_type": "COIN", "currency_value": 100}])"));
+    CandyFactory* made = factory(1);
+    producing({made});
+    InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 10, 0);
+    for (int offer = 0; offer < 2; ++offer) {
+        SCOPED_TRACE(offer == 0 ? "the first offer" : "the offer again before the answer");
+        show(made);
+        step();
+        CandyFactoryGauge* gauge = testkit::onlyChildOf<CandyFactoryGauge>(stage);
+        ASSERT_NE(gauge, nullptr);
+        press(CommonUtil::findNodeByNameRecursive(gauge, "btn_gem"));
+        EXPECT_FALSE(bar->isVisible());
+        auto* popup = testkit::onlyChildOf<CommonFinishPopup>(stage);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->isOpen());
+        EXPECT_EQ(popup->getLocalZOrder(), ZLayer::kPopup);
+        EXPECT_EQ(stage->getChildByTag(StageTag::kCommonFinish), nullptr) << "filed under no tag";
+        press(CommonUtil::findNodeByNameRecursive(popup, "btn_buy"));
+        EXPECT_EQ(testkit::onlyChildOf<CommonFinishPopup>(stage), nullptr);
+    }
+    // 10 gems for 600 s, a tenth gone: 10 - 10 x 60 / 600.
+    EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_GEM), 1);
+    int asked = 0;
+    for (const _INPUT_DATA& entry : Comm::viewQueues().requests) asked += entry.action["name"].asString() == "tb_candy_flash_complete";
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(CandyFactoryEditUITest, AConstructionOrUpgradeCountsDownAndTheEndRevertsAndClosesTheBar) {

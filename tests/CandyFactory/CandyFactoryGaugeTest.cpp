@@ -161,9 +161,11 @@ TEST_F(CandyFactoryGaugeTest, TheGemButtonOffersToFinishTheProductionNow) {
     ASSERT_NE(shown, nullptr);
     shown->start(kFactoryId);
     shown->onGem(nullptr);
-    auto* offer = dynamic_cast<CommonFinishPopup*>(stage->getChildByTag(StageTag::kCommonFinish));
+    auto* offer = testkit::onlyChildOf<CommonFinishPopup>(stage);
     ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->isOpen());
     EXPECT_EQ(offer->getLocalZOrder(), ZLayer::kPopup);
+    EXPECT_EQ(offer->getTag(), StageTag::kNone) << "the edit bar's close shuts the tagged one";
 }
 
 TEST_F(CandyFactoryGaugeTest, AMissingGaugeLayoutIsReported) {

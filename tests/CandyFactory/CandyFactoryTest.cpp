@@ -462,6 +462,11 @@ TEST_F(CandyFactoryTest, FinishingTheConstructionWithExactlyEnoughGemsLeavesNone
     EXPECT_EQ(SafeJson::getInt64(unlocks[0], "client_action_id"), factory->getClientActionId());
     EXPECT_EQ(SafeJson::getInt(unlocks[0], "build_gem"), 5);
     EXPECT_EQ(SafeJson::getInt64(unlocks[0], "openable_time"), kNow + 55);
+    // A second finish (the popup's buy after the bar's) has nothing left to pay for.
+    setGems(price);
+    factory->openFinishCost(price);
+    EXPECT_EQ(gems(), price);
+    EXPECT_EQ(queued("tb_object_unlock_build_time_cost").size(), 1u);
 
     // The completion stays; the next tap opens the factory.
     stepSeconds(3.0);

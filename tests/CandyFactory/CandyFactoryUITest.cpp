@@ -505,13 +505,23 @@ TEST_F(CandyFactoryUIServerThread, AConfirmedPurchaseChargesOneUnitPricePerStart
         const char* action;
         Manager::UIType mode;
         int started;
+        const char* ids = nullptr;  // the answer's "client_action_id_list", when not the server's own
     };
-    // Single mode asks with the product's factory count of 3; the server starts the one factory.
-    const Case cases[] = {{"tb_candy_make", Manager::SINGLE, 1}, {"tb_candy_make_batch", Manager::BATCH, 3}};
+    // Single mode asks with the product's factory count of 3; the server starts the one factory. An id the
+    // answer repeats is one factory started, charged once.
+    const Case cases[] = {{"tb_candy_make", Manager::SINGLE, 1},
+                          {"tb_candy_make_batch", Manager::BATCH, 3, "[200011, 200012, 200013]"},
+                          {"tb_candy_make", Manager::SINGLE, 1, "[200013, 200013]"},
+                          {"tb_candy_make", Manager::SINGLE, 1, "[200013, 200013, 200013]"},
+                          {"tb_candy_make_batch", Manager::BATCH, 3, "[200011, 200012, 200011, 200013, 200012]"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.action);
+        SCOPED_TRACE(std::string(c.action) + " " + (c.ids ? c.ids : ""));
         server.clearScripts();
-        if (c.started > 1) server.scriptAction(c.action, devserver::ScriptedReply::answer(batch));
+        if (c.ids) {
+            Json::Value answer = batch;
+            answer["result_list"][0]["client_action_id_list"] = json(c.ids);
+            server.scriptAction(c.action, devserver::ScriptedReply::answer(answer));
+        }
         testkit::watchMission(MissionInfo::MAKE_CANDY_FACTORY_COUNT);
         InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 1000, 0);
         CandyFactoryUI* screen = openScreen(c.mode);
@@ -520,8 +530,9 @@ TEST_F(CandyFactoryUIServerThread, AConfirmedPurchaseChargesOneUnitPricePerStart
         const std::size_t costsBefore = costEvents();
         engine::engineLog().clear();
 
+        const std::size_t asked = postedActions(c.action).size();
         ASSERT_TRUE(buyAndAnswer(screen));
-        ASSERT_EQ(postedActions(c.action).size(), 1u);
+        ASSERT_EQ(postedActions(c.action).size(), asked + 1);
         const int charged = 20 * c.started;
         EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_COIN), 1000 - charged);
         const auto costs = platform::analyticsRecorder().eventsNamed("resource_cost");
@@ -566,6 +577,29 @@ TEST_F(CandyFactoryUIServerThread, AConfirmationTheBalanceNoLongerPaysRestarts) 
     EXPECT_TRUE(logged("resCandyPurchase: 60 of currency 2 cannot be paid."));
     EXPECT_EQ(costEvents(), costsBefore) << "nothing was charged";
     EXPECT_EQ(loggedCount("StageTown::showInput"), 0);
+}
+
+// A producing factory's buy would replace its production and take the price again: the screen does not
+// open for it, and a buy asked for it sends nothing.
+TEST_F(CandyFactoryUIServerThread, TheScreenRefusesAFactoryThatIsProducing) {
+    Manager* manager = Manager::instance();
+    manager->init();
+    ASSERT_TRUE(tickUntil([manager] { return manager->getProduceState(kWorking) != nullptr; }));
+    InventoryMgr::instance()->setCurrency(CURRENCY_COIN, 1000, 0);
+    manager->setCurMapObject(stage->getTownMapLayer()->getMapObject(kWorking));
+    stage->openCandyFactoryUI();
+    step(2);
+    CandyFactoryUI* screen = stage->getCandyFactoryUI();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->isOpen());
+    EXPECT_FALSE(screen->isVisible() && screen->getParent());
+    EXPECT_TRUE(logged("CandyFactoryUI: factory 200012 is producing."));
+    manager->reqCandyProduce(kSmall, 1, 60);
+    EXPECT_FALSE(stage->isPacketLoadingVisible());
+    tick(5);
+    EXPECT_TRUE(postedActions("tb_candy_make").empty());
+    EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_COIN), 1000);
+    EXPECT_EQ(manager->getProduceState(kWorking)->productId, 302) << "the running production stays";
 }
 
 }  // namespace

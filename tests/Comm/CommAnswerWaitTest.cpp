@@ -118,6 +118,8 @@ const AwaitedRequest kAwaited[] = {
          client->tbCandyFactoryMake(200050, 4001, 1, 1, true);
          testkit::endTutorial();
      }},
+    {"tb_candy_flash_complete", "the candy finish-now", "processTbCandyFlashComplete failure.",
+     [](Comm* client) { client->tbCandyFlashComplete(200050, 2); }},
     {"tb_daily_mission_get", "the daily missions", "processTbDailyMissionGet failure.",
      [](Comm* client) { client->tbDailyMissionGet(true); }},
     {"tb_mail_get", "the mail list", "processMailGet failure.", [](Comm* client) { client->mailGet(); }},
@@ -198,8 +200,8 @@ TEST_F(CommWaitLayerRequestsThread, EveryActionWhoseAnswerTakesTheWaitLayerDownH
     // Their answers take the layer down in passing: nothing raises it for their requests.
     const std::set<std::string> neverRaised = {
         "user_data_get",          "tb_tutorial_map_toy_make", "tb_candy_product_batch_all_factory_get",
-        "tb_candy_product_get",   "tb_candy_product_batch_get", "tb_candy_flash_complete",
-        "tb_candy_receive",       "tb_candy_produce_get",
+        "tb_candy_product_get",   "tb_candy_product_batch_get", "tb_candy_receive",
+        "tb_candy_produce_get",
     };
     std::set<std::string> bounded;
     for (const AwaitedRequest& request : kAwaited) bounded.insert(request.action);

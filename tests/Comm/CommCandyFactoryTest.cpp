@@ -190,6 +190,39 @@ TEST_F(CommCandyFactoryThread, FinishNowIsPricedByTheElapsedShareAndRefusedWitho
     EXPECT_EQ(postedActions("tb_candy_flash_complete").size(), 1u);
 }
 
+// The gauge's and the popup's offers stay on show until the answer: a second ask is not charged again.
+TEST_F(CommCandyFactoryThread, AFinishNowAskedTwiceBeforeItsAnswerIsChargedAndSentOnce) {
+    loadProductions();
+    buy(kIdle, kMedium, Manager::SINGLE, 1);
+    step(1, 100.0);
+    InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 10, 0);
+    manager()->reqCandyFlashComplete(kIdle);
+    EXPECT_TRUE(manager()->isFinishing(kIdle));
+    EXPECT_EQ(manager()->calFlashGemPrice(kIdle), -1) << "nothing left to offer";
+    manager()->reqCandyFlashComplete(kIdle);
+    EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_GEM), 8);
+    ASSERT_TRUE(tickUntil([this] { return factory(kIdle)->getState() == Manager::DONE; }));
+    tick(3);
+    EXPECT_FALSE(manager()->isFinishing(kIdle));
+    EXPECT_EQ(postedActions("tb_candy_flash_complete").size(), 1u);
+    EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_GEM), 8);
+    EXPECT_FALSE(atTitle());
+}
+
+// The collect of one factory: an answer that also names a factory still producing leaves its production.
+TEST_F(CommCandyFactoryThread, ACollectAnswerEmptiesOnlyTheFactoriesItsRequestCollected) {
+    loadProductions();
+    server.scriptAction("tb_candy_receive", devserver::ScriptedReply::answer(json(
+        R"({"result_list": [{"result": true, "client_action_id_list": [200011, 200012]}]})")));
+    manager()->reqCandyReceive(kFactory);
+    ASSERT_TRUE(tickUntil([] { return !manager()->hasReceivedClientActionID(kFactory); }));
+    ASSERT_NE(manager()->getProduceState(kWorking), nullptr);
+    manager()->update();
+    EXPECT_EQ(factory(kWorking)->getState(), Manager::PRODUCING);
+    EXPECT_EQ(factory(kFactory)->getState(), Manager::IDLE);
+    EXPECT_TRUE(logged("resCandyReceive: no collect of 200012 is under way; ignored."));
+}
+
 TEST_F(CommCandyFactoryThread, ADoneFactoryCollectedTwiceSendsOneCollect) {
     loadProductions();
     manager()->reqCandyReceive(kFactory);
@@ -339,6 +372,52 @@ TEST_F(CommCandyFactoryThread, APurchaseWhoseAnswerIsADroppedDuplicateRestartsOn
     EXPECT_TRUE(logged("No usable answer to the candy production within 2 s."));
     EXPECT_TRUE(logged("ERRMSG CLIENT:tb_candy_make failure."));
 }
+
+// A finish-now whose gems went and whose answer cannot be applied, or never comes, ends in the restart, so
+// that the next home shows the server's gems and production.
+struct UnappliedFinish {
+    const char* label;
+    const char* answer;  // null: the answer is dropped as a duplicated serial
+};
+const UnappliedFinish kUnappliedFinishes[] = {
+    {"empty", R"({"result_list": []})"},
+    {"without ids", R"({"result_list": [{"result": true}]})"},
+    {"naming another factory", R"({"result_list": [{"result": true, "client_action_id_list": [200011]}]})"},
+    {"missing", nullptr},
+};
+
+class CommCandyUnappliedFinishThread : public CommCandyFactoryThread,
+                                       public ::testing::WithParamInterface<UnappliedFinish> {};
+
+TEST_P(CommCandyUnappliedFinishThread, EndsInTheRestartWithTheGemsTakenOnce) {
+    Comm::Settings settings = Comm::getSettings();
+    settings.answerBound = std::chrono::milliseconds(2000);
+    Comm::setSettings(settings);
+    loadProductions();
+    buy(kIdle, kMedium, Manager::SINGLE, 1);
+    step(1, 100.0);
+    InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 10, 0);
+    if (GetParam().answer) {
+        server.scriptAction("tb_candy_flash_complete", devserver::ScriptedReply::answer(json(GetParam().answer)));
+    } else {
+        server.scriptAction("tb_candy_flash_complete", devserver::ScriptedReply::elementError(Comm::kDuplicatedSerialCode));
+    }
+    manager()->reqCandyFlashComplete(kIdle);
+    EXPECT_EQ(InventoryMgr::instance()->getCurrency(CURRENCY_GEM), 8);
+    for (int frame = 0; frame < 40 && !atTitle(); ++frame) tick();
+    ASSERT_TRUE(atTitle());
+    EXPECT_TRUE(logged("ERRMSG CLIENT:processTbCandyFlashComplete failure."));
+    if (!GetParam().answer) EXPECT_TRUE(logged("No usable answer to the candy finish-now within 2 s."));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryUnappliedAnswer, CommCandyUnappliedFinishThread, ::testing::ValuesIn(kUnappliedFinishes),
+                         [](const ::testing::TestParamInfo<UnappliedFinish>& info) {
+                             std::string name;
+                             for (const char* c = info.param.label; *c; ++c) {
+                                 if (*c != ' ') name += *c;
+                             }
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace comm_test

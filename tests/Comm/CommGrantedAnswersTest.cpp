@@ -73,6 +73,9 @@ const GrantCase kGrants[] = {
          testkit::endTutorial();
      },
      R"({"result": true})"},
+    {"tb_candy_flash_complete", "processTbCandyFlashComplete",
+     [](Comm* client) { client->tbCandyFlashComplete(200050, 2); },
+     R"({"result": true, "client_action_id_list": [200050]})"},
     {"tb_toy_collection_get_reward", "processTbToyCollectionGetReward",
      [](Comm* client) { client->tbToyCollectionGetReward(3); }, R"({"result": true, "collection_id": 3})"},
     {"tb_user_nickname_save", "processUserNicknameSave", [](Comm* client) { client->userNicknameSave("Pell2", 0); },

@@ -153,7 +153,7 @@ TEST_F(TownContentTest, EachScreenLayoutReadsWithTheMembersTimelinesAndButtonsIt
          {"onOk", "onCancel", "onUpgrade", "onKeep", "onFlip", "onDelete", "onCoin", "onToyBall", "onGem", "onInfo"}},
         {"candy_factory_edit_message.ccbi", "CandyFactoryEditUI",
          {"root1", "root2", "name", "name2", "time", "img_time_bar", "img_time_bg", "okBtn", "cost_btn", "btn_candy"},
-         {"move", "move_caution", "building", "deco_basic", "lv.3"},
+         {"move", "move_caution", "building", "deco_basic", "lv.3", "producing"},
          {"onBtnOk", "onBtnCancel", "onBtnUpgrade", "onBtnProduct", "onBtnKeep", "onBtnFlip", "onBtnDelete", "onBtnGem"}},
         {"toy_building_sale_popup.ccbi", "ToyBuildingSalePopup",
          {"board", "icon_building", "node_toy", "price_icon", "price", "name", "title", "buy_indicator", "buy_btn",

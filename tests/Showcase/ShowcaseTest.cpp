@@ -465,6 +465,12 @@ TEST_F(ShowcaseTest, AConstructionFinishShortOfGemsKeepsTheStepRunning) {
     showcase->openFinishCost(3);
     EXPECT_FALSE(stepScheduled(showcase));
     EXPECT_EQ(gems(), 0);
+    // Finished: a second call takes nothing and sends nothing more.
+    const std::size_t sent = queued("tb_object_unlock_build_time_cost").size();
+    setGems(3);
+    showcase->openFinishCost(3);
+    EXPECT_EQ(gems(), 3);
+    EXPECT_EQ(queued("tb_object_unlock_build_time_cost").size(), sent);
 }
 
 TEST_F(ShowcaseTest, TheTouchSoundFollowsTheAllowListColour) {

@@ -53,6 +53,7 @@ constexpr int kBearBall = 501;
 constexpr long long kLoginServerTime = 1700000000;  // the login fixture's "server_time"
 constexpr Json::Int64 kDoneCandyFactory = 200011;
 constexpr int kFirstCandy = 301;
+constexpr int kFirstCandyFlashGem = 1;  // its finish-now while its 60 s run
 constexpr Json::Int64 kBuiltShowcase = 200013;  // its construction ends 5 s after the home
 constexpr Json::Int64 kToyFactory = 200003;
 constexpr int kFreeSlot = 3;
@@ -285,24 +286,30 @@ TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndCl
     EXPECT_EQ(record["town_hall_client_action_id"].asInt64(), kTownHall);
     EXPECT_EQ(run.output.find("restartWithMsg"), std::string::npos) << run.output;
 
-    // Then the done candy factory's candy, a candy bought in it from its edit bar's candy screen, and the
-    // showcase whose construction ended meanwhile, opened.
+    // Then the done candy factory's candy, a candy bought in it from its edit bar's candy screen and finished
+    // at once from the gauge's offer, and the showcase whose construction ended meanwhile, opened.
     std::vector<Json::Value> served;
     for (const Json::Value& action : postedActions(requests)) {
         const std::string name = action["name"].asString();
-        if (name == "tb_candy_receive" || name == "tb_candy_make" || name == "tb_object_open") served.push_back(action);
+        if (name == "tb_candy_receive" || name == "tb_candy_make" || name == "tb_candy_flash_complete" ||
+            name == "tb_object_open")
+            served.push_back(action);
     }
-    ASSERT_EQ(namesOf(served), (std::vector<std::string>{"tb_candy_receive", "tb_candy_make", "tb_object_open"}))
+    ASSERT_EQ(namesOf(served), (std::vector<std::string>{"tb_candy_receive", "tb_candy_make", "tb_candy_flash_complete",
+                                                         "tb_object_open"}))
         << run.output;
     EXPECT_EQ(served[0]["data"]["candy_receive_list"][0]["client_action_id"].asInt64(), kDoneCandyFactory)
         << served[0].toStyledString();
     const Json::Value& made = served[1]["data"]["candy_produce_list"][0];
     EXPECT_EQ(made["client_action_id"].asInt64(), kDoneCandyFactory) << served[1].toStyledString();
     EXPECT_EQ(made["product_id"].asInt(), kFirstCandy);
-    EXPECT_EQ(firstRecord(served[2])["client_action_id"].asInt64(), kBuiltShowcase) << served[2].toStyledString();
+    const Json::Value& finished = served[2]["data"]["candy_produce_list"][0];
+    EXPECT_EQ(finished["client_action_id"].asInt64(), kDoneCandyFactory) << served[2].toStyledString();
+    EXPECT_EQ(finished["flash_complete_gem"].asInt(), kFirstCandyFlashGem);
+    EXPECT_EQ(firstRecord(served[3])["client_action_id"].asInt64(), kBuiltShowcase) << served[3].toStyledString();
     expectInOrder(run.output, {"ToyCollectionUI onExit", "processTbCandyFactoryReceive", "CandyFactoryUI onEnter",
-                               "processTbCandyFactoryMake", "CandyFactoryUI onExit", "processTbObjectOpen",
-                               "the script ended the run"});
+                               "processTbCandyFactoryMake", "CandyFactoryUI onExit", "CommonFinishPopup onEnter",
+                               "processTbCandyFlashComplete", "processTbObjectOpen", "the script ended the run"});
 }
 
 // The toy road after the candy steps, each step waiting for the answer before it: the four toy actions
