@@ -37,26 +37,33 @@ bool takeRecord(const CommGrant& grant, const Json::Value& entry, std::vector<in
     return true;
 }
 
-// Only the first entries, as many as the request posted records, are read: a server list of any length
-// costs the handler no more than its request. Refused entries stay for the handler's refusal; accepted ones
-// stay only while they answer a record.
+// Only as many entries as the request posted records reach the handler, so that a server list of any
+// length costs it no more than its request; past them only a first refusal stays, for the handler's
+// restart. Accepted entries stay only while they answer a record.
 void keepAnsweringEntries(const CommGrant& grant, std::vector<int64_t> open, Json::Value& data) {
     if (!data.isObject() || !data.isMember("result_list") || !data["result_list"].isArray()) return;
     Json::Value& entries = data["result_list"];
     const Json::ArrayIndex posted = static_cast<Json::ArrayIndex>(open.size());
-    const Json::ArrayIndex read = std::min(posted, entries.size());
-    if (read < entries.size()) {
-        GameLog::error("%u entries of the answer to %s past the %u its request posted; ignored.", entries.size() - read,
-                       grant.awaited, posted);
-    }
     Json::Value kept(Json::arrayValue);
-    for (Json::ArrayIndex i = 0; i < read; ++i) {
+    Json::ArrayIndex surplus = 0;
+    bool refusalKept = false;
+    for (Json::ArrayIndex i = 0; i < entries.size(); ++i) {
         Json::Value& entry = entries[i];
-        if (CommResponse::isAccepted(entry) && !takeRecord(grant, entry, open)) {
+        const bool accepted = CommResponse::isAccepted(entry);
+        if (i >= posted && (accepted || refusalKept)) {
+            ++surplus;
+            continue;
+        }
+        if (accepted && !takeRecord(grant, entry, open)) {
             GameLog::error("An entry of the answer to %s that its request did not ask for; ignored.", grant.awaited);
             continue;
         }
+        refusalKept = refusalKept || (i >= posted && !accepted);
         kept.append(std::move(entry));
+    }
+    if (surplus > 0) {
+        GameLog::error("%u entries of the answer to %s past the %u its request posted; ignored.", surplus, grant.awaited,
+                       posted);
     }
     entries = std::move(kept);
 }
