@@ -6,8 +6,9 @@
 
 #include "Comm/CommRecords.h"
 
-// How the answer of an action that pays out, charges or advances a mission finds the request it answers:
-// the wait its builder started (Comm::awaitAnswer), and which of its entries grant. An answer with no
+// How the answer of an action that pays out, charges or advances a mission, or whose entries each open or
+// change what the player sees, finds the request it answers: the wait its builder started
+// (Comm::awaitAnswer), and which of its entries grant. An answer with no
 // request waiting, an entry past as many as the request posted records, and an accepted entry its request
 // did not ask for are logged and never handed on.
 struct CommGrant {
@@ -23,7 +24,7 @@ struct CommGrant {
 struct CommResultRow {
     const char* name;
     _OUTPUT_DATA::Handler handler;
-    const CommGrant* grant = nullptr;  // set for the answers that pay out or charge
+    const CommGrant* grant = nullptr;  // set for the answers matched to their requests
 };
 
 struct CommFeatureTable {

@@ -259,9 +259,10 @@ void Comm::processItemResell(Json::Value& data) {
     CommResponse::walk(CommResponse::Shape::STANDARD, "processItemResell failure.", data, [](Json::Value&) {});
 }
 
+// One wallet's energy: a longer list would only set it and redraw the HUD again.
 void Comm::processTbEnergyGet(Json::Value& data) {
-    CommResponse::logData("processTbEnergyGet", data);
-    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbEnergyGet failure.", data, [](Json::Value& element) {
+    CommResponse::walkBounded(CommResponse::Shape::STANDARD, "processTbEnergyGet failure.", data, 1, "processTbEnergyGet",
+                              [](Json::Value& element) {
         InventoryMgr* inventory = InventoryMgr::instance();
         inventory->setCurrency(CURRENCY_ENERGY, SafeJson::getInt(element, "energy"), 0);
         inventory->setMaxEnergy(SafeJson::getInt(element, "max_energy"));

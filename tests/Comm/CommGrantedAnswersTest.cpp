@@ -85,6 +85,15 @@ const GrantCase kGrants[] = {
      [](Comm* client) { client->tbToyCollectionGetReward(3); }, R"({"result": true, "collection_id": 3})"},
     {"tb_user_nickname_save", "processUserNicknameSave", [](Comm* client) { client->userNicknameSave("Pell2", 0); },
      R"({"result": true})"},
+    {"user_profile_get", "processGetUserProfile", [](Comm* client) { client->getUserProfile(1002); },
+     R"({"result": true, "status": {"user_id": 1002}})"},
+    {"friend_apply", "processFriendApply", [](Comm* client) { client->friendApply(1002); }, R"({"result": true})"},
+    {"friend_accept", "processFriendAccept", [](Comm* client) { client->friendAccept(1002); }, R"({"result": true})"},
+    {"friend_reject", "processFriendReject", [](Comm* client) { client->friendReject(1002); }, R"({"result": true})"},
+    {"friend_bookmark_add", "processFriendBookmarkAdd", [](Comm* client) { client->friendBookmarkAdd(1002); },
+     R"({"result": true})"},
+    {"friend_bookmark_remove", "processFriendBookmarkRemove", [](Comm* client) { client->friendBookmarkRemove(1002); },
+     R"({"result": true})"},
 };
 
 Json::Value probedEntry(const GrantCase& grant) {
