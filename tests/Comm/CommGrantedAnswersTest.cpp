@@ -152,27 +152,21 @@ protected:
     }
 };
 
+// However long the server's list, only as many entries as the request posted are read: a copy is never
+// granted again and 10,000 entries cost the handler no more than one.
 TEST_P(CommGrantedAnswersThread, AnEntryTwiceIsGrantedOnce) {
     const GrantCase& grant = GetParam();
-    Json::Value entries(Json::arrayValue);
-    entries.append(probedEntry(grant));
-    entries.append(probedEntry(grant));
-    answerWith(grant, batchOf({element(grant.action, entries)}), "its request posted; ignored.");
-    const Handled seen = handled(grant);
-    EXPECT_EQ(seen.answers, 1);
-    EXPECT_EQ(seen.entries, 1);
-    EXPECT_FALSE(logged("ERRMSG CLIENT:"));
-}
-
-// A server list of any length costs no more than the request: only as many entries as it posted are read.
-TEST_P(CommGrantedAnswersThread, TenThousandEntriesAreReadNoFurtherThanTheRequestPosted) {
-    const GrantCase& grant = GetParam();
-    Json::Value entries(Json::arrayValue);
-    for (int i = 0; i < 10000; ++i) entries.append(probedEntry(grant));
-    answerWith(grant, batchOf({element(grant.action, entries)}), "9999 entries of the answer to ");
-    const Handled seen = handled(grant);
-    EXPECT_EQ(seen.answers, 1);
-    EXPECT_EQ(seen.entries, 1);
+    int answered = 0;
+    for (int copies : {2, 10000}) {
+        SCOPED_TRACE(copies);
+        Json::Value entries(Json::arrayValue);
+        for (int i = 0; i < copies; ++i) entries.append(probedEntry(grant));
+        const std::string until = std::to_string(copies - 1) + " entries of the answer to ";
+        answerWith(grant, batchOf({element(grant.action, entries)}), until);
+        const Handled seen = handled(grant);
+        EXPECT_EQ(seen.answers, ++answered);
+        EXPECT_EQ(seen.entries, answered);
+    }
     EXPECT_FALSE(logged("ERRMSG CLIENT:"));
 }
 
