@@ -597,7 +597,8 @@ private:
     void awaitAnswer(const char* awaited, const char* failureText, std::vector<int64_t> records = {0});
     void stopAwaitingAnswer(const char* awaited);
     // The oldest request of the grant's wait answered by data: its entries cut to those the request asked
-    // for, once each, and the wait ended with its last request. False, logged, when no request waits.
+    // for, once each and no more than it posted, and the wait ended with its last request. False, logged,
+    // when no request waits.
     bool takeGrantedAnswer(const CommGrant& grant, Json::Value& data);
     void stopAwaitingAnswers();
     bool isAwaitingAnswer(const char* awaited) const;

@@ -26,7 +26,6 @@ auto findWait(Waits& waits, const std::string& key) {
 
 // Takes the record an accepted entry answers out of those still open; false when it answers none of them.
 bool takeRecord(const CommGrant& grant, const Json::Value& entry, std::vector<int64_t>& open) {
-    if (grant.entries == CommGrant::Entries::STATES) return true;
     if (grant.entries == CommGrant::Entries::ONE_PER_RECORD) {
         if (open.empty()) return false;
         open.pop_back();
@@ -38,17 +37,33 @@ bool takeRecord(const CommGrant& grant, const Json::Value& entry, std::vector<in
     return true;
 }
 
-// Refused entries stay for the handler's refusal; accepted ones stay only while they answer a record.
+// Only as many entries as the request posted records reach the handler, so that a server list of any
+// length costs it no more than its request; past them only a first refusal stays, for the handler's
+// restart. Accepted entries stay only while they answer a record.
 void keepAnsweringEntries(const CommGrant& grant, std::vector<int64_t> open, Json::Value& data) {
-    if (!data.isObject() || !data["result_list"].isArray()) return;
+    if (!data.isObject() || !data.isMember("result_list") || !data["result_list"].isArray()) return;
     Json::Value& entries = data["result_list"];
+    const Json::ArrayIndex posted = static_cast<Json::ArrayIndex>(open.size());
     Json::Value kept(Json::arrayValue);
-    for (Json::Value& entry : entries) {
-        if (CommResponse::isAccepted(entry) && !takeRecord(grant, entry, open)) {
+    Json::ArrayIndex surplus = 0;
+    bool refusalKept = false;
+    for (Json::ArrayIndex i = 0; i < entries.size(); ++i) {
+        Json::Value& entry = entries[i];
+        const bool accepted = CommResponse::isAccepted(entry);
+        if (i >= posted && (accepted || refusalKept)) {
+            ++surplus;
+            continue;
+        }
+        if (accepted && !takeRecord(grant, entry, open)) {
             GameLog::error("An entry of the answer to %s that its request did not ask for; ignored.", grant.awaited);
             continue;
         }
+        refusalKept = refusalKept || (i >= posted && !accepted);
         kept.append(std::move(entry));
+    }
+    if (surplus > 0) {
+        GameLog::error("%u entries of the answer to %s past the %u its request posted; ignored.", surplus, grant.awaited,
+                       posted);
     }
     entries = std::move(kept);
 }

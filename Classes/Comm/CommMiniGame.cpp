@@ -92,6 +92,8 @@ const char* const kSkipAwaited = "the cross skip";
 const char kCombinationFailure[] = "toy_composite_combination_get failure.";
 const char kCrossFailure[] = "processToyComposite failure.";
 const char kSkipFailure[] = "ToyCompositeCompleteCost failure.";
+// A cross advances the lab mission: each posted cross is answered once, by the lab's id.
+const CommGrant kCrossGrant{kCrossAwaited, CommGrant::Entries::NAMED, "client_action_id"};
 
 bool loggedIn() { return EnvMgr::instance()->getLoginId() > 0; }
 
@@ -136,6 +138,9 @@ const char* const kCraneInfoFailure = "tb_crane_game_info failure.";
 const char* const kCraneToysAwaited = "the crane game's support toys";
 const char* const kCraneToysFailure = "processTbMiniGameToyInfo failure.";
 const char* const kCraneEndFailure = "tb_crane_game_end failure.";
+// The start is paid in energy and each loading answer moves the loading on a step: each is taken once.
+const CommGrant kCraneStartGrant{kCraneStartAwaited, CommGrant::Entries::ONE_PER_RECORD};
+const CommGrant kCraneInfoGrant{kCraneInfoAwaited, CommGrant::Entries::ONE_PER_RECORD};
 const CommGrant kCraneEndGrant{kCraneEndAwaited, CommGrant::Entries::ONE_PER_RECORD};
 
 Json::Value miniGameData(Json::Value record) {
@@ -156,15 +161,17 @@ bool Comm::tbMiniGameToyInfo(bool loadingWaits) {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kTbMiniGameToyInfo, Json::Value());
 }
 
+// The home asks for the toys unawaited too, so the answer is no grant: only the one answer the loading
+// waits for moves it on; any other (the home's, a second one) refreshes the toys alone.
 void Comm::processTbMiniGameToyInfo(Json::Value& data) {
+    const bool loadingWaits = isAwaitingAnswer(kCraneToysAwaited);
     stopAwaitingAnswer(kCraneToysAwaited);
     CommResponse::logData("processTbMiniGameToyInfo", data);
     CommResponse::walk(
         CommResponse::Shape::STANDARD, kCraneToysFailure, data,
         [](Json::Value& entry) { BlockGameMgr::instance()->setBlockToy(SafeJson::member(entry, "toy_info_list")); },
-        [] {
-            // After the home's load the answer only refreshes the toys.
-            if (StageTown::instance()) advanceLoading();
+        [loadingWaits] {
+            if (loadingWaits && StageTown::instance()) advanceLoading();
         });
 }
 
@@ -177,7 +184,6 @@ bool Comm::tbCraneGameStart(int useEnergy, const std::vector<int64_t>& toyClient
 }
 
 void Comm::processTbCraneGameStart(Json::Value& data) {
-    stopAwaitingAnswer(kCraneStartAwaited);
     CommResponse::logData("processTbCraneGameStart", data);
     CommResponse::walk(
         CommResponse::Shape::STANDARD, kCraneStartFailure, data,
@@ -191,7 +197,6 @@ bool Comm::tbCraneGameInfo() {
 }
 
 void Comm::processTbCraneGameInfo(Json::Value& data) {
-    stopAwaitingAnswer(kCraneInfoAwaited);
     CommResponse::logData("processTbCraneGameInfo", data);
     CommResponse::walk(
         CommResponse::Shape::STANDARD, kCraneInfoFailure, data,
@@ -234,8 +239,8 @@ const char* const kCombineAwaited = "the block combine";
 const char* const kCombineFailure = "processTbBlockCombine failure.";
 const char* const kExchangeAwaited = "the block exchange";
 const char* const kExchangeFailure = "processTbBlockExchange failure.";
-const CommGrant kCombineGrant{kCombineAwaited, CommGrant::Entries::STATES};
-const CommGrant kExchangeGrant{kExchangeAwaited, CommGrant::Entries::STATES};
+const CommGrant kCombineGrant{kCombineAwaited, CommGrant::Entries::ONE_PER_RECORD};
+const CommGrant kExchangeGrant{kExchangeAwaited, CommGrant::Entries::ONE_PER_RECORD};
 
 bool isCount(const Json::Value& entry, const char* key) {
     return SafeJson::has(entry, key) && SafeJson::getInt(entry, key, -1) >= 0;
@@ -477,12 +482,11 @@ bool Comm::toyComposite(int64_t labClientActionId, int objectId, int64_t toyClie
     record["object_id"] = objectId;
     record["toy_client_action_id1"] = static_cast<Json::Int64>(toyClientActionId1);
     record["toy_client_action_id2"] = static_cast<Json::Int64>(toyClientActionId2);
-    awaitAnswer(kCrossAwaited, kCrossFailure);
+    awaitAnswer(kCrossAwaited, kCrossFailure, {labClientActionId});
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommMiniGame::kToyComposite, toyLabList(std::move(record)));
 }
 
 void Comm::processToyComposite(Json::Value& data) {
-    stopAwaitingAnswer(kCrossAwaited);
     CommResponse::logData("processtoyComposite", data);
     hideWaitLayer();
     CommResponse::walk(CommResponse::Shape::STANDARD, kCrossFailure, data, [](Json::Value& element) {
@@ -557,13 +561,13 @@ const CommFeatureTable& CommMiniGame::table() {
             {kTbCandyProduceGet, &Comm::processTbCandyFactoryProduceGet},
             {kToyCompositeEventGet, &Comm::processToyCompositeEventGet},
             {kToyCompositeCombinationGet, &Comm::processToyCompositeCombination},
-            {kToyComposite, &Comm::processToyComposite},
+            {kToyComposite, &Comm::processToyComposite, &kCrossGrant},
             {kToyCompositeStatusGet, &Comm::processToyCompositeStatus},
             {kToyCompositeCompleteCost, &Comm::processToyCompositeCompleteCost},
             {kToyCompositeReceiveLocate, &Comm::processToyCompositeReceive},
             {kTbMiniGameToyInfo, &Comm::processTbMiniGameToyInfo},
-            {kTbCraneGameStart, &Comm::processTbCraneGameStart},
-            {kTbCraneGameInfo, &Comm::processTbCraneGameInfo},
+            {kTbCraneGameStart, &Comm::processTbCraneGameStart, &kCraneStartGrant},
+            {kTbCraneGameInfo, &Comm::processTbCraneGameInfo, &kCraneInfoGrant},
             {kTbCraneGameRestart, &Comm::processTbCraneGameContinue},
             {kTbCraneGameEnd, &Comm::processTbCraneGameEnd, &kCraneEndGrant},
             {kTbBlockInventoryGet, &Comm::processTbBlockInventoryGet},

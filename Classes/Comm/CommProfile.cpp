@@ -16,6 +16,8 @@ namespace {
 
 const char* const kProfileAwaited = "the profile card";
 const char* const kProfileFailure = "user_profile_get failure.";
+// One user's card is asked for: its answer is taken once and read no further than that card.
+const CommGrant kProfileGrant{kProfileAwaited, CommGrant::Entries::ONE_PER_RECORD};
 const char* const kNicknameAwaited = "the nickname save";
 const char* const kNicknameFailure = "tb_user_nickname_save failure.";
 const CommGrant kNicknameGrant{kNicknameAwaited, CommGrant::Entries::ONE_PER_RECORD};
@@ -66,7 +68,6 @@ bool Comm::getUserProfile(int64_t userId) {
 
 // The card opens for any user; the collection points of the town on screen follow its owner's card.
 void Comm::processGetUserProfile(Json::Value& data) {
-    stopAwaitingAnswer(kProfileAwaited);
     CommResponse::logData("processGetUserProfile", data);
     CommResponse::walk(CommResponse::Shape::STANDARD, kProfileFailure, data, [](Json::Value& element) {
         StageTown* stage = StageTown::instance();
@@ -152,7 +153,7 @@ const CommFeatureTable& CommProfile::table() {
     static const CommFeatureTable kTable{
         {
             {kProfileImageListGet, &Comm::processProfileImageList},
-            {kUserProfileGet, &Comm::processGetUserProfile},
+            {kUserProfileGet, &Comm::processGetUserProfile, &kProfileGrant},
             {kUse3rdPartyProfileImage, &Comm::processUseProfileURL},
             {kChoiceMyProfileImage, &Comm::processProfileImgChoice},
             {kTbUserNicknameSave, &Comm::processUserNicknameSave, &kNicknameGrant},

@@ -15,17 +15,18 @@ namespace {
 
 const char* const kResultList = "result_list";
 
-// An object that says itself it was refused.
-bool isRefusal(const Json::Value& entry) {
-    const Json::Value& result = SafeJson::member(entry, "result");
-    return !result.isNull() && !CommResponse::isTruthy(result);
+// An object whose "result" says true, or a non-empty object that says nothing of itself: a "result" of
+// null, or an entry that is no object, is no success.
+bool isAcceptedUnlessRefused(const Json::Value& entry) {
+    if (!entry.isObject()) return false;
+    return entry.isMember("result") ? CommResponse::isAccepted(entry) : !entry.empty();
 }
 
 bool entryAccepted(CommResponse::Shape shape, const Json::Value& entry) {
     switch (shape) {
         case CommResponse::Shape::UNCHECKED: return true;
         case CommResponse::Shape::TRUTHY: return CommResponse::isTruthy(entry);
-        case CommResponse::Shape::TRUTHY_UNLESS_REFUSED: return CommResponse::isTruthy(entry) && !isRefusal(entry);
+        case CommResponse::Shape::TRUTHY_UNLESS_REFUSED: return isAcceptedUnlessRefused(entry);
         default: return CommResponse::isAccepted(entry);
     }
 }

@@ -23,7 +23,8 @@ public:
         UNCHECKED,    // every entry; "result" is not read
         TRUTHY,       // as STANDARD, the entry's own truth deciding: null, false, 0 and empty texts, lists and
                       // objects refuse, any other value passes; "result" is not read
-        TRUTHY_UNLESS_REFUSED,  // as TRUTHY, except that an object whose "result" is false refuses too
+        TRUTHY_UNLESS_REFUSED,  // as TRUTHY for an object without "result"; an object with one passes only when
+                                // it is true, and an entry that is no object refuses
     };
     using EntryStep = std::function<void(Json::Value& entry)>;
     using ClosingStep = std::function<void()>;

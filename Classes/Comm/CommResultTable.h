@@ -6,15 +6,15 @@
 
 #include "Comm/CommRecords.h"
 
-// How the answer of an action that pays out or charges finds the request it answers: the wait its builder
-// started (Comm::awaitAnswer), and which of its entries grant. An answer with no request waiting, and an
-// accepted entry its request did not ask for (a second one for a record, or one past them), is logged and
-// never handed on.
+// How the answer of an action that pays out, charges or advances a mission, or whose entries each open or
+// change what the player sees, finds the request it answers: the wait its builder started
+// (Comm::awaitAnswer), and which of its entries grant. An answer with no
+// request waiting, an entry past as many as the request posted records, and an accepted entry its request
+// did not ask for are logged and never handed on.
 struct CommGrant {
     enum class Entries {
-        ONE_PER_RECORD,  // as many accepted entries as the request had records
+        ONE_PER_RECORD,  // one entry per record, whatever it names (counts held, a confirmation)
         NAMED,           // each accepted entry names one of the request's records under entryKey, once
-        STATES,          // each entry is a state to take on (counts held), never a grant of its own: all kept
     };
     const char* awaited;
     Entries entries;
@@ -24,7 +24,7 @@ struct CommGrant {
 struct CommResultRow {
     const char* name;
     _OUTPUT_DATA::Handler handler;
-    const CommGrant* grant = nullptr;  // set for the answers that pay out or charge
+    const CommGrant* grant = nullptr;  // set for the answers matched to their requests
 };
 
 struct CommFeatureTable {

@@ -259,9 +259,10 @@ void Comm::processItemResell(Json::Value& data) {
     CommResponse::walk(CommResponse::Shape::STANDARD, "processItemResell failure.", data, [](Json::Value&) {});
 }
 
+// One wallet's energy: a longer list would only set it and redraw the HUD again.
 void Comm::processTbEnergyGet(Json::Value& data) {
-    CommResponse::logData("processTbEnergyGet", data);
-    CommResponse::walk(CommResponse::Shape::STANDARD, "processTbEnergyGet failure.", data, [](Json::Value& element) {
+    CommResponse::walkBounded(CommResponse::Shape::STANDARD, "processTbEnergyGet failure.", data, 1, "processTbEnergyGet",
+                              [](Json::Value& element) {
         InventoryMgr* inventory = InventoryMgr::instance();
         inventory->setCurrency(CURRENCY_ENERGY, SafeJson::getInt(element, "energy"), 0);
         inventory->setMaxEnergy(SafeJson::getInt(element, "max_energy"));
@@ -460,12 +461,18 @@ bool Comm::gachaPickCost(std::vector<int> gachaIds) {
 
 bool Comm::isGachaDrawPending() const { return isAwaitingAnswer(kGachaDrawAwaited); }
 
+// The draw is paid: an answer left with no draw of the request (none accepted, or none the dispatcher could
+// match to the machines asked for) grants nothing here and restarts to the server's state.
 void Comm::processGachaPick(Json::Value& data) {
     CommResponse::logData("processGachaPick", data);
     bool restarted = false;
-    CommResponse::walk(CommResponse::Shape::STANDARD, kGachaDrawFailure, data, [&restarted](Json::Value& element) {
-        if (!restarted) restarted = !showGachaDraw(element);
-    });
+    int drawn = 0;
+    const bool walked = CommResponse::walk(CommResponse::Shape::STANDARD, kGachaDrawFailure, data,
+                                           [&restarted, &drawn](Json::Value& element) {
+                                               ++drawn;
+                                               if (!restarted) restarted = !showGachaDraw(element);
+                                           });
+    if (walked && drawn == 0) CommResponse::restart(kGachaDrawFailure, "no draw of the request to grant");
     // Whatever the answer held, the town must not stay locked.
     if (StageInterface* stage = StageInterface::instance()) stage->hidePacketLoading();
 }

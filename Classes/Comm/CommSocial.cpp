@@ -92,6 +92,13 @@ constexpr AwaitedAnswer kFriendRejectAnswer{"the friend rejection", "friend_reje
 constexpr AwaitedAnswer kFriendBookmarkAddAnswer{"the bookmark", "friend_bookmark_add failure."};
 constexpr AwaitedAnswer kFriendBookmarkRemoveAnswer{"the bookmark removal", "friend_bookmark_remove failure."};
 
+// Each request names one user: its answer is taken once and read no further than that user's entry.
+constexpr CommGrant kFriendApplyGrant{kFriendApplyAnswer.what, CommGrant::Entries::ONE_PER_RECORD};
+constexpr CommGrant kFriendAcceptGrant{kFriendAcceptAnswer.what, CommGrant::Entries::ONE_PER_RECORD};
+constexpr CommGrant kFriendRejectGrant{kFriendRejectAnswer.what, CommGrant::Entries::ONE_PER_RECORD};
+constexpr CommGrant kFriendBookmarkAddGrant{kFriendBookmarkAddAnswer.what, CommGrant::Entries::ONE_PER_RECORD};
+constexpr CommGrant kFriendBookmarkRemoveGrant{kFriendBookmarkRemoveAnswer.what, CommGrant::Entries::ONE_PER_RECORD};
+
 // Refusals the player is told of: the first for a request and an acceptance alike.
 constexpr int64_t kRefusedEitherCode = 72003;
 constexpr int64_t kRequestRefusedCode = 72004;
@@ -214,7 +221,6 @@ void Comm::processFriendSearch(Json::Value& data) {
 
 // A refusal ends the walk and records nothing; the friend limits are told, any other refusal restarts once.
 void Comm::processFriendApply(Json::Value& data) {
-    stopAwaitingAnswer(kFriendApplyAnswer.what);
     hideWaitLayer();
     CommResponse::logData("processFriendApply", data);
     CommResponse::walkTellingRefusals(kFriendApplyAnswer.failure, data,
@@ -224,7 +230,6 @@ void Comm::processFriendApply(Json::Value& data) {
 }
 
 void Comm::processFriendAccept(Json::Value& data) {
-    stopAwaitingAnswer(kFriendAcceptAnswer.what);
     hideWaitLayer();
     CommResponse::logData("processFriendAccept", data);
     CommResponse::walkTellingRefusals(kFriendAcceptAnswer.failure, data,
@@ -234,21 +239,18 @@ void Comm::processFriendAccept(Json::Value& data) {
 }
 
 void Comm::processFriendReject(Json::Value& data) {
-    stopAwaitingAnswer(kFriendRejectAnswer.what);
     hideWaitLayer();
     CommResponse::logData("processFriendReject", data);
     walkFriendRequest(data, kFriendRejectAnswer.failure, &SocialMgr::resFriendReject);
 }
 
 void Comm::processFriendBookmarkAdd(Json::Value& data) {
-    stopAwaitingAnswer(kFriendBookmarkAddAnswer.what);
     hideWaitLayer();
     CommResponse::logData("processFriendBookmarkAdd", data);
     walkFriendRequest(data, kFriendBookmarkAddAnswer.failure, &SocialMgr::resFriendBookmarkAdd);
 }
 
 void Comm::processFriendBookmarkRemove(Json::Value& data) {
-    stopAwaitingAnswer(kFriendBookmarkRemoveAnswer.what);
     hideWaitLayer();
     CommResponse::logData("processFriendBookmarkRemove", data);
     walkFriendRequest(data, kFriendBookmarkRemoveAnswer.failure, &SocialMgr::resFriendBookmarkRemove);
@@ -347,11 +349,11 @@ const CommFeatureTable& CommSocial::table() {
             {kFriendRecommendListGet, &Comm::processFriendRecommendListGet},
             {kVisitorListGet, &Comm::processVisitorListGet},
             {kFriendSearch, &Comm::processFriendSearch},
-            {kFriendApply, &Comm::processFriendApply},
-            {kFriendAccept, &Comm::processFriendAccept},
-            {kFriendReject, &Comm::processFriendReject},
-            {kFriendBookmarkAdd, &Comm::processFriendBookmarkAdd},
-            {kFriendBookmarkRemove, &Comm::processFriendBookmarkRemove},
+            {kFriendApply, &Comm::processFriendApply, &kFriendApplyGrant},
+            {kFriendAccept, &Comm::processFriendAccept, &kFriendAcceptGrant},
+            {kFriendReject, &Comm::processFriendReject, &kFriendRejectGrant},
+            {kFriendBookmarkAdd, &Comm::processFriendBookmarkAdd, &kFriendBookmarkAddGrant},
+            {kFriendBookmarkRemove, &Comm::processFriendBookmarkRemove, &kFriendBookmarkRemoveGrant},
             {kSendGiftBox, &Comm::processSendSocialGift},
             {kConfirmGiftBadge, &Comm::processConfirmGiftBadge},
             {kSendGiftBoxList, &Comm::processSendSocialGiftBoxList},

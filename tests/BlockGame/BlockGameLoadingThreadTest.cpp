@@ -6,8 +6,10 @@
 #include "BlockGame/BlockGameLobbyUI.h"
 #include "BlockGame/BlockGameSupportToyArea.h"
 #include "BlockGame/BlockGameUI.h"
+#include "Frame/SafeJson.h"
 #include "UI/MsgBox.h"
 #include "engine/base/RefPtr.h"
+#include "engine/platform/FileUtils.h"
 #include "devserver/ScriptedReply.h"
 #include "tests/BlockGame/BlockGameFixture.h"
 #include "tests/support/NodeReads.h"
@@ -19,6 +21,20 @@ using devserver::ScriptedReply;
 
 class BlockGameLoadingThread : public BlockGameFixture {
 protected:
+    // The server's usual answer to the action, its element sent twice in one batch.
+    static Json::Value answeredTwice(const std::string& action) {
+        Json::Value data;
+        SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/actions/" + action + ".json"), data);
+        Json::Value element(Json::objectValue);
+        element["name"] = action;
+        element["error_code"] = 0;
+        element["data"] = data;
+        Json::Value answer(Json::objectValue);
+        answer["error_code"] = 0;
+        answer["result"].append(element);
+        answer["result"].append(element);
+        return answer;
+    }
     BlockGameLobbyUI* lobby() const { return dynamic_cast<BlockGameLobbyUI*>(stage->getChildByTag(StageTag::kBlockGameLobby)); }
 };
 
@@ -70,8 +86,8 @@ TEST_F(BlockGameLoadingThread, AnAnswerOfSeveralElementsOrOfNoneMovesTheLoadingO
         int64_t gameId;
     };
     const Case cases[] = {
-        {"two starts: the second id, one step", "tb_crane_game_start",
-         R"({"result_list": [{"result": true, "game_id": 7}, {"result": true, "game_id": 8}]})", 8},
+        {"two starts: the first id, the one posted; one step", "tb_crane_game_start",
+         R"({"result_list": [{"result": true, "game_id": 7}, {"result": true, "game_id": 8}]})", 7},
         {"an empty start: no id, one step", "tb_crane_game_start", R"({"result_list": []})", 0},
         {"a text id reads as none", "tb_crane_game_start", R"({"result_list": [{"result": true, "game_id": "9"}]})", 0},
         {"two rule sets: one step", "tb_crane_game_info",
@@ -91,7 +107,23 @@ TEST_F(BlockGameLoadingThread, AnAnswerOfSeveralElementsOrOfNoneMovesTheLoadingO
         server.clearScripts();
         setCurrency(CURRENCY_ENERGY, 12);
     }
-    EXPECT_EQ(BlockGameMgr::instance()->getBlockGameInfo()->defaultCount, 4) << "the last rule set read";
+    EXPECT_EQ(BlockGameMgr::instance()->getBlockGameInfo()->defaultCount, 3) << "the one rule set posted for";
+}
+
+// An answer element sent twice (a replay) is taken once: the loading moves one step, so every request is
+// still sent and the game runs on the rules that came.
+TEST_F(BlockGameLoadingThread, ALoadingAnswerTwiceMovesTheLoadingOneStep) {
+    for (const char* action : {"tb_crane_game_start", "tb_crane_game_info", "tb_mini_game_toy_info"}) {
+        SCOPED_TRACE(action);
+        server.clearScripts();
+        server.scriptAction(action, ScriptedReply::wholeAnswer(answeredTwice(action)));
+        const std::size_t before = craneActionsPosted().size();
+        ASSERT_TRUE(loadGame());
+        EXPECT_EQ(craneActionsPosted().size() - before, 3u) << "each request sent once, none skipped";
+        EXPECT_EQ(BlockGameMgr::instance()->getBlockGameInfo()->defaultCount, 12) << "the rules came";
+        layerOnStage()->backToLobby();
+        setCurrency(CURRENCY_ENERGY, 12);
+    }
 }
 
 struct Refusal {

@@ -60,8 +60,8 @@ TEST_P(CommUnappliedAnswersThread, EndsInTheRestartWithTheFailureText) {
 INSTANTIATE_TEST_SUITE_P(EveryUnappliedAnswer, CommUnappliedAnswersThread, ::testing::ValuesIn(kUnapplied),
                          [](const ::testing::TestParamInfo<Unapplied>& info) { return std::string(info.param.label); });
 
-// The skip's and the receive's answers keep passing on any element that tests true and says nothing of
-// itself, and failing on one that tests false.
+// The skip's and the receive's answers pass on an object whose "result" is true or that says nothing of
+// itself, and fail on one that tests false, a "result" of null and any entry that is no object.
 class CommTruthyUnlessRefused : public testkit::GameTest {};
 
 TEST_F(CommTruthyUnlessRefused, ARefusalSaysSoItselfOrTestsFalse) {
@@ -73,7 +73,10 @@ TEST_F(CommTruthyUnlessRefused, ARefusalSaysSoItselfOrTestsFalse) {
         {R"({"result": true})", true},     {R"({"client_action_id": 200030})", true},
         {R"({"result": false})", false},   {R"({"result": 0, "message": "NO"})", false},
         {R"({})", false},                  {R"(0)", false},
-        {R"(null)", false},
+        {R"(null)", false},                {R"({"result": null})", false},
+        {R"({"result": null, "client_action_id": 200030})", false},
+        {R"(1)", false},                   {R"("done")", false},
+        {R"([{"result": true}])", false},  {R"(true)", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);

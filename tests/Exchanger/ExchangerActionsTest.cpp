@@ -86,14 +86,15 @@ TEST_F(ExchangerActionsThread, ACombineOfThreeThenAnExchangeMoveTheInventoryOnce
 }
 
 // The exchanger walks the whole answer itself: two accepted entries reach it once, not once per entry.
-TEST_F(ExchangerActionsThread, AnAnswerOfTwoEntriesReachesTheExchangerOnce) {
+// One combine posts one record: the entry past it is never read.
+TEST_F(ExchangerActionsThread, AnAnswerOfTwoEntriesReachesTheExchangerOnceWithTheEntryItsRequestPosted) {
     loadInventory();
     server.scriptAction("tb_block_combine", devserver::ScriptedReply::answer(json(R"({"result_list": [
         {"result": true, "inventory_block_item_list": [{"block_id": 702, "block_own_count": 1}]},
         {"result": true, "inventory_block_item_list": [{"block_id": 701, "block_own_count": 6}]}]})")));
     answered([] { exchanger()->reqBlockCombine(702, 1); });
     EXPECT_EQ(held(702), 1);
-    EXPECT_EQ(held(701), 6);
+    EXPECT_EQ(held(701), 9);
     EXPECT_EQ(screens.combined.size(), 1u);
 }
 
@@ -128,9 +129,9 @@ const Unsound kUnsound[] = {
     {"unknown item", "tb_block_exchange", sendExchange, true,
      R"([{"result": true, "item_id": 599, "item_own_count": 1,
           "inventory_block_item_list": [{"block_id": 702, "block_own_count": 5}]}])"},
-    {"sound entry before an unsound one", "tb_block_exchange", sendExchange, true,
-     R"([{"result": true, "item_id": 501, "item_own_count": 1, "inventory_block_item_list": []},
-         {"result": true, "item_id": 501, "item_own_count": -2, "inventory_block_item_list": []}])"},
+    {"unsound entry before a sound one", "tb_block_exchange", sendExchange, true,
+     R"([{"result": true, "item_id": 501, "item_own_count": -2, "inventory_block_item_list": []},
+         {"result": true, "item_id": 501, "item_own_count": 1, "inventory_block_item_list": []}])"},
 };
 
 class ExchangerRefusalThread : public ExchangerActionsThread, public ::testing::WithParamInterface<Unsound> {};

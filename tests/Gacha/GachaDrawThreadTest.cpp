@@ -1,10 +1,11 @@
 // A toy or block gacha draw through the real dispatcher and the development server, on the packaged base
 // data: what is spent and sent, the prizes applied once as the answer arrives, the opening and the reward
 // screen's reveal, one more draw, and every refusal: a shortage, a pending draw, a spend the inventory
-// refuses, an answer that names nothing to show, and one whose prizes the inventory cannot take.
+// refuses, an answer left with no draw of its own, and one whose prizes the inventory cannot take.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Adjust/AdjustCaller.h"
@@ -239,29 +240,71 @@ struct AnswerCase {
     const char* data;
 };
 
-TEST_F(GachaDrawThread, TheWaitLayerGoesWhateverTheAnswerHeld) {
-    Json::Value table = packagedContent()["gacha_list"];
-    table.append(json(R"({"gacha_id": 160, "name": "Other", "gacha_type": "EVENT",
-        "price": {"type": "CURRENCY", "id": 2, "value": 1}})"));
-    DataMgr::instance()->setGachaList(table);
-    const AnswerCase cases[] = {
-        {"empty", R"({"result_list": []})"},
-        {"unknown machine", R"({"result_list": [{"result": true, "gacha_id": 999, "reward_list": []}]})"},
-        {"another type", R"({"result_list": [{"result": true, "gacha_id": 160, "reward_list": []}]})"},
-    };
-    for (const AnswerCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        server.scriptAction("tb_gacha_pick_cost", devserver::ScriptedReply::answer(json(c.data)));
-        InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 50, 0);
-        ASSERT_EQ(GachaDraw::buyToyDraw(*DataMgr::instance()->getGachaInfoById(kGemBox), true), GachaDraw::Outcome::SENT);
-        ASSERT_TRUE(stage->isPacketLoadingVisible());
-        ASSERT_TRUE(tickUntil([] { return !GachaDraw::isPending(); }));
-        EXPECT_FALSE(stage->isPacketLoadingVisible());
-        EXPECT_TRUE(onStage<GachaProgress>().empty());
-        EXPECT_EQ(stage->getChildByTag(StageTag::kGachaReward), nullptr);
-        EXPECT_FALSE(atTitle());
+// A paid draw whose answer is left with no draw of its own (nothing accepted, or entries the dispatcher
+// cannot match to the machine asked for) keeps the price and grants nothing: it restarts to the server's
+// state, the prizes it names never applied.
+struct UnmatchedDraw {
+    const char* label;
+    int gachaId;
+    const char* action;
+    CURRENCY_TYPE currency;
+};
+
+const UnmatchedDraw kUnmatchedDraws[] = {
+    {"gems", kGemBox, "tb_gacha_pick_cost", CURRENCY_GEM},
+    {"coins", kCoinBox, "tb_gacha_pick", CURRENCY_COIN},
+    {"ticket", kBlockBox, "tb_gacha_pick", CURRENCY_BLOCK_GOLD_TICKET},
+};
+
+struct UnmatchedAnswer {
+    const char* label;
+    const char* gachaId;  // the entry's "gacha_id" as JSON; null for an answer with no entry
+};
+
+const UnmatchedAnswer kUnmatchedAnswers[] = {
+    {"Empty", nullptr},
+    {"AnotherMachinesReplayed", "999"},
+    {"UnreadableId", R"("one-oh-one")"},
+};
+
+class GachaUnmatchedDrawThread : public GachaDrawThread,
+                                 public ::testing::WithParamInterface<std::tuple<UnmatchedDraw, UnmatchedAnswer>> {};
+
+TEST_P(GachaUnmatchedDrawThread, RestartsWithThePriceGoneAndNoPrizeApplied) {
+    const UnmatchedDraw& draw = std::get<0>(GetParam());
+    const UnmatchedAnswer& answer = std::get<1>(GetParam());
+    Json::Value data = json(R"({"result_list": []})");
+    if (answer.gachaId) {
+        Json::Value entry = json(R"({"result": true, "reward_list": [
+            {"type": "CURRENCY", "id": 2, "value": 100, "rank": "B"}, {"type": "ITEM", "id": 503, "value": 1, "rank": "S"}]})");
+        entry["gacha_id"] = json(answer.gachaId);
+        data["result_list"].append(entry);
     }
+    server.scriptAction(draw.action, devserver::ScriptedReply::answer(data));
+    InventoryMgr* inventory = InventoryMgr::instance();
+    inventory->setCurrency(CURRENCY_GEM, 50, 0);
+    inventory->setCurrency(CURRENCY_BLOCK_GOLD_TICKET, 1, 0);
+    const int before = inventory->getCurrency(draw.currency);
+    const GachaInfo* gacha = DataMgr::instance()->getGachaInfoById(draw.gachaId);
+    ASSERT_NE(gacha, nullptr);
+    const GachaDraw::Outcome sent = draw.currency == CURRENCY_BLOCK_GOLD_TICKET
+                                        ? GachaDraw::buyBlockDraw(*gacha)
+                                        : GachaDraw::buyToyDraw(*gacha, GachaDraw::isCostAction(gacha->price));
+    ASSERT_EQ(sent, GachaDraw::Outcome::SENT);
+    const int paid = before - inventory->getCurrency(draw.currency);
+    EXPECT_GT(paid, 0);
+    ASSERT_TRUE(tickUntil([] { return atTitle(); }));
+    EXPECT_TRUE(logged("processGachaPick failure."));
+    EXPECT_EQ(inventory->getCurrency(draw.currency), before - paid) << "the price stays with the server";
+    EXPECT_EQ(coins(), draw.currency == CURRENCY_COIN ? 500 - paid : 500) << "no prize coins";
+    EXPECT_EQ(balls(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDrawAndAnswer, GachaUnmatchedDrawThread,
+                         ::testing::Combine(::testing::ValuesIn(kUnmatchedDraws), ::testing::ValuesIn(kUnmatchedAnswers)),
+                         [](const ::testing::TestParamInfo<std::tuple<UnmatchedDraw, UnmatchedAnswer>>& info) {
+                             return std::string(std::get<0>(info.param).label) + std::get<1>(info.param).label;
+                         });
 
 TEST_F(GachaDrawThread, AToyDrawIsAttributedAtItsPriceInTheCurrencysName) {
     struct Case {
