@@ -82,9 +82,8 @@ void DataMgr::changeLangLoop() {
     const auto again = [] {
         engine::Scene* running = engine::Director::getInstance()->getRunningScene();
         if (!running) return;
-        running->runAction(engine::Sequence::create(engine::DelayTime::create(kChangeLangLoopSeconds),
-                                                    engine::CallFunc::create([] { DataMgr::instance()->changeLangLoop(); }),
-                                                    nullptr));
+        auto* next = engine::CallFunc::create([] { DataMgr::instance()->changeLangLoop(); });
+        running->runAction(engine::Sequence::create(engine::DelayTime::create(kChangeLangLoopSeconds), next, nullptr));
     };
     if (StaticDataDownload::isDownloading(StaticDataDownload::LANG)) {
         ScreenLog::instance()->log(ScreenLog::LEVEL_INFO, "lang info downloading..changeLang");

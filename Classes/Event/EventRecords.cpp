@@ -173,7 +173,8 @@ bool SettlementEvent::isYetReward() const {
 void ToySetEvent::setUserData(const Json::Value& eventValue) {
     if (eventValue.empty()) return;
     toy_get_info.clear();
-    is_received_reward = SafeJson::getBool(eventValue, "is_received_reward") || (hasUnansweredClaim() && is_received_reward);
+    const bool claimed = hasUnansweredClaim() && is_received_reward;
+    is_received_reward = SafeJson::getBool(eventValue, "is_received_reward") || claimed;
     for (const Json::Value& toy : elements(eventValue, "toy_get_info")) {
         toy_get_info.emplace_back(SafeJson::getInt(toy, "toy_id"), SafeJson::getBool(toy, "is_get"));
     }

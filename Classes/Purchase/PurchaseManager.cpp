@@ -152,7 +152,8 @@ void PurchaseManager::TDPaymentFail(const std::string& reason) {
 
 void PurchaseManager::endPurchaseUnderWay() {
     if (!_current) return;
-    GameLog::info("store purchase of %s, order %s, ends unanswered", _current->product_id.c_str(), _current->order_id.c_str());
+    GameLog::info("store purchase of %s, order %s, ends unanswered", _current->product_id.c_str(),
+                  _current->order_id.c_str());
     stopAnswerWait();
     endPurchase();
 }

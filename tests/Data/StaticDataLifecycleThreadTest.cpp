@@ -344,7 +344,10 @@ TEST_F(StaticDataThreadTest, TheLanguageChangeLoopLoadsTheNewLocalesTablesOrGive
     DataMgr::instance()->changeLangLoop();
     stepSeconds(DataMgr::kChangeLangLoopSeconds);
     EXPECT_TRUE(engineLogContains("lang info downloading..changeLang")) << "the download still runs";
-    ASSERT_TRUE(loopUntil([] { return std::string(STR::getUIText("SERVER_UNAVAILABLE_RESTART")) == "Restarting in Japanese."; }));
+    const auto inJapanese = [] {
+        return STR::getUIText("SERVER_UNAVAILABLE_RESTART") == std::string("Restarting in Japanese.");
+    };
+    ASSERT_TRUE(loopUntil(inJapanese));
     EXPECT_EQ(gets("/api/getLangInfo/ja"), 1u);
     EXPECT_TRUE(FileMgr::isExist("", "lang_from_db_ja.json", false));
 
@@ -354,7 +357,9 @@ TEST_F(StaticDataThreadTest, TheLanguageChangeLoopLoadsTheNewLocalesTablesOrGive
     DataMgr::instance()->changeLangLoop();
     ASSERT_TRUE(loopUntil([this] { return engineLogContains("Please check network environment(lang)"); }));
     int attempts = 0;
-    for (const std::string& line : engine::engineLog().texts()) attempts += line.find("/api/getLangInfo/th failed") != std::string::npos;
+    for (const std::string& line : engine::engineLog().texts()) {
+        attempts += line.find("/api/getLangInfo/th failed") != std::string::npos;
+    }
     EXPECT_EQ(attempts, DataMgr::kMaxAttempts);
     step();
     ASSERT_NE(Start::g_start, nullptr);

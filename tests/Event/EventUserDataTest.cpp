@@ -113,7 +113,10 @@ TEST_F(EventUserDataThread, AClaimStandsThroughUserDataAskedBeforeItsAnswerAndLa
     };
     const Case cases[] = {
         {9101, R"({"count": 5, "reward_count": 1})",
-         [](EventInfo& e) { auto& invite = static_cast<InviteFriendEvent&>(e); invite.rewarded_index = invite.reached_index; },
+         [](EventInfo& e) {
+             auto& invite = static_cast<InviteFriendEvent&>(e);
+             invite.rewarded_index = invite.reached_index;
+         },
          [](const EventInfo& e) { return static_cast<const InviteFriendEvent&>(e).rewarded_index == 2; }},
         {9301, R"({"count": 7, "reward_count": 0})",
          [](EventInfo& e) { static_cast<SettlementEvent&>(e).reward_count = 5; },
