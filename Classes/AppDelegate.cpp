@@ -15,6 +15,7 @@
 #include "Pennant/Classes/Pennant3rdPartyCaller.h"
 #include "Pennant/Classes/PennantManager.h"
 #include "Pennant/Classes/Pennant_JNI.h"
+#include "Purchase/PurchaseManager.h"
 #include "SingletonManager.h"
 #include "Title/Start.h"
 #include "Town/StageInterface.h"
@@ -168,6 +169,7 @@ void AppDelegate::restartWithMsg(const std::string& msg) {
     EnvMgr::instance()->setUserId(0);
     Comm::cleanQ();
     UILayerMgr::instance()->uiLayerModalQueueClean();
+    if (PurchaseManager::hasInstance()) PurchaseManager::instance()->endPurchaseUnderWay();
     engine::Scene* title = Start::scene(msg.c_str(), false);
     if (engine::Director::getInstance()->getRunningScene()) {
         GameLog::info("restartWithMsg replaceScene.");

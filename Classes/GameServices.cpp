@@ -13,8 +13,8 @@ void restartWithMsg(const std::string& msg) {
     if (AppDelegate* app = AppDelegate::instance()) app->restartWithMsg(msg);
 }
 
-void relogin() {
-    if (AppDelegate* app = AppDelegate::instance()) app->relogin();
+void reloginWithReplaceScene() {
+    if (AppDelegate* app = AppDelegate::instance()) app->reloginWithReplaceScene();
 }
 
 GameStage* currentStage() { return StageInterface::instance(); }

@@ -75,6 +75,16 @@ void checkInviteReward() {
     if (stage && stage->getHud()) stage->getHud()->showMailNewMark(true);
 }
 
+// Accepted or refused, the claims this answer holds are answered: user data asked from now on knows them.
+void claimsAnswered(const Json::Value& data) {
+    const Json::Value& claims = SafeJson::member(data, "attachment");
+    if (!claims.isArray()) return;
+    for (Json::ArrayIndex index = 0; index < claims.size(); ++index) {
+        const auto eventId = static_cast<int>(CommResponse::attachedValue(data, kClaimedEventKey, index));
+        if (EventInfo* event = EventMgr::instance()->getEventById(eventId)) event->claimAnswered();
+    }
+}
+
 // The answer's elements before the first accepted one whose event is unknown: the walk ends there.
 void cutAtUnknownEvent(Json::Value& data) {
     Json::Value* list = data.isObject() && data.isMember("result_list") ? &data["result_list"] : nullptr;
@@ -135,12 +145,16 @@ bool Comm::tbUserEventGet(int eventId) {
     return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommEvent::kTbUserEventGet, eventIdList(eventId));
 }
 
-// The claimed event stays with the request: a refusal that names no event is still known by its claim.
+// The claimed event stays with the request: a refusal that names no event is still known by its claim,
+// and the answer ends the event's wait for it.
 bool Comm::tbUserEventRewardCheckById(int eventId) {
     Json::Value claim(Json::objectValue);
     claim[kClaimedEventKey] = eventId;
-    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommEvent::kTbUserEventRewardCheckById,
-                       eventIdList(eventId), true, claim);
+    if (!queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommEvent::kTbUserEventRewardCheckById, eventIdList(eventId),
+                     true, claim))
+        return false;
+    if (EventInfo* event = EventMgr::instance()->getEventById(eventId)) event->claimSent();
+    return true;
 }
 
 void Comm::setEventDetailInfo(const Json::Value& entry) {
@@ -188,6 +202,7 @@ void Comm::processTbUserEventGet(Json::Value& data) {
 void Comm::processTbUserEventRewardCheckById(Json::Value& data) {
     static constexpr char kFailed[] = "UserEventRewardCheckById failed";
     CommResponse::logData("processTbUserEventRewardCheckById", data);
+    claimsAnswered(data);
     cutAtUnknownEvent(data);
     refetchRefusedEvents(data);
     CommResponse::walk(

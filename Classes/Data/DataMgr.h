@@ -80,8 +80,13 @@ public:
 
     // --- search paths and language ---------------------------------------------------------------------
     static void setSearchPath();
-    // The locale switched already: reloads the language and notice data through a new login.
+    // The locale switched already: reloads the language and notice data through a new login, which the
+    // game backend counts as a re-login.
     void changeLang();
+    // Loads the current locale's language tables, polling every kChangeLangLoopSeconds while they download
+    // and downloading them again up to kMaxAttempts times; then the network error.
+    void changeLangLoop();
+    static constexpr float kChangeLangLoopSeconds = 0.33f;
 
     // --- constants ---------------------------------------------------------------------------------------
     const TbFactor* getTbFactor() const;

@@ -1,9 +1,16 @@
 #include "Data/DataMgr.h"
 
 #include "Frame/FileMgr.h"
+#include "Frame/GameLog.h"
 #include "Frame/GameServices.h"
 #include "Frame/STR.h"
+#include "Frame/ScreenLog.h"
+#include "GamePot/Classes/GamePotManager.h"
+#include "engine/actions/ActionComposite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -66,5 +73,31 @@ void DataMgr::changeLang() {
         stage->showPacketLoading(false, true);
     }
     setSearchPath();
-    GameServices::relogin();
+    // A messenger login resumes only through a re-login of the game backend's automatic login.
+    GamePotManager::instance()->setReLogin(true);
+    GameServices::reloginWithReplaceScene();
+}
+
+void DataMgr::changeLangLoop() {
+    const auto again = [] {
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        if (!running) return;
+        auto* next = engine::CallFunc::create([] { DataMgr::instance()->changeLangLoop(); });
+        running->runAction(engine::Sequence::create(engine::DelayTime::create(kChangeLangLoopSeconds), next, nullptr));
+    };
+    if (StaticDataDownload::isDownloading(StaticDataDownload::LANG)) {
+        ScreenLog::instance()->log(ScreenLog::LEVEL_INFO, "lang info downloading..changeLang");
+        GameLog::info("lang info downloading..changeLang");
+        again();
+        return;
+    }
+    // The server's version still on its way is no failed attempt: the next run asks again.
+    const Check result = check(StaticDataDownload::LANG);
+    if (result == Check::LOADED) return;
+    if (result == Check::WAITING || retry(StaticDataDownload::LANG)) {
+        again();
+        return;
+    }
+    ScreenLog::instance()->log(ScreenLog::LEVEL_ERROR, "langinfo fault. changeLang");
+    showErrorMessage("Please check network environment(lang)");
 }

@@ -52,3 +52,7 @@ Reward EventInfo::productReward(const Json::Value& entry) {
 }
 
 int64_t EventInfo::now() { return EnvMgr::instance()->getCurrentTime(); }
+
+void EventInfo::claimAnswered() {
+    if (unanswered_claims > 0) --unanswered_claims;
+}

@@ -20,6 +20,11 @@ public:
     virtual int64_t getRemainTime() const;
     // Cached state a kind derives from its user data; none keeps any today.
     virtual void clearData() {}
+    // A reward check sent from the device and its answer handled. Until then user data may have been
+    // computed before the server had the claim, so it cannot take back what the claim took.
+    void claimSent() { ++unanswered_claims; }
+    void claimAnswered();
+    bool hasUnansweredClaim() const { return unanswered_claims > 0; }
 
     int32_t event_id = 0;
     std::string event_type;
@@ -30,6 +35,7 @@ public:
     std::vector<std::string> device_types;
     std::vector<std::string> country_codes;  // kept, never tested
     bool is_purchase_period = false;
+    int32_t unanswered_claims = 0;
 
 protected:
     // The member when it is an array, else an empty one: the data's lists may be missing or of another type.

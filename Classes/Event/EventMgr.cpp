@@ -351,8 +351,7 @@ void EventMgr::addToyToSetEvent(int eventId, int toyId) {
 void EventMgr::addSettlementEvent(int eventId, int count, int rewardCount) {
     for (SettlementEvent& event : settlement_events) {
         if (event.event_id != eventId) continue;
-        event.count = count;
-        event.reward_count = rewardCount;
+        event.setProgress(count, rewardCount);
     }
     refreshStageNewMark();
 }

@@ -34,7 +34,8 @@ void InviteFriendEvent::setUserData(const Json::Value& eventValue) {
     };
     if (reward_tiers.empty()) return;
     reached_index = highestTierMet(count);
-    rewarded_index = highestTierMet(rewardCount);
+    const int32_t serverRewarded = highestTierMet(rewardCount);
+    rewarded_index = hasUnansweredClaim() ? std::max(rewarded_index, serverRewarded) : serverRewarded;
 }
 
 bool LoginStampEvent::setInfo(const Json::Value& entry) {
@@ -62,7 +63,7 @@ void LoginStampEvent::setClaimed(const Json::Value& eventValue) {
         const Json::Value& flags = SafeJson::member(days, std::to_string(day.id).c_str());
         if (!flags.isObject()) continue;
         day.is_reward = SafeJson::getBool(flags, "is_reward");
-        day.is_get = SafeJson::getBool(flags, "is_get");
+        day.is_get = SafeJson::getBool(flags, "is_get") || (hasUnansweredClaim() && day.is_get);
         if (day.is_reward && !day.is_get) claimable = true;
     }
 }
@@ -133,6 +134,7 @@ bool ToySetEvent::setInfo(const Json::Value& entry) {
 // The tiers are the event's definition, not the player's data: they stay for the next user data.
 void InviteFriendEvent::userDataReset() {
     clearData();
+    unanswered_claims = 0;
     count = 0;
     reached_index = -1;
     rewarded_index = -1;
@@ -144,8 +146,12 @@ void LoginStampEvent::updateStatus() {
 }
 
 void SettlementEvent::setUserData(const Json::Value& eventValue) {
-    count = SafeJson::getInt(eventValue, "count");
-    reward_count = SafeJson::getInt(eventValue, "reward_count");
+    setProgress(SafeJson::getInt(eventValue, "count"), SafeJson::getInt(eventValue, "reward_count"));
+}
+
+void SettlementEvent::setProgress(int32_t placed, int32_t paidOut) {
+    count = placed;
+    reward_count = hasUnansweredClaim() ? std::max(reward_count, paidOut) : paidOut;
 }
 
 const Reward* SettlementEvent::getRewardInfoFromIdx(std::size_t index) const {
@@ -167,7 +173,8 @@ bool SettlementEvent::isYetReward() const {
 void ToySetEvent::setUserData(const Json::Value& eventValue) {
     if (eventValue.empty()) return;
     toy_get_info.clear();
-    is_received_reward = SafeJson::getBool(eventValue, "is_received_reward");
+    const bool claimed = hasUnansweredClaim() && is_received_reward;
+    is_received_reward = SafeJson::getBool(eventValue, "is_received_reward") || claimed;
     for (const Json::Value& toy : elements(eventValue, "toy_get_info")) {
         toy_get_info.emplace_back(SafeJson::getInt(toy, "toy_id"), SafeJson::getBool(toy, "is_get"));
     }

@@ -17,7 +17,7 @@ public:
     // Tiers ascending by need.
     bool setInfo(const Json::Value& entry) override;
     // The server's {"count": invited, "reward_count": rewarded}: the reached and rewarded indices become
-    // the highest tiers those counts meet, -1 below the first.
+    // the highest tiers those counts meet, -1 below the first; a claim still unanswered keeps its steps.
     void setUserData(const Json::Value& eventValue);
     // Back to a record without the player's progress; the tiers stay.
     void userDataReset();
@@ -43,7 +43,8 @@ public:
     // Day entries ascending by id.
     bool setInfo(const Json::Value& entry) override;
     // The server's flags of each day, "currency_login" keyed by the day's id; any day reached and not
-    // received makes the event claimable. Only the board clears that again, after its claim.
+    // received makes the event claimable. Only the board clears that again, after its claim. A claim still
+    // unanswered keeps its day received.
     void setClaimed(const Json::Value& eventValue);
     // The time-limit text: the time from "today_date" to "next_reset_date" ("%y-%m-%d" or "%Y-%m-%d"),
     // empty when either does not parse.
@@ -66,6 +67,8 @@ public:
     bool setInfo(const Json::Value& entry) override;
     // The server's {"count": placed, "reward_count": highest need paid out}.
     void setUserData(const Json::Value& eventValue);
+    // A claim still unanswered keeps what it paid out: the counts may predate it.
+    void setProgress(int32_t placed, int32_t paidOut);
     // Null past the last tier.
     const Reward* getRewardInfoFromIdx(std::size_t index) const;
     // -1 past the last tier.
@@ -86,7 +89,7 @@ class ToySetEvent : public EventInfo {
 public:
     bool setInfo(const Json::Value& entry) override;
     // The server's {"is_received_reward", "toy_get_info": [{"toy_id", "is_get"}, ...]}; a null or empty
-    // value changes nothing.
+    // value changes nothing; a claim still unanswered keeps the reward received.
     void setUserData(const Json::Value& eventValue);
     // Every toy the server lists is got and the reward not yet received; false while it lists none.
     bool isYetReward() const;

@@ -49,8 +49,8 @@ namespace GameServices {
 
 // The game restarts and shows the message.
 void restartWithMsg(const std::string& msg);
-// The login starts again in the running scene.
-void relogin();
+// The modal popups are forgotten and the login starts again in the running scene on the next frame.
+void reloginWithReplaceScene();
 // The current stage, or null.
 GameStage* currentStage();
 // The current stage as the layer that overlays go on; null without one.

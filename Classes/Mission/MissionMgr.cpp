@@ -102,9 +102,16 @@ void MissionMgr::setMissionData(MissionInfo::MISSION_INFO_TYPE kind, const Json:
 }
 
 void MissionMgr::armResetTimer() {
-    const int64_t delay = m_nextResetTimes[MissionInfo::DAILY] - EnvMgr::instance()->getCurrentTime();
-    if (delay < 0) return;
-    SimpleTimer::instance()->addTimer(static_cast<float>(delay), engine::CallFunc::create([] {
+    const int64_t now = EnvMgr::instance()->getCurrentTime();
+    const int64_t resetTime = m_nextResetTimes[MissionInfo::DAILY];
+    if (resetTime < now) {
+        if (m_armedResetTime == 0 || m_armedResetTime > now) return;
+        SimpleTimer::instance()->removeTimer(kResetTimer);
+        onResetTime();
+        return;
+    }
+    if (m_armedResetTime == 0 || resetTime < m_armedResetTime) m_armedResetTime = resetTime;
+    SimpleTimer::instance()->addTimer(static_cast<float>(resetTime - now), engine::CallFunc::create([] {
                                           MissionMgr::instance()->onResetTime();
                                       }),
                                       kResetTimer);
@@ -289,6 +296,8 @@ void MissionMgr::refreshBadge() const {
 // --- login and the daily reset -------------------------------------------------------------------------------
 
 void MissionMgr::clear() {
+    // A login asks for the day's list itself.
+    m_armedResetTime = 0;
     for (std::vector<MissionData>& list : m_missions) {
         for (MissionData& mission : list) {
             mission.value = 0;
@@ -300,6 +309,7 @@ void MissionMgr::clear() {
 }
 
 void MissionMgr::onResetTime() {
+    m_armedResetTime = 0;
     StageTown* stage = StageTown::instance();
     const bool screenOpen = stage && stage->getChildByTag(StageTag::kMission);
     Comm::instance()->tbDailyMissionGet(screenOpen);

@@ -66,7 +66,8 @@ public:
     // The daily reset: the daily list asked for again.
     void onResetTime();
     // Its timer at the daily list's reset time, unless that time has passed; a clearing of the stage's
-    // timers asks for it again.
+    // timers asks for it again. A reset armed and dropped unfired by such a clearing (a visit clears the
+    // town before its home is asked for) that has passed since is due at once.
     void armResetTimer();
     // Whether a daily answer is the one the reset asked for; asking forgets it.
     bool takeResetAnswerAwaited();
@@ -89,4 +90,5 @@ private:
     std::array<int64_t, 2> m_nextResetTimes{};
     bool m_needsReorder = false;
     bool m_resetAnswerAwaited = false;
+    int64_t m_armedResetTime = 0;  // the reset time a timer was armed for and has not fired; 0 for none
 };

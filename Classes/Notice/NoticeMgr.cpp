@@ -29,6 +29,7 @@
 std::array<std::vector<NoticeMgr::ImageDownload>, NoticeMgr::IMAGE_TYPE_COUNT> NoticeMgr::ms_download_image_list;
 std::array<std::mutex, NoticeMgr::IMAGE_TYPE_COUNT> NoticeMgr::ms_download_image_lock;
 std::array<bool, NoticeMgr::IMAGE_TYPE_COUNT> NoticeMgr::ms_imageThreadRunning{};
+std::array<std::string, NoticeMgr::IMAGE_TYPE_COUNT> NoticeMgr::ms_download_image_current{};
 const int NoticeMgr::ms_noticeImageType[NoticeMgr::IMAGE_TYPE_COUNT] = {IMAGE_BIG, IMAGE_SMALL, IMAGE_POPUP};
 
 namespace {
@@ -175,6 +176,7 @@ NoticeMgr::~NoticeMgr() {
         std::lock_guard<std::mutex> hold(ms_download_image_lock[kind]);
         ms_download_image_list[kind].clear();
         ms_imageThreadRunning[kind] = false;
+        ms_download_image_current[kind].clear();
     }
 }
 
@@ -472,7 +474,12 @@ void NoticeMgr::startDownloadImage() {
     }
     for (int kind = 0; kind < IMAGE_TYPE_COUNT; ++kind) {
         std::lock_guard<std::mutex> hold(ms_download_image_lock[kind]);
-        ms_download_image_list[kind] = std::move(queues[kind]);
+        // Fetched a second time it would be written twice at once.
+        const std::string& fetching = ms_download_image_current[kind];
+        std::vector<ImageDownload>& queue = queues[kind];
+        const auto inFlight = [&fetching](const ImageDownload& entry) { return entry.path == fetching; };
+        queue.erase(std::remove_if(queue.begin(), queue.end(), inFlight), queue.end());
+        ms_download_image_list[kind] = std::move(queue);
     }
     doDownloadImage();
 }
@@ -508,10 +515,13 @@ void NoticeMgr::downloadImage(const ImageJob& job) {
             if (ms_download_image_list[kind].empty()) break;
             next = ms_download_image_list[kind].back();
             ms_download_image_list[kind].pop_back();
+            ms_download_image_current[kind] = next.path;
         }
         if (!downloadAndRename(next.url, next.path, job.settings, request, job.stop, nullptr)) {
             GameLog::error("notice picture %s not received", next.url.c_str());
         }
+        std::lock_guard<std::mutex> hold(ms_download_image_lock[kind]);
+        ms_download_image_current[kind].clear();
     }
     {
         std::lock_guard<std::mutex> hold(ms_download_image_lock[kind]);

@@ -89,7 +89,8 @@ public:
     bool initGamePot();
 
     // --- the pictures ----------------------------------------------------------------------------------
-    // Points each record with a download source at its local file and queues the missing ones.
+    // Points each record with a download source at its local file and queues the missing ones, but for one
+    // a worker is fetching now. Also when the notice screen opens, so a picture whose download failed comes.
     void startDownloadImage();
     // One worker per kind with a queue; a kind whose worker still runs takes the new entries from its queue.
     void doDownloadImage();
@@ -166,6 +167,8 @@ private:
     static std::array<std::mutex, IMAGE_TYPE_COUNT> ms_download_image_lock;
     // A kind's worker is at its queue; guarded by the kind's lock.
     static std::array<bool, IMAGE_TYPE_COUNT> ms_imageThreadRunning;
+    // The local path a kind's worker is fetching, empty between two; guarded by the kind's lock.
+    static std::array<std::string, IMAGE_TYPE_COUNT> ms_download_image_current;
     // The kind numbers 0, 1, 2, one handed to each image worker.
     static const int ms_noticeImageType[IMAGE_TYPE_COUNT];
 };

@@ -78,6 +78,8 @@ bool NoticeUI::open() {
     if (!UILayerModal::open()) return false;
     NoticeMgr* notices = NoticeMgr::instance();
     notices->resetExpandAll();
+    // A picture whose download failed is fetched again; the rows show it once it is there.
+    notices->startDownloadImage();
     if (notices->getBannerCount() < 1) {
         setTab(NOTICE_TAB);
         runTimeline("open_notice_only");

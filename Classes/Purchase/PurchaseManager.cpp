@@ -12,6 +12,7 @@
 namespace {
 
 const char* const kAnswerWaitKey = "PurchaseManager.answerWait";
+const char* const kDetailsWaitKey = "PurchaseManager.detailsWait";
 
 bool thai() { return STR::g_locale == "th"; }
 
@@ -31,7 +32,10 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 
 }  // namespace
 
-PurchaseManager::~PurchaseManager() { stopAnswerWait(); }
+PurchaseManager::~PurchaseManager() {
+    stopAnswerWait();
+    stopWait(kDetailsWaitKey);
+}
 
 void PurchaseManager::reqProductInfo(const std::vector<std::string>& productIds) {
     if (productIds.empty()) {
@@ -44,6 +48,7 @@ void PurchaseManager::reqProductInfo(const std::vector<std::string>& productIds)
         _caller->setupLocale();
     }
     _products.clear();
+    startWait(kDetailsWaitKey, kDetailsSeconds, &PurchaseManager::onNoDetails);
     _caller->requestProductData(productIds);
 }
 
@@ -54,6 +59,7 @@ void PurchaseManager::setProductInfo(const ProductInfo& product) {
 }
 
 void PurchaseManager::loadCompleteProductInfo() {
+    stopWait(kDetailsWaitKey);
     GameLog::info("store details of %zu products", _products.size());
     StageInterface* stage = StageInterface::instance();
     if (!stage) return;
@@ -110,7 +116,10 @@ bool PurchaseManager::reqPurchase(const std::string& productId) {
 void PurchaseManager::resPurchase() {
     stopAnswerWait();
     hideWaitLayer();
-    if (!_current) return;
+    if (!_current) {
+        GameLog::error("store success with no purchase under way: only the server's count credits it");
+        return;
+    }
     GameLog::info("store success of %s, order %s", _current->product_id.c_str(), _current->order_id.c_str());
     if (_bought) {
         TDManager::instance()->trackPayment(orderInfo());
@@ -141,26 +150,44 @@ void PurchaseManager::TDPaymentFail(const std::string& reason) {
     if (_current && _bought) TDManager::instance()->trackPaymentFail(orderInfo(), reason);
 }
 
+void PurchaseManager::endPurchaseUnderWay() {
+    if (!_current) return;
+    GameLog::info("store purchase of %s, order %s, ends unanswered", _current->product_id.c_str(),
+                  _current->order_id.c_str());
+    stopAnswerWait();
+    endPurchase();
+}
+
 void PurchaseManager::endPurchase() {
     _current.reset();
     _bought.reset();
 }
 
-void PurchaseManager::startAnswerWait() {
+void PurchaseManager::startWait(const char* key, float seconds, void (PurchaseManager::*onTimeOut)()) {
     engine::Scheduler* timers = scheduler();
     if (!timers) return;
-    // a new purchase waits its whole time again
-    timers->unschedule(kAnswerWaitKey, this);
-    timers->schedule([this](float) { onNoAnswer(); }, this, 0.f, 0, kAnswerSeconds, false, kAnswerWaitKey);
+    // a new request waits its whole time again
+    timers->unschedule(key, this);
+    timers->schedule([this, onTimeOut](float) { (this->*onTimeOut)(); }, this, 0.f, 0, seconds, false, key);
 }
 
-void PurchaseManager::stopAnswerWait() {
-    if (engine::Scheduler* timers = scheduler()) timers->unschedule(kAnswerWaitKey, this);
+void PurchaseManager::stopWait(const char* key) {
+    if (engine::Scheduler* timers = scheduler()) timers->unschedule(key, this);
 }
+
+void PurchaseManager::startAnswerWait() { startWait(kAnswerWaitKey, kAnswerSeconds, &PurchaseManager::onNoAnswer); }
+
+void PurchaseManager::stopAnswerWait() { stopWait(kAnswerWaitKey); }
 
 // The purchase stays under way, and no other starts: a late success is still its own, granted once the
 // server counts it.
 void PurchaseManager::onNoAnswer() {
     GameLog::error("the store gave no answer for %s in %.0f s", _current ? _current->product_id.c_str() : "", kAnswerSeconds);
+    endWithMessage(STR::getUIText("SHOP_BUY_FAIL"));
+}
+
+// The cells without the store's details keep no price, and their buy button says the same failure.
+void PurchaseManager::onNoDetails() {
+    GameLog::error("the store gave no product details in %.0f s", kDetailsSeconds);
     endWithMessage(STR::getUIText("SHOP_BUY_FAIL"));
 }

@@ -30,6 +30,7 @@
 #include "CandyFactory/CandyFactoryEditUI.h"
 #include "MapEdit/MapObjectDeleteUI.h"
 #include "MapEdit/MapObjectEditUI.h"
+#include "Profile/PortraitEditUI.h"
 #include "Shop/ShopUI.h"
 #include "Showcase/ShowcaseEditUI.h"
 #include "Showcase/ShowcaseInfoPopup.h"
@@ -228,7 +229,8 @@ void StageTown::initMap() {
 }
 
 void StageTown::getTown() {
-    schedule(schedule_selector(StageTown::updatePortrait), kPortraitPollSeconds);
+    _portraitAwaited = true;
+    startPortraitPoll();
     _hudLayoutsParsed = 0;
     schedule(schedule_selector(StageTown::parseNextHudLayout), 0.f);
     Comm::instance()->profileImageList();
@@ -243,15 +245,20 @@ void StageTown::parseNextHudLayout(float) {
     if (_hudLayoutsParsed == std::size(kHudLayouts)) unschedule(schedule_selector(StageTown::parseNextHudLayout));
 }
 
+void StageTown::startPortraitPoll() { schedule(schedule_selector(StageTown::updatePortrait), kPortraitPollSeconds); }
+
 void StageTown::updatePortrait(float) {
     if (!g_refreshPortraitFlag.exchange(false)) return;
     if (m_hud) m_hud->refresh();
+    _portraitAwaited = false;
     unschedule(schedule_selector(StageTown::updatePortrait));
 }
 
 void StageTown::onGetUserHome() {
     ++_homeArrivals;
     GameLog::info("StageTown::onGetUserHome");
+    // The home's clearing stopped the poll getTown started.
+    if (_portraitAwaited) startPortraitPoll();
     // Once for the whole load rather than per object, so that the loaded obstacles block walkers.
     if (m_mapLayer) m_mapLayer->makeTerrain();
     initUI();
@@ -490,12 +497,17 @@ void StageTown::clear() {
     // Nothing of this town may be placed later, in this stage or the next.
     if (Comm::hasInstance()) Comm::instance()->cancelHomeLoad();
     if (m_mapLayer) m_mapLayer->removeAllObject();
+    // Kept for the next town, they must not stay open over it.
+    for (UILayer* retained : {static_cast<UILayer*>(m_shopUI.get()), static_cast<UILayer*>(m_storageBoxUI.get())}) {
+        if (retained && retained->isOpen()) retained->close();
+    }
     // The bars stay children until the caller removes every child.
     std::apply([](auto&... bar) { ((bar = nullptr), ...); }, editBarMembers());
     m_mapObjectDeleteUI = nullptr;
     resetLinkMemory();
     stopAllActions();
     unscheduleAllCallbacks();
+    if (m_portraitEditUI) m_portraitEditUI->close();
     _hiddenScreensBuilt = _hiddenScreensToBuild = 0;  // the next home builds them again
     removeTagged({StageTag::kOption, StageTag::kMigrationLogin, StageTag::kSocialList, StageTag::kSocialGift});
     for (engine::Node* hud : {static_cast<engine::Node*>(m_hud), static_cast<engine::Node*>(m_moneyHud)}) {

@@ -475,7 +475,9 @@ private:
         return std::tie(m_showcaseEditUI, m_toyLabEditUI, m_mapObjectEditUI, m_candyFactoryEditUI, m_toyBoxEditUI,
                         m_townHallEditUI, m_toyTowerEditUI);
     }
+    // Until the first portrait arrives after getTown; a home's clearing stops it, its arrival starts it again.
     void updatePortrait(float dt);
+    void startPortraitPoll();
     // One of the HUDs' layout files parsed, each frame until none is left.
     void parseNextHudLayout(float dt);
     // One of the screens initUI leaves for later frames (shop and storage box, edit bars, removal bar), each
@@ -538,6 +540,7 @@ private:
     std::size_t _hiddenScreensBuilt = 0;  // of those initUI left, in their order
     std::size_t _hiddenScreensToBuild = 0;
     std::size_t _hudLayoutsParsed = 0;
+    bool _portraitAwaited = false;  // polled for since getTown, not yet seen
 };
 
 // Makes the layout class "StageTown".

@@ -323,9 +323,13 @@ void ToyLab::doneMoveAniCallback() {
     if (stage) stage->hidePacketLoading();
     if (engine::AnimationManager* manager = getAnimationManager()) manager->clearAnimationCompletedCallback();
     const int64_t at = now();
-    ToyFactory* factory = _receiveToStorage ? nullptr : takingFactory(_receiveTarget);
-    // The chosen factory may have filled up or gone during the move: the ball then goes to the storage,
-    // and the server is told so.
+    // The chosen factory may have filled up or gone during the move: another free one takes the ball, else
+    // it goes to the storage; the server is told which.
+    ToyFactory* factory = nullptr;
+    if (!_receiveToStorage) {
+        factory = takingFactory(_receiveTarget);
+        if (!factory && stage) factory = stage->getValidToyFactory();
+    }
     const bool noSlot = !_receiveToStorage && !factory;
     Comm::instance()->toyCompositeReceive(getClientActionId(), factory ? factory->getClientActionId() : 0, at);
     _receiveTarget = 0;

@@ -167,6 +167,60 @@ TEST_F(CurrencyShopWindowTest, ASecondBuyWhileOneIsUnansweredIsRefusedAndTheFirs
     EXPECT_EQ(attributed[0]["transactionId"].asString(), firstOrder);
 }
 
+// The restart ends a purchase the store never answered: the next one starts, and the first's late success
+// is only logged, its gems left to the server's count.
+TEST_F(CurrencyShopWindowTest, TheRestartEndsAnUnansweredPurchaseAndItsLateSuccessCreditsNothing) {
+    InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 0, 0);
+    activity->store().setPurchaseOutcome(platform::PurchaseOutcome::NoAnswer);
+    openOn(CURRENCY_GEM);
+    ASSERT_GE(cells().size(), 2u);
+    tapNamed(cells()[0], "btn_purchase");
+    step(2);
+    ASSERT_NE(PurchaseManager::instance()->getCurrentPurchase(), nullptr);
+    const std::string firstOrder = activity->calls().callsNamed("getPurchase").at(0).arguments.at(1);
+
+    app->restart();
+    step(2);
+    EXPECT_EQ(PurchaseManager::instance()->getCurrentPurchase(), nullptr);
+    EXPECT_TRUE(logged("store purchase of gem_100, order " + firstOrder + ", ends unanswered"));
+    platform::jni::callNative("AppCallback", "nativeGetPurchaseResponse");
+    step(2);
+    EXPECT_TRUE(logged("store success with no purchase under way: only the server's count credits it"));
+    EXPECT_EQ(gems(), 0);
+    EXPECT_TRUE(platform::attributionRecorder().eventsWithToken(AdjustCaller::Instance()->purchaseToken()).empty());
+
+    EXPECT_TRUE(PurchaseManager::instance()->reqPurchase("gem_550")) << "a later purchase starts";
+    EXPECT_EQ(activity->calls().callsNamed("getPurchase").size(), 2u);
+}
+
+// A store that never gives the product details leaves the gem tab's wait layer for its bound only; the next
+// ask, answered, shows the prices and leaves no wait running.
+TEST_F(CurrencyShopWindowTest, TheWaitForTheStoresDetailsEndsInTheStoresFailureMessage) {
+    activity->setMethodMissing("getProductDetails");
+    const int lists = loggedCount("processCurrencyShopEventGet : ");
+    stage->openCurrencyShopUI(CURRENCY_GEM);
+    ASSERT_TRUE(handleUntil([lists] { return loggedCount("processCurrencyShopEventGet : ") > lists; }));
+    step(2);
+    ASSERT_TRUE(stage->isPacketLoadingVisible()) << "waiting for the store";
+    step(static_cast<int>(PurchaseManager::kDetailsSeconds) - 1, 1.f);
+    EXPECT_TRUE(stage->isPacketLoadingVisible());
+    step(2, 1.f);
+    EXPECT_FALSE(stage->isPacketLoadingVisible());
+    EXPECT_TRUE(logged("the store gave no product details in 30 s"));
+    ASSERT_NE(newestBox(), nullptr);
+    EXPECT_EQ(newestBox()->getMessage(), STR::getUIText("SHOP_BUY_FAIL"));
+    testkit::tap(testkit::messageBoxButton(newestBox(), 0));
+    step(2);
+
+    activity->setMethodMissing("getProductDetails", false);
+    CurrencyShopMgr::instance()->reqGemProductInfos();
+    step(2);
+    ASSERT_FALSE(cells().empty());
+    EXPECT_EQ(labelText(cells()[0], "lbl_price"), "₩ 1,200") << "the next ask's details show";
+    step(static_cast<int>(PurchaseManager::kDetailsSeconds) + 1, 1.f);
+    EXPECT_EQ(newestBox(), nullptr) << "answered details end the wait";
+}
+
 TEST_F(CurrencyShopWindowTest, AStoreCellWithoutTheStoresDetailsShowsTheFailureAndLeavesNoWait) {
     activity->store().clearCatalogue();
     openOn(CURRENCY_GEM);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "Data/StaticDataDownload.h"
 #include "Data/TbItem.h"
 #include "Data/TbObject.h"
@@ -319,6 +322,48 @@ TEST_F(StaticDataThreadTest, LanguageEntryWithoutIdLeavesTheVersionUnloaded) {
     EXPECT_TRUE(DataMgr::instance()->initialize());
     EXPECT_TRUE(engineLogContains("new langinfo version : 1, old : -1"));
     EXPECT_STREQ(STR::getUIText("SERVER_UNAVAILABLE_RESTART"), "Restarting.");
+}
+
+// The language loop of a language change: it polls while the download runs, loads the new locale's
+// tables once there, and gives the network message after its attempts.
+TEST_F(StaticDataThreadTest, TheLanguageChangeLoopLoadsTheNewLocalesTablesOrGivesUpAfterItsAttempts) {
+    engine::FileUtils::getInstance()->addSearchPath("ccbi");  // the title scene's layout
+    ASSERT_TRUE(pollUntilReady());
+    const auto loopUntil = [this](const std::function<bool()>& done) {
+        for (int run = 0; run < 40 && !done(); ++run) {
+            EXPECT_TRUE(DataMgr::waitForTransfers(kWait));
+            stepSeconds(DataMgr::kChangeLangLoopSeconds);
+        }
+        return done();
+    };
+    server.scriptPath("/api/getLangInfo/ja", ScriptedReply::answer(json(R"({"langinfo_version": 1, "langinfo": [
+        {"id": "SERVER_UNAVAILABLE_RESTART", "name": "Restarting in Japanese.", "type": "UI"}]})")));
+    server.injectFault("/api/getLangInfo/ja", Fault::delayed(std::chrono::milliseconds(300)), 1);
+    STR::g_locale = "ja";
+    DataMgr::instance()->clear();  // the loaded language forgotten, as the change does
+    DataMgr::instance()->changeLangLoop();
+    stepSeconds(DataMgr::kChangeLangLoopSeconds);
+    EXPECT_TRUE(engineLogContains("lang info downloading..changeLang")) << "the download still runs";
+    const auto inJapanese = [] {
+        return STR::getUIText("SERVER_UNAVAILABLE_RESTART") == std::string("Restarting in Japanese.");
+    };
+    ASSERT_TRUE(loopUntil(inJapanese));
+    EXPECT_EQ(gets("/api/getLangInfo/ja"), 1u);
+    EXPECT_TRUE(FileMgr::isExist("", "lang_from_db_ja.json", false));
+
+    server.stop();
+    STR::g_locale = "th";
+    DataMgr::instance()->clear();
+    DataMgr::instance()->changeLangLoop();
+    ASSERT_TRUE(loopUntil([this] { return engineLogContains("Please check network environment(lang)"); }));
+    int attempts = 0;
+    for (const std::string& line : engine::engineLog().texts()) {
+        attempts += line.find("/api/getLangInfo/th failed") != std::string::npos;
+    }
+    EXPECT_EQ(attempts, DataMgr::kMaxAttempts);
+    step();
+    ASSERT_NE(Start::g_start, nullptr);
+    EXPECT_EQ(Start::g_start->getRestartMessage(), STR::getUIText("SERVER_UNAVAILABLE_RESTART"));
 }
 
 TEST_F(StaticDataThreadTest, UnknownLocaleReachesNoFileAndNoAddress) {

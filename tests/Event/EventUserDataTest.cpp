@@ -2,6 +2,7 @@
 // fills the welcome programme and the toy set, and each entry reaches the reader of its record's kind.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Event/EventMgr.h"
@@ -30,7 +31,7 @@ protected:
         EventMgr::instance()->initInfo(events);
     }
 
-    void handle(const std::string& handler, void (*send)(Comm*)) {
+    void handle(const std::string& handler, const std::function<void(Comm*)>& send) {
         const int handled = loggedCount(handler + " : ");
         send(Comm::instance());
         ASSERT_TRUE(handleUntil([&] { return loggedCount(handler + " : ") > handled; }));
@@ -99,6 +100,69 @@ TEST_F(EventUserDataThread, EachEntryReachesItsRecordsReaderAndBadValuesChangeNo
     EXPECT_TRUE(logged("UserEventInfo is null (4242)"));
     EXPECT_EQ(EventMgr::instance()->getValidWelcomeMissionEvent(), welcome());
     EXPECT_EQ(loggedCount("ERRMSG CLIENT:"), 0) << "never a restart";
+}
+
+// A claim made on the device stands through user data asked before its answer, whatever that data says;
+// data asked after the claim's answer decides (here the server never had it).
+TEST_F(EventUserDataThread, AClaimStandsThroughUserDataAskedBeforeItsAnswerAndLaterDataDecides) {
+    struct Case {
+        int eventId;
+        const char* serverValue;  // what the server held before the claim
+        void (*claim)(EventInfo& event);
+        bool (*claimed)(const EventInfo& event);
+    };
+    const Case cases[] = {
+        {9101, R"({"count": 5, "reward_count": 1})",
+         [](EventInfo& e) {
+             auto& invite = static_cast<InviteFriendEvent&>(e);
+             invite.rewarded_index = invite.reached_index;
+         },
+         [](const EventInfo& e) { return static_cast<const InviteFriendEvent&>(e).rewarded_index == 2; }},
+        {9301, R"({"count": 7, "reward_count": 0})",
+         [](EventInfo& e) { static_cast<SettlementEvent&>(e).reward_count = 5; },
+         [](const EventInfo& e) { return !static_cast<const SettlementEvent&>(e).isYetReward(); }},
+        {9401, R"({"is_received_reward": false, "toy_get_info": [{"toy_id": 11, "is_get": true},
+            {"toy_id": 12, "is_get": true}, {"toy_id": 29, "is_get": true}]})",
+         [](EventInfo& e) { static_cast<ToySetEvent&>(e).is_received_reward = true; },
+         [](const EventInfo& e) { return !static_cast<const ToySetEvent&>(e).isYetReward(); }},
+        {5001, R"({"currency_login": {"1": {"is_reward": true, "is_get": false}}})",
+         [](EventInfo& e) {
+             auto& stamp = static_cast<LoginStampEvent&>(e);
+             stamp.rewards[0].is_get = true;
+             stamp.claimable = false;
+         },
+         [](const EventInfo& e) {
+             const auto& stamp = static_cast<const LoginStampEvent&>(e);
+             return stamp.rewards[0].is_get && !stamp.claimable;
+         }},
+    };
+    const int restarts = loggedCount("ERRMSG CLIENT:");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.eventId);
+        Json::Value answer;
+        Json::Value element = json(R"({"result": true})");
+        element["event_id"] = c.eventId;
+        element["event_value"] = json(c.serverValue);
+        answer["result_list"].append(element);
+        server.scriptAction("tb_user_event_get", devserver::ScriptedReply::answer(answer));
+        const auto askUserData = [&c](Comm* comm) { comm->tbUserEventGet(c.eventId); };
+        handle("processTbUserEventGet", askUserData);
+        EventInfo* event = EventMgr::instance()->getEventById(c.eventId);
+        ASSERT_NE(event, nullptr);
+        ASSERT_FALSE(c.claimed(*event));
+
+        // Asked before the claim, answered after the device took it.
+        const int claims = loggedCount("processTbUserEventRewardCheckById : ");
+        ASSERT_TRUE(Comm::instance()->tbUserEventGet(c.eventId));
+        c.claim(*event);
+        ASSERT_TRUE(Comm::instance()->tbUserEventRewardCheckById(c.eventId));
+        ASSERT_TRUE(handleUntil([claims] { return loggedCount("processTbUserEventRewardCheckById : ") > claims; }));
+        EXPECT_TRUE(c.claimed(*event)) << "the claim stands";
+
+        handle("processTbUserEventGet", askUserData);
+        EXPECT_FALSE(c.claimed(*event)) << "data asked after the answer decides";
+    }
+    EXPECT_EQ(loggedCount("ERRMSG CLIENT:"), restarts);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Adjust/SdkSettings.h"
+#include "Data/DataMgr.h"
 #include "LoginZeloTermsView/LoginZeloTermsView.h"
 #include "Title/Start.h"
 #include "AppDelegate.h"
@@ -308,6 +309,31 @@ TEST_F(GamePotManagerTest, TheReLoginFlagResumesAStoredMessengerLoginOnce) {
     EXPECT_TRUE(manager()->autoLogin());
     ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
     EXPECT_FALSE(manager()->isLogined());
+}
+
+// A language change logs the stored account in again, whatever its kind: the messenger one resumes only
+// as a re-login.
+TEST_F(GamePotManagerTest, ALanguageChangeLogsAGoogleAndAMessengerAccountInAgain) {
+    for (int loginType : {platform::kLoginGoogle, platform::kLoginThirdParty}) {
+        SCOPED_TRACE(loginType);
+        platform::GamePotAccount account;
+        account.loginType = loginType;
+        account.memberId = "member-9";
+        account.token = "token-9";
+        holder->setAccount(account);
+        engine::engineLog().clear();
+        enterTitle();
+        ASSERT_FALSE(manager()->isLogined());
+        DataMgr::instance()->changeLang();
+        step(2);
+        ASSERT_TRUE(stepUntilMainThreadQueueEmpty());
+        EXPECT_TRUE(engineLogContains("reloginWithReplaceScene"));
+        EXPECT_TRUE(manager()->isLogined());
+        EXPECT_EQ(EnvMgr::instance()->getLoginUserKey(), "member-9");
+        manager()->gameReStart();
+        step(2);
+        resetGame();
+    }
 }
 
 TEST_F(GamePotManagerTest, ThreadCallbacksReachTheManagerOnlyOnTheEngineThreadInOrder) {

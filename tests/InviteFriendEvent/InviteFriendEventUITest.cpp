@@ -160,6 +160,33 @@ TEST_F(InviteFriendEventThread, ATapClaimsEveryReachedStepOnceAndTheAnswerRaises
     EXPECT_EQ(postedActions("tb_user_event_reward_check_by_id").size(), 1u) << "a received step claims nothing";
 }
 
+// The popup asks for fresh user data as it opens; a step tapped before that answer is handled stays
+// received, and a second tap sends no second claim nor its attribution and analytics events.
+TEST_F(InviteFriendEventThread, AStepTappedBeforeTheOpeningsDataIsHandledStaysReceived) {
+    answerUserData(5, 1);
+    InviteFriendEventUI* shown = openPopup();
+    ASSERT_NE(shown, nullptr);
+    shown->close();
+    step(30);
+    const int answers = loggedCount("processTbUserEventGet : ");
+    openEventPopupOnStage<InviteFriendEventUI>(StageTag::kInviteFriendEvent);
+    shown = popup();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(loggedCount("processTbUserEventGet : "), answers) << "the opening's data not yet handled";
+    tapReward(shown, 1);
+    ASSERT_EQ(event()->rewarded_index, 2);
+    ASSERT_TRUE(handleUntil([this] { return logged("processTbUserEventRewardCheckById : "); }));
+    EXPECT_GT(loggedCount("processTbUserEventGet : "), answers) << "handled before the claim's answer";
+    EXPECT_EQ(event()->rewarded_index, 2) << "the claim stands";
+    step(30);
+    tapReward(popup(), 1);
+    tapReward(popup(), 2);
+    step(90);
+    EXPECT_EQ(postedActions("tb_user_event_reward_check_by_id").size(), 1u);
+    EXPECT_EQ(gameEvents(24), 1u);
+    EXPECT_EQ(platform::analyticsRecorder().eventsNamed("te_activity_attend").size(), 1u);
+}
+
 TEST_F(InviteFriendEventThread, ARefusedClaimAsksForTheUserDataAgain) {
     answerUserData(4, 1);
     InviteFriendEventUI* shown = openPopup();

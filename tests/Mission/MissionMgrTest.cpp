@@ -209,11 +209,14 @@ TEST_F(MissionMgrTest, TheDailyResetAsksForTheListAtItsTimeAndAPastTimeArmsNothi
 }
 
 TEST_F(MissionMgrTest, TheDailyResetFiresOnceWhenAVisitAndTheReturnHomeCrossIt) {
+    enum Crossed { IN_THE_FRIENDS_TOWN, BACK_HOME, WHILE_THE_VISITS_HOME_LOADS };
     struct Case {
         const char* name;
-        bool crossedDuringTheVisit;  // else after the return
+        Crossed crossed;
     };
-    const Case cases[] = {{"crossed in the friend's town", true}, {"crossed back home", false}};
+    const Case cases[] = {{"crossed in the friend's town", IN_THE_FRIENDS_TOWN},
+                          {"crossed back home", BACK_HOME},
+                          {"crossed while the visit's home loads", WHILE_THE_VISITS_HOME_LOADS}};
     const auto ownTown = static_cast<long>(EnvMgr::instance()->getLoginId());
     // A home answer handled and its town built, as a visit or a return does it.
     auto arriveIn = [this](long town) {
@@ -240,11 +243,16 @@ TEST_F(MissionMgrTest, TheDailyResetFiresOnceWhenAVisitAndTheReturnHomeCrossIt) 
         const int64_t reset = EnvMgr::instance()->getCurrentTime() + 40;
         setList(MissionInfo::DAILY, {definition(1, MissionInfo::FEED_TOY_COUNT, 1)}, {entry(1, 1, 3, 0)}, reset);
         const std::size_t asked = postedActions("tb_daily_mission_get").size();
+        if (c.crossed == WHILE_THE_VISITS_HOME_LOADS) {
+            // A visit clears the town before it asks for the other home, as its scene change does.
+            stage->clear();
+            EnvMgr::instance()->setCurrentTime(reset + 1);
+        }
         arriveIn(2001);
-        if (c.crossedDuringTheVisit) EnvMgr::instance()->setCurrentTime(reset + 1);
+        if (c.crossed == IN_THE_FRIENDS_TOWN) EnvMgr::instance()->setCurrentTime(reset + 1);
         step(5);
         arriveIn(ownTown);
-        if (!c.crossedDuringTheVisit) EnvMgr::instance()->setCurrentTime(reset + 1);
+        if (c.crossed == BACK_HOME) EnvMgr::instance()->setCurrentTime(reset + 1);
         ASSERT_TRUE(tickUntil([&] { return postedActions("tb_daily_mission_get").size() > asked; }))
             << "the reset asks for the day's list";
         settle();

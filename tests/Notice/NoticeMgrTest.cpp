@@ -13,11 +13,13 @@
 #include "Frame/FileMgr.h"
 #include "Frame/STR.h"
 #include "Frame/SafeJson.h"
+#include "Notice/NoticeUI.h"
 #include "devserver/DevServer.h"
 #include "devserver/Fault.h"
 #include "devserver/ScriptedReply.h"
 #include "devserver/ServerLog.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/JsonText.h"
@@ -630,6 +632,44 @@ TEST_F(NoticeStoriesThreadTest, BannerPicturesArriveUnderTheNoticeFolder) {
     EXPECT_EQ(server.requestsTo("/cdn/images/notice_banner_101_big.png").size(), 1u);
     EXPECT_EQ(server.requestsTo("/cdn/images/notice_banner_101_small.png").size(), 0u);
     EXPECT_FALSE(FileMgr::isExist("notice", "101_big.png", false));
+}
+
+// A picture whose download failed comes when the notice screen opens, the pictures already there are not
+// fetched again, and one still on its way when the screen opens is fetched once.
+TEST_F(NoticeStoriesThreadTest, APictureThatFailedIsFetchedAgainWhenTheNoticeScreenOpens) {
+    engine::FileUtils::getInstance()->addSearchPath("ccbi/");
+    const auto openScreen = [this] {
+        NoticeUI* screen = NoticeUI::createByCCB();
+        ASSERT_NE(screen, nullptr);
+        scene()->addChild(screen);
+        ASSERT_TRUE(screen->open());
+        step();
+        screen->close();
+    };
+    const Json::Value table = json(fixtureText("notice_info.json").c_str());
+    const char* const big = "/cdn/images/notice_banner_101_big.png";
+    const char* const small = "/cdn/images/notice_banner_101_small.png";
+    server.injectFault(big, Fault::httpStatus(503), 1);
+    notices()->initInfo(table);
+    notices()->waitForThreads();
+    ASSERT_FALSE(FileMgr::isExist("notice", "101_big.png", false));
+    ASSERT_TRUE(FileMgr::isExist("notice", "101_small.png", false));
+
+    openScreen();
+    notices()->waitForThreads();
+    EXPECT_TRUE(FileMgr::isExist("notice", "101_big.png", false));
+    EXPECT_EQ(server.requestsTo(big).size(), 2u);
+    EXPECT_EQ(server.requestsTo(small).size(), 1u) << "a picture there is not fetched again";
+
+    FileMgr::removeFile("notice/101_big.png");
+    server.clearRequests();
+    server.injectFault(big, Fault::delayed(std::chrono::milliseconds(300)), 1);
+    notices()->startDownloadImage();
+    ASSERT_TRUE(server.waitForRequests(1, std::chrono::seconds(5)));
+    openScreen();
+    notices()->waitForThreads();
+    EXPECT_TRUE(FileMgr::isExist("notice", "101_big.png", false));
+    EXPECT_EQ(server.requestsTo(big).size(), 1u) << "on its way when the screen opened";
 }
 
 }  // namespace

@@ -146,11 +146,11 @@ TEST_F(OptionDevThreadTest, TheLanguageSwitchesToJapaneseOrFromItToKoreanAndTheT
     ASSERT_NE(menu.get(), nullptr);
     press(menu.get(), "btn_change_language");
     EXPECT_NE(menu->getParent(), nullptr);
-    EXPECT_EQ(loggedCount("AppDelegate::relogin called."), 0);
+    EXPECT_EQ(loggedCount("reloginWithReplaceScene"), 0);
     stepSeconds(OptionDev::kLanguageReloadDelay);
     step();
     EXPECT_EQ(menu->getParent(), nullptr);
-    EXPECT_EQ(loggedCount("AppDelegate::relogin called."), 1);
+    EXPECT_EQ(loggedCount("reloginWithReplaceScene"), 1);
     EXPECT_EQ(STR::g_locale, "ja");
 }
 
@@ -182,7 +182,7 @@ TEST_P(OptionDevResetTest, TheResetIsAPlainGetOnTheWorkerAndTheTownReloadsHoweve
         EXPECT_NE(menu->getParent(), nullptr);
     }
     ASSERT_TRUE(stepUntilGone(menu));
-    EXPECT_EQ(loggedCount("AppDelegate::relogin called."), 1);
+    EXPECT_EQ(loggedCount("reloginWithReplaceScene"), 1);
     const auto requests = server.requestsTo("/api/reset_user/12345/1");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "GET");

@@ -47,5 +47,30 @@ TEST_F(StagePortraitPollTest, TheFirstStoredPictureRedrawsTheHudOnceWithinASecon
     EXPECT_TRUE(hudShows("profile_0005_icon.png"));
 }
 
+// The home's answer clears the stage, which stops every schedule, then builds the town: the poll goes on
+// until the first picture.
+TEST_F(StagePortraitPollTest, ThePollGoesOnThroughTheHomesClearingUntilTheFirstPicture) {
+    EnvMgr::instance()->setUserPictureUrl("3");
+    StageTown* stage = townStage(true);
+    stage->getTown();
+    step(2);
+    stage->clear();
+    stage->onGetUserHome();
+    step(2);
+    ASSERT_TRUE(hudShows("profile_0003_icon.png"));
+    EnvMgr::instance()->setUserPictureUrl("5");
+    StageTown::g_refreshPortraitFlag.store(true);
+    stepSeconds(1.1);
+    EXPECT_TRUE(hudShows("profile_0005_icon.png"));
+    EXPECT_FALSE(StageTown::g_refreshPortraitFlag.load());
+
+    // Seen once, the next home does not poll again.
+    stage->clear();
+    stage->onGetUserHome();
+    StageTown::g_refreshPortraitFlag.store(true);
+    stepSeconds(2);
+    EXPECT_TRUE(StageTown::g_refreshPortraitFlag.load());
+}
+
 }  // namespace
 }  // namespace town_test

@@ -30,6 +30,9 @@
 #include "WelcomeMission/WelcomeMissionMgr.h"
 #include "LoginStamp/LoginStampUI.h"
 #include "Notice/NoticeUI.h"
+#include "Profile/PortraitEditUI.h"
+#include "Shop/ShopUI.h"
+#include "StorageBox/StorageBoxUI.h"
 #include "Toy/ToyMgr.h"
 #include "ToyCollection/ToyCollectionDataManager.h"
 #include "Town/StageTown.h"
@@ -417,6 +420,35 @@ TEST_F(StageTownArrivalTest, LeavingTheTownForgetsThePurchaseTheMiniGameAndTheWe
     stage->clear();
     EXPECT_FALSE(CurrencyShopMgr::instance()->getPurchaseInfo()->active);
     EXPECT_EQ(BlockGameMgr::instance()->getGameId(), 0);
+}
+
+// The shop and the storage box stay with the stage for the next town, the portrait editor goes: none of them
+// stays open over the town that follows.
+TEST_F(StageTownArrivalTest, LeavingTheTownClosesTheShopTheStorageBoxAndThePortraitEditor) {
+    struct Case {
+        const char* name;
+        void (*open)(StageTown* stage);
+        bool (*shown)(StageTown* stage);
+    };
+    const Case cases[] = {
+        {"shop", [](StageTown* s) { s->openShopUI(0, COLOR_ALL); },
+         [](StageTown* s) { return s->getShopUI()->isOpen() || s->getShopUI()->getParent() == s; }},
+        {"storage box", [](StageTown* s) { s->openStorageBoxUI(); },
+         [](StageTown* s) { return s->getStorageBoxUI()->isOpen() || s->getStorageBoxUI()->getParent() == s; }},
+        {"portrait editor", [](StageTown* s) { s->openPortraitEditUI(); },
+         [](StageTown* s) { return !testkit::childrenOf<PortraitEditUI>(s).empty(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage->initUI();
+        c.open(stage);
+        step(2);
+        ASSERT_TRUE(c.shown(stage));
+        stage->clear();
+        step(2);
+        EXPECT_FALSE(c.shown(stage));
+        EXPECT_EQ(stage->getCurUI(), nullptr);
+    }
 }
 
 }  // namespace

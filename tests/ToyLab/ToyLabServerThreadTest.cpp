@@ -229,6 +229,51 @@ TEST_F(ToyLabServerThread, AFactoryThatWentOrFilledUpDuringTheMoveSendsTheBallTo
     }
 }
 
+// Before the receive is sent another factory with a free slot takes the place of the chosen one, and the
+// server is told that one; the storage only when none is free.
+TEST_F(ToyLabServerThread, AChosenFactoryThatWentOrFilledUpDuringTheMoveGivesWayToAnotherWithAFreeSlot) {
+    constexpr int64_t kOtherFactoryId = kFactoryId + 100;
+    struct Case {
+        const char* label;
+        void (*spoil)(ToyFactory* factory);
+    };
+    const Case cases[] = {
+        {"the factory went", [](ToyFactory* factory) { factory->removeFromMap(); }},
+        {"the factory filled up",
+         [](ToyFactory* factory) {
+             TbItem* ball = const_cast<TbItem*>(DataMgr::instance()->getTbItem(kBearBall));
+             while (!factory->isFull()) ASSERT_TRUE(factory->makeToy(ball, false));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        closeMessages();
+        ToyFactory* chosen = placeFactory();
+        ASSERT_NE(chosen, nullptr);
+        auto* other = dynamic_cast<ToyFactory*>(place(kFactoryObject, kOtherFactoryId, 30, 50));
+        ASSERT_NE(other, nullptr);
+        other->setSlotCount(2);
+        finished();
+        ASSERT_EQ(stage->getValidToyFactory(), chosen);
+        const int held = InventoryMgr::instance()->getItemCount(kBearBall);
+        const std::size_t receives = sent("toy_composite_receive_locate").size();
+        lab->onTouched(nullptr);
+        c.spoil(chosen);
+        step(60, 1.f / 60);  // "done_move"
+        EXPECT_EQ(lab->getState(), TOYLAB_STATE_NONE);
+        EXPECT_EQ(InventoryMgr::instance()->getItemCount(kBearBall), held) << "nothing to the storage";
+        EXPECT_NE(messageShown(), STR::getUIText("TOYBALL_STORE_POPUP_TEXT_NO_SLOT"));
+        const std::vector<Json::Value> sentNow = sent("toy_composite_receive_locate");
+        ASSERT_EQ(sentNow.size(), receives + 1);
+        EXPECT_EQ(SafeJson::getInt64(sentNow.back(), "target_client_action_id"), kOtherFactoryId);
+        EXPECT_EQ(other->getMakingCount(), 1) << "made in the factory the server was told";
+        EXPECT_FALSE(logged("ERRMSG CLIENT:"));
+        for (int64_t id : {kFactoryId, kOtherFactoryId}) {
+            if (ToyFactory* left = stage->toyFactoryOnMap(id)) left->removeFromMap();
+        }
+    }
+}
+
 TEST_F(ToyLabServerThread, ABallTheChosenFactoryCannotMakeRestartsSinceTheServerHasItThere) {
     Json::Value items = packagedContent()["tb_base_item"];
     items.append(json(R"({"item_id": 777, "item_code": "toyball_nobody", "type": "TOY_BALL", "make_time": 300,
