@@ -256,7 +256,7 @@ int openedObjects(TownMapLayer* layer) {
 // The full town with 100 toys walking from the toy start object under both HUDs, its objects opened or
 // under their scaffolds; the toys come out one by one and the first second after the last one is run
 // before the count. The worst frame is kept beside the mean.
-void BM_TownFrameAsPlayed(benchmark::State& state, bench::TownRecords records) {
+StageTown* townAsPlayed(bench::TownRecords records) {
     StageTown* stage = fullTown(records);
     TownMapLayer* layer = stage->getTownMapLayer();
     bench::placeToyStart(layer);
@@ -264,6 +264,12 @@ void BM_TownFrameAsPlayed(benchmark::State& state, bench::TownRecords records) {
     addHuds(stage);
     bench::walkToys(kWalkingToys, kFramesBetweenToys);
     for (int frame = 0; frame < 60; ++frame) engine::Director::getInstance()->mainLoop(bench::kFrameDt);
+    return stage;
+}
+
+void BM_TownFrameAsPlayed(benchmark::State& state, bench::TownRecords records) {
+    StageTown* stage = townAsPlayed(records);
+    TownMapLayer* layer = stage->getTownMapLayer();
     bench::StepTimes frames;
     for (auto _ : state) frames.add(bench::collectedFrame());
     frames.report(state, "frame");
@@ -276,6 +282,59 @@ void BM_TownFrameAsPlayed(benchmark::State& state, bench::TownRecords records) {
 }
 BENCHMARK_CAPTURE(BM_TownFrameAsPlayed, scaffolds, bench::TownRecords::kScaffolds)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TownFrameAsPlayed, opened, bench::TownRecords::kOpened)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// The building whose place is nearest the middle of the screen, and a point of it that a finger going down
+// there selects (the finger is then lifted off the map by a cancel).
+std::pair<Building*, engine::Vec2> buildingInTheMiddle(TownMapLayer* layer) {
+    const engine::Vec2 middle(284.f, 160.f);
+    const auto worldPlace = [](const Building* b) { return b->getParent()->convertToWorldSpace(b->getPosition()); };
+    Building* nearest = nullptr;
+    for (MapObject* object : layer->getMapObjects()) {
+        auto* building = dynamic_cast<Building*>(object);
+        if (building && (!nearest || worldPlace(building).distance(middle) < worldPlace(nearest).distance(middle)))
+            nearest = building;
+    }
+    if (!nearest) return {nullptr, middle};
+    for (float up = 0.f; up < 60.f; up += 4.f) {
+        const engine::Vec2 point = worldPlace(nearest) + engine::Vec2(0.f, up);
+        touch(engine::EventTouch::EventCode::BEGAN, point);
+        engine::Director::getInstance()->mainLoop(bench::kFrameDt);
+        const bool selected = static_cast<const MapObject*>(nearest)->isSelected();
+        touch(engine::EventTouch::EventCode::CANCELLED, point);
+        engine::Director::getInstance()->mainLoop(bench::kFrameDt);
+        if (selected) return {nearest, point};
+    }
+    return {nullptr, middle};
+}
+
+// The town as played with a finger tapping a building in the middle of the screen: down before one frame,
+// up before the next, again and again (the first tap takes the building into move mode, the next puts it
+// back). Each frame counts with the touch handled before it, as the host counts a frame.
+void BM_TownFrameWithATapOnABuilding(benchmark::State& state) {
+    StageTown* stage = townAsPlayed(bench::TownRecords::kOpened);
+    const auto [building, point] = buildingInTheMiddle(stage->getTownMapLayer());
+    if (!building) {
+        state.SkipWithError("no building in the middle of the screen takes a tap");
+        engine::resetEngine();
+        return;
+    }
+    bool down = true;
+    bench::StepTimes frames;
+    for (auto _ : state) {
+        const bench::StepTimes::Clock::time_point start = bench::StepTimes::Clock::now();
+        {
+            bench::Collected collected;
+            touch(down ? engine::EventTouch::EventCode::BEGAN : engine::EventTouch::EventCode::ENDED, point);
+            engine::Director::getInstance()->mainLoop(bench::kFrameDt);
+        }
+        frames.add(bench::StepTimes::Clock::now() - start);
+        down = !down;
+    }
+    frames.report(state, "frame");
+    state.counters["in_move_mode"] = building->inMovable() ? 1 : 0;
+    engine::resetEngine();
+}
+BENCHMARK(BM_TownFrameWithATapOnABuilding)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // --- reward fly-ins ------------------------------------------------------------------------------------------
 

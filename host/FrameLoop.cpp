@@ -1,23 +1,16 @@
 #include "host/FrameLoop.h"
 
-#include <ctime>
 #include <thread>
 
 #include "engine/core/Director.h"
 #include "host/Lockstep.h"
 #include "host/ScriptPlayer.h"
+#include "host/ThreadCpu.h"
 
 namespace host {
 namespace {
 
 constexpr double kTimeTolerance = 1e-6;
-
-// CPU rather than wall time: a loaded machine must not make a frame look heavy.
-double mainThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 }  // namespace
 
@@ -35,7 +28,9 @@ LoopSummary FrameLoop::run() {
         }
         settle();
         const float dt = nextDelta();
-        const double cpuMs = runFrame(dt);
+        // The game's handling of the input before the frame is the frame's, as a device's touches are.
+        const double inputCpuMs = _player ? _player->takeInputCpuMs() : 0.0;
+        const double cpuMs = inputCpuMs + runFrame(dt);
         if (cpuMs > summary.heaviestFrameCpuMs || summary.heaviestFrame < 0) {
             summary.heaviestFrameCpuMs = cpuMs;
             summary.heaviestFrame = summary.frames;
@@ -61,9 +56,9 @@ void FrameLoop::settle() {
 
 double FrameLoop::runFrame(float dt) {
     if (_lockstep) _lockstep->holdAnswers();
-    const double start = mainThreadCpuMs();
+    const double start = threadCpuMs();
     engine::Director::getInstance()->mainLoop(dt);
-    const double cpuMs = mainThreadCpuMs() - start;
+    const double cpuMs = threadCpuMs() - start;
     if (_lockstep) _lockstep->releaseAnswers();
     return cpuMs;
 }

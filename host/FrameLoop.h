@@ -27,7 +27,7 @@ struct LoopSummary {
     double seconds = 0.0;  // the frame clock: the sum of the frames' dt
     bool directorEnded = false;
     bool scriptEnded = false;  // an "end" command stopped the run
-    double heaviestFrameCpuMs = 0.0;  // the main thread's CPU time in the costliest frame
+    double heaviestFrameCpuMs = 0.0;  // the main thread's CPU time in the costliest frame, with its input's handling
     long heaviestFrame = -1;          // its number, as the script counts frames; -1: no frame ran
 };
 

@@ -105,15 +105,15 @@ bool isAncestorOf(const engine::Node& above, const engine::Node& node) {
     return false;
 }
 
-bool hasAncestorMatching(const engine::Node& node, const NodeSelector& selector) {
+bool hasAncestorMatching(const engine::Node& node, const NodeSelector& selector, NodeFinder::ClassNames& classes) {
     for (const engine::Node* up = node.getParent(); up; up = up->getParent()) {
-        if (selector.matches(*up, engine::debug::classNameOf(*up))) return true;
+        if (selector.matches(*up, classes.of(*up))) return true;
     }
     return false;
 }
 
-bool matchesAny(const engine::Node& node, const std::vector<NodeSelector>& selectors) {
-    const std::string& className = engine::debug::classNameOf(node);
+bool matchesAny(const engine::Node& node, const std::vector<NodeSelector>& selectors, NodeFinder::ClassNames& classes) {
+    const std::string& className = classes.of(node);
     return std::any_of(selectors.begin(), selectors.end(),
                        [&](const NodeSelector& selector) { return selector.matches(node, className); });
 }
@@ -132,23 +132,23 @@ bool subtreeHolds(const engine::Node& node, const engine::Node* target, const en
 // Whether one of the visible nodes of the covers' classes that a cover matches, or anything drawn below it,
 // holds the world point; the nodes the target stands under are no cover of it.
 bool coveredBy(const std::vector<const engine::Node*>& ofCoverClasses, const std::vector<NodeSelector>& covers,
-               const engine::Node* target, const engine::Vec2& world) {
+               const engine::Node* target, const engine::Vec2& world, NodeFinder::ClassNames& classes) {
     return std::any_of(ofCoverClasses.begin(), ofCoverClasses.end(), [&](const engine::Node* cover) {
-        if (!matchesAny(*cover, covers)) return false;
+        if (!matchesAny(*cover, covers, classes)) return false;
         if (target && (isAncestorOf(*cover, *target) || isAncestorOf(*target, *cover))) return false;
         return subtreeHolds(*cover, target, world);
     });
 }
 
 void collectOfClasses(const engine::Node& node, const std::vector<const NodeSelector*>& selectors,
-                      std::vector<const engine::Node*>& into) {
+                      std::vector<const engine::Node*>& into, NodeFinder::ClassNames& classes) {
     if (!node.isVisible()) return;
-    const std::string& className = engine::debug::classNameOf(node);
+    const std::string& className = classes.of(node);
     if (std::any_of(selectors.begin(), selectors.end(),
                     [&](const NodeSelector* selector) { return selector->className == className; })) {
         into.push_back(&node);
     }
-    for (const engine::Node* child : node.getChildren()) collectOfClasses(*child, selectors, into);
+    for (const engine::Node* child : node.getChildren()) collectOfClasses(*child, selectors, into, classes);
 }
 
 struct Running {
@@ -163,6 +163,12 @@ Running running() {
 
 }  // namespace
 
+const std::string& NodeFinder::ClassNames::of(const engine::Node& node) {
+    const std::string*& name = _byType[&typeid(node)];
+    if (!name) name = &engine::debug::classNameOf(node);
+    return *name;
+}
+
 const std::vector<const engine::Node*>& NodeFinder::visibleOfClasses(const void* key, const engine::Scene& scene,
                                                                      const std::vector<const NodeSelector*>& selectors) {
     Found& found = _found[key];
@@ -171,7 +177,7 @@ const std::vector<const engine::Node*>& NodeFinder::visibleOfClasses(const void*
     found.scene = &scene;
     found.treeChanges = changes;
     found.nodes.clear();
-    collectOfClasses(scene, selectors, found.nodes);
+    collectOfClasses(scene, selectors, found.nodes, _classNames);
     return found.nodes;
 }
 
@@ -182,7 +188,7 @@ std::optional<engine::Vec2> NodeFinder::framePixelOfNode(const NodeSelector& nod
     if (!scene || !view) return std::nullopt;
     std::vector<const engine::Node*> wanted;
     for (const engine::Node* candidate : visibleOfClasses(&node, *scene, {&node})) {
-        if (node.matches(*candidate, node.className) && (!inside || hasAncestorMatching(*candidate, *inside))) {
+        if (node.matches(*candidate, node.className) && (!inside || hasAncestorMatching(*candidate, *inside, _classNames))) {
             wanted.push_back(candidate);
         }
     }
@@ -208,7 +214,7 @@ bool NodeFinder::covered(const engine::Scene& scene, const std::vector<NodeSelec
                          const engine::Node* target, const engine::Vec2& world) {
     std::vector<const NodeSelector*> coverClasses;
     for (const NodeSelector& cover : covers) coverClasses.push_back(&cover);
-    return coveredBy(visibleOfClasses(&covers, scene, coverClasses), covers, target, world);
+    return coveredBy(visibleOfClasses(&covers, scene, coverClasses), covers, target, world, _classNames);
 }
 
 }  // namespace host

@@ -12,6 +12,8 @@
 // or changed its visibility since its last walk; between walks it looks again at the visible nodes of the
 // classes it found then.
 #include <optional>
+#include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +36,16 @@ public:
     // would meet it.
     bool isFramePixelCovered(const engine::Vec2& pixel, const std::vector<NodeSelector>& covers);
 
+    // The demangled class name of a node, asked of the engine once per type: the walks ask it of every node
+    // they pass, and the engine's shared table takes a lock.
+    class ClassNames {
+    public:
+        const std::string& of(const engine::Node& node);
+
+    private:
+        std::unordered_map<const std::type_info*, const std::string*> _byType;
+    };
+
 private:
     struct Found {
         const engine::Scene* scene = nullptr;
@@ -50,6 +62,7 @@ private:
                                                              const std::vector<const NodeSelector*>& selectors);
 
     std::unordered_map<const void*, Found> _found;
+    ClassNames _classNames;
 };
 
 }  // namespace host

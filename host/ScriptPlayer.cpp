@@ -14,6 +14,7 @@
 #include "engine/extensions/EditBox.h"
 #include "host/HostLog.h"
 #include "host/NodeOnFrame.h"
+#include "host/ThreadCpu.h"
 
 namespace host {
 namespace {
@@ -72,8 +73,10 @@ void ScriptPlayer::typeIntoOpenKeyboard(double seconds) {
         _typings.erase(_typings.begin());
         __android_log_print(ANDROID_LOG_INFO, kLogTag, "script line %d: type \"%s\", then Done", typing.line,
                             typing.text.c_str());
-        box->typeText(typing.text);
-        box->pressDone();
+        deliver([&box, &typing] {
+            box->typeText(typing.text);
+            box->pressDone();
+        });
         _script.noteWent(typing, seconds);
     }
 }
@@ -116,9 +119,11 @@ void ScriptPlayer::start(const ScriptCommand& command, double seconds) {
             else startGesture(stepsOf(command, command.from));
             break;
         case ScriptCommand::Action::Type: _typings.push_back(&command); break;
-        case ScriptCommand::Action::Back: pressBack(); break;
+        case ScriptCommand::Action::Back: deliver([] { pressBack(); }); break;
         case ScriptCommand::Action::Background:
-        case ScriptCommand::Action::Foreground: sendLifecycle(command.action, command.line); break;
+        case ScriptCommand::Action::Foreground:
+            deliver([&command] { sendLifecycle(command.action, command.line); });
+            break;
         case ScriptCommand::Action::End:
             __android_log_print(ANDROID_LOG_INFO, kLogTag, "script line %d: end", command.line);
             _endRequested = true;
@@ -162,7 +167,14 @@ void ScriptPlayer::stepGestures() {
 
 void ScriptPlayer::deliverNextStep(Gesture& gesture) {
     const TouchStep& step = gesture.steps[gesture.next++];
-    engine::TouchInput::getInstance()->touchesInPixels(step.code, {{gesture.finger, step.at}});
+    deliver([&step, &gesture] { engine::TouchInput::getInstance()->touchesInPixels(step.code, {{gesture.finger, step.at}}); });
+}
+
+template <class Delivery>
+void ScriptPlayer::deliver(Delivery&& delivery) {
+    const double start = threadCpuMs();
+    delivery();
+    _inputCpuMs += threadCpuMs() - start;
 }
 
 int ScriptPlayer::freeFinger() const {

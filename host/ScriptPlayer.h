@@ -35,6 +35,13 @@ public:
     }
     // An "end" command came due: the run stops before the next frame.
     bool endRequested() const { return _endRequested; }
+    // The main thread's CPU time the game took handling what was delivered since the last call (touches,
+    // typing, the back key, background and foreground), not the player's own looking.
+    double takeInputCpuMs() {
+        const double taken = _inputCpuMs;
+        _inputCpuMs = 0.0;
+        return taken;
+    }
 
 private:
     struct TouchStep {
@@ -64,6 +71,9 @@ private:
     void stepGestures();
     void deliverNextStep(Gesture& gesture);
     int freeFinger() const;
+    // Runs the delivery, counting its CPU time as the game's input handling.
+    template <class Delivery>
+    void deliver(Delivery&& delivery);
 
     InputScript _script;
     NodeFinder _finder;  // keeps what it found by the address of the script's selectors
@@ -72,6 +82,7 @@ private:
     std::vector<const ScriptCommand*> _waitingGestures;  // due, their node not yet on the frame or their start covered
     std::vector<const ScriptCommand*> _typings;   // due, no keyboard open yet
     bool _endRequested = false;
+    double _inputCpuMs = 0.0;
     std::uint64_t _engineLogRead = 0;  // records of each log looked at so far
     std::uint64_t _androidLogRead = 0;
 };

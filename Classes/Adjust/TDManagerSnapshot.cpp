@@ -2,6 +2,7 @@
 // buildings stand on the map. Read-only on the inventory, the tables and the town.
 #include "Adjust/TDManager.h"
 
+#include <utility>
 #include <vector>
 
 #include "Building/Building.h"
@@ -62,7 +63,7 @@ std::vector<TDJSONObject> toyPlaceInfo() {
         entry.setString("build_type", record->getTypeName());
         entry.setNumber("toy_id", toy->getId());
         entry.setNumber("toy_level", toy->getLevel());
-        list.push_back(entry);
+        list.push_back(std::move(entry));
     }
     return list;
 }
@@ -75,7 +76,7 @@ TDJSONObject buildEntry(const Building& building, const TbObject& record) {
     TDJSONObject position;
     position.setNumber("x", static_cast<double>(building.getTilePos().x));
     position.setNumber("y", static_cast<double>(building.getTilePos().y));
-    entry.setJsonObject("position", position);
+    entry.setJsonObject("position", std::move(position));
     entry.setNumber("direction", building.isFlipped() ? 1 : 0);
     const bool finished = building.isOpened() || building.isConstructionDone();
     entry.setString("construction_status", finished ? kConstructionFinished : kConstructionRunning);

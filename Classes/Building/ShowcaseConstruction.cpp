@@ -32,6 +32,9 @@ ShowcaseConstruction* ShowcaseConstruction::createByCCB() {
         return nullptr;
     }
     scaffold->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    // As the construction scaffold's: the root draws nothing, and with the window's size a layer starts
+    // with, the town's cull would take the showcase for a screenful of drawing.
+    scaffold->setContentSize(engine::Size::ZERO);
     return scaffold;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Comm/CommAnswerSummary.h"
 #include "Comm/CommLogMask.h"
 #include "Frame/GameLog.h"
 #include "Frame/STR.h"
@@ -34,7 +35,12 @@ bool entryAccepted(CommResponse::Shape shape, const Json::Value& entry) {
 }  // namespace
 
 void CommResponse::logData(const char* handler, const Json::Value& data) {
-    GameLog::info("%s : %s", handler, CommLogMask::styled(data).c_str());
+    if (!CommAnswerSummary::isLarge(data)) {
+        GameLog::info("%s : %s", handler, CommLogMask::styled(data).c_str());
+        return;
+    }
+    GameLog::info("%s : %s", handler, CommLogMask::styled(CommAnswerSummary::bounded(data)).c_str());
+    if (GameLog::isDebugOn()) GameLog::debug("%s : %s", handler, CommLogMask::styled(data).c_str());
 }
 
 bool CommResponse::isAccepted(const Json::Value& entry) { return isTruthy(SafeJson::member(entry, "result")); }

@@ -34,7 +34,8 @@ public:
         const char* textKey;
     };
 
-    // "<handler> : <styled data>", credentials masked, on the screen log (level 16) and the engine log.
+    // "<handler> : <styled data>", credentials masked, on the screen log (level 16) and the engine log; a
+    // large answer as its summary (CommAnswerSummary), and whole only as a debug line.
     static void logData(const char* handler, const Json::Value& data);
     // The walk. A "result_list" that is absent or not a list is a refusal, never a success; a refusal of a
     // checked or tolerant walk reports failureText as a failed check. Returns

@@ -1,6 +1,8 @@
 #include "Frame/GameLog.h"
 
 #include <cstdarg>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "Frame/ScreenLog.h"
@@ -11,6 +13,7 @@
 namespace {
 
 const char* const kAndroidTag = "Pellmoor";
+const char* const kDebugLogVariable = "PELLMOOR_DEBUG_LOG";
 
 void writeBoth(int level, const char* format, va_list args) {
     if (!format) return;
@@ -34,6 +37,19 @@ void GameLog::error(const char* format, ...) {
     va_list args;
     va_start(args, format);
     writeBoth(ScreenLog::LEVEL_ERROR, format, args);
+    va_end(args);
+}
+
+bool GameLog::isDebugOn() {
+    const char* value = std::getenv(kDebugLogVariable);
+    return value && *value && std::strcmp(value, "0") != 0;
+}
+
+void GameLog::debug(const char* format, ...) {
+    if (!format || !isDebugOn()) return;
+    va_list args;
+    va_start(args, format);
+    engine::logText(platform::vformat(format, args));
     va_end(args);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/Node.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/GL.h"
+#include "engine/render/Raster.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/sprites/Scale9Sprite.h"
 #include "engine/sprites/Sprite.h"
@@ -42,7 +43,8 @@ bool NodeUtil::getSelected(engine::Node* root, const engine::Vec2& worldPoint, e
 }
 
 bool NodeUtil::getSelectedBatchNode(engine::Node* root, const engine::Vec2& worldPoint, engine::Node* excluded) {
-    return hitTest(root, worldPoint, excluded, HitKind::BatchedPixel);
+    // The one pixel is drawn with nearest sampling whichever way the batch filters its texture.
+    return hitTest(root, worldPoint, excluded, HitKind::Pixel);
 }
 
 bool NodeUtil::hitTest(engine::Node* root, const engine::Vec2& worldPoint, engine::Node* excluded,
@@ -70,7 +72,7 @@ NodeUtil::Hit NodeUtil::testNode(engine::Node* child, const engine::Vec2& worldP
     auto* sprite = dynamic_cast<engine::Sprite*>(child);
     // Opacity 0 and 1 count as invisible here, though their children are still searched.
     if (!sprite || sprite->getOpacity() < 2 || !boxHolds(sprite, worldPoint)) return Hit::None;
-    return pixelHolds(sprite, worldPoint, kind == HitKind::Pixel);
+    return pixelHolds(sprite, worldPoint);
 }
 
 bool NodeUtil::boxHolds(engine::Node* child, const engine::Vec2& worldPoint) {
@@ -84,15 +86,16 @@ bool NodeUtil::boxHolds(engine::Node* child, const engine::Vec2& worldPoint) {
     return engine::Rect(0.f, 0.f, width, height).containsPoint(local);
 }
 
-NodeUtil::Hit NodeUtil::pixelHolds(engine::Sprite* sprite, const engine::Vec2& worldPoint, bool nearestFiltering) {
+NodeUtil::Hit NodeUtil::pixelHolds(engine::Sprite* sprite, const engine::Vec2& worldPoint) {
     engine::Director* director = engine::Director::getInstance();
     if (!director->getOpenGLView()) return Hit::NoView;
     // Drawn in the sprite's parent space, over its bounding box, with its own look and geometry.
     const engine::Rect box = sprite->getBoundingBox();
     engine::Sprite* probe = engine::Sprite::createWithSpriteFrame(sprite->getSpriteFrame());
-    engine::RenderTexture* target = engine::RenderTexture::create(static_cast<int>(std::ceil(box.size.width)),
-                                                                  static_cast<int>(std::ceil(box.size.height)));
-    if (!probe || !target) return Hit::None;
+    const float scale = director->getContentScaleFactor();
+    const int pixelsWide = static_cast<int>(static_cast<int>(std::ceil(box.size.width)) * scale);
+    const int pixelsHigh = static_cast<int>(static_cast<int>(std::ceil(box.size.height)) * scale);
+    if (!probe || pixelsWide <= 0 || pixelsHigh <= 0) return Hit::None;
     probe->setFlippedX(sprite->isFlippedX());
     probe->setFlippedY(sprite->isFlippedY());
     probe->setScale(sprite->getScaleX(), sprite->getScaleY());
@@ -100,21 +103,20 @@ NodeUtil::Hit NodeUtil::pixelHolds(engine::Sprite* sprite, const engine::Vec2& w
     probe->setPosition(box.size.width / 2.f, box.size.height / 2.f);
     // The picture's own alpha decides, not its blending with the cleared target.
     probe->setBlendFunc(engine::BlendFunc::DISABLE);
-    target->setKeepMatrix(true);
-    if (nearestFiltering && target->getTexture()) target->getTexture()->setAliasTexParameters();
 
     const engine::Node* parent = sprite->getParent();
     const engine::Vec2 inParent = parent ? parent->convertToNodeSpace(worldPoint) : worldPoint;
-    const float scale = director->getContentScaleFactor();
     // A point on the box's far edge reads the edge pixel.
-    const int x = std::clamp(static_cast<int>((inParent.x - box.origin.x) * scale), 0, target->getPixelsWide() - 1);
-    const int y = std::clamp(static_cast<int>((inParent.y - box.origin.y) * scale), 0, target->getPixelsHigh() - 1);
-    unsigned char pixel[4] = {0, 0, 0, 0};
-    target->beginWithClear(0.f, 0.f, 0.f, 0.f, 0.f);
+    const int x = std::clamp(static_cast<int>((inParent.x - box.origin.x) * scale), 0, pixelsWide - 1);
+    const int y = std::clamp(static_cast<int>((inParent.y - box.origin.y) * scale), 0, pixelsHigh - 1);
+    // Only the pixel read is drawn: a target reaching just past it, clipped to it, so that the raster
+    // samples that pixel as a drawing of the whole box would.
+    engine::RasterTarget target(x + 1, y + 1);
+    target.pushClip(engine::Rect(static_cast<float>(x), static_cast<float>(y), 1.f, 1.f));
+    engine::Raster::beginTarget(&target);
     drawAlone(probe);
-    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    target->end();
-    return pixel[3] != 0 ? Hit::Found : Hit::None;
+    engine::Raster::endTarget(&target);
+    return target.getPixel(x, y).a != 0 ? Hit::Found : Hit::None;
 }
 
 void NodeUtil::drawAlone(engine::Node* node) {

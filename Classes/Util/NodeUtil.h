@@ -73,14 +73,14 @@ public:
                           float timeFactor);
 
 private:
-    enum class HitKind { Box, Pixel, BatchedPixel };
+    enum class HitKind { Box, Pixel };
     enum class Hit { None, Found, NoView };
 
     static bool hitTest(engine::Node* root, const engine::Vec2& worldPoint, engine::Node* excluded, HitKind kind);
     static Hit searchChildren(engine::Node* node, const engine::Vec2& worldPoint, engine::Node* excluded,
                               HitKind kind);
     static Hit testNode(engine::Node* child, const engine::Vec2& worldPoint, HitKind kind);
-    static Hit pixelHolds(engine::Sprite* sprite, const engine::Vec2& worldPoint, bool nearestFiltering);
+    static Hit pixelHolds(engine::Sprite* sprite, const engine::Vec2& worldPoint);
     // Into the active render target, with no parent transform.
     static void drawAlone(engine::Node* node);
 

@@ -98,7 +98,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     }
     child->retain();
     _children.push_back(child);
-    ++g_visibleTreeChanges;
+    if (child->_visible && isShownInRunningTree()) ++g_visibleTreeChanges;
     _childrenSorted = false;
     ++_movedChildren;
     _childrenGeneration = nextChildrenGeneration();
@@ -154,7 +154,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     const auto it = std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) {
         _children.erase(it);
-        ++g_visibleTreeChanges;
+        if (child->_visible && isShownInRunningTree()) ++g_visibleTreeChanges;
         _childrenGeneration = nextChildrenGeneration();
         if (child->_parent == this) child->setParent(nullptr);
         child->release();
@@ -194,6 +194,14 @@ void Node::sortAllChildren() {
 }
 
 unsigned long long Node::visibleTreeChanges() { return g_visibleTreeChanges; }
+
+bool Node::isShownInRunningTree() const {
+    if (!_running) return false;
+    for (const Node* node = this; node; node = node->_parent) {
+        if (!node->_visible) return false;
+    }
+    return true;
+}
 
 bool Node::lessInDrawOrder(const Node* a, const Node* b) {
     if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
@@ -511,7 +519,7 @@ void Node::update(float) {}
 void Node::setVisible(bool visible) {
     if (visible == _visible) return;
     _visible = visible;
-    ++g_visibleTreeChanges;
+    if (_running && (!_parent || _parent->isShownInRunningTree())) ++g_visibleTreeChanges;
 }
 
 bool Node::hasVisibleAncestors() const {

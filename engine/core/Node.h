@@ -53,8 +53,10 @@ public:
     // Changes whenever a child comes or goes or the children are sorted, never to a value another node
     // had: a copy of the children (kept by type, say) stands while it is unchanged.
     unsigned long long getChildrenGeneration() const { return _childrenGeneration; }
-    // Counts every child that comes or goes and every change of visibility, of any node: while it stands,
-    // the visible nodes of every tree are those they were (their order and places may have changed).
+    // Counts every visible child that comes to or goes from a node shown in the running scene (running and
+    // visible with all its parents) and every change of visibility under one: while it stands, the visible
+    // nodes of the running scene are those they were (their order and places may have changed). Trees built
+    // off the scene or changed while hidden count once, when they join it or show.
     static unsigned long long visibleTreeChanges();
     Node* getParent() const { return _parent; }
     // Changes only the parent link (no retain, no enter or exit).
@@ -279,6 +281,9 @@ protected:
 
 private:
     enum class NodeClass : uint8_t { Unknown, Bare, Derived };
+
+    // Running, and visible with all its parents.
+    bool isShownInRunningTree() const;
 
     // True for a node of class Node itself, not of a class derived from it. A node's class is fixed once
     // it is made: the type is asked on the first visit only.

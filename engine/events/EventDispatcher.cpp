@@ -1,7 +1,6 @@
 #include "engine/events/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/base/Log.h"
@@ -33,14 +32,27 @@ bool isInRunningScene(const Node* node) {
     return false;
 }
 
-// Children in the order a visit draws them: those below z 0, the node, then the others.
-void collectInDrawOrder(Node* node, std::vector<Node*>& out) {
+// Where a node comes in the order a visit draws the running scene (at each node: its children below z 0, the
+// node, then the others), as steps down from the scene: a child's step is 2 x its index + 1, and the node's
+// own last step is 2 x its count of children below z 0, which falls between those and the others. Of two
+// nodes the one with the smaller steps, compared in turn, is drawn first. Empty outside the running scene.
+std::vector<std::size_t> drawOrderSteps(Node* node) {
+    std::vector<std::size_t> steps;
     node->sortAllChildren();
-    const std::vector<Node*>& children = node->getChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectInDrawOrder(children[i], out);
-    out.push_back(node);
-    for (; i < children.size(); ++i) collectInDrawOrder(children[i], out);
+    const std::vector<Node*>& own = node->getChildren();
+    steps.push_back(2 * static_cast<std::size_t>(std::count_if(
+                            own.begin(), own.end(), [](const Node* child) { return child->getLocalZOrder() < 0; })));
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    Node* child = node;
+    for (Node* parent = node->getParent(); parent; child = parent, parent = parent->getParent()) {
+        parent->sortAllChildren();
+        const std::vector<Node*>& siblings = parent->getChildren();
+        const auto at = std::find(siblings.begin(), siblings.end(), child);
+        steps.push_back(2 * static_cast<std::size_t>(at - siblings.begin()) + 1);
+    }
+    if (child != scene) return {};
+    std::reverse(steps.begin(), steps.end());
+    return steps;
 }
 
 std::unordered_set<const Node*> subtreeOf(Node* target, bool recursive) {
@@ -196,17 +208,6 @@ bool EventDispatcher::hasEventListener(const EventListener* listener) const {
 
 // --- order ---------------------------------------------------------------------------------------
 
-std::vector<Node*> EventDispatcher::nodesTopmostFirst() const {
-    std::vector<Node*> nodes;
-    Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene) return nodes;
-    collectInDrawOrder(scene, nodes);
-    std::stable_sort(nodes.begin(), nodes.end(),
-                     [](const Node* a, const Node* b) { return a->getGlobalZOrder() < b->getGlobalZOrder(); });
-    std::reverse(nodes.begin(), nodes.end());
-    return nodes;
-}
-
 EventDispatcher::Snapshot EventDispatcher::listenersInOrder(const Event& event) const {
     std::vector<EventListener*> before, after, bound;
     for (EventListener* listener : _listeners) {
@@ -228,17 +229,25 @@ EventDispatcher::Snapshot EventDispatcher::listenersInOrder(const Event& event) 
         // one alone needs no order, only its node in the running scene: no walk over the whole scene
         if (isInRunningScene(bound.front()->_node)) ordered.emplace_back(bound.front());
     } else if (!bound.empty()) {
-        std::unordered_map<const Node*, std::size_t> rank;
-        const std::vector<Node*> nodes = nodesTopmostFirst();
-        for (std::size_t i = 0; i < nodes.size(); ++i) rank.emplace(nodes[i], i);
-        // Listeners of nodes outside the running scene have no rank and take no part.
-        bound.erase(std::remove_if(bound.begin(), bound.end(),
-                                   [&rank](const EventListener* l) { return rank.count(l->_node) == 0; }),
-                    bound.end());
-        std::stable_sort(bound.begin(), bound.end(), [&rank](const EventListener* a, const EventListener* b) {
-            return rank.at(a->_node) < rank.at(b->_node);
+        // Topmost first: the higher global z, then the later drawn. Only the listeners' nodes are placed, so
+        // a touch costs no walk over the whole scene.
+        struct Placed {
+            EventListener* listener;
+            float globalZ;
+            std::vector<std::size_t> steps;
+        };
+        std::vector<Placed> placed;
+        placed.reserve(bound.size());
+        for (EventListener* listener : bound) {
+            std::vector<std::size_t> steps = drawOrderSteps(listener->_node);
+            // Listeners of nodes outside the running scene take no part.
+            if (!steps.empty()) placed.push_back({listener, listener->_node->getGlobalZOrder(), std::move(steps)});
+        }
+        std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+            if (a.globalZ != b.globalZ) return a.globalZ > b.globalZ;
+            return a.steps > b.steps;
         });
-        ordered.insert(ordered.end(), bound.begin(), bound.end());
+        for (const Placed& each : placed) ordered.emplace_back(each.listener);
     }
     ordered.insert(ordered.end(), after.begin(), after.end());
     return ordered;

@@ -67,7 +67,6 @@ private:
 
     // The listeners that may take the event, in dispatch order, each held for the dispatch.
     Snapshot listenersInOrder(const Event& event) const;
-    std::vector<Node*> nodesTopmostFirst() const;
 
     void dispatchTouchEvent(EventTouch* event);
     void dispatchTouch(const Snapshot& listeners, EventTouch* event, Touch* touch);

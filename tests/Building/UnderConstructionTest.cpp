@@ -335,6 +335,9 @@ protected:
 
 TEST_F(ShowcaseConstructionTest, TheLayoutIsCentredHiddenAndHasTheFourTimelines) {
     EXPECT_EQ(scaffold->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    // The root draws nothing: with the window's size its layer starts with, the town's cull took the
+    // showcase for a screenful of drawing.
+    EXPECT_EQ(scaffold->getContentSize(), engine::Size::ZERO);
     EXPECT_FALSE(scaffold->isVisible());
     EXPECT_EQ(scaffold->getState(), ShowcaseConstruction::NONE);
     EXPECT_NE(scaffold->getHeldMember("node_top"), nullptr);

@@ -1,11 +1,17 @@
 #include "Util/NodeUtil.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/actions/ActionTween.h"
 #include "engine/base/GLConstants.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/GL.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/sprites/SpriteBatchNode.h"
 #include "engine/sprites/Scale9Sprite.h"
@@ -305,6 +311,115 @@ TEST_F(NodeUtilTest, PixelHitFollowsScaleFlipAndRotation) {
         root->addChild(sprite);
         EXPECT_TRUE(NodeUtil::getSelected(root, c.opaquePoint, nullptr));
         EXPECT_FALSE(NodeUtil::getSelected(root, c.clearPoint, nullptr));
+        root->removeFromParent();
+    }
+}
+
+namespace pixel {
+
+// The answers as the hit test gave them when it drew the whole sprite into a render texture of its box and
+// read back the one pixel under the point: drawn once, read at each point.
+class WholeSpriteDrawn {
+public:
+    explicit WholeSpriteDrawn(Sprite* sprite) : _sprite(sprite), _box(sprite->getBoundingBox()) {
+        Sprite* probe = Sprite::createWithSpriteFrame(sprite->getSpriteFrame());
+        _target = engine::RenderTexture::create(static_cast<int>(std::ceil(_box.size.width)),
+                                                static_cast<int>(std::ceil(_box.size.height)));
+        probe->setFlippedX(sprite->isFlippedX());
+        probe->setFlippedY(sprite->isFlippedY());
+        probe->setScale(sprite->getScaleX(), sprite->getScaleY());
+        probe->setRotation(sprite->getRotation());
+        probe->setPosition(_box.size.width / 2.f, _box.size.height / 2.f);
+        probe->setBlendFunc(engine::BlendFunc::DISABLE);
+        _target->beginWithClear(0.f, 0.f, 0.f, 0.f, 0.f);
+        probe->visit(engine::Director::getInstance()->getRenderer(), engine::Mat4::identity(), 0);
+        _target->end();
+    }
+    bool holds(const Vec2& worldPoint) const {
+        const Vec2 inParent = _sprite->getParent()->convertToNodeSpace(worldPoint);
+        const float scale = engine::Director::getInstance()->getContentScaleFactor();
+        const int x = std::clamp(static_cast<int>((inParent.x - _box.origin.x) * scale), 0, _target->getPixelsWide() - 1);
+        const int y = std::clamp(static_cast<int>((inParent.y - _box.origin.y) * scale), 0, _target->getPixelsHigh() - 1);
+        unsigned char read[4] = {0, 0, 0, 0};
+        _target->begin();
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, read);
+        _target->end();
+        return read[3] != 0;
+    }
+
+private:
+    Sprite* _sprite;
+    Rect _box;
+    engine::RefPtr<engine::RenderTexture> _target;
+};
+
+// Opaque inside the ellipse over a width by height pixel area, fading out to transparent at its edge.
+unsigned char roundEdged(int x, int y, int width, int height) {
+    const float dx = (x + 0.5f - width / 2.f) / (width / 2.f);
+    const float dy = (y + 0.5f - height / 2.f) / (height / 2.f);
+    const float reach = dx * dx + dy * dy;
+    return reach < 0.8f ? 255 : reach < 1.f ? static_cast<unsigned char>((1.f - reach) * 1000.f) : 0;
+}
+
+}  // namespace pixel
+
+TEST_F(NodeUtilTest, PixelHitAnswersAsTheWholeSpriteDrawnWould) {
+    // A sheet of two round-edged pictures of 30 by 20 points, the second stored turned a quarter.
+    engine::Texture2D* sheet = nodefixtures::texture(100, 60, [](int x, int y) {
+        if (x < 60) return y < 40 ? pixel::roundEdged(x, y, 60, 40) : static_cast<unsigned char>(0);
+        return pixel::roundEdged(x - 60, y, 40, 60);
+    });
+    struct Case {
+        const char* name;
+        Rect region;
+        bool rotatedRegion;
+        Vec2 scale;
+        float rotation;
+        bool flipX, flipY;
+        Vec2 anchor;
+    } cases[] = {
+        {"plain", Rect(0.f, 0.f, 30.f, 20.f), false, Vec2(1.f, 1.f), 0.f, false, false, Vec2::ANCHOR_MIDDLE},
+        {"flipped both ways", Rect(0.f, 0.f, 30.f, 20.f), false, Vec2(1.f, 1.f), 0.f, true, true, Vec2::ANCHOR_MIDDLE},
+        {"mirrored by scale", Rect(0.f, 0.f, 30.f, 20.f), false, Vec2(-1.f, 1.f), 0.f, false, false, Vec2(0.2f, 0.f)},
+        {"scaled unevenly", Rect(0.f, 0.f, 30.f, 20.f), false, Vec2(1.7f, 0.6f), 0.f, false, false, Vec2::ANCHOR_MIDDLE},
+        {"turned", Rect(0.f, 0.f, 30.f, 20.f), false, Vec2(1.f, 1.f), 33.f, false, false, Vec2::ANCHOR_MIDDLE},
+        {"turned, scaled, flipped", Rect(0.f, 0.f, 30.f, 20.f), false, Vec2(1.3f, -0.8f), 250.f, true, false,
+         Vec2(0.7f, 0.3f)},
+        {"stored turned in the sheet", Rect(30.f, 0.f, 30.f, 20.f), true, Vec2(1.f, 1.f), 0.f, false, false,
+         Vec2::ANCHOR_MIDDLE},
+        {"stored turned, turned and flipped", Rect(30.f, 0.f, 30.f, 20.f), true, Vec2(0.9f, 1.4f), 71.f, false,
+         true, Vec2::ANCHOR_MIDDLE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* root = rootAt(Vec2(13.f, 7.f), 1.25f);
+        engine::SpriteFrame* frame =
+            engine::SpriteFrame::createWithTexture(sheet, c.region, c.rotatedRegion, Vec2::ZERO, c.region.size);
+        Sprite* sprite = Sprite::createWithSpriteFrame(frame);
+        sprite->setAnchorPoint(c.anchor);
+        sprite->setPosition(80.f, 60.f);
+        sprite->setScale(c.scale.x, c.scale.y);
+        sprite->setRotation(c.rotation);
+        sprite->setFlippedX(c.flipX);
+        sprite->setFlippedY(c.flipY);
+        root->addChild(sprite);
+        const pixel::WholeSpriteDrawn drawn(sprite);
+        int hits = 0;
+        int misses = 0;
+        const Rect box = sprite->getBoundingBox();
+        const Vec2 lowWorld = root->convertToWorldSpace(box.origin);
+        const Vec2 highWorld = root->convertToWorldSpace(Vec2(box.getMaxX(), box.getMaxY()));
+        // Every third of a point over the box's area, its edges and a little beyond.
+        for (float wx = lowWorld.x - 1.f; wx <= highWorld.x + 1.f; wx += 1.f / 3.f) {
+            for (float wy = lowWorld.y - 1.f; wy <= highWorld.y + 1.f; wy += 1.f / 3.f) {
+                const Vec2 point(wx, wy);
+                const bool expected = NodeUtil::getSelectedRect(root, point, nullptr) && drawn.holds(point);
+                ASSERT_EQ(NodeUtil::getSelected(root, point, nullptr), expected) << wx << "," << wy;
+                ++(expected ? hits : misses);
+            }
+        }
+        EXPECT_GT(hits, 100);
+        EXPECT_GT(misses, 100);
         root->removeFromParent();
     }
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "host/FrameLoop.h"
 #include "host/InputScript.h"
 #include "host/ScriptPlayer.h"
+#include "host/ThreadCpu.h"
 #include "tests/host/HostEngineTest.h"
 
 namespace host_test {
@@ -409,11 +409,7 @@ TEST_F(ScriptedInput, FastFramesEachOneIntervalRunAtMostTheirRatioAheadOfWallTim
     EXPECT_GE(wall.count(), 1.0 / 10.0) << "one second of frames ran more than ten times faster than real time";
 }
 
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
+using host::threadCpuMs;
 
 // The summary names the costliest frame by the main thread's CPU time, as the script counts frames.
 TEST_F(ScriptedInput, TheSummaryNamesTheFrameThatTookTheMostCpuTime) {
@@ -433,6 +429,30 @@ TEST_F(ScriptedInput, TheSummaryNamesTheFrameThatTookTheMostCpuTime) {
     const host::LoopSummary summary = loop.run();
     director->getScheduler()->unschedule("heavy frame", director);
     EXPECT_EQ(summary.heaviestFrame, kHeavyFrame);
+    EXPECT_GE(summary.heaviestFrameCpuMs, 30.0);
+}
+
+// The game's handling of a tap delivered before a frame is that frame's, as a device's touches are.
+TEST_F(ScriptedInput, TheHandlingOfATapCountsWithTheFrameAfterIt) {
+    constexpr long kTappedFrame = 20;
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    auto* heavy = engine::EventListenerTouchOneByOne::create();
+    heavy->onTouchBegan = [](engine::Touch*, engine::Event*) {
+        const double start = threadCpuMs();
+        while (threadCpuMs() - start < 30.0) {
+        }
+        return false;
+    };
+    dispatcher->addEventListenerWithFixedPriority(heavy, -1);
+    host::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("frame " + std::to_string(kTappedFrame) + " tap 568 320", error)) << error;
+    host::ScriptPlayer player(std::move(script));
+    host::FrameLoop loop(host::Pacing::Fast, host::FrameLimits{40, -1.0}, 1000.0);
+    loop.setScriptPlayer(&player);
+    const host::LoopSummary summary = loop.run();
+    dispatcher->removeEventListener(heavy);
+    EXPECT_EQ(summary.heaviestFrame, kTappedFrame);
     EXPECT_GE(summary.heaviestFrameCpuMs, 30.0);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdk/analytics/TDAnalytics.h"
 
+#include <utility>
+
 #include "platform/sdk/analytics/AnalyticsRecorder.h"
 
 namespace thinkingdata {
@@ -15,7 +17,7 @@ Json::Value record(const char* call, const std::string& appId) {
 void recordProperties(const char* call, const TDJSONObject& properties, const std::string& appId) {
     Json::Value entry = record(call, appId);
     entry["properties"] = properties.toJson();
-    platform::analyticsRecorder().add(entry);
+    platform::analyticsRecorder().add(std::move(entry));
 }
 
 }  // namespace

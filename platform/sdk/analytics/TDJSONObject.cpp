@@ -16,12 +16,14 @@ void TDJSONObject::setBool(const std::string& key, bool value) { _values[key] = 
 
 void TDJSONObject::setDateTime(const std::string& key, const std::string& dateTime) { _values[key] = dateTime; }
 
-void TDJSONObject::setJsonObject(const std::string& key, const TDJSONObject& value) { _values[key] = value.toJson(); }
+void TDJSONObject::setJsonObject(const std::string& key, TDJSONObject value) {
+    _values[key] = std::move(value._values);
+}
 
-void TDJSONObject::setList(const std::string& key, const std::vector<TDJSONObject>& values) {
+void TDJSONObject::setList(const std::string& key, std::vector<TDJSONObject> values) {
     Json::Value list(Json::arrayValue);
-    for (const auto& value : values) list.append(value.toJson());
-    _values[key] = list;
+    for (auto& value : values) list.append(std::move(value._values));
+    _values[key] = std::move(list);
 }
 
 TDFirstEventModel::TDFirstEventModel(std::string eventName, std::string firstCheckId)

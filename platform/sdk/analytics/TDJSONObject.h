@@ -17,8 +17,9 @@ public:
     void setBool(const std::string& key, bool value);
     // A date-time text in the form "%Y-%m-%d %H:%M:%S".
     void setDateTime(const std::string& key, const std::string& dateTime);
-    void setJsonObject(const std::string& key, const TDJSONObject& value);
-    void setList(const std::string& key, const std::vector<TDJSONObject>& values);
+    // Taken by value: a snapshot of a thousand toys is handed over without copying it.
+    void setJsonObject(const std::string& key, TDJSONObject value);
+    void setList(const std::string& key, std::vector<TDJSONObject> values);
 
     // The properties as JSON, for the recorder; a date-time is kept as its text.
     const Json::Value& toJson() const { return _values; }
