@@ -49,21 +49,16 @@ void BonusPopup::setBonus(const Reward* reward, engine::CallFunc* done, const st
 
 void BonusPopup::setIcon(const Reward& reward) {
     if (reward.type == "CURRENCY") {
-        CommonUtil::setTexture(_priceIcon,
-                               IconUtil::getTypeForCurreny(static_cast<CURRENCY_TYPE>(reward.id), false, false));
+        CommonUtil::showPicture(_priceIcon, IconUtil::getTypeForCurreny(static_cast<CURRENCY_TYPE>(reward.id), false, false));
     } else if (reward.type == "OBJECT") {
         const TbObject* object = DataMgr::instance()->getTbObject(static_cast<int>(reward.id));
         if (!object) {
             GAME_FAILED_CHECK("Unknown reward object.");
             return;
         }
-        CommonUtil::setTexture(_priceIcon, object->getResourceCode() + "_icon.png");
-        if (_priceIcon && _priceIcon->getTexture()) {
-            const engine::Size whole = _priceIcon->getTexture()->getContentSize();
-            _priceIcon->setTextureRect(engine::Rect(engine::Vec2(0.f, 0.f), whole));
-        }
+        CommonUtil::showPicture(_priceIcon, object->getResourceCode() + "_icon.png");
     } else if (reward.type == "RESIDENT" || reward.type == "RESIDENT_MAIL") {
-        CommonUtil::setTexture(_priceIcon, "gacha_spmokko_ticket_icon.png");
+        CommonUtil::showPicture(_priceIcon, "gacha_spmokko_ticket_icon.png");
     } else {
         GAME_FAILED_CHECK("BonusPopup reward icon error.");
     }

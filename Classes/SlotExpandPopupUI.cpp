@@ -65,7 +65,8 @@ bool SlotExpandPopupUI::open() {
     const std::string icon = priceIconFile();
     if (icon.empty()) return false;
     if (_priceIcon && _priceLabel) {
-        CommonUtil::setTexture(_priceIcon, icon);
+        // a small coin or an item's icon: each of its own size, drawn whole
+        CommonUtil::showPicture(_priceIcon, icon);
         _priceLabel->setString(make_string::formatNumber(_price.value));
         layOutPrice();
     }

@@ -197,7 +197,8 @@ void MailDetailUI::fillBody(const MailInfo& mail) {
 void MailDetailUI::fillAttachment(const MailInfo& mail) {
     const AttachShown shown = attachmentShown(mail);
     if (m_attachIcon) {
-        CommonUtil::setTexture(m_attachIcon, shown.picture);
+        // a currency, an object or a toy ball: each picture of its own size, drawn whole
+        CommonUtil::showPicture(m_attachIcon, shown.picture);
         m_attachIcon->setScale(1.0f);
     }
     CommonUtil::setString(m_attachString, shown.name);

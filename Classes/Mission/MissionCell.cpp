@@ -124,7 +124,8 @@ void MissionCell::drawSlots(const MissionInfo& info) {
         slot.node->setVisible(shown);
         if (!shown) continue;
         const Reward& reward = info.rewards[k];
-        CommonUtil::setTexture(slot.icon, IconUtil::getFromType(reward.type, reward.id, nullptr, true));
+        // a currency, an object or a toy ball: each picture of its own size, drawn whole
+        CommonUtil::showPicture(slot.icon, IconUtil::getFromType(reward.type, reward.id, nullptr, true));
         CommonUtil::setString(slot.amount, make_string::formatNumber(reward.value));
     }
 }

@@ -113,7 +113,8 @@ void MsgBox::setMessage(const std::string& text) {
 }
 
 void MsgBox::setCurrency(CURRENCY_TYPE currencyType, int64_t amount, bool small) {
-    if (_currencyIcon) CommonUtil::setTexture(_currencyIcon, IconUtil::getTypeForCurreny(currencyType, small, false));
+    // the small and the normal icon differ in size: each drawn whole
+    if (_currencyIcon) CommonUtil::showPicture(_currencyIcon, IconUtil::getTypeForCurreny(currencyType, small, false));
     if (_currencyValue) _currencyValue->setString(std::to_string(amount));
     if (_nodeCurrency && _currencyBg) _nodeCurrency->setContentSize(_currencyBg->getContentSize());
     NodeSortInfo column(NodeSortDir::Down);

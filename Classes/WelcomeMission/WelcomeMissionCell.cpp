@@ -274,7 +274,8 @@ void WelcomeMissionCell::drawSlots(const WelcomeMission& shown) {
         slot.node->setVisible(filled);
         if (!filled) continue;
         const Reward& reward = shown.rewards[k];
-        CommonUtil::setTexture(slot.icon, IconUtil::getFromType(reward.type, reward.id, nullptr, true));
+        // a currency, an object or a toy ball: each picture of its own size, drawn whole
+        CommonUtil::showPicture(slot.icon, IconUtil::getFromType(reward.type, reward.id, nullptr, true));
         CommonUtil::setString(slot.amount, make_string::formatNumber(reward.value));
     }
 }

@@ -82,8 +82,8 @@ TEST_F(SlotExpandPopupUITest, ShowsThePriceOfEachKindOrRefusesToOpen) {
     } cases[] = {
         {"coins", price(1, CURRENCY_COIN, 12345), true, "common_icon_small_coin.png", "12,345", nullptr},
         {"an item", price(2, 601, 3), true, "candy_icon.png", "3", nullptr},
-        {"an unknown item", price(2, 999, 3), false, "dummy.png", "", "Assert failed: Unkwown price item."},
-        {"another type", price(3, 1, 40), false, "dummy.png", "", "Assert failed: Unknown price type."},
+        {"an unknown item", price(2, 999, 3), false, "layout_price_12x12.png", "", "Assert failed: Unkwown price item."},
+        {"another type", price(3, 1, 40), false, "layout_price_12x12.png", "", "Assert failed: Unknown price type."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

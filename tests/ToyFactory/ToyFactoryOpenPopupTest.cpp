@@ -146,7 +146,7 @@ TEST_F(ToyFactoryOpenPopupTest, AResourceCodeThatIsNoPlainNameNamesNoFile) {
     ASSERT_NE(popup, nullptr);
     auto* ball = CommonUtil::getChildByName<engine::Sprite>(popup, "spr_toyball");
     ASSERT_NE(ball, nullptr);
-    EXPECT_EQ(ball->getTexture(), texture("dummy.png")) << "the layout's own picture stays";
+    EXPECT_EQ(ball->getTexture(), texture("layout_toyball_120x120.png")) << "the layout's own picture stays";
     EXPECT_EQ(CommonUtil::getChildByName<engine::Node>(popup, "node_toy")->getChildrenCount(), 0u);
     EXPECT_EQ(running(popup), "open_normal");
 }

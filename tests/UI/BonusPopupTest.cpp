@@ -85,9 +85,9 @@ TEST_F(BonusPopupTest, ShowsTheRewardOfEachKind) {
                  {"a resident", reward("RESIDENT", 3, 2), "gacha_spmokko_ticket_icon.png", "2", nullptr},
                  {"a resident by mail", reward("RESIDENT_MAIL", 3, 1000000), "gacha_spmokko_ticket_icon.png",
                   "1,000,000", nullptr},
-                 {"an unknown object", reward("OBJECT", 999, 3), "dummy.png", "3",
+                 {"an unknown object", reward("OBJECT", 999, 3), "layout_price_12x12.png", "3",
                   "Assert failed: Unknown reward object."},
-                 {"another kind", reward("ITEM", 7, 12000), "dummy.png", "12,000",
+                 {"another kind", reward("ITEM", 7, 12000), "layout_price_12x12.png", "12,000",
                   "Assert failed: BonusPopup reward icon error."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

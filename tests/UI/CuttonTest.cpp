@@ -18,9 +18,10 @@ TEST_F(CuttonTest, BindsItsOwnMembersOnlyAndStretchesTheBackdrop) {
     EXPECT_NE(curtain->getTitle(), nullptr);
     EXPECT_NE(curtain->getDesc(), nullptr);
     EXPECT_NE(curtain->getDesc2(), nullptr);
-    // 4 x 4 pixels at content scale 2: 2 x 2 points over 568 x 320
-    EXPECT_FLOAT_EQ(curtain->getBackdrop()->getScaleX(), 284.f);
-    EXPECT_FLOAT_EQ(curtain->getBackdrop()->getScaleY(), 160.f);
+    // its picture stretched over the 568 x 320 design
+    const engine::Size own = curtain->getBackdrop()->getContentSize();
+    EXPECT_FLOAT_EQ(curtain->getBackdrop()->getScaleX() * own.width, 568.f);
+    EXPECT_FLOAT_EQ(curtain->getBackdrop()->getScaleY() * own.height, 320.f);
     EXPECT_NE(curtain->getAnimationManager(), nullptr);
     EXPECT_EQ(curtain->getParent(), nullptr);
 }
