@@ -1,0 +1,241 @@
+// What a player reads: every text key the game's code and its layouts ask for is in each of the five string
+// files, and no layout shows a class name in place of a word.
+#include <gtest/gtest.h>
+
+#include <json/json.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kLocales[] = {"en", "ko", "ja", "zh-tw", "th"};
+const char* const kCodeFolders[] = {"Classes", "GamePot/Classes", "Pennant/Classes"};
+// The look-ups that fall back to the string files.
+const char* const kLookups[] = {"STR::getUIText(", "STR::get(", "STR::getPopupText("};
+
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Json::Value jsonOf(const fs::path& path) {
+    Json::Value document;
+    std::istringstream in(fileText(path));
+    std::string errors;
+    EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &document, &errors)) << path << ": " << errors;
+    return document;
+}
+
+bool isKey(const std::string& text) {
+    if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) return false;
+    for (char c : text) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    }
+    return true;
+}
+
+// The text of the argument list that opens at `at` (just after the parenthesis), literals skipped whole.
+std::string argumentAt(const std::string& code, std::size_t at) {
+    int depth = 1;
+    std::size_t i = at;
+    for (; i < code.size() && depth > 0; ++i) {
+        const char c = code[i];
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+        if (c == '"') {
+            for (++i; i < code.size() && code[i] != '"'; ++i) {
+                if (code[i] == '\\') ++i;
+            }
+        }
+    }
+    return code.substr(at, i - at - 1);
+}
+
+struct Literal {
+    std::string text;
+    bool joined;  // followed by "+": only the start of a key made at run time
+};
+
+std::vector<Literal> literalsOf(const std::string& text) {
+    std::vector<Literal> found;
+    for (std::size_t at = text.find('"'); at != std::string::npos; at = text.find('"', at + 1)) {
+        std::size_t end = at + 1;
+        while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+        std::size_t next = text.find_first_not_of(" \t\n", end + 1);
+        found.push_back({text.substr(at + 1, end - at - 1), next != std::string::npos && text[next] == '+'});
+        at = end;
+    }
+    return found;
+}
+
+bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// A named constant's texts: `kName = "KEY"`, `kName[] = "KEY"` or `kName[N] = {"A", "B"}`.
+std::vector<std::string> constantTexts(const std::string& code, const std::string& name) {
+    for (std::size_t at = code.find(name); at != std::string::npos; at = code.find(name, at + 1)) {
+        std::size_t after = at + name.size();
+        if ((at > 0 && isWordChar(code[at - 1])) || (after < code.size() && isWordChar(code[after]))) continue;
+        if (after < code.size() && code[after] == '[') after = code.find(']', after) + 1;
+        after = code.find_first_not_of(" \t", after);
+        if (after == std::string::npos || code[after] != '=' || code[after + 1] == '=') continue;
+        std::vector<std::string> texts;
+        for (const Literal& literal : literalsOf(code.substr(after, code.find(';', after) - after))) {
+            texts.push_back(literal.text);
+        }
+        if (!texts.empty()) return texts;
+    }
+    return {};
+}
+
+bool isConstantName(const std::string& word) {
+    return word.size() > 1 && word[0] == 'k' && std::isupper(static_cast<unsigned char>(word[1]));
+}
+
+// Keys written in the code as literals of a look-up (ternaries included) or as constants it names; keys made
+// at run time are listed by the test itself.
+void collectCodeKeys(const fs::path& file, std::map<std::string, std::string>& keys) {
+    const std::string code = fileText(file);
+    fs::path header = file;
+    header.replace_extension(".h");
+    const std::string declarations = fs::exists(header) ? fileText(header) : "";
+    for (const char* lookup : kLookups) {
+        for (std::size_t at = code.find(lookup); at != std::string::npos; at = code.find(lookup, at + 1)) {
+            const std::string argument = argumentAt(code, at + std::string(lookup).size());
+            if (argument.find("format(") != std::string::npos) continue;
+            for (const Literal& literal : literalsOf(argument)) {
+                if (!literal.joined && isKey(literal.text)) keys.emplace(literal.text, file.string());
+            }
+            std::string current;
+            for (char c : argument + " ") {
+                if (isWordChar(c)) {
+                    current += c;
+                    continue;
+                }
+                if (isConstantName(current)) {
+                    std::vector<std::string> texts = constantTexts(code, current);
+                    if (texts.empty()) texts = constantTexts(declarations, current);
+                    for (const std::string& text : texts) {
+                        if (isKey(text)) keys.emplace(text, file.string());
+                    }
+                }
+                current.clear();
+            }
+        }
+    }
+}
+
+void collectLayoutKeys(const Json::Value& node, const std::string& layout, std::map<std::string, std::string>& keys) {
+    if (!node.isObject()) return;
+    for (const Json::Value& custom : node["custom"]) {
+        if (custom["name"] == "uiText" && custom["value"].isString()) keys.emplace(custom["value"].asString(), layout);
+    }
+    for (const Json::Value& child : node["children"]) collectLayoutKeys(child, layout, keys);
+}
+
+std::vector<fs::path> layoutFiles() {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator("content/ccbi")) {
+        if (entry.path().extension() == ".ccbi") files.push_back(entry.path());
+    }
+    return files;
+}
+
+// Keys the code makes at run time, from a pattern and a count.
+std::vector<std::string> madeKeys() {
+    std::vector<std::string> keys;
+    const struct {
+        const char* prefix;
+        int count;
+    } made[] = {{"LOADING_TIP_", 4}, {"LOADING_TIP_INFO_", 13}, {"LOADING_TIP_TEXT_", 5},
+                {"DOWNLOAD_PROMOTION_SCREEN_TEXT_", 2}};
+    for (const auto& pattern : made) {
+        for (int i = 1; i <= pattern.count; ++i) keys.push_back(pattern.prefix + std::to_string(i));
+    }
+    // the currency shop's community addresses, one per country the game serves and the rest of the world
+    for (const char* country : {"KR", "JP", "TW", "TH", "UNK"}) keys.push_back(std::string("COMMUNITY_LINK_") + country);
+    return keys;
+}
+
+class TextContentTest : public testkit::EngineTest {};
+
+TEST_F(TextContentTest, EveryTextKeyTheCodeAndTheLayoutsAskForIsInEveryStringFile) {
+    std::map<std::string, std::string> keys;
+    for (const char* folder : kCodeFolders) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h") collectCodeKeys(entry.path(), keys);
+        }
+    }
+    for (const fs::path& layout : layoutFiles()) collectLayoutKeys(jsonOf(layout)["root"], layout.string(), keys);
+    for (const std::string& key : madeKeys()) keys.emplace(key, "made at run time");
+    // What the scan finds, as a floor, so that a broken scan cannot pass by finding nothing.
+    ASSERT_GT(keys.size(), 200u);
+    for (const char* locale : kLocales) {
+        SCOPED_TRACE(locale);
+        const Json::Value strings = jsonOf(fs::path("content") / (std::string("str_") + locale + ".json"));
+        ASSERT_TRUE(strings.isObject());
+        for (const auto& [key, user] : keys) {
+            const Json::Value& text = strings[key];
+            EXPECT_TRUE(text.isString() && !text.asString().empty()) << key << " (asked for in " << user << ")";
+        }
+    }
+}
+
+// A name of the code's own (two words run together, "MailUI"), not a word a label may say ("Start").
+bool isCompoundName(const std::string& name) {
+    for (std::size_t i = 1; i < name.size(); ++i) {
+        if (std::isupper(static_cast<unsigned char>(name[i]))) return true;
+    }
+    return false;
+}
+
+void collectClassNames(const Json::Value& node, std::set<std::string>& names) {
+    if (!node.isObject()) return;
+    const auto keep = [&names](const Json::Value& name) {
+        if (name.isString() && isCompoundName(name.asString())) names.insert(name.asString());
+    };
+    keep(node["class"]);
+    for (const Json::Value& custom : node["custom"]) {
+        if (custom["name"] == "class_id") keep(custom["value"]);
+    }
+    for (const Json::Value& child : node["children"]) collectClassNames(child, names);
+}
+
+void collectClassLabels(const Json::Value& node, const std::set<std::string>& classNames,
+                        std::vector<std::string>& found) {
+    if (!node.isObject()) return;
+    const bool label = node["kind"] == "Label";
+    const std::string text = node["text"].isString() ? node["text"].asString() : "";
+    if (label && (node["name"] == "lbl_class" || classNames.count(text) > 0)) {
+        found.push_back(node["name"].isString() ? node["name"].asString() : text);
+    }
+    for (const Json::Value& child : node["children"]) collectClassLabels(child, classNames, found);
+}
+
+TEST_F(TextContentTest, NoLayoutShowsAClassNameLabel) {
+    std::map<fs::path, Json::Value> layouts;
+    std::set<std::string> classNames;
+    for (const fs::path& file : layoutFiles()) {
+        layouts[file] = jsonOf(file);
+        collectClassNames(layouts[file]["root"], classNames);
+    }
+    ASSERT_GT(classNames.size(), 100u);
+    for (const auto& [file, layout] : layouts) {
+        std::vector<std::string> found;
+        collectClassLabels(layout["root"], classNames, found);
+        EXPECT_TRUE(found.empty()) << file << " shows " << found.front();
+    }
+}
+
+}  // namespace
