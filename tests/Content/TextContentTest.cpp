@@ -238,4 +238,102 @@ TEST_F(TextContentTest, NoLayoutShowsAClassNameLabel) {
     }
 }
 
+// --- the language documents -------------------------------------------------------------------------------
+
+using Named = std::set<std::pair<std::string, std::string>>;  // (type, id) a document must name
+
+std::string idText(const Json::Value& id) {
+    if (id.isString()) return id.asString();
+    if (id.isIntegral()) return std::to_string(id.asInt64());
+    return "";
+}
+
+void need(Named& named, const char* type, const Json::Value& id) {
+    const std::string text = idText(id);
+    if (!text.empty() && text != "0") named.emplace(type, text);
+}
+
+// A reward, price or attachment of a kind that has a name: {"type": kind, "id": N} and its other spellings.
+void needReward(Named& named, const Json::Value& kind, const Json::Value& id) {
+    if (kind == "CURRENCY") need(named, "CURRENCY", id);
+    if (kind == "ITEM") need(named, "ITEM_NAME", id);
+    if (kind == "OBJECT") need(named, "OBJECT", id);
+}
+
+// What any document or fixture names wherever it stands: rewards, prices, attachments, mails, missions and
+// the stories' words.
+void collectNamed(const Json::Value& value, Named& named) {
+    if (value.isArray()) {
+        for (const Json::Value& element : value) collectNamed(element, named);
+        return;
+    }
+    if (!value.isObject()) return;
+    needReward(named, value["type"], value["id"]);
+    needReward(named, value["type"], value["type_id"]);
+    needReward(named, value["product_type"], value["product_id"]);
+    needReward(named, value["reward_type"], value["reward_id"]);
+    for (const char* n : {"1", "2", "3", "4"}) {
+        needReward(named, value[std::string("rewardType") + n], value[std::string("rewardId") + n]);
+    }
+    need(named, "CURRENCY", value["currency_type_id"]);
+    if (value.isMember("msg_id")) {
+        need(named, "MAIL_TITLE", value["msg_id"]);
+        need(named, "MAIL_DETAIL", value["msg_id"]);
+        need(named, "MAIL_SENDER", value["sender_id"]);
+    }
+    need(named, "MAIL_TITLE", value["message_id"]);
+    // the crane game's missions ("game_type") are counted in the game, not named
+    if (value.isMember("mission_id") && !value.isMember("game_type")) {
+        need(named, "ACHIEVE_TITLE", value["mission_id"]);
+        need(named, "ACHIEVE_TEXT", value["mission_id"]);
+    }
+    if (value["talk_text"].isString()) need(named, "TUTORIAL_CONVERSATION", value["talk_text"]);
+    if (value["comment"].isString()) need(named, "TUTORIAL_CONVERSATION", value["comment"]);
+    if (value["name_pos"].isString()) need(named, "TUTORIAL_CHARACTER", value["name"]);
+    for (const std::string& key : value.getMemberNames()) collectNamed(value[key], named);
+}
+
+// The base data's own tables: each row's names.
+void collectTables(const Json::Value& base, Named& named) {
+    const struct {
+        const char* table;
+        const char* key;
+        std::vector<const char*> types;
+    } tables[] = {{"tb_object", "object_id", {"OBJECT", "OBJECT_TEXT"}},
+                  {"toy_list", "toy_id", {"TOY_NAME", "TOY_TEXT"}},
+                  {"tb_base_item", "item_id", {"ITEM_NAME", "ITEM_TEXT"}},
+                  {"tb_candy_product_list", "product_id", {"CANDY"}},
+                  {"tb_toy_collection", "collection_id", {"COLLECTION_NAME"}}};
+    for (const auto& table : tables) {
+        for (const Json::Value& row : base[table.table]) {
+            for (const char* type : table.types) need(named, type, row[table.key]);
+        }
+    }
+}
+
+TEST_F(TextContentTest, EveryIdTheBaseDataAndTheFixturesUseIsNamedInEveryLanguagesDocument) {
+    Named named;
+    const Json::Value base = jsonOf("content/server/base_info.json");
+    collectTables(base, named);
+    collectNamed(base, named);
+    collectNamed(jsonOf("content/server/event_info.json"), named);
+    for (const auto& entry : fs::directory_iterator("content/server/actions")) collectNamed(jsonOf(entry.path()), named);
+    ASSERT_GT(named.size(), 150u);
+    for (const char* locale : kLocales) {
+        SCOPED_TRACE(locale);
+        const Json::Value document = jsonOf(fs::path("content/server") / (std::string("lang_info_") + locale + ".json"));
+        std::map<std::pair<std::string, std::string>, std::string> texts;
+        for (const Json::Value& entry : document["langinfo"]) {
+            // the conversation types share one table in the game
+            std::string type = entry["type"].asString();
+            if (type == "TUTORIAL_INFO") type = "TUTORIAL_CONVERSATION";
+            texts.emplace(std::make_pair(type, idText(entry["id"])), entry["name"].asString());
+        }
+        for (const auto& [type, id] : named) {
+            const auto found = texts.find({type, id});
+            EXPECT_TRUE(found != texts.end() && !found->second.empty()) << type << " " << id;
+        }
+    }
+}
+
 }  // namespace
