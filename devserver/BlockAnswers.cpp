@@ -136,27 +136,25 @@ Json::Value BlockBook::exchangeEntry(const Json::Value& record, const BlockFixtu
     return entry;
 }
 
+Json::Value BlockBook::answerEach(const Json::Value& action, const char* list, const Json::Value& inventory,
+                                  const EntryOf& entryOf) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    Counts& owned = blocks(inventory);
+    Json::Value entries(Json::arrayValue);
+    for (const Json::Value& record : recordsOf(action, list)) entries.append(entryOf(record, owned));
+    if (entries.empty()) entries.append(refused(std::string("no ") + list));
+    return dataOf(std::move(entries));
+}
+
 Json::Value BlockBook::combine(const Json::Value& action, const BlockFixtures& fixtures) {
     const Json::Value& recipes = member(fixtures.baseInfo, "tb_block_assembly_list");
-    std::lock_guard<std::mutex> lock(_mutex);
-    Counts& owned = blocks(fixtures.inventory);
-    Json::Value list(Json::arrayValue);
-    for (const Json::Value& record : recordsOf(action, "block_assembly_list")) {
-        list.append(combineEntry(record, recipes, owned));
-    }
-    if (list.empty()) list.append(refused("no block_assembly_list"));
-    return dataOf(std::move(list));
+    return answerEach(action, "block_assembly_list", fixtures.inventory,
+                      [&](const Json::Value& record, Counts& owned) { return combineEntry(record, recipes, owned); });
 }
 
 Json::Value BlockBook::exchange(const Json::Value& action, const BlockFixtures& fixtures) {
-    std::lock_guard<std::mutex> lock(_mutex);
-    Counts& owned = blocks(fixtures.inventory);
-    Json::Value list(Json::arrayValue);
-    for (const Json::Value& record : recordsOf(action, "block_exchange_list")) {
-        list.append(exchangeEntry(record, fixtures, owned));
-    }
-    if (list.empty()) list.append(refused("no block_exchange_list"));
-    return dataOf(std::move(list));
+    return answerEach(action, "block_exchange_list", fixtures.inventory,
+                      [&](const Json::Value& record, Counts& owned) { return exchangeEntry(record, fixtures, owned); });
 }
 
 }  // namespace devserver

@@ -5,6 +5,7 @@
 // before it asks; the fixture does not judge it again and never counts below 0.
 #include <json/value.h>
 
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -33,6 +34,10 @@ public:
 
 private:
     using Counts = std::map<int, int>;
+    using EntryOf = std::function<Json::Value(const Json::Value& record, Counts& owned)>;
+    // One entry per record of the action's list, each made under the lock from the blocks held.
+    Json::Value answerEach(const Json::Value& action, const char* list, const Json::Value& inventory,
+                           const EntryOf& entryOf);
     Counts& blocks(const Json::Value& inventory);  // under the lock
     Json::Value combineEntry(const Json::Value& record, const Json::Value& recipes, Counts& owned);
     Json::Value exchangeEntry(const Json::Value& record, const BlockFixtures& fixtures, Counts& owned);
