@@ -103,6 +103,26 @@ bool isConstantName(const std::string& word) {
     return word.size() > 1 && word[0] == 'k' && std::isupper(static_cast<unsigned char>(word[1]));
 }
 
+// The keys of the constants a look-up's argument names, found in its file or the file's header.
+void collectConstantKeys(const std::string& argument, const std::string& code, const std::string& declarations,
+                         const std::string& user, std::map<std::string, std::string>& keys) {
+    std::string word;
+    for (char c : argument + " ") {
+        if (isWordChar(c)) {
+            word += c;
+            continue;
+        }
+        if (isConstantName(word)) {
+            std::vector<std::string> texts = constantTexts(code, word);
+            if (texts.empty()) texts = constantTexts(declarations, word);
+            for (const std::string& text : texts) {
+                if (isKey(text)) keys.emplace(text, user);
+            }
+        }
+        word.clear();
+    }
+}
+
 // Keys written in the code as literals of a look-up (ternaries included) or as constants it names; keys made
 // at run time are listed by the test itself.
 void collectCodeKeys(const fs::path& file, std::map<std::string, std::string>& keys) {
@@ -117,21 +137,7 @@ void collectCodeKeys(const fs::path& file, std::map<std::string, std::string>& k
             for (const Literal& literal : literalsOf(argument)) {
                 if (!literal.joined && isKey(literal.text)) keys.emplace(literal.text, file.string());
             }
-            std::string current;
-            for (char c : argument + " ") {
-                if (isWordChar(c)) {
-                    current += c;
-                    continue;
-                }
-                if (isConstantName(current)) {
-                    std::vector<std::string> texts = constantTexts(code, current);
-                    if (texts.empty()) texts = constantTexts(declarations, current);
-                    for (const std::string& text : texts) {
-                        if (isKey(text)) keys.emplace(text, file.string());
-                    }
-                }
-                current.clear();
-            }
+            collectConstantKeys(argument, code, declarations, file.string(), keys);
         }
     }
 }
