@@ -24,7 +24,7 @@ inline void loadTexts() {
     STR::g_locale = "en";
     STR::setLocalLangInfo();
     Json::Value langInfo;
-    SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/lang_info.json"), langInfo);
+    SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/lang_info_en.json"), langInfo);
     STR::setLangInfo(langInfo);
 }
 

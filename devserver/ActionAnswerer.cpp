@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "devserver/BlockAnswers.h"
 #include "devserver/ClientActionIds.h"
 #include "devserver/FixtureFolder.h"
 #include "devserver/JsonText.h"
@@ -74,6 +75,10 @@ bool isOneOf(const std::string& action, const char* const (&names)[N]) {
     return false;
 }
 
+constexpr char kBlockCombineAction[] = "tb_block_combine";
+constexpr char kBlockExchangeAction[] = "tb_block_exchange";
+constexpr char kBlockInventoryFixture[] = "actions/tb_block_inventory_get.json";
+
 constexpr char kToyOpenAction[] = "tb_map_toy_open";
 constexpr char kToyGatherAction[] = "tb_map_toy_gather";
 constexpr char kToyCompositeAction[] = "toy_composite";
@@ -93,6 +98,8 @@ int homeToyId(const Json::Value& homeToys, const Json::Value& clientActionId) {
 // The server sends the home's toys with every home, as an element of their own after it.
 constexpr const char* kHomeActions[] = {"user_home_get", "user_home_first_get"};
 constexpr char kHomeToysAction[] = "tb_toy_all_get";
+
+bool isLogin(const std::string& action) { return action.compare(0, 5, "login") == 0; }
 
 bool isHome(const std::string& action) {
     for (const char* home : kHomeActions) {
@@ -247,6 +254,7 @@ Json::Value ActionAnswerer::answer(const std::string& path, const std::vector<Po
     Json::Value& result = answer["result"] = Json::Value(Json::arrayValue);
     for (std::size_t i = 0; i < actions.size(); ++i) {
         _ids.note(member(actions[i].action, "data"));
+        if (isLogin(actions[i].name)) _blocks.forget();
         result.append(element(actions[i], scripted[i] ? &replies[i] : nullptr));
         noteOpeningEnd(actions[i], result[result.size() - 1]);
         if (isHome(actions[i].name)) result.append(homeToys(path, targetTown(actions[i].action)));
@@ -320,6 +328,7 @@ Json::Value ActionAnswerer::defaultData(const PostedAction& posted) const {
     if (posted.name == kToyGatherAction) return toyGatherData(posted);
     if (posted.name == kToyCompositeAction) return toyCompositeData(posted);
     if (isOneOf(posted.name, kGachaDrawActions)) return gachaDrawData(posted);
+    if (posted.name == kBlockCombineAction || posted.name == kBlockExchangeAction) return blockData(posted);
     Json::Value baseInfo;
     if (isOneOf(posted.name, kProductListActions) && _fixtures.json("base_info.json", baseInfo))
         return productListData(posted, baseInfo);
@@ -344,6 +353,20 @@ void ActionAnswerer::countStorePurchases(Json::Value& data) const {
             if (booked > 0) entry["user_count"] = (count.isInt() ? count.asInt() : 0) + booked;
         }
     }
+}
+
+Json::Value ActionAnswerer::blockData(const PostedAction& posted) const {
+    Json::Value baseInfo;
+    Json::Value inventory;
+    Json::Value home;
+    _fixtures.json("base_info.json", baseInfo);
+    _fixtures.json(kBlockInventoryFixture, inventory);
+    PostedAction ownHome;
+    ownHome.name = kHomeActions[0];
+    _fixtures.json(fixtureOf(ownHome), home);
+    const BlockFixtures fixtures{baseInfo, inventory, home};
+    return posted.name == kBlockCombineAction ? _blocks.combine(posted.action, fixtures)
+                                              : _blocks.exchange(posted.action, fixtures);
 }
 
 Json::Value ActionAnswerer::toyOpenData(const PostedAction& posted) const {

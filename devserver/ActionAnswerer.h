@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "devserver/BlockAnswers.h"
+
 namespace devserver {
 
 class ClientActionIds;
@@ -50,6 +52,9 @@ private:
     // "toy_composite": each cross echoes its lab and toys (their toy ids from the home's toys) and ends
     // 20 s on, into ball 501.
     Json::Value toyCompositeData(const PostedAction& posted) const;
+    // "tb_block_combine" and "tb_block_exchange" from what was posted, the inventory fixture's blocks, the
+    // base data's recipes and the own home's items.
+    Json::Value blockData(const PostedAction& posted) const;
     // "tb_gemshop_get" from its fixture, each entry's "user_count" raised by its product's booked purchases.
     void countStorePurchases(Json::Value& data) const;
     // The "tb_toy_all_get" element that follows every home element (its script, else the fixture of the
@@ -61,7 +66,8 @@ private:
     const ServerClock& _clock;
     ClientActionIds& _ids;
     const StorePurchaseBook& _storePurchases;
-    mutable std::atomic<bool> _newPlayer;  // batches may be answered on several server threads
+    mutable std::atomic<bool> _newPlayer;
+    mutable BlockBook _blocks;  // the player's blocks since the last login  // batches may be answered on several server threads
 };
 
 }  // namespace devserver

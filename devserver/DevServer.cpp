@@ -32,7 +32,6 @@ struct DocumentRoute {
 const DocumentRoute kDocumentRoutes[] = {
     {"/api/version", "version.json"},
     {"/api/getBaseInfo/", "base_info.json"},
-    {"/api/getLangInfo/[^/]+", "lang_info.json"},
     {"/api/getEventInfo/[^/]+", "event_info.json"},
     {"/api/getNoticeInfo/[^/]+/[^/]+", "notice_info.json"},
     {"/api/getDdrInfo/[^/]+/[^/]+/[^/]+/[^/]+", "ddr_info.json"},
@@ -231,6 +230,9 @@ void DevServer::install(Running& running) {
             return routes.document(request.path, fixture);
         }));
     }
+    http.Get("/api/getLangInfo/([^/]+)", exchange([&routes](const httplib::Request& request) {
+        return routes.languageDocument(request.path, request.matches[1].str());
+    }));
     http.Get("/cdn/([^/]+)", exchange([&routes](const httplib::Request& request) {
         return routes.archive(request.matches[1].str());
     }));

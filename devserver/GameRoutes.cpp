@@ -15,6 +15,8 @@ namespace devserver {
 
 namespace {
 const char* const kVersionKeys[] = {"baseinfo_version", "eventinfo_version", "geminfo_version"};
+// The languages the game ships, each with its own document.
+const char* const kLanguages[] = {"ko", "en", "ja", "zh-tw", "th"};
 
 HttpReply jsonReply(const Json::Value& value) {
     HttpReply reply;
@@ -83,6 +85,14 @@ HttpReply GameRoutes::document(const std::string& path, const std::string& fixtu
     HttpReply reply;
     if (!_fixtures.text(fixtureName, reply.body)) return notFound(path);
     return reply;
+}
+
+HttpReply GameRoutes::languageDocument(const std::string& path, const std::string& language) const {
+    for (const char* shipped : kLanguages) {
+        if (language == shipped) return document(path, "lang_info_" + language + ".json");
+    }
+    log("%s: no document for the language '%s'", path.c_str(), language.c_str());
+    return notFound(path);
 }
 
 HttpReply GameRoutes::archive(const std::string& fileName) const {

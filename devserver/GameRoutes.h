@@ -40,6 +40,9 @@ public:
 
     // GET of a static document: the path's scripted answer, else the fixture file.
     HttpReply document(const std::string& path, const std::string& fixtureName) const;
+    // GET of the language document of one of the game's languages ("lang_info_<language>.json"); 404 for
+    // any other language.
+    HttpReply languageDocument(const std::string& path, const std::string& language) const;
     // GET of a resource archive or a player's picture (".png") from the fixtures' "cdn/" folder.
     HttpReply archive(const std::string& fileName) const;
     // GET of the help-desk stories: "help_desk_stories.json" for a well-formed request, else 400.

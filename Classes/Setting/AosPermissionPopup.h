@@ -1,7 +1,7 @@
 #pragma once
-// Explains the Android permissions the player refused, read from "aos_permission_popup.ccbi": OK and
-// cancel when the activity may ask again, OK alone when it may not. A button removes the popup on the
-// next frame and runs its action at once. The caller adds the popup to a parent.
+// Explains the Android permissions the player refused, read from "aos_permission_popup.ccbi": yes and
+// no when the activity may ask again, OK alone when it may not. A button removes the popup on the next
+// frame and runs its action at once; every other tap is swallowed. The caller adds the popup to a parent.
 #include "UI/LayoutAnimated.h"
 #include "UI/LayoutLoader.h"
 #include "UI/LayoutSelectorBinding.h"
@@ -9,9 +9,16 @@
 #include "engine/base/RefPtr.h"
 #include "engine/core/Layer.h"
 #include "engine/layout/LayerLoader.h"
+#include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
 
+namespace engine {
+class Label;
+class MenuItemImage;
+}  // namespace engine
+
 class AosPermissionPopup : public engine::Layer,
+                           public engine::MemberVariableAssigner,
                            public LayoutSelectorResolver,
                            public engine::NodeLoaderListener,
                            public LayoutAnimated {
@@ -29,18 +36,27 @@ public:
     // --- handlers ---------------------------------------------------------------------------------------------
     void onOk(engine::Ref* sender);
     void onCancel(engine::Ref* sender);
+    void onBg(engine::Ref* sender);
 
     // --- layout -----------------------------------------------------------------------------------------------
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 protected:
     AosPermissionPopup() = default;
+    bool init() override;
 
 private:
     void runTypeTimeline(int type);
     void press(engine::RefPtr<engine::CallFunc> action);
 
+    engine::MenuItemImage* _bg = nullptr;
+    engine::Label* _text = nullptr;
+    engine::Label* _desc = nullptr;
+    engine::Label* _strOk = nullptr;
+    engine::Label* _strYes = nullptr;
+    engine::Label* _strNo = nullptr;
     engine::RefPtr<engine::CallFunc> _okAction;
     engine::RefPtr<engine::CallFunc> _cancelAction;
     bool _pressed = false;

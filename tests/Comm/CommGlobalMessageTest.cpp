@@ -64,14 +64,14 @@ TEST_F(CommGlobalMessageThread, PollAfterTheSkippedFirstRunShowsThreeMessagesInT
     ticker->showMsg();
     EXPECT_TRUE(ticker->isVisible());
     EXPECT_EQ(hud_test::runningTimeline(ticker->getAnimationManager()), "open");
-    EXPECT_EQ(hud_test::tickerLine(ticker), "Mira | got | Bear(A) | from a toy ball!");
+    EXPECT_EQ(hud_test::tickerLine(ticker), "Mira got Bear(A) from a toy ball!");
     tick(25);  // the show time and half the pause: the text stays
-    EXPECT_EQ(hud_test::tickerLine(ticker), "Mira | got | Bear(A) | from a toy ball!");
+    EXPECT_EQ(hud_test::tickerLine(ticker), "Mira got Bear(A) from a toy ball!");
     tick(7);
-    EXPECT_EQ(hud_test::tickerLine(ticker), "Tobin | got | Cat(B) | from a toy ball!");
+    EXPECT_EQ(hud_test::tickerLine(ticker), "Tobin got Cat(B) from a toy ball!");
     EXPECT_EQ(hud_test::runningTimeline(ticker->getAnimationManager()), "");  // replaced without "open"
     tick(30);
-    EXPECT_EQ(hud_test::tickerLine(ticker), "Wren | got | Bear(A) | from a toy ball!");
+    EXPECT_EQ(hud_test::tickerLine(ticker), "Wren got Bear(A) from a toy ball!");
     EXPECT_TRUE(HudGlobalMessage::g_msgList.empty());
     tick(20);
     EXPECT_EQ(hud_test::runningTimeline(ticker->getAnimationManager()), "close");

@@ -38,7 +38,7 @@ protected:
         data->setTbObjectUpgrade(SafeJson::member(base, "tb_object_upgrade_list"));
         data->setTbObjectLimitCount(SafeJson::member(base, "tb_object_count_list"));
         data->setTbCandyProductList(SafeJson::member(base, "tb_candy_product_list"));
-        ASSERT_TRUE(STR::setLangInfo(jsonFile("server/lang_info.json")));
+        ASSERT_TRUE(STR::setLangInfo(jsonFile("server/lang_info_en.json")));
     }
 
     static Json::Value jsonFile(const char* name) {

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         testkit::GameTest::SetUp();
         _baseInfo = jsonFile("server/base_info.json");
-        _langInfo = jsonFile("server/lang_info.json");
+        _langInfo = jsonFile("server/lang_info_en.json");
         DataMgr::setSearchPath();
     }
 
@@ -98,7 +98,10 @@ TEST_F(ToyContentTest, TheCommonVoiceAndTheTouchVoicesOfTheToysNamesAreFound) {
         }
         touchVoices[name] = count;
     }
-    EXPECT_EQ(touchVoices, (std::map<std::string, int>{{"Bear", 2}, {"Cat", 0}}));
+    EXPECT_EQ(touchVoices, (std::map<std::string, int>{{"Bear", 2},        {"Berry bear", 0}, {"Cat", 0},
+                                                        {"Forest bear", 0}, {"Honey bear", 0}, {"Maple bear", 0},
+                                                        {"Night bear", 0},  {"Plum bear", 0},  {"Ruby bear", 0},
+                                                        {"Sky bear", 0},    {"Star bear", 0}}));
 }
 
 // The collection book reads every toy's tag category and shows its colour marks, locked marks and

@@ -40,7 +40,8 @@ TEST_F(StaticDataThreadTest, FreshInstallDownloadsEveryKindOnceThenReadsTheCache
     ASSERT_TRUE(pollUntilReady());
     for (const char* file : kCacheFiles) EXPECT_TRUE(FileMgr::isExist("", file, false)) << file;
     for (const char* path : kDownloadPaths) EXPECT_EQ(gets(path), 1u) << path;
-    EXPECT_STREQ(STR::getUIText("SERVER_UNAVAILABLE_RESTART"), "The server cannot be reached. The game restarts.");
+    // the Korean player's own document
+    EXPECT_STREQ(STR::getUIText("SERVER_UNAVAILABLE_RESTART"), "서버에 연결할 수 없습니다. 게임을 다시 시작합니다.");
     EXPECT_EQ(DataMgr::instance()->getMaxLevel(), 50);
     EXPECT_EQ(DataMgr::instance()->getEventInfoVersion(), 1);
     EXPECT_EQ(EnvMgr::instance()->getBaseinfoVersion(), 1);

@@ -78,7 +78,7 @@ TEST_F(ExchangerActionsThread, ACombineOfThreeThenAnExchangeMoveTheInventoryOnce
 
     answered([] { exchanger()->reqBlockExchange(501); });
     EXPECT_EQ(postedActions("tb_block_exchange")[0]["data"], json(R"({"block_exchange_list": [{"item_id": 501}]})"));
-    EXPECT_EQ(held(501), 1);
+    EXPECT_EQ(held(501), 4);  // the home's three and the one exchanged
     EXPECT_EQ(held(702), 2);
     EXPECT_EQ(held(711), 0);
     EXPECT_EQ(screens.exchanged, (std::vector<int>{501}));

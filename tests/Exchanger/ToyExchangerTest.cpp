@@ -149,7 +149,7 @@ TEST_F(ToyExchangerTest, AnExchangeOfTwoHeldBlocksGoesOutOnceAndEndsInTheComplet
     ASSERT_TRUE(tickUntil([this] { return !stage->isPacketLoadingVisible(); }));
     ASSERT_EQ(postedActions("tb_block_exchange").size(), 1u);
     EXPECT_EQ(postedActions("tb_block_exchange")[0]["data"], json(R"({"block_exchange_list": [{"item_id": 501}]})"));
-    EXPECT_EQ(held(kBear), 1);
+    EXPECT_EQ(held(kBear), 4);  // the served home's three and the one exchanged
     EXPECT_EQ(held(kTinyBlue), 0);
 
     auto* complete = testkit::firstChildOf<ExchangerCompletePopup>(screen);

@@ -231,6 +231,26 @@ TEST_F(STRTest, ShippedStringFilesLoadForEveryLanguage) {
     }
 }
 
+// The loading screen's tips come from the shipped files when the server's table names none: a visitor reads
+// the tips of a friend's town, the own town its own.
+TEST_F(STRTest, ShippedStringFilesGiveTheOwnTownAndAVisitTheirOwnTips) {
+    for (const char* locale : {"ko", "ja", "en", "zh-tw", "th"}) {
+        SCOPED_TRACE(locale);
+        STR::g_locale = locale;
+        ASSERT_TRUE(loadServerTable("[]"));
+        std::set<std::string> home;
+        std::set<std::string> visit;
+        for (int i = 1; i <= 13; ++i) home.insert(STR::getUIText("LOADING_TIP_INFO_" + std::to_string(i)));
+        for (int i = 1; i <= 5; ++i) visit.insert(STR::getUIText("LOADING_TIP_TEXT_" + std::to_string(i)));
+        EXPECT_EQ(home.size(), 13u);
+        EXPECT_EQ(visit.size(), 5u);
+        for (int draw = 0; draw < 20; ++draw) {
+            EXPECT_EQ(home.count(STR::getTip()), 1u);
+            EXPECT_EQ(visit.count(STR::getNeighborTip()), 1u);
+        }
+    }
+}
+
 // A translation with other conversions than the English text would format its arguments wrongly.
 TEST_F(STRTest, EveryShippedLanguageHasTheEnglishKeysWithTheirConversions) {
     const auto read = [](const std::string& locale) {

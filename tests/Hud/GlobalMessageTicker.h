@@ -20,12 +20,12 @@ inline HudGlobalMessage* readTicker() {
                                               {{"HudGlobalMessage", HudGlobalMessageLoader::loader()}});
 }
 
-// The four parts of the line, joined by " | ".
+// The line as a player reads it: the four parts abut, so their texts carry the spaces.
 inline std::string tickerLine(HudGlobalMessage* ticker) {
     std::string line;
     for (const char* name : {"lbl_msgpart_1", "lbl_msgpart_2", "lbl_msgpart_3", "lbl_msgpart_4"}) {
         const auto* part = CommonUtil::getChildByName<engine::Label>(ticker, name);
-        line += (line.empty() ? "" : " | ") + (part ? part->getString() : std::string("?"));
+        line += part ? part->getString() : std::string("?");
     }
     return line;
 }

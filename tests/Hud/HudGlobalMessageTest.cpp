@@ -42,7 +42,7 @@ TEST_F(HudGlobalMessageTest, HiddenOnEnteringAndLaidOutRightAlignedWhenShown) {
     ticker->showMsg();
     EXPECT_TRUE(ticker->isVisible());
     EXPECT_EQ(runningTimeline(ticker->getAnimationManager()), "open");
-    EXPECT_EQ(tickerLine(ticker), "Mira | got | Bear(A) | from a toy ball!");
+    EXPECT_EQ(tickerLine(ticker), "Mira got Bear(A) from a toy ball!");
     float widths[4];
     float x[4];
     const char* names[] = {"lbl_msgpart_1", "lbl_msgpart_2", "lbl_msgpart_3", "lbl_msgpart_4"};
@@ -57,6 +57,30 @@ TEST_F(HudGlobalMessageTest, HiddenOnEnteringAndLaidOutRightAlignedWhenShown) {
     const auto* background = CommonUtil::getChildByName<engine::Node>(ticker, "s9s_msgbg");
     EXPECT_FLOAT_EQ(background->getContentSize().width, widths[0] + 80.f + widths[1] + widths[2] + widths[3] + 34.f);
     EXPECT_FLOAT_EQ(background->getContentSize().height, 20.f);
+}
+
+// The parts abut, so each language's texts carry the spaces its sentence needs.
+TEST_F(HudGlobalMessageTest, EachLanguageReadsTheLineWithItsOwnSpacing) {
+    const struct {
+        const char* locale;
+        const char* line;
+    } cases[] = {
+        {"en", "Mira got Bear(A) from a toy ball!"},
+        {"ko", "Mira님이 Bear(A)을(를) 토이볼에서 얻었습니다!"},
+        {"th", "Mira ได้รับ Bear(A) จากลูกบอลของเล่น!"},
+        {"ja", "MiraさんがBear(A)をトイボールから手に入れました！"},
+        {"zh-tw", "Mira從玩具球獲得了Bear(A)！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        STR::g_locale = c.locale;
+        tickerData(2, 1);
+        HudGlobalMessage::insertMsg(2001, "Mira", 11);
+        ticker->showMsg();
+        EXPECT_EQ(tickerLine(ticker), c.line);
+        HudGlobalMessage::clearMsg();
+    }
+    STR::g_locale = "en";
 }
 
 // A message it cannot show neither names the visited town nor leaves the last text standing.
@@ -85,7 +109,7 @@ TEST_F(HudGlobalMessageTest, ChainEndingOnAMessageItCannotShowClosesAndKeepsTheS
         if (c.failure) {
             EXPECT_TRUE(engineLogContains(c.failure));
         }
-        EXPECT_EQ(tickerLine(ticker), "Mira | got | Bear(A) | from a toy ball!");
+        EXPECT_EQ(tickerLine(ticker), "Mira got Bear(A) from a toy ball!");
         EXPECT_EQ(runningTimeline(ticker->getAnimationManager()), "close");
         seconds(0.5);
         EXPECT_FALSE(ticker->isVisible());
@@ -110,7 +134,7 @@ TEST_F(HudGlobalMessageTest, NothingIsTakenWhileTheOptionIsOffAndTheOldestShowsF
     EXPECT_EQ(HudGlobalMessage::g_msgList.size(), 2u);
     EnvMgr::instance()->setPushGlobalMessage(true);
     ticker->showMsg();
-    EXPECT_EQ(tickerLine(ticker), "Mira | got | Bear(A) | from a toy ball!");
+    EXPECT_EQ(tickerLine(ticker), "Mira got Bear(A) from a toy ball!");
 }
 
 TEST_F(HudGlobalMessageTest, QueueKeepsTheNewestMessagesUpToItsBound) {
@@ -133,7 +157,7 @@ TEST_F(HudGlobalMessageTest, OverlappingChainsCloseAfterTheLastShowAndReopenWhil
     seconds(1);
     HudGlobalMessage::insertMsg(2002, "Tobin", 12);
     ticker->showMsg();
-    EXPECT_EQ(tickerLine(ticker), "Tobin | got | Cat(B) | from a toy ball!");
+    EXPECT_EQ(tickerLine(ticker), "Tobin got Cat(B) from a toy ball!");
     seconds(1.2);  // the first show time ends with an empty list while the second runs
     EXPECT_EQ(runningTimeline(ticker->getAnimationManager()), "");
     EXPECT_TRUE(ticker->isVisible());
@@ -144,7 +168,7 @@ TEST_F(HudGlobalMessageTest, OverlappingChainsCloseAfterTheLastShowAndReopenWhil
     EXPECT_EQ(runningTimeline(ticker->getAnimationManager()), "open");
     seconds(1);
     EXPECT_TRUE(ticker->isVisible());
-    EXPECT_EQ(tickerLine(ticker), "Mira | got | Bear(A) | from a toy ball!");
+    EXPECT_EQ(tickerLine(ticker), "Mira got Bear(A) from a toy ball!");
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ protected:
         data->getTbFactor()->maxCurrency = 2000000000;
         // The senders, titles and bodies the server's language data holds.
         Json::Value lang;
-        SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/lang_info.json"), lang);
+        SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/lang_info_en.json"), lang);
         STR::setLangInfo(lang);
     }
 

@@ -71,7 +71,7 @@ protected:
     // The server's language data, after the entries given first (the first entry of a key wins).
     static void loadLangInfo(const char* firstEntries = "[]") {
         Json::Value file;
-        SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/lang_info.json"), file);
+        SafeJson::parse(engine::FileUtils::getInstance()->getStringFromFile("server/lang_info_en.json"), file);
         Json::Value lang(Json::objectValue);
         lang["langinfo"] = json(firstEntries);
         for (const Json::Value& entry : file["langinfo"]) lang["langinfo"].append(entry);

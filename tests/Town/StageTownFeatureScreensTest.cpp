@@ -94,11 +94,10 @@ public:
     std::vector<Screen*> childrenOf() const { return testkit::childrenOf<Screen>(stage); }
     template <class Screen>
     Screen* only() const { return testkit::onlyChildOf<Screen>(stage); }
-    // The text the layout shows for its class; a real popup's layout names its class by its class id.
+    // The class the layout names: a popup's class id, else the class the reader made.
     static std::string classLabel(engine::Node* screen) {
-        if (auto* label = dynamic_cast<engine::Label*>(screen->getChildByName("lbl_class"))) return label->getString();
         auto* popup = dynamic_cast<UILayerModal*>(screen);
-        return popup ? popup->getClassId() : "";
+        return popup ? popup->getClassId() : engine::debug::classNameOf(*screen);
     }
 
     StageTown* stage = nullptr;
@@ -123,7 +122,7 @@ std::function<engine::Node*(StageTownFeatureScreensTest&)> one() {
 TEST_F(StageTownFeatureScreensTest, EachOpenerPutsItsScreenUnderItsTagAndZOrderAndOpensIt) {
     constexpr int kNone = engine::Node::INVALID_TAG;
     const OpenerCase cases[] = {
-        {"shop", [](StageTown* s) { s->openShopUI(0, COLOR_ALL); }, one<ShopUI>(), "ShopUI", kNone, 2, true},
+        {"shop", [](StageTown* s) { s->openShopUI(0, COLOR_ALL); }, one<ShopUI>(), "DecoShop", kNone, 2, true},
         {"gacha shop", [](StageTown* s) { s->openGachaShop(); }, one<GachaShop>(), "GachaShop", 12, 2, true},
         {"storage box", [](StageTown* s) { s->openStorageBoxUI(); }, one<StorageBoxUI>(), "StorageBoxUI", kNone, 3, true},
         {"candy factory", [](StageTown* s) { s->openCandyFactoryUI(); }, one<CandyFactoryUI>(), "CandyFactoryUI", 22, 2,

@@ -220,8 +220,8 @@ TEST_F(GenericEventSeqTest, AnInformationHookOnTheLastStepEndsTheEventAndThenOpe
         {10002, "ANY", true},
         {20000, "TOYBOX_GUIDE_POPUP", true},
         {10005, "TOYBOX_GUIDE_POPUP", true},
-        {10003, "ANY", false},
-        {10004, "ANY", false},
+        {10003, "ANY", true},
+        {10004, "ANY", true},
     };
     std::vector<Json::Value> events;
     for (const Case& c : cases)

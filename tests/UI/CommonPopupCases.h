@@ -62,7 +62,7 @@ inline void loadPackagedRecords() {
     Json::Value base;
     Json::Value lang;
     SafeJson::parse(files->getStringFromFile("server/base_info.json"), base);
-    SafeJson::parse(files->getStringFromFile("server/lang_info.json"), lang);
+    SafeJson::parse(files->getStringFromFile("server/lang_info_en.json"), lang);
     DataMgr* data = DataMgr::instance();
     data->setTbObject(SafeJson::member(base, "tb_object"));
     data->setTbObjectUpgrade(SafeJson::member(base, "tb_object_upgrade_list"));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Frame/STR.h"
 #include "UI/IconLabel.h"
 #include "UI/UILayerMgr.h"
 #include "UI/UITextLabel.h"
@@ -108,6 +109,8 @@ TEST_F(MsgBoxTest, InvalidTypeIsAFailedCheckAndRunsNoTimeline) {
 }
 
 TEST_F(MsgBoxTest, EmptyButtonTextsKeepTheLayoutWords) {
+    STR::g_locale = "en";
+    ASSERT_TRUE(STR::setLocalLangInfo());
     MsgBox* kept = MsgBox::createWithFormat("m", MsgBox::TYPE_OK_CANCEL_CAUTION);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(text(kept, "str_yes"), "OK");
@@ -119,6 +122,28 @@ TEST_F(MsgBoxTest, EmptyButtonTextsKeepTheLayoutWords) {
     EXPECT_EQ(text(given, "str_yes"), "Buy");
     EXPECT_EQ(text(given, "str_no"), "Later");
     EXPECT_EQ(text(given, "str_caution"), "No refund");
+}
+
+// The layout's words are text keys: a Korean player's box says 확인 and 취소, not OK and Cancel.
+TEST_F(MsgBoxTest, TheLayoutsButtonWordsAreThePlayersLanguage) {
+    const struct {
+        const char* locale;
+        const char* ok;
+        const char* cancel;
+    } cases[] = {{"en", "OK", "Cancel"}, {"ko", "확인", "취소"}, {"ja", "OK", "キャンセル"}, {"zh-tw", "確定", "取消"},
+                 {"th", "ตกลง", "ยกเลิก"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        STR::g_locale = c.locale;
+        ASSERT_TRUE(STR::setLocalLangInfo());
+        MsgBox* box = MsgBox::createWithFormat("m", MsgBox::TYPE_OK_CANCEL_CAUTION);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(text(box, "str_yes"), c.ok);
+        EXPECT_EQ(text(box, "str_no"), c.cancel);
+        EXPECT_EQ(text(box, "str_caution"), STR::getUIText("CAUTION"));
+    }
+    STR::g_locale = "en";
+    STR::setLocalLangInfo();
 }
 
 TEST_F(MsgBoxTest, DarkFlagShowsTheDarkLayerAndBothBackgroundsCoverTheDesign) {

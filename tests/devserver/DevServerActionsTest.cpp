@@ -400,6 +400,64 @@ TEST_F(DevServerActionsThreadTest, EachDrawnMachineGivesItsThreePrizes) {
     }
 }
 
+// The block answers follow the request: the inventory fixture holds nine small red (701) and five small
+// blue (711) blocks; what a combine or an exchange moved holds until the next login, never below 0.
+TEST_F(DevServerActionsThreadTest, BlockCombinesAndExchangesAreBuiltFromWhatWasPostedAndTheBlocksHeld) {
+    struct Step {
+        const char* posted;
+        bool accepted;
+        const char* blocks;  // the entry's "inventory_block_item_list" when accepted
+        int item;            // the entry's "item_id" and "item_own_count" of an exchange
+        int itemCount;
+    };
+    const auto combine = [](const char* record) {
+        return std::string(R"({"name": "tb_block_combine", "data": {"block_assembly_list": [)") + record + "]}}";
+    };
+    const auto exchange = [](int item) {
+        return std::string(R"({"name": "tb_block_exchange", "data": {"block_exchange_list": [{"item_id": )") +
+               std::to_string(item) + "}]}}";
+    };
+    const std::vector<std::pair<std::string, Step>> steps{
+        {combine(R"({"block_id": 799, "combine_count": 1})"), {"unknown block", false, nullptr, 0, 0}},
+        {combine(R"({"block_id": 701, "combine_count": 1})"), {"the smallest block is made of none", false, nullptr, 0, 0}},
+        {combine(R"({"block_id": 702, "combine_count": 0})"), {"no block to make", false, nullptr, 0, 0}},
+        {combine(R"({"block_id": 702, "combine_count": 2})"),
+         {"six tiny reds make two", true, R"([{"block_id": 702, "block_own_count": 2}, {"block_id": 701, "block_own_count": 3}])", 0, 0}},
+        {exchange(501),
+         {"one small red and five blue for the bear's ball", true,
+          R"([{"block_id": 702, "block_own_count": 1}, {"block_id": 711, "block_own_count": 0}])", 501, 4}},
+        {exchange(601),
+         {"the expansion ticket takes two tiny reds", true, R"([{"block_id": 701, "block_own_count": 1}])", 601, 1}},
+        {exchange(601),
+         {"the game judges what is held: one tiny red goes, none is left", true,
+          R"([{"block_id": 701, "block_own_count": 0}])", 601, 2}},
+        {exchange(502), {"the cat's ball has no exchange", false, nullptr, 0, 0}},
+    };
+    HttpClient client;
+    logIn(client);
+    for (const auto& [posted, step] : steps) {
+        SCOPED_TRACE(step.posted);
+        const Json::Value answer = json(client.post(url("/api/actions"), batchBody({posted})).body);
+        const Json::Value& list = answer["result"][0]["data"]["result_list"];
+        ASSERT_EQ(list.size(), 1u) << answer.toStyledString();
+        EXPECT_EQ(list[0]["result"].asBool(), step.accepted) << answer.toStyledString();
+        if (!step.accepted) {
+            EXPECT_FALSE(list[0]["message"].asString().empty());
+            continue;
+        }
+        EXPECT_EQ(list[0]["inventory_block_item_list"], json(step.blocks));
+        if (step.item) {
+            EXPECT_EQ(list[0]["item_id"].asInt(), step.item);
+            EXPECT_EQ(list[0]["item_own_count"].asInt(), step.itemCount) << "the home's toy balls and those exchanged";
+        }
+    }
+    logIn(client);
+    const Json::Value again = json(client.post(url("/api/actions"), batchBody({exchange(601)})).body);
+    EXPECT_EQ(again["result"][0]["data"]["result_list"][0]["inventory_block_item_list"],
+              json(R"([{"block_id": 701, "block_own_count": 7}])"))
+        << "a login starts again from the inventory fixture";
+}
+
 TEST_F(DevServerActionsThreadTest, AnActionScriptWinsOverItsPathScript) {
     server.scriptPath("/api/actions", ScriptedReply::refusal("path"));
     server.scriptAction("tb_object_sell", ScriptedReply::refusal("action"));

@@ -31,6 +31,25 @@ TEST_F(DevServerDocumentsThreadTest, EachStaticPathServesItsDocument) {
     }
 }
 
+// A player who chose Korean reads Korean names: each language the game ships has its own document.
+TEST_F(DevServerDocumentsThreadTest, EachLanguageGetsItsOwnLanguageDocument) {
+    const std::pair<const char*, const char*> bearByLanguage[] = {
+        {"ko", "곰"}, {"en", "Bear"}, {"ja", "クマ"}, {"zh-tw", "熊熊"}, {"th", "หมี"}};
+    HttpClient client;
+    for (const auto& [language, bear] : bearByLanguage) {
+        SCOPED_TRACE(language);
+        const Json::Value document = json(client.get(url(std::string("/api/getLangInfo/") + language)).body);
+        std::string toy11;
+        for (const Json::Value& entry : document["langinfo"]) {
+            if (entry["type"] == "TOY_NAME" && entry["id"] == 11) toy11 = entry["name"].asString();
+        }
+        EXPECT_EQ(toy11, bear);
+    }
+    for (const char* other : {"/api/getLangInfo/fr", "/api/getLangInfo/..", "/api/getLangInfo/en.json"}) {
+        EXPECT_EQ(client.get(url(other)).status, 404) << other;
+    }
+}
+
 TEST_F(DevServerDocumentsThreadTest, PathsOutsideTheGamesAreNotFound) {
     HttpClient client;
     for (const char* path : {"/api/getLangInfo/", "/api/getBaseInfo", "/api/unknown", "/cdn/missing.zip",

@@ -167,14 +167,14 @@ protected:
     void TearDown() override {
         server.stop();
     }
-    // The new player's script; without toys it has no coin toy to tap and ends once the collection book
-    // has closed.
+    // The new player's script; without toys it has no coin toy to tap and ends once the toy admin screen has
+    // closed, the ticker still on its message (the collection book's first open would play its story).
     HostRun play(std::vector<std::string> more = {}) {
         std::string script = ownScript.empty() ? kNewPlayerScript : ownScript;
         if (toyless) {
             script = folder + "/toyless.script";
             std::ostringstream text;
-            text << std::ifstream(kNewPlayerScript).rdbuf() << "when \"ToyCollectionUI onExit\" +0.5 end\n";
+            text << std::ifstream(kNewPlayerScript).rdbuf() << "when \"ToyAdminUI onExit\" +0.2 end\n";
             std::ofstream(script) << text.str();
         }
         // The server scripts a test gave stay with it; the content's fixtures unless the test chose others.
@@ -720,8 +720,9 @@ TEST_F(TownEditProgram, ARefusedMoveRestartsTheGameAndNothingFollowsIt) {
 
 // After the block game: the money HUD's gem button opens the currency shop on its gem tab, whose first gem
 // pack goes through the store ("getPurchase") and has the gem list asked again; the store's back end told
-// this server nothing of it, so nothing is credited. The coin tab then sells 100 coins for 1 gem.
-TEST_F(TownEditProgram, AGemPackTheServerDidNotCountIsNotCreditedAndCoinsAreBoughtForGems) {
+// this server nothing of it, so nothing is credited. The package tab, which the shop's categories open,
+// sells the starter package the same way, uncounted as well. The coin tab then sells 100 coins for 1 gem.
+TEST_F(TownEditProgram, AGemPackAndAPackageTheServerDidNotCountAreNotCreditedAndCoinsAreBoughtForGems) {
     const HostRun run = playShared(ServerFixtures::AsInContent);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<std::string> shop;
@@ -733,12 +734,15 @@ TEST_F(TownEditProgram, AGemPackTheServerDidNotCountIsNotCreditedAndCoinsAreBoug
         if (name == "tb_coinshop_buy_cost") coinPurchase = action;
     }
     EXPECT_EQ(shop, (std::vector<std::string>{"tb_gemshop_get", "tb_user_event_shop_get", "tb_gemshop_get",
-                                              "tb_user_event_shop_get", "tb_coinshop_get", "tb_coinshop_buy_cost"}))
+                                              "tb_user_event_shop_get", "tb_gemshop_get", "tb_user_event_shop_get",
+                                              "tb_coinshop_get", "tb_coinshop_buy_cost"}))
         << run.output;
     EXPECT_EQ(coinPurchase["data"]["shop_list"][0].asInt(), 101) << coinPurchase.toStyledString();
     expectInOrder(run.output, {"BlockGameResultUI onExit", "CurrencyShopUI onEnter", "store details of",
                                "getPurchase: gem_100, order ", "store purchase of gem_100 not counted by the server",
-                               "processCoinShopGet", "processCoinShopBuyCost", "CurrencyShopUI onExit",
+                               "tap on JellButton named \"btn_tabPackage\" in CurrencyShopUI at",
+                               "getPurchase: package_starter, order ",
+                               "store purchase of package_starter not counted by the server", "processCoinShopGet", "processCoinShopBuyCost", "CurrencyShopUI onExit",
                                "the script ended the run"});
     EXPECT_EQ(run.output.find("counted by the server: "), std::string::npos) << "nothing credited";
     EXPECT_EQ(run.output.find("ERRMSG"), std::string::npos) << run.output;
