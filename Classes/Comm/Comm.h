@@ -252,6 +252,8 @@ public:
     bool tbUserEventGet(int eventId);
     // The reward of the event's reached steps or days: the server sends it as mail.
     bool tbUserEventRewardCheckById(int eventId);
+    // The rewards of the events of these types; nothing sends it yet.
+    bool tbUserEventRewardCheckByType(std::vector<std::string> eventTypes);
     // Every entry of each accepted element's "user_event_list" applied, the event new mark refreshed after
     // each; a refused element is a failed check and the walk goes on.
     void processTbUserEventAllGet(Json::Value& data);
@@ -260,6 +262,9 @@ public:
     // An accepted invitation's reward is on its way as mail: the HUD's mail mark shows. The walk ends
     // without a word at the first accepted element whose event is unknown; refusals are failed checks.
     void processTbUserEventRewardCheckById(Json::Value& data);
+    // Each accepted element of the invitation's type: its reward is on its way as mail. Refusals are
+    // failed checks.
+    void processTbUserEventRewardCheckByType(Json::Value& data);
     // One user-event entry ("event_id", "event_value", "reset_value") applied to its event's record by the
     // event's type; an unknown id is logged and changes nothing.
     static void setEventDetailInfo(const Json::Value& entry);

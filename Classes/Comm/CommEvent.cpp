@@ -157,6 +157,13 @@ bool Comm::tbUserEventRewardCheckById(int eventId) {
     return true;
 }
 
+// No types build no list: "data" is null.
+bool Comm::tbUserEventRewardCheckByType(std::vector<std::string> eventTypes) {
+    Json::Value data;
+    for (const std::string& type : eventTypes) data["event_type_list"].append(type);
+    return queueAction(zeloDefaults::ZELOCURL_ACTION_URL(), CommEvent::kTbUserEventRewardCheckByType, std::move(data));
+}
+
 void Comm::setEventDetailInfo(const Json::Value& entry) {
     const int eventId = SafeJson::getInt(entry, "event_id");
     EventInfo* event = EventMgr::instance()->getEventById(eventId);
@@ -214,12 +221,24 @@ void Comm::processTbUserEventRewardCheckById(Json::Value& data) {
         CommResponse::ClosingStep(), kFailed);
 }
 
+void Comm::processTbUserEventRewardCheckByType(Json::Value& data) {
+    static constexpr char kFailed[] = "UserEventRewardCheckByType failed";
+    CommResponse::logData("processTbUserEventRewardCheckByType", data);
+    CommResponse::walk(
+        CommResponse::Shape::TOLERANT, kFailed, data,
+        [](Json::Value& element) {
+            if (SafeJson::getString(element, "event_type") == kFriendInvite) checkInviteReward();
+        },
+        CommResponse::ClosingStep(), kFailed);
+}
+
 const CommFeatureTable& CommEvent::table() {
     static const CommFeatureTable kTable{
         {
             {kTbUserEventAllGet, &Comm::processTbUserEventAllGet},
             {kTbUserEventGet, &Comm::processTbUserEventGet},
             {kTbUserEventRewardCheckById, &Comm::processTbUserEventRewardCheckById},
+            {kTbUserEventRewardCheckByType, &Comm::processTbUserEventRewardCheckByType},
         },
         {},
     };

@@ -173,6 +173,8 @@ public:
     const GachaInfo* getGachaInfoByType(const std::string& typeName) const;
     // The name in any letter case.
     const GachaInfo* getGachaInfo(const std::string& name) const;
+    // The first machine, event machines included, with the toy among its prizes; null when none has it.
+    const GachaInfo* getGachaInfoByToyId(long toyId) const;
     const GachaTicketListInfo* getGachaTickectListInfo(int ticketId) const;
 
     // --- production, tower, collection and town tables: keyed, the first row of a key kept ---------------

@@ -166,6 +166,14 @@ const GachaInfo* DataMgr::getGachaInfo(const std::string& name) const {
     return findGacha([&name](const GachaInfo& info) { return compare_string::iequals(info.name, name); });
 }
 
+const GachaInfo* DataMgr::getGachaInfoByToyId(long toyId) const {
+    return findGacha([toyId](const GachaInfo& info) {
+        return std::any_of(info.outputs.begin(), info.outputs.end(), [toyId](const GachaOutputInfo& output) {
+            return output.outputType == "TOY" && output.outputId == toyId;
+        });
+    });
+}
+
 const GachaTicketListInfo* DataMgr::getGachaTickectListInfo(int ticketId) const {
     const std::vector<GachaTicketListInfo>& tickets = _gachaTables->ticketInfos;
     const auto found = std::find_if(tickets.begin(), tickets.end(), [ticketId](const GachaTicketListInfo& ticket) {

@@ -149,8 +149,10 @@ float EnvMgr::getExpGaugeScale() const {
     const int64_t base = std::max<int64_t>(data->getNeedExp(std::max(level - 1, 0)), 0);
     const int64_t gained = std::max<int64_t>(InventoryMgr::instance()->getExp() - base, 0);
     const int64_t span = data->getNeedExp(level) - base;
-    // Past the end of the level table (or a table that does not grow) there is nothing to fill.
-    if (span <= 0) return 0.f;
+    // A level whose figure does not grow is reached as soon as it is; past the end of the table (its figure
+    // -1) there is nothing to fill.
+    if (span == 0) return 1.f;
+    if (span < 0) return 0.f;
     return std::clamp(static_cast<float>(gained) / static_cast<float>(span), 0.f, 1.f);
 }
 

@@ -129,7 +129,7 @@ public:
     void setToyCollectionPoint(int point);
     int getToyCollectionPoint() const { return _ownToyCollectionPoint; }
     int getTownCollectionPoint() const { return _shownToyCollectionPoint; }
-    // The HUD's experience gauge, 0 to 1; 0 when the level table gives no span.
+    // The HUD's experience gauge, 0 to 1: full at a level whose figure does not grow, empty past the table.
     float getExpGaugeScale() const;
 
     // --- developer and guest markers ------------------------------------------------------------------------

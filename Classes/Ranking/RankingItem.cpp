@@ -41,12 +41,13 @@ void RankingItem::refresh(unsigned long row) {
     CommonUtil::setString(_lblUserName, entry->nickname);
     CommonUtil::setTexture(_spProfile, PortraitMgr::instance()->getPortrait(entry->portrait, false));
     CommonUtil::setString(_lblRank, std::to_string(entry->ranking));
-    const bool topThree = entry->ranking >= 1 && entry->ranking <= 3;
-    if (topThree) CommonUtil::setTexture(_imgRank, RankingUI::getRankIconResource(entry->ranking));
-    CommonUtil::setVisible(_imgRank, topThree);
-    CommonUtil::setVisible(_lblRank, !topThree);
-    CommonUtil::setVisible(_rankingEffect, topThree);
-    if (topThree && _rankingEffect) _rankingEffect->runAnimation(entry->ranking);
+    // A rank of 0 or below is no place to show: its icon slot stays empty and no number shows.
+    const bool iconSlot = entry->ranking <= 3;
+    if (iconSlot) CommonUtil::setTexture(_imgRank, RankingUI::getRankIconResource(entry->ranking));
+    CommonUtil::setVisible(_imgRank, iconSlot);
+    CommonUtil::setVisible(_lblRank, !iconSlot);
+    CommonUtil::setVisible(_rankingEffect, iconSlot);
+    if (iconSlot && _rankingEffect) _rankingEffect->runAnimation(entry->ranking);
     _userId = entry->userId;
 }
 

@@ -25,7 +25,7 @@ constexpr std::size_t kReceiveBoxSize = 10;
 constexpr int kReceivePerDay = 5;
 constexpr std::size_t kStampCardSize = 10;
 constexpr int kAutoReceiveBadge = 1;
-// The map centres on the player's toy as it walks in.
+// The map centres on the player's toy as it walks in, a little lower than other walking figures.
 const engine::Vec2 kSentToyCentreOffset(0.f, -10.f);
 constexpr float kSentToyCentreSeconds = 0.3f;
 constexpr float kSentToyNoticeDelay = 2.f;

@@ -47,7 +47,7 @@ void ActionLayer::insertPath(ActionInPath* step) {
 void ActionLayer::startPath() {
     if (m_paths.empty()) return;
     ActionInPath* step = m_paths.front();
-    const PathStepAction::Turn turn = m_autoFlip && m_topNode ? turnFor(*step) : PathStepAction::Turn::kNone;
+    const PathStepAction::Turn turn = m_autoFlip && m_topNode ? calcReverse(*step) : PathStepAction::Turn::kNone;
     if (!step->m_noWait) {
         runAction(PathStepAction::create(this, step, turn, true));
         return;
@@ -81,7 +81,7 @@ void ActionLayer::removeAllPath() {
     m_paths.clear();
 }
 
-PathStepAction::Turn ActionLayer::turnFor(const ActionInPath& step) const {
+PathStepAction::Turn ActionLayer::calcReverse(const ActionInPath& step) const {
     const float x = getPositionX();
     const float scale = m_topNode->getScaleX();
     if (x > step.m_position.x && scale > 0.f) return PathStepAction::Turn::kLeft;

@@ -43,6 +43,11 @@ public:
 protected:
     ActionLayer() = default;
 
+    // --- facing -------------------------------------------------------------------------------------
+    // The turn the step needs before it moves, if any: moving left at a positive scale of the top node
+    // turns left, moving right at a negative one turns right. A figure whose art faces the other way
+    // replaces it.
+    virtual PathStepAction::Turn calcReverse(const ActionInPath& step) const;
     virtual void reverseScaleToLeft();
     virtual void reverseScaleToRight();
 
@@ -52,8 +57,6 @@ protected:
 private:
     friend class PathStepAction;
 
-    // The turn the step needs, if any.
-    PathStepAction::Turn turnFor(const ActionInPath& step) const;
     // The step at the queue's head is over: it leaves (for the queue's end when it repeats), the next plays.
     void startNextStep(bool repeat);
 

@@ -30,6 +30,7 @@
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderListener.h"
 
+class Actor;
 class CandyFactoryEditUI;
 class CandyFactoryUI;
 class GachaShop;
@@ -318,7 +319,10 @@ public:
     void openUIModaless(UILayerModaless* panel, MapObject* object);
     // Places the panel at the wanted point, kept on screen, and scrolls the map by the same shift; the shift.
     engine::Vec2 adjustUIAndMapPos(UILayerModaless* panel, MapObject* object, engine::CallFunc* done);
-    engine::Vec2 adjustUIAndMapPos(UILayerModaless* panel, const engine::Vec2& wanted, engine::CallFunc* done);
+    // The point is copied: the panel's own position may be the one passed.
+    engine::Vec2 adjustUIAndMapPos(UILayerModaless* panel, engine::Vec2 wanted, engine::CallFunc* done);
+    // The same at the toy's place on the map.
+    engine::Vec2 adjustToyUIAndMapPos(UILayerModaless* panel, Toy* toy, engine::CallFunc* done);
     void onCloseUI(UILayer* layer) override;
     // The current screen closes in the next frame.
     void closeCurUI() override;
@@ -426,8 +430,10 @@ public:
     void showGlobalMessage();
 
     // --- camera --------------------------------------------------------------------------------------------
-    // Any node on the map: a building or a walking toy.
+    // Any node on the map, a building or a marker, to the screen centre plus the offset.
     void centerMapPos(engine::Node* object, const engine::Vec2& offset, float seconds);
+    // A walking figure (a toy, a car) stands 10 points lower still.
+    void centerMapPos(Actor* actor, const engine::Vec2& offset, float seconds);
     void centerMapPos(long clientActionId, const engine::Vec2& offset, float seconds);
     // Guide arrows off the map.
     void hideGuideArrows();

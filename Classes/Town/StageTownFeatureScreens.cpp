@@ -291,8 +291,8 @@ void StageTown::openPortraitEditUI() {
     PortraitEditUI* editor = PortraitEditUI::createByCCB();
     if (!editor) return;
     m_portraitEditUI = editor;
-    // Over the profile card it is opened from.
-    addScreen(editor, ZLayer::kInfoPopup);
+    // Level with the profile card it is opened from, and over it as the later one.
+    addScreen(editor, ZLayer::kPopup);
     editor->open();
 }
 

@@ -17,7 +17,9 @@
 #include "Profile/PortraitEditUI.h"
 #include "Shop/ShopUI.h"
 #include "StorageBox/StorageBoxUI.h"
+#include "Toy/Toy.h"
 #include "ToyBuilding/ToyBuilding.h"
+#include "Town/Actor.h"
 #include "Town/MapObject.h"
 #include "Town/TiledMap.h"
 #include "Town/TownMapLayer.h"
@@ -91,7 +93,19 @@ engine::Vec2 StageTown::adjustUIAndMapPos(UILayerModaless* panel, MapObject* obj
     return adjustUIAndMapPos(panel, m_mapLayer->getObjectUiPosOnLayer(object), done);
 }
 
-engine::Vec2 StageTown::adjustUIAndMapPos(UILayerModaless* panel, const engine::Vec2& wanted, engine::CallFunc* done) {
+engine::Vec2 StageTown::adjustToyUIAndMapPos(UILayerModaless* panel, Toy* toy, engine::CallFunc* done) {
+    if (!m_mapLayer) {
+        GAME_FAILED_CHECK("m_mapLayer is nullptr.");
+        return engine::Vec2();
+    }
+    if (!toy) {
+        GameLog::error("StageTown::adjustToyUIAndMapPos without a toy.");
+        return engine::Vec2();
+    }
+    return adjustUIAndMapPos(panel, m_mapLayer->getObjectPosOnLayer(toy->getPosition()), done);
+}
+
+engine::Vec2 StageTown::adjustUIAndMapPos(UILayerModaless* panel, engine::Vec2 wanted, engine::CallFunc* done) {
     if (!panel) {
         GameLog::error("StageTown::adjustUIAndMapPos without a panel.");
         return engine::Vec2();
@@ -234,6 +248,10 @@ void StageTown::centerMapPos(engine::Node* object, const engine::Vec2& offset, f
     const engine::Vec2 world = object->getParent()->convertToWorldSpace(object->getPosition());
     // The move holds the all-touch lock while it eases.
     m_mapLayer->centerToNode(world, offset, 0.f, seconds);
+}
+
+void StageTown::centerMapPos(Actor* actor, const engine::Vec2& offset, float seconds) {
+    centerMapPos(static_cast<engine::Node*>(actor), offset + TownMapLayer::kToyCentreOffset, seconds);
 }
 
 void StageTown::onFixedBuildingClick(FixedBuilding* building) {

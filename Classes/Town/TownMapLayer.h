@@ -58,6 +58,8 @@ public:
     static constexpr const char* kToyLayer = "toy";
     // The client action id of the object the toys gather around.
     static constexpr int64_t kToyStartObjectId = 33006;
+    // A walking figure the camera centres stands this far from the screen centre.
+    inline static const engine::Vec2 kToyCentreOffset{0.f, -10.f};
     // A road's resource code holds "_road_".
     static bool isRoad(const TbObject* record);
 
@@ -133,7 +135,8 @@ public:
     engine::Vec2 scrollMap(const engine::Vec2& delta, engine::CallFunc* action);
     // A camera move to the home tile.
     void setMapPosToCenter(float duration);
-    // Stops a glide; the first toy 10 points below the screen centre once toys stand on the map.
+    // Stops a glide and puts the registry's first toy, when it stands somewhere, 10 points below the
+    // screen centre at once.
     void setMapPosToToy();
     // Per-frame steps, each unscheduling itself when done.
     virtual void deaccelerateMoving(float dt);

@@ -6,6 +6,8 @@
 #include "Frame/GameLog.h"
 #include "Town/StageTown.h"
 #include "Town/TownMapLayer.h"
+#include "Toy/Toy.h"
+#include "Toy/ToyMgr.h"
 #include "Util/MeasureUtil.h"
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionEase.h"
@@ -375,11 +377,13 @@ void TownMapLayer::setMapPosToCenter(float duration) {
     centerToNode(m_map->convertToWorldSpace(positionAt(kHomeColumn, kHomeRow)), engine::Vec2::ZERO, 0.f, duration);
 }
 
-// Toys do not stand on the map yet, so there is no toy to centre on after the glide stops.
 void TownMapLayer::setMapPosToToy() {
     if (!m_map) {
         GameLog::info("m_map is NULL in setMapPosToHouse().");
         return;
     }
     unschedule(schedule_selector(TownMapLayer::deaccelerateMoving));
+    const Toy* toy = ToyMgr::instance()->getToyFromIndex(0);
+    if (!toy || !toy->getParent()) return;
+    centerToNode(toy->getParent()->convertToWorldSpace(toy->getPosition()), kToyCentreOffset, 0.f, 0.f);
 }

@@ -12,12 +12,6 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/RefPtr.h"
 
-namespace {
-
-const engine::Vec2 kCameraOffset(0.f, -10.f);
-
-}  // namespace
-
 // --- the toys --------------------------------------------------------------------------------------------------
 
 bool TownHall::addToy(Toy* toy, bool placeNow) {
@@ -62,7 +56,7 @@ void TownHall::onEndOfPollEffect(Toy* toy) {
     ToyMgr::instance()->pollToy(toy, true);
     StageTown* stage = StageTown::instance();
     if (!stage) return;
-    stage->centerMapPos(toy, kCameraOffset, kCameraSeconds);
+    stage->centerMapPos(toy, engine::Vec2::ZERO, kCameraSeconds);
     const int points = m_collectionPoint;
     engine::FiniteTimeAction* pointEffect = nullptr;
     if (points >= 1) {

@@ -339,12 +339,23 @@ bool Toy::sayHello(float delay, bool withPoll) {
     return true;
 }
 
+PathStepAction::Turn Toy::calcReverse(const ActionInPath& step) const {
+    if (!DataMgr::instance()->getTbToy(m_toyId)) return ActionLayer::calcReverse(step);
+    const float x = getPositionX();
+    const float scale = m_topNode->getScaleX();
+    if (step.m_position.x < x && scale < 0.f) return PathStepAction::Turn::kLeft;
+    if (step.m_position.x > x && scale > 0.f) return PathStepAction::Turn::kRight;
+    return PathStepAction::Turn::kNone;
+}
+
 void Toy::reverseScaleToLeft() {
     if (!DataMgr::instance()->getTbToy(m_toyId)) {
         ActionLayer::reverseScaleToLeft();
         return;
     }
-    if (m_topNode && m_topNode->getScaleX() < 0.f) m_topNode->setScaleX(-m_topNode->getScaleX());
+    if (!m_topNode || !(m_topNode->getScaleX() < 0.f)) return;
+    m_topNode->setScaleX(-m_topNode->getScaleX());
+    engine::log("toy %lld faces left", static_cast<long long>(m_clientActionId));
 }
 
 void Toy::reverseScaleToRight() {
@@ -352,7 +363,9 @@ void Toy::reverseScaleToRight() {
         ActionLayer::reverseScaleToRight();
         return;
     }
-    if (m_topNode && m_topNode->getScaleX() > 0.f) m_topNode->setScaleX(-m_topNode->getScaleX());
+    if (!m_topNode || !(m_topNode->getScaleX() > 0.f)) return;
+    m_topNode->setScaleX(-m_topNode->getScaleX());
+    engine::log("toy %lld faces right", static_cast<long long>(m_clientActionId));
 }
 
 // --- animations, talk box and effects -----------------------------------------------------------------------------
@@ -489,9 +502,12 @@ void Toy::playVoice() {
     SoundMgr* sound = SoundMgr::instance();
     if (m_voiceId != 0 && sound->isEffPlaying(m_voiceId)) return;
     const TbToy* record = DataMgr::instance()->getTbToy(m_toyId);
-    // The name comes from the tables: only a plain file name is played.
-    if (!record || !CommonUtil::isPlainName(record->getSound())) return;
-    m_voiceId = sound->playEff(CommonUtil::getSoundName(record->getSound()).c_str(), false);
+    if (!record) return;
+    // The name comes from the tables: only a plain file name is looked up; any other plays the common voice.
+    const std::string& own = record->getSound();
+    const std::string voice = CommonUtil::getSoundName(CommonUtil::isPlainName(own) ? own : std::string());
+    m_voiceId = sound->playEff(voice.c_str(), false);
+    engine::log("toy %lld says %s", static_cast<long long>(m_clientActionId), voice.c_str());
 }
 
 void Toy::checkTouchVoiceCount() {

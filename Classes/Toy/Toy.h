@@ -104,7 +104,8 @@ public:
     void animateClickToIdle();
     void animateClickToDisplay();
     void animateClickToMove();
-    // The voice of its toy record, unless the last one still plays.
+    // The voice of its toy record ("character_touch.mp3" for a record without a voice file of its own),
+    // unless the last one still plays.
     void playVoice();
     // Counts its touch voice files once (0 to 10).
     void checkTouchVoiceCount();
@@ -241,6 +242,9 @@ public:
 
 protected:
     Toy();
+    // The art faces left at a positive body scale: the turn before a step is the other way round from the
+    // base's, and the base's for a toy without a table record.
+    PathStepAction::Turn calcReverse(const ActionInPath& step) const override;
     // Bubbles and effects sit on the "ui_pos" node, else on the toy at getUIPos.
     void addOverToy(engine::Node* node);
     // A hit on the visible balloon over the toy, else in the skeleton's box (touch nodes' own scale undone).

@@ -107,7 +107,7 @@ bool ToyAutogenProgress::open() {
     if (StageTown* stage = StageTown::instance()) {
         setVisible(false);
         engine::RefPtr<ToyAutogenProgress> self(this);
-        stage->adjustUIAndMapPos(this, getPosition(), engine::CallFunc::create([self]() {
+        stage->adjustToyUIAndMapPos(this, m_toy, engine::CallFunc::create([self]() {
             // Closed (the toy let go) while the map moved: it stays hidden.
             if (!self->m_toy) return;
             self->setVisible(true);

@@ -2,7 +2,9 @@
 // The offer to take the toy tower to its next level: the building upgrade offer with the toy level limit
 // of the tower's colour now and after, and the condition of the next level: so many of the player's toys
 // of at least a level holding the tower's colour, drawn as a row of colour icons lit one by one as they
-// are owned. Both upgrade buttons are enabled only while the condition is met.
+// are owned. Both upgrade buttons are enabled only while the condition is met. Below the town level the
+// next level's upgrade row asks, it keeps the building offer's locked form, whose buttons only close it:
+// the tower's rows carry that level as every building's do, and the offer would otherwise sell it early.
 #include <vector>
 
 #include "Building/BuildingUpgradePopup.h"

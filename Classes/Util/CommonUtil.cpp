@@ -265,7 +265,9 @@ float CommonUtil::rowWidth(const engine::Node* node) { return node->getContentSi
 
 float CommonUtil::getGaugeWidth(int64_t value, int64_t max, float minWidth, float maxWidth) {
     if (max <= 0) return minWidth;
-    const int64_t remaining = std::clamp<int64_t>(value, 0, max);
+    // More than the whole left shows the full width, never a gauge that empties and fills again.
+    if (value > max) return maxWidth;
+    const int64_t remaining = std::max<int64_t>(value, 0);
     const float filled = std::fabs(100.f - static_cast<float>(remaining) / static_cast<float>(max) * 100.f);
     return filled * (maxWidth - minWidth) / 100.f + minWidth;
 }

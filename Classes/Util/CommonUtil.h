@@ -70,8 +70,8 @@ public:
     // --- layout and gauges -----------------------------------------------------------------------------
     // Left to right, touching, centred on centerX; each node keeps its y and gets the anchor (0, 0.5).
     static void setAlignNodesToCenter(const std::vector<engine::Node*>& nodes, float centerX);
-    // A countdown gauge: the whole remainder (value = max) gives minWidth, none gives maxWidth. The
-    // value is held within 0..max; a max of 0 or less gives minWidth.
+    // A countdown gauge: the whole remainder (value = max) gives minWidth, none gives maxWidth. A value
+    // above the whole, or below nothing, gives maxWidth; a max of 0 or less gives minWidth.
     static float getGaugeWidth(int64_t value, int64_t max, float minWidth, float maxWidth);
     // Sets the nine-patch's preferred width (at most maxWidth), keeping its height.
     static void setGaugeWidth(engine::Scale9Sprite* gauge, int64_t value, int64_t max, float minWidth,

@@ -85,6 +85,31 @@ TEST_F(CommUserEventThread, AnInvitationsRewardCheckRemovesTheMarkerAndRaisesThe
     EXPECT_TRUE(postedActions("tb_user_event_get").empty()) << "nothing was refused";
 }
 
+// By type the walk needs no event record: an invitation's type raises the mail mark; a refusal is only reported.
+TEST_F(CommUserEventThread, ARewardCheckByTypeRaisesTheMailMarkForAnInvitationsType) {
+    const struct {
+        const char* name;
+        const char* resultList;
+        bool mailMark;
+    } cases[] = {
+        {"another type", R"([{"result": true, "event_type": "TOY_SET"}])", false},
+        {"no type", R"([{"result": true, "event_type": 7}])", false},
+        // Last: the mark stays up once raised.
+        {"an invitation after a refusal", R"([{"result": false, "message": "busy"}, {"result": true, "event_type": "FRIEND_INVITE"}])", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileMgr::saveFile("UserEventRewardCheckInvite", "1", 1);
+        answer("tb_user_event_reward_check_by_type", c.resultList);
+        sendAndHandle([](Comm* comm) { comm->tbUserEventRewardCheckByType({"FRIEND_INVITE"}); },
+                      "processTbUserEventRewardCheckByType");
+        EXPECT_EQ(MailMgr::instance()->isMailNew(), c.mailMark);
+        EXPECT_EQ(FileMgr::isExist("", "UserEventRewardCheckInvite", false), !c.mailMark);
+    }
+    EXPECT_EQ(loggedCount("Assert failed: UserEventRewardCheckByType failed"), 1);
+    EXPECT_EQ(loggedCount("ERRMSG CLIENT:"), 0) << "never a restart";
+}
+
 TEST_F(CommUserEventThread, TheRewardCheckWalkEndsAtTheFirstUnknownEvent) {
     FileMgr::saveFile("UserEventRewardCheckInvite", "1", 1);
     answer("tb_user_event_reward_check_by_id",

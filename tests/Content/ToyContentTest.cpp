@@ -12,6 +12,7 @@
 #include "Data/TbTownRecords.h"
 #include "Frame/SafeJson.h"
 #include "UI/IconUtil.h"
+#include "Util/CommonUtil.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "tests/support/GameTest.h"
@@ -77,7 +78,7 @@ TEST_F(ToyContentTest, EveryToyOfTheTableHasItsSkeletonWithEachStepsAnimationsAn
             if (name.find("_walk_r") != std::string::npos) ++mirroredWalks;
         }
     }
-    // Toys facing left play a mirrored walk where there is one and the plain walk elsewhere.
+    // Toys facing right play a mirrored walk where there is one and the plain walk elsewhere.
     EXPECT_GT(mirroredWalks, 0);
     EXPECT_LT(mirroredWalks, static_cast<int>(codes.size()) * 3);
 }
@@ -102,6 +103,16 @@ TEST_F(ToyContentTest, TheCommonVoiceAndTheTouchVoicesOfTheToysNamesAreFound) {
                                                         {"Forest bear", 0}, {"Honey bear", 0}, {"Maple bear", 0},
                                                         {"Night bear", 0},  {"Plum bear", 0},  {"Ruby bear", 0},
                                                         {"Sky bear", 0},    {"Star bear", 0}}));
+}
+
+// Every toy of the table speaks with a voice of its own when tapped, found as the game looks it up.
+TEST_F(ToyContentTest, EveryToyOfTheTableHasAVoiceOfItsOwn) {
+    for (const Json::Value& row : SafeJson::member(_baseInfo, "toy_list")) {
+        const std::string sound = SafeJson::getString(row, "sound");
+        SCOPED_TRACE(SafeJson::getInt(row, "toy_id"));
+        EXPECT_FALSE(sound.empty());
+        EXPECT_EQ(CommonUtil::getSoundName(sound), sound + ".mp3");
+    }
 }
 
 // The collection book reads every toy's tag category and shows its colour marks, locked marks and

@@ -98,6 +98,29 @@ TEST_F(GachaTablesTest, PositionsAndCountPassOverEventMachines) {
     }
 }
 
+// A toy is found as a prize of the first machine in list order that gives it, an event machine too; the
+// same id given as another kind of prize is no toy.
+TEST_F(GachaTablesTest, AToysMachineIsTheFirstThatGivesItAsAToy) {
+    data()->setGachaList(json(R"([
+        {"gacha_id": 201, "gacha_type": "BOX", "order_seq": 1, "prob_info": {"prob_list": [
+            {"order_seq": 1, "product": {"type": "ITEM", "id": 11, "value": 1}},
+            {"order_seq": 2, "product": {"type": "TOY", "id": 12, "value": 1}}]}},
+        {"gacha_id": 202, "gacha_type": "BOX", "order_seq": 2, "is_event": true, "prob_info": {"prob_list": [
+            {"order_seq": 1, "product": {"type": "TOY", "id": 11, "value": 1}},
+            {"order_seq": 2, "product": {"type": "TOY", "id": 9000000001, "value": 1}}]}},
+        {"gacha_id": 203, "gacha_type": "BOX", "order_seq": 3, "prob_info": {"prob_list": [
+            {"order_seq": 1, "product": {"type": "TOY", "id": 12, "value": 1}}]}}])"));
+    const struct {
+        long toyId;
+        int gachaId;  // 0: nothing
+    } cases[] = {{12, 201}, {11, 202}, {9000000001L, 202}, {13, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toyId);
+        const GachaInfo* found = data()->getGachaInfoByToyId(c.toyId);
+        EXPECT_EQ(found ? found->gachaId : 0, c.gachaId);
+    }
+}
+
 TEST_F(GachaTablesTest, LookupsFindTheFirstMatchInListOrder) {
     data()->setGachaList(json(R"([
         {"gacha_id": 7, "name": "Toy Box", "gacha_type": "BOX", "order_seq": 2},

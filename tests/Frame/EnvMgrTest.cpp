@@ -201,8 +201,8 @@ TEST_F(EnvMgrTest, ExperienceGaugeFillsBetweenTwoLevels) {
     };
     const Case cases[] = {
         {1, 0, 0.f},    {1, 50, 0.5f}, {1, 150, 1.f},  {2, 200, 0.5f}, {2, 50, 0.f},
-        // A level whose figure does not grow, and a level past the end of the table, fill nothing.
-        {3, 300, 0.f},  {4, 500, 0.f},
+        // A level whose figure does not grow is full; a level past the end of the table fills nothing.
+        {3, 300, 1.f},  {4, 500, 0.f},
     };
     for (const Case& c : cases) {
         InventoryMgr::instance()->setLevel(c.level);

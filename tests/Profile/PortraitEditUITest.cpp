@@ -167,7 +167,7 @@ TEST_F(PortraitEditUITest, OpeningMarksTheCurrentPortraitOnly) {
         SCOPED_TRACE(c.name);
         PortraitEditUI* chooser = openWith("[1, 2, 3, 4, 5, 6]", c.current);
         ASSERT_NE(chooser, nullptr);
-        EXPECT_EQ(chooser->getLocalZOrder(), ZLayer::kInfoPopup);
+        EXPECT_EQ(chooser->getLocalZOrder(), ZLayer::kPopup);
         EXPECT_EQ(PortraitMgr::instance()->getSelectID(), c.current);
         EXPECT_EQ(marked(), c.marked);
         chooser->close();

@@ -205,6 +205,28 @@ TEST_F(RankingBoardThread, EntriesBelowRankFiftyThousandStayOutAndAnEmptyTopShow
     EXPECT_FALSE(stage->isPacketLoadingVisible());
 }
 
+// A listed rank of 0 or below shows the icon slot, empty, as the top three show theirs; from 4 on a number.
+TEST_F(RankingBoardThread, ARowRankedZeroOrBelowShowsItsEmptyIconSlotAndNoNumber) {
+    server.scriptAction("tb_ranking_top_range_get",
+                        devserver::ScriptedReply::answer(topAnswer(5, {{0, 3000}, {-2, 3002}, {3, 3003}, {4, 3004}})));
+    RankingUI* board = openBoard(RANKING_TOY_COLLECTION_POINT);
+    ASSERT_NE(board, nullptr);
+    const std::vector<RankingItem*> rows = rowsInView(board);
+    ASSERT_GE(rows.size(), 4u);
+    const struct {
+        bool icon;
+        bool picture;
+    } expected[] = {{true, false}, {true, false}, {true, true}, {false, false}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(testkit::shown(rows[i], "img_rank"), expected[i].icon);
+        EXPECT_EQ(testkit::shown(rows[i], "lbl_rank"), !expected[i].icon);
+        auto* icon = CommonUtil::getChildByName<engine::Sprite>(rows[i], "img_rank");
+        ASSERT_NE(icon, nullptr);
+        if (expected[i].icon) EXPECT_EQ(icon->getTexture() != nullptr, expected[i].picture);
+    }
+}
+
 TEST_F(RankingBoardThread, RowsOpenFromTheTopDownAndTheListTakesTouchesOnceTheLastHasStarted) {
     server.scriptAction("tb_ranking_top_range_get",
                         devserver::ScriptedReply::answer(topAnswer(5, {{4, 3004}, {5, 1001}, {6, 3006}})));

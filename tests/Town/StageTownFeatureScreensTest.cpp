@@ -140,7 +140,7 @@ TEST_F(StageTownFeatureScreensTest, EachOpenerPutsItsScreenUnderItsTagAndZOrderA
         {"facility info", [](StageTown* s) { s->openCommonFacilityInfoPopup(nullptr, 2); },
          one<CommonFacilityInfoPopup>(), "CommonFacilityInfoPopup", 10, 8, false},
         {"portrait editor", [](StageTown* s) { s->openPortraitEditUI(); }, one<PortraitEditUI>(), "PortraitEditUI", kNone,
-         8, false},
+         7, false},
         {"profile", [](StageTown* s) { s->showProfilePopup(Json::Value()); }, one<ProfilePopup>(), "ProfilePopup", 16, 7,
          false},
         {"migration card", [](StageTown* s) { s->openMigrationProfilePopup(Json::Value()); }, one<MigrationLoginProfle>(),

@@ -330,6 +330,9 @@ TEST_F(StageTownScreensTest, PanelStaysOnScreenAndTheMapScrollsByItsShift) {
         EXPECT_EQ(panel->getPosition(), c.placed);
         EXPECT_EQ(shift, c.placed - c.wanted);
     }
+    // A panel asked to stay where it stands (its own position passed) still moves the map as far as it moves.
+    panel->setPosition(engine::Vec2(500.f, 100.f));
+    EXPECT_EQ(stage->adjustUIAndMapPos(panel, panel->getPosition(), nullptr), engine::Vec2(-42.f, 0.f));
 
     // Without a map the panel is still placed; the object form places nothing.
     StageTown* bare = StageTown::create();

@@ -176,29 +176,38 @@ TEST_F(ToyAnimationTest, AClickSequenceGoesOnAfterTheClicksLength) {
 TEST_F(ToyAnimationTest, TheVoiceIsTheRecordsPlainSoundElseTheCommonOne) {
     testkit::addLayoutFile("bear_voice.mp3", "sound");
     const struct {
-        const char* sound;
-        const char* plays;  // null: nothing
+        const char* row;  // the record's "sound" member
+        const char* plays;
     } cases[] = {
-        {"bear_voice", "bear_voice.mp3"},
-        {"cat_voice", "character_touch.mp3"},
-        {"../bear_voice", nullptr},
-        {"%n%n", nullptr},
+        {R"("sound": "bear_voice")", "bear_voice.mp3"},
+        {R"("sound": "cat_voice")", "character_touch.mp3"},
+        // No voice of its own, or a name that is no plain file name: the common voice, never a silent toy.
+        {R"("sound": "")", "character_touch.mp3"},
+        {R"("grade": "A")", "character_touch.mp3"},
+        {R"("sound": "../bear_voice")", "character_touch.mp3"},
+        {R"("sound": "%n%n")", "character_touch.mp3"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.sound);
+        SCOPED_TRACE(c.row);
         DataMgr::instance()->setTbToy(toy_test::json(
-            (std::string(R"([{"toy_id": 11, "toy_resource_code": "bear", "grade": "A", "sound": ")") + c.sound + "\"}]").c_str()));
+            (std::string(R"([{"toy_id": 11, "toy_resource_code": "bear", )") + c.row + "}]").c_str()));
         Toy* toy = add(1);
         ASSERT_NE(toy, nullptr);
         engine::SimpleAudioEngine::getInstance()->clearCallLog();
         toy->playVoice();
-        if (c.plays) {
-            EXPECT_TRUE(played(c.plays));
-        } else {
-            EXPECT_FALSE(played(".mp3"));
-        }
+        EXPECT_TRUE(played(c.plays));
+        EXPECT_TRUE(engineLogContains(std::string("toy 1 says ") + c.plays));
         ToyMgr::instance()->clearAll();
     }
+}
+
+TEST_F(ToyAnimationTest, AToyWithoutItsRecordSaysNothing) {
+    Toy* toy = add(1);
+    ASSERT_NE(toy, nullptr);
+    toy->setId(99);
+    engine::SimpleAudioEngine::getInstance()->clearCallLog();
+    toy->playVoice();
+    EXPECT_FALSE(played(".mp3"));
 }
 
 TEST_F(ToyAnimationTest, TouchVoicesAreCountedOnceUpToTheFirstMissingNumber) {

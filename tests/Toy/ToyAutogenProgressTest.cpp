@@ -79,6 +79,8 @@ protected:
     }
 
     static Vec2 footOf(Toy* toy) { return toy->getParent()->convertToWorldSpace(toy->getPosition()); }
+    // What is left of the toy's hour now: the map's move into view takes its time.
+    static int64_t leftOfHour(Toy* toy) { return toy->getAutogenStartTime() + 3600 - now(); }
     static engine::Scale9Sprite* gauge(ToyAutogenProgress* popup) {
         for (engine::Scale9Sprite* patch : testkit::childrenOf<engine::Scale9Sprite>(popup)) {
             if (patch->getAnchorPoint().x == 0.f) return patch;
@@ -108,17 +110,21 @@ TEST_F(ToyAutogenProgressTest, OpensHiddenUntilTheMapMovedThenCountsDownAndFills
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->isVisible()) << "hidden while the stage brings the toy into view";
     EXPECT_EQ(popup->getToy(), toy);
+    const Vec2 before = footOf(toy);
     untilShown(popup);
     ASSERT_TRUE(popup->isOpen());
     step(3);
-    EXPECT_EQ(timeText(popup), TimeUtil::toString(3000));
-    EXPECT_NEAR(gaugeWidth(popup), kGaugeWidth / 6.f, 0.01f);
+    const int64_t left = leftOfHour(toy);
+    EXPECT_EQ(timeText(popup), TimeUtil::toString(left));
+    EXPECT_NEAR(gaugeWidth(popup), kGaugeWidth * (3600.f - left) / 3600.f, 0.01f);
     EXPECT_EQ(popup->getPosition(), footOf(toy)) << "over the toy";
+    EXPECT_GT(before.x, 568.f) << "the toy stood off the screen";
+    EXPECT_LT(footOf(toy).x, 568.f) << "the map brought it into view";
 
     EnvMgr::instance()->setCurrentTime(now() + 1800);
     step(2);
-    EXPECT_EQ(timeText(popup), TimeUtil::toString(1200));
-    EXPECT_NEAR(gaugeWidth(popup), kGaugeWidth * (2400.f / 3600.f), 0.01f);
+    EXPECT_EQ(timeText(popup), TimeUtil::toString(left - 1800));
+    EXPECT_NEAR(gaugeWidth(popup), kGaugeWidth * (5400.f - left) / 3600.f, 0.01f);
 
     EnvMgr::instance()->setCurrentTime(now() + 1200);
     step(2);
@@ -227,7 +233,7 @@ TEST_F(ToyAutogenProgressTest, AnotherToyWhileOpenLetsTheFirstWalkAndOnlyTheShow
     popup->setToy(second);
     EXPECT_FALSE(popup->open()) << "already open";
     EXPECT_EQ(first->getReferenceCount(), references);
-    EXPECT_EQ(timeText(popup), TimeUtil::toString(2400));
+    EXPECT_EQ(timeText(popup), TimeUtil::toString(leftOfHour(second)));
 
     const Vec2 firstAt = first->getPosition();
     const Vec2 secondAt = second->getPosition();

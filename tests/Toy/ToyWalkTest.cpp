@@ -2,6 +2,7 @@
 // their depth following them on the map node and nowhere else.
 #include <gtest/gtest.h>
 
+#include "Town/ActionInPath.h"
 #include "engine/core/Layer.h"
 #include "tests/Toy/ToyTestFixture.h"
 
@@ -55,6 +56,42 @@ TEST_F(ToyWalkTest, AToyShownInAScreenKeepsTheScreensOrder) {
     toy->setPosition(engine::Vec2(300.f, 200.f));
     step(3);
     EXPECT_EQ(toy->getLocalZOrder(), 7);
+}
+
+// The art faces left at a positive body scale: a toy walking left, right, then left again turns before
+// the second and the third walk and plays the walk of the way it faces.
+TEST_F(ToyWalkTest, AWalkingToyTurnsToFaceEachWayAndPlaysThatWaysWalk) {
+    mapWithStart(false);
+    Toy* toy = add(1);
+    ASSERT_NE(toy, nullptr);
+    scene()->addChild(toy);  // the skeleton keeps time only on the running scene
+    toy->setPosition(engine::Vec2(300.f, 200.f));
+    toy->removeAllPath();
+    const struct {
+        float x;
+        bool facesRight;
+        const char* walk;
+    } legs[] = {{200.f, false, "grade1_walk"}, {400.f, true, "grade1_walk_r"}, {250.f, false, "grade1_walk"}};
+    for (const auto& leg : legs) {
+        ActionInPath* walk = ActionInPath::create();
+        walk->m_actionName = "walk";
+        walk->m_position = engine::Vec2(leg.x, 200.f);
+        walk->m_speed = 120.f;
+        toy->insertPath(walk);
+    }
+    toy->startPath();
+    for (const auto& leg : legs) {
+        SCOPED_TRACE(leg.walk);
+        step(2);  // the step turns the toy, then its named action plays in the next frame
+        EXPECT_EQ(toy->getTopNode()->getScaleX() < 0.f, leg.facesRight);
+        const engine::TrackEntry* playing = toy->getSkeleton()->getCurrent(0);
+        ASSERT_NE(playing, nullptr);
+        EXPECT_EQ(playing->animationName, leg.walk);
+        for (int frame = 0; frame < 600 && toy->getPositionX() != leg.x; ++frame) step();
+        ASSERT_EQ(toy->getPositionX(), leg.x);
+    }
+    EXPECT_TRUE(engineLogContains("toy 1 faces right"));
+    EXPECT_TRUE(engineLogContains("toy 1 faces left"));
 }
 
 TEST_F(ToyWalkTest, AToyGreetsOnce) {

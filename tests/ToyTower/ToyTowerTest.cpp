@@ -325,5 +325,27 @@ TEST_F(ToyTowerTest, TheImmediateUpgradePaysTheRowsGemsAndEndsAtOnce) {
     EXPECT_FALSE(popup->isOpen());
 }
 
+// The tower's next level asks a town level as every building's upgrade row does: below it the offer is the
+// shared building offer's locked form (its prices shown on the lock), and its buttons only close it.
+TEST_F(ToyTowerTest, BelowTheTownLevelTheNextLevelAsksTheOfferIsLockedAndBuysNothing) {
+    for (int i = 0; i < 3; ++i) ToyMgr::instance()->addToy(9000 + i, kToyId, 0, 2, -1, 0, 0, 0, 0, 0, 0);
+    DataMgr::instance()->setTbObjectUpgrade(testkit::json(R"([
+        {"object_id": 90, "object_level": 2, "object_image_step": 2, "upgrade_time": 3600, "currency_type_id": 2,
+         "currency_value": 300, "flash_currency_type_id": 1, "flash_currency_value": 100, "flash_upgrade_gem": 5,
+         "unlock_level": 7}])"));
+    ToyTower* placed = tower(1);
+    showBar(placed)->onUpgrade(nullptr);
+    auto* popup = dynamic_cast<ToyTowerUpgradePopup*>(stage->getChildByTag(StageTag::kUpgradePopup));
+    ASSERT_NE(popup, nullptr);
+    step();
+    EXPECT_TRUE(testkit::shown(popup, "lbl_rapidup_lock_price"));
+    EXPECT_TRUE(testkit::shown(popup, "lbl_upgrade_lock_price"));
+    popup->onRapidUp(nullptr);
+    EXPECT_EQ(gems(), kGems);
+    EXPECT_TRUE(queued("tb_object_upgrade_cost").empty());
+    EXPECT_FALSE(placed->isUpgrading());
+    EXPECT_FALSE(popup->isOpen());
+}
+
 }  // namespace
 }  // namespace editbars_test

@@ -270,8 +270,8 @@ TEST_F(CommonUtilTest, GaugeWidthFillsAsTheRemainderRunsOut) {
         float width;
     } cases[] = {
         {30, 120, 166.f}, {0, 120, 216.f},  {120, 120, 16.f}, {60, 120, 116.f},
-        // Held within 0..max: more than the whole is an empty gauge, less than nothing a full one.
-        {180, 120, 16.f}, {400, 120, 16.f}, {-5, 120, 216.f},
+        // More than the whole, and less than nothing, are a full gauge.
+        {121, 120, 216.f}, {180, 120, 216.f}, {400, 120, 216.f}, {-5, 120, 216.f},
         // No whole to measure against.
         {0, 0, 16.f},     {10, 0, 16.f},    {10, -3, 16.f},
     };

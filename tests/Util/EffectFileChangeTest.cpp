@@ -1,5 +1,7 @@
 #include "Util/EffectFileChange.h"
 
+#include "UI/UITextLabel.h"
+
 #include "engine/core/Node.h"
 #include "engine/layout/AnimationManager.h"
 #include "tests/support/GameTest.h"
@@ -21,6 +23,16 @@ TEST_F(EffectFileChangeTest, RootOfTheEffectFile) {
     auto* manager = dynamic_cast<engine::AnimationManager*>(effect->getUserObject());
     ASSERT_NE(manager, nullptr);
     EXPECT_NE(manager->getSequenceId("play"), -1);
+}
+
+// The game's own classes in an effect file are made as themselves.
+TEST_F(EffectFileChangeTest, TheGamesClassesInTheFileAreMade) {
+    testkit::addLayoutFile("effect_count.ccbi", R"({"layout": 1,
+        "root": {"kind": "Node", "name": "count", "children": [
+            {"kind": "Label", "class": "UITextLabel", "name": "amount", "systemFont": "Helvetica", "fontSize": 11}]}})");
+    engine::Node* effect = EffectFileChange::setEffectChild("effect_count.ccbi");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_NE(dynamic_cast<UITextLabel*>(effect->getChildByName("amount")), nullptr);
 }
 
 TEST_F(EffectFileChangeTest, MissingFileFailsTheCheck) {

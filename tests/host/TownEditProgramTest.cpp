@@ -312,6 +312,17 @@ TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndCl
                                "processTbCandyFlashComplete", "processTbObjectOpen", "the script ended the run"});
 }
 
+// The home's toys turn to face the way they walk (their art faces left: a walk to the right turns one), and
+// the coin toy, tapped where its balloon stands, speaks its own voice.
+TEST_F(TownEditProgram, TheWalkingToysTurnToFaceTheirWayAndTheTappedCoinToySpeaks) {
+    const HostRun run = playShared(ServerFixtures::AsInContent);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string walks = run.output.substr(0, run.output.find("ToyAdminUI onEnter"));
+    EXPECT_NE(walks.find(" faces right"), std::string::npos) << run.output;
+    expectInOrder(run.output, {"tap on ObjectBalloon in Toy id 300001 at", "toy 300001 says bear_voice.mp3",
+                               "the script ended the run"});
+}
+
 // The toy road after the candy steps, each step waiting for the answer before it: the four toy actions
 // go out in order with the bodies and attachments of the home's slots, the gather's new toy takes the id
 // after the make's, and nothing restarts the game. The opening's finger opened the first slot before: the
