@@ -262,9 +262,9 @@ TEST_F(TownEditProgram, EachEditReachesTheServerInOrderAndTheRunEndsOnBothHudsAn
 
 // The home's nine toys (two of the town hall, three of the toy box, one of the showcase 200014, three of the
 // showcase 200015) are added and the town hall's step out and walk; once the ticker shows its second message the toy admin screen
-// and the collection book open from the bottom HUD and close, then the coin toy (the one past its hour) is
-// tapped where its coin balloon stands and its hour of coins reaches the server for its town hall; then
-// the candy factory's steps and the built showcase's opening follow.
+// opens from the bottom HUD and closes, the coin toy (the one past its hour) is tapped where its coin balloon
+// stands and its hour of coins reaches the server for its town hall, and the collection book opens and
+// closes; then the candy factory's steps and the built showcase's opening follow.
 TEST_F(TownEditProgram, TheCoinToyIsTappedWhereItWalksAndBothToyScreensOpenAndClose) {
     const HostRun run = playShared(ServerFixtures::AsInContent);
     ASSERT_EQ(run.status, 0) << run.output;
