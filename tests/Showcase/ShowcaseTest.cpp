@@ -224,12 +224,16 @@ TEST_F(ShowcaseTest, ToysOfAShowcaseOffTheScreenWaitAndGoOnOnceItIsBackOrTheyAre
     const float before = toy->getPositionX();
     frames(30);
     EXPECT_TRUE(toy->isPaused());
-    if (toy->getSkeleton()) EXPECT_TRUE(toy->getSkeleton()->isPaused());
+    if (toy->getSkeleton()) {
+        EXPECT_TRUE(toy->getSkeleton()->isPaused());
+    }
     EXPECT_EQ(toy->getPositionX(), before) << "it waits out of view";
     standAt(middle);
     frames(15);
     EXPECT_FALSE(toy->isPaused());
-    if (toy->getSkeleton()) EXPECT_FALSE(toy->getSkeleton()->isPaused());
+    if (toy->getSkeleton()) {
+        EXPECT_FALSE(toy->getSkeleton()->isPaused());
+    }
     EXPECT_GT(toy->getPositionX(), before) << "it walks on from where it stood";
 
     standAt(pastTheEdge);
