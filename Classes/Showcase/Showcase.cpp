@@ -519,7 +519,12 @@ bool Showcase::onAssignCCBMemberVariable(engine::Ref* target, const char* member
 
 void Showcase::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
     ToyBuilding::onNodeLoaded(node, loader);
-    for (engine::Layer* sign : m_signs) CommonUtil::setVisible(sign, false);
+    for (engine::Layer* sign : m_signs) {
+        CommonUtil::setVisible(sign, false);
+        // A sign draws only its pictures: with the window's size a layer starts with, the town's cull
+        // would take the showcase for a screenful of drawing and draw it from far off the screen.
+        if (sign) sign->setContentSize(engine::Size::ZERO);
+    }
     if (!m_construction) {
         m_construction = ShowcaseConstruction::createByCCB();
         if (m_construction) addChild(m_construction, kConstructionZ);

@@ -40,6 +40,10 @@ public:
     // Mirrors the top node towards the direction of travel (on by default).
     void setAutoFlip(bool autoFlip) { m_autoFlip = autoFlip; }
 
+    // A figure that walks only within the object it stands in, never off to the map by itself: it waits
+    // whole while that object is out of view. Any other keeps its step there.
+    virtual bool staysInItsObject() const { return false; }
+
 protected:
     ActionLayer() = default;
 

@@ -112,6 +112,11 @@ public:
         bool _parentKnown = false;
         bool _parentStraight = false;
     };
+    // What waits while the object is out of view: its idle loops, and the nodes of its figures that stay in it.
+    struct ParkedWhileAway {
+        std::vector<engine::RefPtr<engine::AnimationManager>> loops;
+        std::vector<engine::RefPtr<engine::Node>> figureNodes;
+    };
 
     // --- layout -------------------------------------------------------------------------------------------
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
@@ -343,7 +348,8 @@ private:
     bool isOutsideView(const engine::Mat4& parentTransform);
     void measureDrawnArea();
     const engine::Rect& drawnAreaInParent();
-    // Every timeline of the object's layouts that only loops on itself; once for a stay out of view.
+    // Every timeline of the object's layouts that only loops on itself, and the figures that stay in the
+    // object; once for a stay out of view.
     void parkIdleLoops();
     void unparkIdleLoops();
 
@@ -354,5 +360,5 @@ private:
     std::size_t m_drawnAreaTopChildren = 0;
     bool m_drawnAreaKnown = false;
     bool m_outOfView = false;
-    std::vector<engine::RefPtr<engine::AnimationManager>> m_parkedLoops;
+    ParkedWhileAway m_parked;
 };

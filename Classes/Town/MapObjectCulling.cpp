@@ -1,6 +1,6 @@
 // A full town has hundreds of objects and the screen shows a few of them: an object whose drawn area lies
 // off the screen is not visited, which spares the transforms and draws of its whole tree every frame, and
-// its idle loops are parked, which spares their steps.
+// its idle loops are parked and the figures that stay in it wait, which spares their steps.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -87,13 +87,33 @@ bool sameAffine(const engine::Affine2D& x, const engine::Affine2D& y) {
 // The visit under way, if any (main thread only, as drawing is).
 MapObject::ViewOfThisVisit* s_visit = nullptr;
 
+// Every node of a waiting figure's tree that was running; a node added to it meanwhile runs.
+void pauseTree(engine::Node* node, std::vector<engine::RefPtr<engine::Node>>& paused) {
+    if (!node->isPaused()) {
+        node->pause();
+        paused.emplace_back(node);
+    }
+    for (engine::Node* child : node->getChildren()) pauseTree(child, paused);
+}
+
 // The object's own layout and each file nested in it has its manager on its root. A walking figure in the
-// object (a showcase's toy) may go back to the map while the object is away: its loops stay in the step.
-void parkLoopsOf(engine::Node* node, std::vector<engine::RefPtr<engine::AnimationManager>>& parked) {
-    if (dynamic_cast<ActionLayer*>(node)) return;
+// object that may go back to the map while the object is away keeps its loops in the step; one that stays
+// in it (a showcase's toy) waits whole, its walk, timelines and skeleton, and walks on from where it stood.
+void parkLoopsOf(engine::Node* node, MapObject::ParkedWhileAway& parked) {
+    if (auto* figure = dynamic_cast<ActionLayer*>(node)) {
+        if (figure->staysInItsObject()) pauseTree(figure, parked.figureNodes);
+        return;
+    }
     engine::AnimationManager* manager = LayoutFile::animationManagerOf(node);
-    if (manager && manager->park()) parked.emplace_back(manager);
+    if (manager && manager->park()) parked.loops.emplace_back(manager);
     for (engine::Node* child : node->getChildren()) parkLoopsOf(child, parked);
+}
+
+bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -115,15 +135,20 @@ void MapObject::onExit() {
 void MapObject::parkIdleLoops() {
     if (m_outOfView) return;
     m_outOfView = true;
-    parkLoopsOf(this, m_parkedLoops);
+    parkLoopsOf(this, m_parked);
 }
 
 void MapObject::unparkIdleLoops() {
     if (!m_outOfView) return;
     m_outOfView = false;
     // A loop played or stopped meanwhile has left its parking already.
-    for (const engine::RefPtr<engine::AnimationManager>& manager : m_parkedLoops) manager->unpark();
-    m_parkedLoops.clear();
+    for (const engine::RefPtr<engine::AnimationManager>& manager : m_parked.loops) manager->unpark();
+    m_parked.loops.clear();
+    // A node taken out meanwhile ran again on entering its new place (or waits off the stage as any does).
+    for (const engine::RefPtr<engine::Node>& node : m_parked.figureNodes) {
+        if (node->isPaused() && node->isRunning() && isWithin(node.get(), this)) node->resume();
+    }
+    m_parked.figureNodes.clear();
 }
 
 const engine::Rect& MapObject::drawnAreaInParent() {

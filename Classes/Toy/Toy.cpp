@@ -387,18 +387,33 @@ std::string Toy::checkSeq(const std::string& name) const {
     return name;
 }
 
-std::string Toy::gradeAnimation(const std::string& suffix) const {
-    return checkSeq(make_string() << "grade" << getStep() << suffix);
+const std::string& Toy::gradeAnimation(const char* suffix) const { return facingName(suffix, true); }
+
+const std::string& Toy::facingName(const char* name, bool graded) const {
+    const int step = getStep();
+    const std::pair<const void*, const void*> files(getAnimationManager(), getSkeleton());
+    if (step != m_facingNamesStep || files != m_facingNamesOf) {
+        m_facingNames.clear();
+        m_facingNamesStep = step;
+        m_facingNamesOf = files;
+    }
+    const bool otherWay = facesOtherWay();
+    for (const FacingName& known : m_facingNames) {
+        if (known.graded == graded && known.otherWay == otherWay && known.asked == name) return known.name;
+    }
+    std::string made = graded ? checkSeq(make_string() << "grade" << step << name) : checkSeq(name);
+    m_facingNames.push_back({name, graded, otherWay, std::move(made)});
+    return m_facingNames.back().name;
 }
 
 void Toy::play(const char* timeline, bool fast, const char* suffix, Play how) {
     if (engine::AnimationManager* manager = getAnimationManager()) {
-        if (fast) manager->runAnimationsForSequenceNamedTweenDuration(checkSeq(timeline), 0.f);
-        else manager->runAnimationsForSequenceNamed(checkSeq(timeline));
+        if (fast) manager->runAnimationsForSequenceNamedTweenDuration(facingName(timeline, false), 0.f);
+        else manager->runAnimationsForSequenceNamed(facingName(timeline, false));
     }
     engine::SkeletonAnimation* skeleton = getSkeleton();
     if (!skeleton) return;
-    const std::string name = gradeAnimation(suffix);
+    const std::string& name = gradeAnimation(suffix);
     if (how == Play::Queue) skeleton->addAnimation(0, name, true, 0.f);
     else skeleton->setAnimation(0, name, how == Play::ReplaceLooping);
 }
@@ -442,13 +457,13 @@ void Toy::animateWalk() {
         getParent()->reorderChild(this, m_lastZOrder);
     }
     if (engine::AnimationManager* manager = getAnimationManager()) {
-        const std::string walk = checkSeq("walk");
+        const std::string& walk = facingName("walk", false);
         const char* running = manager->getRunningSequenceName();
         if (!running || walk != running) manager->runAnimationsForSequenceNamed(walk);
     }
     engine::SkeletonAnimation* skeleton = getSkeleton();
     if (!skeleton) return;
-    const std::string walk = gradeAnimation("_walk");
+    const std::string& walk = gradeAnimation("_walk");
     const engine::TrackEntry* current = skeleton->getCurrent(0);
     if (current && (current->animationName.empty() || current->animationName == walk)) return;
     skeleton->setAnimation(0, walk, true);
@@ -466,13 +481,13 @@ void Toy::animateRandomDisplay(engine::TrackEntry* entry) {
         });
     }
     int pose = 0;
-    std::string name;
+    const std::string* name = nullptr;
     do {
         pose = GameRandom::between(1, 4);
-        name = gradeAnimation(pose == 4 ? "_walk" : pose == 3 ? "_click" : pose == 2 ? "_idle2" : "_idle1");
-    } while (entry && !entry->animationName.empty() && entry->animationName == name);
+        name = &gradeAnimation(pose == 4 ? "_walk" : pose == 3 ? "_click" : pose == 2 ? "_idle2" : "_idle1");
+    } while (entry && !entry->animationName.empty() && entry->animationName == *name);
     m_displayWalkAgain = pose == 4;
-    skeleton->setAnimation(0, name, false);
+    skeleton->setAnimation(0, *name, false);
 }
 
 void Toy::animateWalkThenRandomDisplay(engine::TrackEntry*) {
@@ -523,7 +538,7 @@ void Toy::checkTouchVoiceCount() {
     }
 }
 
-float Toy::animationLength(const std::string& suffix, float fallback) const {
+float Toy::animationLength(const char* suffix, float fallback) const {
     const engine::SkeletonAnimation* skeleton = getSkeleton();
     const engine::SkeletonAnimationInfo* found = skeleton ? skeleton->findAnimation(gradeAnimation(suffix)) : nullptr;
     return found ? found->duration : fallback;

@@ -3,6 +3,7 @@
 // the record the server answers and the coin actions need. It walks the map as a resident of the town
 // hall, stands in a showcase, waits in the toy box or off the map. The registry owns it.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -218,6 +219,8 @@ public:
     // Also the showcase link when the building is one.
     void setBuilding(ToyBuilding* building);
     Showcase* getShowcase() const { return m_showcase; }
+    // A showcase's toy walks within the showcase and leaves it only when taken out.
+    bool staysInItsObject() const override { return m_showcase != nullptr; }
     int getBuildingPos() const { return m_buildingPos; }
     void setBuildingPos(int pos) { m_buildingPos = pos; }
     // The object type of the building the toy stands in; 0 in none, or in one without a record.
@@ -255,8 +258,11 @@ private:
     // The timeline (tween 0 when `fast`) and the skeleton animation of the suffix, both through checkSeq.
     void play(const char* timeline, bool fast, const char* suffix, Play how);
     // "grade", the step of its level and the suffix, through checkSeq: the skeleton's animation of the step.
-    std::string gradeAnimation(const std::string& suffix) const;
-    float animationLength(const std::string& suffix, float fallback) const;
+    const std::string& gradeAnimation(const char* suffix) const;
+    // The name through checkSeq (after "grade" and the step when graded), made once per facing while the
+    // step and the toy's files stay: toys play one every few frames each.
+    const std::string& facingName(const char* name, bool graded) const;
+    float animationLength(const char* suffix, float fallback) const;
     float timelineLength(const char* timeline, float fallback) const;
     bool facesOtherWay() const;
     // A display pose: the path steps dropped, the steps queued where the toy stands and started.
@@ -310,4 +316,14 @@ private:
     float m_idle1Duration = 0.f;
     float m_idle2Duration = 0.f;
     bool m_displayWalkAgain = false;  // the walk pose plays twice
+    struct FacingName {
+        std::string asked;
+        bool graded;
+        bool otherWay;
+        std::string name;
+    };
+    // Of m_facingNamesStep and the files of m_facingNamesOf; a deque keeps the names given out in place.
+    mutable std::deque<FacingName> m_facingNames;
+    mutable int m_facingNamesStep = -1;
+    mutable std::pair<const void*, const void*> m_facingNamesOf{nullptr, nullptr};
 };

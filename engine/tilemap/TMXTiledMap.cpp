@@ -111,7 +111,7 @@ TMXTilesetInfo* TMXTiledMap::tilesetForLayer(TMXLayerInfo* layerInfo, TMXMapInfo
 
 // --- layers and objects --------------------------------------------------------------------------
 
-TMXLayer* TMXTiledMap::getLayer(const std::string& layerName) const {
+TMXLayer* TMXTiledMap::getLayer(std::string_view layerName) const {
     for (Node* child : getChildren()) {
         auto* layer = dynamic_cast<TMXLayer*>(child);
         if (layer && layer->getLayerName() == layerName) return layer;

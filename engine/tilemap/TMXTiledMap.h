@@ -6,6 +6,7 @@
 // others get z-order and tag equal to their index, whether or not a layer node results.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
@@ -36,7 +37,7 @@ public:
 
     // --- layers and objects ---------------------------------------------------------------------------
     // The first child layer of that name; null when none was built.
-    TMXLayer* getLayer(const std::string& layerName) const;
+    TMXLayer* getLayer(std::string_view layerName) const;
     // The indices handed out by the build: built layers and those without a tileset.
     int getLayerCount() const { return _layerCount; }
     // Null for an unknown name.

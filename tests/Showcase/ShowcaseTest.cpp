@@ -7,9 +7,11 @@
 
 #include "Building/ShowcaseConstruction.h"
 #include "Util/GameRandom.h"
+#include "engine/actions/ActionTween.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "tests/Showcase/ShowcaseFixture.h"
 
 namespace showcase_test {
@@ -189,6 +191,66 @@ TEST_F(ShowcaseTest, AToyInTheToyLabHidesBehindItsSignOnlyAmongTheFirstFour) {
         EXPECT_EQ(toy->getAutogenStartTime(), kNow + 5);
         EXPECT_FALSE(sign && sign->isVisible());
     }
+}
+
+// A showcase off the screen is not drawn and its toys wait whole; back in view they walk on from where they
+// stood, and a toy taken out meanwhile goes on at once where it is put.
+TEST_F(ShowcaseTest, ToysOfAShowcaseOffTheScreenWaitAndGoOnOnceItIsBackOrTheyAreTakenOut) {
+    Showcase* showcase = this->showcase(830, 0, kShowcaseId, 9);
+    Toy* toy = this->toy(6100);
+    ASSERT_TRUE(showcase->addToy(toy, false));
+    toy->removeAllPath();
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Vec2 origin = director->getVisibleOrigin();
+    const engine::Size visible = director->getVisibleSize();
+    const engine::Vec2 middle(origin.x + visible.width / 2.f, origin.y + visible.height / 2.f);
+    // Just past the right edge: window-sized sign layers made the showcase a screenful drawn from there.
+    const engine::Vec2 pastTheEdge(origin.x + visible.width + 300.f, middle.y);
+    const auto standAt = [showcase](const engine::Vec2& world) {
+        showcase->setPosition(showcase->getParent()->convertToNodeSpace(world));
+    };
+    const auto walk = [toy] { toy->runAction(engine::MoveBy::create(1.f, engine::Vec2(60.f, 0.f))); };
+    const auto frames = [director](int count) {
+        for (int i = 0; i < count; ++i) director->mainLoop(1.f / 60.f);
+    };
+    standAt(middle);
+    const float start = toy->getPositionX();
+    walk();
+    frames(15);
+    ASSERT_GT(toy->getPositionX(), start);
+    // The frame's steps come before its drawing, which finds the showcase away.
+    standAt(pastTheEdge);
+    frames(1);
+    const float before = toy->getPositionX();
+    frames(30);
+    EXPECT_TRUE(toy->isPaused());
+    if (toy->getSkeleton()) {
+        EXPECT_TRUE(toy->getSkeleton()->isPaused());
+    }
+    EXPECT_EQ(toy->getPositionX(), before) << "it waits out of view";
+    standAt(middle);
+    frames(15);
+    EXPECT_FALSE(toy->isPaused());
+    if (toy->getSkeleton()) {
+        EXPECT_FALSE(toy->getSkeleton()->isPaused());
+    }
+    EXPECT_GT(toy->getPositionX(), before) << "it walks on from where it stood";
+
+    standAt(pastTheEdge);
+    frames(2);
+    ASSERT_TRUE(toy->isPaused());
+    showcase->removeToy(toy);
+    engine::Node* map = stage->getTownMapLayer()->getMapNode();
+    map->addChild(toy);
+    const float taken = toy->getPositionX();
+    walk();
+    frames(15);
+    EXPECT_FALSE(toy->isPaused());
+    EXPECT_GT(toy->getPositionX(), taken) << "taken out, it goes on at once";
+    standAt(middle);
+    frames(1);
+    EXPECT_EQ(toy->getParent(), map);
+    EXPECT_FALSE(toy->isPaused());
 }
 
 TEST_F(ShowcaseTest, TheStepRunsWhileAToyEarnsAndStopsWhenNoneDoes) {

@@ -81,6 +81,13 @@ TEST_F(ToyAnimationTest, FacingTheOtherWayPlaysTheMirroredVariantOnlyWhereItExis
     EXPECT_EQ(current(toy), "grade1_walk_r");
     toy->animateClick();
     EXPECT_EQ(current(toy), "grade1_click");
+    // Turned back and again, each walk played is the one of the facing it has then.
+    toy->getTopNode()->setScaleX(1.f);
+    toy->animateWalk();
+    EXPECT_EQ(current(toy), "grade1_walk");
+    faceOtherWay(toy);
+    toy->animateWalk();
+    EXPECT_EQ(current(toy), "grade1_walk_r");
 
     // In an unflipped showcase the body's own scale decides, as on the map.
     Showcase* showcase = testkit::makeKind<Showcase>(DataMgr::instance()->getTbObject(toy_test::kHallObject));
