@@ -12,6 +12,10 @@
 
 #include "Data/TbToy.h"
 #include "PortraitMgr.h"
+#include "Ranking/RankingUI.h"
+#include "SettlementEvent/SettlementEventToyItem.h"
+#include "ToyLab/ToyLabCrossEventHintPopup.h"
+#include "ToyLab/ToyLabCrossEventTableItem.h"
 #include "UI/IconUtil.h"
 #include "Util/CommonUtil.h"
 #include "engine/core/Director.h"
@@ -119,6 +123,15 @@ struct SetPicture {
     std::string picture;
 };
 
+// The medal of a rank on a board, which the board in g_uiType names.
+std::string medalOn(int board, int rank) {
+    const int shown = g_uiType;
+    g_uiType = board;
+    const std::string medal = RankingUI::getRankIconResource(rank);
+    g_uiType = shown;
+    return medal;
+}
+
 std::vector<SetPicture> picturesTheGameSets() {
     const std::string gem = IconUtil::getTypeForCurreny(CURRENCY_GEM, false);
     const std::string smallCoin = IconUtil::getTypeForCurreny(CURRENCY_COIN, true);
@@ -151,6 +164,18 @@ std::vector<SetPicture> picturesTheGameSets() {
         {"level_up_item.ccbi", "toy_icon", IconUtil::getToyballFromResourceCode("cat")},
         {"mail_cell.ccbi", "portrait", PortraitMgr::iconName(2)},
         {"profile_popup.ccbi", "sp_toyColor_1", red},
+        {"toy_lab_lucky_cross_hint_popup.ccbi", "sp_profile_bg_1", ToyLabCrossEventHintPopup::getToyGradeBGFromType(TbToy::GRADE_S)},
+        {"toy_lab_lucky_cross_hint_popup.ccbi", "sp_profile_bg_result", ToyLabCrossEventHintPopup::getToyGradeBGFromType(TbToy::GRADE_C)},
+        {"toy_lab_lucky_cross_item.ccbi", "sp_card_bg", ToyLabCrossEventTableItem::getToyGradeCardFromType(TbToy::GRADE_A)},
+        {"event_settler_popup_tab.ccbi", "sp_bg", SettlementEventToyItem::getRankBGNameFromGrade(TbToy::GRADE_B)},
+        {"toy_collect_point_popup_item.ccbi", "img_rank", medalOn(1, 1)},
+        {"toy_collect_point_popup.ccbi", "icon_rank", medalOn(1, 2)},
+        {"block_ranking_popup_item.ccbi", "img_rank", medalOn(2, 3)},
+        {"block_ranking_popup.ccbi", "icon_rank", medalOn(2, 1)},
+        {"event_settler_ranking_popup_item.ccbi", "img_rank", medalOn(3, 2)},
+        {"event_settler_ranking_popup.ccbi", "icon_rank", medalOn(3, 3)},
+        {"toy_settler_hall_of_fame_popup_item.ccbi", "img_rank", medalOn(4, 1)},
+        {"toy_settler_hall_of_fame_popup.ccbi", "icon_rank", medalOn(4, 2)},
     };
 }
 
