@@ -150,14 +150,25 @@ DataMgr::Check DataMgr::check(Kind kind) {
     if (kind == StaticDataDownload::BASE && StaticDataDownload::isDownloading(kind)) return Check::FAILED;
     std::string fileName;
     if (!fileNameOf(kind, fileName)) return Check::FAILED;
+    std::string text;
+    if (!readText(kind, fileName, text)) return Check::FAILED;
+    KindState& state = _kinds[kind];
+    // A later town's road asks again: the file it loaded, unchanged, holds the loaded version.
+    if (state.loadedFile && state.loadedFile->version == state.loadedVersion && state.loadedFile->name == fileName &&
+        state.loadedFile->text == text) {
+        return Check::LOADED;
+    }
     Json::Value document;
-    if (!readDocument(kind, fileName, document)) return Check::FAILED;
+    if (!parseDocument(kind, text, document)) return Check::FAILED;
     if (!SafeJson::has(document, info.versionKey)) {
         GameLog::error("%s version none.", info.name);
         return Check::FAILED;
     }
     const int fileVersion = SafeJson::getInt(document, info.versionKey);
-    if (fileVersion == _kinds[kind].loadedVersion) return Check::LOADED;
+    if (fileVersion == state.loadedVersion) {
+        state.loadedFile = LoadedFile{fileName, std::move(text), fileVersion};
+        return Check::LOADED;
+    }
     int server = 0;
     if (!serverVersion(kind, server)) return Check::WAITING;
     if (kind == StaticDataDownload::LANG) {
@@ -173,19 +184,21 @@ DataMgr::Check DataMgr::check(Kind kind) {
         return Check::FAILED;
     }
     if (hand(kind, document)) {
-        _kinds[kind].loadedVersion = fileVersion;
+        state.loadedVersion = fileVersion;
+        state.loadedFile = LoadedFile{fileName, std::move(text), fileVersion};
         if (kind == StaticDataDownload::EVENT) _loadedEventVersion.store(fileVersion);
     }
     return Check::LOADED;
 }
 
-bool DataMgr::readDocument(Kind kind, const std::string& fileName, Json::Value& document) const {
+bool DataMgr::readText(Kind kind, const std::string& fileName, std::string& text) const {
+    if (FileMgr::isExist("", fileName, false) && FileMgr::loadFile(fileName.c_str(), text)) return true;
+    GameLog::info("%s none.", kKinds[kind].name);
+    return false;
+}
+
+bool DataMgr::parseDocument(Kind kind, const std::string& text, Json::Value& document) const {
     const KindInfo& info = kKinds[kind];
-    std::string text;
-    if (!FileMgr::isExist("", fileName, false) || !FileMgr::loadFile(fileName.c_str(), text)) {
-        GameLog::info("%s none.", info.name);
-        return false;
-    }
     if (SafeJson::parse(text, document) && (document.isObject() || document.isArray())) return true;
     // The base document can be megabytes: only the smaller kinds show their text.
     if (kind != StaticDataDownload::BASE) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -278,9 +279,16 @@ public:
 
 private:
     enum class Check { LOADED, FAILED, WAITING };
+    // The file a kind was last found loaded from, as read.
+    struct LoadedFile {
+        std::string name;
+        std::string text;
+        int version = -1;
+    };
     struct KindState {
         int attempts = 0;
         int loadedVersion = -1;
+        std::optional<LoadedFile> loadedFile;
     };
 
     // Each feature's tables, kept by the source that parses them (DataMgr<Feature>Tables.cpp).
@@ -297,7 +305,8 @@ private:
 
     // The cache check of one kind; WAITING while the server's version is still being asked.
     Check check(StaticDataDownload::Kind kind);
-    bool readDocument(StaticDataDownload::Kind kind, const std::string& fileName, Json::Value& document) const;
+    bool readText(StaticDataDownload::Kind kind, const std::string& fileName, std::string& text) const;
+    bool parseDocument(StaticDataDownload::Kind kind, const std::string& text, Json::Value& document) const;
     // The server's version of the kind; false while it is being fetched.
     bool serverVersion(StaticDataDownload::Kind kind, int& version);
     bool hand(StaticDataDownload::Kind kind, const Json::Value& document);

@@ -125,6 +125,8 @@ bool DdrMgr::extractDdrs() {
     return false;
 }
 
+bool DdrMgr::takeArtChanged() { return _artChanged.exchange(false); }
+
 // A running thread keeps its flag until it has ended, so that no two of a kind work at once; told to
 // stop, it ends within the next poll or two and is waited for when the next one of its kind starts.
 void DdrMgr::resetFlag() {
@@ -133,6 +135,7 @@ void DdrMgr::resetFlag() {
     stopThread(_extractThread);
     _listDeleted = false;
     _attemptCount = 0;
+    _artChanged.store(true);
 }
 
 // The cached list goes once per manager life, so the list is always fetched afresh at start-up.
@@ -405,6 +408,7 @@ void DdrMgr::extractDdr(const ThreadJob& job) {
         if (isFront(mgr->_pendingExtractions, info)) {
             // The archive is gone either way; a failed one goes back to be fetched again.
             if (!installed) mgr->_pendingDownloads.push_front(info);
+            if (installed) mgr->_artChanged.store(true);
             mgr->_pendingExtractions.pop_front();
         }
     }

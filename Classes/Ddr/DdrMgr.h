@@ -54,10 +54,14 @@ public:
     bool downloadDdrs();
     bool extractDdrs();
     // A new login: tells the running threads to stop, clears the list-deleted flag and the attempt
-    // counter, so that the next initialize starts over (once the stopped threads have cleared their flags).
+    // counter and marks the art changed, so that the next initialize starts over (once the stopped threads have cleared their flags).
     void resetFlag();
     // Nothing to tidy: installed archives stay as they are.
     void brushDdrs() {}
+    // True on the first ask after a new login (a language change is one) and whenever an archive has been
+    // installed since the last ask: only then can a cached picture differ from its file. A visit's road
+    // asks again and finds it false.
+    bool takeArtChanged();
 
     // --- what the loading screen shows ------------------------------------------------------------------
     int64_t getTotalDownloadSize();
@@ -135,6 +139,7 @@ private:
     std::atomic<bool> _listThreadRunning{false};
     std::atomic<bool> _downloadThreadRunning{false};
     std::atomic<bool> _extractThreadRunning{false};
+    std::atomic<bool> _artChanged{true};
     WorkerThread _listThread;
     WorkerThread _downloadThread;
     WorkerThread _extractThread;

@@ -37,6 +37,20 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
+namespace {
+
+// Every cached sprite frame and texture, then those no longer in use.
+void dropCachedArt() {
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+    if (engine::TextureCache* textures = engine::Director::getInstance()->getTextureCache()) {
+        textures->removeAllTextures();
+        textures->removeUnusedTextures();
+    }
+}
+
+}  // namespace
+
 StageInterface* StageInterface::m_instance = nullptr;
 
 StageInterface* StageInterface::instance() { return m_instance; }
@@ -379,13 +393,9 @@ bool StageInterface::onDdrDownloaded() {
         return false;
     }
     _extracted = true;
-    // Replaced art must be read again from the new files.
-    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-    engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
-    if (engine::TextureCache* textures = engine::Director::getInstance()->getTextureCache()) {
-        textures->removeAllTextures();
-        textures->removeUnusedTextures();
-    }
+    // Replaced art must be read again from the new files; a later town's road installs none and keeps
+    // what is decoded.
+    if (DdrMgr::instance()->takeArtChanged()) dropCachedArt();
     DataMgr::setSearchPath();
     if (_extractionWaited) {
         _extractionWaited = false;

@@ -109,6 +109,21 @@ TEST_F(StaticDataThreadTest, ClearComparesEveryKindAgainAndParsesTheBaseAfresh) 
     EXPECT_EQ(DataMgr::instance()->getCommReqLimit(), 10);
 }
 
+// A visit's road checks the loaded kinds again: files as loaded are not parsed twice, a changed one is.
+TEST_F(StaticDataThreadTest, ALaterRoadKeepsWhatIsLoadedAndReadsAChangedFileAgain) {
+    ASSERT_TRUE(pollUntilReady());
+    server.clearRequests();
+    EXPECT_TRUE(DataMgr::instance()->initialize());
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(DataMgr::instance()->getMaxLevel(), 50);
+    const std::string old = R"({"baseinfo_version": 0, "factor_list": {"USER_MAX_LEVEL": 7}})";
+    ASSERT_TRUE(FileMgr::saveFile("import_from_db.json", old.data(), old.size()));
+    ASSERT_TRUE(pollUntilReady());
+    EXPECT_TRUE(engineLogContains("baseinfo version older."));
+    EXPECT_EQ(gets("/api/getBaseInfo/"), 1u);
+    EXPECT_EQ(DataMgr::instance()->getMaxLevel(), 50);
+}
+
 TEST_F(StaticDataThreadTest, OlderCacheIsDownloadedAgain) {
     const std::string old = R"({"baseinfo_version": 0, "factor_list": {"USER_MAX_LEVEL": 7}})";
     ASSERT_TRUE(FileMgr::saveFile("import_from_db.json", old.data(), old.size()));

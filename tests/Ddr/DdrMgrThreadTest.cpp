@@ -233,6 +233,23 @@ TEST_F(DdrMgrThreadTest, ResetFlagLetsTheNextInitializeStartOver) {
     EXPECT_EQ(mgr->getArchiveCount(), 1);
 }
 
+// A cached picture can differ from its file only after a new login or an installed archive: a visit's road,
+// which installs nothing, keeps what is decoded.
+TEST_F(DdrMgrThreadTest, TheArtCountsAsChangedOnANewLoginAndAfterAnInstalledArchiveOnly) {
+    EXPECT_TRUE(mgr->takeArtChanged()) << "a new manager has decoded nothing of its own";
+    EXPECT_FALSE(mgr->takeArtChanged());
+    serveArchives({"pack"});
+    ASSERT_TRUE(initialized());
+    ASSERT_TRUE(downloaded());
+    EXPECT_FALSE(mgr->takeArtChanged()) << "a download changes no file the pictures come from";
+    ASSERT_TRUE(extracted());
+    EXPECT_TRUE(mgr->takeArtChanged());
+    EXPECT_TRUE(mgr->extractDdrs()) << "nothing left to extract";
+    EXPECT_FALSE(mgr->takeArtChanged());
+    mgr->resetFlag();
+    EXPECT_TRUE(mgr->takeArtChanged());
+}
+
 // A server that trickles the archive faster than the low-speed rule allows still ends at the whole-transfer
 // bound, which grows with the listed size at the lowest rate allowed.
 TEST_F(DdrMgrThreadTest, ATrickledArchiveEndsAtABoundThatGrowsWithItsListedSize) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include <cstddef>
+
 #include "Comm/Comm.h"
 #include "Comm/PacketLoadingLayer.h"
 #include "CurrencyShop/CurrencyShopUI.h"
@@ -24,7 +26,9 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/LayerColor.h"
 #include "Tutorial/CustomShader/CustomShader_Blur.h"
+#include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/NodeReads.h"
 
@@ -373,6 +377,21 @@ TEST_F(StageInterfaceTest, ExtractionThatWasWaitedForRemovesTheLoadingLayersAtTh
     stage->showLoading(false);
     stage->hideLoading(false);
     EXPECT_NE(stage->getLoadingLayer(), nullptr);
+}
+
+// A visit and the way home build a new stage whose road installs nothing: the pictures decoded for the last
+// town stay cached. A new login (a language change among them) drops them as before.
+TEST_F(StageInterfaceTest, AVisitsRoadKeepsTheDecodedPicturesAndANewLoginDropsThem) {
+    engine::TextureCache* textures = engine::Director::getInstance()->getTextureCache();
+    DdrMgr::instance()->resetFlag();
+    EXPECT_TRUE(makeStage()->onDdrDownloaded());
+    ASSERT_NE(textures->addImage("bear_toyball_icon.png"), nullptr);
+    const std::size_t decoded = textures->getTextureCount();
+    EXPECT_TRUE(makeStage()->onDdrDownloaded());
+    EXPECT_EQ(textures->getTextureCount(), decoded);
+    DdrMgr::instance()->resetFlag();
+    EXPECT_TRUE(makeStage()->onDdrDownloaded());
+    EXPECT_EQ(textures->getTextureCount(), 0u);
 }
 
 TEST_F(StageInterfaceTest, NewAccountSeesTheDownloadScreenForEightSecondsUnlessItSkips) {
