@@ -1,6 +1,7 @@
 #include "host/NodeOnFrame.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -167,6 +168,17 @@ const std::string& NodeFinder::ClassNames::of(const engine::Node& node) {
     const std::string*& name = _byType[&typeid(node)];
     if (!name) name = &engine::debug::classNameOf(node);
     return *name;
+}
+
+NodeFinder::NodeFinder(NodeFinder&& other) noexcept
+    : _found(std::move(other._found)),
+      _classNames(std::move(other._classNames)),
+      _changes(other._changes),
+      _sceneChangedAt(other._sceneChangedAt),
+      _classChangedAt(std::move(other._classChangedAt)),
+      _changedAtOfType(std::move(other._changedAtOfType)),
+      _wanted(std::move(other._wanted)) {
+    engine::Node::addShownTreeWatcher(this);
 }
 
 void NodeFinder::shownTreeChanged(const engine::Node& changed) {

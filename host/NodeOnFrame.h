@@ -30,9 +30,12 @@ namespace host {
 class NodeFinder : engine::Node::ShownTreeWatcher {
 public:
     NodeFinder() { engine::Node::addShownTreeWatcher(this); }
+    // A moved finder keeps what it found and is told of the changes in its new place.
+    NodeFinder(NodeFinder&& other) noexcept;
     ~NodeFinder() { engine::Node::removeShownTreeWatcher(this); }
     NodeFinder(const NodeFinder&) = delete;
     NodeFinder& operator=(const NodeFinder&) = delete;
+    NodeFinder& operator=(NodeFinder&&) = delete;
 
     // The selectors must stay where they are while the finder is used: it keeps what it found by their address.
     std::optional<engine::Vec2> framePixelOfNode(const NodeSelector& node, const std::optional<NodeSelector>& inside = {},
