@@ -1,6 +1,7 @@
 #include "host/NodeOnFrame.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -140,15 +141,15 @@ bool coveredBy(const std::vector<const engine::Node*>& ofCoverClasses, const std
     });
 }
 
-void collectOfClasses(const engine::Node& node, const std::vector<const NodeSelector*>& selectors,
+void collectOfClasses(const engine::Node& node, const NodeSelector* selectors, std::size_t count,
                       std::vector<const engine::Node*>& into, NodeFinder::ClassNames& classes) {
     if (!node.isVisible()) return;
     const std::string& className = classes.of(node);
-    if (std::any_of(selectors.begin(), selectors.end(),
-                    [&](const NodeSelector* selector) { return selector->className == className; })) {
+    if (std::any_of(selectors, selectors + count,
+                    [&](const NodeSelector& selector) { return selector.className == className; })) {
         into.push_back(&node);
     }
-    for (const engine::Node* child : node.getChildren()) collectOfClasses(*child, selectors, into, classes);
+    for (const engine::Node* child : node.getChildren()) collectOfClasses(*child, selectors, count, into, classes);
 }
 
 struct Running {
@@ -169,15 +170,64 @@ const std::string& NodeFinder::ClassNames::of(const engine::Node& node) {
     return *name;
 }
 
-const std::vector<const engine::Node*>& NodeFinder::visibleOfClasses(const void* key, const engine::Scene& scene,
-                                                                     const std::vector<const NodeSelector*>& selectors) {
-    Found& found = _found[key];
-    const unsigned long long changes = engine::Node::visibleTreeChanges();
-    if (found.scene == &scene && found.treeChanges == changes) return found.nodes;
+NodeFinder::NodeFinder(NodeFinder&& other) noexcept
+    : _found(std::move(other._found)),
+      _classNames(std::move(other._classNames)),
+      _changes(other._changes),
+      _sceneChangedAt(other._sceneChangedAt),
+      _classChangedAt(std::move(other._classChangedAt)),
+      _changedAtOfType(std::move(other._changedAtOfType)),
+      _wanted(std::move(other._wanted)) {
+    engine::Node::addShownTreeWatcher(this);
+}
+
+void NodeFinder::shownTreeChanged(const engine::Node& changed) {
+    ++_changes;
+    // A new scene may stand where the last one was.
+    if (!changed.getParent()) {
+        _sceneChangedAt = _changes;
+        return;
+    }
+    if (!_classChangedAt.empty()) noteChangesUnder(changed);
+}
+
+void NodeFinder::noteChangesUnder(const engine::Node& node) {
+    const auto [known, added] = _changedAtOfType.try_emplace(&typeid(node), nullptr);
+    if (added) {
+        const auto watched = _classChangedAt.find(_classNames.of(node));
+        if (watched != _classChangedAt.end()) known->second = &watched->second;
+    }
+    if (known->second) *known->second = _changes;
+    for (const engine::Node* child : node.getChildren()) {
+        // What is hidden under a node that changed was not shown before nor is now.
+        if (child->isVisible()) noteChangesUnder(*child);
+    }
+}
+
+const unsigned long long* NodeFinder::watch(const std::string& className) {
+    const auto [watched, added] = _classChangedAt.try_emplace(className, _changes);
+    // The types met so far were looked up while this class was not watched.
+    if (added) _changedAtOfType.clear();
+    return &watched->second;
+}
+
+bool NodeFinder::isCurrent(const Found& found, const engine::Scene& scene) const {
+    return found.scene == &scene && found.walkedAt >= _sceneChangedAt &&
+           std::all_of(found.classesChangedAt.begin(), found.classesChangedAt.end(),
+                       [&](const unsigned long long* changedAt) { return *changedAt <= found.walkedAt; });
+}
+
+const std::vector<const engine::Node*>& NodeFinder::visibleOfClasses(const NodeSelector* selectors, std::size_t count,
+                                                                     const engine::Scene& scene) {
+    Found& found = _found[selectors];
+    if (found.classesChangedAt.empty()) {
+        for (std::size_t i = 0; i < count; ++i) found.classesChangedAt.push_back(watch(selectors[i].className));
+    }
+    if (isCurrent(found, scene)) return found.nodes;
     found.scene = &scene;
-    found.treeChanges = changes;
+    found.walkedAt = _changes;
     found.nodes.clear();
-    collectOfClasses(scene, selectors, found.nodes, _classNames);
+    collectOfClasses(scene, selectors, count, found.nodes, _classNames);
     return found.nodes;
 }
 
@@ -186,15 +236,15 @@ std::optional<engine::Vec2> NodeFinder::framePixelOfNode(const NodeSelector& nod
                                                          const std::vector<NodeSelector>& clearOf) {
     const auto [scene, view] = running();
     if (!scene || !view) return std::nullopt;
-    std::vector<const engine::Node*> wanted;
-    for (const engine::Node* candidate : visibleOfClasses(&node, *scene, {&node})) {
+    _wanted.clear();
+    for (const engine::Node* candidate : visibleOfClasses(&node, 1, *scene)) {
         if (node.matches(*candidate, node.className) && (!inside || hasAncestorMatching(*candidate, *inside, _classNames))) {
-            wanted.push_back(candidate);
+            _wanted.push_back(candidate);
         }
     }
     // The children may have been sorted since the walk: the first in today's order is the one meant.
-    sortDepthFirst(wanted);
-    for (const engine::Node* target : wanted) {
+    sortDepthFirst(_wanted);
+    for (const engine::Node* target : _wanted) {
         const engine::Size& size = target->getContentSize();
         const engine::Vec2 world = target->convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f));
         const engine::Vec2 pixel = framePixelOf(*view, world);
@@ -212,9 +262,8 @@ bool NodeFinder::isFramePixelCovered(const engine::Vec2& pixel, const std::vecto
 
 bool NodeFinder::covered(const engine::Scene& scene, const std::vector<NodeSelector>& covers,
                          const engine::Node* target, const engine::Vec2& world) {
-    std::vector<const NodeSelector*> coverClasses;
-    for (const NodeSelector& cover : covers) coverClasses.push_back(&cover);
-    return coveredBy(visibleOfClasses(&covers, scene, coverClasses), covers, target, world, _classNames);
+    if (covers.empty()) return false;
+    return coveredBy(visibleOfClasses(covers.data(), covers.size(), scene), covers, target, world, _classNames);
 }
 
 }  // namespace host

@@ -64,6 +64,7 @@ void Director::applyPendingScene() {
     exitRunningScene();
     _runningScene = next;
     next->enterTree();
+    Node::tellShownTreeWatchers(*next);
 }
 
 void Director::drawScene() {

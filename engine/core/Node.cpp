@@ -34,7 +34,10 @@ unsigned long long nextChildrenGeneration() {
     return ++counter;
 }
 
-unsigned long long g_visibleTreeChanges = 0;  // engine thread only
+std::vector<Node::ShownTreeWatcher*>& shownTreeWatchers() {
+    static std::vector<Node::ShownTreeWatcher*> watchers;  // engine thread only
+    return watchers;
+}
 
 uint8_t scaleChannel(uint8_t own, uint8_t parent) { return static_cast<uint8_t>(own * parent / 255); }
 
@@ -98,7 +101,6 @@ void Node::insertChild(Node* child, int localZOrder) {
     }
     child->retain();
     _children.push_back(child);
-    if (child->_visible && isShownInRunningTree()) ++g_visibleTreeChanges;
     _childrenSorted = false;
     ++_movedChildren;
     _childrenGeneration = nextChildrenGeneration();
@@ -107,6 +109,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->setParent(this);
     child->updateDisplayedColor(colorForChildren());
     child->updateDisplayedOpacity(opacityForChildren());
+    if (child->_visible && isShownInRunningTree()) tellShownTreeWatchers(*child);
     if (_running) child->enterTree();
 }
 
@@ -149,12 +152,12 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 
 void Node::detachChild(Node* child, bool cleanup) {
     child->retain();  // the hooks below may remove it themselves
+    if (child->_visible && isShownInRunningTree()) tellShownTreeWatchers(*child);
     if (_running) child->exitTree();
     if (cleanup) child->cleanup();
     const auto it = std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) {
         _children.erase(it);
-        if (child->_visible && isShownInRunningTree()) ++g_visibleTreeChanges;
         _childrenGeneration = nextChildrenGeneration();
         if (child->_parent == this) child->setParent(nullptr);
         child->release();
@@ -193,7 +196,16 @@ void Node::sortAllChildren() {
     _childrenGeneration = nextChildrenGeneration();
 }
 
-unsigned long long Node::visibleTreeChanges() { return g_visibleTreeChanges; }
+void Node::addShownTreeWatcher(ShownTreeWatcher* watcher) { shownTreeWatchers().push_back(watcher); }
+
+void Node::removeShownTreeWatcher(ShownTreeWatcher* watcher) {
+    std::vector<ShownTreeWatcher*>& watchers = shownTreeWatchers();
+    watchers.erase(std::remove(watchers.begin(), watchers.end(), watcher), watchers.end());
+}
+
+void Node::tellShownTreeWatchers(const Node& changed) {
+    for (ShownTreeWatcher* watcher : shownTreeWatchers()) watcher->shownTreeChanged(changed);
+}
 
 bool Node::isShownInRunningTree() const {
     if (!_running) return false;
@@ -519,7 +531,7 @@ void Node::update(float) {}
 void Node::setVisible(bool visible) {
     if (visible == _visible) return;
     _visible = visible;
-    if (_running && (!_parent || _parent->isShownInRunningTree())) ++g_visibleTreeChanges;
+    if (_running && (!_parent || _parent->isShownInRunningTree())) tellShownTreeWatchers(*this);
 }
 
 bool Node::hasVisibleAncestors() const {

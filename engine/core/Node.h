@@ -53,11 +53,22 @@ public:
     // Changes whenever a child comes or goes or the children are sorted, never to a value another node
     // had: a copy of the children (kept by type, say) stands while it is unchanged.
     unsigned long long getChildrenGeneration() const { return _childrenGeneration; }
-    // Counts every visible child that comes to or goes from a node shown in the running scene (running and
-    // visible with all its parents) and every change of visibility under one: while it stands, the visible
-    // nodes of the running scene are those they were (their order and places may have changed). Trees built
-    // off the scene or changed while hidden count once, when they join it or show.
-    static unsigned long long visibleTreeChanges();
+    // Told of every visible child that comes to or goes from a node shown in the running scene (running and
+    // visible with all its parents), of every change of visibility under one and of each scene that starts to
+    // run, with the node whose subtree came, went or changed (one that goes while it is still whole). Between
+    // these the visible nodes of the running scene are those they were (their order and places may have
+    // changed). Trees built off the scene or changed while hidden are told once, when they join it or show.
+    class ShownTreeWatcher {
+    public:
+        virtual void shownTreeChanged(const Node& changed) = 0;
+
+    protected:
+        ~ShownTreeWatcher() = default;
+    };
+    // Engine thread only; a watcher is removed before it goes.
+    static void addShownTreeWatcher(ShownTreeWatcher* watcher);
+    static void removeShownTreeWatcher(ShownTreeWatcher* watcher);
+    static void tellShownTreeWatchers(const Node& changed);
     Node* getParent() const { return _parent; }
     // Changes only the parent link (no retain, no enter or exit).
     virtual void setParent(Node* parent) { _parent = parent; }

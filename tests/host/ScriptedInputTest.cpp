@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/ActionComposite.h"
@@ -218,6 +219,93 @@ TEST_F(ScriptedInput, TapOnAClassTakesTheFirstNodeInTheOrderOfTheFrameItGoes) {
     ASSERT_EQ(touches.size(), 2u);
     EXPECT_EQ(touches[0].at, engine::Vec2(310.f, 190.f));
     EXPECT_GE(touches[0].frame, 10u);
+}
+
+// The finder keeps what it found between changes: a walker that comes deep in a new tree, shows or hides with
+// its parent, or goes (freed while the tap waits) is seen the frame it changes, the change the last before a
+// button that held the tap back is disabled.
+TEST_F(ScriptedInput, TapOnAClassFollowsNodesThatComeHideAndGoBetweenFrames) {
+    const auto walkerAt = [](float x, float y) {
+        Walker* walker = Walker::create();
+        walker->setContentSize(engine::Size(20.f, 20.f));
+        walker->setPosition(x, y);
+        return walker;
+    };
+    // Each builds its nodes under the stage and gives the change that comes at frame 5.
+    using Build = std::function<std::function<void()>(engine::Node& stage)>;
+    // A walker drawn first under a parent, another on its own: the first is the one meant until it goes.
+    const auto firstUnderAParent = [walkerAt](engine::Node& stage) {
+        engine::Node* parent = engine::Node::create();
+        Walker* first = walkerAt(240.f, 120.f);  // centre (250, 130)
+        parent->addChild(first);
+        stage.addChild(parent, -1);
+        stage.addChild(walkerAt(274.f, 150.f));  // centre (284, 160)
+        return std::make_pair(parent, first);
+    };
+    struct Case {
+        const char* change;
+        Build build;
+        engine::Vec2 at;  // points
+    };
+    const Case cases[] = {
+        {"comes deep in a new tree",
+         [walkerAt](engine::Node& stage) {
+             return std::function<void()>([&stage, walkerAt] {
+                 engine::Node* deep = engine::Node::create();
+                 deep->addChild(walkerAt(300.f, 180.f));
+                 engine::Node* tree = engine::Node::create();
+                 tree->addChild(deep);
+                 stage.addChild(tree);
+             });
+         },
+         {310.f, 190.f}},
+        {"shows with its parent",
+         [walkerAt](engine::Node& stage) {
+             engine::Node* parent = engine::Node::create();
+             parent->setVisible(false);
+             parent->addChild(walkerAt(300.f, 180.f));
+             stage.addChild(parent);
+             return std::function<void()>([parent] { parent->setVisible(true); });
+         },
+         {310.f, 190.f}},
+        {"hides with its parent",
+         [firstUnderAParent](engine::Node& stage) {
+             engine::Node* parent = firstUnderAParent(stage).first;
+             return std::function<void()>([parent] { parent->setVisible(false); });
+         },
+         {284.f, 160.f}},
+        {"goes",
+         [firstUnderAParent](engine::Node& stage) {
+             Walker* first = firstUnderAParent(stage).second;
+             return std::function<void()>([first] { first->removeFromParent(); });
+         },
+         {284.f, 160.f}},
+    };
+    play("", 1);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    const auto after = [](int frames, const std::function<void()>& change) {
+        return engine::Sequence::create(engine::DelayTime::create(frames / 60.f), engine::CallFunc::create(change),
+                                        nullptr);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        touches.clear();
+        engine::Node* stage = engine::Node::create();
+        scene->addChild(stage);
+        engine::MenuItem* button = engine::MenuItem::create();
+        button->setContentSize(engine::Size(568.f, 320.f));
+        button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        button->setPosition(284.f, 160.f);
+        stage->addChild(button, 1);
+        scene->runAction(after(5, c.build(*stage)));
+        button->runAction(after(8, [button] { button->setEnabled(false); }));
+
+        play("frame 1 tap on host_test::Walker", 12);
+        ASSERT_EQ(touches.size(), 2u);
+        EXPECT_EQ(touches[0].at, c.at);
+        EXPECT_GE(touches[0].frame, 8u);
+        stage->removeFromParent();
+    }
 }
 
 // A walker outside any holder first in the scene, then one in each of two holders, the second holder and
