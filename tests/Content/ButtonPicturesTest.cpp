@@ -14,24 +14,20 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "tests/Content/LayoutDocuments.h"
 #include "tests/support/EngineTest.h"
 
 // What the layouts' buttons show: a picture that says what the button is, or nothing where the button is
 // only the hit area over a picture or a label; never the dark placeholder square.
 namespace {
 
+using namespace layoutdocs;
+
 struct Button {
     std::string name;
     std::string picture;
     bool visible = true;
 };
-
-std::string nameOf(const Json::Value& node) {
-    for (const char* key : {"name", "member", "id", "selector"}) {
-        if (node[key].isString()) return node[key].asString();
-    }
-    return "";
-}
 
 void collectButtons(const Json::Value& node, std::vector<Button>& buttons) {
     if (!node.isObject()) return;
@@ -43,13 +39,8 @@ void collectButtons(const Json::Value& node, std::vector<Button>& buttons) {
 }
 
 std::vector<Button> buttonsOf(const std::string& layout) {
-    const std::string text = engine::FileUtils::getInstance()->getStringFromFile(layout);
-    Json::Value document;
-    std::istringstream in(text);
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &document, &errors)) << layout << ": " << errors;
     std::vector<Button> buttons;
-    collectButtons(document["root"], buttons);
+    collectButtons(layoutOf(layout)["root"], buttons);
     return buttons;
 }
 
@@ -61,31 +52,19 @@ bool drawsNothing(engine::Texture2D* texture) {
     return true;
 }
 
-class ButtonPicturesTest : public testkit::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::FileUtils::getInstance()->addSearchPath("ccbi");
-    }
-
-    static engine::Texture2D* picture(const std::string& file) {
-        return engine::Director::getInstance()->getTextureCache()->addImage(file);
-    }
-};
+class ButtonPicturesTest : public LayoutPictureTest {};
 
 TEST_F(ButtonPicturesTest, NoLayoutButtonShowsThePlaceholderSquare) {
-    const std::filesystem::path folder =
-        std::filesystem::path(engine::FileUtils::getInstance()->fullPathForFilename("hud.ccbi")).parent_path();
     int buttons = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".ccbi") continue;
-        const std::string layout = entry.path().filename().string();
+    for (const std::string& layout : layouts()) {
         for (const Button& button : buttonsOf(layout)) {
             SCOPED_TRACE(layout + " " + button.name);
             ++buttons;
             EXPECT_NE(button.picture, "dummy.png");
             // a button without a picture is a hit area that draws nothing
-            if (!button.picture.empty()) EXPECT_NE(picture(button.picture), nullptr) << button.picture;
+            if (!button.picture.empty()) {
+                EXPECT_NE(picture(button.picture), nullptr) << button.picture;
+            }
         }
     }
     EXPECT_GT(buttons, 500);

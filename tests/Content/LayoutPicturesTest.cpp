@@ -23,31 +23,18 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
+#include "tests/Content/LayoutDocuments.h"
 #include "tests/support/EngineTest.h"
 
 // What the layouts draw: no placeholder square anywhere, each picture the game sets on a layout's sprite
 // drawn whole at its own size, and every button of a screen at rest on the design screen.
 namespace {
 
+using namespace layoutdocs;
+
 constexpr float kDesignWidth = 568.f;
 constexpr float kDesignHeight = 320.f;
 constexpr const char* kPlaceholder = "dummy.png";
-
-Json::Value layoutOf(const std::string& layout) {
-    const std::string text = engine::FileUtils::getInstance()->getStringFromFile(layout);
-    Json::Value document;
-    std::istringstream in(text);
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &document, &errors)) << layout << ": " << errors;
-    return document;
-}
-
-std::string nameOf(const Json::Value& node) {
-    for (const char* key : {"name", "member", "id", "selector"}) {
-        if (node[key].isString()) return node[key].asString();
-    }
-    return "";
-}
 
 engine::Vec2 scaleOf(const Json::Value& node) {
     const Json::Value& scale = node["scale"];
@@ -69,17 +56,6 @@ void walk(const Json::Value& node, engine::Vec2 origin, bool shown, const Visit&
     for (const Json::Value& child : node["children"]) walk(child, at, here, visit);
 }
 
-std::vector<std::string> layouts() {
-    const std::filesystem::path folder =
-        std::filesystem::path(engine::FileUtils::getInstance()->fullPathForFilename("hud.ccbi")).parent_path();
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == ".ccbi") names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 const Json::Value* findNode(const Json::Value& node, const std::string& name) {
     if (!node.isObject()) return nullptr;
     for (const char* key : {"name", "member", "id"}) {
@@ -91,17 +67,7 @@ const Json::Value* findNode(const Json::Value& node, const std::string& name) {
     return nullptr;
 }
 
-class LayoutPicturesTest : public testkit::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::FileUtils::getInstance()->addSearchPath("ccbi");
-    }
-
-    static engine::Texture2D* picture(const std::string& file) {
-        return engine::Director::getInstance()->getTextureCache()->addImage(file);
-    }
-};
+class LayoutPicturesTest : public LayoutPictureTest {};
 
 TEST_F(LayoutPicturesTest, NoLayoutDrawsThePlaceholderSquare) {
     std::vector<std::string> drawn;
