@@ -41,6 +41,10 @@ void setTextUnlessEmpty(engine::Label* label, const std::string& text) {
 
 }  // namespace
 
+// The box opens more often than any screen and brings almost no art of its own; a purge at its open
+// would give back nothing of its own, only art a town still loading under it is about to use again.
+MsgBox::MsgBox() { setKeepTextures(true); }
+
 MsgBox* MsgBox::createWithFormat(std::string message, TYPE type, std::string title, std::string yesText,
                                  std::string noText, bool dark, std::string cautionText) {
     auto* box = LayoutFile::read<MsgBox>(title.empty() ? kLayoutFile : kTitledLayoutFile,

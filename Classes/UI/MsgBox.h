@@ -70,7 +70,7 @@ public:
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
 protected:
-    MsgBox() = default;
+    MsgBox();
 
 private:
     void onOk(engine::Ref* sender);

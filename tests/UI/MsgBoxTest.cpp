@@ -8,11 +8,14 @@
 #include "UI/UITextLabel.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Director.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/menu/MenuItemImage.h"
+#include "engine/render/TextureCache.h"
 #include "engine/sprites/LayerColor.h"
 #include "engine/sprites/Scale9Sprite.h"
 #include "tests/UI/UILayerFixture.h"
+#include "tests/engine/SpriteFixtures.h"
 #include "tests/support/TouchInjector.h"
 
 namespace {
@@ -62,6 +65,29 @@ protected:
                          engine::CallFunc::create([this] { ++cancelCalls; }));
     }
 };
+
+// A home's gift message opens while the town under it is still being built: the art no node holds at that
+// moment stays cached for it, and the next screen's open purges it as before.
+TEST_F(MsgBoxTest, OpeningKeepsUnusedArtForTheNextScreenToPurge) {
+    // A picture no box draws.
+    const char* kPicture = "town_art.png";
+    spritefixtures::addPngFile(kPicture, 8, 8);
+    engine::TextureCache* textures = engine::Director::getInstance()->getTextureCache();
+    ASSERT_NE(textures->addImage(kPicture), nullptr);
+    MsgBox* box = openBox(MsgBox::TYPE_OK);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(textures->getTextureForKey(kPicture), nullptr);
+    box->close();
+    step();
+    MsgBox* titled = openBox(MsgBox::TYPE_OK_CANCEL, "Gifts");
+    ASSERT_NE(titled, nullptr);
+    EXPECT_NE(textures->getTextureForKey(kPicture), nullptr);
+
+    UILayer* screen = UILayer::create();
+    scene()->addChild(screen);
+    screen->open();
+    EXPECT_EQ(textures->getTextureForKey(kPicture), nullptr);
+}
 
 TEST_F(MsgBoxTest, TitleChoosesTheLayoutFile) {
     MsgBox* plain = MsgBox::createWithFormat("Hello", MsgBox::TYPE_OK);
