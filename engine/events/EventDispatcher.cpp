@@ -112,6 +112,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
         return;
     }
     listener->_node = node;
+    ++_boundListeners[node];
     listener->_fixedPriority = 0;
     listener->_paused = !node->isRunning() || node->isPaused();
     registerListener(listener);
@@ -144,6 +145,10 @@ void EventDispatcher::registerListener(EventListener* listener) {
 
 void EventDispatcher::unregister(EventListener* listener) {
     listener->_registered = false;
+    if (listener->_node) {
+        const auto bound = _boundListeners.find(listener->_node);
+        if (bound != _boundListeners.end() && --bound->second == 0) _boundListeners.erase(bound);
+    }
     listener->_node = nullptr;
     if (auto* touchListener = dynamic_cast<EventListenerTouchOneByOne*>(listener)) touchListener->dropAllClaims();
     listener->release();
@@ -155,7 +160,8 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
-    const std::unordered_set<const Node*> nodes = subtreeOf(target, recursive);
+    const std::unordered_set<const Node*> nodes = boundNodesOf(target, recursive);
+    if (nodes.empty()) return;
     removeWhere([&nodes](const EventListener* each) { return each->_node && nodes.count(each->_node) > 0; });
 }
 
@@ -190,16 +196,23 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
 
 void EventDispatcher::setPausedForTarget(Node* target, bool recursive, bool paused) {
     if (!target) return;
-    // Entering and leaving the tree comes here once per node: no set to build for one node.
-    if (!recursive) {
-        for (EventListener* listener : _listeners)
-            if (listener->_node == target) listener->_paused = paused;
-        return;
-    }
-    const std::unordered_set<const Node*> nodes = subtreeOf(target, recursive);
+    const std::unordered_set<const Node*> nodes = boundNodesOf(target, recursive);
+    if (nodes.empty()) return;
     for (EventListener* listener : _listeners) {
         if (listener->_node && nodes.count(listener->_node) > 0) listener->_paused = paused;
     }
+}
+
+std::unordered_set<const Node*> EventDispatcher::boundNodesOf(Node* target, bool recursive) const {
+    std::unordered_set<const Node*> bound;
+    if (!recursive) {
+        if (_boundListeners.count(target) > 0) bound.insert(target);
+        return bound;
+    }
+    for (const Node* node : subtreeOf(target, recursive)) {
+        if (_boundListeners.count(node) > 0) bound.insert(node);
+    }
+    return bound;
 }
 
 bool EventDispatcher::hasEventListener(const EventListener* listener) const {

@@ -10,6 +10,8 @@
 // disabled listener gets nothing more, a new one takes part from the next event.
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -64,6 +66,8 @@ private:
     void unregister(EventListener* listener);
     void removeWhere(const std::function<bool(const EventListener*)>& matches);
     void setPausedForTarget(Node* target, bool recursive, bool paused);
+    // The nodes of the target's subtree (or the target alone) that have a listener bound; empty when none has.
+    std::unordered_set<const Node*> boundNodesOf(Node* target, bool recursive) const;
 
     // The listeners that may take the event, in dispatch order, each held for the dispatch.
     Snapshot listenersInOrder(const Event& event) const;
@@ -78,6 +82,9 @@ private:
     void dispatchCustom(EventCustom* event);
 
     std::vector<EventListener*> _listeners;  // retained, in registration order
+    // How many listeners each node has bound: most nodes a scene tears down have none, and need no walk
+    // of the listeners.
+    std::unordered_map<const Node*, int> _boundListeners;
     bool _enabled = true;
 };
 

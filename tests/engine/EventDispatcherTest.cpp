@@ -221,6 +221,31 @@ INSTANTIATE_TEST_SUITE_P(
                       RunningCase{"Resumed", nullptr, [](Node* n, Node*) { n->pause(); n->resume(); }, true}),
     testkit::CaseName());
 
+// A node keeps being found by pause, resume and a subtree's removal while it has any listener left.
+TEST_F(EventDispatcherTest, ANodeWithOneOfTwoListenersLeftIsStillPausedAndRemoved) {
+    Node* parent = addNode(scene());
+    Node* node = addNode(addNode(parent));
+    EventListener* first = bind("first", node);
+    RefPtr<EventListener> second(bind("second", node));
+    dispatcher()->removeEventListener(first);
+
+    node->pause();
+    testkit::tapAt(kSomewhere);
+    EXPECT_TRUE(recorder.trace.empty());
+    node->resume();
+    testkit::tapAt(kSomewhere);
+    EXPECT_EQ(recorder.trace, (Trace{"second:b", "second:e"}));
+
+    dispatcher()->removeEventListenersForTarget(parent, true);
+    EXPECT_FALSE(dispatcher()->hasEventListener(second.get()));
+    Node* again = addNode(scene());
+    bind("again", again);
+    again->pause();
+    recorder.trace.clear();
+    testkit::tapAt(kSomewhere);
+    EXPECT_TRUE(recorder.trace.empty());
+}
+
 // --- changes during dispatch -------------------------------------------------------------------------
 
 struct ChangeCase {
