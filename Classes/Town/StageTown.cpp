@@ -75,9 +75,9 @@ namespace {
 // Parsed one a frame while the home is on its way.
 const char* const kHudLayouts[] = {StageTownHud::kLayoutFile, StageTownMoneyHud::kLayoutFile,
                                    HudEventIconBoxTableCell::kLayoutFile};
-// What initUI leaves for the frames after the home, in the order they are built.
-void (StageTown::*const kHiddenScreenBuilds[])() = {&StageTown::createShopAndStorageBox, &StageTown::createMapObjectEditUI,
-                                                   &StageTown::createMapObjectDeleteUI};
+// What initUI leaves for the frames after the home, in the order they are built, one a frame.
+void (StageTown::*const kHiddenScreenBuilds[])() = {&StageTown::createShopUI, &StageTown::createStorageBoxUI,
+                                                   &StageTown::createMapObjectEditUI, &StageTown::createMapObjectDeleteUI};
 
 // A downloaded text used as the format of two whole numbers; empty or unusable gives the fall-back.
 std::string progressTitle(const char* key, int current, int count, const char* fallback) {

@@ -347,8 +347,9 @@ public:
     ShopUI* getShopUI() { return builtFirst(m_shopUI).get(); }
     StorageBoxUI* getStorageBoxUI() { return builtFirst(m_storageBoxUI).get(); }
     CandyFactoryUI* getCandyFactoryUI() const { return m_candyFactoryUI.get(); }
-    // The retained shop and storage box from their layouts, once.
-    void createShopAndStorageBox();
+    // The retained shop, and the retained storage box, from their layouts, once each.
+    void createShopUI();
+    void createStorageBoxUI();
     // Nothing while the mail box is open.
     void openMailUI();
     // Full: reloaded; else reloaded keeping the scroll.

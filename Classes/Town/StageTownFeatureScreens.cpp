@@ -91,18 +91,19 @@ void eachOpenNickNameScreen(StageTown* stage, void (NickNameScreen::*step)()) {
 
 // --- retained screens ------------------------------------------------------------------------------------
 
-void StageTown::createShopAndStorageBox() {
-    if (!m_shopUI) {
-        m_shopUI = LayoutFile::read<ShopUI>(kShopLayoutFile, {{"DecoShop", ShopUILoader::loader()},
-                                                              {"DecoShopTableLayer", ShopTableLoader::loader()}});
-        if (!m_shopUI) GameLog::error("Failed to load ShopUI.");
-    }
-    if (!m_storageBoxUI) {
-        m_storageBoxUI = LayoutFile::read<StorageBoxUI>(
-            kStorageBoxLayoutFile,
-            {{"StorageBoxUI", StorageBoxUILoader::loader()}, {"StorageBoxTableLayer", StorageBoxTableLoader::loader()}});
-        if (!m_storageBoxUI) GameLog::error("Failed to load StorageBoxUI.");
-    }
+void StageTown::createShopUI() {
+    if (m_shopUI) return;
+    m_shopUI = LayoutFile::read<ShopUI>(kShopLayoutFile, {{"DecoShop", ShopUILoader::loader()},
+                                                          {"DecoShopTableLayer", ShopTableLoader::loader()}});
+    if (!m_shopUI) GameLog::error("Failed to load ShopUI.");
+}
+
+void StageTown::createStorageBoxUI() {
+    if (m_storageBoxUI) return;
+    m_storageBoxUI = LayoutFile::read<StorageBoxUI>(
+        kStorageBoxLayoutFile,
+        {{"StorageBoxUI", StorageBoxUILoader::loader()}, {"StorageBoxTableLayer", StorageBoxTableLoader::loader()}});
+    if (!m_storageBoxUI) GameLog::error("Failed to load StorageBoxUI.");
 }
 
 bool StageTown::isOpenCurrent(UILayer* screen) const {

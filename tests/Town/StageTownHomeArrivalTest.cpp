@@ -134,7 +134,7 @@ std::size_t childrenAt(const StageTown* stage, int zOrder) {
 }
 
 // The home's frame is the game's heaviest: the HUDs stand at once, what nobody sees yet follows a frame
-// each behind the loading screen (shop and storage box, the seven edit bars, the removal bar).
+// each behind the loading screen (the shop, the storage box, the seven edit bars, the removal bar).
 TEST_F(StageTownHomeArrivalTest, HomesFrameBuildsTheHudsAndTheHiddenScreensFollowAFrameEach) {
     StageTown* stage = loadingStage();
     stage->initMap();
@@ -143,13 +143,18 @@ TEST_F(StageTownHomeArrivalTest, HomesFrameBuildsTheHudsAndTheHiddenScreensFollo
     EXPECT_NE(stage->getChildByTag(StageTag::kMoneyHud), nullptr);
     EXPECT_EQ(loggedCount("ShopUI::onNodeLoaded"), 0);
     EXPECT_EQ(childrenAt(stage, ZLayer::kEditBar), 0u);
-    const std::size_t expectedBars[] = {0, 7, 8, 8};
-    for (std::size_t frame = 0; frame < std::size(expectedBars); ++frame) {
+    struct Built {
+        int shops;
+        int storageBoxes;
+        std::size_t bars;
+    };
+    const Built expected[] = {{1, 0, 0}, {1, 1, 0}, {1, 1, 7}, {1, 1, 8}, {1, 1, 8}};
+    for (std::size_t frame = 0; frame < std::size(expected); ++frame) {
         SCOPED_TRACE(frame);
         step();
-        EXPECT_EQ(loggedCount("ShopUI::onNodeLoaded"), 1);
-        EXPECT_EQ(loggedCount("StorageBoxUI::onNodeLoaded"), 1);
-        EXPECT_EQ(childrenAt(stage, ZLayer::kEditBar), expectedBars[frame]);
+        EXPECT_EQ(loggedCount("ShopUI::onNodeLoaded"), expected[frame].shops);
+        EXPECT_EQ(loggedCount("StorageBoxUI::onNodeLoaded"), expected[frame].storageBoxes);
+        EXPECT_EQ(childrenAt(stage, ZLayer::kEditBar), expected[frame].bars);
     }
     EXPECT_TRUE(stage->isLoading());
 }
