@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "engine/base/Data.h"
 #include "engine/base/Log.h"
@@ -156,6 +157,12 @@ bool Image::initWithRawData(const unsigned char* rgba, int width, int height) {
     std::memcpy(_pixels.data(), rgba, _pixels.size());
     _hasAlpha = true;
     return true;
+}
+
+std::vector<unsigned char> Image::takeData() {
+    std::vector<unsigned char> pixels = std::move(_pixels);
+    reset();
+    return pixels;
 }
 
 bool Image::setSize(int width, int height) {

@@ -27,6 +27,8 @@ public:
     const unsigned char* getData() const { return _pixels.data(); }
     std::size_t getDataLen() const { return _pixels.size(); }
     bool hasAlpha() const { return _hasAlpha; }
+    // The pixels handed over whole; the image is empty afterwards.
+    std::vector<unsigned char> takeData();
 
     // Always writes a PNG, whatever the extension (there is no JPEG encoder); RGB drops the alpha.
     bool saveToFile(const std::string& fullPath, bool isToRGB = true) const;

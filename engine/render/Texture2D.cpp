@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/image/Image.h"
@@ -29,9 +31,18 @@ bool Texture2D::initWithData(const unsigned char* rgba, int pixelsWide, int pixe
         log("Texture2D: invalid pixel data (%dx%d)", pixelsWide, pixelsHigh);
         return false;
     }
+    return initWithData(std::vector<unsigned char>(rgba, rgba + static_cast<std::size_t>(pixelsWide) * pixelsHigh * 4),
+                        pixelsWide, pixelsHigh);
+}
+
+bool Texture2D::initWithData(std::vector<unsigned char>&& rgba, int pixelsWide, int pixelsHigh) {
+    if (pixelsWide <= 0 || pixelsHigh <= 0 || rgba.size() != static_cast<std::size_t>(pixelsWide) * pixelsHigh * 4) {
+        log("Texture2D: invalid pixel data (%dx%d)", pixelsWide, pixelsHigh);
+        return false;
+    }
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;
-    _pixels.assign(rgba, rgba + static_cast<std::size_t>(pixelsWide) * pixelsHigh * 4);
+    _pixels = std::move(rgba);
     return true;
 }
 

@@ -22,6 +22,9 @@ public:
     bool initWithImage(Image* image);
     // Pixels in RGBA8888, rows top to bottom.
     bool initWithData(const unsigned char* rgba, int pixelsWide, int pixelsHigh);
+    // The same, taking the pixels over instead of copying them; false, keeping nothing, when they do not
+    // fill the size.
+    bool initWithData(std::vector<unsigned char>&& rgba, int pixelsWide, int pixelsHigh);
 
     int getPixelsWide() const { return _pixelsWide; }
     int getPixelsHigh() const { return _pixelsHigh; }

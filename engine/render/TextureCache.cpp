@@ -8,10 +8,11 @@
 namespace engine {
 
 namespace {
-// A texture of the image's pixels with one reference for the caller, or null.
-Texture2D* newTextureFromImage(Image* image) {
+// A texture that init fills, with one reference for the caller, or null.
+template <typename Init>
+Texture2D* newTexture(Init init) {
     auto* texture = new (std::nothrow) Texture2D();
-    if (texture && texture->initWithImage(image)) return texture;
+    if (texture && init(*texture)) return texture;
     delete texture;
     return nullptr;
 }
@@ -23,19 +24,23 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(file);
     if (Texture2D* cached = getTextureForKey(fullPath)) return cached;
 
-    Image image;  // only read here; the texture keeps a copy of the pixels
+    Image image;  // only read here: the texture takes its pixels over
     if (!image.initWithImageFile(fullPath)) {
         log("TextureCache: cannot load image \"%s\"", file.c_str());
         return nullptr;
     }
-    Texture2D* texture = newTextureFromImage(&image);
+    Texture2D* texture = newTexture([&image](Texture2D& made) {
+        const int width = image.getWidth();
+        const int height = image.getHeight();
+        return made.initWithData(image.takeData(), width, height);
+    });
     if (texture) _textures[fullPath] = texture;
     return texture;
 }
 
 Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
     if (Texture2D* cached = getTextureForKey(key)) return cached;
-    Texture2D* texture = newTextureFromImage(image);
+    Texture2D* texture = newTexture([image](Texture2D& made) { return made.initWithImage(image); });
     if (!texture) {
         log("TextureCache: cannot make a texture for key \"%s\"", key.c_str());
         return nullptr;

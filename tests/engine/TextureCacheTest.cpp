@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
@@ -37,6 +40,31 @@ TEST_F(TextureCacheTest, LoadsAFileOnceByFullPath) {
     EXPECT_EQ(cache()->getTextureForKey(fullPath), texture);
     EXPECT_EQ(cache()->getTextureForKey("tex/box.png"), texture);
     EXPECT_EQ(cache()->getTextureCount(), 1u);
+}
+
+// Pixels handed over must fill the size exactly; a refused set leaves the texture as it was.
+TEST_F(TextureCacheTest, ATextureTakesOverOnlyPixelsThatFillItsSize) {
+    struct Case {
+        const char* label;
+        std::size_t bytes;
+        int wide;
+        int high;
+        bool taken;
+    };
+    const Case cases[] = {{"exact", 2 * 3 * 4, 2, 3, true},
+                          {"a pixel short", 2 * 3 * 4 - 4, 2, 3, false},
+                          {"a byte over", 2 * 3 * 4 + 1, 2, 3, false},
+                          {"no width", 0, 0, 3, false},
+                          {"negative height", 8, 2, -1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto* texture = new Texture2D();
+        std::vector<unsigned char> pixels(c.bytes, 7);
+        EXPECT_EQ(texture->initWithData(std::move(pixels), c.wide, c.high), c.taken);
+        EXPECT_EQ(texture->getPixelData().size(), c.taken ? c.bytes : 0u);
+        EXPECT_EQ(texture->getPixelsWide(), c.taken ? c.wide : 0);
+        texture->release();
+    }
 }
 
 TEST_F(TextureCacheTest, PointSizeFollowsTheContentScaleAtTheTimeAsked) {
