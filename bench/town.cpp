@@ -369,6 +369,8 @@ void BM_StillTownFrameWithHuds(benchmark::State& state) {
     const bool flyIns = state.range(0) != 0;
     StageTown* stage = fullTown();
     addHuds(stage);
+    // The screens a home leaves for the frames after it are the home's, not the still town's.
+    stage->finishHiddenScreens();
     engine::Director::getInstance()->mainLoop(bench::kFrameDt);
     if (flyIns) startFlyIns(stage);
     const int flights = flyInsOn(stage);
