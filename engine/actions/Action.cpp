@@ -33,10 +33,6 @@ bool FiniteTimeAction::isDone() const { return reachesEnd(_elapsed); }
 
 void FiniteTimeAction::advanceTo(double time) { update(static_cast<float>(progressAt(time))); }
 
-bool FiniteTimeAction::reachesEnd(double time, double duration) {
-    return std::isfinite(duration) && time + TIME_TOLERANCE >= duration;
-}
-
 double FiniteTimeAction::normalisedDuration(double duration) {
     // distance / speed at speed 0 gives infinity, or not a number for no distance: both never end.
     if (std::isnan(duration)) duration = std::numeric_limits<double>::infinity();

@@ -1,5 +1,7 @@
 #pragma once
 // The action bases: an action runs on a target node, advanced by the action manager once per frame.
+#include <cmath>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -59,7 +61,10 @@ public:
     virtual void advanceTo(double time);
     // True when `time` is at or past the end; an infinite duration never ends.
     bool reachesEnd(double time) const { return reachesEnd(time, _duration); }
-    static bool reachesEnd(double time, double duration);
+    static bool reachesEnd(double time, double duration) {
+        // Inline: every running action asks once a frame.
+        return std::isfinite(duration) && time + TIME_TOLERANCE >= duration;
+    }
     // The duration a run takes for a given one: a negative one is zero, one that is not a number infinite.
     static double normalisedDuration(double duration);
     // 0..1 for `time` into `duration`; exactly 1 once the end is reached, 0 for an infinite duration.

@@ -19,13 +19,15 @@ void ActionManager::update(float dt) {
     // Callbacks may add and remove targets: walk the ones there were when the update began. New ones
     // go to the end and removed ones stay in place until the walk is over.
     const std::size_t count = _order.size();
-    for (std::size_t i = 0; i < count; ++i) updateTarget(*_order[i], dt);
+    for (std::size_t i = 0; i < count; ++i) {
+        TargetEntry& entry = *_order[i];
+        if (!entry.removed && !entry.paused) updateTarget(entry, dt);
+    }
     --_updating;
     if (_updating == 0 && _removedInOrder > 0) compactOrder();
 }
 
 void ActionManager::updateTarget(TargetEntry& entry, float dt) {
-    if (entry.removed || entry.paused) return;
     // Whatever a callback does to the node, it lives until its step is over.
     const RefPtr<Node> keepTarget(entry.target);
     ++entry.walkers;
@@ -38,9 +40,18 @@ void ActionManager::updateTarget(TargetEntry& entry, float dt) {
         action->step(dt);
         // Removed during its step (perhaps run again since), it is no longer this run's to finish.
         if (entry.removed || entry.actions[i].action != action || !action->isDone()) continue;
-        removeAction(action);
+        removeFinished(entry, i);
     }
-    if (--entry.walkers == 0 && !entry.removed) closeHoles(entry);
+    if (--entry.walkers == 0 && !entry.removed && entry.hasHoles) closeHoles(entry);
+}
+
+void ActionManager::removeFinished(TargetEntry& entry, std::size_t index) {
+    // What removeAction does, without looking the target up: many walks end a step every frame.
+    RefPtr<Action> finished = std::move(entry.actions[index].action);
+    _owners.erase(finished.get());
+    entry.hasHoles = true;
+    dropEntryIfEmpty(entry);
+    finished->stop();
 }
 
 // --- adding ------------------------------------------------------------------------------------------

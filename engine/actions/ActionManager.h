@@ -59,7 +59,10 @@ private:
     };
 
     TargetEntry* findEntry(const Node* target) const;
+    // Steps the entry's actions; only for an entry neither removed nor paused.
     void updateTarget(TargetEntry& entry, float dt);
+    // The action at `index` of the entry being walked, done, goes as removeAction takes it.
+    void removeFinished(TargetEntry& entry, std::size_t index);
     // Takes the matching actions out of the target's list; drops the entry when it has nothing left.
     template <class Predicate>
     std::vector<RefPtr<Action>> detachActions(Node* target, Predicate matches);
