@@ -14,6 +14,10 @@ void Action::startWithTarget(Node* target) {
 
 void Action::update(float /*t*/) {}
 
+bool Action::isQuietUntil(double& /*elapsed*/, double& /*wake*/) const { return false; }
+
+void Action::wakeAt(double /*elapsed*/) {}
+
 void Action::stop() {
     _target = nullptr;
     ++_runSerial;
@@ -30,6 +34,17 @@ void FiniteTimeAction::step(float dt) {
 }
 
 bool FiniteTimeAction::isDone() const { return reachesEnd(_elapsed); }
+
+bool FiniteTimeAction::isQuietUntil(double& elapsed, double& wake) const {
+    wake = quietUntil();
+    elapsed = _elapsed;
+    return wake > 0.0 && !reachesEnd(elapsed, wake);
+}
+
+void FiniteTimeAction::wakeAt(double elapsed) {
+    _elapsed = elapsed;
+    advanceTo(_elapsed);
+}
 
 void FiniteTimeAction::advanceTo(double time) { update(static_cast<float>(progressAt(time))); }
 

@@ -22,6 +22,13 @@ public:
     virtual void stop();
     virtual bool isDone() const = 0;
 
+    // --- quiet stretches: steps that would only count time may be left out by the manager ---------------
+    // True when the steps from now until `wake` seconds into the run (as reachesEnd tells it) would only
+    // count time; `elapsed` is then the time into the run now.
+    virtual bool isQuietUntil(double& elapsed, double& wake) const;
+    // The step that ends a quiet stretch: the run is `elapsed` seconds in, its left-out steps counted.
+    virtual void wakeAt(double elapsed);
+
     Node* getTarget() const { return _target; }
     void setTarget(Node* target) { _target = target; }
     // The node the action was run on; it stays set after the run stops.
@@ -57,6 +64,9 @@ public:
     void step(float dt) override;
     bool isDone() const override;
 
+    bool isQuietUntil(double& elapsed, double& wake) const override;
+    void wakeAt(double elapsed) override;
+
     // Brings the run to `time` seconds after its start.
     virtual void advanceTo(double time);
     // True when `time` is at or past the end; an infinite duration never ends.
@@ -73,6 +83,7 @@ public:
     double getDuration() const { return _duration; }
     // A negative duration counts as zero, one that is not a number as infinite.
     void setDuration(double duration);
+    // Behind by the left-out steps while the manager lets a quiet stretch pass.
     double getElapsed() const { return _elapsed; }
 
 protected:
@@ -80,6 +91,8 @@ protected:
 
     // 0..1 for `time`; exactly 1 once the end is reached, 0 for an infinite duration.
     double progressAt(double time) const { return progressAt(time, _duration); }
+    // The time into the run before which advanceTo changes nothing; 0 when it may change something now.
+    virtual double quietUntil() const { return 0.0; }
 
 private:
     double _duration = 0.0;

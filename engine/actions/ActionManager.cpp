@@ -28,19 +28,36 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::updateTarget(TargetEntry& entry, float dt) {
-    // Whatever a callback does to the node, it lives until its step is over.
-    const RefPtr<Node> keepTarget(entry.target);
+    // Whatever a callback does to the node, it lives until its step is over. Taken before the first call
+    // into an action, as only such a call can let it go.
+    RefPtr<Node> keepTarget;
     ++entry.walkers;
     // By index: actions added meanwhile go to the end and first step in a later update.
     const std::size_t count = entry.actions.size();
     for (std::size_t i = 0; i < count && !entry.removed && !entry.paused; ++i) {
-        Action* action = entry.actions[i].action.get();
-        if (!action || entry.actions[i].addedInUpdate >= _updateSerial) continue;
+        Slot& slot = entry.actions[i];
+        Action* action = slot.action.get();
+        if (!action || slot.addedInUpdate >= _updateSerial) continue;
+        const bool waking = slot.quiet;
+        if (waking) {
+            slot.quietElapsed += dt;
+            if (!FiniteTimeAction::reachesEnd(slot.quietElapsed, slot.wake)) continue;
+            slot.quiet = false;
+        }
+        const double wokenAt = slot.quietElapsed;
+        if (!keepTarget) keepTarget = entry.target;
         const RefPtr<Action> keepAction(action);
-        action->step(dt);
-        // Removed during its step (perhaps run again since), it is no longer this run's to finish.
-        if (entry.removed || entry.actions[i].action != action || !action->isDone()) continue;
-        removeFinished(entry, i);
+        if (waking) action->wakeAt(wokenAt);
+        else action->step(dt);
+        // Removed during its step (perhaps run again since), it is no longer this run's to finish. The
+        // list may have grown meanwhile: the slot is looked up again.
+        if (entry.removed || entry.actions[i].action != action) continue;
+        if (action->isDone()) {
+            removeFinished(entry, i);
+            continue;
+        }
+        Slot& stepped = entry.actions[i];
+        stepped.quiet = action->isQuietUntil(stepped.quietElapsed, stepped.wake);
     }
     if (--entry.walkers == 0 && !entry.removed && entry.hasHoles) closeHoles(entry);
 }

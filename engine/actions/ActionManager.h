@@ -46,6 +46,11 @@ private:
         RefPtr<Action> action;  // null once removed while an update walks the list
         // The update during which the action was added; it steps only in later ones.
         unsigned long long addedInUpdate = 0;
+        // In a quiet stretch (Action::isQuietUntil) the steps only add up their time here, as the action
+        // would, until it reaches `wake`: a town of figures waiting between walks costs little.
+        bool quiet = false;
+        double quietElapsed = 0.0;
+        double wake = 0.0;
     };
     struct TargetEntry {
         Node* target = nullptr;

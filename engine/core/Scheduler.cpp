@@ -9,24 +9,25 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 }
 
-struct Scheduler::Entry {
-    const void* target = nullptr;
+// What a step reads comes first and fits one cache line: a frame walks every entry, and most only ask
+// whether they are due.
+struct alignas(64) Scheduler::Entry {
     const Node* followedNode = nullptr;  // node-level entries run only while this node is active
-    // What a step calls: the selector on its target, else the node's own update, else the function. The
-    // first two are called directly, as every walking figure has one of each.
-    Ref* selectorTarget = nullptr;
-    Node* updatedNode = nullptr;
-    std::function<void(float)> callback;
-    bool isUpdate = false;
-    int priority = 0;
-    std::string key;
+    // What a step calls: the selector on the callee, else the callee's own update (a node's), else the
+    // function. The first two are called directly, as every walking figure has one of each.
     SEL_SCHEDULE selector = nullptr;
-    double interval = 0.0;
-    double delay = 0.0;
+    Ref* callee = nullptr;
+    double elapsed = 0.0;
+    float interval = 0.f;  // as the schedule calls take them
+    float delay = 0.f;
     unsigned int repeat = REPEAT_FOREVER;
     unsigned int fires = 0;
-    double elapsed = 0.0;
     bool removed = false;
+    bool isUpdate = false;
+    int priority = 0;
+    const void* target = nullptr;
+    std::function<void(float)> callback;
+    std::string key;
 };
 
 Scheduler::Scheduler() = default;
@@ -59,8 +60,8 @@ inline bool Scheduler::isActive(const Entry& entry) const {
 }
 
 inline void Scheduler::call(Entry& entry, float dt) {
-    if (entry.selector) (entry.selectorTarget->*entry.selector)(dt);
-    else if (entry.updatedNode) entry.updatedNode->update(dt);
+    if (entry.selector) (entry.callee->*entry.selector)(dt);
+    else if (entry.callee) static_cast<Node*>(entry.callee)->update(dt);
     else entry.callback(dt);
 }
 
@@ -149,7 +150,7 @@ Scheduler::Entry Scheduler::makeKeyedTimer(const std::function<void(float)>& cal
 Scheduler::Entry Scheduler::makeSelectorTimer(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
                                               float delay) {
     Entry timer = makeTimer(target, interval, repeat, delay);
-    timer.selectorTarget = target;
+    timer.callee = target;
     timer.selector = selector;
     return timer;
 }
@@ -196,7 +197,7 @@ void Scheduler::addUpdate(std::function<void(float)> callback, Node* updatedNode
     Entry update;
     update.target = target;
     update.followedNode = followedNode;
-    update.updatedNode = updatedNode;
+    update.callee = updatedNode;
     update.callback = std::move(callback);
     update.isUpdate = true;
     update.priority = priority;
