@@ -24,7 +24,7 @@ void ActionManager::update(float dt) {
         if (!entry.removed && !entry.paused) updateTarget(entry, dt);
     }
     --_updating;
-    if (_updating == 0 && _removedInOrder > 0) compactOrder();
+    if (_updating == 0) compactWhenWorthIt();
 }
 
 void ActionManager::updateTarget(TargetEntry& entry, float dt) {
@@ -172,8 +172,13 @@ void ActionManager::dropEntryIfEmpty(TargetEntry& entry) {
     _entries.erase(entry.target);
     entry.removed = true;
     ++_removedInOrder;
-    // Outside updates the removed entries go once they are half of the list, so that dropping stays cheap.
-    if (_updating == 0 && _removedInOrder * 2 > _order.size()) compactOrder();
+    if (_updating == 0) compactWhenWorthIt();
+}
+
+void ActionManager::compactWhenWorthIt() {
+    // Once they are an eighth of the list: a busy town drops a few targets every frame, and walking past a
+    // few removed entries costs less than closing the list up each time.
+    if (_removedInOrder * 8 > _order.size()) compactOrder();
 }
 
 void ActionManager::compactOrder() {

@@ -78,6 +78,7 @@ private:
     void dropEntryIfEmpty(TargetEntry& entry);
     // Frees the removed entries; only between updates, which walk _order by index.
     void compactOrder();
+    void compactWhenWorthIt();
 
     // Entries in the order their targets first received an action (a new one after a target lost all).
     std::vector<std::unique_ptr<TargetEntry>> _order;
