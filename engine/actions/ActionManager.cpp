@@ -21,10 +21,21 @@ void ActionManager::update(float dt) {
     const std::size_t count = _order.size();
     for (std::size_t i = 0; i < count; ++i) {
         TargetEntry& entry = *_order[i];
-        if (!entry.removed && !entry.paused) updateTarget(entry, dt);
+        if (!entry.removed && !entry.paused && !staysQuiet(entry, dt)) updateTarget(entry, dt);
     }
     --_updating;
     if (_updating == 0) compactWhenWorthIt();
+}
+
+bool ActionManager::staysQuiet(TargetEntry& entry, float dt) const {
+    if (entry.actions.size() != 1) return false;
+    Slot& slot = entry.actions.front();
+    if (!slot.quiet || !slot.action || slot.addedInUpdate >= _updateSerial) return false;
+    // Left as it was when the stretch ends here: the full step adds the frame's time itself.
+    const double elapsed = slot.quietElapsed + dt;
+    if (FiniteTimeAction::reachesEnd(elapsed, slot.wake)) return false;
+    slot.quietElapsed = elapsed;
+    return true;
 }
 
 void ActionManager::updateTarget(TargetEntry& entry, float dt) {

@@ -64,6 +64,9 @@ private:
     };
 
     TargetEntry* findEntry(const Node* target) const;
+    // True, its time counted, for a target whose one action is in a quiet stretch this frame does not end:
+    // most of a waiting town's targets, stepped without a call into them.
+    bool staysQuiet(TargetEntry& entry, float dt) const;
     // Steps the entry's actions; only for an entry neither removed nor paused.
     void updateTarget(TargetEntry& entry, float dt);
     // The action at `index` of the entry being walked, done, goes as removeAction takes it.

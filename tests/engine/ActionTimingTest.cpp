@@ -377,14 +377,17 @@ TEST_F(ActionTiming, QuietStretchEndsInTheFrameAndAtTheTimeItsStepsWouldHaveReac
         float dt;
         int pausedFrom;  // frames stepped before the pause (0: no pause), then 40 paused
         bool stopped;    // stopped in the stretch
+        bool companion;  // another action runs on the same target
     };
     const std::vector<Case> cases = {
-        {"a second's stretch", 1.0, 1.f / 60.f, 0, false},
-        {"a stretch shorter than the first step", 0.01, 1.f / 60.f, 0, false},
-        {"a stretch of uneven steps", 0.7, 0.35f, 0, false},
-        {"paused in the stretch", 1.0, 1.f / 60.f, 20, false},
-        {"an endless stretch", std::numeric_limits<double>::infinity(), 1.f / 60.f, 0, false},
-        {"stopped in the stretch", 1.0, 1.f / 60.f, 0, true},
+        {"a second's stretch", 1.0, 1.f / 60.f, 0, false, false},
+        {"a stretch shorter than the first step", 0.01, 1.f / 60.f, 0, false, false},
+        {"a stretch of uneven steps", 0.7, 0.35f, 0, false, false},
+        {"paused in the stretch", 1.0, 1.f / 60.f, 20, false, false},
+        {"an endless stretch", std::numeric_limits<double>::infinity(), 1.f / 60.f, 0, false, false},
+        {"stopped in the stretch", 1.0, 1.f / 60.f, 0, true, false},
+        {"beside another action", 1.0, 1.f / 60.f, 0, false, true},
+        {"beside another action, paused", 1.0, 1.f / 60.f, 20, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -392,6 +395,7 @@ TEST_F(ActionTiming, QuietStretchEndsInTheFrameAndAtTheTimeItsStepsWouldHaveReac
         std::vector<double> loudTimes;
         Node* quiet = addNode();
         Node* loud = addNode();
+        if (c.companion) quiet->runAction(MoveBy::create(1.5, Vec2(30.f, 0.f)));
         engine::Action* quietAction = quiet->runAction(QuietFirst::create(2.0, c.quiet, &quietTimes));
         loud->runAction(QuietFirst::create(2.0, 0.0, &loudTimes));
         if (c.pausedFrom > 0) {
