@@ -27,6 +27,8 @@ public:
 
 protected:
     PathStepAction(ActionLayer* layer, ActionInPath* step, Turn turn, bool thenNext);
+    // Nothing happens until the wait is over.
+    double quietUntil() const override { return m_phase == Phase::kWaiting ? m_wait : 0.0; }
 
 private:
     enum class Phase { kWaiting, kMoving, kDone };

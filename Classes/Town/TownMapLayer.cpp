@@ -57,6 +57,7 @@ bool TownMapLayer::hideMarkerLayers() {
 bool TownMapLayer::readGroundSize() {
     engine::TMXLayer* ground = requiredLayer(kGroundLayer);
     if (!ground) return false;
+    m_groundLayer = ground;
     m_mapColumns = ground->getLayerSize().width;
     m_mapRows = ground->getLayerSize().height;
     m_drawnTiles = ground->getLayerSize();

@@ -281,6 +281,9 @@ private:
     int64_t m_lastMoveMillis = 0;  // monotonic
     float m_mapColumns = 0.f;
     float m_mapRows = 0.f;
+    // The map's ground layer (its child, as the map is ours), found once: every walking figure asks for
+    // positions on it each time it moves.
+    engine::TMXLayer* m_groundLayer = nullptr;
     // What the visible tile layers draw, in tiles: the ground, or a margin past its edge.
     engine::Size m_drawnTiles;
     int m_scrollLockCount = 0;

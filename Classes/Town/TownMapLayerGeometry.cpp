@@ -49,7 +49,7 @@ engine::Vec2 TownMapLayer::convertToMapSpace(const engine::Vec2& worldPoint) con
 }
 
 engine::Vec2 TownMapLayer::positionAt(float column, float row) const {
-    engine::TMXLayer* ground = m_map ? m_map->getLayer(kGroundLayer) : nullptr;
+    const engine::TMXLayer* ground = m_groundLayer;
     if (!ground) return engine::Vec2::ZERO;
     if (ground->getLayerOrientation() != engine::TMX_ORIENTATION_STAGGERED) {
         return ground->getPositionAt(engine::Vec2(column, row));

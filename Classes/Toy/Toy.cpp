@@ -96,7 +96,11 @@ void Toy::updatePos(float) {
     if (m_showcase) {
         const int depth = -static_cast<int>(getPositionY());
         setLocalZOrder(depth);
-        if (getSkeleton()) getSkeleton()->setLocalZOrder(depth);
+        // Nothing else sets the skeleton's depth: it is visited again only when the depth changes.
+        if (depth != m_skeletonDepth && getSkeleton()) {
+            getSkeleton()->setLocalZOrder(depth);
+            m_skeletonDepth = depth;
+        }
         return;
     }
     TownMapLayer* map = stageMapLayer();

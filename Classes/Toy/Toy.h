@@ -2,6 +2,7 @@
 // One of the player's toys: a figure of the town built around its skeleton (Actor::loadSpine<Toy>) and
 // the record the server answers and the coin actions need. It walks the map as a resident of the town
 // hall, stands in a showcase, waits in the toy box or off the map. The registry owns it.
+#include <climits>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -295,6 +296,7 @@ private:
     bool m_coinRateDirty = true;
     int m_lastZOrder = -1;
     engine::Vec2 m_depthPosition{-1.f, -1.f};  // where m_lastZOrder was taken
+    int m_skeletonDepth = INT_MIN;              // what the showcase's depth last set on the skeleton
     // The map node's child; held, as the toy outlives a map node when the stage changes.
     engine::RefPtr<ObjectTalkbox> m_talkbox;
     bool m_talkboxShown = false;

@@ -14,6 +14,10 @@ void Action::startWithTarget(Node* target) {
 
 void Action::update(float /*t*/) {}
 
+bool Action::isQuietUntil(double& /*elapsed*/, double& /*wake*/) const { return false; }
+
+void Action::wakeAt(double /*elapsed*/) {}
+
 void Action::stop() {
     _target = nullptr;
     ++_runSerial;
@@ -31,11 +35,18 @@ void FiniteTimeAction::step(float dt) {
 
 bool FiniteTimeAction::isDone() const { return reachesEnd(_elapsed); }
 
-void FiniteTimeAction::advanceTo(double time) { update(static_cast<float>(progressAt(time))); }
-
-bool FiniteTimeAction::reachesEnd(double time, double duration) {
-    return std::isfinite(duration) && time + TIME_TOLERANCE >= duration;
+bool FiniteTimeAction::isQuietUntil(double& elapsed, double& wake) const {
+    wake = quietUntil();
+    elapsed = _elapsed;
+    return wake > 0.0 && !reachesEnd(elapsed, wake);
 }
+
+void FiniteTimeAction::wakeAt(double elapsed) {
+    _elapsed = elapsed;
+    advanceTo(_elapsed);
+}
+
+void FiniteTimeAction::advanceTo(double time) { update(static_cast<float>(progressAt(time))); }
 
 double FiniteTimeAction::normalisedDuration(double duration) {
     // distance / speed at speed 0 gives infinity, or not a number for no distance: both never end.

@@ -1,5 +1,7 @@
 #pragma once
 // The action bases: an action runs on a target node, advanced by the action manager once per frame.
+#include <cmath>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -19,6 +21,13 @@ public:
     // Ends the run. The target may already be going away: never touch it here.
     virtual void stop();
     virtual bool isDone() const = 0;
+
+    // --- quiet stretches: steps that would only count time may be left out by the manager ---------------
+    // True when the steps from now until `wake` seconds into the run (as reachesEnd tells it) would only
+    // count time; `elapsed` is then the time into the run now.
+    virtual bool isQuietUntil(double& elapsed, double& wake) const;
+    // The step that ends a quiet stretch: the run is `elapsed` seconds in, its left-out steps counted.
+    virtual void wakeAt(double elapsed);
 
     Node* getTarget() const { return _target; }
     void setTarget(Node* target) { _target = target; }
@@ -55,11 +64,17 @@ public:
     void step(float dt) override;
     bool isDone() const override;
 
+    bool isQuietUntil(double& elapsed, double& wake) const override;
+    void wakeAt(double elapsed) override;
+
     // Brings the run to `time` seconds after its start.
     virtual void advanceTo(double time);
     // True when `time` is at or past the end; an infinite duration never ends.
     bool reachesEnd(double time) const { return reachesEnd(time, _duration); }
-    static bool reachesEnd(double time, double duration);
+    static bool reachesEnd(double time, double duration) {
+        // Inline: every running action asks once a frame.
+        return std::isfinite(duration) && time + TIME_TOLERANCE >= duration;
+    }
     // The duration a run takes for a given one: a negative one is zero, one that is not a number infinite.
     static double normalisedDuration(double duration);
     // 0..1 for `time` into `duration`; exactly 1 once the end is reached, 0 for an infinite duration.
@@ -68,6 +83,7 @@ public:
     double getDuration() const { return _duration; }
     // A negative duration counts as zero, one that is not a number as infinite.
     void setDuration(double duration);
+    // Behind by the left-out steps while the manager lets a quiet stretch pass.
     double getElapsed() const { return _elapsed; }
 
 protected:
@@ -75,6 +91,8 @@ protected:
 
     // 0..1 for `time`; exactly 1 once the end is reached, 0 for an infinite duration.
     double progressAt(double time) const { return progressAt(time, _duration); }
+    // The time into the run before which advanceTo changes nothing; 0 when it may change something now.
+    virtual double quietUntil() const { return 0.0; }
 
 private:
     double _duration = 0.0;

@@ -19,28 +19,67 @@ void ActionManager::update(float dt) {
     // Callbacks may add and remove targets: walk the ones there were when the update began. New ones
     // go to the end and removed ones stay in place until the walk is over.
     const std::size_t count = _order.size();
-    for (std::size_t i = 0; i < count; ++i) updateTarget(*_order[i], dt);
+    for (std::size_t i = 0; i < count; ++i) {
+        TargetEntry& entry = *_order[i];
+        if (!entry.removed && !entry.paused && !staysQuiet(entry, dt)) updateTarget(entry, dt);
+    }
     --_updating;
-    if (_updating == 0 && _removedInOrder > 0) compactOrder();
+    if (_updating == 0) compactWhenWorthIt();
+}
+
+bool ActionManager::staysQuiet(TargetEntry& entry, float dt) const {
+    if (entry.actions.size() != 1) return false;
+    Slot& slot = entry.actions.front();
+    if (!slot.quiet || !slot.action || slot.addedInUpdate >= _updateSerial) return false;
+    // Left as it was when the stretch ends here: the full step adds the frame's time itself.
+    const double elapsed = slot.quietElapsed + dt;
+    if (FiniteTimeAction::reachesEnd(elapsed, slot.wake)) return false;
+    slot.quietElapsed = elapsed;
+    return true;
 }
 
 void ActionManager::updateTarget(TargetEntry& entry, float dt) {
-    if (entry.removed || entry.paused) return;
-    // Whatever a callback does to the node, it lives until its step is over.
-    const RefPtr<Node> keepTarget(entry.target);
+    // Whatever a callback does to the node, it lives until its step is over. Taken before the first call
+    // into an action, as only such a call can let it go.
+    RefPtr<Node> keepTarget;
     ++entry.walkers;
     // By index: actions added meanwhile go to the end and first step in a later update.
     const std::size_t count = entry.actions.size();
     for (std::size_t i = 0; i < count && !entry.removed && !entry.paused; ++i) {
-        Action* action = entry.actions[i].action.get();
-        if (!action || entry.actions[i].addedInUpdate >= _updateSerial) continue;
+        Slot& slot = entry.actions[i];
+        Action* action = slot.action.get();
+        if (!action || slot.addedInUpdate >= _updateSerial) continue;
+        const bool waking = slot.quiet;
+        if (waking) {
+            slot.quietElapsed += dt;
+            if (!FiniteTimeAction::reachesEnd(slot.quietElapsed, slot.wake)) continue;
+            slot.quiet = false;
+        }
+        const double wokenAt = slot.quietElapsed;
+        if (!keepTarget) keepTarget = entry.target;
         const RefPtr<Action> keepAction(action);
-        action->step(dt);
-        // Removed during its step (perhaps run again since), it is no longer this run's to finish.
-        if (entry.removed || entry.actions[i].action != action || !action->isDone()) continue;
-        removeAction(action);
+        if (waking) action->wakeAt(wokenAt);
+        else action->step(dt);
+        // Removed during its step (perhaps run again since), it is no longer this run's to finish. The
+        // list may have grown meanwhile: the slot is looked up again.
+        if (entry.removed || entry.actions[i].action != action) continue;
+        if (action->isDone()) {
+            removeFinished(entry, i);
+            continue;
+        }
+        Slot& stepped = entry.actions[i];
+        stepped.quiet = action->isQuietUntil(stepped.quietElapsed, stepped.wake);
     }
-    if (--entry.walkers == 0 && !entry.removed) closeHoles(entry);
+    if (--entry.walkers == 0 && !entry.removed && entry.hasHoles) closeHoles(entry);
+}
+
+void ActionManager::removeFinished(TargetEntry& entry, std::size_t index) {
+    // What removeAction does, without looking the target up: many walks end a step every frame.
+    RefPtr<Action> finished = std::move(entry.actions[index].action);
+    _owners.erase(finished.get());
+    entry.hasHoles = true;
+    dropEntryIfEmpty(entry);
+    finished->stop();
 }
 
 // --- adding ------------------------------------------------------------------------------------------
@@ -144,8 +183,13 @@ void ActionManager::dropEntryIfEmpty(TargetEntry& entry) {
     _entries.erase(entry.target);
     entry.removed = true;
     ++_removedInOrder;
-    // Outside updates the removed entries go once they are half of the list, so that dropping stays cheap.
-    if (_updating == 0 && _removedInOrder * 2 > _order.size()) compactOrder();
+    if (_updating == 0) compactWhenWorthIt();
+}
+
+void ActionManager::compactWhenWorthIt() {
+    // Once they are an eighth of the list: a busy town drops a few targets every frame, and walking past a
+    // few removed entries costs less than closing the list up each time.
+    if (_removedInOrder * 8 > _order.size()) compactOrder();
 }
 
 void ActionManager::compactOrder() {

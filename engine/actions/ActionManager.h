@@ -46,6 +46,11 @@ private:
         RefPtr<Action> action;  // null once removed while an update walks the list
         // The update during which the action was added; it steps only in later ones.
         unsigned long long addedInUpdate = 0;
+        // In a quiet stretch (Action::isQuietUntil) the steps only add up their time here, as the action
+        // would, until it reaches `wake`: a town of figures waiting between walks costs little.
+        bool quiet = false;
+        double quietElapsed = 0.0;
+        double wake = 0.0;
     };
     struct TargetEntry {
         Node* target = nullptr;
@@ -59,7 +64,13 @@ private:
     };
 
     TargetEntry* findEntry(const Node* target) const;
+    // True, its time counted, for a target whose one action is in a quiet stretch this frame does not end:
+    // most of a waiting town's targets, stepped without a call into them.
+    bool staysQuiet(TargetEntry& entry, float dt) const;
+    // Steps the entry's actions; only for an entry neither removed nor paused.
     void updateTarget(TargetEntry& entry, float dt);
+    // The action at `index` of the entry being walked, done, goes as removeAction takes it.
+    void removeFinished(TargetEntry& entry, std::size_t index);
     // Takes the matching actions out of the target's list; drops the entry when it has nothing left.
     template <class Predicate>
     std::vector<RefPtr<Action>> detachActions(Node* target, Predicate matches);
@@ -70,6 +81,7 @@ private:
     void dropEntryIfEmpty(TargetEntry& entry);
     // Frees the removed entries; only between updates, which walk _order by index.
     void compactOrder();
+    void compactWhenWorthIt();
 
     // Entries in the order their targets first received an action (a new one after a target lost all).
     std::vector<std::unique_ptr<TargetEntry>> _order;

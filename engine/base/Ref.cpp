@@ -39,13 +39,6 @@ Ref::~Ref() {
     r.live.erase(this);
 }
 
-void Ref::retain() { ++_referenceCount; }
-
-void Ref::release() {
-    if (_referenceCount == 0) return;
-    if (--_referenceCount == 0) delete this;
-}
-
 Ref* Ref::autorelease() {
     AutoreleasePool::getInstance()->addObject(this);
     return this;

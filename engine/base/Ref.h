@@ -10,9 +10,13 @@ class Ref {
 public:
     virtual ~Ref();
 
-    void retain();
+    // Inline: holders take and drop references on every action and node they step.
+    void retain() { ++_referenceCount; }
     // Release to zero deletes the object at once.
-    void release();
+    void release() {
+        if (_referenceCount == 0) return;
+        if (--_referenceCount == 0) delete this;
+    }
     // Hands one release to the current autorelease pool (drained at the end of every frame).
     Ref* autorelease();
     unsigned int getReferenceCount() const { return _referenceCount; }

@@ -9,20 +9,25 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 }
 
-struct Scheduler::Entry {
-    const void* target = nullptr;
+// What a step reads comes first and fits one cache line: a frame walks every entry, and most only ask
+// whether they are due.
+struct alignas(64) Scheduler::Entry {
     const Node* followedNode = nullptr;  // node-level entries run only while this node is active
-    std::function<void(float)> callback;
-    bool isUpdate = false;
-    int priority = 0;
-    std::string key;
+    // What a step calls: the selector on the callee, else the callee's own update (a node's), else the
+    // function. The first two are called directly, as every walking figure has one of each.
     SEL_SCHEDULE selector = nullptr;
-    double interval = 0.0;
-    double delay = 0.0;
+    Ref* callee = nullptr;
+    double elapsed = 0.0;
+    float interval = 0.f;  // as the schedule calls take them
+    float delay = 0.f;
     unsigned int repeat = REPEAT_FOREVER;
     unsigned int fires = 0;
-    double elapsed = 0.0;
     bool removed = false;
+    bool isUpdate = false;
+    int priority = 0;
+    const void* target = nullptr;
+    std::function<void(float)> callback;
+    std::string key;
 };
 
 Scheduler::Scheduler() = default;
@@ -47,22 +52,20 @@ void Scheduler::update(float dt) {
     runMainThreadFunctions();
 }
 
-void Scheduler::runUpdates(float dt) {
-    // Nothing is inserted while updating (new entries wait in _pending), so indices stay valid.
-    for (std::size_t i = 0; i < _updates.size(); ++i) {
-        Entry& entry = *_updates[i];
-        if (isActive(entry)) entry.callback(dt);
-    }
+inline bool Scheduler::isActive(const Entry& entry) const {
+    if (entry.removed) return false;
+    if (!_pausedTargets.empty() && _pausedTargets.count(entry.target) != 0) return false;
+    const Node* node = entry.followedNode;
+    return !node || (node->isRunning() && !node->isPaused());
 }
 
-void Scheduler::runTimers(float dt) {
-    for (std::size_t i = 0; i < _timers.size(); ++i) {
-        Entry& timer = *_timers[i];
-        if (isActive(timer)) fireTimer(timer, dt);
-    }
+inline void Scheduler::call(Entry& entry, float dt) {
+    if (entry.selector) (entry.callee->*entry.selector)(dt);
+    else if (entry.callee) static_cast<Node*>(entry.callee)->update(dt);
+    else entry.callback(dt);
 }
 
-void Scheduler::fireTimer(Entry& timer, float dt) {
+inline void Scheduler::fireTimer(Entry& timer, float dt) {
     timer.elapsed += dt;
     const bool firstFire = timer.fires == 0;
     const double due = firstFire && timer.delay > 0.0 ? timer.delay : timer.interval;
@@ -75,8 +78,25 @@ void Scheduler::fireTimer(Entry& timer, float dt) {
         timer.removed = true;
         _markedDuringStep = true;
     }
-    timer.callback(firedDt);
+    call(timer, firedDt);
 }
+
+void Scheduler::runUpdates(float dt) {
+    // Nothing is inserted while updating (new entries wait in _pending) and removed entries are only
+    // marked, so the list neither moves nor shrinks: indices and references stay valid.
+    for (std::size_t i = 0; i < _updates.size(); ++i) {
+        Entry& entry = _updates[i];
+        if (isActive(entry)) call(entry, dt);
+    }
+}
+
+void Scheduler::runTimers(float dt) {
+    for (std::size_t i = 0; i < _timers.size(); ++i) {
+        Entry& timer = _timers[i];
+        if (isActive(timer)) fireTimer(timer, dt);
+    }
+}
+
 
 void Scheduler::runMainThreadFunctions() {
     std::unique_lock<std::mutex> lock(_queueMutex);
@@ -88,18 +108,12 @@ void Scheduler::runMainThreadFunctions() {
     for (auto& function : taken) function();
 }
 
-bool Scheduler::isActive(const Entry& entry) const {
-    if (entry.removed) return false;
-    if (!_pausedTargets.empty() && _pausedTargets.count(entry.target) != 0) return false;
-    const Node* node = entry.followedNode;
-    return !node || (node->isRunning() && !node->isPaused());
-}
 
 void Scheduler::mergePending() {
     EntryList pending;
     pending.swap(_pending);
     for (auto& entry : pending) {
-        if (entry->isUpdate) {
+        if (entry.isUpdate) {
             insertUpdate(std::move(entry));
         } else {
             _timers.push_back(std::move(entry));
@@ -107,39 +121,37 @@ void Scheduler::mergePending() {
     }
 }
 
-void Scheduler::insertUpdate(std::unique_ptr<Entry> update) {
-    const int priority = update->priority;
+void Scheduler::insertUpdate(Entry update) {
+    const int priority = update.priority;
     const auto place = std::upper_bound(_updates.begin(), _updates.end(), priority,
-                                        [](int p, const std::unique_ptr<Entry>& e) { return p < e->priority; });
+                                        [](int p, const Entry& e) { return p < e.priority; });
     _updates.insert(place, std::move(update));
 }
 
 // --- registration ----------------------------------------------------------------------------------
 
-std::unique_ptr<Scheduler::Entry> Scheduler::makeTimer(const void* target, float interval, unsigned int repeat,
-                                                      float delay) {
-    auto timer = std::make_unique<Entry>();
-    timer->target = target;
-    timer->interval = interval;
-    timer->repeat = repeat;
-    timer->delay = delay;
+Scheduler::Entry Scheduler::makeTimer(const void* target, float interval, unsigned int repeat, float delay) {
+    Entry timer;
+    timer.target = target;
+    timer.interval = interval;
+    timer.repeat = repeat;
+    timer.delay = delay;
     return timer;
 }
 
-std::unique_ptr<Scheduler::Entry> Scheduler::makeKeyedTimer(const std::function<void(float)>& callback,
-                                                           const void* target, float interval, unsigned int repeat,
-                                                           float delay, const std::string& key) {
-    auto timer = makeTimer(target, interval, repeat, delay);
-    timer->callback = callback;
-    timer->key = key;
+Scheduler::Entry Scheduler::makeKeyedTimer(const std::function<void(float)>& callback, const void* target,
+                                           float interval, unsigned int repeat, float delay, const std::string& key) {
+    Entry timer = makeTimer(target, interval, repeat, delay);
+    timer.callback = callback;
+    timer.key = key;
     return timer;
 }
 
-std::unique_ptr<Scheduler::Entry> Scheduler::makeSelectorTimer(SEL_SCHEDULE selector, Ref* target, float interval,
-                                                              unsigned int repeat, float delay) {
-    auto timer = makeTimer(target, interval, repeat, delay);
-    if (selector) timer->callback = [target, selector](float dt) { (target->*selector)(dt); };
-    timer->selector = selector;
+Scheduler::Entry Scheduler::makeSelectorTimer(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
+                                              float delay) {
+    Entry timer = makeTimer(target, interval, repeat, delay);
+    timer.callee = target;
+    timer.selector = selector;
     return timer;
 }
 
@@ -162,14 +174,14 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, boo
     schedule(selector, target, interval, REPEAT_FOREVER, 0.f, paused);
 }
 
-void Scheduler::addTimer(std::unique_ptr<Entry> timer, bool paused) {
-    if (!timer->target || (!timer->selector && !timer->callback)) return;
-    if (paused) _pausedTargets.insert(timer->target);
-    if (Entry* existing = findTimer(timer->target, timer->key, timer->selector)) {
-        existing->interval = timer->interval;
+void Scheduler::addTimer(Entry timer, bool paused) {
+    if (!timer.target || (!timer.selector && !timer.callback)) return;
+    if (paused) _pausedTargets.insert(timer.target);
+    if (Entry* existing = findTimer(timer.target, timer.key, timer.selector)) {
+        existing->interval = timer.interval;
         return;
     }
-    followed(*timer);
+    followed(timer);
     if (_updating) {
         _pending.push_back(std::move(timer));
     } else {
@@ -177,18 +189,19 @@ void Scheduler::addTimer(std::unique_ptr<Entry> timer, bool paused) {
     }
 }
 
-void Scheduler::addUpdate(std::function<void(float)> callback, const void* target, const Node* followedNode,
-                          int priority, bool paused) {
+void Scheduler::addUpdate(std::function<void(float)> callback, Node* updatedNode, const void* target,
+                          const Node* followedNode, int priority, bool paused) {
     if (!target) return;
     if (paused) _pausedTargets.insert(target);
     if (findUpdate(target)) return;
-    auto update = std::make_unique<Entry>();
-    update->target = target;
-    update->followedNode = followedNode;
-    update->callback = std::move(callback);
-    update->isUpdate = true;
-    update->priority = priority;
-    followed(*update);
+    Entry update;
+    update.target = target;
+    update.followedNode = followedNode;
+    update.callee = updatedNode;
+    update.callback = std::move(callback);
+    update.isUpdate = true;
+    update.priority = priority;
+    followed(update);
     if (_updating) {
         _pending.push_back(std::move(update));
     } else {
@@ -198,41 +211,41 @@ void Scheduler::addUpdate(std::function<void(float)> callback, const void* targe
 
 void Scheduler::scheduleForNode(const std::function<void(float)>& callback, Node* node, float interval,
                                 unsigned int repeat, float delay, const std::string& key) {
-    auto timer = makeKeyedTimer(callback, node, interval, repeat, delay, key);
-    timer->followedNode = node;
+    Entry timer = makeKeyedTimer(callback, node, interval, repeat, delay, key);
+    timer.followedNode = node;
     addTimer(std::move(timer), false);
 }
 
 void Scheduler::scheduleForNode(SEL_SCHEDULE selector, Node* node, float interval, unsigned int repeat,
                                 float delay) {
-    auto timer = makeSelectorTimer(selector, node, interval, repeat, delay);
-    timer->followedNode = node;
+    Entry timer = makeSelectorTimer(selector, node, interval, repeat, delay);
+    timer.followedNode = node;
     addTimer(std::move(timer), false);
 }
 
 void Scheduler::scheduleUpdateForNode(Node* node, int priority) {
-    addUpdate([node](float dt) { node->update(dt); }, node, node, priority, false);
+    addUpdate(nullptr, node, node, node, priority, false);
 }
 
 // --- look-up and removal ---------------------------------------------------------------------------
 
 Scheduler::Entry* Scheduler::findTimer(const void* target, const std::string& key, SEL_SCHEDULE selector) const {
-    auto matches = [&](const std::unique_ptr<Entry>& e) {
-        if (e->removed || e->isUpdate || e->target != target) return false;
-        return selector ? e->selector == selector : (!e->selector && e->key == key);
+    auto matches = [&](const Entry& e) {
+        if (e.removed || e.isUpdate || e.target != target) return false;
+        return selector ? e.selector == selector : (!e.selector && e.key == key);
     };
     for (const EntryList* list : {&_timers, &_pending}) {
         const auto it = std::find_if(list->begin(), list->end(), matches);
-        if (it != list->end()) return it->get();
+        if (it != list->end()) return const_cast<Entry*>(&*it);
     }
     return nullptr;
 }
 
 Scheduler::Entry* Scheduler::findUpdate(const void* target) const {
-    auto matches = [&](const std::unique_ptr<Entry>& e) { return !e->removed && e->isUpdate && e->target == target; };
+    auto matches = [&](const Entry& e) { return !e.removed && e.isUpdate && e.target == target; };
     for (const EntryList* list : {&_updates, &_pending}) {
         const auto it = std::find_if(list->begin(), list->end(), matches);
-        if (it != list->end()) return it->get();
+        if (it != list->end()) return const_cast<Entry*>(&*it);
     }
     return nullptr;
 }
@@ -244,8 +257,8 @@ void Scheduler::followed(const Entry& entry) {
 void Scheduler::eraseWhere(EntryList& list, const std::function<bool(const Entry&)>& match, EntryList& dropped) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (match(*list[i])) {
-            const auto found = _followedEntries.find(list[i]->followedNode);
+        if (match(list[i])) {
+            const auto found = _followedEntries.find(list[i].followedNode);
             if (found != _followedEntries.end() && --found->second == 0) _followedEntries.erase(found);
             dropped.push_back(std::move(list[i]));
             continue;
@@ -266,8 +279,8 @@ void Scheduler::removeWhere(const std::function<bool(const Entry&)>& match) {
         if (_updating) {
             // A running callback may be among them: mark now, erase after the step.
             for (auto& entry : *list) {
-                if (!match(*entry)) continue;
-                entry->removed = true;
+                if (!match(entry)) continue;
+                entry.removed = true;
                 _markedDuringStep = true;
             }
         } else {

@@ -52,7 +52,7 @@ public:
     // Calls target->update(dt) every step. An update already scheduled for the target is kept as it is.
     template <class T>
     void scheduleUpdate(T* target, int priority, bool paused) {
-        addUpdate([target](float dt) { target->update(dt); }, target, nullptr, priority, paused);
+        addUpdate([target](float dt) { target->update(dt); }, nullptr, target, nullptr, priority, paused);
     }
     void unscheduleUpdate(void* target);
 
@@ -87,22 +87,24 @@ public:
 
 private:
     struct Entry;
-    using EntryList = std::vector<std::unique_ptr<Entry>>;
+    // Held by value, so that a step walks them in one run of memory.
+    using EntryList = std::vector<Entry>;
 
-    void addUpdate(std::function<void(float)> callback, const void* target, const Node* followedNode,
-                   int priority, bool paused);
-    static std::unique_ptr<Entry> makeTimer(const void* target, float interval, unsigned int repeat, float delay);
-    static std::unique_ptr<Entry> makeKeyedTimer(const std::function<void(float)>& callback, const void* target,
-                                                 float interval, unsigned int repeat, float delay,
-                                                 const std::string& key);
-    static std::unique_ptr<Entry> makeSelectorTimer(SEL_SCHEDULE selector, Ref* target, float interval,
-                                                    unsigned int repeat, float delay);
+    // Calls `updatedNode->update` when given, else the callback.
+    void addUpdate(std::function<void(float)> callback, Node* updatedNode, const void* target,
+                   const Node* followedNode, int priority, bool paused);
+    static Entry makeTimer(const void* target, float interval, unsigned int repeat, float delay);
+    static Entry makeKeyedTimer(const std::function<void(float)>& callback, const void* target, float interval,
+                                unsigned int repeat, float delay, const std::string& key);
+    static Entry makeSelectorTimer(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
+                                   float delay);
     // Keeps an entry already there under the same key or selector and takes only the new interval.
-    void addTimer(std::unique_ptr<Entry> timer, bool paused);
+    void addTimer(Entry timer, bool paused);
     Entry* findTimer(const void* target, const std::string& key, SEL_SCHEDULE selector) const;
     Entry* findUpdate(const void* target) const;
-    void insertUpdate(std::unique_ptr<Entry> update);
+    void insertUpdate(Entry update);
     bool isActive(const Entry& entry) const;
+    static void call(Entry& entry, float dt);
     void removeWhere(const std::function<bool(const Entry&)>& match);
     // Counts an entry that follows a node, for unscheduleNodeLevel; eraseWhere uncounts what it erases.
     void followed(const Entry& entry);

@@ -243,8 +243,17 @@ void SkeletonAnimation::startQueued() {
 }
 
 void SkeletonAnimation::update(float dt) {
-    _retired.clear();
-    if (_current) advanceCurrent(dt * _timeScale);
+    if (!_retired.empty()) _retired.clear();
+    TrackEntry* entry = _current.get();
+    if (!entry) return;
+    const float advance = dt * _timeScale;
+    // Most frames of a town full of figures only add to the track's time: nothing queued, not completed,
+    // the end not reached.
+    if (!_queued && !_currentCompleted && entry->trackTime + advance + kEpsilon < entry->duration) {
+        entry->trackTime += advance;
+        return;
+    }
+    advanceCurrent(advance);
 }
 
 void SkeletonAnimation::advanceCurrent(float dt) {

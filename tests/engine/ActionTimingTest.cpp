@@ -1,5 +1,5 @@
 // When actions run: the frame after runAction, on the summed dt, several instants in one frame,
-// restarts, endless durations and paused targets.
+// restarts, endless durations, paused targets and the quiet stretches the manager leaves out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -342,6 +342,85 @@ TEST_F(ActionTiming, ActionRunAgainFromItsOwnLastStepKeepsRunning) {
     stepFrames(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"tick@1", "tick@2", "tick@3"}));
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+// Records the times it is brought to; quiet (nothing changes) until `quiet` seconds into its run.
+class QuietFirst : public engine::ActionInterval {
+public:
+    static QuietFirst* create(double duration, double quiet, std::vector<double>* times) {
+        auto* action = new QuietFirst(duration);
+        action->m_quiet = quiet;
+        action->m_times = times;
+        action->autorelease();
+        return action;
+    }
+    void advanceTo(double time) override {
+        m_times->push_back(time);
+        FiniteTimeAction::advanceTo(time);
+    }
+
+protected:
+    using engine::ActionInterval::ActionInterval;
+    double quietUntil() const override { return m_quiet; }
+
+private:
+    double m_quiet = 0.0;
+    std::vector<double>* m_times = nullptr;
+};
+
+// The steps of a quiet stretch are left out; the step that ends it sees the very time the steps would have
+// summed, in the same frame, and a paused target's stretch waits as its steps would.
+TEST_F(ActionTiming, QuietStretchEndsInTheFrameAndAtTheTimeItsStepsWouldHaveReached) {
+    struct Case {
+        const char* name;
+        double quiet;
+        float dt;
+        int pausedFrom;  // frames stepped before the pause (0: no pause), then 40 paused
+        bool stopped;    // stopped in the stretch
+        bool companion;  // another action runs on the same target
+    };
+    const std::vector<Case> cases = {
+        {"a second's stretch", 1.0, 1.f / 60.f, 0, false, false},
+        {"a stretch shorter than the first step", 0.01, 1.f / 60.f, 0, false, false},
+        {"a stretch of uneven steps", 0.7, 0.35f, 0, false, false},
+        {"paused in the stretch", 1.0, 1.f / 60.f, 20, false, false},
+        {"an endless stretch", std::numeric_limits<double>::infinity(), 1.f / 60.f, 0, false, false},
+        {"stopped in the stretch", 1.0, 1.f / 60.f, 0, true, false},
+        {"beside another action", 1.0, 1.f / 60.f, 0, false, true},
+        {"beside another action, paused", 1.0, 1.f / 60.f, 20, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> quietTimes;
+        std::vector<double> loudTimes;
+        Node* quiet = addNode();
+        Node* loud = addNode();
+        if (c.companion) quiet->runAction(MoveBy::create(1.5, Vec2(30.f, 0.f)));
+        engine::Action* quietAction = quiet->runAction(QuietFirst::create(2.0, c.quiet, &quietTimes));
+        loud->runAction(QuietFirst::create(2.0, 0.0, &loudTimes));
+        if (c.pausedFrom > 0) {
+            stepFrames(c.pausedFrom, c.dt);
+            quiet->pause();
+            loud->pause();
+            stepFrames(40, c.dt);
+            quiet->resume();
+            loud->resume();
+        }
+        if (c.stopped) {
+            stepFrames(5, c.dt);
+            quiet->stopAction(quietAction);
+        }
+        stepFrames(200, c.dt);
+        // The first step comes before the action can tell it is quiet.
+        std::vector<double> expected;
+        for (std::size_t i = 0; i < loudTimes.size(); ++i) {
+            if (i == 0 || (!c.stopped && FiniteTimeAction::reachesEnd(loudTimes[i], c.quiet))) expected.push_back(loudTimes[i]);
+        }
+        EXPECT_EQ(quietTimes, expected);
+        EXPECT_EQ(quiet->getNumberOfRunningActions(), std::isfinite(c.quiet) || c.stopped ? 0u : 1u);
+        quiet->removeFromParent();
+        loud->removeFromParent();
+    }
 }
 
 }  // namespace
