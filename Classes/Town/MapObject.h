@@ -101,10 +101,20 @@ public:
         ViewOfThisVisit(const ViewOfThisVisit&) = delete;
         ViewOfThisVisit& operator=(const ViewOfThisVisit&) = delete;
         const engine::Rect& view() const { return _view; }
-        // Null when the parent turns, skews or flattens the view.
-        const engine::Rect* viewInParent(const engine::Mat4& parentTransform);
+        // Null when the parent turns, skews or flattens the view. Asked by every object of the map with the
+        // same parent transform: that answer is kept.
+        const engine::Rect* viewInParent(const engine::Mat4& parentTransform) {
+            const float* m = parentTransform.m;
+            if (_parentKnown && m[0] == _parent.a && m[1] == _parent.b && m[4] == _parent.c && m[5] == _parent.d &&
+                m[12] == _parent.tx && m[13] == _parent.ty) {
+                return _parentStraight ? &_viewInParent : nullptr;
+            }
+            return measureViewInParent(parentTransform);
+        }
 
     private:
+        const engine::Rect* measureViewInParent(const engine::Mat4& parentTransform);
+
         ViewOfThisVisit* _outer;
         engine::Rect _view;
         engine::Affine2D _parent;

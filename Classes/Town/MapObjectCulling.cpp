@@ -80,10 +80,6 @@ engine::Rect visibleRect() {
     return engine::Rect(origin.x, origin.y, visible.width, visible.height);
 }
 
-bool sameAffine(const engine::Affine2D& x, const engine::Affine2D& y) {
-    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
-}
-
 // The visit under way, if any (main thread only, as drawing is).
 MapObject::ViewOfThisVisit* s_visit = nullptr;
 
@@ -119,7 +115,7 @@ bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
 }  // namespace
 
 void MapObject::visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) {
-    if (isVisible() && isOutsideView(parentTransform)) {
+    if (_visible && isOutsideView(parentTransform)) {
         parkIdleLoops();
         return;
     }
@@ -208,11 +204,10 @@ MapObject::ViewOfThisVisit::ViewOfThisVisit() : _outer(s_visit), _view(visibleRe
 
 MapObject::ViewOfThisVisit::~ViewOfThisVisit() { s_visit = _outer; }
 
-const engine::Rect* MapObject::ViewOfThisVisit::viewInParent(const engine::Mat4& parentTransform) {
+const engine::Rect* MapObject::ViewOfThisVisit::measureViewInParent(const engine::Mat4& parentTransform) {
     const engine::Affine2D parent = affinePartOf(parentTransform);
-    if (_parentKnown && sameAffine(parent, _parent)) return _parentStraight ? &_viewInParent : nullptr;
-    _parent = parent;
     _parentKnown = true;
+    _parent = parent;
     _parentStraight = parent.b == 0.f && parent.c == 0.f && parent.a != 0.f && parent.d != 0.f;
     if (!_parentStraight) return nullptr;
     const float x0 = (_view.getMinX() - parent.tx) / parent.a;

@@ -269,8 +269,11 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     markTransformDirty();
 }
 
-// The content size is compared when the transform is asked for: some nodes take it from elsewhere.
-void Node::setContentSize(const Size& size) { _contentSize = size; }
+void Node::setContentSize(const Size& size) {
+    if (size == _contentSize) return;
+    _contentSize = size;
+    markTransformDirty();
+}
 
 void Node::setScale(float scale) { setScale(scale, scale); }
 
@@ -384,17 +387,33 @@ namespace {
 // Bit for bit: equal bits give the same product, where float equality would take -0 for +0.
 bool sameBits(const Mat4& a, const Mat4& b) { return std::memcmp(a.m, b.m, sizeof(a.m)) == 0; }
 
+unsigned long long nextVisitStamp() {
+    static unsigned long long counter = 0;  // engine thread only
+    return ++counter;
+}
+
 }  // namespace
 
 inline const Mat4& Node::visitTransform(const Mat4& parentTransform) {
     const Affine2D& local = nodeToParentAffine();
-    if (_visitTransformKnown && sameBits(parentTransform, _visitParentTransform)) return _visitTransform;
+    if (_visitTransformKnown) {
+        // Visited by its parent, the parent's stamp tells whether its transform changed, without comparing it.
+        if (_parent && &parentTransform == &_parent->_visitTransform) {
+            if (_visitParentStamp == _parent->_visitStamp) return _visitTransform;
+        } else if (_visitParentCopied && sameBits(parentTransform, _visitParentTransform)) {
+            return _visitTransform;
+        }
+    }
     return makeVisitTransform(parentTransform, local);
 }
 
 const Mat4& Node::makeVisitTransform(const Mat4& parentTransform, const Affine2D& local) {
-    _visitParentTransform = parentTransform;
+    const bool underParent = _parent && &parentTransform == &_parent->_visitTransform;
+    _visitParentStamp = underParent ? _parent->_visitStamp : 0;
+    _visitParentCopied = !underParent;
+    if (!underParent) _visitParentTransform = parentTransform;
     _visitTransform = parentTransform * local;
+    _visitStamp = nextVisitStamp();
     _visitTransformKnown = true;
     return _visitTransform;
 }
@@ -543,17 +562,22 @@ bool Node::hasVisibleAncestors() const {
 
 void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
     // A bare node without children draws nothing: layouts are full of such markers, and passing them
-    // over spares their transforms.
-    if (!isVisible() || (_children.empty() && isBareNode())) return;
+    // over spares their transforms. No class overrides isVisible: the flag is read in place.
+    if (!_visible || (_children.empty() && isBareNode())) return;
     if (!_childrenSorted) sortAllChildren();
     // Moving this node from a child's visit or the draw only marks the transform: this one stands.
     const Mat4& transform = visitTransform(parentTransform);
+    if (_children.empty()) {
+        draw(renderer, transform, parentFlags);
+        return;
+    }
+    // Indexed: a visit may add or remove children.
     std::size_t i = 0;
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
-        _children[i]->visit(renderer, transform, parentFlags);
+        visitChild(_children[i], renderer, transform, parentFlags);
     }
     draw(renderer, transform, parentFlags);
-    for (; i < _children.size(); ++i) _children[i]->visit(renderer, transform, parentFlags);
+    for (; i < _children.size(); ++i) visitChild(_children[i], renderer, transform, parentFlags);
 }
 
 bool Node::classifyNode() {

@@ -24,7 +24,7 @@ class Renderer;
 class Scene;
 class Scheduler;
 
-class Node : public Ref {
+class alignas(64) Node : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
 
@@ -106,6 +106,7 @@ public:
     virtual void setIgnoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorPointForPosition; }
     virtual void setContentSize(const Size& size);
+    // A class that gives another size here than the one set calls askContentSizeAtVisit.
     virtual const Size& getContentSize() const { return _contentSize; }
     virtual void setScale(float scale);
     virtual void setScale(float scaleX, float scaleY);
@@ -237,10 +238,14 @@ protected:
     void visitClippedTo(const Rect& region, Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
     // Made again only after a geometry setter changed a value or the content size changed.
     const Affine2D& nodeToParentAffine() const {
+        if (!_contentSizeAskedAtVisit) return _localTransformKnown ? _localTransform : makeLocalTransform(_contentSize);
         const Size& size = getContentSize();
         if (_localTransformKnown && size == _localTransformSize) return _localTransform;
         return makeLocalTransform(size);
     }
+    // For a class whose getContentSize does more than read the size set: its transform then compares that
+    // size at every visit, where another's is made again by setContentSize.
+    void askContentSizeAtVisit() { _contentSizeAskedAtVisit = true; }
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
     // Called when the displayed colour or opacity changes; drawn nodes refresh what they draw.
@@ -252,26 +257,56 @@ protected:
     // alive during its part of the walk, so a hook may remove it.
     void walkSubtree(bool childrenFirst, const std::function<void(Node*)>& hook);
 
+    // What every visit reads comes first, together, so that a visit touches few cache lines of a node
+    // (the base's count leaves room for the flags).
+    bool _visible = true;
+    bool _childrenSorted = true;
+
+private:
+    enum class NodeClass : uint8_t { Unknown, Bare, Derived };
+    NodeClass _nodeClass = NodeClass::Unknown;
+    mutable bool _localTransformKnown = false;
+
+protected:
     std::vector<Node*> _children;
     Node* _parent = nullptr;
-    bool _childrenSorted = true;
-    unsigned _movedChildren = 0;  // added or reordered since the last sort
-    unsigned long long _childrenGeneration;
-
     int _localZOrder = 0;
     float _globalZOrder = 0.f;
     unsigned long long _orderOfArrival = 0;
+
+private:
+    // New with every transform a visit makes, never a value another node had: a child made under a
+    // parent's transform stands while the parent's stamp is unchanged.
+    unsigned long long _visitStamp = 0;
+    unsigned long long _visitParentStamp = 0;  // the parent's, when made under the parent's own transform
+    mutable Affine2D _localTransform;
+    mutable Size _localTransformSize;  // the content size _localTransform was made with
+
+protected:
+    Size _contentSize;
+
+private:
+    // Cleared whenever the local transform is made again.
+    mutable bool _visitTransformKnown = false;
+    // Made under a transform other than the parent's own (a visit's root, a render texture's draw):
+    // _visitParentTransform holds it.
+    bool _visitParentCopied = false;
+    bool _contentSizeAskedAtVisit = false;
+    Mat4 _visitTransform;
+    Mat4 _visitParentTransform;
+
+protected:
+    unsigned _movedChildren = 0;  // added or reordered since the last sort
+    unsigned long long _childrenGeneration;
     int _tag = INVALID_TAG;
     std::string _name;
 
     Vec2 _position;
     Vec2 _anchorPoint;
     bool _ignoreAnchorPointForPosition = false;
-    Size _contentSize;
     float _scaleX = 1.f;
     float _scaleY = 1.f;
     float _rotation = 0.f;
-    bool _visible = true;
 
     Color3B _realColor;
     Color3B _displayedColor;
@@ -291,8 +326,6 @@ protected:
     bool _paused = false;
 
 private:
-    enum class NodeClass : uint8_t { Unknown, Bare, Derived };
-
     // Running, and visible with all its parents.
     bool isShownInRunningTree() const;
 
@@ -300,22 +333,17 @@ private:
     // it is made: the type is asked on the first visit only.
     bool isBareNode() { return _nodeClass == NodeClass::Unknown ? classifyNode() : _nodeClass == NodeClass::Bare; }
     bool classifyNode();
+    // A bare node without children: its visit would draw nothing, so its parent passes it over.
+    bool isKnownEmptyMarker() const { return _nodeClass == NodeClass::Bare && _children.empty(); }
+    void visitChild(Node* child, Renderer* renderer, const Mat4& transform, uint32_t flags) {
+        if (!child->isKnownEmptyMarker()) child->visit(renderer, transform, flags);
+    }
 
     // The transform visit draws with: made again only when the local transform or the parent's changed.
     const Mat4& visitTransform(const Mat4& parentTransform);
     const Affine2D& makeLocalTransform(const Size& size) const;
     const Mat4& makeVisitTransform(const Mat4& parentTransform, const Affine2D& local);
     void markTransformDirty() { _localTransformKnown = false; }
-
-    NodeClass _nodeClass = NodeClass::Unknown;
-
-    mutable Affine2D _localTransform;
-    mutable Size _localTransformSize;  // the content size _localTransform was made with
-    mutable bool _localTransformKnown = false;
-    // Cleared whenever the local transform is made again.
-    mutable bool _visitTransformKnown = false;
-    Mat4 _visitParentTransform;
-    Mat4 _visitTransform;
 };
 
 namespace debug {

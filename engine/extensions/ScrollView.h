@@ -77,7 +77,8 @@ public:
     ScrollViewDelegate* getDelegate() const { return _delegate; }
 
 protected:
-    ScrollView() = default;
+    // The size is the container's.
+    ScrollView() { askContentSizeAtVisit(); }
 
     // The create pattern shared with subclasses: init with a view size and container, or null.
     template <class View>

@@ -124,7 +124,8 @@ public:
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
 protected:
-    Label() = default;
+    // The size follows the text, laid out when asked.
+    Label() { askContentSizeAtVisit(); }
 
     // The steps of the content update for a system font; the default ones record the definition.
     virtual void createSpriteForSystemFont(const FontDefinition& definition);

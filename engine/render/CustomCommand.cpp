@@ -9,11 +9,4 @@ void CustomCommand::init(float globalZOrder, const Mat4& transform, uint32_t) {
     _transform = transform;
 }
 
-RenderCommand CustomCommand::toRenderCommand() const {
-    std::function<void()> work = func;
-    return RenderCommand{nullptr, _transform, _globalZOrder, [work](const RenderCommand&) {
-                             if (work) work();
-                         }};
-}
-
 }  // namespace engine

@@ -18,9 +18,6 @@ public:
     float getGlobalZOrder() const { return _globalZOrder; }
     const Mat4& getTransform() const { return _transform; }
 
-    // What the renderer records.
-    RenderCommand toRenderCommand() const;
-
     std::function<void()> func;
 
 private:

@@ -195,7 +195,7 @@ void Raster::reset() {
 void Raster::draw(RasterTarget& target, const RenderCommand& command) {
     if (command.programState) command.programState->apply(command.transform);
     if (command.onRender) {
-        command.onRender(command);
+        (*command.onRender)(command);
         return;
     }
     if (const auto* sprite = dynamic_cast<const Sprite*>(command.node)) {

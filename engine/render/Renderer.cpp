@@ -9,6 +9,7 @@ namespace engine {
 
 void Renderer::clear() {
     _commands.clear();
+    _work.clear();
     _inDrawOrder = true;
 }
 
@@ -19,11 +20,24 @@ void Renderer::addCommand(RenderCommand command) {
     }
     // Written so that a global z that is not a number counts as out of order and leaves it to the sort.
     if (!_commands.empty() && !(_commands.back().globalZOrder <= command.globalZOrder)) _inDrawOrder = false;
-    _commands.push_back(std::move(command));
+    _commands.push_back(command);
 }
 
 void Renderer::addCommand(const CustomCommand* command) {
-    if (command) addCommand(command->toRenderCommand());
+    if (!command) return;
+    std::function<void()> func = command->func;
+    RenderWork work = [func](const RenderCommand&) {
+        if (func) func();
+    };
+    RenderCommand recorded{nullptr, command->getTransform(), command->getGlobalZOrder()};
+    if (_sink) {
+        recorded.onRender = &work;
+        _sink(recorded);
+        return;
+    }
+    _work.push_back(std::move(work));
+    recorded.onRender = &_work.back();
+    addCommand(recorded);
 }
 
 void Renderer::render() {
@@ -40,7 +54,7 @@ void Renderer::render() {
         if (_commands[i].programState) _commands[i].programState->apply(_commands[i].transform);
         if (!_commands[i].onRender) continue;
         const RenderCommand command = _commands[i];
-        command.onRender(command);
+        (*command.onRender)(command);
     }
 }
 

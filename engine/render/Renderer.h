@@ -1,6 +1,7 @@
 #pragma once
 // Records what the visit of a frame draws, in draw order. Nothing is rasterised here; a command may carry
 // work to run when the frame is rendered (custom commands, render targets).
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -12,11 +13,16 @@ class CustomCommand;
 class GLProgramState;
 class Node;
 
+struct RenderCommand;
+using RenderWork = std::function<void(const RenderCommand&)>;
+
+// Plain data, so that a frame's commands are written into the buffer of the frame before and dropped at
+// once, with nothing to destroy.
 struct RenderCommand {
     Node* node = nullptr;  // valid until the node goes; tests read it right after the frame
     Mat4 transform;        // node to world
     float globalZOrder = 0.f;
-    std::function<void(const RenderCommand&)> onRender;  // empty for a plain recorded draw
+    const RenderWork* onRender = nullptr;    // null for a plain recorded draw; the renderer's, for the frame
     GLProgramState* programState = nullptr;  // the node's, applied (recorded) when the draw renders
 };
 
@@ -38,6 +44,7 @@ public:
 
 private:
     std::vector<RenderCommand> _commands;
+    std::deque<RenderWork> _work;  // the custom commands' work of the frame; a deque keeps each in place
     bool _inDrawOrder = true;  // no command has come after one of a higher global z
     std::function<void(const RenderCommand&)> _sink;
 };

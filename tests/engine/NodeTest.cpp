@@ -127,12 +127,13 @@ TEST(NodeGeometry, WorldAndNodeSpaceRoundTrip) {
 }
 
 // Draws nothing; keeps the transform of its last draw. Its content size may come from outside the node,
-// as a scroll view's comes from its container.
+// as a scroll view's comes from its container, and as there it is asked at every visit.
 class DrawnNode : public Node {
 public:
     static DrawnNode* create() {
         auto* node = new DrawnNode();
         node->init();
+        node->askContentSizeAtVisit();
         node->autorelease();
         return node;
     }
@@ -213,6 +214,35 @@ TEST(NodeGeometry, ATreeVisitedUnderAnotherTransformDrawsUnderIt) {
     EXPECT_TRUE(child->drawnWith.transformPoint(Vec2()).equals(Vec2(15.f, 15.f)));
     root->visit(nullptr, engine::Mat4::identity(), 0);
     EXPECT_TRUE(child->drawnWith.transformPoint(Vec2()).equals(Vec2(10.f, 20.f)));
+}
+
+// A node drawn on its own under another transform (as a render texture draws one), or moved to another
+// parent, draws under its parent's transform again at the next visit of the tree.
+TEST(NodeGeometry, ANodeDrawnOnItsOwnOrMovedDrawsUnderItsParentAgain) {
+    RefPtr<Node> root(Node::create());
+    Node* left = Node::create();
+    left->setPosition(100.f, 0.f);
+    Node* right = Node::create();
+    right->setPosition(0.f, 200.f);
+    root->addChild(left);
+    root->addChild(right);
+    DrawnNode* child = DrawnNode::create();
+    child->setPosition(10.f, 20.f);
+    left->addChild(child);
+    root->visit(nullptr, engine::Mat4::identity(), 0);
+    EXPECT_TRUE(child->drawnWith.transformPoint(Vec2()).equals(Vec2(110.f, 20.f)));
+
+    child->visit(nullptr, engine::Mat4::translation(1.f, 1.f), 0);
+    EXPECT_TRUE(child->drawnWith.transformPoint(Vec2()).equals(Vec2(11.f, 21.f)));
+    root->visit(nullptr, engine::Mat4::identity(), 0);
+    EXPECT_TRUE(child->drawnWith.transformPoint(Vec2()).equals(Vec2(110.f, 20.f)));
+
+    child->retain();
+    child->removeFromParent();
+    right->addChild(child);
+    child->release();
+    root->visit(nullptr, engine::Mat4::identity(), 0);
+    EXPECT_TRUE(child->drawnWith.transformPoint(Vec2()).equals(Vec2(10.f, 220.f)));
 }
 
 // --- order -----------------------------------------------------------------------------------------
