@@ -59,8 +59,8 @@ public:
     // Nothing to tidy: installed archives stay as they are.
     void brushDdrs() {}
     // True on the first ask after a new login (a language change is one) and whenever an archive has been
-    // installed since the last ask: only then can a cached picture differ from its file. A visit's road
-    // asks again and finds it false.
+    // installed since the last ask: only then can a cached picture or the parsed town map differ from its
+    // file. A visit's road asks again and finds it false.
     bool takeArtChanged();
 
     // --- what the loading screen shows ------------------------------------------------------------------

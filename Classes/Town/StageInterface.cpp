@@ -19,6 +19,7 @@
 #include "Hud/IconGetEffect.h"
 #include "Hud/OutputIcon.h"
 #include "Loading/LoadingLayer.h"
+#include "Town/TiledMap.h"
 #include "Tutorial/CustomShader/CustomShader_Blur.h"
 #include "Tutorial/TutorialLayer.h"
 #include "UI/LayersAndTags.h"
@@ -39,8 +40,9 @@
 
 namespace {
 
-// Every cached sprite frame and texture, then those no longer in use.
+// Every cached sprite frame and texture, then those no longer in use, and the parsed town map.
 void dropCachedArt() {
+    TiledMap::dropParsedMap();
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
     if (engine::TextureCache* textures = engine::Director::getInstance()->getTextureCache()) {

@@ -82,10 +82,17 @@ TMXMapInfo* TMXMapInfo::createWithXML(const std::string& xml, const std::string&
     return make([&](TMXMapInfo* info) { return info->initWithXML(xml, resourcePath); });
 }
 
+TMXMapInfo* TMXMapInfo::createWithFileText(const std::string& tmxFile, const std::string& xml) {
+    return make([&](TMXMapInfo* info) { return info->initWithFileText(tmxFile, xml); });
+}
+
 bool TMXMapInfo::initWithTMXFile(const std::string& tmxFile) {
+    return initWithFileText(tmxFile, FileUtils::getInstance()->getStringFromFile(tmxFile));
+}
+
+bool TMXMapInfo::initWithFileText(const std::string& tmxFile, const std::string& xml) {
     _tmxFileName = tmxFile;
     _resourcePath = folderOf(tmxFile);
-    const std::string xml = FileUtils::getInstance()->getStringFromFile(tmxFile);
     if (xml.empty()) return fail("cannot read the file");
     return parse(xml);
 }

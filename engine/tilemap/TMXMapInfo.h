@@ -27,7 +27,10 @@ class TMXMapInfo : public Ref {
 public:
     static TMXMapInfo* create(const std::string& tmxFile);
     static TMXMapInfo* createWithXML(const std::string& xml, const std::string& resourcePath);
+    // The text of the named file, already read: a caller that keeps what it parsed compares the bytes.
+    static TMXMapInfo* createWithFileText(const std::string& tmxFile, const std::string& xml);
     bool initWithTMXFile(const std::string& tmxFile);
+    bool initWithFileText(const std::string& tmxFile, const std::string& xml);
     bool initWithXML(const std::string& xml, const std::string& resourcePath);
 
     // --- the map ------------------------------------------------------------------------------------

@@ -45,11 +45,15 @@ TMXTiledMap* TMXTiledMap::createWithXML(const std::string& xml, const std::strin
 
 bool TMXTiledMap::initWithTMXFile(const std::string& tmxFile) {
     ENGINE_ASSERT(!tmxFile.empty(), "TMXTiledMap: the map file name is empty");
+    RefPtr<TMXMapInfo> mapInfo = TMXMapInfo::create(tmxFile);
+    return initWithMapInfo(tmxFile, mapInfo.get());
+}
+
+bool TMXTiledMap::initWithMapInfo(const std::string& tmxFile, TMXMapInfo* mapInfo) {
     _tmxFile = tmxFile;
     setContentSize(Size::ZERO);
-    RefPtr<TMXMapInfo> mapInfo = TMXMapInfo::create(tmxFile);
     if (!mapInfo) return false;
-    buildWithCheckedMapInfo(mapInfo.get());
+    buildWithCheckedMapInfo(mapInfo);
     return true;
 }
 

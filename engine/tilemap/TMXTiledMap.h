@@ -28,6 +28,8 @@ public:
     // An empty name fails the engine assertion and the build goes on; false when the file does not parse.
     virtual bool initWithTMXFile(const std::string& tmxFile);
     bool initWithXML(const std::string& xml, const std::string& resourcePath);
+    // The map of that file from a description already read; false for a null one.
+    bool initWithMapInfo(const std::string& tmxFile, TMXMapInfo* mapInfo);
     virtual void buildWithMapInfo(TMXMapInfo* mapInfo);
     // Null when no tileset serves the layer.
     virtual TMXLayer* parseLayer(TMXLayerInfo* layerInfo, TMXMapInfo* mapInfo);

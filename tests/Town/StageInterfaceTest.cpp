@@ -16,6 +16,8 @@
 #include "Loading/LoadingLayer.h"
 #include "Toy/ToyMgr.h"
 #include "Town/StageTown.h"
+#include "Town/TiledMap.h"
+#include "Town/TownMapLayer.h"
 #include "Tutorial/TutorialLayer.h"
 #include "UI/LayersAndTags.h"
 #include "UI/MsgBox.h"
@@ -26,9 +28,12 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/LayerColor.h"
 #include "Tutorial/CustomShader/CustomShader_Blur.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
+#include "engine/tilemap/TMXLayer.h"
+#include "engine/tilemap/TMXTilesetInfo.h"
 #include "tests/Town/StageFixture.h"
 #include "tests/support/NodeReads.h"
 
@@ -392,6 +397,45 @@ TEST_F(StageInterfaceTest, AVisitsRoadKeepsTheDecodedPicturesAndANewLoginDropsTh
     DdrMgr::instance()->resetFlag();
     EXPECT_TRUE(makeStage()->onDdrDownloaded());
     EXPECT_EQ(textures->getTextureCount(), 0u);
+}
+
+// Each home builds a new map layer: a road without new art builds it from the file parsed for the last home,
+// the same map tile for tile; changed bytes, an installed archive or a new login have the file parsed again.
+TEST_F(StageInterfaceTest, ALaterHomeBuildsTheTownMapFromTheFileParsedForTheLastUntilNewArtComes) {
+    const auto home = [] {
+        TownMapLayer* layer = TownMapLayer::create();
+        EXPECT_NE(layer, nullptr);
+        return engine::RefPtr<TownMapLayer>(layer);
+    };
+    const auto parsed = [](const engine::RefPtr<TownMapLayer>& layer) {
+        return engine::RefPtr<engine::TMXTilesetInfo>(
+            layer->getMapNode()->getLayer(TownMapLayer::kGroundLayer)->getTileSet());
+    };
+    DdrMgr::instance()->resetFlag();
+    EXPECT_TRUE(makeStage()->onDdrDownloaded());
+    const engine::RefPtr<TownMapLayer> first = home();
+    EXPECT_TRUE(makeStage()->onDdrDownloaded());
+    const engine::RefPtr<TownMapLayer> second = home();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(parsed(second).get(), parsed(first).get()) << "read once";
+    ASSERT_EQ(second->getMapNode()->getLayerCount(), first->getMapNode()->getLayerCount());
+    for (const char* name : {TownMapLayer::kGroundLayer, TownMapLayer::kMetaLayer, TownMapLayer::kToyLayer}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(second->getMapNode()->getLayer(name)->getTiles(), first->getMapNode()->getLayer(name)->getTiles());
+    }
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->addOverlayFile("map/map_003.tmx", files->getStringFromFile("map/map_003.tmx") + "\n");
+    const engine::RefPtr<TownMapLayer> changed = home();
+    ASSERT_TRUE(changed);
+    EXPECT_NE(parsed(changed).get(), parsed(second).get()) << "a changed file is parsed again";
+    EXPECT_EQ(parsed(home()).get(), parsed(changed).get());
+
+    DdrMgr::instance()->resetFlag();  // as an installed archive marks the art changed
+    EXPECT_TRUE(makeStage()->onDdrDownloaded());
+    const engine::RefPtr<TownMapLayer> afterNewArt = home();
+    ASSERT_TRUE(afterNewArt);
+    EXPECT_NE(parsed(afterNewArt).get(), parsed(changed).get());
 }
 
 TEST_F(StageInterfaceTest, NewAccountSeesTheDownloadScreenForEightSecondsUnlessItSkips) {
