@@ -13,14 +13,22 @@ void Renderer::clear() {
     _inDrawOrder = true;
 }
 
-void Renderer::addCommand(RenderCommand command) {
+void Renderer::addCommand(const RenderCommand& command) {
     if (_sink) {
         _sink(command);
         return;
     }
-    // Written so that a global z that is not a number counts as out of order and leaves it to the sort.
-    if (!_commands.empty() && !(_commands.back().globalZOrder <= command.globalZOrder)) _inDrawOrder = false;
+    noteArrivalOf(command.globalZOrder);
     _commands.push_back(command);
+}
+
+void Renderer::addCommand(Node* node, const Mat4& transform, float globalZOrder, GLProgramState* programState) {
+    if (_sink) {
+        _sink(RenderCommand{node, transform, globalZOrder, nullptr, programState});
+        return;
+    }
+    noteArrivalOf(globalZOrder);
+    _commands.push_back(RenderCommand{node, transform, globalZOrder, nullptr, programState});
 }
 
 void Renderer::addCommand(const CustomCommand* command) {

@@ -31,7 +31,9 @@ public:
     // Drops the recorded commands (the director calls it when a frame's visit starts).
     void clear();
     // Commands arrive in tree order during the visit; while a sink is set they go to it at once instead.
-    void addCommand(RenderCommand command);
+    void addCommand(const RenderCommand& command);
+    // A node's plain draw, written straight into the frame's buffer.
+    void addCommand(Node* node, const Mat4& transform, float globalZOrder, GLProgramState* programState = nullptr);
     void addCommand(const CustomCommand* command);
     // Set while a render texture is active: the raster takes each command as it arrives.
     void setSink(std::function<void(const RenderCommand&)> sink) { _sink = std::move(sink); }
@@ -46,6 +48,10 @@ private:
     std::vector<RenderCommand> _commands;
     std::deque<RenderWork> _work;  // the custom commands' work of the frame; a deque keeps each in place
     bool _inDrawOrder = true;  // no command has come after one of a higher global z
+    void noteArrivalOf(float globalZOrder) {
+        // Written so that a global z that is not a number counts as out of order and leaves it to the sort.
+        if (!_commands.empty() && !(_commands.back().globalZOrder <= globalZOrder)) _inDrawOrder = false;
+    }
     std::function<void(const RenderCommand&)> _sink;
 };
 

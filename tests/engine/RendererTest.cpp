@@ -22,7 +22,7 @@ class Drawn : public Node {
 public:
     ENGINE_CREATE_FUNC(Drawn)
     void draw(engine::Renderer* renderer, const Mat4& transform, uint32_t) override {
-        renderer->addCommand({this, transform, getGlobalZOrder(), {}});
+        renderer->addCommand(this, transform, getGlobalZOrder());
     }
 };
 
