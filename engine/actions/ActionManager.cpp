@@ -13,6 +13,17 @@ ActionManager::~ActionManager() { removeAllActions(); }
 
 // --- stepping ----------------------------------------------------------------------------------------
 
+inline bool ActionManager::staysQuiet(TargetEntry& entry, float dt) const {
+    if (entry.actions.size() != 1) return false;
+    Slot& slot = entry.actions.front();
+    if (!slot.quiet || !slot.action || slot.addedInUpdate >= _updateSerial) return false;
+    // Left as it was when the stretch ends here: the full step adds the frame's time itself.
+    const double elapsed = slot.quietElapsed + dt;
+    if (FiniteTimeAction::reachesEnd(elapsed, slot.wake)) return false;
+    slot.quietElapsed = elapsed;
+    return true;
+}
+
 void ActionManager::update(float dt) {
     ++_updateSerial;
     ++_updating;
@@ -25,17 +36,6 @@ void ActionManager::update(float dt) {
     }
     --_updating;
     if (_updating == 0) compactWhenWorthIt();
-}
-
-bool ActionManager::staysQuiet(TargetEntry& entry, float dt) const {
-    if (entry.actions.size() != 1) return false;
-    Slot& slot = entry.actions.front();
-    if (!slot.quiet || !slot.action || slot.addedInUpdate >= _updateSerial) return false;
-    // Left as it was when the stretch ends here: the full step adds the frame's time itself.
-    const double elapsed = slot.quietElapsed + dt;
-    if (FiniteTimeAction::reachesEnd(elapsed, slot.wake)) return false;
-    slot.quietElapsed = elapsed;
-    return true;
 }
 
 void ActionManager::updateTarget(TargetEntry& entry, float dt) {

@@ -302,8 +302,12 @@ protected:
     std::string _name;
 
     Vec2 _position;
-    Vec2 _anchorPoint;
+    // Beside the position: a step asks whether the node runs before it moves the node.
+    bool _running = false;
+    bool _enterFinished = false;
+    bool _paused = false;
     bool _ignoreAnchorPointForPosition = false;
+    Vec2 _anchorPoint;
     float _scaleX = 1.f;
     float _scaleY = 1.f;
     float _rotation = 0.f;
@@ -320,10 +324,6 @@ protected:
     GLProgram* _glProgram = nullptr;            // retained
     GLProgramState* _glProgramState = nullptr;  // retained
     std::map<std::string, Node*> _heldMembers;
-
-    bool _running = false;
-    bool _enterFinished = false;
-    bool _paused = false;
 
 private:
     // Running, and visible with all its parents.

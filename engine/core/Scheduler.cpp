@@ -66,6 +66,13 @@ inline void Scheduler::call(Entry& entry, float dt) {
 }
 
 inline void Scheduler::fireTimer(Entry& timer, float dt) {
+    // Due every step (no interval, no delay left to wait, nothing counted since the last fire): it fires
+    // with the step's dt, as counting would, without the count.
+    if (timer.interval <= 0.f && timer.repeat == REPEAT_FOREVER && timer.elapsed == 0.0 &&
+        (timer.fires > 0 || timer.delay <= 0.f)) {
+        call(timer, dt);
+        return;
+    }
     timer.elapsed += dt;
     const bool firstFire = timer.fires == 0;
     const double due = firstFire && timer.delay > 0.0 ? timer.delay : timer.interval;

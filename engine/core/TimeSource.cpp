@@ -12,15 +12,17 @@ TimeSource* TimeSource::getInstance() {
 
 void TimeSource::setTestMode(int64_t wallMicrosAtStart, int64_t monotonicMillisAtStart) {
     std::lock_guard<std::mutex> lock(_mutex);
-    _testMode = true;
     _wallMicrosAtStart = wallMicrosAtStart;
     _monotonicMillisAtStart = monotonicMillisAtStart;
     _elapsedSeconds = 0.0;
+    publishTestReadings();
+    // After the readings, so that a reader who sees test mode sees them too.
+    _testMode.store(true, std::memory_order_release);
 }
 
 void TimeSource::setHostMode() {
     std::lock_guard<std::mutex> lock(_mutex);
-    _testMode = false;
+    _testMode.store(false, std::memory_order_release);
 }
 
 void TimeSource::setFrameMode() {
@@ -31,37 +33,40 @@ void TimeSource::setFrameMode() {
                 std::chrono::duration_cast<std::chrono::milliseconds>(monotonic).count());
 }
 
-bool TimeSource::isTestMode() const {
-    std::lock_guard<std::mutex> lock(_mutex);
-    return _testMode;
-}
+bool TimeSource::isTestMode() const { return _testMode.load(std::memory_order_acquire); }
 
 void TimeSource::advance(double seconds) {
     std::lock_guard<std::mutex> lock(_mutex);
-    if (_testMode && seconds > 0.0) _elapsedSeconds += seconds;
+    if (!_testMode.load(std::memory_order_relaxed) || seconds <= 0.0) return;
+    _elapsedSeconds += seconds;
+    publishTestReadings();
 }
 
 void TimeSource::reset() { setHostMode(); }
 
 int64_t TimeSource::elapsedTestMicros() const { return std::llround(_elapsedSeconds * 1e6); }
 
+void TimeSource::publishTestReadings() {
+    const int64_t elapsed = elapsedTestMicros();
+    _testWallMicros.store(_wallMicrosAtStart + elapsed, std::memory_order_release);
+    _testMonotonicMillis.store(_monotonicMillisAtStart + elapsed / 1000, std::memory_order_release);
+    _testMonotonicMicros.store(_monotonicMillisAtStart * 1000 + elapsed, std::memory_order_release);
+}
+
 int64_t TimeSource::getMonotonicMillis() const {
-    std::lock_guard<std::mutex> lock(_mutex);
-    if (_testMode) return _monotonicMillisAtStart + elapsedTestMicros() / 1000;
+    if (isTestMode()) return _testMonotonicMillis.load(std::memory_order_acquire);
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
 }
 
 int64_t TimeSource::getMonotonicMicros() const {
-    std::lock_guard<std::mutex> lock(_mutex);
-    if (_testMode) return _monotonicMillisAtStart * 1000 + elapsedTestMicros();
+    if (isTestMode()) return _testMonotonicMicros.load(std::memory_order_acquire);
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::microseconds>(now).count();
 }
 
 int64_t TimeSource::getWallMicros() const {
-    std::lock_guard<std::mutex> lock(_mutex);
-    if (_testMode) return _wallMicrosAtStart + elapsedTestMicros();
+    if (isTestMode()) return _testWallMicros.load(std::memory_order_acquire);
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::microseconds>(now).count();
 }

@@ -2,6 +2,7 @@
 // The clocks the engine and the game read. Host mode reads the real clocks; test mode starts both clocks
 // at a set instant and moves them only by each frame's dt and by explicit advances; frame mode is test
 // mode started at the real instant.
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -33,9 +34,16 @@ public:
 private:
     TimeSource() = default;
     int64_t elapsedTestMicros() const;
+    // Writes the test clocks' readings for the readers; under the lock.
+    void publishTestReadings();
 
-    mutable std::mutex _mutex;  // clocks are read from worker threads too
-    bool _testMode = false;
+    // Clocks are read from worker threads too, and by many figures a frame: readers take the published
+    // readings without a lock, and the writers, who hold it, publish each change whole per clock.
+    std::mutex _mutex;
+    std::atomic<bool> _testMode{false};
+    std::atomic<int64_t> _testWallMicros{0};
+    std::atomic<int64_t> _testMonotonicMillis{0};
+    std::atomic<int64_t> _testMonotonicMicros{0};
     int64_t _wallMicrosAtStart = 0;
     int64_t _monotonicMillisAtStart = 0;
     double _elapsedSeconds = 0.0;  // kept in double so that 60 frames of 1/60 make one second

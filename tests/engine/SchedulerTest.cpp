@@ -118,6 +118,29 @@ TEST_F(SchedulerTest, IntervalZeroFiresEveryFrameWithTheFrameDt) {
     EXPECT_EQ(probe->ticks, (std::vector<float>{0.02f, 0.03f}));
 }
 
+TEST_F(SchedulerTest, IntervalZeroAfterADelayARepeatCountOrACountedStretchFiresAsTheCountSays) {
+    Probe* delayed = addProbe();
+    delayed->schedule(schedule_selector(Probe::tick), 0.f, Scheduler::REPEAT_FOREVER, 0.05f);
+    Probe* repeated = addProbe();
+    repeated->schedule(schedule_selector(Probe::tick), 0.f, 2, 0.f);
+    Probe* rescheduled = addProbe();
+    rescheduled->schedule(schedule_selector(Probe::tick), 1.f);
+    step(2, 0.02f);
+    rescheduled->schedule(schedule_selector(Probe::tick), 0.f);
+    step(3, 0.02f);
+
+    // The delay's frames counted whole in the first fire, then every frame.
+    ASSERT_EQ(delayed->ticks.size(), 3u);
+    EXPECT_NEAR(delayed->ticks[0], 0.06f, 1e-6);
+    EXPECT_FLOAT_EQ(delayed->ticks[2], 0.02f);
+    EXPECT_EQ(repeated->ticks, (std::vector<float>{0.02f, 0.02f, 0.02f}));
+    EXPECT_FALSE(repeated->isScheduled(schedule_selector(Probe::tick)));
+    // The time counted under the old interval goes with the first fire of the new one.
+    ASSERT_EQ(rescheduled->ticks.size(), 3u);
+    EXPECT_NEAR(rescheduled->ticks[0], 0.06f, 1e-6);
+    EXPECT_FLOAT_EQ(rescheduled->ticks[1], 0.02f);
+}
+
 TEST_F(SchedulerTest, RepeatDelayAndOnce) {
     Probe* repeated = addProbe();
     repeated->schedule(schedule_selector(Probe::tick), 0.1f, 2, 0.5f);

@@ -1,6 +1,7 @@
 // The test and host clocks, and the main-thread queue they pace.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -66,6 +67,31 @@ TEST_F(TimeSourceTest, FrameModeStartsAtTheRealClocksAndThenFollowsFrames) {
     step(10, 10.f);  // a hundred seconds of frames, whatever the wall clock did meanwhile
     EXPECT_EQ(clock()->getWallMicros() - wall, 100000000);
     EXPECT_EQ(clock()->getMonotonicMillis() - monotonic, 100000);
+}
+
+TEST_F(TimeSourceTest, AWorkerThreadReadsTheTestClocksAsTheFramesMoveThem) {
+    constexpr int kFrames = 2000;
+    std::atomic<bool> done{false};
+    bool backwards = false;
+    int64_t lastWall = 0;
+    std::thread worker([&] {
+        int64_t wall = 0;
+        int64_t monotonic = 0;
+        while (!done.load()) {
+            const int64_t readWall = clock()->getWallMicros();
+            const int64_t readMonotonic = clock()->getMonotonicMicros();
+            backwards = backwards || readWall < wall || readMonotonic < monotonic;
+            wall = readWall;
+            monotonic = readMonotonic;
+        }
+        lastWall = clock()->getWallMicros();
+    });
+    for (int frame = 0; frame < kFrames; ++frame) clock()->advance(0.001);
+    done.store(true);
+    worker.join();
+    EXPECT_FALSE(backwards);
+    EXPECT_EQ(lastWall, testkit::kStartWallMicros + kFrames * 1000);
+    EXPECT_EQ(clock()->getMonotonicMillis(), testkit::kStartMonotonicMillis + kFrames);
 }
 
 TEST_F(TimeSourceTest, PostedFunctionsRunInTheNextFrameInOrder) {
