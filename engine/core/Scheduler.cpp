@@ -104,7 +104,6 @@ void Scheduler::runTimers(float dt) {
     }
 }
 
-
 void Scheduler::runMainThreadFunctions() {
     std::unique_lock<std::mutex> lock(_queueMutex);
     // Most frames have nothing queued; an empty deque still costs an allocation to make.
@@ -114,7 +113,6 @@ void Scheduler::runMainThreadFunctions() {
     lock.unlock();
     for (auto& function : taken) function();
 }
-
 
 void Scheduler::mergePending() {
     EntryList pending;

@@ -78,6 +78,15 @@ protected:
         ASSERT_NE(node, nullptr) << name;
         testkit::tap(node);
     }
+    // No gems, the store silent: the first pack's buy is under way and waits.
+    void buyTheFirstPackTheStoreLeavesUnanswered() {
+        InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 0, 0);
+        activity->store().setPurchaseOutcome(platform::PurchaseOutcome::NoAnswer);
+        openOn(CURRENCY_GEM);
+        ASSERT_GE(cells().size(), 2u);
+        tapNamed(cells()[0], "btn_purchase");
+        step(2);
+    }
     MsgBox* newestBox() const { return testkit::lastChildOf<MsgBox>(stage); }
     static std::string labelText(engine::Node* root, const char* member) {
         auto* label = dynamic_cast<engine::Label*>(root->getHeldMember(member));
@@ -126,12 +135,8 @@ TEST_F(CurrencyShopWindowTest, AGemPackBoughtFromItsCellIsCreditedOnceTheServerC
 }
 
 TEST_F(CurrencyShopWindowTest, ASecondBuyWhileOneIsUnansweredIsRefusedAndTheFirstsLateSuccessCreditsItsOwnPack) {
-    InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 0, 0);
-    activity->store().setPurchaseOutcome(platform::PurchaseOutcome::NoAnswer);
-    openOn(CURRENCY_GEM);
-    ASSERT_GE(cells().size(), 2u);
-    tapNamed(cells()[0], "btn_purchase");
-    step(2);
+    buyTheFirstPackTheStoreLeavesUnanswered();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(stage->isPacketLoadingVisible());
     step(static_cast<int>(PurchaseManager::kAnswerSeconds) + 1, 1.f);
     ASSERT_FALSE(stage->isPacketLoadingVisible()) << "the wait ran out";
@@ -170,12 +175,8 @@ TEST_F(CurrencyShopWindowTest, ASecondBuyWhileOneIsUnansweredIsRefusedAndTheFirs
 // The restart ends a purchase the store never answered: the next one starts, and the first's late success
 // is only logged, its gems left to the server's count.
 TEST_F(CurrencyShopWindowTest, TheRestartEndsAnUnansweredPurchaseAndItsLateSuccessCreditsNothing) {
-    InventoryMgr::instance()->setCurrency(CURRENCY_GEM, 0, 0);
-    activity->store().setPurchaseOutcome(platform::PurchaseOutcome::NoAnswer);
-    openOn(CURRENCY_GEM);
-    ASSERT_GE(cells().size(), 2u);
-    tapNamed(cells()[0], "btn_purchase");
-    step(2);
+    buyTheFirstPackTheStoreLeavesUnanswered();
+    if (HasFatalFailure()) return;
     ASSERT_NE(PurchaseManager::instance()->getCurrentPurchase(), nullptr);
     const std::string firstOrder = activity->calls().callsNamed("getPurchase").at(0).arguments.at(1);
 

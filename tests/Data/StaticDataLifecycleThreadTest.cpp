@@ -32,7 +32,18 @@ const char* const kCacheFiles[] = {"lang_from_db_ko.json", "import_from_db.json"
 const char* const kDownloadPaths[] = {"/api/getLangInfo/ko", "/api/getBaseInfo/", "/api/getEventInfo/KR",
                                       "/api/getNoticeInfo/ko/KR"};
 
-using StaticDataThreadTest = StaticDataTest;
+class StaticDataThreadTest : public StaticDataTest {
+protected:
+    // A cached base of version 0 is older than the server's: it is downloaded again and read in its place.
+    void expectAnOlderCachedBaseDownloadedAgain() {
+        const std::string old = R"({"baseinfo_version": 0, "factor_list": {"USER_MAX_LEVEL": 7}})";
+        ASSERT_TRUE(FileMgr::saveFile("import_from_db.json", old.data(), old.size()));
+        ASSERT_TRUE(pollUntilReady());
+        EXPECT_TRUE(engineLogContains("baseinfo version older."));
+        EXPECT_EQ(gets("/api/getBaseInfo/"), 1u);
+        EXPECT_EQ(DataMgr::instance()->getMaxLevel(), 50);
+    }
+};
 
 TEST_F(StaticDataThreadTest, FreshInstallDownloadsEveryKindOnceThenReadsTheCache) {
     EXPECT_FALSE(DataMgr::instance()->initialize());
@@ -116,21 +127,11 @@ TEST_F(StaticDataThreadTest, ALaterRoadKeepsWhatIsLoadedAndReadsAChangedFileAgai
     EXPECT_TRUE(DataMgr::instance()->initialize());
     EXPECT_TRUE(server.requests().empty());
     EXPECT_EQ(DataMgr::instance()->getMaxLevel(), 50);
-    const std::string old = R"({"baseinfo_version": 0, "factor_list": {"USER_MAX_LEVEL": 7}})";
-    ASSERT_TRUE(FileMgr::saveFile("import_from_db.json", old.data(), old.size()));
-    ASSERT_TRUE(pollUntilReady());
-    EXPECT_TRUE(engineLogContains("baseinfo version older."));
-    EXPECT_EQ(gets("/api/getBaseInfo/"), 1u);
-    EXPECT_EQ(DataMgr::instance()->getMaxLevel(), 50);
+    expectAnOlderCachedBaseDownloadedAgain();
 }
 
 TEST_F(StaticDataThreadTest, OlderCacheIsDownloadedAgain) {
-    const std::string old = R"({"baseinfo_version": 0, "factor_list": {"USER_MAX_LEVEL": 7}})";
-    ASSERT_TRUE(FileMgr::saveFile("import_from_db.json", old.data(), old.size()));
-    ASSERT_TRUE(pollUntilReady());
-    EXPECT_TRUE(engineLogContains("baseinfo version older."));
-    EXPECT_EQ(gets("/api/getBaseInfo/"), 1u);
-    EXPECT_EQ(DataMgr::instance()->getMaxLevel(), 50);
+    expectAnOlderCachedBaseDownloadedAgain();
 }
 
 TEST_F(StaticDataThreadTest, ServerDownWithCacheLoadsRequiredKindsAndGivesUpOptionalOnes) {
