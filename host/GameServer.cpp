@@ -35,7 +35,10 @@ bool GameServer::start(const std::string& givenUrl, const std::string& fixtures,
 }
 
 void GameServer::stop() {
-    if (_embedded) _embedded->stop();
+    if (_embedded) {
+        _embedded->stop();
+        __android_log_print(ANDROID_LOG_INFO, kLogTag, "embedded devserver stopped");
+    }
     _embedded.reset();
     _baseUrl.clear();
 }

@@ -1,7 +1,6 @@
 // The built host program: a fast run ends by itself with 0 and takes its devserver down, the screenshot
 // flag writes a PNG that decodes, and bad starts end with a failure status.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,14 +13,6 @@
 
 namespace host_test {
 namespace {
-
-// The port of the embedded devserver the host announced; 0 when it announced none.
-int announcedServerPort(const std::string& output) {
-    const std::string prefix = "game server: http://127.0.0.1:";
-    const std::size_t at = output.find(prefix);
-    if (at == std::string::npos) return 0;
-    return std::atoi(output.c_str() + at + prefix.size());
-}
 
 class HostProgram : public ::testing::Test {
 protected:
@@ -38,11 +29,12 @@ TEST_F(HostProgram, RunsHundredsOfFastFramesEndsWithZeroAndTakesItsDevserverDown
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("300 frames"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("embedded devserver"), std::string::npos) << run.output;
-    const int port = announcedServerPort(run.output);
-    ASSERT_GT(port, 0) << run.output;
-    httplib::Client client("127.0.0.1", port);
-    client.set_connection_timeout(2);
-    EXPECT_FALSE(client.Get("/api/version")) << "the devserver outlived the host";
+    // The server runs inside the host, so its port is free once the host is gone and another test's server
+    // may already hold it: the host says when it has stopped the server, after the frames.
+    const std::size_t framesAt = run.output.find("300 frames");
+    EXPECT_NE(run.output.find("embedded devserver stopped", framesAt == std::string::npos ? 0 : framesAt),
+              std::string::npos)
+        << run.output;
     EXPECT_TRUE(std::filesystem::is_directory(folder + "/writable"));
 }
 
