@@ -516,7 +516,7 @@ void Node::exitTree() {
 }
 
 void Node::onEnter() {
-    _running = true;
+    setSteppingState(true, _paused);
     resume();
 }
 
@@ -526,7 +526,7 @@ void Node::onExitTransitionDidStart() {}
 
 void Node::onExit() {
     pause();
-    _running = false;
+    setSteppingState(false, _paused);
     _enterFinished = false;
 }
 
@@ -537,15 +537,24 @@ void Node::cleanup() {
 }
 
 void Node::pause() {
-    _paused = true;
+    setSteppingState(_running, true);
     if (ActionManager* actions = getActionManager()) actions->pauseTarget(this);
     if (EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->pauseEventListenersForTarget(this);
 }
 
 void Node::resume() {
-    _paused = false;
+    setSteppingState(_running, false);
     if (ActionManager* actions = getActionManager()) actions->resumeTarget(this);
     if (EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->resumeEventListenersForTarget(this);
+}
+
+void Node::setSteppingState(bool running, bool paused) {
+    const bool wasStepping = _running && !_paused;
+    _running = running;
+    _paused = paused;
+    const bool stepping = running && !paused;
+    if (stepping == wasStepping) return;
+    if (Scheduler* scheduler = getScheduler()) scheduler->setNodeStepping(this, stepping);
 }
 
 void Node::update(float) {}

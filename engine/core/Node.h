@@ -328,6 +328,8 @@ protected:
 private:
     // Running, and visible with all its parents.
     bool isShownInRunningTree() const;
+    // Sets both flags and tells the scheduler when the node starts or stops stepping (running, not paused).
+    void setSteppingState(bool running, bool paused);
 
     // True for a node of class Node itself, not of a class derived from it. A node's class is fixed once
     // it is made: the type is asked on the first visit only.

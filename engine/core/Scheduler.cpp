@@ -9,10 +9,9 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 }
 
-// What a step reads comes first and fits one cache line: a frame walks every entry, and most only ask
-// whether they are due.
+// What a step reads of a due entry comes first and fits one cache line; whether it may run at all is in
+// its gate.
 struct alignas(64) Scheduler::Entry {
-    const Node* followedNode = nullptr;  // node-level entries run only while this node is active
     // What a step calls: the selector on the callee, else the callee's own update (a node's), else the
     // function. The first two are called directly, as every walking figure has one of each.
     SEL_SCHEDULE selector = nullptr;
@@ -22,10 +21,10 @@ struct alignas(64) Scheduler::Entry {
     float delay = 0.f;
     unsigned int repeat = REPEAT_FOREVER;
     unsigned int fires = 0;
-    bool removed = false;
     bool isUpdate = false;
     int priority = 0;
     const void* target = nullptr;
+    const Node* followedNode = nullptr;  // node-level entries run only while this node steps
     std::function<void(float)> callback;
     std::string key;
 };
@@ -46,17 +45,14 @@ void Scheduler::update(float dt) {
     runUpdates(dt);
     runTimers(dt);
     _updating = false;
-    if (_markedDuringStep) removeWhere([](const Entry& entry) { return entry.removed; });
+    if (_markedDuringStep) eraseRemoved();
     _markedDuringStep = false;
     mergePending();
     runMainThreadFunctions();
 }
 
-inline bool Scheduler::isActive(const Entry& entry) const {
-    if (entry.removed) return false;
-    if (!_pausedTargets.empty() && _pausedTargets.count(entry.target) != 0) return false;
-    const Node* node = entry.followedNode;
-    return !node || (node->isRunning() && !node->isPaused());
+inline bool Scheduler::isActive(const Gate& gate) const {
+    return !gate.removed && (_holds[gate.cell] & gate.heldBy) == 0;
 }
 
 inline void Scheduler::call(Entry& entry, float dt) {
@@ -65,7 +61,7 @@ inline void Scheduler::call(Entry& entry, float dt) {
     else entry.callback(dt);
 }
 
-inline void Scheduler::fireTimer(Entry& timer, float dt) {
+inline void Scheduler::fireTimer(Gate& gate, Entry& timer, float dt) {
     // Due every step (no interval, no delay left to wait, nothing counted since the last fire): it fires
     // with the step's dt, as counting would, without the count.
     if (timer.interval <= 0.f && timer.repeat == REPEAT_FOREVER && timer.elapsed == 0.0 &&
@@ -82,7 +78,7 @@ inline void Scheduler::fireTimer(Entry& timer, float dt) {
     ++timer.fires;
     // Marked before the call, so that the callback may schedule the same key afresh.
     if (timer.repeat != REPEAT_FOREVER && timer.fires > timer.repeat) {
-        timer.removed = true;
+        gate.removed = true;
         _markedDuringStep = true;
     }
     call(timer, firedDt);
@@ -92,15 +88,14 @@ void Scheduler::runUpdates(float dt) {
     // Nothing is inserted while updating (new entries wait in _pending) and removed entries are only
     // marked, so the list neither moves nor shrinks: indices and references stay valid.
     for (std::size_t i = 0; i < _updates.size(); ++i) {
-        Entry& entry = _updates[i];
-        if (isActive(entry)) call(entry, dt);
+        if (isActive(_updates.gates[i])) call(_updates.entries[i], dt);
     }
 }
 
 void Scheduler::runTimers(float dt) {
     for (std::size_t i = 0; i < _timers.size(); ++i) {
-        Entry& timer = _timers[i];
-        if (isActive(timer)) fireTimer(timer, dt);
+        Gate& gate = _timers.gates[i];
+        if (isActive(gate)) fireTimer(gate, _timers.entries[i], dt);
     }
 }
 
@@ -116,21 +111,26 @@ void Scheduler::runMainThreadFunctions() {
 
 void Scheduler::mergePending() {
     EntryList pending;
-    pending.swap(_pending);
-    for (auto& entry : pending) {
+    pending.gates.swap(_pending.gates);
+    pending.entries.swap(_pending.entries);
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        Entry& entry = pending.entries[i];
         if (entry.isUpdate) {
-            insertUpdate(std::move(entry));
+            insertUpdate(pending.gates[i], std::move(entry));
         } else {
-            _timers.push_back(std::move(entry));
+            _timers.gates.push_back(pending.gates[i]);
+            _timers.entries.push_back(std::move(entry));
         }
     }
 }
 
-void Scheduler::insertUpdate(Entry update) {
+void Scheduler::insertUpdate(Gate gate, Entry update) {
     const int priority = update.priority;
-    const auto place = std::upper_bound(_updates.begin(), _updates.end(), priority,
+    const auto place = std::upper_bound(_updates.entries.begin(), _updates.entries.end(), priority,
                                         [](int p, const Entry& e) { return p < e.priority; });
-    _updates.insert(place, std::move(update));
+    const auto index = place - _updates.entries.begin();
+    _updates.entries.insert(place, std::move(update));
+    _updates.gates.insert(_updates.gates.begin() + index, gate);
 }
 
 // --- registration ----------------------------------------------------------------------------------
@@ -181,23 +181,20 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, boo
 
 void Scheduler::addTimer(Entry timer, bool paused) {
     if (!timer.target || (!timer.selector && !timer.callback)) return;
-    if (paused) _pausedTargets.insert(timer.target);
+    if (paused) pauseTarget(timer.target);
     if (Entry* existing = findTimer(timer.target, timer.key, timer.selector)) {
         existing->interval = timer.interval;
         return;
     }
-    followed(timer);
-    if (_updating) {
-        _pending.push_back(std::move(timer));
-    } else {
-        _timers.push_back(std::move(timer));
-    }
+    EntryList& list = _updating ? _pending : _timers;
+    list.gates.push_back(enlist(timer));
+    list.entries.push_back(std::move(timer));
 }
 
 void Scheduler::addUpdate(std::function<void(float)> callback, Node* updatedNode, const void* target,
                           const Node* followedNode, int priority, bool paused) {
     if (!target) return;
-    if (paused) _pausedTargets.insert(target);
+    if (paused) pauseTarget(target);
     if (findUpdate(target)) return;
     Entry update;
     update.target = target;
@@ -206,11 +203,12 @@ void Scheduler::addUpdate(std::function<void(float)> callback, Node* updatedNode
     update.callback = std::move(callback);
     update.isUpdate = true;
     update.priority = priority;
-    followed(update);
+    const Gate gate = enlist(update);
     if (_updating) {
-        _pending.push_back(std::move(update));
+        _pending.gates.push_back(gate);
+        _pending.entries.push_back(std::move(update));
     } else {
-        insertUpdate(std::move(update));
+        insertUpdate(gate, std::move(update));
     }
 }
 
@@ -234,62 +232,120 @@ void Scheduler::scheduleUpdateForNode(Node* node, int priority) {
 
 // --- look-up and removal ---------------------------------------------------------------------------
 
-Scheduler::Entry* Scheduler::findTimer(const void* target, const std::string& key, SEL_SCHEDULE selector) const {
-    auto matches = [&](const Entry& e) {
-        if (e.removed || e.isUpdate || e.target != target) return false;
-        return selector ? e.selector == selector : (!e.selector && e.key == key);
-    };
-    for (const EntryList* list : {&_timers, &_pending}) {
-        const auto it = std::find_if(list->begin(), list->end(), matches);
-        if (it != list->end()) return const_cast<Entry*>(&*it);
+Scheduler::Entry* Scheduler::findLive(const EntryList& list, const std::function<bool(const Entry&)>& match) const {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list.gates[i].removed && match(list.entries[i])) return const_cast<Entry*>(&list.entries[i]);
     }
     return nullptr;
+}
+
+Scheduler::Entry* Scheduler::findTimer(const void* target, const std::string& key, SEL_SCHEDULE selector) const {
+    auto matches = [&](const Entry& e) {
+        if (e.isUpdate || e.target != target) return false;
+        return selector ? e.selector == selector : (!e.selector && e.key == key);
+    };
+    if (Entry* found = findLive(_timers, matches)) return found;
+    return findLive(_pending, matches);
 }
 
 Scheduler::Entry* Scheduler::findUpdate(const void* target) const {
-    auto matches = [&](const Entry& e) { return !e.removed && e.isUpdate && e.target == target; };
-    for (const EntryList* list : {&_updates, &_pending}) {
-        const auto it = std::find_if(list->begin(), list->end(), matches);
-        if (it != list->end()) return const_cast<Entry*>(&*it);
+    auto matches = [&](const Entry& e) { return e.isUpdate && e.target == target; };
+    if (Entry* found = findLive(_updates, matches)) return found;
+    return findLive(_pending, matches);
+}
+
+Scheduler::Gate Scheduler::enlist(const Entry& entry) {
+    auto [found, isNew] = _targets.try_emplace(entry.target);
+    TargetRecord& record = found->second;
+    if (isNew) {
+        if (_freeCells.empty()) {
+            record.cell = static_cast<std::uint32_t>(_holds.size());
+            _holds.push_back(0);
+        } else {
+            record.cell = _freeCells.back();
+            _freeCells.pop_back();
+        }
+        _holds[record.cell] = _pausedTargets.count(entry.target) != 0 ? HELD_BY_TARGET_PAUSE : 0;
     }
-    return nullptr;
+    ++record.entries;
+    Gate gate;
+    gate.cell = record.cell;
+    gate.heldBy = HELD_BY_TARGET_PAUSE;
+    if (const Node* node = entry.followedNode) {
+        ++record.nodeLevel;
+        gate.heldBy |= HELD_BY_NODE;
+        // The cell may have come with an entry that does not follow the node, which set no node hold.
+        const bool stepping = node->isRunning() && !node->isPaused();
+        _holds[record.cell] = static_cast<std::uint8_t>((_holds[record.cell] & ~HELD_BY_NODE) | (stepping ? 0 : HELD_BY_NODE));
+    }
+    return gate;
 }
 
-void Scheduler::followed(const Entry& entry) {
-    if (entry.followedNode) ++_followedEntries[entry.followedNode];
+void Scheduler::delist(const Entry& entry) {
+    const auto found = _targets.find(entry.target);
+    if (found == _targets.end()) return;
+    TargetRecord& record = found->second;
+    if (entry.followedNode) --record.nodeLevel;
+    if (--record.entries != 0) return;
+    _freeCells.push_back(record.cell);
+    _targets.erase(found);
 }
 
-void Scheduler::eraseWhere(EntryList& list, const std::function<bool(const Entry&)>& match, EntryList& dropped) {
+void Scheduler::setHold(const void* target, Hold hold, bool held) {
+    const auto found = _targets.find(target);
+    if (found == _targets.end()) return;
+    std::uint8_t& holds = _holds[found->second.cell];
+    holds = static_cast<std::uint8_t>(held ? holds | hold : holds & ~hold);
+}
+
+void Scheduler::clearTargetPauses() {
+    _pausedTargets.clear();
+    for (std::uint8_t& holds : _holds) holds = static_cast<std::uint8_t>(holds & ~HELD_BY_TARGET_PAUSE);
+}
+
+void Scheduler::eraseWhere(EntryList& list, const std::function<bool(std::size_t)>& erased,
+                           std::vector<Entry>& dropped) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (match(list[i])) {
-            const auto found = _followedEntries.find(list[i].followedNode);
-            if (found != _followedEntries.end() && --found->second == 0) _followedEntries.erase(found);
-            dropped.push_back(std::move(list[i]));
+        if (erased(i)) {
+            delist(list.entries[i]);
+            dropped.push_back(std::move(list.entries[i]));
             continue;
         }
-        if (kept != i) list[kept] = std::move(list[i]);
+        if (kept != i) {
+            list.gates[kept] = list.gates[i];
+            list.entries[kept] = std::move(list.entries[i]);
+        }
         ++kept;
     }
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+    list.gates.resize(kept);
+    list.entries.erase(list.entries.begin() + static_cast<std::ptrdiff_t>(kept), list.entries.end());
+}
+
+void Scheduler::eraseRemoved() {
+    // Declared first, so destroyed last, as in removeWhere.
+    std::vector<Entry> dropped;
+    for (EntryList* list : {&_updates, &_timers}) {
+        eraseWhere(*list, [list](std::size_t i) { return list->gates[i].removed; }, dropped);
+    }
 }
 
 void Scheduler::removeWhere(const std::function<bool(const Entry&)>& match) {
     // Declared first, so destroyed last: a callback's captures may end a node whose teardown schedules or
     // unschedules here, which must find the lists whole.
-    EntryList dropped;
+    std::vector<Entry> dropped;
     // Pending entries are never running, so they can go at once.
-    eraseWhere(_pending, match, dropped);
+    eraseWhere(_pending, [this, &match](std::size_t i) { return match(_pending.entries[i]); }, dropped);
     for (EntryList* list : {&_updates, &_timers}) {
         if (_updating) {
             // A running callback may be among them: mark now, erase after the step.
-            for (auto& entry : *list) {
-                if (!match(entry)) continue;
-                entry.removed = true;
+            for (std::size_t i = 0; i < list->size(); ++i) {
+                if (!match(list->entries[i])) continue;
+                list->gates[i].removed = true;
                 _markedDuringStep = true;
             }
         } else {
-            eraseWhere(*list, match, dropped);
+            eraseWhere(*list, [list, &match](std::size_t i) { return match(list->entries[i]); }, dropped);
         }
     }
 }
@@ -318,7 +374,8 @@ void Scheduler::unscheduleUpdate(void* target) {
 void Scheduler::unscheduleNodeLevel(const Node* node) {
     // Every node of a removed subtree comes here: most have nothing scheduled, and a scan of every entry
     // for each made recycling a list cell over a busy town cost milliseconds.
-    if (_followedEntries.count(node) == 0) return;
+    const auto found = _targets.find(node);
+    if (found == _targets.end() || found->second.nodeLevel == 0) return;
     removeWhere([&](const Entry& e) { return e.followedNode == node; });
 }
 
@@ -326,18 +383,19 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     removeWhere([&](const Entry& e) { return e.target == target; });
     // The address may be reused by a new object, which must not inherit the pause.
     _pausedTargets.erase(target);
+    setHold(target, HELD_BY_TARGET_PAUSE, false);
 }
 
 void Scheduler::unscheduleAll() {
     removeWhere([](const Entry& e) { return !(e.isUpdate && e.priority == PRIORITY_SYSTEM); });
-    _pausedTargets.clear();
+    clearTargetPauses();
 }
 
 void Scheduler::unscheduleEverything() {
     // What the dropped entries let go of may schedule again; bounded all the same.
     for (int round = 0; round < 64 && !isEmpty(); ++round) {
         removeWhere([](const Entry&) { return true; });
-        _pausedTargets.clear();
+        clearTargetPauses();
         clearMainThreadFunctions();
     }
 }
@@ -349,12 +407,19 @@ bool Scheduler::isEmpty() const {
 // --- pausing ---------------------------------------------------------------------------------------
 
 void Scheduler::pauseTarget(const void* target) {
-    if (target) _pausedTargets.insert(target);
+    if (!target) return;
+    _pausedTargets.insert(target);
+    setHold(target, HELD_BY_TARGET_PAUSE, true);
 }
 
-void Scheduler::resumeTarget(const void* target) { _pausedTargets.erase(target); }
+void Scheduler::resumeTarget(const void* target) {
+    _pausedTargets.erase(target);
+    setHold(target, HELD_BY_TARGET_PAUSE, false);
+}
 
 bool Scheduler::isTargetPaused(const void* target) const { return _pausedTargets.count(target) != 0; }
+
+void Scheduler::setNodeStepping(const Node* node, bool stepping) { setHold(node, HELD_BY_NODE, !stepping); }
 
 // --- main-thread queue -----------------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <condition_variable>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -76,6 +77,9 @@ public:
     void pauseTarget(const void* target);
     void resumeTarget(const void* target);
     bool isTargetPaused(const void* target) const;
+    // A node says when it starts or stops stepping (running and not paused), so that a step passes over
+    // its node-level entries without reading the node.
+    void setNodeStepping(const Node* node, bool stepping);
 
     // --- main-thread queue (thread-safe, first in first out) ---------------------------------------------
     // Runs in the last stage of the next step; functions posted while the queue drains wait one step more.
@@ -87,8 +91,27 @@ public:
 
 private:
     struct Entry;
-    // Held by value, so that a step walks them in one run of memory.
-    using EntryList = std::vector<Entry>;
+    // What a step reads of an entry first: whether it may run. Kept beside the entries, so that the
+    // entries of paused targets and parked nodes are passed over without reading them or their node.
+    struct Gate {
+        std::uint32_t cell = 0;   // the target's holds, in _holds
+        std::uint8_t heldBy = 0;  // the holds that stop this entry
+        bool removed = false;
+    };
+    // Held by value, so that a step walks them in one run of memory; gates[i] is entries[i]'s.
+    struct EntryList {
+        std::vector<Gate> gates;
+        std::vector<Entry> entries;
+        std::size_t size() const { return gates.size(); }
+        bool empty() const { return gates.empty(); }
+    };
+    // What holds a target's entries back, one cell per target with entries.
+    enum Hold : std::uint8_t { HELD_BY_TARGET_PAUSE = 1, HELD_BY_NODE = 2 };
+    struct TargetRecord {
+        std::uint32_t cell = 0;
+        std::size_t entries = 0;
+        std::size_t nodeLevel = 0;  // of them, those that follow the target node
+    };
 
     // Calls `updatedNode->update` when given, else the callback.
     void addUpdate(std::function<void(float)> callback, Node* updatedNode, const void* target,
@@ -102,25 +125,33 @@ private:
     void addTimer(Entry timer, bool paused);
     Entry* findTimer(const void* target, const std::string& key, SEL_SCHEDULE selector) const;
     Entry* findUpdate(const void* target) const;
-    void insertUpdate(Entry update);
-    bool isActive(const Entry& entry) const;
+    Entry* findLive(const EntryList& list, const std::function<bool(const Entry&)>& match) const;
+    void insertUpdate(Gate gate, Entry update);
+    bool isActive(const Gate& gate) const;
     static void call(Entry& entry, float dt);
     void removeWhere(const std::function<bool(const Entry&)>& match);
-    // Counts an entry that follows a node, for unscheduleNodeLevel; eraseWhere uncounts what it erases.
-    void followed(const Entry& entry);
-    // Moves the matching entries to `dropped`, for the caller to destroy once the lists are whole.
-    void eraseWhere(EntryList& list, const std::function<bool(const Entry&)>& match, EntryList& dropped);
+    // Counts an entry for its target and gives its gate; eraseWhere uncounts what it erases.
+    Gate enlist(const Entry& entry);
+    void delist(const Entry& entry);
+    void setHold(const void* target, Hold hold, bool held);
+    void clearTargetPauses();
+    // Moves the entries `erased` picks (by index) to `dropped`, for the caller to destroy once the lists
+    // are whole.
+    void eraseWhere(EntryList& list, const std::function<bool(std::size_t)>& erased, std::vector<Entry>& dropped);
+    void eraseRemoved();
     void runUpdates(float dt);
     void runTimers(float dt);
-    void fireTimer(Entry& timer, float dt);
+    void fireTimer(Gate& gate, Entry& timer, float dt);
     void runMainThreadFunctions();
     void mergePending();
 
     EntryList _updates;  // by priority, then registration
     EntryList _timers;   // registration order
     EntryList _pending;  // added during a step; merged after it
-    std::unordered_set<const void*> _pausedTargets;
-    std::unordered_map<const Node*, std::size_t> _followedEntries;  // entries in the lists, by followed node
+    std::unordered_set<const void*> _pausedTargets;  // also those without entries yet
+    std::unordered_map<const void*, TargetRecord> _targets;  // those with entries in the lists
+    std::vector<std::uint8_t> _holds;                       // Hold bits, by cell
+    std::vector<std::uint32_t> _freeCells;
     bool _updating = false;
     bool _markedDuringStep = false;  // entries marked removed wait for the end of the step
 

@@ -1,6 +1,7 @@
 // Timers, per-frame updates and their life with the node they belong to.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -411,6 +412,121 @@ TEST_F(SchedulerTest, UnscheduleAllKeepsTheActionManager) {
     EXPECT_TRUE(probe->updates.empty());
     EXPECT_TRUE(probe->ticks.empty());
     EXPECT_NEAR(probe->getPositionX(), 1.f, 1e-3);
+}
+
+// Two running nodes, a and b, each with a node-level update and an every-frame timer, and a
+// scheduler-level timer on a: what runs in a frame, in order, when they are paused, resumed, taken off the
+// stage or given entries around a step.
+class NamedProbe : public Node {
+public:
+    ENGINE_CREATE_FUNC(NamedProbe)
+    void tick(float) { log->push_back(getName() + ".tick"); }
+    void update(float) override {
+        log->push_back(getName() + ".update");
+        if (!onNextUpdate) return;
+        const std::function<void()> once = std::move(onNextUpdate);
+        onNextUpdate = nullptr;
+        once();
+    }
+    std::vector<std::string>* log = nullptr;
+    std::function<void()> onNextUpdate;
+};
+
+struct SteppingScene {
+    Scheduler* scheduler;
+    Node* stage;
+    NamedProbe* a;
+    RefPtr<NamedProbe> b;
+};
+
+struct SteppingCase {
+    const char* name;
+    std::function<void(SteppingScene&)> beforeFirst;
+    std::vector<std::string> first;
+    std::function<void(SteppingScene&)> beforeSecond;
+    std::vector<std::string> second;
+};
+
+TEST_F(SchedulerTest, EntriesFollowTheirNodesSteppingWhateverChangesItAndWhen) {
+    const std::vector<std::string> all = {"a.update", "b.update", "a.tick", "a.log", "b.tick"};
+    const std::vector<std::string> withoutB = {"a.update", "a.tick", "a.log"};
+    auto nothing = [](SteppingScene&) {};
+    auto resumeB = [](SteppingScene& s) { s.b->resume(); };
+    const std::vector<SteppingCase> cases = {
+        {"b paused during a's update: its entries after a's miss this frame",
+         [](SteppingScene& s) { s.a->onNextUpdate = [&s] { s.b->pause(); }; }, withoutB, resumeB, all},
+        {"a paused during b's update: a's timer after it misses this frame",
+         [](SteppingScene& s) { s.b->onNextUpdate = [&s] { s.a->pause(); }; },
+         {"a.update", "b.update", "a.log", "b.tick"}, [](SteppingScene& s) { s.a->resume(); }, all},
+        {"b paused and resumed during a's update",
+         [](SteppingScene& s) { s.a->onNextUpdate = [&s] { s.b->pause(); s.b->resume(); }; }, all, nothing, all},
+        {"paused b resumed during a's update: its later entries run this frame",
+         [](SteppingScene& s) { s.b->pause(); s.a->onNextUpdate = [&s] { s.b->resume(); }; }, all, nothing, all},
+        {"pauseTarget holds a's scheduler-level timer too",
+         [](SteppingScene& s) { s.scheduler->pauseTarget(s.a); }, {"b.update", "b.tick"},
+         [](SteppingScene& s) { s.scheduler->resumeTarget(s.a); }, all},
+        {"a target pause outlasts the node's resume",
+         [](SteppingScene& s) { s.b->pause(); s.scheduler->pauseTarget(s.b.get()); s.b->resume(); }, withoutB,
+         [](SteppingScene& s) { s.scheduler->resumeTarget(s.b.get()); }, all},
+        {"a node pause outlasts the target's resume",
+         [](SteppingScene& s) { s.scheduler->pauseTarget(s.b.get()); s.b->pause(); s.scheduler->resumeTarget(s.b.get()); },
+         withoutB, resumeB, all},
+        {"b leaves the stage while paused and enters again resumed",
+         [](SteppingScene& s) { s.b->pause(); s.b->removeFromParentAndCleanup(false); }, withoutB,
+         [](SteppingScene& s) { s.stage->addChild(s.b.get()); }, all},
+        {"a timer added during the step on paused b waits for its resume",
+         [](SteppingScene& s) {
+             s.b->pause();
+             s.a->onNextUpdate = [&s] {
+                 s.b->schedule([&s](float) { s.b->log->push_back("b.late"); }, "late");
+             };
+         },
+         withoutB, resumeB, {"a.update", "b.update", "a.tick", "a.log", "b.tick", "b.late"}},
+        {"a timer removed during the step while b is paused never runs again",
+         [](SteppingScene& s) {
+             s.b->pause();
+             s.a->onNextUpdate = [&s] { s.b->unschedule(schedule_selector(NamedProbe::tick)); };
+         },
+         withoutB, resumeB, {"a.update", "b.update", "a.tick", "a.log"}},
+        {"b's scheduler-level entry first, then node-level ones while b is paused",
+         [](SteppingScene& s) {
+             s.b->unscheduleAllCallbacks();
+             s.b->pause();
+             s.scheduler->schedule([&s](float) { s.b->log->push_back("b.log"); }, s.b.get(), 0.f, false, "log");
+             s.b->scheduleUpdate();
+         },
+         {"a.update", "a.tick", "a.log", "b.log"}, resumeB, {"a.update", "b.update", "a.tick", "a.log", "b.log"}},
+    };
+    for (const SteppingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> log;
+        Node* stage = Node::create();
+        scene()->addChild(stage);
+        SteppingScene s{scheduler(), stage, NamedProbe::create(), RefPtr<NamedProbe>(NamedProbe::create())};
+        for (NamedProbe* probe : {s.a, s.b.get()}) {
+            probe->log = &log;
+            stage->addChild(probe);
+            probe->scheduleUpdate();
+        }
+        s.a->setName("a");
+        s.b->setName("b");
+        s.a->schedule(schedule_selector(NamedProbe::tick));
+        s.scheduler->schedule([&log](float) { log.push_back("a.log"); }, s.a, 0.f, false, "log");
+        s.b->schedule(schedule_selector(NamedProbe::tick));
+
+        c.beforeFirst(s);
+        step();
+        EXPECT_EQ(log, c.first);
+        log.clear();
+        c.beforeSecond(s);
+        step();
+        EXPECT_EQ(log, c.second);
+
+        s.scheduler->unscheduleAllForTarget(s.a);
+        s.scheduler->unscheduleAllForTarget(s.b.get());
+        stage->removeFromParent();
+        s.b->removeFromParent();
+    }
 }
 
 }  // namespace
