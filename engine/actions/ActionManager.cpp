@@ -31,8 +31,9 @@ void ActionManager::update(float dt) {
     // go to the end and removed ones stay in place until the walk is over.
     const std::size_t count = _order.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (_states[i] != STEPPING) continue;
         TargetEntry& entry = *_order[i];
-        if (!entry.removed && !entry.paused && !staysQuiet(entry, dt)) updateTarget(entry, dt);
+        if (!staysQuiet(entry, dt)) updateTarget(entry, dt);
     }
     --_updating;
     if (_updating == 0) compactWhenWorthIt();
@@ -45,7 +46,7 @@ void ActionManager::updateTarget(TargetEntry& entry, float dt) {
     ++entry.walkers;
     // By index: actions added meanwhile go to the end and first step in a later update.
     const std::size_t count = entry.actions.size();
-    for (std::size_t i = 0; i < count && !entry.removed && !entry.paused; ++i) {
+    for (std::size_t i = 0; i < count && isStepping(entry); ++i) {
         Slot& slot = entry.actions[i];
         Action* action = slot.action.get();
         if (!action || slot.addedInUpdate >= _updateSerial) continue;
@@ -62,7 +63,7 @@ void ActionManager::updateTarget(TargetEntry& entry, float dt) {
         else action->step(dt);
         // Removed during its step (perhaps run again since), it is no longer this run's to finish. The
         // list may have grown meanwhile: the slot is looked up again.
-        if (entry.removed || entry.actions[i].action != action) continue;
+        if (isRemoved(entry) || entry.actions[i].action != action) continue;
         if (action->isDone()) {
             removeFinished(entry, i);
             continue;
@@ -70,7 +71,7 @@ void ActionManager::updateTarget(TargetEntry& entry, float dt) {
         Slot& stepped = entry.actions[i];
         stepped.quiet = action->isQuietUntil(stepped.quietElapsed, stepped.wake);
     }
-    if (--entry.walkers == 0 && !entry.removed && entry.hasHoles) closeHoles(entry);
+    if (--entry.walkers == 0 && !isRemoved(entry) && entry.hasHoles) closeHoles(entry);
 }
 
 void ActionManager::removeFinished(TargetEntry& entry, std::size_t index) {
@@ -93,9 +94,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     auto [found, isNew] = _entries.try_emplace(target, nullptr);
     if (isNew) {
         _order.push_back(std::make_unique<TargetEntry>());
+        _states.push_back(paused ? PAUSED : STEPPING);
         found->second = _order.back().get();
         found->second->target = target;
-        found->second->paused = paused;
+        found->second->place = _order.size() - 1;
     }
     found->second->actions.push_back(Slot{RefPtr<Action>(action), _updateSerial});
     _owners.emplace(action, target);
@@ -107,12 +109,11 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::removeAllActions() {
     std::vector<RefPtr<Action>> detached;
     for (auto& entry : _order) {
-        if (entry->removed) continue;
+        if (isRemoved(*entry)) continue;
         for (Slot& slot : entry->actions) {
             if (slot.action) detached.push_back(std::move(slot.action));
         }
-        entry->removed = true;
-        ++_removedInOrder;
+        markRemoved(*entry);
     }
     _entries.clear();
     _owners.clear();
@@ -181,8 +182,7 @@ void ActionManager::dropEntryIfEmpty(TargetEntry& entry) {
                                     [](const Slot& slot) { return static_cast<bool>(slot.action); });
     if (!empty) return;
     _entries.erase(entry.target);
-    entry.removed = true;
-    ++_removedInOrder;
+    markRemoved(entry);
     if (_updating == 0) compactWhenWorthIt();
 }
 
@@ -193,8 +193,18 @@ void ActionManager::compactWhenWorthIt() {
 }
 
 void ActionManager::compactOrder() {
-    _order.erase(std::remove_if(_order.begin(), _order.end(), [](const auto& entry) { return entry->removed; }),
-                 _order.end());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _order.size(); ++i) {
+        if (_states[i] & REMOVED) continue;
+        if (kept != i) {
+            _order[kept] = std::move(_order[i]);
+            _states[kept] = _states[i];
+            _order[kept]->place = kept;
+        }
+        ++kept;
+    }
+    _order.resize(kept);
+    _states.resize(kept);
     _removedInOrder = 0;
 }
 
@@ -217,11 +227,21 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (TargetEntry* entry = findEntry(target)) entry->paused = true;
+    if (TargetEntry* entry = findEntry(target)) setPaused(*entry, true);
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (TargetEntry* entry = findEntry(target)) entry->paused = false;
+    if (TargetEntry* entry = findEntry(target)) setPaused(*entry, false);
+}
+
+void ActionManager::setPaused(TargetEntry& entry, bool paused) {
+    std::uint8_t& state = _states[entry.place];
+    state = static_cast<std::uint8_t>(paused ? state | PAUSED : state & ~PAUSED);
+}
+
+void ActionManager::markRemoved(TargetEntry& entry) {
+    _states[entry.place] |= REMOVED;
+    ++_removedInOrder;
 }
 
 ActionManager::TargetEntry* ActionManager::findEntry(const Node* target) const {

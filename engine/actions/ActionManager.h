@@ -2,6 +2,7 @@
 // Runs the actions of every target node, once per frame. Actions are retained while they run;
 // targets are not, except during their own step.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -54,19 +55,29 @@ private:
     };
     struct TargetEntry {
         Node* target = nullptr;
-        bool paused = false;
-        // Out of the manager; the object waits in _order until no update can be walking it.
-        bool removed = false;
+        std::size_t place = 0;  // in _order and _states
         // Updates walking the actions now: removals leave holes, closed when the last walk ends.
         unsigned int walkers = 0;
         bool hasHoles = false;
         std::vector<Slot> actions;
+    };
+    // What an update reads of every target first, beside _order, so that paused and removed targets are
+    // passed over without reading their entries.
+    enum TargetState : std::uint8_t {
+        STEPPING = 0,
+        PAUSED = 1,
+        // Out of the manager; the entry waits in _order until no update can be walking it.
+        REMOVED = 2,
     };
 
     TargetEntry* findEntry(const Node* target) const;
     // True, its time counted, for a target whose one action is in a quiet stretch this frame does not end:
     // most of a waiting town's targets, stepped without a call into them.
     bool staysQuiet(TargetEntry& entry, float dt) const;
+    bool isStepping(const TargetEntry& entry) const { return _states[entry.place] == STEPPING; }
+    bool isRemoved(const TargetEntry& entry) const { return (_states[entry.place] & REMOVED) != 0; }
+    void setPaused(TargetEntry& entry, bool paused);
+    void markRemoved(TargetEntry& entry);
     // Steps the entry's actions; only for an entry neither removed nor paused.
     void updateTarget(TargetEntry& entry, float dt);
     // The action at `index` of the entry being walked, done, goes as removeAction takes it.
@@ -85,6 +96,7 @@ private:
 
     // Entries in the order their targets first received an action (a new one after a target lost all).
     std::vector<std::unique_ptr<TargetEntry>> _order;
+    std::vector<std::uint8_t> _states;  // TargetState bits, by place
     std::size_t _removedInOrder = 0;
     std::unordered_map<const Node*, TargetEntry*> _entries;
     std::unordered_map<const Action*, Node*> _owners;

@@ -209,6 +209,33 @@ TEST_F(ActionTiming, PausedOrDetachedTargetDoesNotAdvance) {
     }
 }
 
+// The manager closes its list up behind targets that lost their actions; a pause set before or after
+// stays with its own target.
+TEST_F(ActionTiming, APauseStaysWithItsTargetWhenRemovedTargetsAreClosedUp) {
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 12; ++i) {
+        nodes.push_back(addNode());
+        nodes.back()->runAction(MoveBy::create(1.0, Vec2(60.f, 0.f)));
+    }
+    nodes[10]->pause();
+    nodes[0]->stopAllActions();
+    nodes[1]->stopAllActions();
+    // and one during an update
+    nodes[2]->runAction(CallFunc::create([&nodes] { nodes[3]->stopAllActions(); }));
+
+    stepFrames(30);
+    EXPECT_EQ(nodes[10]->getPositionX(), 0.f);
+    EXPECT_NEAR(nodes[11]->getPositionX(), 30.f, 1e-3);
+    EXPECT_NEAR(nodes[3]->getPositionX(), 0.f, 1e-3);
+
+    nodes[10]->resume();
+    nodes[11]->pause();
+    stepFrames(30);
+    EXPECT_NEAR(nodes[10]->getPositionX(), 30.f, 1e-3);
+    EXPECT_NEAR(nodes[11]->getPositionX(), 30.f, 1e-3);
+    EXPECT_FLOAT_EQ(nodes[9]->getPositionX(), 60.f);
+}
+
 TEST_F(ActionTiming, SpawnRunsItsPartsTogetherForTheLongestDuration) {
     Node* node = addNode();
     node->runAction(Sequence::create(
