@@ -9,25 +9,40 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 }
 
-// What a step reads of a due entry comes first and fits one cache line; whether it may run at all is in
-// its gate.
-struct alignas(64) Scheduler::Entry {
-    // What a step calls: the selector on the callee, else the callee's own update (a node's), else the
-    // function. The first two are called directly, as every walking figure has one of each.
+struct Scheduler::Entry {
+    // What the entry calls: the selector on the callee, else the callee's own update (a node's), else the
+    // function. A step reads the first two from the entry's Call.
     SEL_SCHEDULE selector = nullptr;
     Ref* callee = nullptr;
-    double elapsed = 0.0;
-    float interval = 0.f;  // as the schedule calls take them
-    float delay = 0.f;
-    unsigned int repeat = REPEAT_FOREVER;
-    unsigned int fires = 0;
-    bool isUpdate = false;
-    int priority = 0;
+    std::function<void(float)> callback;
     const void* target = nullptr;
     const Node* followedNode = nullptr;  // node-level entries run only while this node steps
-    std::function<void(float)> callback;
+    bool isUpdate = false;
+    int priority = 0;
     std::string key;
 };
+
+void Scheduler::EntryList::insert(std::size_t at, Gate gate, Count count, Entry&& entry) {
+    const auto offset = static_cast<std::ptrdiff_t>(at);
+    gates.insert(gates.begin() + offset, gate);
+    calls.insert(calls.begin() + offset, Call{entry.selector, entry.callee});
+    counts.insert(counts.begin() + offset, count);
+    entries.insert(entries.begin() + offset, std::move(entry));
+}
+
+void Scheduler::EntryList::moveWithin(std::size_t from, std::size_t to) {
+    gates[to] = gates[from];
+    calls[to] = calls[from];
+    counts[to] = counts[from];
+    entries[to] = std::move(entries[from]);
+}
+
+void Scheduler::EntryList::truncate(std::size_t size) {
+    gates.resize(size);
+    calls.resize(size);
+    counts.resize(size);
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(size), entries.end());
+}
 
 Scheduler::Scheduler() = default;
 // The entries go in the body, while the lists still exist for whatever their captures' ends call here. A
@@ -55,47 +70,54 @@ inline bool Scheduler::isActive(const Gate& gate) const {
     return !gate.removed && (_holds[gate.cell] & gate.heldBy) == 0;
 }
 
-inline void Scheduler::call(Entry& entry, float dt) {
-    if (entry.selector) (entry.callee->*entry.selector)(dt);
-    else if (entry.callee) static_cast<Node*>(entry.callee)->update(dt);
-    else entry.callback(dt);
+inline void Scheduler::call(EntryList& list, std::size_t index, float dt) {
+    const Call& call = list.calls[index];
+    if (call.selector) (call.callee->*call.selector)(dt);
+    else if (call.callee) static_cast<Node*>(call.callee)->update(dt);
+    else list.entries[index].callback(dt);
 }
 
-inline void Scheduler::fireTimer(Gate& gate, Entry& timer, float dt) {
-    // Due every step (no interval, no delay left to wait, nothing counted since the last fire): it fires
-    // with the step's dt, as counting would, without the count.
-    if (timer.interval <= 0.f && timer.repeat == REPEAT_FOREVER && timer.elapsed == 0.0 &&
-        (timer.fires > 0 || timer.delay <= 0.f)) {
-        call(timer, dt);
+// No interval, no delay left to wait, nothing counted since the last fire: the timer fires with the
+// step's dt, as counting would, without the count.
+bool Scheduler::isDueEveryStep(const Count& count) {
+    return count.interval <= 0.f && count.repeat == REPEAT_FOREVER && count.elapsed == 0.0 &&
+           (count.fires > 0 || count.delay <= 0.f);
+}
+
+inline void Scheduler::fireTimer(std::size_t index, float dt) {
+    Gate& gate = _timers.gates[index];
+    if (gate.dueEveryStep) {
+        call(_timers, index, dt);
         return;
     }
-    timer.elapsed += dt;
-    const bool firstFire = timer.fires == 0;
-    const double due = firstFire && timer.delay > 0.0 ? timer.delay : timer.interval;
-    if (timer.elapsed + kEpsilon < due) return;
-    const float firedDt = static_cast<float>(timer.elapsed);
-    timer.elapsed = 0.0;
-    ++timer.fires;
+    Count& count = _timers.counts[index];
+    count.elapsed += dt;
+    const bool firstFire = count.fires == 0;
+    const double due = firstFire && count.delay > 0.0 ? count.delay : count.interval;
+    if (count.elapsed + kEpsilon < due) return;
+    const float firedDt = static_cast<float>(count.elapsed);
+    count.elapsed = 0.0;
+    ++count.fires;
+    gate.dueEveryStep = isDueEveryStep(count);
     // Marked before the call, so that the callback may schedule the same key afresh.
-    if (timer.repeat != REPEAT_FOREVER && timer.fires > timer.repeat) {
+    if (count.repeat != REPEAT_FOREVER && count.fires > count.repeat) {
         gate.removed = true;
         _markedDuringStep = true;
     }
-    call(timer, firedDt);
+    call(_timers, index, firedDt);
 }
 
 void Scheduler::runUpdates(float dt) {
     // Nothing is inserted while updating (new entries wait in _pending) and removed entries are only
     // marked, so the list neither moves nor shrinks: indices and references stay valid.
     for (std::size_t i = 0; i < _updates.size(); ++i) {
-        if (isActive(_updates.gates[i])) call(_updates.entries[i], dt);
+        if (isActive(_updates.gates[i])) call(_updates, i, dt);
     }
 }
 
 void Scheduler::runTimers(float dt) {
     for (std::size_t i = 0; i < _timers.size(); ++i) {
-        Gate& gate = _timers.gates[i];
-        if (isActive(gate)) fireTimer(gate, _timers.entries[i], dt);
+        if (isActive(_timers.gates[i])) fireTimer(i, dt);
     }
 }
 
@@ -111,58 +133,53 @@ void Scheduler::runMainThreadFunctions() {
 
 void Scheduler::mergePending() {
     EntryList pending;
-    pending.gates.swap(_pending.gates);
-    pending.entries.swap(_pending.entries);
+    std::swap(pending, _pending);
     for (std::size_t i = 0; i < pending.size(); ++i) {
-        Entry& entry = pending.entries[i];
-        if (entry.isUpdate) {
-            insertUpdate(pending.gates[i], std::move(entry));
+        if (pending.entries[i].isUpdate) {
+            insertUpdate(pending.gates[i], std::move(pending.entries[i]));
         } else {
-            _timers.gates.push_back(pending.gates[i]);
-            _timers.entries.push_back(std::move(entry));
+            _timers.insert(_timers.size(), pending.gates[i], pending.counts[i], std::move(pending.entries[i]));
         }
     }
 }
 
-void Scheduler::insertUpdate(Gate gate, Entry update) {
+void Scheduler::insertUpdate(Gate gate, Entry&& update) {
     const int priority = update.priority;
     const auto place = std::upper_bound(_updates.entries.begin(), _updates.entries.end(), priority,
                                         [](int p, const Entry& e) { return p < e.priority; });
-    const auto index = place - _updates.entries.begin();
-    _updates.entries.insert(place, std::move(update));
-    _updates.gates.insert(_updates.gates.begin() + index, gate);
+    _updates.insert(static_cast<std::size_t>(place - _updates.entries.begin()), gate, Count(), std::move(update));
 }
 
 // --- registration ----------------------------------------------------------------------------------
 
-Scheduler::Entry Scheduler::makeTimer(const void* target, float interval, unsigned int repeat, float delay) {
+Scheduler::Entry Scheduler::makeKeyedTimer(const std::function<void(float)>& callback, const void* target,
+                                           const std::string& key) {
     Entry timer;
     timer.target = target;
-    timer.interval = interval;
-    timer.repeat = repeat;
-    timer.delay = delay;
-    return timer;
-}
-
-Scheduler::Entry Scheduler::makeKeyedTimer(const std::function<void(float)>& callback, const void* target,
-                                           float interval, unsigned int repeat, float delay, const std::string& key) {
-    Entry timer = makeTimer(target, interval, repeat, delay);
     timer.callback = callback;
     timer.key = key;
     return timer;
 }
 
-Scheduler::Entry Scheduler::makeSelectorTimer(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
-                                              float delay) {
-    Entry timer = makeTimer(target, interval, repeat, delay);
+Scheduler::Entry Scheduler::makeSelectorTimer(SEL_SCHEDULE selector, Ref* target) {
+    Entry timer;
+    timer.target = target;
     timer.callee = target;
     timer.selector = selector;
     return timer;
 }
 
+Scheduler::Count Scheduler::makeCount(float interval, unsigned int repeat, float delay) {
+    Count count;
+    count.interval = interval;
+    count.repeat = repeat;
+    count.delay = delay;
+    return count;
+}
+
 void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval,
                          unsigned int repeat, float delay, bool paused, const std::string& key) {
-    addTimer(makeKeyedTimer(callback, target, interval, repeat, delay, key), paused);
+    addTimer(makeKeyedTimer(callback, target, key), makeCount(interval, repeat, delay), paused);
 }
 
 void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval, bool paused,
@@ -172,30 +189,34 @@ void Scheduler::schedule(const std::function<void(float)>& callback, void* targe
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
                          bool paused) {
-    addTimer(makeSelectorTimer(selector, target, interval, repeat, delay), paused);
+    addTimer(makeSelectorTimer(selector, target), makeCount(interval, repeat, delay), paused);
 }
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
     schedule(selector, target, interval, REPEAT_FOREVER, 0.f, paused);
 }
 
-void Scheduler::addTimer(Entry timer, bool paused) {
+void Scheduler::addTimer(Entry timer, Count count, bool paused) {
     if (!timer.target || (!timer.selector && !timer.callback)) return;
     if (paused) pauseTarget(timer.target);
-    if (Entry* existing = findTimer(timer.target, timer.key, timer.selector)) {
-        existing->interval = timer.interval;
+    const Place existing = findTimer(timer.target, timer.key, timer.selector);
+    if (existing.list) {
+        Count& kept = existing.list->counts[existing.index];
+        kept.interval = count.interval;
+        existing.list->gates[existing.index].dueEveryStep = isDueEveryStep(kept);
         return;
     }
+    Gate gate = enlist(timer);
+    gate.dueEveryStep = isDueEveryStep(count);
     EntryList& list = _updating ? _pending : _timers;
-    list.gates.push_back(enlist(timer));
-    list.entries.push_back(std::move(timer));
+    list.insert(list.size(), gate, count, std::move(timer));
 }
 
 void Scheduler::addUpdate(std::function<void(float)> callback, Node* updatedNode, const void* target,
                           const Node* followedNode, int priority, bool paused) {
     if (!target) return;
     if (paused) pauseTarget(target);
-    if (findUpdate(target)) return;
+    if (hasUpdate(target)) return;
     Entry update;
     update.target = target;
     update.followedNode = followedNode;
@@ -205,8 +226,7 @@ void Scheduler::addUpdate(std::function<void(float)> callback, Node* updatedNode
     update.priority = priority;
     const Gate gate = enlist(update);
     if (_updating) {
-        _pending.gates.push_back(gate);
-        _pending.entries.push_back(std::move(update));
+        _pending.insert(_pending.size(), gate, Count(), std::move(update));
     } else {
         insertUpdate(gate, std::move(update));
     }
@@ -214,16 +234,16 @@ void Scheduler::addUpdate(std::function<void(float)> callback, Node* updatedNode
 
 void Scheduler::scheduleForNode(const std::function<void(float)>& callback, Node* node, float interval,
                                 unsigned int repeat, float delay, const std::string& key) {
-    Entry timer = makeKeyedTimer(callback, node, interval, repeat, delay, key);
+    Entry timer = makeKeyedTimer(callback, node, key);
     timer.followedNode = node;
-    addTimer(std::move(timer), false);
+    addTimer(std::move(timer), makeCount(interval, repeat, delay), false);
 }
 
 void Scheduler::scheduleForNode(SEL_SCHEDULE selector, Node* node, float interval, unsigned int repeat,
                                 float delay) {
-    Entry timer = makeSelectorTimer(selector, node, interval, repeat, delay);
+    Entry timer = makeSelectorTimer(selector, node);
     timer.followedNode = node;
-    addTimer(std::move(timer), false);
+    addTimer(std::move(timer), makeCount(interval, repeat, delay), false);
 }
 
 void Scheduler::scheduleUpdateForNode(Node* node, int priority) {
@@ -232,26 +252,25 @@ void Scheduler::scheduleUpdateForNode(Node* node, int priority) {
 
 // --- look-up and removal ---------------------------------------------------------------------------
 
-Scheduler::Entry* Scheduler::findLive(const EntryList& list, const std::function<bool(const Entry&)>& match) const {
+Scheduler::Place Scheduler::findLive(const EntryList& list, const std::function<bool(const Entry&)>& match) const {
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list.gates[i].removed && match(list.entries[i])) return const_cast<Entry*>(&list.entries[i]);
+        if (!list.gates[i].removed && match(list.entries[i])) return Place{const_cast<EntryList*>(&list), i};
     }
-    return nullptr;
+    return Place();
 }
 
-Scheduler::Entry* Scheduler::findTimer(const void* target, const std::string& key, SEL_SCHEDULE selector) const {
+Scheduler::Place Scheduler::findTimer(const void* target, const std::string& key, SEL_SCHEDULE selector) const {
     auto matches = [&](const Entry& e) {
         if (e.isUpdate || e.target != target) return false;
         return selector ? e.selector == selector : (!e.selector && e.key == key);
     };
-    if (Entry* found = findLive(_timers, matches)) return found;
-    return findLive(_pending, matches);
+    const Place found = findLive(_timers, matches);
+    return found.list ? found : findLive(_pending, matches);
 }
 
-Scheduler::Entry* Scheduler::findUpdate(const void* target) const {
+bool Scheduler::hasUpdate(const void* target) const {
     auto matches = [&](const Entry& e) { return e.isUpdate && e.target == target; };
-    if (Entry* found = findLive(_updates, matches)) return found;
-    return findLive(_pending, matches);
+    return findLive(_updates, matches).list || findLive(_pending, matches).list;
 }
 
 Scheduler::Gate Scheduler::enlist(const Entry& entry) {
@@ -312,14 +331,10 @@ void Scheduler::eraseWhere(EntryList& list, const std::function<bool(std::size_t
             dropped.push_back(std::move(list.entries[i]));
             continue;
         }
-        if (kept != i) {
-            list.gates[kept] = list.gates[i];
-            list.entries[kept] = std::move(list.entries[i]);
-        }
+        if (kept != i) list.moveWithin(i, kept);
         ++kept;
     }
-    list.gates.resize(kept);
-    list.entries.erase(list.entries.begin() + static_cast<std::ptrdiff_t>(kept), list.entries.end());
+    list.truncate(kept);
 }
 
 void Scheduler::eraseRemoved() {
@@ -360,11 +375,11 @@ void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
-    return findTimer(target, key, nullptr) != nullptr;
+    return findTimer(target, key, nullptr).list != nullptr;
 }
 
 bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
-    return selector && findTimer(target, std::string(), selector) != nullptr;
+    return selector && findTimer(target, std::string(), selector).list != nullptr;
 }
 
 void Scheduler::unscheduleUpdate(void* target) {

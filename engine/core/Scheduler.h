@@ -90,6 +90,7 @@ public:
     void clearMainThreadFunctions();
 
 private:
+    // What an entry is (target, what it calls, key, priority): what look-ups and removals read.
     struct Entry;
     // What a step reads of an entry first: whether it may run. Kept beside the entries, so that the
     // entries of paused targets and parked nodes are passed over without reading them or their node.
@@ -97,13 +98,38 @@ private:
         std::uint32_t cell = 0;   // the target's holds, in _holds
         std::uint8_t heldBy = 0;  // the holds that stop this entry
         bool removed = false;
+        // A timer that fires every step with the step's dt, with nothing to count.
+        bool dueEveryStep = false;
     };
-    // Held by value, so that a step walks them in one run of memory; gates[i] is entries[i]'s.
+    // What a step calls, the entry's own, in a short record a walk reads without the entry.
+    struct Call {
+        SEL_SCHEDULE selector = nullptr;
+        Ref* callee = nullptr;
+    };
+    // A timer's counting, as the schedule calls take it (an update has none).
+    struct Count {
+        double elapsed = 0.0;
+        float interval = 0.f;
+        float delay = 0.f;
+        unsigned int repeat = REPEAT_FOREVER;
+        unsigned int fires = 0;
+    };
+    // Held by value in parallel runs of memory (index i is one entry), so that a step reads only the
+    // short records it needs.
     struct EntryList {
         std::vector<Gate> gates;
+        std::vector<Call> calls;
+        std::vector<Count> counts;
         std::vector<Entry> entries;
         std::size_t size() const { return gates.size(); }
         bool empty() const { return gates.empty(); }
+        void insert(std::size_t at, Gate gate, Count count, Entry&& entry);
+        void moveWithin(std::size_t from, std::size_t to);
+        void truncate(std::size_t size);
+    };
+    struct Place {
+        EntryList* list = nullptr;
+        std::size_t index = 0;
     };
     // What holds a target's entries back, one cell per target with entries.
     enum Hold : std::uint8_t { HELD_BY_TARGET_PAUSE = 1, HELD_BY_NODE = 2 };
@@ -116,19 +142,19 @@ private:
     // Calls `updatedNode->update` when given, else the callback.
     void addUpdate(std::function<void(float)> callback, Node* updatedNode, const void* target,
                    const Node* followedNode, int priority, bool paused);
-    static Entry makeTimer(const void* target, float interval, unsigned int repeat, float delay);
-    static Entry makeKeyedTimer(const std::function<void(float)>& callback, const void* target, float interval,
-                                unsigned int repeat, float delay, const std::string& key);
-    static Entry makeSelectorTimer(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
-                                   float delay);
+    static Entry makeKeyedTimer(const std::function<void(float)>& callback, const void* target,
+                                const std::string& key);
+    static Entry makeSelectorTimer(SEL_SCHEDULE selector, Ref* target);
+    static Count makeCount(float interval, unsigned int repeat, float delay);
+    static bool isDueEveryStep(const Count& count);
     // Keeps an entry already there under the same key or selector and takes only the new interval.
-    void addTimer(Entry timer, bool paused);
-    Entry* findTimer(const void* target, const std::string& key, SEL_SCHEDULE selector) const;
-    Entry* findUpdate(const void* target) const;
-    Entry* findLive(const EntryList& list, const std::function<bool(const Entry&)>& match) const;
-    void insertUpdate(Gate gate, Entry update);
+    void addTimer(Entry timer, Count count, bool paused);
+    Place findTimer(const void* target, const std::string& key, SEL_SCHEDULE selector) const;
+    bool hasUpdate(const void* target) const;
+    Place findLive(const EntryList& list, const std::function<bool(const Entry&)>& match) const;
+    void insertUpdate(Gate gate, Entry&& update);
     bool isActive(const Gate& gate) const;
-    static void call(Entry& entry, float dt);
+    static void call(EntryList& list, std::size_t index, float dt);
     void removeWhere(const std::function<bool(const Entry&)>& match);
     // Counts an entry for its target and gives its gate; eraseWhere uncounts what it erases.
     Gate enlist(const Entry& entry);
@@ -141,7 +167,7 @@ private:
     void eraseRemoved();
     void runUpdates(float dt);
     void runTimers(float dt);
-    void fireTimer(Gate& gate, Entry& timer, float dt);
+    void fireTimer(std::size_t index, float dt);
     void runMainThreadFunctions();
     void mergePending();
 
