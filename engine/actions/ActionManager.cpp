@@ -13,15 +13,28 @@ ActionManager::~ActionManager() { removeAllActions(); }
 
 // --- stepping ----------------------------------------------------------------------------------------
 
-inline bool ActionManager::staysQuiet(TargetEntry& entry, float dt) const {
-    if (entry.actions.size() != 1) return false;
-    Slot& slot = entry.actions.front();
-    if (!slot.quiet || !slot.action || slot.addedInUpdate >= _updateSerial) return false;
+inline bool ActionManager::staysQuiet(std::size_t place, float dt) {
+    QuietCount& quiet = _quiet[place];
     // Left as it was when the stretch ends here: the full step adds the frame's time itself.
-    const double elapsed = slot.quietElapsed + dt;
-    if (FiniteTimeAction::reachesEnd(elapsed, slot.wake)) return false;
-    slot.quietElapsed = elapsed;
+    const double elapsed = quiet.elapsed + dt;
+    if (FiniteTimeAction::reachesEnd(elapsed, quiet.wake)) return false;
+    quiet.elapsed = elapsed;
     return true;
+}
+
+void ActionManager::leaveQuietAlone(TargetEntry& entry) {
+    std::uint8_t& state = _states[entry.place];
+    if ((state & QUIET_ALONE) == 0) return;
+    state = static_cast<std::uint8_t>(state & ~QUIET_ALONE);
+    entry.actions.front().quietElapsed = _quiet[entry.place].elapsed;
+}
+
+void ActionManager::enterQuietAloneIfAlone(TargetEntry& entry) {
+    if (entry.actions.size() != 1) return;
+    const Slot& slot = entry.actions.front();
+    if (!slot.action || !slot.quiet) return;
+    _quiet[entry.place] = QuietCount{slot.quietElapsed, slot.wake};
+    _states[entry.place] |= QUIET_ALONE;
 }
 
 void ActionManager::update(float dt) {
@@ -31,9 +44,9 @@ void ActionManager::update(float dt) {
     // go to the end and removed ones stay in place until the walk is over.
     const std::size_t count = _order.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (_states[i] != STEPPING) continue;
-        TargetEntry& entry = *_order[i];
-        if (!staysQuiet(entry, dt)) updateTarget(entry, dt);
+        const std::uint8_t state = _states[i];
+        if (state == QUIET_ALONE ? staysQuiet(i, dt) : state != STEPPING) continue;
+        updateTarget(*_order[i], dt);
     }
     --_updating;
     if (_updating == 0) compactWhenWorthIt();
@@ -43,6 +56,7 @@ void ActionManager::updateTarget(TargetEntry& entry, float dt) {
     // Whatever a callback does to the node, it lives until its step is over. Taken before the first call
     // into an action, as only such a call can let it go.
     RefPtr<Node> keepTarget;
+    leaveQuietAlone(entry);
     ++entry.walkers;
     // By index: actions added meanwhile go to the end and first step in a later update.
     const std::size_t count = entry.actions.size();
@@ -71,7 +85,9 @@ void ActionManager::updateTarget(TargetEntry& entry, float dt) {
         Slot& stepped = entry.actions[i];
         stepped.quiet = action->isQuietUntil(stepped.quietElapsed, stepped.wake);
     }
-    if (--entry.walkers == 0 && !isRemoved(entry) && entry.hasHoles) closeHoles(entry);
+    if (--entry.walkers != 0 || isRemoved(entry)) return;
+    closeHoles(entry);
+    enterQuietAloneIfAlone(entry);
 }
 
 void ActionManager::removeFinished(TargetEntry& entry, std::size_t index) {
@@ -95,10 +111,12 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (isNew) {
         _order.push_back(std::make_unique<TargetEntry>());
         _states.push_back(paused ? PAUSED : STEPPING);
+        _quiet.emplace_back();
         found->second = _order.back().get();
         found->second->target = target;
         found->second->place = _order.size() - 1;
     }
+    leaveQuietAlone(*found->second);
     found->second->actions.push_back(Slot{RefPtr<Action>(action), _updateSerial});
     _owners.emplace(action, target);
     action->startWithTarget(target);
@@ -199,12 +217,14 @@ void ActionManager::compactOrder() {
         if (kept != i) {
             _order[kept] = std::move(_order[i]);
             _states[kept] = _states[i];
+            _quiet[kept] = _quiet[i];
             _order[kept]->place = kept;
         }
         ++kept;
     }
     _order.resize(kept);
     _states.resize(kept);
+    _quiet.resize(kept);
     _removedInOrder = 0;
 }
 

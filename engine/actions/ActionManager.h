@@ -68,13 +68,22 @@ private:
         PAUSED = 1,
         // Out of the manager; the entry waits in _order until no update can be walking it.
         REMOVED = 2,
+        // The target's one action is in a quiet stretch, its time counted in _quiet rather than in the slot:
+        // most of a waiting town's targets, stepped without reading their entries.
+        QUIET_ALONE = 4,
+    };
+    struct QuietCount {
+        double elapsed = 0.0;
+        double wake = 0.0;
     };
 
     TargetEntry* findEntry(const Node* target) const;
-    // True, its time counted, for a target whose one action is in a quiet stretch this frame does not end:
-    // most of a waiting town's targets, stepped without a call into them.
-    bool staysQuiet(TargetEntry& entry, float dt) const;
-    bool isStepping(const TargetEntry& entry) const { return _states[entry.place] == STEPPING; }
+    // True, its time counted, for a QUIET_ALONE target whose stretch this frame does not end.
+    bool staysQuiet(std::size_t place, float dt);
+    // Counts the stretch in the slot again, as any change to the target's actions or its step needs.
+    void leaveQuietAlone(TargetEntry& entry);
+    void enterQuietAloneIfAlone(TargetEntry& entry);
+    bool isStepping(const TargetEntry& entry) const { return (_states[entry.place] & (PAUSED | REMOVED)) == 0; }
     bool isRemoved(const TargetEntry& entry) const { return (_states[entry.place] & REMOVED) != 0; }
     void setPaused(TargetEntry& entry, bool paused);
     void markRemoved(TargetEntry& entry);
@@ -97,6 +106,7 @@ private:
     // Entries in the order their targets first received an action (a new one after a target lost all).
     std::vector<std::unique_ptr<TargetEntry>> _order;
     std::vector<std::uint8_t> _states;  // TargetState bits, by place
+    std::vector<QuietCount> _quiet;     // by place, while QUIET_ALONE
     std::size_t _removedInOrder = 0;
     std::unordered_map<const Node*, TargetEntry*> _entries;
     std::unordered_map<const Action*, Node*> _owners;

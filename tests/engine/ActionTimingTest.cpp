@@ -403,18 +403,21 @@ TEST_F(ActionTiming, QuietStretchEndsInTheFrameAndAtTheTimeItsStepsWouldHaveReac
         double quiet;
         float dt;
         int pausedFrom;  // frames stepped before the pause (0: no pause), then 40 paused
-        bool stopped;    // stopped in the stretch
-        bool companion;  // another action runs on the same target
+        bool stopped;       // stopped in the stretch
+        int companionFrom;  // frames stepped before another action runs on the same target (-1: none)
+        double companionFor;
     };
     const std::vector<Case> cases = {
-        {"a second's stretch", 1.0, 1.f / 60.f, 0, false, false},
-        {"a stretch shorter than the first step", 0.01, 1.f / 60.f, 0, false, false},
-        {"a stretch of uneven steps", 0.7, 0.35f, 0, false, false},
-        {"paused in the stretch", 1.0, 1.f / 60.f, 20, false, false},
-        {"an endless stretch", std::numeric_limits<double>::infinity(), 1.f / 60.f, 0, false, false},
-        {"stopped in the stretch", 1.0, 1.f / 60.f, 0, true, false},
-        {"beside another action", 1.0, 1.f / 60.f, 0, false, true},
-        {"beside another action, paused", 1.0, 1.f / 60.f, 20, false, true},
+        {"a second's stretch", 1.0, 1.f / 60.f, 0, false, -1, 0.0},
+        {"a stretch shorter than the first step", 0.01, 1.f / 60.f, 0, false, -1, 0.0},
+        {"a stretch of uneven steps", 0.7, 0.35f, 0, false, -1, 0.0},
+        {"paused in the stretch", 1.0, 1.f / 60.f, 20, false, -1, 0.0},
+        {"an endless stretch", std::numeric_limits<double>::infinity(), 1.f / 60.f, 0, false, -1, 0.0},
+        {"stopped in the stretch", 1.0, 1.f / 60.f, 0, true, -1, 0.0},
+        {"beside another action", 1.0, 1.f / 60.f, 0, false, 0, 1.5},
+        {"beside another action, paused", 1.0, 1.f / 60.f, 20, false, 0, 1.5},
+        {"beside another action that ends in the stretch", 1.0, 1.f / 60.f, 0, false, 0, 0.3},
+        {"joined by another action in the stretch", 1.0, 1.f / 60.f, 0, false, 10, 0.3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -422,9 +425,16 @@ TEST_F(ActionTiming, QuietStretchEndsInTheFrameAndAtTheTimeItsStepsWouldHaveReac
         std::vector<double> loudTimes;
         Node* quiet = addNode();
         Node* loud = addNode();
-        if (c.companion) quiet->runAction(MoveBy::create(1.5, Vec2(30.f, 0.f)));
+        auto runCompanion = [&] { quiet->runAction(MoveBy::create(c.companionFor, Vec2(30.f, 0.f))); };
+        if (c.companionFrom == 0) runCompanion();
         engine::Action* quietAction = quiet->runAction(QuietFirst::create(2.0, c.quiet, &quietTimes));
         loud->runAction(QuietFirst::create(2.0, 0.0, &loudTimes));
+        if (c.companionFrom > 0) {
+            stepFrames(c.companionFrom, c.dt);
+            runCompanion();
+            stepFrames(6, c.dt);
+            EXPECT_NEAR(quiet->getPositionX(), 30.0 * 6 * c.dt / c.companionFor, 1e-3) << "it steps at once";
+        }
         if (c.pausedFrom > 0) {
             stepFrames(c.pausedFrom, c.dt);
             quiet->pause();
@@ -445,6 +455,7 @@ TEST_F(ActionTiming, QuietStretchEndsInTheFrameAndAtTheTimeItsStepsWouldHaveReac
         }
         EXPECT_EQ(quietTimes, expected);
         EXPECT_EQ(quiet->getNumberOfRunningActions(), std::isfinite(c.quiet) || c.stopped ? 0u : 1u);
+        EXPECT_FLOAT_EQ(quiet->getPositionX(), c.companionFrom >= 0 ? 30.f : 0.f);
         quiet->removeFromParent();
         loud->removeFromParent();
     }
