@@ -1,5 +1,6 @@
 #include "engine/layout/AnimationManager.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -184,6 +185,7 @@ void AnimationManager::catchUpFromParking() {
 void AnimationManager::advance(TimelineAction* driver, float dt) {
     if (driver != _driver || _running == NOT_RUNNING) return;
     _time += dt;
+    if (_time + FiniteTimeAction::TIME_TOLERANCE < _wakeAt) return;
     applyKeysUpTo(_time);
     if (_time + FiniteTimeAction::TIME_TOLERANCE < _timelines[_running].getDuration()) return;
     complete();
@@ -215,6 +217,18 @@ void AnimationManager::applyKeysUpTo(double time) {
     while (_nextKey < keys.size() && keys[_nextKey].at <= time + FiniteTimeAction::TIME_TOLERANCE) {
         applyKey(keys[_nextKey++]);
     }
+    noteWake();
+}
+
+void AnimationManager::noteWake() {
+    // A key's change may have stopped the run or swapped the timelines.
+    if (_running == NOT_RUNNING || static_cast<std::size_t>(_running) >= _timelines.size()) {
+        _wakeAt = 0.0;
+        return;
+    }
+    const Timeline& run = _timelines[_running];
+    const std::vector<TimelineKey>& keys = run.getKeys();
+    _wakeAt = _nextKey < keys.size() ? std::min(keys[_nextKey].at, run.getDuration()) : run.getDuration();
 }
 
 void AnimationManager::applyKey(const TimelineKey& key) {

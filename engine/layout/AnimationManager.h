@@ -102,8 +102,9 @@ private:
     void complete();
     // Leaves the parked clocks and applies the keys up to the clock's time; no driver yet.
     void catchUpFromParking();
-    // Applies the running timeline's keys up to `time`.
+    // Applies the running timeline's keys up to `time`, then notes when the run next has something to do.
     void applyKeysUpTo(double time);
+    void noteWake();
     void applyKey(const TimelineKey& key);
 
     std::vector<Timeline> _timelines;
@@ -113,6 +114,8 @@ private:
 
     int _running = NOT_RUNNING;  // index into _timelines
     double _time = 0.0;
+    // The run's next key or its end, whichever comes first: most steps only count their time up to it.
+    double _wakeAt = 0.0;
     std::size_t _nextKey = 0;
     TimelineAction* _driver = nullptr;  // held by the action manager while it runs
     std::size_t _parkedAt = NOT_PARKED;  // the place of the clock among the parked ones
