@@ -6,31 +6,42 @@
 namespace engine {
 
 ParkedTimelines::~ParkedTimelines() {
-    for (const Clock& clock : _clocks) clock.manager->forgetParking();
+    for (AnimationManager* manager : _managers) manager->forgetParking();
 }
 
 void ParkedTimelines::update(float dt) {
-    for (Clock& clock : _clocks) {
-        clock.time += dt;
-        if (clock.time + FiniteTimeAction::TIME_TOLERANCE < clock.duration) continue;
+    for (std::size_t place = 0; place < _counts.size(); ++place) {
+        Count& count = _counts[place];
+        count.time += dt;
+        if (count.time + FiniteTimeAction::TIME_TOLERANCE < count.duration) continue;
         // Completed: the loop starts again at 0, as its chained run would.
-        clock.time = 0.0;
-        clock.looped = true;
+        count.time = 0.0;
+        _looped[place] = true;
     }
 }
 
 std::size_t ParkedTimelines::add(AnimationManager* manager, double time, double duration) {
-    _clocks.push_back(Clock{manager, time, duration, false});
-    return _clocks.size() - 1;
+    _counts.push_back(Count{time, duration});
+    _managers.push_back(manager);
+    _looped.push_back(false);
+    return _counts.size() - 1;
+}
+
+ParkedTimelines::Clock ParkedTimelines::at(std::size_t place) const {
+    return Clock{_managers[place], _counts[place].time, _counts[place].duration, _looped[place]};
 }
 
 void ParkedTimelines::remove(std::size_t place) {
-    if (place >= _clocks.size()) return;
-    if (place + 1 != _clocks.size()) {
-        _clocks[place] = _clocks.back();
-        _clocks[place].manager->movedParking(place);
+    if (place >= _counts.size()) return;
+    if (place + 1 != _counts.size()) {
+        _counts[place] = _counts.back();
+        _managers[place] = _managers.back();
+        _looped[place] = _looped.back();
+        _managers[place]->movedParking(place);
     }
-    _clocks.pop_back();
+    _counts.pop_back();
+    _managers.pop_back();
+    _looped.pop_back();
 }
 
 }  // namespace engine

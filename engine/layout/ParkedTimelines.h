@@ -29,13 +29,21 @@ public:
     };
     // The clock's place, valid until the clock leaves.
     std::size_t add(AnimationManager* manager, double time, double duration);
-    const Clock& at(std::size_t place) const { return _clocks[place]; }
+    Clock at(std::size_t place) const;
     // The last clock moves into the freed place, and its manager is told.
     void remove(std::size_t place);
-    std::size_t size() const { return _clocks.size(); }
+    std::size_t size() const { return _counts.size(); }
 
 private:
-    std::vector<Clock> _clocks;
+    // What a frame reads of a clock, apart from who it is for and whether it came round.
+    struct Count {
+        double time;
+        double duration;
+    };
+    // By place, in step.
+    std::vector<Count> _counts;
+    std::vector<AnimationManager*> _managers;
+    std::vector<bool> _looped;
 };
 
 }  // namespace engine
