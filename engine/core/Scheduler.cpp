@@ -67,7 +67,7 @@ void Scheduler::update(float dt) {
 }
 
 inline bool Scheduler::isActive(const Gate& gate) const {
-    return !gate.removed && (_holds[gate.cell] & gate.heldBy) == 0;
+    return ((_holds[gate.cell] | REMOVED) & gate.flags) == 0;
 }
 
 inline void Scheduler::call(EntryList& list, std::size_t index, float dt) {
@@ -86,7 +86,7 @@ bool Scheduler::isDueEveryStep(const Count& count) {
 
 inline void Scheduler::fireTimer(std::size_t index, float dt) {
     Gate& gate = _timers.gates[index];
-    if (gate.dueEveryStep) {
+    if (gate.has(DUE_EVERY_STEP)) {
         call(_timers, index, dt);
         return;
     }
@@ -98,10 +98,10 @@ inline void Scheduler::fireTimer(std::size_t index, float dt) {
     const float firedDt = static_cast<float>(count.elapsed);
     count.elapsed = 0.0;
     ++count.fires;
-    gate.dueEveryStep = isDueEveryStep(count);
+    gate.set(DUE_EVERY_STEP, isDueEveryStep(count));
     // Marked before the call, so that the callback may schedule the same key afresh.
     if (count.repeat != REPEAT_FOREVER && count.fires > count.repeat) {
-        gate.removed = true;
+        gate.set(REMOVED, true);
         _markedDuringStep = true;
     }
     call(_timers, index, firedDt);
@@ -203,11 +203,11 @@ void Scheduler::addTimer(Entry timer, Count count, bool paused) {
     if (existing.list) {
         Count& kept = existing.list->counts[existing.index];
         kept.interval = count.interval;
-        existing.list->gates[existing.index].dueEveryStep = isDueEveryStep(kept);
+        existing.list->gates[existing.index].set(DUE_EVERY_STEP, isDueEveryStep(kept));
         return;
     }
     Gate gate = enlist(timer);
-    gate.dueEveryStep = isDueEveryStep(count);
+    gate.set(DUE_EVERY_STEP, isDueEveryStep(count));
     EntryList& list = _updating ? _pending : _timers;
     list.insert(list.size(), gate, count, std::move(timer));
 }
@@ -254,7 +254,7 @@ void Scheduler::scheduleUpdateForNode(Node* node, int priority) {
 
 Scheduler::Place Scheduler::findLive(const EntryList& list, const std::function<bool(const Entry&)>& match) const {
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list.gates[i].removed && match(list.entries[i])) return Place{const_cast<EntryList*>(&list), i};
+        if (!list.gates[i].has(REMOVED) && match(list.entries[i])) return Place{const_cast<EntryList*>(&list), i};
     }
     return Place();
 }
@@ -287,12 +287,12 @@ Scheduler::Gate Scheduler::enlist(const Entry& entry) {
         _holds[record.cell] = _pausedTargets.count(entry.target) != 0 ? HELD_BY_TARGET_PAUSE : 0;
     }
     ++record.entries;
-    Gate gate;
+    Gate gate{};
     gate.cell = record.cell;
-    gate.heldBy = HELD_BY_TARGET_PAUSE;
+    gate.flags = HELD_BY_TARGET_PAUSE;
     if (const Node* node = entry.followedNode) {
         ++record.nodeLevel;
-        gate.heldBy |= HELD_BY_NODE;
+        gate.set(HELD_BY_NODE, true);
         // The cell may have come with an entry that does not follow the node, which set no node hold.
         const bool stepping = node->isRunning() && !node->isPaused();
         _holds[record.cell] = static_cast<std::uint8_t>((_holds[record.cell] & ~HELD_BY_NODE) | (stepping ? 0 : HELD_BY_NODE));
@@ -310,7 +310,7 @@ void Scheduler::delist(const Entry& entry) {
     _targets.erase(found);
 }
 
-void Scheduler::setHold(const void* target, Hold hold, bool held) {
+void Scheduler::setHold(const void* target, GateFlag hold, bool held) {
     const auto found = _targets.find(target);
     if (found == _targets.end()) return;
     std::uint8_t& holds = _holds[found->second.cell];
@@ -341,7 +341,7 @@ void Scheduler::eraseRemoved() {
     // Declared first, so destroyed last, as in removeWhere.
     std::vector<Entry> dropped;
     for (EntryList* list : {&_updates, &_timers}) {
-        eraseWhere(*list, [list](std::size_t i) { return list->gates[i].removed; }, dropped);
+        eraseWhere(*list, [list](std::size_t i) { return list->gates[i].has(REMOVED); }, dropped);
     }
 }
 
@@ -356,7 +356,7 @@ void Scheduler::removeWhere(const std::function<bool(const Entry&)>& match) {
             // A running callback may be among them: mark now, erase after the step.
             for (std::size_t i = 0; i < list->size(); ++i) {
                 if (!match(list->entries[i])) continue;
-                list->gates[i].removed = true;
+                list->gates[i].set(REMOVED, true);
                 _markedDuringStep = true;
             }
         } else {

@@ -94,12 +94,14 @@ private:
     struct Entry;
     // What a step reads of an entry first: whether it may run. Kept beside the entries, so that the
     // entries of paused targets and parked nodes are passed over without reading them or their node.
+    // An entry's flags; the first two are also the holds a target's cell may have.
+    enum GateFlag : std::uint8_t { HELD_BY_TARGET_PAUSE = 1, HELD_BY_NODE = 2, REMOVED = 4, DUE_EVERY_STEP = 8 };
+    // Four bytes, so that a walk over many paused entries reads little.
     struct Gate {
-        std::uint32_t cell = 0;   // the target's holds, in _holds
-        std::uint8_t heldBy = 0;  // the holds that stop this entry
-        bool removed = false;
-        // A timer that fires every step with the step's dt, with nothing to count.
-        bool dueEveryStep = false;
+        std::uint32_t cell : 24;   // the target's holds, in _holds (cells are reused: far fewer than 2^24)
+        std::uint32_t flags : 8;   // GateFlag bits: the holds that stop this entry, and its state
+        bool has(GateFlag flag) const { return (flags & flag) != 0; }
+        void set(GateFlag flag, bool on) { flags = on ? (flags | flag) : (flags & ~static_cast<unsigned>(flag)); }
     };
     // What a step calls, the entry's own, in a short record a walk reads without the entry.
     struct Call {
@@ -131,8 +133,6 @@ private:
         EntryList* list = nullptr;
         std::size_t index = 0;
     };
-    // What holds a target's entries back, one cell per target with entries.
-    enum Hold : std::uint8_t { HELD_BY_TARGET_PAUSE = 1, HELD_BY_NODE = 2 };
     struct TargetRecord {
         std::uint32_t cell = 0;
         std::size_t entries = 0;
@@ -159,7 +159,7 @@ private:
     // Counts an entry for its target and gives its gate; eraseWhere uncounts what it erases.
     Gate enlist(const Entry& entry);
     void delist(const Entry& entry);
-    void setHold(const void* target, Hold hold, bool held);
+    void setHold(const void* target, GateFlag hold, bool held);
     void clearTargetPauses();
     // Moves the entries `erased` picks (by index) to `dropped`, for the caller to destroy once the lists
     // are whole.
@@ -176,7 +176,7 @@ private:
     EntryList _pending;  // added during a step; merged after it
     std::unordered_set<const void*> _pausedTargets;  // also those without entries yet
     std::unordered_map<const void*, TargetRecord> _targets;  // those with entries in the lists
-    std::vector<std::uint8_t> _holds;                       // Hold bits, by cell
+    std::vector<std::uint8_t> _holds;                       // HELD_BY_ bits, by cell
     std::vector<std::uint32_t> _freeCells;
     bool _updating = false;
     bool _markedDuringStep = false;  // entries marked removed wait for the end of the step
