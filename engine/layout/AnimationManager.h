@@ -107,17 +107,19 @@ private:
     void noteWake();
     void applyKey(const TimelineKey& key);
 
-    std::vector<Timeline> _timelines;
-    std::map<std::string, WeakNodePtr> _keyedNodes;
-    int _autoPlayId = Timeline::NO_TIMELINE;
-    WeakNodePtr _root;
-
+    // First, beside the count of holders: what every step reads.
     int _running = NOT_RUNNING;  // index into _timelines
     double _time = 0.0;
     // The run's next key or its end, whichever comes first: most steps only count their time up to it.
     double _wakeAt = 0.0;
     std::size_t _nextKey = 0;
     TimelineAction* _driver = nullptr;  // held by the action manager while it runs
+
+    std::vector<Timeline> _timelines;
+    std::map<std::string, WeakNodePtr> _keyedNodes;
+    int _autoPlayId = Timeline::NO_TIMELINE;
+    WeakNodePtr _root;
+
     std::size_t _parkedAt = NOT_PARKED;  // the place of the clock among the parked ones
     std::string _lastCompletedName;
 
