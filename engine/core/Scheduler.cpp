@@ -273,17 +273,21 @@ bool Scheduler::hasUpdate(const void* target) const {
     return findLive(_updates, matches).list || findLive(_pending, matches).list;
 }
 
+std::uint32_t Scheduler::takeCell() {
+    if (_freeCells.empty()) {
+        _holds.push_back(0);
+        return static_cast<std::uint32_t>(_holds.size() - 1);
+    }
+    const std::uint32_t cell = _freeCells.back();
+    _freeCells.pop_back();
+    return cell;
+}
+
 Scheduler::Gate Scheduler::enlist(const Entry& entry) {
     auto [found, isNew] = _targets.try_emplace(entry.target);
     TargetRecord& record = found->second;
     if (isNew) {
-        if (_freeCells.empty()) {
-            record.cell = static_cast<std::uint32_t>(_holds.size());
-            _holds.push_back(0);
-        } else {
-            record.cell = _freeCells.back();
-            _freeCells.pop_back();
-        }
+        record.cell = takeCell();
         _holds[record.cell] = _pausedTargets.count(entry.target) != 0 ? HELD_BY_TARGET_PAUSE : 0;
     }
     ++record.entries;
@@ -294,8 +298,7 @@ Scheduler::Gate Scheduler::enlist(const Entry& entry) {
         ++record.nodeLevel;
         gate.set(HELD_BY_NODE, true);
         // The cell may have come with an entry that does not follow the node, which set no node hold.
-        const bool stepping = node->isRunning() && !node->isPaused();
-        _holds[record.cell] = static_cast<std::uint8_t>((_holds[record.cell] & ~HELD_BY_NODE) | (stepping ? 0 : HELD_BY_NODE));
+        setHold(_holds[record.cell], HELD_BY_NODE, !(node->isRunning() && !node->isPaused()));
     }
     return gate;
 }
@@ -313,13 +316,16 @@ void Scheduler::delist(const Entry& entry) {
 void Scheduler::setHold(const void* target, GateFlag hold, bool held) {
     const auto found = _targets.find(target);
     if (found == _targets.end()) return;
-    std::uint8_t& holds = _holds[found->second.cell];
+    setHold(_holds[found->second.cell], hold, held);
+}
+
+void Scheduler::setHold(std::uint8_t& holds, GateFlag hold, bool held) {
     holds = static_cast<std::uint8_t>(held ? holds | hold : holds & ~hold);
 }
 
 void Scheduler::clearTargetPauses() {
     _pausedTargets.clear();
-    for (std::uint8_t& holds : _holds) holds = static_cast<std::uint8_t>(holds & ~HELD_BY_TARGET_PAUSE);
+    for (std::uint8_t& holds : _holds) setHold(holds, HELD_BY_TARGET_PAUSE, false);
 }
 
 void Scheduler::eraseWhere(EntryList& list, const std::function<bool(std::size_t)>& erased,

@@ -159,7 +159,9 @@ private:
     // Counts an entry for its target and gives its gate; eraseWhere uncounts what it erases.
     Gate enlist(const Entry& entry);
     void delist(const Entry& entry);
+    std::uint32_t takeCell();
     void setHold(const void* target, GateFlag hold, bool held);
+    static void setHold(std::uint8_t& holds, GateFlag hold, bool held);
     void clearTargetPauses();
     // Moves the entries `erased` picks (by index) to `dropped`, for the caller to destroy once the lists
     // are whole.

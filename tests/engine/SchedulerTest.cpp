@@ -469,7 +469,11 @@ TEST_F(SchedulerTest, EntriesFollowTheirNodesSteppingWhateverChangesItAndWhen) {
          [](SteppingScene& s) { s.b->pause(); s.scheduler->pauseTarget(s.b.get()); s.b->resume(); }, withoutB,
          [](SteppingScene& s) { s.scheduler->resumeTarget(s.b.get()); }, all},
         {"a node pause outlasts the target's resume",
-         [](SteppingScene& s) { s.scheduler->pauseTarget(s.b.get()); s.b->pause(); s.scheduler->resumeTarget(s.b.get()); },
+         [](SteppingScene& s) {
+             s.scheduler->pauseTarget(s.b.get());
+             s.b->pause();
+             s.scheduler->resumeTarget(s.b.get());
+         },
          withoutB, resumeB, all},
         {"b leaves the stage while paused and enters again resumed",
          [](SteppingScene& s) { s.b->pause(); s.b->removeFromParentAndCleanup(false); }, withoutB,
