@@ -92,11 +92,10 @@ public:
 private:
     // What an entry is (target, what it calls, key, priority): what look-ups and removals read.
     struct Entry;
-    // What a step reads of an entry first: whether it may run. Kept beside the entries, so that the
-    // entries of paused targets and parked nodes are passed over without reading them or their node.
     // An entry's flags; the first two are also the holds a target's cell may have.
     enum GateFlag : std::uint8_t { HELD_BY_TARGET_PAUSE = 1, HELD_BY_NODE = 2, REMOVED = 4, DUE_EVERY_STEP = 8 };
-    // Four bytes, so that a walk over many paused entries reads little.
+    // What a step reads of an entry first: whether it may run. Kept beside the entries in four bytes, so
+    // that the entries of paused targets and parked nodes are passed over without reading them or their node.
     struct Gate {
         std::uint32_t cell : 24;   // the target's holds, in _holds (cells are reused: far fewer than 2^24)
         std::uint32_t flags : 8;   // GateFlag bits: the holds that stop this entry, and its state
