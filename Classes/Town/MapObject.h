@@ -102,7 +102,8 @@ public:
         ViewOfThisVisit& operator=(const ViewOfThisVisit&) = delete;
         const engine::Rect& view() const { return _view; }
         // Null when the parent turns, skews or flattens the view. Asked by every object of the map with the
-        // same parent transform: that answer is kept.
+        // same parent transform: that answer is kept. Its stamp is new whenever that rectangle differs from the
+        // one measured last, by this visit or an earlier one: an object's answer stands while both are unchanged.
         const engine::Rect* viewInParent(const engine::Mat4& parentTransform) {
             const float* m = parentTransform.m;
             if (_parentKnown && m[0] == _parent.a && m[1] == _parent.b && m[4] == _parent.c && m[5] == _parent.d &&
@@ -111,6 +112,7 @@ public:
             }
             return measureViewInParent(parentTransform);
         }
+        unsigned long long viewInParentStamp() const { return _viewInParentStamp; }
 
     private:
         const engine::Rect* measureViewInParent(const engine::Mat4& parentTransform);
@@ -119,6 +121,7 @@ public:
         engine::Rect _view;
         engine::Affine2D _parent;
         engine::Rect _viewInParent;
+        unsigned long long _viewInParentStamp = 0;
         bool _parentKnown = false;
         bool _parentStraight = false;
     };
@@ -356,6 +359,9 @@ private:
     // Whether the drawn area, as last measured, lies wholly outside the visible area; it is measured
     // again whenever the object or its top node has gained or lost a child.
     bool isOutsideView(const engine::Mat4& parentTransform);
+    bool drawnAreaIsStale() const;
+    // The top node tells its changes here, so that the culling need not read it every frame.
+    void childsChildrenChanged(const engine::Node& child) override;
     void measureDrawnArea();
     const engine::Rect& drawnAreaInParent();
     // Every timeline of the object's layouts that only loops on itself, and the figures that stay in the
@@ -363,12 +369,20 @@ private:
     void parkIdleLoops();
     void unparkIdleLoops();
 
-    engine::Rect m_drawnArea;  // in the object's space, widened for its sequences and its flip
-    engine::Rect m_drawnAreaInParent;
-    bool m_drawnAreaInParentKnown = false;  // dropped by every change of the object's own transform
-    std::size_t m_drawnAreaChildren = 0;
-    std::size_t m_drawnAreaTopChildren = 0;
-    bool m_drawnAreaKnown = false;
-    bool m_outOfView = false;
+    // What the culling reads every frame, in one cache line of its own: an object out of view costs that line.
+    struct alignas(64) Culling {
+        engine::Rect drawnArea;  // in the object's space, widened for its sequences and its flip
+        engine::Rect drawnAreaInParent;
+        unsigned long long answeredView = 0;  // the stamp of the view `outside` was answered for; 0 for none
+        uint32_t children = 0;                // the object's, when the area was measured
+        uint32_t topChildren = 0;             // the top node's, when the area was measured
+        uint32_t topChildrenNow = 0;          // the top node's, as it tells while it is the object's child
+        bool topIsChild = false;
+        bool drawnAreaKnown = false;
+        bool drawnAreaInParentKnown = false;  // dropped by every change of the object's own transform
+        bool outside = false;
+        bool outOfView = false;  // its loops parked
+    };
+    Culling m_culling;
     ParkedWhileAway m_parked;
 };

@@ -1,5 +1,6 @@
 #include "engine/layout/AnimationManager.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -184,6 +185,7 @@ void AnimationManager::catchUpFromParking() {
 void AnimationManager::advance(TimelineAction* driver, float dt) {
     if (driver != _driver || _running == NOT_RUNNING) return;
     _time += dt;
+    if (_time + FiniteTimeAction::TIME_TOLERANCE < _quietUntil) return;
     applyKeysUpTo(_time);
     if (_time + FiniteTimeAction::TIME_TOLERANCE < _timelines[_running].getDuration()) return;
     complete();
@@ -211,10 +213,13 @@ void AnimationManager::complete() {
 }
 
 void AnimationManager::applyKeysUpTo(double time) {
-    const std::vector<TimelineKey>& keys = _timelines[_running].getKeys();
+    const Timeline& timeline = _timelines[_running];
+    const std::vector<TimelineKey>& keys = timeline.getKeys();
     while (_nextKey < keys.size() && keys[_nextKey].at <= time + FiniteTimeAction::TIME_TOLERANCE) {
         applyKey(keys[_nextKey++]);
     }
+    _quietUntil = _nextKey < keys.size() ? std::min<double>(keys[_nextKey].at, timeline.getDuration())
+                                         : timeline.getDuration();
 }
 
 void AnimationManager::applyKey(const TimelineKey& key) {

@@ -73,7 +73,10 @@ public:
     Node* getRootNode() const { return _root.get(); }
 
     // --- set up by the layout reader ------------------------------------------------------------------
-    void setSequences(std::vector<Timeline> timelines) { _timelines = std::move(timelines); }
+    void setSequences(std::vector<Timeline> timelines) {
+        _timelines = std::move(timelines);
+        _quietUntil = 0.0;
+    }
     void setAutoPlaySequenceId(int id) { _autoPlayId = id; }
     // A node the keys name by id.
     void setKeyedNode(const std::string& id, Node* node);
@@ -111,10 +114,14 @@ private:
     int _autoPlayId = Timeline::NO_TIMELINE;
     WeakNodePtr _root;
 
-    int _running = NOT_RUNNING;  // index into _timelines
-    double _time = 0.0;
-    std::size_t _nextKey = 0;
+    // What each step reads, together.
     TimelineAction* _driver = nullptr;  // held by the action manager while it runs
+    int _running = NOT_RUNNING;         // index into _timelines
+    double _time = 0.0;
+    // The time of the running timeline's next key or its end, whichever comes first: a step short of it
+    // has nothing to do but keep time. 0 when not known.
+    double _quietUntil = 0.0;
+    std::size_t _nextKey = 0;
     std::size_t _parkedAt = NOT_PARKED;  // the place of the clock among the parked ones
     std::string _lastCompletedName;
 
