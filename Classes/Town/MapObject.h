@@ -5,6 +5,7 @@
 // glows, hops and sounds as feedback. Main thread only.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <string>
 #include <utility>
@@ -105,9 +106,9 @@ public:
         // same parent transform: that answer is kept. Its stamp is new whenever that rectangle differs from the
         // one measured last, by this visit or an earlier one: an object's answer stands while both are unchanged.
         const engine::Rect* viewInParent(const engine::Mat4& parentTransform) {
-            const float* m = parentTransform.m;
-            if (_parentKnown && m[0] == _parent.a && m[1] == _parent.b && m[4] == _parent.c && m[5] == _parent.d &&
-                m[12] == _parent.tx && m[13] == _parent.ty) {
+            ParentBits bits;
+            bitsOf(parentTransform, bits);
+            if (_parentKnown && bits[0] == _parentBits[0] && bits[1] == _parentBits[1] && bits[2] == _parentBits[2]) {
                 return _parentStraight ? &_viewInParent : nullptr;
             }
             return measureViewInParent(parentTransform);
@@ -115,11 +116,19 @@ public:
         unsigned long long viewInParentStamp() const { return _viewInParentStamp; }
 
     private:
+        // The parent's 2D part (its x and y rows and its move), compared bit for bit: the same bits give the same
+        // answer, and a zero of the other sign only measures again.
+        using ParentBits = uint64_t[3];
+        static void bitsOf(const engine::Mat4& transform, ParentBits& bits) {
+            std::memcpy(&bits[0], &transform.m[0], sizeof bits[0]);
+            std::memcpy(&bits[1], &transform.m[4], sizeof bits[1]);
+            std::memcpy(&bits[2], &transform.m[12], sizeof bits[2]);
+        }
         const engine::Rect* measureViewInParent(const engine::Mat4& parentTransform);
 
         ViewOfThisVisit* _outer;
         engine::Rect _view;
-        engine::Affine2D _parent;
+        ParentBits _parentBits = {};
         engine::Rect _viewInParent;
         unsigned long long _viewInParentStamp = 0;
         bool _parentKnown = false;

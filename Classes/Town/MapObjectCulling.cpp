@@ -207,7 +207,7 @@ MapObject::ViewOfThisVisit::~ViewOfThisVisit() { s_visit = _outer; }
 const engine::Rect* MapObject::ViewOfThisVisit::measureViewInParent(const engine::Mat4& parentTransform) {
     const engine::Affine2D parent = affinePartOf(parentTransform);
     _parentKnown = true;
-    _parent = parent;
+    bitsOf(parentTransform, _parentBits);
     _parentStraight = parent.b == 0.f && parent.c == 0.f && parent.a != 0.f && parent.d != 0.f;
     if (!_parentStraight) return nullptr;
     const float x0 = (_view.getMinX() - parent.tx) / parent.a;
