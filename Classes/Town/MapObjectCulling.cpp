@@ -238,6 +238,16 @@ bool MapObject::drawnAreaIsStale() const {
 }
 
 bool MapObject::isOutsideView(const engine::Mat4& parentTransform) {
+    // Most frames: the answer given for the same view and area.
+    ViewOfThisVisit* visit = s_visit;
+    if (visit && m_culling.drawnAreaInParentKnown && !drawnAreaIsStale()) {
+        const engine::Rect* view = visit->viewInParent(parentTransform);
+        if (view && m_culling.answeredView == visit->viewInParentStamp()) return m_culling.outside;
+    }
+    return answerOutsideView(parentTransform);
+}
+
+bool MapObject::answerOutsideView(const engine::Mat4& parentTransform) {
     if (drawnAreaIsStale()) measureDrawnArea();
     ViewOfThisVisit* visit = s_visit;
     if (visit) {
