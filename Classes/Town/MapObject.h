@@ -5,6 +5,7 @@
 // glows, hops and sounds as feedback. Main thread only.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <string>
 #include <utility>
@@ -102,23 +103,34 @@ public:
         ViewOfThisVisit& operator=(const ViewOfThisVisit&) = delete;
         const engine::Rect& view() const { return _view; }
         // Null when the parent turns, skews or flattens the view. Asked by every object of the map with the
-        // same parent transform: that answer is kept.
+        // same parent transform: that answer is kept. Its stamp is new whenever that rectangle differs from the
+        // one measured last, by this visit or an earlier one: an object's answer stands while both are unchanged.
         const engine::Rect* viewInParent(const engine::Mat4& parentTransform) {
-            const float* m = parentTransform.m;
-            if (_parentKnown && m[0] == _parent.a && m[1] == _parent.b && m[4] == _parent.c && m[5] == _parent.d &&
-                m[12] == _parent.tx && m[13] == _parent.ty) {
+            ParentBits bits;
+            bitsOf(parentTransform, bits);
+            if (_parentKnown && bits[0] == _parentBits[0] && bits[1] == _parentBits[1] && bits[2] == _parentBits[2]) {
                 return _parentStraight ? &_viewInParent : nullptr;
             }
             return measureViewInParent(parentTransform);
         }
+        unsigned long long viewInParentStamp() const { return _viewInParentStamp; }
 
     private:
+        // The parent's 2D part (its x and y rows and its move), compared bit for bit: the same bits give the same
+        // answer, and a zero of the other sign only measures again.
+        using ParentBits = uint64_t[3];
+        static void bitsOf(const engine::Mat4& transform, ParentBits& bits) {
+            std::memcpy(&bits[0], &transform.m[0], sizeof bits[0]);
+            std::memcpy(&bits[1], &transform.m[4], sizeof bits[1]);
+            std::memcpy(&bits[2], &transform.m[12], sizeof bits[2]);
+        }
         const engine::Rect* measureViewInParent(const engine::Mat4& parentTransform);
 
         ViewOfThisVisit* _outer;
         engine::Rect _view;
-        engine::Affine2D _parent;
+        ParentBits _parentBits = {};
         engine::Rect _viewInParent;
+        unsigned long long _viewInParentStamp = 0;
         bool _parentKnown = false;
         bool _parentStraight = false;
     };
@@ -356,6 +368,10 @@ private:
     // Whether the drawn area, as last measured, lies wholly outside the visible area; it is measured
     // again whenever the object or its top node has gained or lost a child.
     bool isOutsideView(const engine::Mat4& parentTransform);
+    bool answerOutsideView(const engine::Mat4& parentTransform);
+    bool drawnAreaIsStale() const;
+    // The top node tells its changes here, so that the culling need not read it every frame.
+    void childsChildrenChanged(const engine::Node& child) override;
     void measureDrawnArea();
     const engine::Rect& drawnAreaInParent();
     // Every timeline of the object's layouts that only loops on itself, and the figures that stay in the
@@ -363,12 +379,20 @@ private:
     void parkIdleLoops();
     void unparkIdleLoops();
 
-    engine::Rect m_drawnArea;  // in the object's space, widened for its sequences and its flip
-    engine::Rect m_drawnAreaInParent;
-    bool m_drawnAreaInParentKnown = false;  // dropped by every change of the object's own transform
-    std::size_t m_drawnAreaChildren = 0;
-    std::size_t m_drawnAreaTopChildren = 0;
-    bool m_drawnAreaKnown = false;
-    bool m_outOfView = false;
+    // What the culling reads every frame, in one cache line of its own: an object out of view costs that line.
+    struct alignas(64) Culling {
+        engine::Rect drawnArea;  // in the object's space, widened for its sequences and its flip
+        engine::Rect drawnAreaInParent;
+        unsigned long long answeredView = 0;  // the stamp of the view `outside` was answered for; 0 for none
+        uint32_t children = 0;                // the object's, when the area was measured
+        uint32_t topChildren = 0;             // the top node's, when the area was measured
+        uint32_t topChildrenNow = 0;          // the top node's, as it tells while it is the object's child
+        bool topIsChild = false;
+        bool drawnAreaKnown = false;
+        bool drawnAreaInParentKnown = false;  // dropped by every change of the object's own transform
+        bool outside = false;
+        bool outOfView = false;  // its loops parked
+    };
+    Culling m_culling;
     ParkedWhileAway m_parked;
 };

@@ -129,14 +129,14 @@ void MapObject::onExit() {
 }
 
 void MapObject::parkIdleLoops() {
-    if (m_outOfView) return;
-    m_outOfView = true;
+    if (m_culling.outOfView) return;
+    m_culling.outOfView = true;
     parkLoopsOf(this, m_parked);
 }
 
 void MapObject::unparkIdleLoops() {
-    if (!m_outOfView) return;
-    m_outOfView = false;
+    if (!m_culling.outOfView) return;
+    m_culling.outOfView = false;
     // A loop played or stopped meanwhile has left its parking already.
     for (const engine::RefPtr<engine::AnimationManager>& manager : m_parked.loops) manager->unpark();
     m_parked.loops.clear();
@@ -148,56 +148,56 @@ void MapObject::unparkIdleLoops() {
 }
 
 const engine::Rect& MapObject::drawnAreaInParent() {
-    if (!m_drawnAreaInParentKnown) {
-        m_drawnAreaInParent = boxOf(nodeToParentAffine(), m_drawnArea);
-        m_drawnAreaInParentKnown = true;
+    if (!m_culling.drawnAreaInParentKnown) {
+        m_culling.drawnAreaInParent = boxOf(nodeToParentAffine(), m_culling.drawnArea);
+        m_culling.drawnAreaInParentKnown = true;
     }
-    return m_drawnAreaInParent;
+    return m_culling.drawnAreaInParent;
 }
 
 void MapObject::setPosition(const engine::Vec2& position) {
     LayerTouch::setPosition(position);
-    m_drawnAreaInParentKnown = false;
+    m_culling.drawnAreaInParentKnown = false;
 }
 
 void MapObject::setAnchorPoint(const engine::Vec2& anchor) {
     LayerTouch::setAnchorPoint(anchor);
-    m_drawnAreaInParentKnown = false;
+    m_culling.drawnAreaInParentKnown = false;
 }
 
 void MapObject::setIgnoreAnchorPointForPosition(bool ignore) {
     LayerTouch::setIgnoreAnchorPointForPosition(ignore);
-    m_drawnAreaInParentKnown = false;
+    m_culling.drawnAreaInParentKnown = false;
 }
 
 void MapObject::setContentSize(const engine::Size& size) {
     LayerTouch::setContentSize(size);
-    m_drawnAreaInParentKnown = false;
+    m_culling.drawnAreaInParentKnown = false;
 }
 
 void MapObject::setScale(float scale) {
     LayerTouch::setScale(scale);
-    m_drawnAreaInParentKnown = false;
+    m_culling.drawnAreaInParentKnown = false;
 }
 
 void MapObject::setScale(float scaleX, float scaleY) {
     LayerTouch::setScale(scaleX, scaleY);
-    m_drawnAreaInParentKnown = false;
+    m_culling.drawnAreaInParentKnown = false;
 }
 
 void MapObject::setScaleX(float scaleX) {
     LayerTouch::setScaleX(scaleX);
-    m_drawnAreaInParentKnown = false;
+    m_culling.drawnAreaInParentKnown = false;
 }
 
 void MapObject::setScaleY(float scaleY) {
     LayerTouch::setScaleY(scaleY);
-    m_drawnAreaInParentKnown = false;
+    m_culling.drawnAreaInParentKnown = false;
 }
 
 void MapObject::setRotation(float degrees) {
     LayerTouch::setRotation(degrees);
-    m_drawnAreaInParentKnown = false;
+    m_culling.drawnAreaInParentKnown = false;
 }
 
 MapObject::ViewOfThisVisit::ViewOfThisVisit() : _outer(s_visit), _view(visibleRect()) { s_visit = this; }
@@ -207,7 +207,7 @@ MapObject::ViewOfThisVisit::~ViewOfThisVisit() { s_visit = _outer; }
 const engine::Rect* MapObject::ViewOfThisVisit::measureViewInParent(const engine::Mat4& parentTransform) {
     const engine::Affine2D parent = affinePartOf(parentTransform);
     _parentKnown = true;
-    _parent = parent;
+    bitsOf(parentTransform, _parentBits);
     _parentStraight = parent.b == 0.f && parent.c == 0.f && parent.a != 0.f && parent.d != 0.f;
     if (!_parentStraight) return nullptr;
     const float x0 = (_view.getMinX() - parent.tx) / parent.a;
@@ -215,20 +215,53 @@ const engine::Rect* MapObject::ViewOfThisVisit::measureViewInParent(const engine
     const float y0 = (_view.getMinY() - parent.ty) / parent.d;
     const float y1 = (_view.getMaxY() - parent.ty) / parent.d;
     _viewInParent = engine::Rect(std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0));
+    // Main thread only, as drawing is.
+    static engine::Rect s_lastViewInParent;
+    static unsigned long long s_lastStamp = 0;
+    if (s_lastStamp == 0 || !(s_lastViewInParent == _viewInParent)) {
+        s_lastViewInParent = _viewInParent;
+        ++s_lastStamp;
+    }
+    _viewInParentStamp = s_lastStamp;
     return &_viewInParent;
 }
 
+void MapObject::childsChildrenChanged(const engine::Node& child) {
+    if (&child == m_topNode) m_culling.topChildrenNow = static_cast<uint32_t>(child.getChildrenCount());
+}
+
+bool MapObject::drawnAreaIsStale() const {
+    if (!m_culling.drawnAreaKnown || m_culling.children != getChildrenCount()) return true;
+    // A top node deeper in the tree is not heard from: it is asked.
+    if (!m_culling.topIsChild) return m_culling.topChildren != (m_topNode ? m_topNode->getChildrenCount() : 0);
+    return m_culling.topChildrenNow != m_culling.topChildren;
+}
+
 bool MapObject::isOutsideView(const engine::Mat4& parentTransform) {
-    const std::size_t topChildren = m_topNode ? m_topNode->getChildrenCount() : 0;
-    if (!m_drawnAreaKnown || m_drawnAreaChildren != getChildrenCount() || m_drawnAreaTopChildren != topChildren) {
-        measureDrawnArea();
+    // Most frames: the answer given for the same view and area.
+    ViewOfThisVisit* visit = s_visit;
+    if (visit && m_culling.drawnAreaInParentKnown && !drawnAreaIsStale()) {
+        const engine::Rect* view = visit->viewInParent(parentTransform);
+        if (view && m_culling.answeredView == visit->viewInParentStamp()) return m_culling.outside;
     }
+    return answerOutsideView(parentTransform);
+}
+
+bool MapObject::answerOutsideView(const engine::Mat4& parentTransform) {
+    if (drawnAreaIsStale()) measureDrawnArea();
     ViewOfThisVisit* visit = s_visit;
     if (visit) {
-        if (const engine::Rect* view = visit->viewInParent(parentTransform)) return !view->intersectsRect(drawnAreaInParent());
+        if (const engine::Rect* view = visit->viewInParent(parentTransform)) {
+            const unsigned long long stamp = visit->viewInParentStamp();
+            if (m_culling.answeredView != stamp || !m_culling.drawnAreaInParentKnown) {
+                m_culling.outside = !view->intersectsRect(drawnAreaInParent());
+                m_culling.answeredView = stamp;
+            }
+            return m_culling.outside;
+        }
     }
     const engine::Rect view = visit ? visit->view() : visibleRect();
-    return !view.intersectsRect(boxOf(productOf(parentTransform, nodeToParentAffine()), m_drawnArea));
+    return !view.intersectsRect(boxOf(productOf(parentTransform, nodeToParentAffine()), m_culling.drawnArea));
 }
 
 void MapObject::measureDrawnArea() {
@@ -240,10 +273,12 @@ void MapObject::measureDrawnArea() {
         engine::Rect(2.f * axis - area.getMaxX(), area.getMinY(), area.size.width, area.size.height));
     const float slackX = area.size.width * kSequenceSlack + kSlackPoints;
     const float slackY = area.size.height * kSequenceSlack + kSlackPoints;
-    m_drawnArea = engine::Rect(area.getMinX() - slackX, area.getMinY() - slackY, area.size.width + 2.f * slackX,
-                               area.size.height + 2.f * slackY);
-    m_drawnAreaChildren = getChildrenCount();
-    m_drawnAreaTopChildren = m_topNode ? m_topNode->getChildrenCount() : 0;
-    m_drawnAreaKnown = true;
-    m_drawnAreaInParentKnown = false;
+    m_culling.drawnArea = engine::Rect(area.getMinX() - slackX, area.getMinY() - slackY,
+                                       area.size.width + 2.f * slackX, area.size.height + 2.f * slackY);
+    m_culling.children = static_cast<uint32_t>(getChildrenCount());
+    m_culling.topChildren = m_topNode ? static_cast<uint32_t>(m_topNode->getChildrenCount()) : 0;
+    m_culling.topChildrenNow = m_culling.topChildren;
+    m_culling.topIsChild = m_topNode && m_topNode->getParent() == this;
+    m_culling.drawnAreaKnown = true;
+    m_culling.drawnAreaInParentKnown = false;
 }

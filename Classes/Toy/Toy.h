@@ -279,6 +279,14 @@ private:
     // Both train links dropped; a toy that had one walks anew.
     void leaveTrain();
 
+    // What the every-frame updatePos reads, together in one cache line.
+    alignas(64) Showcase* m_showcase = nullptr;
+    ObjectBalloon* m_coinBalloon = nullptr;  // a child
+    int64_t m_autogenStartTime = 0;
+    int m_lastZOrder = -1;
+    engine::Vec2 m_depthPosition{-1.f, -1.f};  // where m_lastZOrder was taken
+    int m_skeletonDepth = INT_MIN;              // what the showcase's depth last set on the skeleton
+
     int64_t m_clientActionId = 0;
     int m_toyId = 0;
     int64_t m_regTime = 0;
@@ -287,16 +295,12 @@ private:
     bool m_isNew = false;
     bool m_skipPause = false;
     int m_lineIndex = -1;
-    int64_t m_autogenStartTime = 0;
     bool m_inLab = false;
     bool m_locked = false;
     std::string m_mapObjectType;
     int m_level = 0;
     int m_exp = 0;
     bool m_coinRateDirty = true;
-    int m_lastZOrder = -1;
-    engine::Vec2 m_depthPosition{-1.f, -1.f};  // where m_lastZOrder was taken
-    int m_skeletonDepth = INT_MIN;              // what the showcase's depth last set on the skeleton
     // The map node's child; held, as the toy outlives a map node when the stage changes.
     engine::RefPtr<ObjectTalkbox> m_talkbox;
     bool m_talkboxShown = false;
@@ -309,10 +313,8 @@ private:
     engine::RefPtr<Toy> m_trainFollower;
     IsometricMapUtil::DIRECTION m_direction;
     ToyBuilding* m_building = nullptr;  // a map node; the toy does not own it
-    Showcase* m_showcase = nullptr;
     int m_buildingPos = 0;
     float m_coinsPerHour = 0.f;
-    ObjectBalloon* m_coinBalloon = nullptr;  // a child
     float m_openDuration = 0.f;
     float m_clickDuration = 0.f;
     float m_idle1Duration = 0.f;

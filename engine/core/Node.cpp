@@ -113,6 +113,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = nextOrderOfArrival();
     child->setParent(this);
+    if (_parent) _parent->childsChildrenChanged(*this);
     child->updateDisplayedColor(colorForChildren());
     child->updateDisplayedOpacity(opacityForChildren());
     if (child->_visible && isShownInRunningTree()) tellShownTreeWatchers(*child);
@@ -166,6 +167,7 @@ void Node::detachChild(Node* child, bool cleanup) {
         _children.erase(it);
         _childrenGeneration = nextChildrenGeneration();
         if (child->_parent == this) child->setParent(nullptr);
+        if (_parent) _parent->childsChildrenChanged(*this);
         child->release();
     }
     child->release();

@@ -248,6 +248,9 @@ protected:
     void askContentSizeAtVisit() { _contentSizeAskedAtVisit = true; }
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
+    // A child has gained or lost a child of its own: a node that keeps a measure of its tree learns it here
+    // rather than asking its children every frame.
+    virtual void childsChildrenChanged(const Node&) {}
     // Called when the displayed colour or opacity changes; drawn nodes refresh what they draw.
     virtual void updateColor() {}
     // The colour and opacity a child takes from this node: its displayed ones when it cascades, else white.

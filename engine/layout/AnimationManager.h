@@ -73,7 +73,10 @@ public:
     Node* getRootNode() const { return _root.get(); }
 
     // --- set up by the layout reader ------------------------------------------------------------------
-    void setSequences(std::vector<Timeline> timelines) { _timelines = std::move(timelines); }
+    void setSequences(std::vector<Timeline> timelines) {
+        _timelines = std::move(timelines);
+        _wakeAt = 0.0;  // known again at the next key applied
+    }
     void setAutoPlaySequenceId(int id) { _autoPlayId = id; }
     // A node the keys name by id.
     void setKeyedNode(const std::string& id, Node* node);

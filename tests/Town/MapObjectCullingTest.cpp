@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -247,6 +248,68 @@ TEST_F(ParkedIdleLoopTest, AnIdleLoopOutOfViewWaitsAndComesBackWhereTheWatchedOn
             ASSERT_EQ(roaming->getAnimationManager()->getLastCompletedSequenceName(),
                       watched->getAnimationManager()->getLastCompletedSequenceName());
         }
+    }
+}
+
+// However an object away comes back into view (it moves, the camera moves, it or its top node gains a child
+// reaching the screen), it is drawn on that frame and its loops play again; undone, it is away again.
+TEST_F(ParkedIdleLoopTest, WhatBringsAnObjectBackIntoViewDrawsItAndUnparksItsLoopsThatFrame) {
+    DrawCounter* counter = DrawCounter::create();
+    counter->setContentSize(engine::Size(20.f, 40.f));
+    roaming->getChildByName("node_top")->addChild(counter);
+    const engine::Vec2 away = middle() + engine::Vec2(700.f, 0.f);
+    // Wide enough to reach the screen from there.
+    auto reachingBack = [] {
+        engine::Node* node = engine::Node::create();
+        node->setContentSize(engine::Size(2000.f, 40.f));
+        node->setPosition(-2000.f, 0.f);
+        return node;
+    };
+    struct Case {
+        const char* what;
+        std::function<std::function<void()>()> bringIn;  // gives what undoes it
+    };
+    const Case cases[] = {
+        {"it moves in",
+         [&] {
+             standAt(roaming, middle() + engine::Vec2(30.f, 0.f));
+             return std::function<void()>([&] { standAt(roaming, away); });
+         }},
+        {"the camera moves to it",
+         [&] {
+             const engine::Vec2 before = layer->getMapPosition();
+             layer->setMapPosition(before - engine::Vec2(700.f, 0.f));
+             return std::function<void()>([this, before] { layer->setMapPosition(before); });
+         }},
+        {"its top node gains a child reaching the screen",
+         [&] {
+             engine::Node* node = reachingBack();
+             roaming->getChildByName("node_top")->addChild(node);
+             return std::function<void()>([node] { node->removeFromParent(); });
+         }},
+        {"it gains a child reaching the screen",
+         [&] {
+             engine::Node* node = reachingBack();
+             roaming->addChild(node);
+             return std::function<void()>([node] { node->removeFromParent(); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        standAt(roaming, away);
+        step(2);
+        ASSERT_TRUE(roaming->getAnimationManager()->isParked());
+        int draws = counter->draws;
+        const std::function<void()> undo = c.bringIn();
+        step(1);
+        EXPECT_EQ(counter->draws, draws + 1);
+        EXPECT_FALSE(roaming->getAnimationManager()->isParked());
+        undo();
+        step(1);
+        draws = counter->draws;
+        step(1);
+        EXPECT_EQ(counter->draws, draws);
+        EXPECT_TRUE(roaming->getAnimationManager()->isParked());
     }
 }
 

@@ -2,6 +2,9 @@
 // their depth following them on the map node and nowhere else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "Town/ActionInPath.h"
 #include "engine/core/Layer.h"
 #include "tests/Toy/ToyTestFixture.h"
@@ -43,6 +46,38 @@ TEST_F(ToyWalkTest, TownHallToysStepOutAndOver600FramesStandOnlyOnAllowedTiles) 
     for (Toy* toy : walking) {
         toy->updatePos(0.f);
         EXPECT_EQ(toy->getLocalZOrder(), toy->calcZOrder()) << "the depth follows the toy on the map node";
+    }
+}
+
+// A toy that stands keeps the depth it took; one moved in front of it, beside it or behind it takes its own,
+// and the map draws the two in the order of their depths.
+TEST_F(ToyWalkTest, AToyStandingStillKeepsItsDepthRightWhileANeighbourMovesAroundIt) {
+    TownMapLayer* map = mapWithStart(false);
+    Toy* standing = add(1);
+    Toy* moving = add(2, kCat);
+    ASSERT_NE(standing, nullptr);
+    ASSERT_NE(moving, nullptr);
+    for (Toy* toy : {standing, moving}) map->getMapNode()->addChild(toy);
+    standing->setPositionWithTile(20, 60);
+    const struct {
+        const char* where;
+        int column;
+        int row;
+    } places[] = {{"in front", 20, 64}, {"behind", 20, 56}, {"beside, the same row", 22, 60},
+                  {"a row off, a column over", 21, 61}, {"on the same tile", 20, 60}, {"in front again", 19, 63}};
+    step();
+    const int standingDepth = standing->calcZOrder();
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        moving->setPositionWithTile(place.column, place.row);
+        step();
+        EXPECT_EQ(standing->getLocalZOrder(), standingDepth);
+        EXPECT_EQ(moving->getLocalZOrder(), moving->calcZOrder());
+        const std::vector<engine::Node*>& drawn = map->getMapNode()->getChildren();
+        const auto at = [&](Toy* toy) { return std::find(drawn.begin(), drawn.end(), toy) - drawn.begin(); };
+        if (standingDepth != moving->getLocalZOrder()) {
+            EXPECT_EQ(at(standing) < at(moving), standingDepth < moving->getLocalZOrder()) << "the drawing order";
+        }
     }
 }
 
