@@ -49,7 +49,19 @@ uint8_t scaleChannel(uint8_t own, uint8_t parent) { return static_cast<uint8_t>(
 
 }  // namespace
 
-Node::Node() : _childrenGeneration(nextChildrenGeneration()) {}
+Node::Node()
+    : _visitStamp(0),
+      _visible(true),
+      _childrenSorted(true),
+      _classKnown(false),
+      _bareNode(false),
+      _localTransformKnown(false),
+      _visitTransformKnown(false),
+      _visitParentCopied(false),
+      _contentSizeAskedAtVisit(false),
+      _childrenMayDraw(false),
+      _childrenToLookOver(false),
+      _childrenGeneration(nextChildrenGeneration()) {}
 
 Node* Node::create() {
     Node* node = new (std::nothrow) Node();
@@ -106,7 +118,10 @@ void Node::insertChild(Node* child, int localZOrder) {
         return;
     }
     child->retain();
+    const bool wasMarker = isKnownEmptyMarker();
     _children.push_back(child);
+    if (!child->isKnownEmptyMarker()) _childrenMayDraw = true;
+    if (wasMarker) tellParentMarkerChanged(false);
     _childrenSorted = false;
     ++_movedChildren;
     _childrenGeneration = nextChildrenGeneration();
@@ -165,6 +180,8 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (it != _children.end()) {
         _children.erase(it);
         _childrenGeneration = nextChildrenGeneration();
+        if (!child->isKnownEmptyMarker()) _childrenToLookOver = true;
+        if (isKnownEmptyMarker()) tellParentMarkerChanged(true);
         if (child->_parent == this) child->setParent(nullptr);
         child->release();
     }
@@ -570,7 +587,7 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     if (!_childrenSorted) sortAllChildren();
     // Moving this node from a child's visit or the draw only marks the transform: this one stands.
     const Mat4& transform = visitTransform(parentTransform);
-    if (_children.empty()) {
+    if (!childrenMayDraw()) {
         draw(renderer, transform, parentFlags);
         return;
     }
@@ -584,8 +601,26 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
 }
 
 bool Node::classifyNode() {
-    _nodeClass = typeid(*this) == typeid(Node) ? NodeClass::Bare : NodeClass::Derived;
-    return _nodeClass == NodeClass::Bare;
+    _classKnown = true;
+    _bareNode = typeid(*this) == typeid(Node);
+    if (isKnownEmptyMarker()) tellParentMarkerChanged(true);
+    return _bareNode;
+}
+
+void Node::lookOverChildren() {
+    _childrenToLookOver = false;
+    _childrenMayDraw =
+        std::any_of(_children.begin(), _children.end(), [](const Node* child) { return !child->isKnownEmptyMarker(); });
+}
+
+// Follows the parent link, as removal does.
+void Node::tellParentMarkerChanged(bool isMarker) {
+    if (!_parent) return;
+    if (isMarker) {
+        _parent->_childrenToLookOver = true;
+    } else {
+        _parent->_childrenMayDraw = true;
+    }
 }
 
 void Node::visitClippedTo(const Rect& region, Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
