@@ -61,6 +61,7 @@ Node::Node()
       _contentSizeAskedAtVisit(false),
       _childrenMayDraw(false),
       _childrenToLookOver(false),
+      _manyChildrenMoved(false),
       _childrenGeneration(nextChildrenGeneration()) {}
 
 Node* Node::create() {
@@ -123,7 +124,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     if (!child->isKnownEmptyMarker()) _childrenMayDraw = true;
     if (wasMarker) tellParentMarkerChanged(false);
     _childrenSorted = false;
-    ++_movedChildren;
+    noteChildMoved(child);
     _childrenGeneration = nextChildrenGeneration();
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = nextOrderOfArrival();
@@ -179,6 +180,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     const auto it = std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) {
         _children.erase(it);
+        _movedChildren.erase(std::remove(_movedChildren.begin(), _movedChildren.end(), child), _movedChildren.end());
         _childrenGeneration = nextChildrenGeneration();
         if (!child->isKnownEmptyMarker()) _childrenToLookOver = true;
         if (isKnownEmptyMarker()) tellParentMarkerChanged(true);
@@ -201,20 +203,18 @@ Node* Node::getChildByName(const std::string& name) const {
 
 void Node::sortAllChildren() {
     if (_childrenSorted) return;
-    // A frame mostly moves a few walkers among hundreds of children: each is put back into its place
-    // (the order is strict, so both sorts give the same order), at most a pass per moved child.
-    constexpr unsigned kFewMoved = 64;
-    if (_movedChildren <= kFewMoved) {
-        for (std::size_t i = 1; i < _children.size(); ++i) {
-            Node* child = _children[i];
-            std::size_t j = i;
-            for (; j > 0 && drawnBefore(child, _children[j - 1]); --j) _children[j] = _children[j - 1];
-            _children[j] = child;
-        }
-    } else {
+    if (_manyChildrenMoved) {
         std::stable_sort(_children.begin(), _children.end(), lessInDrawOrder);
+    } else {
+        // Each moved child is taken out and put back by a search among the others: the order is strict, so
+        // this gives the sort's order, and the search reads few children.
+        for (Node* child : _movedChildren) _children.erase(std::find(_children.begin(), _children.end(), child));
+        for (Node* child : _movedChildren) {
+            _children.insert(std::upper_bound(_children.begin(), _children.end(), child, drawnBefore), child);
+        }
     }
-    _movedChildren = 0;
+    _movedChildren.clear();
+    _manyChildrenMoved = false;
     _childrenSorted = true;
     _childrenGeneration = nextChildrenGeneration();
 }
@@ -257,7 +257,21 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = nextOrderOfArrival();
     _childrenSorted = false;
-    ++_movedChildren;
+    noteChildMoved(child);
+}
+
+void Node::noteChildMoved(Node* child) {
+    // A frame mostly moves a few walkers among hundreds of children.
+    constexpr std::size_t kFewMoved = 64;
+    if (_manyChildrenMoved || std::find(_movedChildren.begin(), _movedChildren.end(), child) != _movedChildren.end()) {
+        return;
+    }
+    if (_movedChildren.size() < kFewMoved) {
+        _movedChildren.push_back(child);
+        return;
+    }
+    _manyChildrenMoved = true;
+    _movedChildren.clear();
 }
 
 namespace debug {

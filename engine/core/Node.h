@@ -155,8 +155,6 @@ public:
     // Retains the new object and releases the one it replaces.
     virtual void setUserObject(Ref* object);
     Ref* getUserObject() const { return _userObject; }
-    void setUserData(void* data) { _userData = data; }
-    void* getUserData() const { return _userData; }
     // Retains the node, releases one held earlier under that name, renames the node to the member name.
     void holdMember(const std::string& memberName, Node* node);
     Node* getHeldMember(const std::string& memberName) const;
@@ -287,11 +285,12 @@ private:
     // that goes or turns out a marker leaves the children to be looked over at the next visit.
     bool _childrenMayDraw : 1;
     bool _childrenToLookOver : 1;
+    bool _manyChildrenMoved : 1;  // more than _movedChildren holds since the last sort
     unsigned long long _visitParentStamp = 0;  // the parent's, when made under the parent's own transform
 
 protected:
     unsigned long long _orderOfArrival = 0;
-    unsigned _movedChildren = 0;  // added or reordered since the last sort
+    int _tag = INVALID_TAG;
 
 private:
     mutable Affine2D _localTransform;
@@ -315,7 +314,6 @@ private:
 protected:
     unsigned long long _childrenGeneration;
     std::string _name;
-    int _tag = INVALID_TAG;
 
     Vec2 _position;
     // Beside the position: a step asks whether the node runs before it moves the node.
@@ -336,8 +334,13 @@ protected:
     bool _cascadeOpacityEnabled = false;
 
     Ref* _userObject = nullptr;
-    void* _userData = nullptr;
     std::map<std::string, Node*> _heldMembers;
+
+private:
+    // Added or reordered since the last sort, each once, while they are few: the sort puts just these back
+    // in place among the others, which stay in order.
+    std::vector<Node*> _movedChildren;
+    void noteChildMoved(Node* child);
 
 private:
     // Running, and visible with all its parents.

@@ -1,6 +1,7 @@
 // The node tree: transforms, child order, life cycle, cleanup, ownership and the colour cascade.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -392,6 +393,45 @@ TEST_F(NodeTest, FewOrManyReorderedChildrenSortByZThenArrival) {
         for (std::size_t i = 1; i < sorted.size(); ++i) {
             ASSERT_TRUE(Node::lessInDrawOrder(sorted[i - 1], sorted[i])) << "at " << i;
         }
+        parent->removeFromParent();
+    }
+}
+
+// Between two sorts children come, go and are reordered, some twice or removed after a reorder; the sort
+// gives the order by z, then by arrival, of the children there are.
+TEST_F(NodeTest, ChildrenAddedRemovedAndReorderedBetweenSortsSortByZThenArrival) {
+    std::mt19937 random(20261231);
+    for (const int changes : {1, 3, 30, 64, 65, 200}) {
+        SCOPED_TRACE(testing::Message() << changes << " changes");
+        Node* parent = Node::create();
+        scene()->addChild(parent);
+        for (int i = 0; i < 100; ++i) parent->addChild(Node::create(), static_cast<int>(random() % 10));
+        parent->sortAllChildren();
+        std::vector<RefPtr<Node>> kept;  // the removed children stay alive, so that none is mistaken for another
+        for (int c = 0; c < changes; ++c) {
+            Node* child = parent->getChildren()[random() % parent->getChildrenCount()];
+            switch (random() % 4) {
+                case 0: parent->addChild(Node::create(), static_cast<int>(random() % 10)); break;
+                case 1:
+                    kept.emplace_back(child);
+                    parent->removeChild(child);
+                    break;
+                case 2:
+                    parent->reorderChild(child, static_cast<int>(random() % 10));
+                    parent->reorderChild(child, static_cast<int>(random() % 10));
+                    break;
+                default: parent->reorderChild(child, static_cast<int>(random() % 10)); break;
+            }
+        }
+        std::vector<Node*> members = childrenOf(parent);
+        parent->sortAllChildren();
+        std::vector<Node*> sorted = childrenOf(parent);
+        for (std::size_t i = 1; i < sorted.size(); ++i) {
+            ASSERT_TRUE(Node::lessInDrawOrder(sorted[i - 1], sorted[i])) << "at " << i;
+        }
+        std::sort(members.begin(), members.end());
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, members);
         parent->removeFromParent();
     }
 }
