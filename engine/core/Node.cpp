@@ -203,20 +203,38 @@ Node* Node::getChildByName(const std::string& name) const {
 
 void Node::sortAllChildren() {
     if (_childrenSorted) return;
+    // The order is strict: each way gives the sort's order.
+    constexpr std::size_t kChildrenPerSearch = 8;
     if (_manyChildrenMoved) {
         std::stable_sort(_children.begin(), _children.end(), lessInDrawOrder);
+    } else if (_movedChildren.size() * kChildrenPerSearch <= _children.size()) {
+        placeMovedChildren();
     } else {
-        // Each moved child is taken out and put back by a search among the others: the order is strict, so
-        // this gives the sort's order, and the search reads few children.
-        for (Node* child : _movedChildren) _children.erase(std::find(_children.begin(), _children.end(), child));
-        for (Node* child : _movedChildren) {
-            _children.insert(std::upper_bound(_children.begin(), _children.end(), child, drawnBefore), child);
-        }
+        insertionSortChildren();
     }
     _movedChildren.clear();
     _manyChildrenMoved = false;
     _childrenSorted = true;
     _childrenGeneration = nextChildrenGeneration();
+}
+
+// A frame mostly moves a few walkers among hundreds of children: each is taken out and put back by a search
+// among the others, which reads few children.
+void Node::placeMovedChildren() {
+    for (Node* child : _movedChildren) _children.erase(std::find(_children.begin(), _children.end(), child));
+    for (Node* child : _movedChildren) {
+        _children.insert(std::upper_bound(_children.begin(), _children.end(), child, drawnBefore), child);
+    }
+}
+
+// Among few children, or children newly added in order, a pass puts each moved one back into its place.
+void Node::insertionSortChildren() {
+    for (std::size_t i = 1; i < _children.size(); ++i) {
+        Node* child = _children[i];
+        std::size_t j = i;
+        for (; j > 0 && drawnBefore(child, _children[j - 1]); --j) _children[j] = _children[j - 1];
+        _children[j] = child;
+    }
 }
 
 void Node::addShownTreeWatcher(ShownTreeWatcher* watcher) { shownTreeWatchers().push_back(watcher); }

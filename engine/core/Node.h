@@ -70,7 +70,8 @@ public:
     static void removeShownTreeWatcher(ShownTreeWatcher* watcher);
     static void tellShownTreeWatchers(const Node& changed);
     Node* getParent() const { return _parent; }
-    // Changes only the parent link (no retain, no enter or exit).
+    // Changes only the parent link (no retain, no enter or exit). The node holding the child then no longer
+    // hears of its children coming and going, which its visit needs only of a node of class Node itself.
     virtual void setParent(Node* parent) { _parent = parent; }
     // Stable sort by local z, then arrival; runs lazily at visit and at touch dispatch.
     virtual void sortAllChildren();
@@ -337,10 +338,11 @@ protected:
     std::map<std::string, Node*> _heldMembers;
 
 private:
-    // Added or reordered since the last sort, each once, while they are few: the sort puts just these back
-    // in place among the others, which stay in order.
+    // Added or reordered since the last sort, each once, while they are few: the others stay in order.
     std::vector<Node*> _movedChildren;
     void noteChildMoved(Node* child);
+    void placeMovedChildren();
+    void insertionSortChildren();
 
 private:
     // Running, and visible with all its parents.
