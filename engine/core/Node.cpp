@@ -203,7 +203,7 @@ Node* Node::getChildByName(const std::string& name) const {
 
 void Node::sortAllChildren() {
     if (_childrenSorted) return;
-    // The order is strict: each way gives the sort's order.
+    // The order is strict: each way gives the sort's order. A search per moved child pays among many others.
     constexpr std::size_t kChildrenPerSearch = 8;
     if (_manyChildrenMoved) {
         std::stable_sort(_children.begin(), _children.end(), lessInDrawOrder);
@@ -279,7 +279,6 @@ void Node::reorderChild(Node* child, int localZOrder) {
 }
 
 void Node::noteChildMoved(Node* child) {
-    // A frame mostly moves a few walkers among hundreds of children.
     constexpr std::size_t kFewMoved = 64;
     if (_manyChildrenMoved || std::find(_movedChildren.begin(), _movedChildren.end(), child) != _movedChildren.end()) {
         return;
