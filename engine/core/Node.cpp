@@ -49,7 +49,20 @@ uint8_t scaleChannel(uint8_t own, uint8_t parent) { return static_cast<uint8_t>(
 
 }  // namespace
 
-Node::Node() : _childrenGeneration(nextChildrenGeneration()) {}
+Node::Node()
+    : _visitStamp(0),
+      _visible(true),
+      _childrenSorted(true),
+      _classKnown(false),
+      _bareNode(false),
+      _localTransformKnown(false),
+      _visitTransformKnown(false),
+      _visitParentCopied(false),
+      _contentSizeAskedAtVisit(false),
+      _childrenMayDraw(false),
+      _childrenToLookOver(false),
+      _manyChildrenMoved(false),
+      _childrenGeneration(nextChildrenGeneration()) {}
 
 Node* Node::create() {
     Node* node = new (std::nothrow) Node();
@@ -106,9 +119,12 @@ void Node::insertChild(Node* child, int localZOrder) {
         return;
     }
     child->retain();
+    const bool wasMarker = isKnownEmptyMarker();
     _children.push_back(child);
+    if (!child->isKnownEmptyMarker()) _childrenMayDraw = true;
+    if (wasMarker) tellParentMarkerChanged(false);
     _childrenSorted = false;
-    ++_movedChildren;
+    noteChildMoved(child);
     _childrenGeneration = nextChildrenGeneration();
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = nextOrderOfArrival();
@@ -165,7 +181,10 @@ void Node::detachChild(Node* child, bool cleanup) {
     const auto it = std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) {
         _children.erase(it);
+        _movedChildren.erase(std::remove(_movedChildren.begin(), _movedChildren.end(), child), _movedChildren.end());
         _childrenGeneration = nextChildrenGeneration();
+        if (!child->isKnownEmptyMarker()) _childrenToLookOver = true;
+        if (isKnownEmptyMarker()) tellParentMarkerChanged(true);
         if (child->_parent == this) child->setParent(nullptr);
         if (_parent) _parent->childsChildrenChanged(*this);
         child->release();
@@ -186,22 +205,38 @@ Node* Node::getChildByName(const std::string& name) const {
 
 void Node::sortAllChildren() {
     if (_childrenSorted) return;
-    // A frame mostly moves a few walkers among hundreds of children: each is put back into its place
-    // (the order is strict, so both sorts give the same order), at most a pass per moved child.
-    constexpr unsigned kFewMoved = 64;
-    if (_movedChildren <= kFewMoved) {
-        for (std::size_t i = 1; i < _children.size(); ++i) {
-            Node* child = _children[i];
-            std::size_t j = i;
-            for (; j > 0 && drawnBefore(child, _children[j - 1]); --j) _children[j] = _children[j - 1];
-            _children[j] = child;
-        }
-    } else {
+    // The order is strict: each way gives the sort's order. A search per moved child pays among many others.
+    constexpr std::size_t kChildrenPerSearch = 8;
+    if (_manyChildrenMoved) {
         std::stable_sort(_children.begin(), _children.end(), lessInDrawOrder);
+    } else if (_movedChildren.size() * kChildrenPerSearch <= _children.size()) {
+        placeMovedChildren();
+    } else {
+        insertionSortChildren();
     }
-    _movedChildren = 0;
+    _movedChildren.clear();
+    _manyChildrenMoved = false;
     _childrenSorted = true;
     _childrenGeneration = nextChildrenGeneration();
+}
+
+// A frame mostly moves a few walkers among hundreds of children: each is taken out and put back by a search
+// among the others, which reads few children.
+void Node::placeMovedChildren() {
+    for (Node* child : _movedChildren) _children.erase(std::find(_children.begin(), _children.end(), child));
+    for (Node* child : _movedChildren) {
+        _children.insert(std::upper_bound(_children.begin(), _children.end(), child, drawnBefore), child);
+    }
+}
+
+// Among few children, or children newly added in order, a pass puts each moved one back into its place.
+void Node::insertionSortChildren() {
+    for (std::size_t i = 1; i < _children.size(); ++i) {
+        Node* child = _children[i];
+        std::size_t j = i;
+        for (; j > 0 && drawnBefore(child, _children[j - 1]); --j) _children[j] = _children[j - 1];
+        _children[j] = child;
+    }
 }
 
 void Node::addShownTreeWatcher(ShownTreeWatcher* watcher) { shownTreeWatchers().push_back(watcher); }
@@ -242,7 +277,20 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = nextOrderOfArrival();
     _childrenSorted = false;
-    ++_movedChildren;
+    noteChildMoved(child);
+}
+
+void Node::noteChildMoved(Node* child) {
+    constexpr std::size_t kFewMoved = 64;
+    if (_manyChildrenMoved || std::find(_movedChildren.begin(), _movedChildren.end(), child) != _movedChildren.end()) {
+        return;
+    }
+    if (_movedChildren.size() < kFewMoved) {
+        _movedChildren.push_back(child);
+        return;
+    }
+    _manyChildrenMoved = true;
+    _movedChildren.clear();
 }
 
 namespace debug {
@@ -581,7 +629,7 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     if (!_childrenSorted) sortAllChildren();
     // Moving this node from a child's visit or the draw only marks the transform: this one stands.
     const Mat4& transform = visitTransform(parentTransform);
-    if (_children.empty()) {
+    if (!childrenMayDraw()) {
         draw(renderer, transform, parentFlags);
         return;
     }
@@ -595,8 +643,26 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
 }
 
 bool Node::classifyNode() {
-    _nodeClass = typeid(*this) == typeid(Node) ? NodeClass::Bare : NodeClass::Derived;
-    return _nodeClass == NodeClass::Bare;
+    _classKnown = true;
+    _bareNode = typeid(*this) == typeid(Node);
+    if (isKnownEmptyMarker()) tellParentMarkerChanged(true);
+    return _bareNode;
+}
+
+void Node::lookOverChildren() {
+    _childrenToLookOver = false;
+    _childrenMayDraw =
+        std::any_of(_children.begin(), _children.end(), [](const Node* child) { return !child->isKnownEmptyMarker(); });
+}
+
+// Follows the parent link, as removal does.
+void Node::tellParentMarkerChanged(bool isMarker) {
+    if (!_parent) return;
+    if (isMarker) {
+        _parent->_childrenToLookOver = true;
+    } else {
+        _parent->_childrenMayDraw = true;
+    }
 }
 
 void Node::visitClippedTo(const Rect& region, Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {

@@ -70,7 +70,8 @@ public:
     static void removeShownTreeWatcher(ShownTreeWatcher* watcher);
     static void tellShownTreeWatchers(const Node& changed);
     Node* getParent() const { return _parent; }
-    // Changes only the parent link (no retain, no enter or exit).
+    // Changes only the parent link (no retain, no enter or exit). The node holding the child then no longer
+    // hears of its children coming and going, which its visit needs only of a node of class Node itself.
     virtual void setParent(Node* parent) { _parent = parent; }
     // Stable sort by local z, then arrival; runs lazily at visit and at touch dispatch.
     virtual void sortAllChildren();
@@ -155,8 +156,6 @@ public:
     // Retains the new object and releases the one it replaces.
     virtual void setUserObject(Ref* object);
     Ref* getUserObject() const { return _userObject; }
-    void setUserData(void* data) { _userData = data; }
-    void* getUserData() const { return _userData; }
     // Retains the node, releases one held earlier under that name, renames the node to the member name.
     void holdMember(const std::string& memberName, Node* node);
     Node* getHeldMember(const std::string& memberName) const;
@@ -260,48 +259,64 @@ protected:
     // alive during its part of the walk, so a hook may remove it.
     void walkSubtree(bool childrenFirst, const std::function<void(Node*)>& hook);
 
-    // What every visit reads comes first, together, so that a visit touches few cache lines of a node
-    // (the base's count leaves room for the flags).
-    bool _visible = true;
-    bool _childrenSorted = true;
-
-private:
-    enum class NodeClass : uint8_t { Unknown, Bare, Derived };
-    NodeClass _nodeClass = NodeClass::Unknown;
-    mutable bool _localTransformKnown = false;
-
-protected:
+    // What a visit reads of a node is its first cache line: the order, the children, the parent, the
+    // stamps and the flags. A visit that makes no transform and draws nothing reads no other; the second
+    // line holds what making a transform and sorting read, the third the transform drawn with.
+    int _localZOrder = 0;
     std::vector<Node*> _children;
     Node* _parent = nullptr;
-    int _localZOrder = 0;
-    float _globalZOrder = 0.f;
-    unsigned long long _orderOfArrival = 0;
 
 private:
-    // New with every transform a visit makes, never a value another node had: a child made under a
-    // parent's transform stands while the parent's stamp is unchanged.
-    unsigned long long _visitStamp = 0;
+    // New with every transform a visit makes, never a value another node had (48 bits outlast any run):
+    // a child made under a parent's transform stands while the parent's stamp is unchanged.
+    unsigned long long _visitStamp : 48;
+
+protected:
+    bool _visible : 1;
+    bool _childrenSorted : 1;
+
+private:
+    bool _classKnown : 1;
+    bool _bareNode : 1;  // of class Node itself
+    mutable bool _localTransformKnown : 1;
+    // Cleared whenever the local transform is made again.
+    mutable bool _visitTransformKnown : 1;
+    // Made under a transform other than the parent's own (a visit's root, a render texture's draw):
+    // _visitParentTransform holds it.
+    bool _visitParentCopied : 1;
+    bool _contentSizeAskedAtVisit : 1;
+    // Some child is not a known empty marker. Set when such a child comes or a marker gains a child; a child
+    // that goes or turns out a marker leaves the children to be looked over at the next visit.
+    bool _childrenMayDraw : 1;
+    bool _childrenToLookOver : 1;
+    bool _manyChildrenMoved : 1;  // more than _movedChildren holds since the last sort
     unsigned long long _visitParentStamp = 0;  // the parent's, when made under the parent's own transform
+
+protected:
+    unsigned long long _orderOfArrival = 0;
+    int _tag = INVALID_TAG;
+
+private:
     mutable Affine2D _localTransform;
     mutable Size _localTransformSize;  // the content size _localTransform was made with
 
 protected:
     Size _contentSize;
+    // A draw reads these two and the transform below.
+    float _globalZOrder = 0.f;
+    GLProgramState* _glProgramState = nullptr;  // retained
 
 private:
-    // Cleared whenever the local transform is made again.
-    mutable bool _visitTransformKnown = false;
-    // Made under a transform other than the parent's own (a visit's root, a render texture's draw):
-    // _visitParentTransform holds it.
-    bool _visitParentCopied = false;
-    bool _contentSizeAskedAtVisit = false;
-    Mat4 _visitTransform;
+    alignas(64) Mat4 _visitTransform;
+
+protected:
+    GLProgram* _glProgram = nullptr;  // retained
+
+private:
     Mat4 _visitParentTransform;
 
 protected:
-    unsigned _movedChildren = 0;  // added or reordered since the last sort
     unsigned long long _childrenGeneration;
-    int _tag = INVALID_TAG;
     std::string _name;
 
     Vec2 _position;
@@ -323,10 +338,14 @@ protected:
     bool _cascadeOpacityEnabled = false;
 
     Ref* _userObject = nullptr;
-    void* _userData = nullptr;
-    GLProgram* _glProgram = nullptr;            // retained
-    GLProgramState* _glProgramState = nullptr;  // retained
     std::map<std::string, Node*> _heldMembers;
+
+private:
+    // Added or reordered since the last sort, each once, while they are few: the others stay in order.
+    std::vector<Node*> _movedChildren;
+    void noteChildMoved(Node* child);
+    void placeMovedChildren();
+    void insertionSortChildren();
 
 private:
     // Running, and visible with all its parents.
@@ -336,10 +355,18 @@ private:
 
     // True for a node of class Node itself, not of a class derived from it. A node's class is fixed once
     // it is made: the type is asked on the first visit only.
-    bool isBareNode() { return _nodeClass == NodeClass::Unknown ? classifyNode() : _nodeClass == NodeClass::Bare; }
+    bool isBareNode() { return _classKnown ? _bareNode : classifyNode(); }
     bool classifyNode();
     // A bare node without children: its visit would draw nothing, so its parent passes it over.
-    bool isKnownEmptyMarker() const { return _nodeClass == NodeClass::Bare && _children.empty(); }
+    bool isKnownEmptyMarker() const { return _classKnown && _bareNode && _children.empty(); }
+    // Whether a visit need look at the children at all.
+    bool childrenMayDraw() {
+        if (_childrenToLookOver) lookOverChildren();
+        return _childrenMayDraw;
+    }
+    void lookOverChildren();
+    // This node, a child of its parent, has just turned into a known empty marker or out of one.
+    void tellParentMarkerChanged(bool isMarker);
     void visitChild(Node* child, Renderer* renderer, const Mat4& transform, uint32_t flags) {
         if (!child->isKnownEmptyMarker()) child->visit(renderer, transform, flags);
     }

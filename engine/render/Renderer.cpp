@@ -9,6 +9,7 @@ namespace engine {
 
 void Renderer::clear() {
     _commands.clear();
+    _commandsToRender.clear();
     _work.clear();
     _inDrawOrder = true;
 }
@@ -18,17 +19,16 @@ void Renderer::addCommand(const RenderCommand& command) {
         _sink(command);
         return;
     }
-    noteArrivalOf(command.globalZOrder);
-    _commands.push_back(command);
+    record(command);
 }
+
 
 void Renderer::addCommand(Node* node, const Mat4& transform, float globalZOrder, GLProgramState* programState) {
     if (_sink) {
         _sink(RenderCommand{node, transform, globalZOrder, nullptr, programState});
         return;
     }
-    noteArrivalOf(globalZOrder);
-    _commands.push_back(RenderCommand{node, transform, globalZOrder, nullptr, programState});
+    record(RenderCommand{node, transform, globalZOrder, nullptr, programState});
 }
 
 void Renderer::addCommand(const CustomCommand* command) {
@@ -55,14 +55,23 @@ void Renderer::render() {
             return a.globalZOrder < b.globalZOrder;
         });
         _inDrawOrder = true;
+        findCommandsToRender();
     }
     // By index, on a copy of each command with work: that work may visit nodes, which adds commands.
-    const std::size_t count = _commands.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t count = _commandsToRender.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = _commandsToRender[k];
         if (_commands[i].programState) _commands[i].programState->apply(_commands[i].transform);
         if (!_commands[i].onRender) continue;
         const RenderCommand command = _commands[i];
         (*command.onRender)(command);
+    }
+}
+
+void Renderer::findCommandsToRender() {
+    _commandsToRender.clear();
+    for (std::size_t i = 0; i < _commands.size(); ++i) {
+        if (hasRenderWork(_commands[i])) _commandsToRender.push_back(i);
     }
 }
 

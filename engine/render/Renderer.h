@@ -46,12 +46,21 @@ public:
 
 private:
     std::vector<RenderCommand> _commands;
+    // The commands with a program state or work, in order: the render's pass reads only these.
+    std::vector<std::size_t> _commandsToRender;
     std::deque<RenderWork> _work;  // the custom commands' work of the frame; a deque keeps each in place
     bool _inDrawOrder = true;  // no command has come after one of a higher global z
     void noteArrivalOf(float globalZOrder) {
         // Written so that a global z that is not a number counts as out of order and leaves it to the sort.
         if (!_commands.empty() && !(_commands.back().globalZOrder <= globalZOrder)) _inDrawOrder = false;
     }
+    static bool hasRenderWork(const RenderCommand& command) { return command.programState || command.onRender; }
+    void record(const RenderCommand& command) {
+        noteArrivalOf(command.globalZOrder);
+        if (hasRenderWork(command)) _commandsToRender.push_back(_commands.size());
+        _commands.push_back(command);
+    }
+    void findCommandsToRender();
     std::function<void(const RenderCommand&)> _sink;
 };
 

@@ -1,6 +1,7 @@
 // The node tree: transforms, child order, life cycle, cleanup, ownership and the colour cascade.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -137,11 +138,15 @@ public:
         node->autorelease();
         return node;
     }
-    void draw(engine::Renderer*, const engine::Mat4& transform, uint32_t) override { drawnWith = transform; }
+    void draw(engine::Renderer*, const engine::Mat4& transform, uint32_t) override {
+        drawnWith = transform;
+        if (drawOrder) drawOrder->push_back(getName());
+    }
     const Size& getContentSize() const override { return outsideSize ? *outsideSize : Node::getContentSize(); }
 
     engine::Mat4 drawnWith;
     const Size* outsideSize = nullptr;
+    std::vector<std::string>* drawOrder = nullptr;  // the names of the nodes drawn, when set
 };
 
 struct TransformChange {
@@ -245,6 +250,101 @@ TEST(NodeGeometry, ANodeDrawnOnItsOwnOrMovedDrawsUnderItsParentAgain) {
     EXPECT_TRUE(child->drawnWith.transformPoint(Vec2()).equals(Vec2(10.f, 220.f)));
 }
 
+// A parent passes over children that are bare empty nodes once it has seen them so; each change that
+// gives it a child that draws shows in the next visit, in its place.
+TEST(NodeGeometry, ChildrenOnceSeenAsEmptyMarkersDrawAgainWhenTheyCanDraw) {
+    struct MarkerChange {
+        const char* name;
+        std::function<void(Node* parent, Node* marker, DrawnNode* drawn, const std::function<void()>& visit)> change;
+        std::vector<std::string> drawOrder;  // of the last visit
+    };
+    const std::vector<MarkerChange> changes = {
+        {"nothing", [](Node*, Node*, DrawnNode*, const std::function<void()>&) {}, {"parent"}},
+        {"markerGainsADrawnChild",
+         [](Node*, Node* marker, DrawnNode* drawn, const std::function<void()>&) { marker->addChild(drawn); },
+         {"parent", "drawn"}},
+        {"markerGainsABareChildThatGainsADrawnChild",
+         [](Node*, Node* marker, DrawnNode* drawn, const std::function<void()>& visit) {
+             Node* bare = Node::create();
+             marker->addChild(bare);
+             visit();
+             visit();
+             bare->addChild(drawn);
+         },
+         {"parent", "drawn"}},
+        {"drawnChildComesBesideTheMarkers",
+         [](Node* parent, Node*, DrawnNode* drawn, const std::function<void()>&) { parent->addChild(drawn, -1); },
+         {"drawn", "parent"}},
+        {"markerReorderedBelowTheParentThenGainsADrawnChild",
+         [](Node* parent, Node* marker, DrawnNode* drawn, const std::function<void()>& visit) {
+             parent->reorderChild(marker, -1);
+             visit();
+             marker->addChild(drawn);
+         },
+         {"drawn", "parent"}},
+        {"markerHiddenAndShownThenGainsADrawnChild",
+         [](Node*, Node* marker, DrawnNode* drawn, const std::function<void()>& visit) {
+             marker->setVisible(false);
+             visit();
+             marker->setVisible(true);
+             visit();
+             marker->addChild(drawn);
+         },
+         {"parent", "drawn"}},
+        {"markersOnlyAfterTheDrawnChildGoesThenOneGainsIt",
+         [](Node* parent, Node* marker, DrawnNode* drawn, const std::function<void()>& visit) {
+             parent->addChild(drawn);
+             visit();
+             drawn->retain();
+             drawn->removeFromParent();
+             visit();
+             marker->addChild(drawn);
+             drawn->release();
+         },
+         {"parent", "drawn"}},
+        {"markerLosesItsDrawnChild",
+         [](Node*, Node* marker, DrawnNode* drawn, const std::function<void()>& visit) {
+             marker->addChild(drawn);
+             visit();
+             marker->removeAllChildren();
+         },
+         {"parent"}},
+        {"markerRemovedAndAnotherBareNodeWithADrawnChildAdded",
+         [](Node* parent, Node* marker, DrawnNode* drawn, const std::function<void()>&) {
+             marker->removeFromParent();
+             Node* holder = Node::create();
+             holder->addChild(drawn);
+             parent->addChild(holder);
+         },
+         {"parent", "drawn"}},
+    };
+    for (const MarkerChange& c : changes) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> drawOrder;
+        RefPtr<Node> root(Node::create());
+        DrawnNode* parent = DrawnNode::create();
+        parent->setName("parent");
+        parent->drawOrder = &drawOrder;
+        root->addChild(parent);
+        Node* marker = Node::create();
+        parent->addChild(marker);
+        parent->addChild(Node::create());
+        RefPtr<DrawnNode> drawn(DrawnNode::create());
+        drawn->setName("drawn");
+        drawn->drawOrder = &drawOrder;
+        const std::function<void()> visit = [&] {
+            drawOrder.clear();
+            root->visit(nullptr, engine::Mat4::identity(), 0);
+        };
+        // The first visit learns the markers are bare, the second passes them over.
+        visit();
+        visit();
+        c.change(parent, marker, drawn.get(), visit);
+        visit();
+        EXPECT_EQ(drawOrder, c.drawOrder);
+    }
+}
+
 // --- order -----------------------------------------------------------------------------------------
 
 TEST_F(NodeTest, ChildrenSortLazilyByZThenArrival) {
@@ -293,6 +393,45 @@ TEST_F(NodeTest, FewOrManyReorderedChildrenSortByZThenArrival) {
         for (std::size_t i = 1; i < sorted.size(); ++i) {
             ASSERT_TRUE(Node::lessInDrawOrder(sorted[i - 1], sorted[i])) << "at " << i;
         }
+        parent->removeFromParent();
+    }
+}
+
+// Between two sorts children come, go and are reordered, some twice or removed after a reorder; the sort
+// gives the order by z, then by arrival, of the children there are.
+TEST_F(NodeTest, ChildrenAddedRemovedAndReorderedBetweenSortsSortByZThenArrival) {
+    std::mt19937 random(20261231);
+    for (const int changes : {1, 3, 30, 64, 65, 200}) {
+        SCOPED_TRACE(testing::Message() << changes << " changes");
+        Node* parent = Node::create();
+        scene()->addChild(parent);
+        for (int i = 0; i < 100; ++i) parent->addChild(Node::create(), static_cast<int>(random() % 10));
+        parent->sortAllChildren();
+        std::vector<RefPtr<Node>> kept;  // the removed children stay alive, so that none is mistaken for another
+        for (int c = 0; c < changes; ++c) {
+            Node* child = parent->getChildren()[random() % parent->getChildrenCount()];
+            switch (random() % 4) {
+                case 0: parent->addChild(Node::create(), static_cast<int>(random() % 10)); break;
+                case 1:
+                    kept.emplace_back(child);
+                    parent->removeChild(child);
+                    break;
+                case 2:
+                    parent->reorderChild(child, static_cast<int>(random() % 10));
+                    parent->reorderChild(child, static_cast<int>(random() % 10));
+                    break;
+                default: parent->reorderChild(child, static_cast<int>(random() % 10)); break;
+            }
+        }
+        std::vector<Node*> members = childrenOf(parent);
+        parent->sortAllChildren();
+        std::vector<Node*> sorted = childrenOf(parent);
+        for (std::size_t i = 1; i < sorted.size(); ++i) {
+            ASSERT_TRUE(Node::lessInDrawOrder(sorted[i - 1], sorted[i])) << "at " << i;
+        }
+        std::sort(members.begin(), members.end());
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, members);
         parent->removeFromParent();
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/base/Mat4.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
+#include "engine/render/CustomCommand.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/EngineTest.h"
 
@@ -63,6 +64,57 @@ TEST_F(RendererTest, FramesDrawByGlobalZThenTreeOrderEachOnItsOwn) {
         for (Node* node : nodes) node->setGlobalZOrder(0.f);
         step();
         EXPECT_EQ(drawn(), nodes);
+        scene()->removeAllChildren();
+    }
+}
+
+// A custom command's work, named in the trace when the frame renders it.
+class Working : public Node {
+public:
+    static Working* create(std::vector<std::string>* trace, const std::string& name) {
+        auto* node = new Working();
+        node->init();
+        node->autorelease();
+        node->_command.func = [trace, name] { trace->push_back(name); };
+        return node;
+    }
+    void draw(engine::Renderer* renderer, const Mat4& transform, uint32_t flags) override {
+        _command.init(getGlobalZOrder(), transform, flags);
+        renderer->addCommand(&_command);
+    }
+
+private:
+    engine::CustomCommand _command;
+};
+
+// The render pass reads only the commands with work, among any number of plain draws: in draw order,
+// whether the frame arrived in order or was sorted.
+TEST_F(RendererTest, WorkAmongPlainDrawsRunsInDrawOrder) {
+    struct Drawing {
+        const char* work;  // null for a plain draw
+        float globalZ;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Drawing> tree;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"in order", {{nullptr, 0}, {"a", 0}, {nullptr, 0}, {nullptr, 1}, {"b", 1}}, {"a", "b"}},
+        {"sorted", {{"a", 2}, {nullptr, 1}, {"b", -1}, {nullptr, -2}, {"c", 0}, {nullptr, 3}}, {"b", "c", "a"}},
+        {"plain only", {{nullptr, 1}, {nullptr, 0}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> trace;
+        for (const Drawing& d : c.tree) {
+            Node* node = d.work ? static_cast<Node*>(Working::create(&trace, d.work)) : Drawn::create();
+            node->setGlobalZOrder(d.globalZ);
+            scene()->addChild(node);
+        }
+        step();
+        EXPECT_EQ(trace, c.expected);
+        EXPECT_EQ(drawn().size(), c.tree.size());
         scene()->removeAllChildren();
     }
 }
