@@ -241,8 +241,15 @@ bool MapObject::isOutsideView(const engine::Mat4& parentTransform) {
     // Most frames: the answer given for the same view and area.
     ViewOfThisVisit* visit = s_visit;
     if (visit && m_culling.drawnAreaInParentKnown && !drawnAreaIsStale()) {
-        const engine::Rect* view = visit->viewInParent(parentTransform);
-        if (view && m_culling.answeredView == visit->viewInParentStamp()) return m_culling.outside;
+        if (const engine::Rect* view = visit->viewInParent(parentTransform)) {
+            // A moving view: the area stands, only the view is new.
+            const unsigned long long stamp = visit->viewInParentStamp();
+            if (m_culling.answeredView != stamp) {
+                m_culling.outside = !view->intersectsRect(m_culling.drawnAreaInParent);
+                m_culling.answeredView = stamp;
+            }
+            return m_culling.outside;
+        }
     }
     return answerOutsideView(parentTransform);
 }

@@ -401,7 +401,8 @@ void Scheduler::unscheduleNodeLevel(const Node* node) {
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
-    removeWhere([&](const Entry& e) { return e.target == target; });
+    // Every node's end comes here and most have nothing scheduled: every entry is enlisted by its target.
+    if (_targets.count(target) != 0) removeWhere([&](const Entry& e) { return e.target == target; });
     // The address may be reused by a new object, which must not inherit the pause.
     _pausedTargets.erase(target);
     setHold(target, HELD_BY_TARGET_PAUSE, false);
