@@ -368,6 +368,7 @@ private:
     // Whether the drawn area, as last measured, lies wholly outside the visible area; it is measured
     // again whenever the object or its top node has gained or lost a child.
     bool isOutsideView(const engine::Mat4& parentTransform);
+    bool answerOutsideView(const engine::Mat4& parentTransform);
     bool drawnAreaIsStale() const;
     // The top node tells its changes here, so that the culling need not read it every frame.
     void childsChildrenChanged(const engine::Node& child) override;

@@ -238,24 +238,37 @@ bool MapObject::drawnAreaIsStale() const {
 }
 
 bool MapObject::isOutsideView(const engine::Mat4& parentTransform) {
+    // Most frames: the answer given for the same view and area.
+    ViewOfThisVisit* visit = s_visit;
+    if (visit && m_culling.drawnAreaInParentKnown && !drawnAreaIsStale()) {
+        if (const engine::Rect* view = visit->viewInParent(parentTransform)) {
+            // A moving view: the area stands, only the view is new.
+            const unsigned long long stamp = visit->viewInParentStamp();
+            if (m_culling.answeredView != stamp) {
+                m_culling.outside = !view->intersectsRect(m_culling.drawnAreaInParent);
+                m_culling.answeredView = stamp;
+            }
+            return m_culling.outside;
+        }
+    }
+    return answerOutsideView(parentTransform);
+}
+
+bool MapObject::answerOutsideView(const engine::Mat4& parentTransform) {
     if (drawnAreaIsStale()) measureDrawnArea();
     ViewOfThisVisit* visit = s_visit;
-    const engine::Rect* view = visit ? visit->viewInParent(parentTransform) : nullptr;
-    if (!view) {
-        const engine::Rect screen = visit ? visit->view() : visibleRect();
-        return !screen.intersectsRect(boxOf(productOf(parentTransform, nodeToParentAffine()), m_culling.drawnArea));
+    if (visit) {
+        if (const engine::Rect* view = visit->viewInParent(parentTransform)) {
+            const unsigned long long stamp = visit->viewInParentStamp();
+            if (m_culling.answeredView != stamp || !m_culling.drawnAreaInParentKnown) {
+                m_culling.outside = !view->intersectsRect(drawnAreaInParent());
+                m_culling.answeredView = stamp;
+            }
+            return m_culling.outside;
+        }
     }
-    // The answer stands while the view in the parent and the area in it do (a stamp is never 0).
-    if (!m_culling.drawnAreaInParentKnown) {
-        drawnAreaInParent();
-        m_culling.answeredView = 0;
-    }
-    const unsigned long long stamp = visit->viewInParentStamp();
-    if (m_culling.answeredView != stamp) {
-        m_culling.outside = !view->intersectsRect(m_culling.drawnAreaInParent);
-        m_culling.answeredView = stamp;
-    }
-    return m_culling.outside;
+    const engine::Rect view = visit ? visit->view() : visibleRect();
+    return !view.intersectsRect(boxOf(productOf(parentTransform, nodeToParentAffine()), m_culling.drawnArea));
 }
 
 void MapObject::measureDrawnArea() {
