@@ -92,9 +92,14 @@ void Toy::setSchedule(bool on) {
     else unschedule(schedule_selector(Toy::updatePos));
 }
 
+void Toy::setPosition(const engine::Vec2& position) {
+    Actor::setPosition(position);
+    m_position = position;
+}
+
 void Toy::updatePos(float) {
     if (m_showcase) {
-        const int depth = -static_cast<int>(getPositionY());
+        const int depth = -static_cast<int>(m_position.y);
         setLocalZOrder(depth);
         // Nothing else sets the skeleton's depth: it is visited again only when the depth changes.
         if (depth != m_skeletonDepth && getSkeleton()) {
@@ -105,9 +110,9 @@ void Toy::updatePos(float) {
     }
     TownMapLayer* map = stageMapLayer();
     // A toy standing on the map keeps its depth (the map's geometry never changes): no look-up per frame.
-    const bool sameSpot = map && getPosition() == m_depthPosition;
+    const bool sameSpot = map && m_position == m_depthPosition;
     const int z = sameSpot ? m_lastZOrder : calcZOrder();
-    m_depthPosition = map ? getPosition() : engine::Vec2(-1.f, -1.f);
+    m_depthPosition = map ? m_position : engine::Vec2(-1.f, -1.f);
     if (z != m_lastZOrder) {
         m_lastZOrder = z;
         // A toy shown in a screen keeps the screen's order: only the map node's children are reordered.

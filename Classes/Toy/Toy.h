@@ -43,6 +43,9 @@ public:
     virtual void updatePos(float dt);
     // Leaving the scene: the talk box hides and the shared count-down closes.
     void onExit() override;
+    // Also kept beside what updatePos reads, which then reads no other line of the node.
+    void setPosition(const engine::Vec2& position) override;
+    using Actor::setPosition;
 
     // --- walking ------------------------------------------------------------------------------------------
     // On the centre of the map tile; nothing without the stage's map layer.
@@ -285,6 +288,7 @@ private:
     int64_t m_autogenStartTime = 0;
     int m_lastZOrder = -1;
     engine::Vec2 m_depthPosition{-1.f, -1.f};  // where m_lastZOrder was taken
+    engine::Vec2 m_position;                   // the node's position
     int m_skeletonDepth = INT_MIN;              // what the showcase's depth last set on the skeleton
 
     int64_t m_clientActionId = 0;

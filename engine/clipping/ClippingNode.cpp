@@ -50,7 +50,7 @@ void ClippingNode::cleanup() {
 }
 
 void ClippingNode::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
-    if (renderer) renderer->addCommand(this, transform, _globalZOrder);
+    if (renderer) renderer->addCommand(this, transform, drawnGlobalZOrder());
 }
 
 }  // namespace engine

@@ -62,6 +62,7 @@ Node::Node()
       _childrenMayDraw(false),
       _childrenToLookOver(false),
       _manyChildrenMoved(false),
+      _globalZOrderSet(false),
       _childrenGeneration(nextChildrenGeneration()) {}
 
 Node* Node::create() {

@@ -81,7 +81,10 @@ public:
     virtual void setLocalZOrder(int localZOrder);
     int getLocalZOrder() const { return _localZOrder; }
     virtual void reorderChild(Node* child, int localZOrder);
-    virtual void setGlobalZOrder(float globalZOrder) { _globalZOrder = globalZOrder; }
+    virtual void setGlobalZOrder(float globalZOrder) {
+        _globalZOrder = globalZOrder;
+        _globalZOrderSet = globalZOrder != 0.f;
+    }
     float getGlobalZOrder() const { return _globalZOrder; }
     unsigned long long getOrderOfArrival() const { return _orderOfArrival; }
     // The order children are drawn in: local z, then arrival.
@@ -250,6 +253,8 @@ protected:
     // A child has gained or lost a child of its own: a node that keeps a measure of its tree learns it here
     // rather than asking its children every frame.
     virtual void childsChildrenChanged(const Node&) {}
+    // The global z a draw records.
+    float drawnGlobalZOrder() const { return _globalZOrderSet ? _globalZOrder : 0.f; }
     // Called when the displayed colour or opacity changes; drawn nodes refresh what they draw.
     virtual void updateColor() {}
     // The colour and opacity a child takes from this node: its displayed ones when it cascades, else white.
@@ -290,6 +295,7 @@ private:
     bool _childrenMayDraw : 1;
     bool _childrenToLookOver : 1;
     bool _manyChildrenMoved : 1;  // more than _movedChildren holds since the last sort
+    bool _globalZOrderSet : 1;    // not 0: a draw of the usual 0 reads nothing past the first line
     unsigned long long _visitParentStamp = 0;  // the parent's, when made under the parent's own transform
 
 protected:
@@ -302,7 +308,6 @@ private:
 
 protected:
     Size _contentSize;
-    // A draw reads these two and the transform below.
     float _globalZOrder = 0.f;
     GLProgramState* _glProgramState = nullptr;  // retained
 

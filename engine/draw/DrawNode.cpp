@@ -15,7 +15,7 @@ void DrawNode::drawPolygon(const Vec2* vertices, int count, const Color4F& fillC
 }
 
 void DrawNode::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
-    if (renderer && !_polygons.empty()) renderer->addCommand(this, transform, _globalZOrder);
+    if (renderer && !_polygons.empty()) renderer->addCommand(this, transform, drawnGlobalZOrder());
 }
 
 }  // namespace engine

@@ -186,7 +186,7 @@ void Label::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t pare
 }
 
 void Label::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
-    if (renderer && !_text.empty()) renderer->addCommand(this, transform, _globalZOrder);
+    if (renderer && !_text.empty()) renderer->addCommand(this, transform, drawnGlobalZOrder());
 }
 
 }  // namespace engine

@@ -123,7 +123,7 @@ void ParticleSystem::setTexture(Texture2D* texture) {
 ParticleBatchNode* ParticleSystem::getBatchNode() const { return dynamic_cast<ParticleBatchNode*>(_parent); }
 
 void ParticleSystem::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
-    if (renderer) renderer->addCommand(this, transform, _globalZOrder);
+    if (renderer) renderer->addCommand(this, transform, drawnGlobalZOrder());
 }
 
 }  // namespace engine

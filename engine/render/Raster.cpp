@@ -193,27 +193,27 @@ void Raster::reset() {
 }
 
 void Raster::draw(RasterTarget& target, const RenderCommand& command) {
-    if (command.programState) command.programState->apply(command.transform);
+    if (command.programState) command.programState->apply(*command.transform);
     if (command.onRender) {
         (*command.onRender)(command);
         return;
     }
     if (const auto* sprite = dynamic_cast<const Sprite*>(command.node)) {
-        drawSprite(target, command.transform, *sprite);
+        drawSprite(target, *command.transform, *sprite);
     } else if (const auto* patch = dynamic_cast<const Scale9Sprite*>(command.node)) {
-        drawNinePatch(target, command.transform, *patch);
+        drawNinePatch(target, *command.transform, *patch);
     } else if (const auto* layer = dynamic_cast<const LayerColor*>(command.node)) {
-        drawColorLayer(target, command.transform, *layer);
+        drawColorLayer(target, *command.transform, *layer);
     } else if (const auto* tiles = dynamic_cast<const TMXLayer*>(command.node)) {
-        drawTileLayer(target, command.transform, *tiles);
+        drawTileLayer(target, *command.transform, *tiles);
     } else if (const auto* skeleton = dynamic_cast<const SkeletonAnimation*>(command.node)) {
-        drawSkeleton(target, command.transform, *skeleton);
+        drawSkeleton(target, *command.transform, *skeleton);
     } else if (const auto* label = dynamic_cast<const Label*>(command.node)) {
-        drawLabelText(target, command.transform, *label);
+        drawLabelText(target, *command.transform, *label);
     } else if (const auto* shapes = dynamic_cast<const DrawNode*>(command.node)) {
-        drawShapes(target, command.transform, *shapes);
+        drawShapes(target, *command.transform, *shapes);
     } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(command.node)) {
-        drawParticles(target, command.transform, *particles);
+        drawParticles(target, *command.transform, *particles);
     }
 }
 

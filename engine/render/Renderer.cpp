@@ -25,10 +25,10 @@ void Renderer::addCommand(const RenderCommand& command) {
 
 void Renderer::addCommand(Node* node, const Mat4& transform, float globalZOrder, GLProgramState* programState) {
     if (_sink) {
-        _sink(RenderCommand{node, transform, globalZOrder, nullptr, programState});
+        _sink(RenderCommand{node, &transform, globalZOrder, nullptr, programState});
         return;
     }
-    record(RenderCommand{node, transform, globalZOrder, nullptr, programState});
+    record(RenderCommand{node, &transform, globalZOrder, nullptr, programState});
 }
 
 void Renderer::addCommand(const CustomCommand* command) {
@@ -37,7 +37,7 @@ void Renderer::addCommand(const CustomCommand* command) {
     RenderWork work = [func](const RenderCommand&) {
         if (func) func();
     };
-    RenderCommand recorded{nullptr, command->getTransform(), command->getGlobalZOrder()};
+    RenderCommand recorded{nullptr, &command->getTransform(), command->getGlobalZOrder()};
     if (_sink) {
         recorded.onRender = &work;
         _sink(recorded);
@@ -61,7 +61,7 @@ void Renderer::render() {
     const std::size_t count = _commandsToRender.size();
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t i = _commandsToRender[k];
-        if (_commands[i].programState) _commands[i].programState->apply(_commands[i].transform);
+        if (_commands[i].programState) _commands[i].programState->apply(*_commands[i].transform);
         if (!_commands[i].onRender) continue;
         const RenderCommand command = _commands[i];
         (*command.onRender)(command);

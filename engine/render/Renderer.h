@@ -14,13 +14,17 @@ class GLProgramState;
 class Node;
 
 struct RenderCommand;
+// What a command without a node of its own is drawn with.
+inline const Mat4 kIdentityTransform = Mat4::identity();
 using RenderWork = std::function<void(const RenderCommand&)>;
 
 // Plain data, so that a frame's commands are written into the buffer of the frame before and dropped at
 // once, with nothing to destroy.
 struct RenderCommand {
     Node* node = nullptr;  // valid until the node goes; tests read it right after the frame
-    Mat4 transform;        // node to world
+    // Node to world: a draw's is its node's own as the visit made it, which stands until the node is
+    // visited again or goes. Held by address, so that a draw neither reads nor copies a matrix.
+    const Mat4* transform = &kIdentityTransform;
     float globalZOrder = 0.f;
     const RenderWork* onRender = nullptr;    // null for a plain recorded draw; the renderer's, for the frame
     GLProgramState* programState = nullptr;  // the node's, applied (recorded) when the draw renders

@@ -228,7 +228,7 @@ Rect SkeletonAnimation::getBoundingBox() const {
 }
 
 void SkeletonAnimation::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
-    if (renderer && _picture) renderer->addCommand(this, transform, _globalZOrder);
+    if (renderer && _picture) renderer->addCommand(this, transform, drawnGlobalZOrder());
 }
 
 void SkeletonAnimation::onEnter() {

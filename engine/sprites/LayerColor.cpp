@@ -44,7 +44,7 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 }
 
 void LayerColor::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
-    if (renderer) renderer->addCommand(this, transform, _globalZOrder);
+    if (renderer) renderer->addCommand(this, transform, drawnGlobalZOrder());
 }
 
 }  // namespace engine

@@ -99,7 +99,7 @@ Rect Scale9Sprite::getCapInsets() const {
 }
 
 void Scale9Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
-    if (renderer && _frame) renderer->addCommand(this, transform, _globalZOrder);
+    if (renderer && _frame) renderer->addCommand(this, transform, drawnGlobalZOrder());
 }
 
 }  // namespace engine

@@ -206,7 +206,7 @@ V3F_C4B_T2F_Quad Sprite::getQuad() const {
 
 void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
     if (!renderer || !_texture) return;
-    renderer->addCommand(this, transform, _globalZOrder, _glProgramState);
+    renderer->addCommand(this, transform, drawnGlobalZOrder(), _glProgramState);
 }
 
 }  // namespace engine

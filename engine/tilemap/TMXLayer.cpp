@@ -221,7 +221,7 @@ Value TMXLayer::getProperty(const std::string& name) const {
 
 void TMXLayer::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
     if (!renderer || _quads.empty()) return;
-    renderer->addCommand(this, transform, _globalZOrder);
+    renderer->addCommand(this, transform, drawnGlobalZOrder());
 }
 
 }  // namespace engine

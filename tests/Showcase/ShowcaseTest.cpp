@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 
 #include "Building/ShowcaseConstruction.h"
@@ -70,6 +71,35 @@ TEST_F(ShowcaseTest, APlacedToyStandsOnThePlacementSpotItDrew) {
     const int k = toy->getBuildingPos();
     EXPECT_EQ(toy->getPosition(), spot(spots[k].x, spots[k].y));
     EXPECT_EQ(toy->getAutogenStartTime(), kNow) << "a toy placed now earns from now";
+}
+
+// A toy in a showcase stands at the depth of its height, and so does its figure, however it is moved.
+TEST_F(ShowcaseTest, AToysDepthFollowsItHoweverItMoves) {
+    Showcase* showcase = this->showcase();
+    Toy* toy = this->toy(5001);
+    ASSERT_NE(toy, nullptr);
+    ASSERT_TRUE(showcase->addToy(toy, true));
+    toy->removeAllPath();
+    toy->stopAllActions();
+    const struct {
+        const char* how;
+        std::function<void()> move;
+    } moves[] = {
+        {"to a point", [toy] { toy->setPosition(engine::Vec2(10.f, -30.f)); }},
+        {"to x and y", [toy] { toy->setPosition(4.f, 25.f); }},
+        {"its height only", [toy] { toy->setPositionY(-12.5f); }},
+        {"across only", [toy] { toy->setPositionX(40.f); }},
+        {"by an action", [toy] { toy->runAction(engine::MoveTo::create(0.f, engine::Vec2(-8.f, 17.f))); }},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.how);
+        move.move();
+        step(2);
+        const int depth = -static_cast<int>(toy->getPositionY());
+        EXPECT_EQ(toy->getLocalZOrder(), depth);
+        ASSERT_NE(toy->getSkeleton(), nullptr);
+        EXPECT_EQ(toy->getSkeleton()->getLocalZOrder(), depth);
+    }
 }
 
 TEST_F(ShowcaseTest, AWalkGoesToAFreeWalkSpotAndTheToyStaysPutWhenAllNineAreTaken) {

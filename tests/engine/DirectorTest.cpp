@@ -46,7 +46,7 @@ public:
         _trace->push_back("draw:" + getName());
         engine::RenderCommand command;
         command.node = this;
-        command.transform = transform;
+        command.transform = &transform;
         command.globalZOrder = getGlobalZOrder();
         renderer->addCommand(command);
     }
@@ -209,7 +209,7 @@ TEST_F(DirectorTest, DrawsAreRecordedByGlobalZThenTreeOrderWithTheVisitingCamera
     EXPECT_EQ(front->drawnWithCamera, scene()->getDefaultCamera());
     EXPECT_EQ(engine::Camera::getVisitingCamera(), nullptr);
     const engine::RenderCommand& underCommand = director()->getRenderer()->getCommands()[1];
-    EXPECT_TRUE(underCommand.transform.isIdentity());
+    EXPECT_TRUE(underCommand.transform->isIdentity());
 }
 
 TEST_F(DirectorTest, SizesComeFromTheViewAndSettingsStartFresh) {

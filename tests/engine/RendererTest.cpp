@@ -11,6 +11,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/CustomCommand.h"
 #include "engine/render/Renderer.h"
+#include "engine/sprites/LayerColor.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -120,6 +121,46 @@ TEST_F(RendererTest, WorkAmongPlainDrawsRunsInDrawOrder) {
 }
 
 bool sameBits(const Mat4& a, const Mat4& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
+
+void expectNear(const Mat4& drawn, const Mat4& expected) {
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(drawn.m[i], expected.m[i], 1e-4f) << "element " << i;
+}
+
+// After each frame, a command holds its node's world transform and global z as that frame drew them, a
+// custom command the transform it was given; a node moved, or its z changed, draws with the new ones.
+TEST_F(RendererTest, ACommandHoldsTheTransformAndGlobalZItsFrameDrewWith) {
+    Node* parent = Node::create();
+    auto* layer = engine::LayerColor::create(engine::Color4B(10, 20, 30, 255), 40.f, 30.f);
+    std::vector<std::string> trace;
+    Working* working = Working::create(&trace, "work");
+    parent->addChild(layer);
+    parent->addChild(working);
+    scene()->addChild(parent);
+    layer->setPosition(engine::Vec2(10.f, 5.f));
+    working->setPosition(engine::Vec2(-3.f, 7.f));
+    const struct {
+        const char* change;
+        engine::Vec2 position;
+        float scale;
+        float globalZ;
+    } frames[] = {{"first", {100.f, 50.f}, 2.f, 3.f}, {"moved, z back to 0", {-20.f, 8.f}, 0.5f, 0.f},
+                  {"z below 0", {-20.f, 8.f}, 0.5f, -1.5f}, {"back to 0", {0.f, 0.f}, 1.f, 0.f}};
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.change);
+        parent->setPosition(frame.position);
+        parent->setScale(frame.scale);
+        layer->setGlobalZOrder(frame.globalZ);
+        working->setGlobalZOrder(frame.globalZ);
+        step();
+        const std::vector<engine::RenderCommand>& commands = engine::Director::getInstance()->getRenderer()->getCommands();
+        ASSERT_EQ(commands.size(), 2u);
+        EXPECT_EQ(commands[0].node, layer);
+        expectNear(*commands[0].transform, layer->getNodeToWorldTransform());
+        expectNear(*commands[1].transform, working->getNodeToWorldTransform());
+        for (const engine::RenderCommand& command : commands) EXPECT_EQ(command.globalZOrder, frame.globalZ);
+    }
+}
+
 
 TEST(Mat4Affine, ProductWithAnAffinePartHasTheBitsOfTheFullProduct) {
     Mat4 general;
