@@ -29,12 +29,6 @@ unsigned long long nextOrderOfArrival() {
 
 unsigned long long g_reorderChildCalls = 0;  // engine thread only
 
-// Node::lessInDrawOrder, which the sort's pass over every child asks in place rather than by a call.
-bool drawnBefore(const Node* a, const Node* b) {
-    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
-    return a->getOrderOfArrival() < b->getOrderOfArrival();
-}
-
 unsigned long long nextChildrenGeneration() {
     static unsigned long long counter = 0;  // engine thread only
     return ++counter;
@@ -226,7 +220,7 @@ void Node::sortAllChildren() {
 void Node::placeMovedChildren() {
     for (Node* child : _movedChildren) _children.erase(std::find(_children.begin(), _children.end(), child));
     for (Node* child : _movedChildren) {
-        _children.insert(std::upper_bound(_children.begin(), _children.end(), child, drawnBefore), child);
+        _children.insert(std::upper_bound(_children.begin(), _children.end(), child, lessInDrawOrder), child);
     }
 }
 
@@ -235,7 +229,7 @@ void Node::insertionSortChildren() {
     for (std::size_t i = 1; i < _children.size(); ++i) {
         Node* child = _children[i];
         std::size_t j = i;
-        for (; j > 0 && drawnBefore(child, _children[j - 1]); --j) _children[j] = _children[j - 1];
+        for (; j > 0 && lessInDrawOrder(child, _children[j - 1]); --j) _children[j] = _children[j - 1];
         _children[j] = child;
     }
 }
@@ -258,8 +252,6 @@ bool Node::isShownInRunningTree() const {
     }
     return true;
 }
-
-bool Node::lessInDrawOrder(const Node* a, const Node* b) { return drawnBefore(a, b); }
 
 // --- order ---------------------------------------------------------------------------------------
 

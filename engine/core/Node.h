@@ -87,8 +87,11 @@ public:
     }
     float getGlobalZOrder() const { return _globalZOrder; }
     unsigned long long getOrderOfArrival() const { return _orderOfArrival; }
-    // The order children are drawn in: local z, then arrival.
-    static bool lessInDrawOrder(const Node* a, const Node* b);
+    // The order children are drawn in: local z, then arrival. Inline: a sort asks it of every child.
+    static bool lessInDrawOrder(const Node* a, const Node* b) {
+        if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
+        return a->_orderOfArrival < b->_orderOfArrival;
+    }
 
     // --- identity ---------------------------------------------------------------------------------
     virtual void setTag(int tag) { _tag = tag; }
