@@ -369,6 +369,7 @@ private:
     // again whenever the object or its top node has gained or lost a child.
     bool isOutsideView(const engine::Mat4& parentTransform);
     bool answerOutsideView(const engine::Mat4& parentTransform);
+    bool isOutsideViewInParent(const ViewOfThisVisit& visit, const engine::Rect& view, bool areaNew);
     bool drawnAreaIsStale() const;
     // The top node tells its changes here, so that the culling need not read it every frame.
     void childsChildrenChanged(const engine::Node& child) override;

@@ -237,18 +237,22 @@ bool MapObject::drawnAreaIsStale() const {
     return m_culling.topChildrenNow != m_culling.topChildren;
 }
 
+// The answer kept for the visit's view stands until that view or the object's area in its parent is new.
+inline bool MapObject::isOutsideViewInParent(const ViewOfThisVisit& visit, const engine::Rect& view, bool areaNew) {
+    const unsigned long long stamp = visit.viewInParentStamp();
+    if (areaNew || m_culling.answeredView != stamp) {
+        m_culling.outside = !view.intersectsRect(m_culling.drawnAreaInParent);
+        m_culling.answeredView = stamp;
+    }
+    return m_culling.outside;
+}
+
 bool MapObject::isOutsideView(const engine::Mat4& parentTransform) {
-    // Most frames: the answer given for the same view and area.
+    // Most frames: the area stands, and the view is the one answered for or has only moved.
     ViewOfThisVisit* visit = s_visit;
     if (visit && m_culling.drawnAreaInParentKnown && !drawnAreaIsStale()) {
         if (const engine::Rect* view = visit->viewInParent(parentTransform)) {
-            // A moving view: the area stands, only the view is new.
-            const unsigned long long stamp = visit->viewInParentStamp();
-            if (m_culling.answeredView != stamp) {
-                m_culling.outside = !view->intersectsRect(m_culling.drawnAreaInParent);
-                m_culling.answeredView = stamp;
-            }
-            return m_culling.outside;
+            return isOutsideViewInParent(*visit, *view, false);
         }
     }
     return answerOutsideView(parentTransform);
@@ -259,12 +263,9 @@ bool MapObject::answerOutsideView(const engine::Mat4& parentTransform) {
     ViewOfThisVisit* visit = s_visit;
     if (visit) {
         if (const engine::Rect* view = visit->viewInParent(parentTransform)) {
-            const unsigned long long stamp = visit->viewInParentStamp();
-            if (m_culling.answeredView != stamp || !m_culling.drawnAreaInParentKnown) {
-                m_culling.outside = !view->intersectsRect(drawnAreaInParent());
-                m_culling.answeredView = stamp;
-            }
-            return m_culling.outside;
+            const bool areaNew = !m_culling.drawnAreaInParentKnown;
+            drawnAreaInParent();
+            return isOutsideViewInParent(*visit, *view, areaNew);
         }
     }
     const engine::Rect view = visit ? visit->view() : visibleRect();

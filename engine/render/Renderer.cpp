@@ -22,13 +22,8 @@ void Renderer::addCommand(const RenderCommand& command) {
     record(command);
 }
 
-
 void Renderer::addCommand(Node* node, const Mat4& transform, float globalZOrder, GLProgramState* programState) {
-    if (_sink) {
-        _sink(RenderCommand{node, &transform, globalZOrder, nullptr, programState});
-        return;
-    }
-    record(RenderCommand{node, &transform, globalZOrder, nullptr, programState});
+    addCommand(RenderCommand{node, &transform, globalZOrder, nullptr, programState});
 }
 
 void Renderer::addCommand(const CustomCommand* command) {

@@ -161,7 +161,6 @@ TEST_F(RendererTest, ACommandHoldsTheTransformAndGlobalZItsFrameDrewWith) {
     }
 }
 
-
 TEST(Mat4Affine, ProductWithAnAffinePartHasTheBitsOfTheFullProduct) {
     Mat4 general;
     for (int i = 0; i < 16; ++i) general.m[i] = 0.1f * static_cast<float>(i + 1) * (i % 3 == 0 ? -1.f : 1.f);
